@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the Debian packages that building, testing and running Kavel need,
+# but only those that are missing. Uses sudo when not run as root.
+set -e
+PKGS="cmake g++ make ninja-build ccache pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
+libgtest-dev libgmock-dev libbenchmark-dev fonts-urw-base35 fonts-dejavu-core hershey-fonts-data \
+xvfb xauth"
+MISSING=""
+for p in $PKGS; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    MISSING="$MISSING $p"
+  fi
+done
+[ -z "$MISSING" ] && exit 0
+echo "Installing:$MISSING"
+SUDO=""
+if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends $MISSING
