@@ -1,0 +1,105 @@
+#pragma once
+// The registry: one reference to every page container, every current model
+// object and the shared records. Page slots stay empty (nullptr) until the page
+// is built and created; every caller outside the pages tests the slot first:
+//   if (auto* p = ModContCls::ContPfadDat) p->DatenAnzeigen();
+#include "core/CfgStruct.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+// Page containers (QWidget subclasses, owned by their Qt parents).
+class Container_Menu;
+class Container_Datei;
+class Container_Zeich;
+class Container_Bearb;
+class Container_Projekt;
+class Container_PfadMenu;
+class Container_Gruppe;
+class Container_Text;
+class Container_TextDaten;
+class Container_TextWkz;
+class Container_Import;
+class Container_Kopieren;
+class Container_Daten;
+class Container_Kontur;
+class Container_Grafik;
+class Container_Sortieren;
+class Container_Nutzen;
+class Container_NutzEinteil;
+class Container_NutzReihenf;
+class Container_NutzNullp;
+class Container_Fraesen;
+class Container_FrsMenu;
+class Container_FrsWkz;
+class Container_FrsNullp;
+class Container_FrsPosit;
+class Container_FrsAuswahl;
+class Container_TeachIn;
+class Container_Werkz;
+class Container_WkzDaten;
+class Container_WkzMagazin;
+class Container_Maschine;
+class Container_MasDat;
+class Container_MaschEA;
+class Container_MaschPosit;
+class Container_MaschFrsMot;
+class Container_MaschWahl;
+class Container_MaschMagazin;
+class Container_Mensur;
+class Container_Gitarrenhals;
+
+namespace ModContCls {
+
+// ---- page containers ----
+inline Container_Menu* ContMenu = nullptr;
+inline Container_Datei* ContDatei = nullptr;
+inline Container_Zeich* ContZeich = nullptr;
+inline Container_Bearb* ContBearb = nullptr;
+inline Container_Projekt* ContProjekt = nullptr;
+inline Container_PfadMenu* ContPfadMenu = nullptr;
+inline Container_Gruppe* ContGruppe = nullptr;
+inline Container_Text* ContText = nullptr;
+inline Container_TextDaten* ContTextDaten = nullptr;
+inline Container_TextWkz* ContTextWkz = nullptr;
+inline Container_Import* ContImport = nullptr;
+inline Container_Kopieren* ContKop = nullptr;
+inline Container_Daten* ContDaten = nullptr;
+inline Container_Kontur* ContKontur = nullptr;
+inline Container_Grafik* ContGrafik = nullptr;
+inline Container_Sortieren* ContSort = nullptr;
+inline Container_Nutzen* ContNutzen = nullptr;
+inline Container_NutzEinteil* ContNutzEinteil = nullptr;
+inline Container_NutzReihenf* ContNutzReihenf = nullptr;
+inline Container_NutzNullp* ContNutzNullp = nullptr;
+inline Container_Fraesen* ContFraesen = nullptr;
+inline Container_FrsMenu* ContFrsMenu = nullptr;
+inline Container_FrsWkz* ContFrsWkz = nullptr;
+inline Container_FrsNullp* ContFrsNullp = nullptr;
+inline Container_FrsPosit* ContFrsPos = nullptr;
+inline Container_FrsAuswahl* ContFrsAuswahl = nullptr;
+inline Container_TeachIn* ContTeachIn = nullptr;
+inline Container_Werkz* ContWkz = nullptr;
+inline Container_WkzDaten* ContWkzDat = nullptr;
+inline Container_WkzMagazin* ContWkzMag = nullptr;
+inline Container_Maschine* ContMasch = nullptr;
+inline Container_MasDat* ContMasDat = nullptr;
+inline Container_MaschEA* ContMasEA = nullptr;
+inline Container_MaschPosit* ContMasPos = nullptr;
+inline Container_MaschFrsMot* ContMasFrsMot = nullptr;
+inline Container_MaschWahl* ContMasWahl = nullptr;
+inline Container_MaschMagazin* ContMasMag = nullptr;
+inline Container_Mensur* ContMens = nullptr;
+inline Container_Gitarrenhals* ContGH = nullptr;
+
+// ---- current objects and records ----
+// Subsystems add their current objects here (shared_ptr of the model class,
+// forward-declared above this namespace by the owner's header include).
+inline CfgStruct Cfg;
+inline QStringList ProtokollDat;
+inline QString ProtokollStat;
+
+}

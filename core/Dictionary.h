@@ -1,0 +1,75 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace ModDiverses {
+
+// A file dictionary: text keys to text values, enumerated in the order in
+// which the keys were first added. Setting a present key replaces its value in
+// place, so a rewritten key keeps its line in the file.
+class Dictionary {
+public:
+    using Entry = std::pair<QString, QString>;
+
+    void clear()
+    {
+        mEntries.clear();
+        mIndex.clear();
+    }
+    bool isEmpty() const { return mEntries.empty(); }
+    qsizetype size() const { return qsizetype(mEntries.size()); }
+    bool contains(const QString& key) const { return mIndex.contains(key); }
+
+    void set(const QString& key, const QString& value)
+    {
+        auto it = mIndex.constFind(key);
+        if (it != mIndex.constEnd()) {
+            mEntries[size_t(*it)].second = value;
+            return;
+        }
+        mIndex.insert(key, qsizetype(mEntries.size()));
+        mEntries.emplace_back(key, value);
+    }
+    void set(const QString& key, int32_t value) { set(key, QString::number(value)); }
+    void set(const QString& key, int64_t value) { set(key, QString::number(value)); }
+    // Booleans are stored as 1 or 0.
+    void set(const QString& key, bool value) { set(key, QString(value ? QStringLiteral("1") : QStringLiteral("0"))); }
+    void set(const QString& key, const char* value) { set(key, QString::fromUtf8(value)); }
+
+    // The value of a key, or an empty text when the key is missing.
+    QString value(const QString& key) const
+    {
+        auto it = mIndex.constFind(key);
+        return it == mIndex.constEnd() ? QString() : mEntries[size_t(*it)].second;
+    }
+    // The value of a key, or `def` when the key is missing.
+    QString value(const QString& key, const QString& def) const
+    {
+        auto it = mIndex.constFind(key);
+        return it == mIndex.constEnd() ? def : mEntries[size_t(*it)].second;
+    }
+    // A key read as a decimal integer; a missing key gives `def`. A value that
+    // is not a decimal integer reads as its leading number (0 when none).
+    int32_t intValue(const QString& key, int32_t def) const;
+    // A key read as a Boolean: any non-zero integer is true.
+    bool boolValue(const QString& key, bool def) const { return contains(key) ? intValue(key, 0) != 0 : def; }
+
+    const std::vector<Entry>& entries() const { return mEntries; }
+    auto begin() const { return mEntries.begin(); }
+    auto end() const { return mEntries.end(); }
+
+    bool operator==(const Dictionary& o) const { return mEntries == o.mEntries; }
+
+private:
+    std::vector<Entry> mEntries;
+    QHash<QString, qsizetype> mIndex;
+};
+
+// Reads the leading decimal integer of a text ("-12abc" gives -12); blanks in
+// front are skipped; no digits give `def`. Values beyond 32 bits saturate.
+int32_t LeseInt(const QString& text, int32_t def = 0);
+
+}
