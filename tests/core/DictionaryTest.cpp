@@ -43,3 +43,18 @@ TEST(Dictionary, LeseIntSaturatesAtThirtyTwoBits)
     EXPECT_EQ(ModDiverses::LeseInt("  42"), 42);
     EXPECT_EQ(ModDiverses::LeseInt("-", 9), 9);
 }
+
+#include "core/ModMathe.h"
+
+TEST(NumberRules, TruncationSaturatesAndWrapIsExplicit)
+{
+    struct Case { double in; int32_t out; };
+    const Case cases[] = {
+        {1.9, 1}, {-1.9, -1}, {0.0, 0}, {3e9, 2147483647}, {-3e9, -2147483647 - 1},
+        {std::nan(""), 0}, {2147483646.7, 2147483646},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ModMathe::TruncInt(c.in), c.out) << c.in;
+    EXPECT_EQ(ModMathe::Wrap32(int64_t(2147483647) + 1), -2147483647 - 1);
+    EXPECT_EQ(ModMathe::Wrap32(-5), -5);
+}
