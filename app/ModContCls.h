@@ -103,3 +103,18 @@ inline QStringList ProtokollDat;
 inline QString ProtokollStat;
 
 }
+
+// ---- drawing view and current path ----
+namespace ModClass {
+class ClassZeich;
+class ClassPfad;
+}
+namespace ModContCls {
+
+// The current drawing view: the one that model objects draw through. Empty
+// until the application binds it; drawing does nothing while it is empty.
+inline std::shared_ptr<ModClass::ClassZeich> CZ;
+// The path being edited.
+inline std::shared_ptr<ModClass::ClassPfad> CAktPfad;
+
+}
