@@ -108,6 +108,7 @@ inline QString ProtokollStat;
 namespace ModClass {
 class ClassZeich;
 class ClassPfad;
+class ClassBogen;
 }
 namespace ModContCls {
 
@@ -116,5 +117,7 @@ namespace ModContCls {
 inline std::shared_ptr<ModClass::ClassZeich> CZ;
 // The path being edited.
 inline std::shared_ptr<ModClass::ClassPfad> CAktPfad;
+// A new arc about (x, y) with its points already computed.
+std::shared_ptr<ModClass::ClassBogen> Bogen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd);
 
 }

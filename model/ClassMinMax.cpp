@@ -93,6 +93,11 @@ void ClassMinMax::ZeichneRahmen(int32_t art) const
     g->restore();
 }
 
+void ClassMinMax::DimErweiternPos(const ModDiverses::PosStruct& p)
+{
+    DimErweiternXY(p.x, p.y);
+}
+
 void ClassMinMax::DimErweiternVec(const ClassVector& v)
 {
     DimErweiternXY(v.X, v.Y);

@@ -2,6 +2,8 @@
 // An axis-aligned bounding box in micrometres. A new box has all edges 0 (the
 // single point 0,0); Init makes it the empty box that the first point or box
 // it is extended by replaces.
+#include "core/ModDiverses.h"
+
 #include <cstdint>
 
 namespace ModClass {
@@ -28,6 +30,7 @@ public:
     // Draws the box as a dashed frame into the current drawing: kind 0 grey,
     // 1 red, 2 blue, any other kind in the colour and dashes already set.
     void ZeichneRahmen(int32_t art) const;
+    void DimErweiternPos(const ModDiverses::PosStruct& p);
     void DimErweiternVec(const ClassVector& v);
     // True when b lies inside this box, edges included.
     bool DimPasstRein(const ClassMinMax& b) const;
