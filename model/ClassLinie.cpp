@@ -140,6 +140,12 @@ void ClassLinie::Init()
     ErmittleLaenge();
 }
 
+void ClassLinie::Deb() const
+{
+    ModDiverses::DebSys(QStringLiteral("AX"), A.x, QStringLiteral("AY"), A.y, QStringLiteral("EX"), E.x,
+                        QStringLiteral("EY"), E.y);
+}
+
 bool ClassLinie::PosIstAufLinie(const ModDiverses::PosStruct& p) const
 {
     return p.x >= std::min(A.x, E.x) && p.x <= std::max(A.x, E.x) && p.y >= std::min(A.y, E.y)

@@ -51,6 +51,8 @@ public:
     virtual void CopyTo(ClassLinie& ziel) const;
     // Recomputes Richtung, Winkel and Laenge from A and E.
     virtual void Init();
+    // Hands the four coordinates to the debug log.
+    virtual void Deb() const;
     // True when the point lies in the line's bounding box, edges included.
     virtual bool PosIstAufLinie(const ModDiverses::PosStruct& p) const;
 };

@@ -19,6 +19,8 @@ public:
     // Copies Perfor, X and Y into d; the lock and the inner-corner position
     // stay as d has them.
     void CopyTo(ClassVector& d) const;
+    // Hands the position to the debug log.
+    void Deb() const;
 };
 
 }
