@@ -10,6 +10,16 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void Canvas::ContainerSetzen(QWidget* container)
+{
+    if (!container || parentWidget() == container)
+        return;
+    const bool sichtbar = isVisible();
+    setParent(container);
+    if (sichtbar)
+        show();
+}
+
 void Canvas::setBackdrop(const QImage& bild)
 {
     mBackdrop = bild;

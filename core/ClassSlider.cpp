@@ -17,8 +17,7 @@ ClassSlider::ClassSlider(Canvas* canvas, QWidget* container)
     Pic.fill(Qt::transparent);
     MinPix = 5;
     MaxPix = (HorVert == 1 ? Height : Width) - 5;
-    if (container)
-        canvas->setParent(container);
+    canvas->ContainerSetzen(container);
 }
 
 bool ClassSlider::MausDown(int32_t)

@@ -14,8 +14,7 @@ ClassStdButton::ClassStdButton(Canvas* canvas, QWidget* container)
     : Width(canvas->width()), Height(canvas->height()), mEnabled(canvas->isEnabled()), mCanvas(canvas),
       mFontSize(ModEingabe::FontSizeCaption)
 {
-    if (container)
-        canvas->setParent(container);
+    canvas->ContainerSetzen(container);
 }
 
 void ClassStdButton::setCaption(const QString& text)

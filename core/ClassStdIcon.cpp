@@ -50,8 +50,7 @@ ClassStdIcon::ClassStdIcon(Canvas* canvas, QWidget* container, int32_t icoNr1, i
     : Width(canvas->width()), Height(canvas->height()), IcoNr1(icoNr1), IcoNr2(icoNr2 == -1 ? icoNr1 : icoNr2),
       mCanvas(canvas)
 {
-    if (container)
-        canvas->setParent(container);
+    canvas->ContainerSetzen(container);
     NeuesBild();
     Zeichnen();
 }
