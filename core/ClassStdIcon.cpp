@@ -1,5 +1,6 @@
 #include "core/ClassStdIcon.h"
 
+#include "app/ModBilder.h"
 #include "core/Canvas.h"
 
 #include <QPainter>
@@ -10,6 +11,7 @@ namespace ModClass {
 
 namespace {
 
+// Sheets put in place of the program's pictures (tests).
 std::optional<QImage>& Gross()
 {
     static std::optional<QImage> b;
@@ -22,17 +24,10 @@ std::optional<QImage>& Klein()
     return b;
 }
 
-const QImage& Laden(std::optional<QImage>& b, const char* pfad)
-{
-    if (!b)
-        b = QImage(QString::fromLatin1(pfad)); // empty when the resource is missing
-    return *b;
 }
 
-}
-
-const QImage& ClassStdIcon::SheetGross() { return Laden(Gross(), ":/IconsGross.png"); }
-const QImage& ClassStdIcon::SheetKlein() { return Laden(Klein(), ":/IconsKlein.png"); }
+const QImage& ClassStdIcon::SheetGross() { return Gross() ? *Gross() : ModBilder::IconsGross(); }
+const QImage& ClassStdIcon::SheetKlein() { return Klein() ? *Klein() : ModBilder::IconsKlein(); }
 
 void ClassStdIcon::SheetsSetzen(const QImage& gross, const QImage& klein)
 {
@@ -70,7 +65,7 @@ void ClassStdIcon::IconWahl(int32_t nr, int32_t reihe)
     const QImage& sheet = gross ? SheetGross() : SheetKlein();
     if (sheet.isNull())
         return;
-    const QRect zelle = gross ? QRect(nr * 27, reihe * 25, 26, 24) : QRect(nr * 17, reihe * 18, 16, 17);
+    const QRect zelle = gross ? ModBilder::ZelleGross(nr, reihe) : ModBilder::ZelleKlein(nr, reihe);
     const QPoint ziel = gross ? QPoint(3, 2) : QPoint(3, 3);
     QPainter g(&Pic);
     g.drawImage(ziel, sheet, zelle);

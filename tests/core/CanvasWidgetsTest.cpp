@@ -1,4 +1,5 @@
 // The canvas and the widgets painted on it: button, icon button, slider.
+#include "app/ModBilder.h"
 #include "core/Canvas.h"
 #include "core/ClassSlider.h"
 #include "core/ClassStdButton.h"
@@ -342,6 +343,13 @@ TEST_F(IconTest, ValueMarkAndDisabledState)
     EXPECT_EQ(ico.IcoNr1, 7);
     EXPECT_EQ(ico.IcoNr2, 9);
     EXPECT_EQ(Pixel(c->backdrop(), 16, 14), Zelle(9, 0)); // still switched on
+}
+
+TEST_F(IconTest, ProgramPicturesAreTheDefaultSheets)
+{
+    ClassStdIcon::SheetsZuruecksetzen();
+    EXPECT_EQ(&ClassStdIcon::SheetGross(), &ModBilder::IconsGross());
+    EXPECT_EQ(&ClassStdIcon::SheetKlein(), &ModBilder::IconsKlein());
 }
 
 TEST_F(IconTest, MissingSheetDrawsFramesOnly)

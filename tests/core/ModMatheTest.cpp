@@ -43,6 +43,7 @@ TEST(Abstand, TruncatedNeverRoundedUp)
     auto p = std::make_shared<Vec>(Vec{0, 0});
     auto q = std::make_shared<Vec>(Vec{3, 4});
     EXPECT_EQ(AbstandVec(p, q), 5);
+    EXPECT_EQ(AbstandVec(p, Vec{6, 8}), 10);
 }
 
 TEST(Grenzen, ClampsKeepBounds)
