@@ -98,6 +98,19 @@ TEST(Canvas, PaintsBackdropThenOverlay)
     EXPECT_EQ(Pixel(shot, 2, 2), Farbe(200, 0, 0));
 }
 
+TEST(Canvas, WidgetMakesThePageTheParentAndKeepsItShown)
+{
+    QWidget alt, seite;
+    auto* c = new Canvas(&alt);
+    c->resize(40, 20);
+    alt.show();
+    ASSERT_TRUE(c->isVisible());
+    ClassStdButton but(c, &seite);
+    seite.show();
+    EXPECT_EQ(c->parentWidget(), &seite);
+    EXPECT_TRUE(c->isVisible());
+}
+
 TEST(Canvas, AlphaRunsFromOpaqueToTransparent)
 {
     EXPECT_EQ(FarbeAlpha(255, 255, 255, 254).alpha(), 1);
