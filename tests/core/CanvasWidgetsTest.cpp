@@ -104,9 +104,9 @@ TEST(Canvas, WidgetMakesThePageTheParentAndKeepsItShown)
     auto* c = new Canvas(&alt);
     c->resize(40, 20);
     alt.show();
+    seite.show();
     ASSERT_TRUE(c->isVisible());
     ClassStdButton but(c, &seite);
-    seite.show();
     EXPECT_EQ(c->parentWidget(), &seite);
     EXPECT_TRUE(c->isVisible());
 }
