@@ -143,4 +143,16 @@ void ClassStdButton::Zeichnen()
     mCanvas->setBackdrop(Pic);
 }
 
+void ButtonVerdrahten(ClassStdButton& but, std::function<void()> aktion)
+{
+    Canvas* c = but.canvas();
+    c->MouseEnter = [&but] { but.setMouseOver(true); };
+    c->MouseExit = [&but] { but.setMouseOver(false); };
+    c->MouseDown = [](int, int) { return true; };
+    c->MouseUp = [aktion = std::move(aktion)](int, int) {
+        if (aktion)
+            aktion();
+    };
+}
+
 }

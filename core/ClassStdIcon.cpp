@@ -139,4 +139,16 @@ void ClassStdIcon::Zeichnen()
     mCanvas->setBackdrop(Pic);
 }
 
+void IconVerdrahten(ClassStdIcon& ico, std::function<void()> aktion)
+{
+    Canvas* c = ico.canvas();
+    c->MouseEnter = [&ico] { ico.setMouseOver(true); };
+    c->MouseExit = [&ico] { ico.setMouseOver(false); };
+    c->MouseDown = [](int, int) { return true; };
+    c->MouseUp = [aktion = std::move(aktion)](int, int) {
+        if (aktion)
+            aktion();
+    };
+}
+
 }

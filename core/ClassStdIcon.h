@@ -4,6 +4,7 @@
 // icon of a group. The page routes the canvas's mouse events to it.
 #include <QImage>
 #include <cstdint>
+#include <functional>
 
 class Canvas;
 class QWidget;
@@ -55,5 +56,9 @@ private:
     bool mValue = false;
     int32_t mMark = 0;
 };
+
+// The routing of an ordinary icon button: enter and exit light it up, a
+// press is taken, the action runs at the release wherever the pointer is.
+void IconVerdrahten(ClassStdIcon& ico, std::function<void()> aktion);
 
 }

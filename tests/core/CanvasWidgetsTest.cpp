@@ -156,6 +156,32 @@ protected:
     std::unique_ptr<ClassStdButton> but;
 };
 
+void Betreten(Canvas& c, bool rein)
+{
+    if (rein) {
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(&c, &e);
+    } else {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(&c, &e);
+    }
+}
+
+TEST_F(ButtonTest, RoutedButtonLightsUpAndActsOnRelease)
+{
+    int aktionen = 0;
+    ModClass::ButtonVerdrahten(*but, [&] { ++aktionen; });
+    but->setCaption(u"OK"_s);
+    Betreten(*canvas, true);
+    EXPECT_EQ(Pixel(canvas->backdrop(), 0, H / 2), Farbe(255, 0, 255));
+    Maus(*canvas, QEvent::MouseButtonPress, 10, 10, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(aktionen, 0);
+    Betreten(*canvas, false);
+    EXPECT_EQ(Pixel(canvas->backdrop(), 0, H / 2), Farbe(0, 0, 0));
+    Maus(*canvas, QEvent::MouseButtonRelease, 500, 500, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(aktionen, 1);
+}
+
 TEST_F(ButtonTest, TakesCanvasStateAndPaintsOnFirstCaption)
 {
     EXPECT_EQ(but->Width, W);
@@ -356,6 +382,19 @@ TEST_F(IconTest, ValueMarkAndDisabledState)
     EXPECT_EQ(ico.IcoNr1, 7);
     EXPECT_EQ(ico.IcoNr2, 9);
     EXPECT_EQ(Pixel(c->backdrop(), 16, 14), Zelle(9, 0)); // still switched on
+}
+
+TEST_F(IconTest, RoutedIconLightsUpAndActsOnRelease)
+{
+    auto c = NeueCanvas(30, 28);
+    ClassStdIcon ico(c.get(), nullptr, 1, 2);
+    ModClass::IconVerdrahten(ico, [&] { ico.setValue(!ico.Value()); });
+    Betreten(*c, true);
+    EXPECT_EQ(Pixel(c->backdrop(), 0, 14), Farbe(255, 0, 255));
+    Maus(*c, QEvent::MouseButtonPress, 5, 5, Qt::LeftButton, Qt::LeftButton);
+    Maus(*c, QEvent::MouseButtonRelease, 5, 5, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(ico.Value());
+    EXPECT_EQ(Pixel(c->backdrop(), 16, 14), Zelle(2, 0));
 }
 
 TEST_F(IconTest, ProgramPicturesAreTheDefaultSheets)
