@@ -104,4 +104,23 @@ void ClassSlider::Zeichnen()
     mCanvas->setBackdrop(Pic);
 }
 
+void SliderVerdrahten(ClassSlider& sl, std::function<void(int32_t)> beimZiehen,
+                      std::function<void(int32_t)> beimLoslassen)
+{
+    Canvas* c = sl.canvas();
+    auto entlang = [&sl](int x, int y) { return sl.HorVert == 1 ? y : x; };
+    c->MouseDown = [&sl, entlang](int x, int y) { return sl.MausDown(entlang(x, y)); };
+    c->MouseMove = [&sl, entlang](int x, int y) { sl.MausMove(entlang(x, y)); };
+    c->MouseDrag = [&sl, entlang, beimZiehen = std::move(beimZiehen)](int x, int y) {
+        sl.MausMove(entlang(x, y));
+        if (beimZiehen)
+            beimZiehen(sl.Value());
+    };
+    c->MouseUp = [&sl, beimLoslassen = std::move(beimLoslassen)](int, int) {
+        sl.MausUp();
+        if (beimLoslassen)
+            beimLoslassen(sl.Value());
+    };
+}
+
 }

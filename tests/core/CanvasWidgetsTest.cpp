@@ -492,6 +492,26 @@ TEST_F(SliderTest, ValueClampedAndDisabledStillDraggable)
     EXPECT_EQ(s->Value(), 0);
 }
 
+TEST_F(SliderTest, RoutedSliderFollowsThePointer)
+{
+    std::vector<int32_t> gezogen;
+    int32_t losgelassen = -1;
+    ModClass::SliderVerdrahten(*s, [&](int32_t v) { gezogen.push_back(v); }, [&](int32_t v) { losgelassen = v; });
+    Maus(*canvas, QEvent::MouseButtonPress, 15, 150, Qt::LeftButton, Qt::LeftButton); // away from the handle
+    Maus(*canvas, QEvent::MouseMove, 15, 160, Qt::NoButton, Qt::LeftButton);
+    Maus(*canvas, QEvent::MouseButtonRelease, 15, 160, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(gezogen.empty());
+    EXPECT_EQ(losgelassen, -1);
+
+    Maus(*canvas, QEvent::MouseMove, 40, 101, Qt::NoButton, Qt::NoButton); // x is not along the slider
+    Maus(*canvas, QEvent::MouseButtonPress, 40, 101, Qt::LeftButton, Qt::LeftButton);
+    Maus(*canvas, QEvent::MouseMove, 15, 43, Qt::NoButton, Qt::LeftButton);
+    Maus(*canvas, QEvent::MouseButtonRelease, 15, 43, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(gezogen, std::vector<int32_t>{20});
+    EXPECT_EQ(losgelassen, 20);
+    EXPECT_EQ(s->ValPix(), 43);
+}
+
 TEST_F(SliderTest, EqualMinAndMaxDoNotDivideByZero)
 {
     s->setMin(7);
