@@ -65,6 +65,25 @@ TEST(Canvas, TakenPressGetsDragAndReleaseWherever)
     EXPECT_EQ(log, QStringList{u"down 5,6"_s});
 }
 
+TEST(Canvas, PressWhoseReleaseWentElsewhereIsForgotten)
+{
+    auto c = NeueCanvas(50, 20);
+    int downs = 0, ups = 0;
+    c->MouseDown = [&](int, int) {
+        ++downs;
+        return true;
+    };
+    c->MouseUp = [&](int, int) { ++ups; };
+    Maus(*c, QEvent::MouseButtonPress, 5, 6, Qt::LeftButton, Qt::LeftButton);
+    Maus(*c, QEvent::MouseButtonPress, 5, 6, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(downs, 1); // second button while the first is held
+    // the release went to a dialog: the next press starts afresh
+    Maus(*c, QEvent::MouseButtonPress, 5, 6, Qt::LeftButton, Qt::LeftButton);
+    Maus(*c, QEvent::MouseButtonRelease, 5, 6, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(downs, 2);
+    EXPECT_EQ(ups, 1);
+}
+
 TEST(Canvas, PressTakesFocusFromTheEditedField)
 {
     QWidget fenster;
