@@ -52,6 +52,11 @@ class Container_MaschMagazin;
 class Container_Mensur;
 class Container_Gitarrenhals;
 
+// ---- stroke fonts ----
+namespace ModText {
+class ClassFont;
+}
+
 namespace ModContCls {
 
 // ---- page containers ----
@@ -101,5 +106,10 @@ inline Container_Gitarrenhals* ContGH = nullptr;
 inline CfgStruct Cfg;
 inline QStringList ProtokollDat;
 inline QString ProtokollStat;
+
+// ---- stroke fonts ----
+// The loaded stroke fonts, filled once at start-up in the order Standard,
+// Bangkok, Draft, Outline, Outl_FT, Script (a missing font is left out).
+inline std::vector<std::shared_ptr<ModText::ClassFont>> ClsFont;
 
 }

@@ -44,3 +44,16 @@ inline Dictionary FileWkzKor;
 inline std::array<Dictionary, 3> FilePrjBak;
 
 }
+
+// ---- shared position record ----
+namespace ModDiverses {
+
+// A point of two signed 32-bit integers: micrometres in the project, font
+// units in a stroke font, raster cells in pocket clearing. Copied by value.
+struct PosStruct {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const PosStruct&) const = default;
+};
+
+}

@@ -262,9 +262,12 @@ KvfGlyph UmrissGlyph(const FGlyph& g, double stift)
         konturen.append(c);
     }
     // Nesting: the union's contours do not cross, so one point tells inside.
+    // The probe sits a hair off a vertex, so that it never shares its height
+    // with a vertex of the other contour (a ray through a vertex miscounts).
+    auto sonde = [](const Kontur& c) { return c.punkte.first() + QPointF(0.000137, 0.000291); };
     for (qsizetype i = 0; i < konturen.size(); ++i)
         for (qsizetype j = 0; j < konturen.size(); ++j)
-            if (i != j && QPolygonF(konturen[j].punkte).containsPoint(konturen[i].punkte.first(), Qt::OddEvenFill))
+            if (i != j && QPolygonF(konturen[j].punkte).containsPoint(sonde(konturen[i]), Qt::OddEvenFill))
                 ++konturen[i].tiefe;
     for (qsizetype i = 0; i < konturen.size(); ++i) {
         if (konturen[i].tiefe % 2 == 0)
@@ -272,7 +275,7 @@ KvfGlyph UmrissGlyph(const FGlyph& g, double stift)
         double kleinste = std::numeric_limits<double>::max();
         for (qsizetype j = 0; j < konturen.size(); ++j)
             if (konturen[j].tiefe == konturen[i].tiefe - 1 && konturen[j].flaeche < kleinste
-                && QPolygonF(konturen[j].punkte).containsPoint(konturen[i].punkte.first(), Qt::OddEvenFill)) {
+                && QPolygonF(konturen[j].punkte).containsPoint(sonde(konturen[i]), Qt::OddEvenFill)) {
                 kleinste = konturen[j].flaeche;
                 konturen[i].eltern = int(j);
             }
@@ -290,6 +293,8 @@ KvfGlyph UmrissGlyph(const FGlyph& g, double stift)
         const bool aussen = c.tiefe % 2 == 0;
         if ((a > 0) != aussen)
             std::reverse(c.rund.begin(), c.rund.end());
+        // From here on the written contour counts.
+        c.flaeche = std::abs(a);
     }
     // A hole whose outer contour vanished goes with it.
     for (Kontur& c : konturen)

@@ -1,0 +1,214 @@
+// The six stroke fonts of the program's font folder: they load, hold every
+// character the program needs, and keep to the format's limits; the outline
+// fonts have closed, oriented contours with the outer one last.
+#include "FontTestHilfe.h"
+
+#include "app/ModContCls.h"
+#include "text/ClassFont.h"
+
+#include <QPolygonF>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+
+using ModDiverses::PosStruct;
+
+namespace {
+
+std::vector<int> PflichtCodes()
+{
+    std::vector<int> c;
+    for (int i = 32; i <= 126; ++i)
+        c.push_back(i);
+    for (int i : {176, 196, 214, 220, 223, 228, 246, 252})
+        c.push_back(i);
+    return c;
+}
+
+double Flaeche(const std::vector<PosStruct>& s)
+{
+    int64_t a = 0;
+    for (size_t i = 0; i + 1 < s.size(); ++i)
+        a += int64_t(s[i].x) * s[i + 1].y - int64_t(s[i + 1].x) * s[i].y;
+    return double(a) / 2;
+}
+
+QPolygonF Polygon(const std::vector<PosStruct>& s)
+{
+    QPolygonF p;
+    for (const PosStruct& q : s)
+        p << QPointF(q.x, q.y);
+    return p;
+}
+
+class FontDatei : public ::testing::TestWithParam<QString> {};
+
+} // namespace
+
+TEST_P(FontDatei, LaedtMitMetrikenUndAllenZeichen)
+{
+    const QString name = GetParam();
+    auto font = FontTest::LadeFont(name);
+    ASSERT_NE(font, nullptr) << name.toStdString();
+    EXPECT_EQ(font->StdHoehe, 1000);
+    EXPECT_EQ(font->UnterLaenge, 250);
+    const bool umriss = name == QLatin1String("Outline") || name == QLatin1String("Outl_FT");
+    EXPECT_EQ(font->Outline, umriss ? 1 : 0);
+
+    for (int c : PflichtCodes()) {
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(font->CharVorhanden(QString(QChar(c))));
+        const auto& g = font->ClsChar[size_t(c)];
+        if (c == 32) {
+            EXPECT_TRUE(g->ClsSeg.empty());
+            EXPECT_GT(g->Breite, 0);
+            continue;
+        }
+        EXPECT_FALSE(g->ClsSeg.empty());
+        EXPECT_LE(g->ClsSeg.size(), 11u);
+        for (const auto& seg : g->ClsSeg) {
+            ASSERT_FALSE(seg->Pos.empty());
+            for (size_t i = 0; i + 1 < seg->Pos.size(); ++i)
+                EXPECT_FALSE(seg->Pos[i] == seg->Pos[i + 1]) << "duplicate point " << i;
+            // The ink lies within the advance.
+            for (const PosStruct& p : seg->Pos) {
+                EXPECT_GE(p.x, 0);
+                EXPECT_LE(p.x, g->Breite);
+            }
+        }
+    }
+    for (const QString& text : {QStringLiteral("TEXT"), QStringLiteral("Ää ß 0.5°")})
+        for (const QChar ch : text)
+            EXPECT_TRUE(font->CharVorhanden(QString(ch))) << QString(ch).toStdString();
+}
+
+// Every stroke written to the file is read: the stroke keys of a glyph run
+// without a gap from 0, none lies beyond the eleventh, and every one holds
+// only points of two integers.
+TEST_P(FontDatei, DateiHaeltDasFormat)
+{
+    const QString name = GetParam();
+    ModDiverses::Dictionary dict;
+    ASSERT_TRUE(FontTest::DictAusDatei(FontTest::FontOrdner() + name + QStringLiteral(".kvf"), dict));
+    auto font = FontTest::LadeFont(name);
+    ASSERT_NE(font, nullptr);
+    const QRegularExpression punkt(QStringLiteral("^-?\\d+,-?\\d+$"));
+    int glyphen = 0;
+    for (const auto& [key, value] : dict) {
+        if (!key.startsWith(QLatin1String("C_")))
+            continue;
+        const QStringList teile = key.mid(2).split(QLatin1Char('_'));
+        const int code = teile[0].toInt();
+        ASSERT_TRUE(code >= 32 && code <= 255) << key.toStdString();
+        ASSERT_NE(font->ClsChar[size_t(code)], nullptr) << key.toStdString();
+        if (teile.size() == 1) {
+            ++glyphen;
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+$")).match(value).hasMatch()) << key.toStdString();
+            continue;
+        }
+        const int k = teile[1].toInt();
+        EXPECT_LT(size_t(k), font->ClsChar[size_t(code)]->ClsSeg.size()) << key.toStdString();
+        for (const QString& p : value.split(QLatin1Char(';')))
+            EXPECT_TRUE(punkt.match(p).hasMatch()) << key.toStdString() << " " << p.toStdString();
+    }
+    EXPECT_EQ(size_t(glyphen), PflichtCodes().size());
+}
+
+// The glyphs stand on the baseline (font line 250) and reach the nominal
+// height (1000) with the capitals, so x and y share one scale.
+TEST_P(FontDatei, GrundlinieUndVersalhoehe)
+{
+    const QString name = GetParam();
+    auto font = FontTest::LadeFont(name);
+    ASSERT_NE(font, nullptr);
+    auto yBereich = [&](QChar c, int& y0, int& y1) {
+        y0 = INT_MAX;
+        y1 = INT_MIN;
+        for (const auto& seg : font->ClsChar[c.unicode()]->ClsSeg)
+            for (const PosStruct& p : seg->Pos) {
+                y0 = std::min(y0, p.y);
+                y1 = std::max(y1, p.y);
+            }
+    };
+    const bool umriss = font->Outline == 1;
+    // An outline reaches half a pen width beyond the stroke.
+    const int rand = umriss ? 80 : 0;
+    int y0, y1;
+    yBereich(QLatin1Char('E'), y0, y1);
+    EXPECT_NEAR(y1, 1000, rand + 1);
+    EXPECT_NEAR(y0, 250, rand + 1);
+    EXPECT_GT(y1, 1000 - 1);
+    EXPECT_LT(y0, 250 + 1);
+    // The descender of g reaches down toward font line 0.
+    yBereich(QLatin1Char('g'), y0, y1);
+    EXPECT_LT(y0, 100);
+    EXPECT_GT(y0, -250);
+}
+
+// Outline fonts: each contour closed, outer contours counter-clockwise and
+// holes clockwise (a contour inside an odd number of others is a hole), the
+// glyph's largest outer contour last, so that it is the one cleared as a
+// pocket with the others as islands.
+TEST_P(FontDatei, UmrisseGeschlossenUndOrientiert)
+{
+    const QString name = GetParam();
+    auto font = FontTest::LadeFont(name);
+    ASSERT_NE(font, nullptr);
+    if (font->Outline != 1)
+        GTEST_SKIP() << "stroke font";
+    for (int c : PflichtCodes()) {
+        SCOPED_TRACE(c);
+        const auto& segs = font->ClsChar[size_t(c)]->ClsSeg;
+        std::vector<double> flaeche;
+        std::vector<QPolygonF> polys;
+        for (const auto& seg : segs) {
+            ASSERT_GE(seg->Pos.size(), 4u);
+            EXPECT_TRUE(seg->Pos.front() == seg->Pos.back());
+            flaeche.push_back(Flaeche(seg->Pos));
+            polys.push_back(Polygon(seg->Pos));
+        }
+        for (size_t i = 0; i < segs.size(); ++i) {
+            int tiefe = 0;
+            // A probe just off a vertex: a ray through another contour's
+            // vertex would miscount.
+            const QPointF p(segs[i]->Pos[0].x + 0.37, segs[i]->Pos[0].y + 0.29);
+            for (size_t j = 0; j < segs.size(); ++j)
+                if (j != i && polys[j].containsPoint(p, Qt::OddEvenFill))
+                    ++tiefe;
+            if (tiefe % 2 == 0)
+                EXPECT_GT(flaeche[i], 0) << "outer contour " << i << " runs clockwise";
+            else
+                EXPECT_LT(flaeche[i], 0) << "hole " << i << " runs counter-clockwise";
+        }
+        if (c == 32)
+            continue;
+        EXPECT_GT(flaeche.back(), 0);
+        EXPECT_EQ(*std::max_element(flaeche.begin(), flaeche.end()), flaeche.back());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SechsFonts, FontDatei, ::testing::ValuesIn(FontTest::FontNamen),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+namespace {
+
+class FontStart : public ::testing::Test {
+protected:
+    void TearDown() override { ModContCls::ClsFont.clear(); }
+};
+
+} // namespace
+
+// Loaded in start-up order, each font is found by its name at its index.
+TEST_F(FontStart, AlleFontsImRegister)
+{
+    for (const QString& name : FontTest::FontNamen) {
+        auto f = FontTest::LadeFont(name);
+        ASSERT_NE(f, nullptr);
+        ModContCls::ClsFont.push_back(f);
+    }
+    for (int i = 0; i < FontTest::FontNamen.size(); ++i)
+        EXPECT_EQ(ModText::FontErmitteln(FontTest::FontNamen[i]), i);
+}
