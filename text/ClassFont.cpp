@@ -82,6 +82,14 @@ bool ClassFont::CharVorhanden(const QString& zeichen) const
     return ClsChar[code] != nullptr;
 }
 
+void FontAnhaengen(const QString& name, const ModDiverses::Dictionary& dict)
+{
+    auto font = std::make_shared<ClassFont>();
+    font->FontName = name;
+    font->FontDictLaden(dict);
+    ModContCls::ClsFont.push_back(font);
+}
+
 int32_t FontErmitteln(const QString& name)
 {
     const auto& fonts = ModContCls::ClsFont;

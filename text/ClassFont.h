@@ -48,6 +48,12 @@ public:
     virtual bool CharVorhanden(const QString& zeichen) const;
 };
 
+// Builds the font `name` from the dictionary of its file's lines after the
+// marker and appends it to ModContCls::ClsFont. The font-file loader
+// (ModDiverses::FontLaden) calls it through its hook ModDiverses::FontAnhaengen,
+// which start-up sets to this function before the fonts are loaded.
+void FontAnhaengen(const QString& name, const ModDiverses::Dictionary& dict);
+
 // Index in ModContCls::ClsFont of the first font named `name` (letter case
 // respected), or -1 when no loaded font has that name.
 int32_t FontErmitteln(const QString& name);

@@ -4,6 +4,7 @@
 #include "FontTestHilfe.h"
 
 #include "app/ModContCls.h"
+#include "core/ModDiverses.h"
 #include "text/ClassFont.h"
 
 #include <QPolygonF>
@@ -194,21 +195,47 @@ INSTANTIATE_TEST_SUITE_P(SechsFonts, FontDatei, ::testing::ValuesIn(FontTest::Fo
 
 namespace {
 
+// Start-up loading through the font-file loader, from the font folder.
 class FontStart : public ::testing::Test {
 protected:
-    void TearDown() override { ModContCls::ClsFont.clear(); }
+    void SetUp() override
+    {
+        mPfad = ModDiverses::AppFontPath;
+        ModDiverses::AppFontPath = FontTest::FontOrdner();
+        ModDiverses::FontAnhaengen = ModText::FontAnhaengen;
+    }
+    void TearDown() override
+    {
+        ModContCls::ClsFont.clear();
+        ModDiverses::AppFontPath = mPfad;
+        ModDiverses::FontAnhaengen = nullptr;
+    }
+    QString mPfad;
 };
 
 } // namespace
 
-// Loaded in start-up order, each font is found by its name at its index.
+// Loaded in start-up order, each font is found by its name at its index and
+// matches the font read from its file directly.
 TEST_F(FontStart, AlleFontsImRegister)
 {
-    for (const QString& name : FontTest::FontNamen) {
-        auto f = FontTest::LadeFont(name);
-        ASSERT_NE(f, nullptr);
-        ModContCls::ClsFont.push_back(f);
+    for (const QString& name : FontTest::FontNamen)
+        ModDiverses::FontLaden(name);
+    ASSERT_EQ(ModContCls::ClsFont.size(), size_t(FontTest::FontNamen.size()));
+    for (int i = 0; i < FontTest::FontNamen.size(); ++i) {
+        const QString& name = FontTest::FontNamen[i];
+        EXPECT_EQ(ModText::FontErmitteln(name), i);
+        const auto& f = *ModContCls::ClsFont[size_t(i)];
+        EXPECT_EQ(f.FontName, name);
+        auto direkt = FontTest::LadeFont(name);
+        ASSERT_NE(direkt, nullptr);
+        EXPECT_EQ(f.Outline, direkt->Outline);
+        for (int c = 0; c < 256; ++c) {
+            ASSERT_EQ(f.ClsChar[size_t(c)] != nullptr, direkt->ClsChar[size_t(c)] != nullptr) << c;
+            if (f.ClsChar[size_t(c)]) {
+                EXPECT_EQ(f.ClsChar[size_t(c)]->Breite, direkt->ClsChar[size_t(c)]->Breite);
+                EXPECT_EQ(f.ClsChar[size_t(c)]->ClsSeg.size(), direkt->ClsChar[size_t(c)]->ClsSeg.size());
+            }
+        }
     }
-    for (int i = 0; i < FontTest::FontNamen.size(); ++i)
-        EXPECT_EQ(ModText::FontErmitteln(FontTest::FontNamen[i]), i);
 }
