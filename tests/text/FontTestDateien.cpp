@@ -44,13 +44,25 @@ QPolygonF Polygon(const std::vector<PosStruct>& s)
     return p;
 }
 
-class FontDatei : public ::testing::TestWithParam<QString> {};
+// Parameter: the font name (a std::string, so that gtest prints it readably).
+class FontDatei : public ::testing::TestWithParam<std::string> {
+protected:
+    static QString Name() { return QString::fromStdString(GetParam()); }
+};
+
+std::vector<std::string> NamenListe()
+{
+    std::vector<std::string> r;
+    for (const QString& n : FontTest::FontNamen)
+        r.push_back(n.toStdString());
+    return r;
+}
 
 } // namespace
 
 TEST_P(FontDatei, LaedtMitMetrikenUndAllenZeichen)
 {
-    const QString name = GetParam();
+    const QString name = Name();
     auto font = FontTest::LadeFont(name);
     ASSERT_NE(font, nullptr) << name.toStdString();
     EXPECT_EQ(font->StdHoehe, 1000);
@@ -90,7 +102,7 @@ TEST_P(FontDatei, LaedtMitMetrikenUndAllenZeichen)
 // only points of two integers.
 TEST_P(FontDatei, DateiHaeltDasFormat)
 {
-    const QString name = GetParam();
+    const QString name = Name();
     ModDiverses::Dictionary dict;
     ASSERT_TRUE(FontTest::DictAusDatei(FontTest::FontOrdner() + name + QStringLiteral(".kvf"), dict));
     auto font = FontTest::LadeFont(name);
@@ -121,7 +133,7 @@ TEST_P(FontDatei, DateiHaeltDasFormat)
 // height (1000) with the capitals, so x and y share one scale.
 TEST_P(FontDatei, GrundlinieUndVersalhoehe)
 {
-    const QString name = GetParam();
+    const QString name = Name();
     auto font = FontTest::LadeFont(name);
     ASSERT_NE(font, nullptr);
     auto yBereich = [&](QChar c, int& y0, int& y1) {
@@ -154,7 +166,7 @@ TEST_P(FontDatei, GrundlinieUndVersalhoehe)
 // pocket with the others as islands.
 TEST_P(FontDatei, UmrisseGeschlossenUndOrientiert)
 {
-    const QString name = GetParam();
+    const QString name = Name();
     auto font = FontTest::LadeFont(name);
     ASSERT_NE(font, nullptr);
     if (font->Outline != 1)
@@ -190,8 +202,8 @@ TEST_P(FontDatei, UmrisseGeschlossenUndOrientiert)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SechsFonts, FontDatei, ::testing::ValuesIn(FontTest::FontNamen),
-                         [](const auto& info) { return info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(SechsFonts, FontDatei, ::testing::ValuesIn(NamenListe()),
+                         [](const auto& info) { return info.param; });
 
 namespace {
 
