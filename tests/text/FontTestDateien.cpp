@@ -9,6 +9,7 @@
 
 #include <QPolygonF>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -250,4 +251,36 @@ TEST_F(FontStart, AlleFontsImRegister)
             }
         }
     }
+}
+
+// A missing or unrecognised font file is skipped and the fonts after it move
+// up; a font with broken values still loads, with a usable nominal height.
+TEST_F(FontStart, FehlendeUndFehlerhafteFonts)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    ModDiverses::AppFontPath = ordner.path() + QLatin1Char('/');
+    ASSERT_TRUE(QFile::copy(FontTest::FontOrdner() + QStringLiteral("Bangkok.kvf"),
+                            ordner.filePath(QStringLiteral("Bangkok.kvf"))));
+    auto schreibe = [&](const QString& name, const QByteArray& inhalt) {
+        QFile f(ordner.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    };
+    schreibe(QStringLiteral("Draft.kvf"), "Kavel_Font:Draft\nSHo:0\nC_65:abc\nC_65_0:1;2,;x,y\nC_66:\n");
+    schreibe(QStringLiteral("Outline.kvf"), "SHo:1000\nC_65:100\n");
+    for (const QString& name : FontTest::FontNamen)
+        ModDiverses::FontLaden(name);
+
+    ASSERT_EQ(ModContCls::ClsFont.size(), 2u);
+    EXPECT_EQ(ModText::FontErmitteln(QStringLiteral("Bangkok")), 0);
+    EXPECT_EQ(ModText::FontErmitteln(QStringLiteral("Draft")), 1);
+    EXPECT_EQ(ModText::FontErmitteln(QStringLiteral("Standard")), -1);
+    EXPECT_EQ(ModText::FontErmitteln(QStringLiteral("Outline")), -1);
+    const auto& draft = *ModContCls::ClsFont[1];
+    EXPECT_EQ(draft.StdHoehe, 1000);
+    ASSERT_TRUE(draft.CharVorhanden(QStringLiteral("A")));
+    EXPECT_EQ(draft.ClsChar['A']->Breite, 0);
+    EXPECT_TRUE(draft.ClsChar['A']->ClsSeg.empty());
+    EXPECT_TRUE(draft.CharVorhanden(QStringLiteral("B")));
 }
