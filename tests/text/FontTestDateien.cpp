@@ -131,7 +131,8 @@ TEST_P(FontDatei, DateiHaeltDasFormat)
 }
 
 // The glyphs stand on the baseline (font line 250) and reach the nominal
-// height (1000) with the capitals, so x and y share one scale.
+// height (1000) with the capitals, so x and y share one scale; the ink of an
+// outline font too.
 TEST_P(FontDatei, GrundlinieUndVersalhoehe)
 {
     const QString name = Name();
@@ -146,15 +147,10 @@ TEST_P(FontDatei, GrundlinieUndVersalhoehe)
                 y1 = std::max(y1, p.y);
             }
     };
-    const bool umriss = font->Outline == 1;
-    // An outline reaches half a pen width beyond the stroke.
-    const int rand = umriss ? 80 : 0;
     int y0, y1;
     yBereich(QLatin1Char('E'), y0, y1);
-    EXPECT_NEAR(y1, 1000, rand + 1);
-    EXPECT_NEAR(y0, 250, rand + 1);
-    EXPECT_GT(y1, 1000 - 1);
-    EXPECT_LT(y0, 250 + 1);
+    EXPECT_NEAR(y1, 1000, 1);
+    EXPECT_NEAR(y0, 250, 1);
     // The descender of g reaches down toward font line 0.
     yBereich(QLatin1Char('g'), y0, y1);
     EXPECT_LT(y0, 100);

@@ -10,6 +10,11 @@
 #include <cmath>
 #include <limits>
 
+double UmrissSchrumpf(double stift)
+{
+    return (FontHoehe - FontUnterLaenge - stift) / double(FontHoehe - FontUnterLaenge);
+}
+
 QList<int> Zeichensatz()
 {
     QList<int> codes;
@@ -102,6 +107,15 @@ void HersheyErgaenzen(std::map<int, HGlyph>& glyphen, const Schnitt& schnitt)
     double iPunktY = 0;
     const QList<Strich> punkt = IPunkt(glyphen, iPunktY);
     const QRectF punktBox = Umriss(punkt);
+    double seiteMin = schnitt.punktSeite;
+    double luft = schnitt.punktLuft;
+    if (schnitt.umrissStift > 0) {
+        // The pen in Hershey units; the skeletons must lie a pen width plus
+        // the clear gap apart.
+        const double stift = schnitt.umrissStift / (HersheyMassstab * UmrissSchrumpf(schnitt.umrissStift));
+        luft = std::max(luft, 1.35 * stift);
+        seiteMin = std::max(seiteMin, punktBox.width() / 2 + 0.675 * stift);
+    }
 
     struct Umlaut {
         int code;
@@ -127,8 +141,8 @@ void HersheyErgaenzen(std::map<int, HGlyph>& glyphen, const Schnitt& schnitt)
                     x1 = std::max(x1, p.x());
                 }
         const double xm = x0 <= x1 ? (x0 + x1) / 2 : box.center().x();
-        const double halb = std::max(schnitt.punktSeite, std::min(0.22 * box.width(), 4.0));
-        const double ueberBuchstabe = box.top() - schnitt.punktLuft - punktBox.height() / 2;
+        const double halb = std::max(seiteMin, std::min(0.22 * box.width(), 4.0));
+        const double ueberBuchstabe = box.top() - luft - punktBox.height() / 2;
         const double ym = u.gross ? ueberBuchstabe : std::min(iPunktY, ueberBuchstabe);
         HGlyph g = basis;
         g.striche += Verschoben(punkt, QPointF(xm - halb, ym));
@@ -369,7 +383,21 @@ KvfFont OutlineFont(const QString& name, const std::map<int, FGlyph>& glyphen, d
     KvfFont font;
     font.name = name;
     font.outline = 1;
-    for (const auto& [code, f] : glyphen)
-        font.glyphen[code] = UmrissGlyph(f, stift);
+    // The strokes shrink toward the baseline by the pen's width, so that the
+    // outlines of the capitals, like the strokes of a stroke font, run from
+    // the baseline to the nominal height.
+    const double r = stift / 2;
+    const double k = UmrissSchrumpf(stift);
+    for (const auto& [code, f] : glyphen) {
+        FGlyph g;
+        g.breite = f.breite * k;
+        for (const Strich& s : f.striche) {
+            Strich t;
+            for (const QPointF& p : s)
+                t.append(QPointF(p.x() * k, FontUnterLaenge + r + (p.y() - FontUnterLaenge) * k));
+            g.striche.append(t);
+        }
+        font.glyphen[code] = UmrissGlyph(g, stift);
+    }
     return font;
 }

@@ -53,7 +53,15 @@ struct Schnitt {
     // the gap between a capital's top and its dots (Hershey units).
     double punktSeite = 2.0;
     double punktLuft = 2.0;
+    // For an outline font: its pen width in font units. The dots then keep
+    // a clear gap of a third of the pen width from each other and from the
+    // letter once the pen has drawn them.
+    double umrissStift = 0;
 };
+
+// The factor by which an outline font's strokes shrink, so that the ink of
+// a pen of width `stift` spans the capital height.
+double UmrissSchrumpf(double stift);
 
 // Adds to the Hershey glyphs of codes 32 to 126 the umlauts Ä Ö Ü ä ö ü
 // (base letter and two of the face's i dots), the sharp s and the degree
@@ -70,5 +78,7 @@ KvfFont StrichFont(const QString& name, const std::map<int, FGlyph>& glyphen, do
 
 // An outline font: the strokes drawn with a round pen of width `stift`, the
 // union of the ink taken as closed contours (outer contours counter-clockwise,
-// holes clockwise, each glyph's largest outer contour last).
+// holes clockwise, each glyph's largest outer contour last). The strokes are
+// first scaled down so that the capitals' ink fills the baseline to the
+// nominal height.
 KvfFont OutlineFont(const QString& name, const std::map<int, FGlyph>& glyphen, double stift);

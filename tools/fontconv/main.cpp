@@ -66,11 +66,12 @@ int main(int argc, char** argv)
     }
 
     QString fehler;
-    // The outline fonts space the umlaut dots wider, so that the broad pen
-    // keeps them apart from each other and from the letter.
-    std::map<int, FGlyph> simplex, duplex, schrift, umriss;
+    // The outline fonts space the umlaut dots by their pen, so that the
+    // outlines keep the dots apart from each other and from the letter.
+    std::map<int, FGlyph> simplex, duplex, schrift, umriss, umrissFett;
     if (!Gesicht(hershey, QStringLiteral("rowmans.jhf"), Schnitt{false, 0}, simplex, fehler)
-        || !Gesicht(hershey, QStringLiteral("rowmans.jhf"), Schnitt{false, 0, 3.4, 3.5}, umriss, fehler)
+        || !Gesicht(hershey, QStringLiteral("rowmans.jhf"), Schnitt{false, 0, 2, 2, StiftOutline}, umriss, fehler)
+        || !Gesicht(hershey, QStringLiteral("rowmans.jhf"), Schnitt{false, 0, 2, 2, StiftOutlFT}, umrissFett, fehler)
         || !Gesicht(hershey, QStringLiteral("rowmand.jhf"), Schnitt{true, 0}, duplex, fehler)
         || !Gesicht(hershey, QStringLiteral("scripts.jhf"), Schnitt{false, 0.3}, schrift, fehler)) {
         err << fehler << "\n";
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
         StrichFont(QStringLiteral("Bangkok"), duplex, 0),
         StrichFont(QStringLiteral("Draft"), simplex, DraftToleranz),
         OutlineFont(QStringLiteral("Outline"), umriss, StiftOutline),
-        OutlineFont(QStringLiteral("Outl_FT"), umriss, StiftOutlFT),
+        OutlineFont(QStringLiteral("Outl_FT"), umrissFett, StiftOutlFT),
         StrichFont(QStringLiteral("Script"), schrift, 0),
     };
     QDir().mkpath(ausgabe);
