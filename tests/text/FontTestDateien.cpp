@@ -157,6 +157,33 @@ TEST_P(FontDatei, GrundlinieUndVersalhoehe)
     EXPECT_GT(y0, -250);
 }
 
+// An umlaut is its base letter and two separate dots shaped like the full
+// stop: in an outline font the dots' contours stay apart from each other
+// and from the letter.
+TEST_P(FontDatei, UmlauteAusBuchstabeUndZweiPunkten)
+{
+    auto font = FontTest::LadeFont(Name());
+    ASSERT_NE(font, nullptr);
+    auto anzahl = [&](char16_t c) { return font->ClsChar[c]->ClsSeg.size(); };
+    const size_t punkt = anzahl(u'.');
+    ASSERT_GT(punkt, 0u);
+    const std::pair<char16_t, char16_t> paare[] = {{u'Ä', u'A'}, {u'Ö', u'O'}, {u'Ü', u'U'},
+                                                  {u'ä', u'a'}, {u'ö', u'o'}, {u'ü', u'u'}};
+    for (const auto& [umlaut, basis] : paare) {
+        SCOPED_TRACE(QString(QChar(umlaut)).toStdString());
+        EXPECT_EQ(anzahl(umlaut), anzahl(basis) + 2 * punkt);
+        // The dots stand above the letter.
+        int basisOben = INT_MIN, umlautOben = INT_MIN;
+        for (const auto& seg : font->ClsChar[basis]->ClsSeg)
+            for (const PosStruct& p : seg->Pos)
+                basisOben = std::max(basisOben, p.y);
+        for (const auto& seg : font->ClsChar[umlaut]->ClsSeg)
+            for (const PosStruct& p : seg->Pos)
+                umlautOben = std::max(umlautOben, p.y);
+        EXPECT_GT(umlautOben, basisOben);
+    }
+}
+
 // Outline fonts: each contour closed, outer contours counter-clockwise and
 // holes clockwise (a contour inside an odd number of others is a hole), the
 // glyph's largest outer contour last, so that it is the one cleared as a
