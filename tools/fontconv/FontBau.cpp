@@ -158,6 +158,16 @@ void HersheyErgaenzen(std::map<int, HGlyph>& glyphen, const Schnitt& schnitt)
         s = Geneigt(s, schnitt.neigung);
     glyphen[223] = sz;
 
+    // The Hershey faces draw an upward arrow for the circumflex; a caret
+    // is what a text expects there.
+    HGlyph dach;
+    dach.striche.append(Strich{{-4, -6}, {0, -12}, {4, -6}});
+    if (schnitt.duplex)
+        dach.striche.append(Parallel(dach.striche.first(), -1.0));
+    for (Strich& s : dach.striche)
+        s = Geneigt(s, schnitt.neigung);
+    glyphen['^'] = dach;
+
     // The degree sign: a small circle hanging from the capital height.
     HGlyph grad;
     grad.striche.append(Kreis(QPointF(0, -9), 3.0, 16));

@@ -65,7 +65,8 @@ double UmrissSchrumpf(double stift);
 
 // Adds to the Hershey glyphs of codes 32 to 126 the umlauts Ä Ö Ü ä ö ü
 // (base letter and two of the face's i dots), the sharp s and the degree
-// sign, all in Hershey units.
+// sign, and replaces the face's arrow for '^' by a caret, all in Hershey
+// units.
 void HersheyErgaenzen(std::map<int, HGlyph>& glyphen, const Schnitt& schnitt);
 
 // Scales the glyphs of the character set into font units; the ink of each
