@@ -807,14 +807,18 @@ TEST_F(BoardSimTest, LinkInADeviceFolderPointsAtAnOpenForAllDevice)
 
 TEST_F(BoardSimTest, ConnectionsComeAndGoWithoutLosingTheBoard)
 {
-    startBoard();
+    Options o;
+    o.reportPeriodMs = 10;  // about 10 kB of reports per second
+    startBoard(o);
     const std::string path = sim->slavePath();
     client.reset();
-    // Reports pile up while nobody listens; a new connection still works.
-    std::this_thread::sleep_for(ms(600));
+    // While nobody listens the reports are lost rather than piled up, so a
+    // new connection finds only a little old input and the board answers.
+    std::this_thread::sleep_for(ms(1500));
     client = std::make_unique<PtyClient>(path);
     ASSERT_TRUE(client->ok());
-    client->skip(ms(200));
+    client->collect(ms(100));
+    EXPECT_LT(client->raw().size(), 8000u);
     EXPECT_EQ(ask("?"), "&");
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -21,7 +22,8 @@ namespace {
 constexpr const char* kInputLetters = "XYZABCKN123FSHVED";
 constexpr const char* kAxisLetters = "XYZ";
 constexpr std::size_t kMaxLine = 200;
-constexpr std::size_t kMaxPendingOut = 64 * 1024;
+constexpr std::size_t kMaxPendingOut = 16 * 1024;
+constexpr int kStaleInput = 3072;
 
 // Numbers from the program: "12", "12.5", "-3.25", ".5", "-.25" and also the
 // empty text, which its formatters make of a zero value. Locale-free.
@@ -340,6 +342,12 @@ void BoardSim::run()
                     emitOverrides();
                 emitState();
             }
+            // Nobody has read for a long while (no program connected): like a
+            // serial line without a listener, the old reports are lost, so a
+            // program that connects later does not wade through minutes of them.
+            int unread = 0;
+            if (!out_.empty() && ioctl(heldSlave_, FIONREAD, &unread) == 0 && unread > kStaleInput)
+                tcflush(heldSlave_, TCIFLUSH);
             while (!out_.empty()) {
                 ssize_t n = ::write(master_, out_.data(), out_.size());
                 if (n > 0) {
@@ -348,12 +356,8 @@ void BoardSim::run()
                 }
                 if (n < 0 && errno == EINTR)
                     continue;
-                // Nobody reads the slave: like a serial line without a
-                // listener, what cannot be delivered is lost.
-                if (out_.size() > kMaxPendingOut) {
-                    tcflush(heldSlave_, TCIFLUSH);
+                if (out_.size() > kMaxPendingOut)
                     out_.clear();
-                }
                 break;
             }
         }
