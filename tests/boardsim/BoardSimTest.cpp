@@ -104,6 +104,29 @@ TEST_F(BoardSimTest, ConfigurationDumpListsEveryKeyAndEndsWithDollarDollar)
                                               "$I", "$P", "$T", "$H", "$M", "$F"}));
 }
 
+TEST_F(BoardSimTest, WholeConnectionAndInitialisationSequence)
+{
+    startBoard();
+    client->byte(133);
+    client->skip(ms(200));
+    EXPECT_EQ(ask("?"), "&");
+    client->write("~");
+    EXPECT_EQ(ask("$$"), "&");
+    EXPECT_TRUE(client->waitExact("$$", ms(2000)));
+    // Drive keys and check, then the machine keys and check.
+    for (const char* l : {"$T0", "$H3000", "$M25,100", "$F1000", "$?", "$L300,200,80", "$V5,5,4",
+                          "$U400,400,400", "$D0,0,0", "$N0,0,0", "$S5,5,5", "$E50,50,20",
+                          "$R10,10,5", "$B500,500,300", "$IRKN", "$P0", "$?"})
+        EXPECT_EQ(ask(l), "&") << l;
+    client->write("~");
+    // Reports keep the link alive afterwards.
+    EXPECT_TRUE(client->waitExact("/I", ms(2000)));
+    EXPECT_TRUE(client->waitPrefix("<X0,", ms(2000)));
+    auto rt = sim->receivedRealtime();
+    EXPECT_EQ(rt, (std::vector<std::uint8_t>{133, '~', '~'}));
+    EXPECT_EQ(sim->receivedLines().size(), 19u);
+}
+
 TEST_F(BoardSimTest, UploadedKeysAreAcknowledgedAndShownInTheDump)
 {
     startBoard();

@@ -4,7 +4,7 @@
 //                  [--no-lid] [--quiet]
 //
 // Prints the slave device path on the first line of standard output, then the
-// command lines the program sends (unless --quiet). Commands on standard input
+// command lines and single bytes the program sends (unless --quiet). Commands on standard input
 // inject faults and change inputs; "help" lists them. Ends on "quit", end of
 // input, SIGINT or SIGTERM.
 #include "BoardSim.h"
@@ -174,7 +174,7 @@ int main(int argc, char** argv)
         std::printf("link %s\n", opts.linkPath.c_str());
     std::fflush(stdout);
 
-    std::size_t shown = 0;
+    std::size_t shown = 0, shownRt = 0;
     bool stdinOpen = true;
     std::string pending;
     for (;;) {
@@ -188,6 +188,11 @@ int main(int argc, char** argv)
                 shown = 0;
             for (; shown < lines.size(); ++shown)
                 std::printf("> %s\n", lines[shown].c_str());
+            auto rt = sim.receivedRealtime();
+            if (rt.size() < shownRt)
+                shownRt = 0;
+            for (; shownRt < rt.size(); ++shownRt)
+                std::printf("> byte %u\n", unsigned(rt[shownRt]));
             std::fflush(stdout);
         }
         if (rc > 0 && (fds[1].revents & (POLLIN | POLLHUP))) {
