@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSerialPort>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -900,3 +904,46 @@ TEST(BoardSimProgram, PrintsTheDeviceAnswersAndQuitsOnCommand)
     std::filesystem::remove_all(dir);
 }
 #endif
+
+// ---------------------------------------------------------------- through Qt's serial port
+
+TEST_F(BoardSimTest, SerialPortOpensTheLinkTwiceAndExchangesLines)
+{
+    auto dir = std::filesystem::temp_directory_path() / ("kaveldev-qt-" + std::to_string(::getpid()));
+    Options o;
+    o.linkPath = (dir / "ttyUSB0").string();
+    startBoard(o);
+    client.reset();
+
+    // What a device-folder scan sees of the link: read and write for everybody.
+    const QFileInfo info(QString::fromStdString(o.linkPath));
+    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                    | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    EXPECT_EQ(info.permissions() & (rw | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther), rw);
+
+    for (int round = 0; round < 2; ++round) {
+        QSerialPort port;
+        port.setPortName(QString::fromStdString(o.linkPath));
+        port.setBaudRate(QSerialPort::Baud115200);
+        port.setParity(QSerialPort::NoParity);
+        port.setDataBits(QSerialPort::Data8);
+        port.setStopBits(QSerialPort::OneStop);
+        ASSERT_TRUE(port.open(QIODevice::ReadWrite)) << port.errorString().toStdString();
+        port.write(QByteArray(1, char(133)));
+        port.write("?\r");
+        port.flush();
+        QByteArray got;
+        QElapsedTimer t;
+        t.start();
+        while (!got.contains("&\r\n") && t.elapsed() < 5000) {
+            if (port.waitForReadyRead(200))
+                got += port.readAll();
+        }
+        EXPECT_TRUE(got.contains("&\r\n")) << "round " << round;
+        port.close();
+    }
+    auto rt = sim->receivedRealtime();
+    EXPECT_EQ(std::count(rt.begin(), rt.end(), 133), 2);
+    sim->stop();
+    std::filesystem::remove_all(dir);
+}
