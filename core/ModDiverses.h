@@ -10,6 +10,9 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
+class QMessageBox;
+
 namespace ModDiverses {
 
 // ---- control strings (set by ModEingabe::SpracheText) ----
@@ -35,6 +38,24 @@ inline bool MsgBoxOffen = false;
 // The one modal message box. Returns true when the action button was pressed.
 bool Msg(const QString& message, const QString& title = QString(), enMSG kind = MsgOK,
          const QString& actionCaption = QString(), const QString& cancelCaption = QString());
+
+// ---- texts, message box answerer, positions (texts and canvas widgets) ----
+// A point in micrometres.
+struct PosStruct {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const PosStruct&) const = default;
+};
+
+// The name of a path's cutter position: 1 outside, -1 inside, any other value
+// on the contour; in the current language.
+QString TxtFrsPos(int32_t position);
+
+// Tests answer message boxes through this hook instead of a modal wait: when
+// set, Msg builds the box as usual and hands it over; the answerer returns the
+// button it "pressed", or nullptr for a box closed without a button.
+using MsgAntwortFkt = std::function<QAbstractButton*(QMessageBox&)>;
+inline MsgAntwortFkt MsgAntwort;
 
 // ---- file dictionaries ----
 inline Dictionary FileCfg;
