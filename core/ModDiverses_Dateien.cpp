@@ -171,11 +171,7 @@ enDateiStatus DictDateiLaden(Dictionary& dict, const QString& path, const QStrin
 
 void DateiFehlerMelden(const QString& text)
 {
-    if (DateiMeldung) {
-        DateiMeldung(text);
-        return;
-    }
-    qWarning().noquote() << text;
+    Msg(text);
 }
 
 void DateiBeiseitelegen(const QString& path)
