@@ -35,6 +35,13 @@ inline bool MsgBoxOffen = false;
 bool Msg(const QString& message, const QString& title = QString(), enMSG kind = MsgOK,
          const QString& actionCaption = QString(), const QString& cancelCaption = QString());
 
+// ---- controller link and shutdown ----
+// Work without a board: set by every connection test when no board is
+// connected afterwards.
+inline bool Demo = false;
+// The program is closing: every wait for the board ends at its next pass.
+inline bool KavelClose = false;
+
 // ---- file dictionaries ----
 inline Dictionary FileCfg;
 inline Dictionary FilePrj;
