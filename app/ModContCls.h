@@ -52,6 +52,13 @@ class Container_MaschMagazin;
 class Container_Mensur;
 class Container_Gitarrenhals;
 
+// ---- machine and tool model ----
+namespace ModClass {
+class ClassMaschine;
+class ClassWkz;
+class ClassWkzWechsler;
+}
+
 namespace ModContCls {
 
 // ---- page containers ----
@@ -101,5 +108,18 @@ inline Container_Gitarrenhals* ContGH = nullptr;
 inline CfgStruct Cfg;
 inline QStringList ProtokollDat;
 inline QString ProtokollStat;
+
+// ---- machine and tool model ----
+// The current machine; replaced when another machine is loaded.
+inline std::shared_ptr<ModClass::ClassMaschine> CMas;
+// The tool table of the current machine, index = tool number 0..50; created
+// once at start-up (ModClass::WkzTabelleErstellen) and refilled per machine.
+inline std::array<std::shared_ptr<ModClass::ClassWkz>, 51> ClsWkz;
+// The current tool and the tool chosen for editing on the tool pages.
+inline std::shared_ptr<ModClass::ClassWkz> CWkz;
+inline std::shared_ptr<ModClass::ClassWkz> CWkzWahl;
+// The one tool changer; created at start-up (ModClass::WkzWechslerErstellen),
+// refilled whenever a machine file is read.
+inline std::shared_ptr<ModClass::ClassWkzWechsler> CWW;
 
 }

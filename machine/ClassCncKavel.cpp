@@ -3,7 +3,7 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "machine/ClassEing.h"
-#include "machine/LinkFormat.h"
+#include "core/ModEingabe.h"
 #include "machine/LinkSeiten.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
@@ -30,6 +30,19 @@ QString ReportWert(const QString& text, bool* hat = nullptr)
         return {};
     qsizetype j = text.indexOf(QLatin1Char(':'), i + 1);
     return j < 0 ? text.mid(i + 1) : text.mid(i + 1, j - i - 1);
+}
+
+// A decimal millimetre value of a report in micrometres; false when the text
+// holds no number (the value then stays as it was).
+bool Mikrometer(const QString& text, int32_t& wert)
+{
+    bool ok = false;
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    t.toDouble(&ok);
+    if (ok)
+        wert = ModEingabe::StrToInt(text);
+    return ok;
 }
 
 int32_t RestMSek(double ende)
@@ -272,7 +285,7 @@ QString ClassCncKavel::PosCode(int32_t x, int32_t y, int32_t z, int32_t& maske)
     for (int i = 0; i < 3; ++i) {
         if (w[i] == PosNichtGesetzt || w[i] == M_LetztPos[size_t(i)])
             continue;
-        teil += QLatin1String(Buchst[i]) + LinkFmt::Fmt2Kurz(w[i]);
+        teil += QLatin1String(Buchst[i]) + ModEingabe::Fmt2Kurz(w[i]);
         M_LetztPos[size_t(i)] = w[i];
         maske += 1 << i;
     }
@@ -306,7 +319,7 @@ bool ClassCncKavel::Pos(int32_t x, int32_t y, int32_t z, int32_t mode, bool noWa
         else
             f = std::min(VorschXY, VorschZ);
         if (f != LetztVorsch) {
-            zeile += QLatin1Char('F') + LinkFmt::Fmt1(f);
+            zeile += QLatin1Char('F') + ModEingabe::Fmt1(f);
             LetztVorsch = f;
         }
     }
@@ -474,10 +487,7 @@ void ClassCncKavel::StatusDaten(const QString& text)
         for (int a = 0; a < 3; ++a) {
             if (w[a].isEmpty())
                 continue;
-            bool ok = false;
-            const int32_t v = LinkFmt::StrToInt(w[a], &ok);
-            if (ok)
-                M_Pos[size_t(a)] = v;
+            Mikrometer(w[a], M_Pos[size_t(a)]);
         }
         Seite::FraesenPosAnzeigen();
     } else if (key == QLatin1Char('P')) {
@@ -499,9 +509,8 @@ void ClassCncKavel::StatusDaten(const QString& text)
             Seite::AnzeigenVorschOverride();
         }
     } else if (key == QLatin1Char('K')) {
-        bool ok = false;
-        const int32_t v = LinkFmt::StrToInt(wert, &ok);
-        if (ok)
+        int32_t v = 0;
+        if (Mikrometer(wert, v))
             KorPos = int32_t(std::clamp<int64_t>(int64_t(v) + MaschWkzKorHoehe(), INT32_MIN, INT32_MAX));
     } else if (key == QLatin1Char('L')) {
         bool ok = false;
@@ -598,7 +607,7 @@ QString ClassCncKavel::ConfSingle(const std::array<int32_t, 3>& werte)
     for (size_t i = 0; i < 3; ++i) {
         if (i > 0)
             t += QLatin1Char(',');
-        t += LinkFmt::Fmt3Kurz(werte[i]);
+        t += ModEingabe::Fmt3Kurz(werte[i]);
     }
     return t;
 }

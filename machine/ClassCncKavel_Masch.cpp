@@ -6,24 +6,21 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "machine/ClassEing.h"
-#include "machine/LinkFormat.h"
+#include "core/ModEingabe.h"
 #include "machine/LinkSeiten.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
 
 #include <algorithm>
 
-#if __has_include("machine/ClassMaschine.h")
-#define KAVEL_MIT_MASCHINE 1
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
-#endif
+#include "machine/ModMaschine.h"
 
 using namespace ModMaschine;
 
 namespace ModMaschine {
 
-#ifdef KAVEL_MIT_MASCHINE
 int32_t MaschStartMit()
 {
     auto m = ModContCls::CMas;
@@ -41,11 +38,6 @@ int32_t MaschDrvNr()
     auto m = ModContCls::CMas;
     return m ? m->DrvNr : 1;
 }
-#else
-int32_t MaschStartMit() { return 0; }
-int32_t MaschWkzKorHoehe() { return 0; }
-int32_t MaschDrvNr() { return 1; }
-#endif
 
 void MaschineNotAus()
 {
@@ -98,7 +90,6 @@ void ClassCncKavel::VerbindungTesten()
     CfgLesenFertig = false;
 
     bool ok = false;
-#ifdef KAVEL_MIT_MASCHINE
     auto m = ModContCls::CMas;
     if (m)
         m->ComErmitteln();
@@ -131,9 +122,6 @@ void ClassCncKavel::VerbindungTesten()
             Protokoll(QStringLiteral("ComErr"));
         }
     }
-#else
-    Seite::ComWahlKeinePorts();
-#endif
     if (!ok) {
         Seite::MaschButFarbe(0xFF8040);
         SetDrvOk(false);
@@ -177,13 +165,9 @@ bool ClassCncKavel::Init()
         }
         if (!fertig)
             continue;
-#ifdef KAVEL_MIT_MASCHINE
         auto m = ModContCls::CMas;
         if (!m || !FrsMotor(m->CMotFrs.get()) || !ConfigUpload(-1))
             continue;
-#else
-        continue;
-#endif
         if (auto e = CEing)
             e->Refresh();
         ByteSchreiben('~');
@@ -196,7 +180,6 @@ bool ClassCncKavel::ConfigUpload(int32_t pruefen)
 {
     if (BefehlGesperrt())
         return false;
-#ifdef KAVEL_MIT_MASCHINE
     auto m = ModContCls::CMas;
     if (!m)
         return false;
@@ -246,17 +229,12 @@ bool ClassCncKavel::ConfigUpload(int32_t pruefen)
     Protokoll(QStringLiteral("CfgTest ") + FehlerText);
     FehlerText.clear();
     return false;
-#else
-    (void)pruefen;
-    return false;
-#endif
 }
 
 bool ClassCncKavel::FrsMotor(const ModClass::ClassMotor* motor)
 {
     if (BefehlGesperrt())
         return false;
-#ifdef KAVEL_MIT_MASCHINE
     if (!motor)
         return false;
     const std::pair<QString, QString> keys[] = {
@@ -275,17 +253,12 @@ bool ClassCncKavel::FrsMotor(const ModClass::ClassMotor* motor)
         return true;
     Protokoll(QStringLiteral("FrsMot ") + QStringLiteral("Cfg ") + FehlerText);
     return false;
-#else
-    (void)motor;
-    return false;
-#endif
 }
 
 bool ClassCncKavel::WkzKorrektur()
 {
     if (BefehlGesperrt())
         return false;
-#ifdef KAVEL_MIT_MASCHINE
     auto m = ModContCls::CMas;
     if (!m)
         return false;
@@ -303,8 +276,8 @@ bool ClassCncKavel::WkzKorrektur()
         return false;
     MaschStatus(MasKorrektur);
     m->WkzKorMaxZPos = m->VerfahrWeg(2) - m->WkzKorHoehe + 10000;
-    const QString befehl = QStringLiteral("%K") + LinkFmt::Fmt3Kurz(m->WkzKorMaxZPos) + QLatin1Char(',')
-                           + LinkFmt::Fmt3Kurz(std::min(m->VorschKor, VorschZ));
+    const QString befehl = QStringLiteral("%K") + ModEingabe::Fmt3Kurz(m->WkzKorMaxZPos) + QLatin1Char(',')
+                           + ModEingabe::Fmt3Kurz(std::min(m->VorschKor, VorschZ));
     if (!SendenWarteOk(befehl)) {
         Protokoll(QStringLiteral("WkzKor Err"));
         return false;
@@ -312,9 +285,6 @@ bool ClassCncKavel::WkzKorrektur()
     M_LetztPos[2] = 0;
     IstAufFixPos = true;
     return true;
-#else
-    return false;
-#endif
 }
 
 }

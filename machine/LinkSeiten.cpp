@@ -38,6 +38,5 @@ void LabHandPos(int32_t, const QString&) {}
 void TickerNeuStarten() {}
 void WkzMagDatenAnzeigen() {}
 void WkzMagZelle(int32_t, int32_t) {}
-void MaschSpeichern() {}
 
 }

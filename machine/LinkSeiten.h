@@ -46,7 +46,5 @@ void LabHandPos(int32_t achse, const QString& text);
 void TickerNeuStarten();
 void WkzMagDatenAnzeigen();
 void WkzMagZelle(int32_t zeile, int32_t spalte);
-// Writes the machine file now (the tool in the spindle changed).
-void MaschSpeichern();
 
 }

@@ -2,6 +2,7 @@
 
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
+#include "machine/ClassCncKavel.h"
 #include "machine/ClassEing.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/LinkSeiten.h"
@@ -38,6 +39,14 @@ QTimer* WatchdogTimer()
 }
 
 // ---- serial connection ----
+
+void LinkEinrichten()
+{
+    TreiberErstellen = [] { return std::shared_ptr<InterfaceDRV>(std::make_shared<ModClass::ClassCncKavel>()); };
+    EingNeu = [] { CEing = std::make_shared<ModClass::ClassEing>(); };
+    if (!CEing)
+        CEing = std::make_shared<ModClass::ClassEing>();
+}
 
 ModClass::ClassSerialPort& RS232()
 {
@@ -180,9 +189,7 @@ void ProtokollSpeichern()
 
 void LinkMeldung(const QString& text, const QString& titel)
 {
-    // Shown through the program's message box once it is part of the program.
-    (void)text;
-    (void)titel;
+    ModDiverses::Msg(text, titel, ModDiverses::MsgOK);
 }
 
 // ---- connection ----

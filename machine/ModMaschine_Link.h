@@ -18,19 +18,7 @@ class ClassWkz;
 
 // The machine model's part of the module (driver object, reported position,
 // run tool, hand operation, device folder).
-#if __has_include("machine/ModMaschine.h")
 #include "machine/ModMaschine.h"
-#else
-#include <QStringList>
-namespace ModMaschine {
-inline std::shared_ptr<InterfaceDRV> CDrv;
-inline std::shared_ptr<ModClass::ClassWkz> CFrsWkz;
-inline int32_t M_ZPosOben = 0;
-inline std::array<int32_t, 3> M_Pos{};
-inline bool H_HandFreigabe = false;
-inline QString DevOrdner = QStringLiteral("/dev/");
-}
-#endif
 
 namespace ModMaschine {
 
@@ -46,6 +34,9 @@ enum enMasStat : int32_t {
 };
 
 // ---- driver and connection ----
+// Registers the board's driver and the input levels with the machine model,
+// so that loading a machine makes them; called once at start.
+void LinkEinrichten();
 // The one serial connection to the board; lives as long as the program. Its
 // data-received handler runs the receiver of CDrv.
 ModClass::ClassSerialPort& RS232();

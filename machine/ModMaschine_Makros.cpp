@@ -6,16 +6,12 @@
 #include "core/ModEingabe.h"
 #include "machine/ClassEing.h"
 #include "machine/InterfaceDRV.h"
-#include "machine/LinkFormat.h"
 #include "machine/LinkSeiten.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
 
-#if __has_include("machine/ClassMaschine.h")
-#define KAVEL_MIT_MASCHINE 1
 #include "machine/ClassMaschine.h"
 #include "model/ClassWkzWechsler.h"
-#endif
 #if __has_include("model/ClassPrj.h")
 #include "model/ClassPrj.h"
 #endif
@@ -23,7 +19,6 @@
 namespace ModMaschine {
 
 namespace {
-#ifdef KAVEL_MIT_MASCHINE
 int32_t Eingang(int32_t i)
 {
     auto e = CEing;
@@ -76,7 +71,6 @@ bool ZweiSchritte(int32_t x, int32_t y)
         return false;
     return M_WarteBisMaschSteht();
 }
-#endif
 }
 
 bool M_WarteBisMaschSteht()
@@ -102,7 +96,6 @@ bool M_NachOben()
     return M_WarteBisMaschSteht();
 }
 
-#ifdef KAVEL_MIT_MASCHINE
 bool M_ZurWkzWechselPos()
 {
     auto m = ModContCls::CMas;
@@ -155,14 +148,12 @@ bool M_ZurParkPos()
         return false;
     return Direkt(m->ParkPos[0], m->ParkPos[1], false);
 }
-#endif
 
 bool M_ReferenzFahrt(int32_t code)
 {
     auto d = CDrv;
     if (!DrvOk || !d || BefehlGesperrt())
         return false;
-#ifdef KAVEL_MIT_MASCHINE
     if (WechslerDa() && Eingang(3) == 1) {
         LinkMeldung(ModEingabe::Sprache(QStringLiteral("Maschine steht vermutlich im Magazin.\n"
                                                    "Zuerst im Handbetrieb herausfahren !"),
@@ -171,7 +162,6 @@ bool M_ReferenzFahrt(int32_t code)
                 QString());
         return false;
     }
-#endif
     const bool ok = d->Referenzfahrt(code);
     Seite::WkzMagDatenAnzeigen();
     return ok;
@@ -219,11 +209,11 @@ void M_PosAnzeigen()
         Seite::FraesenPosAnzeigen();
     } else if (menu == 5) {
         for (int32_t a = 0; a < 3; ++a)
-            Seite::LabHandPos(a, LinkFmt::Fmt2(M_Pos[size_t(a)]));
+            Seite::LabHandPos(a, ModEingabe::Fmt2(M_Pos[size_t(a)]));
     }
 }
 
-void AlarmLinkMeldung()
+void AlarmMeldung()
 {
     RS232().Schliessen();
     const QString cr = QStringLiteral("\r");

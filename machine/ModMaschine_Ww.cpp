@@ -9,11 +9,8 @@
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
 
-#if __has_include("machine/ClassMaschine.h")
-#define KAVEL_MIT_MASCHINE 1
 #include "machine/ClassMaschine.h"
 #include "model/ClassWkzWechsler.h"
-#endif
 
 namespace ModMaschine {
 
@@ -79,7 +76,6 @@ bool M_WwKlemmung(int32_t v)
     return true;
 }
 
-#ifdef KAVEL_MIT_MASCHINE
 namespace {
 bool Bewegen(int32_t x, int32_t y, int32_t z, int32_t mode)
 {
@@ -107,7 +103,7 @@ void StationenMarkieren(ModClass::ClassWkzWechsler& w, int32_t s, int32_t m)
 void WkzImMotorSetzen(ModClass::ClassWkzWechsler& w, int32_t n)
 {
     w.WkzImMotor = n;
-    Seite::MaschSpeichern();
+    ModDiverses::MaschSpeichern(true);
     w.MagazinTesten();
     w.DatenAnzeigen();
     PauseMSek(100);
@@ -233,6 +229,5 @@ bool M_WwWkzAbholen(int32_t n)
         return false;
     return M_WarteBisMaschSteht();
 }
-#endif
 
 }

@@ -3,7 +3,6 @@
 // the waits.
 #include "LinkFixture.h"
 
-#include "machine/LinkFormat.h"
 
 using namespace ModMaschine;
 
@@ -329,26 +328,15 @@ TEST_F(LinkTest, DrainDiscardsWaitingInput)
     EXPECT_EQ(RS232().BytesVerfuegbar(), 0);
 }
 
-// ---- numbers of the protocol ----
+// ---- numbers read from reports ----
 
-TEST(LinkFormat, NumberTexts)
+TEST_F(LinkTest, PositionReportTruncatesAndKeepsEmptyOrBadValues)
 {
-    using namespace ModMaschine::LinkFmt;
-    EXPECT_EQ(Fmt2Kurz(12500), "12.5");
-    EXPECT_EQ(Fmt2Kurz(12000), "12");
-    EXPECT_EQ(Fmt2Kurz(-3250), "-3.25");
-    EXPECT_EQ(Fmt2Kurz(500), ".5");
-    EXPECT_EQ(Fmt2Kurz(999), "1");
-    EXPECT_EQ(Fmt2Kurz(0), "");
-    EXPECT_EQ(Fmt3Kurz(80500), "80.5");
-    EXPECT_EQ(Fmt3Kurz(1), ".001");
-    EXPECT_EQ(Fmt1(5000), "5.0");
-    EXPECT_EQ(Fmt1(500), ".5");
-    EXPECT_EQ(Fmt2(-200), "-.20");
-    bool ok = true;
-    EXPECT_EQ(StrToInt("-0.2505", &ok), -250);
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(StrToInt("12,5"), 12500);
-    StrToInt("abc", &ok);
-    EXPECT_FALSE(ok);
+    M_Pos = {7, 8, 9};
+    board.Senden("%M:0.5,,-0.25\r");
+    Zustellen();
+    EXPECT_EQ(M_Pos, (std::array<int32_t, 3>{500, 8, -250}));
+    board.Senden("%M:-0.2505,x,0\r");
+    Zustellen();
+    EXPECT_EQ(M_Pos, (std::array<int32_t, 3>{-250, 8, 0}));
 }
