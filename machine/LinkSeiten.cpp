@@ -1,9 +1,11 @@
 #include "machine/LinkSeiten.h"
 
 #include "app/ModContCls.h"
+#include "machine/ClassMaschine.h"
 
 // The page containers named here are not part of the program yet; each call
-// keeps its place so that it is filled in when its page exists.
+// keeps its place so that it is filled in when its page exists. Calls on
+// model objects go straight to them.
 namespace ModMaschine::Seite {
 
 void MaschButFarbe(uint32_t) {}
@@ -20,7 +22,11 @@ void DeckelBut() {}
 void ReferenzButEnable(bool) {}
 void SimulationAnzeigen(bool) {}
 void HauptMenuEnable() {}
-void MaschDatenAnzeigen() {}
+void MaschDatenAnzeigen()
+{
+    if (auto m = ModContCls::CMas)
+        m->DatenAnzeigen();
+}
 int32_t HauptMenuIndex() { return -1; }
 void FrsPosRefresh() {}
 void CapStartPauseWeiter() {}

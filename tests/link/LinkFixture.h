@@ -1,6 +1,6 @@
 #pragma once
 // A driver connected to a pseudo-terminal whose master side the test plays.
-#include "PtyBoard.h"
+#include "MiniBoard.h"
 
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
@@ -78,6 +78,6 @@ protected:
 
     bool ImProtokoll(const QString& zeile) const { return ModContCls::ProtokollDat.contains(zeile); }
 
-    PtyBoard board;
+    MiniBoard board;
     std::shared_ptr<ModClass::ClassCncKavel> drv;
 };
