@@ -57,6 +57,13 @@ QString TxtFrsPos(int32_t position);
 using MsgAntwortFkt = std::function<QAbstractButton*(QMessageBox&)>;
 inline MsgAntwortFkt MsgAntwort;
 
+// ---- controller link and shutdown ----
+// Work without a board: set by every connection test when no board is
+// connected afterwards.
+inline bool Demo = false;
+// The program is closing: every wait for the board ends at its next pass.
+inline bool KavelClose = false;
+
 // ---- file dictionaries ----
 inline Dictionary FileCfg;
 inline Dictionary FilePrj;
