@@ -59,6 +59,11 @@ class ClassWkz;
 class ClassWkzWechsler;
 }
 
+// ---- stroke fonts ----
+namespace ModText {
+class ClassFont;
+}
+
 namespace ModContCls {
 
 // ---- page containers ----
@@ -121,6 +126,11 @@ inline std::shared_ptr<ModClass::ClassWkz> CWkzWahl;
 // The one tool changer; created at start-up (ModClass::WkzWechslerErstellen),
 // refilled whenever a machine file is read.
 inline std::shared_ptr<ModClass::ClassWkzWechsler> CWW;
+
+// ---- stroke fonts ----
+// The loaded stroke fonts, filled once at start-up in the order Standard,
+// Bangkok, Draft, Outline, Outl_FT, Script (a missing font is left out).
+inline std::vector<std::shared_ptr<ModText::ClassFont>> ClsFont;
 
 }
 
