@@ -847,6 +847,7 @@ PfadAnzeige ClassPfad::AnzeigeErmitteln(int32_t hauptSeite, int32_t lastPfad, in
         + (QStringLiteral("    ") + QString::number(int64_t(PfadNr) + 1)).right(6) + QStringLiteral(" / ")
         + QString::number(int64_t(lastPfad) + 1);
 
+    a.ButWkzAuswahlCap = (CWkz ? CWkz->Name() : QString()) + QLatin1Char(' ');
     a.TextDatTiefe = DatTiefe();
     a.TextDatAbstechen = DatAbstechen();
     a.TextDatEiltiefe = DatEilTiefe();

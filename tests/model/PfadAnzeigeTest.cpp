@@ -285,6 +285,7 @@ TEST_F(PfadAnzeige, MarksOfPresetValuesAndCornerIcons)
     EXPECT_EQ(a.ButEckeInnenCap, "Wkz.Ein");
     EXPECT_EQ(a.BildNachBearb, 0);
     EXPECT_EQ(a.ButVorschubCap, "100 %");
+    EXPECT_EQ(a.ButWkzAuswahlCap, Wkz(2).Name() + QLatin1Char(' '));
 
     p.SetWkzTiefe(1000);
     p.SetWkzEckeAbrunden(500);
