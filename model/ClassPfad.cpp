@@ -472,7 +472,7 @@ void ClassPfad::CopyNach(ClassPfad& ziel, bool nurDaten) const
     ziel.mNachBearbRicht = mNachBearbRicht;
     ziel.mWkzGanzSchlichtXY = mWkzGanzSchlichtXY;
     ziel.mWkzNachBearb = mWkzNachBearb;
-    if (nurDaten || &ziel == this)
+    if (nurDaten)
         return;
 
     // The destination keeps its own vertex objects; missing ones are created.
