@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace ModClass {
 
@@ -22,7 +23,8 @@ using ModMathe::Wrap32;
 
 namespace {
 
-constexpr int32_t AnzahlWkz = 51;
+// Tool numbers run from 0 to the last index of the tool table.
+constexpr int32_t AnzahlWkz = int32_t(std::tuple_size_v<decltype(ModContCls::ClsWkz)>);
 
 bool InInt32(int64_t v)
 {
