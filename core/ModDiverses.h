@@ -173,8 +173,6 @@ public:
     // One tick of the timer; the clock calls it every 100 ms.
     void Tick();
     void UhrSetzen(std::unique_ptr<Uhr> uhr);
-    // Asks whether Ctrl and the S key are held now (keyboard state).
-    std::function<bool()> CtrlSGedrueckt;
 
 private:
     Uhr& DieUhr();

@@ -1,5 +1,6 @@
 // Change flags, the auto-save countdown and saving everything that changed.
 #include "core/ModDiverses.h"
+#include "core/KeyState.h"
 
 #include <QTimer>
 
@@ -79,7 +80,8 @@ void ClassAutoSave::Tick()
     // would write a half-read project. The countdown simply waits.
     if (PrjLaedt)
         return;
-    if (CtrlSGedrueckt && CtrlSGedrueckt()) {
+    // Ctrl held and the S key down (keyboard state, Macintosh codes 59 and 1).
+    if (KeyState::TasteUnten(59) && KeyState::TasteUnten(1)) {
         AllesSpeichern(false);
         Enabled(false);
         return;

@@ -67,12 +67,11 @@ TEST_F(AutoSave, SavesTwelveHundredTicksAfterTheLastChange)
 
 TEST_F(AutoSave, CtrlSHeldSavesOnTheNextTickAndStopsTheTimer)
 {
-    bool gedrueckt = false;
-    TimerAutoSave.CtrlSGedrueckt = [&] { return gedrueckt; };
     CfgGeandert = true;
+    KeyState::TasteSetzen(1, true); // S alone does nothing
     Ticks(3);
     EXPECT_FALSE(QFile::exists(CfgPfad()));
-    gedrueckt = true;
+    KeyState::TasteSetzen(59, true);
     Ticks(1);
     EXPECT_TRUE(QFile::exists(CfgPfad()));
     EXPECT_FALSE(TimerAutoSave.Enabled());
