@@ -57,6 +57,13 @@ QString TxtFrsPos(int32_t position);
 using MsgAntwortFkt = std::function<QAbstractButton*(QMessageBox&)>;
 inline MsgAntwortFkt MsgAntwort;
 
+// ---- controller link and shutdown ----
+// Work without a board: set by every connection test when no board is
+// connected afterwards.
+inline bool Demo = false;
+// The program is closing: every wait for the board ends at its next pass.
+inline bool KavelClose = false;
+
 // ---- file dictionaries ----
 inline Dictionary FileCfg;
 inline Dictionary FilePrj;
@@ -323,5 +330,22 @@ bool ZurueckBakAufnehmen();
 bool ZurueckBakHolen();
 // Lets the project fill FilePrj and takes an undo copy when it differs.
 void ZurueckBakErstellen();
+
+}
+
+// ---- drawing of the current view ----
+class QPainter;
+namespace ModDiverses {
+
+// The graphics of the current drawing: a painter that the current view opens
+// on its picture for the length of one redraw (or a page on its own canvas).
+// Empty outside a redraw; drawing code does nothing then.
+inline QPainter* Graph = nullptr;
+
+// The kind of mouse event a view keeps and a drawing tool receives:
+// 0 nothing pending, 1 press, 2 drag, 12 release, 15 hover or paint,
+// 16 reset; 3, 4 and 5 are the zoom-gesture states of a view's ZoomKey
+// (right button pressed, zoom window dragged, pan).
+using enMaus = int32_t;
 
 }
