@@ -77,6 +77,7 @@ inline std::array<Dictionary, 3> FilePrjBak;
 // ======================================================================
 // Settings, data files and change tracking
 // ======================================================================
+#include <QColor>
 #include <QImage>
 #include <QStringList>
 #include <vector>
@@ -201,6 +202,9 @@ struct AnzeigeHooks {
     std::function<void(bool)> ZurueckButEnabled;   // main window's back button
     std::function<void(int32_t)> MaschWahlIndex;   // machine selection highlight
     std::function<void()> MagazinInitListe;        // magazine page station list
+    std::function<void(bool, const QColor&)> FehlerBut; // error button: enabled, background
+    std::function<void(bool)> FrsButEnabled;       // main menu's milling button
+    std::function<void(bool)> FrsMenuEnable;       // milling menu may enable its buttons
 };
 inline AnzeigeHooks Anzeige;
 
@@ -318,6 +322,11 @@ void PrjLaden();
 // whose older ".KV5" file exists is given the ".Kavel" name. Returns the path
 // to read, or an empty text when neither exists.
 QString PrjDateiFinden(const QString& pfad);
+
+// ---- project check result ----
+// Shows the result of the project checks (the error list) on the error button
+// and the milling button of the main menu.
+void TestErgebnissAnzeigen();
 
 // ---- project undo copies ----
 void ZurueckBakAnzeigen();
