@@ -2,6 +2,8 @@
 #include "core/ModDiverses.h"
 #include "core/KeyState.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 namespace ModDiverses {
@@ -28,26 +30,35 @@ void GeaendertFlag::Wiederherstellen()
 
 namespace {
 
-// The clock of the running program: a repeating 100 ms QTimer.
+// The clock of the running program: a repeating 100 ms QTimer. It belongs to
+// the application object, so it ends with the event loop and never outlives it.
 class QtUhr : public ClassAutoSave::Uhr {
 public:
     explicit QtUhr(ClassAutoSave* owner)
+        : mTimer(new QTimer(QCoreApplication::instance()))
     {
-        mTimer.setInterval(100);
-        mTimer.setSingleShot(false);
-        QObject::connect(&mTimer, &QTimer::timeout, [owner] { owner->Tick(); });
+        mTimer->setInterval(100);
+        mTimer->setSingleShot(false);
+        QObject::connect(mTimer, &QTimer::timeout, [owner] { owner->Tick(); });
+    }
+    ~QtUhr() override
+    {
+        // Already gone when the application object ended first.
+        delete mTimer.data();
     }
     void Schalten(bool ein) override
     {
-        if (ein && !mTimer.isActive())
-            mTimer.start();
+        if (!mTimer)
+            return;
+        if (ein && !mTimer->isActive())
+            mTimer->start();
         else if (!ein)
-            mTimer.stop();
+            mTimer->stop();
     }
-    bool Ein() const override { return mTimer.isActive(); }
+    bool Ein() const override { return mTimer && mTimer->isActive(); }
 
 private:
-    QTimer mTimer;
+    QPointer<QTimer> mTimer;
 };
 
 }
