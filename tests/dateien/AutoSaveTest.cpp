@@ -95,8 +95,12 @@ TEST_F(AutoSave, RealTimerTicksEveryHundredMilliseconds)
     // The program's own clock: a repeating QTimer owned by the timer object.
     ClassAutoSave eigener;
     EXPECT_FALSE(eigener.Enabled());
+    AutoSaveTimer = AutoSaveTicks;
     eigener.Enabled(true);
     EXPECT_TRUE(eigener.Enabled());
+    PauseMSek(350);
+    EXPECT_LT(AutoSaveTimer, AutoSaveTicks);
+    EXPECT_GT(AutoSaveTimer, 0);
     eigener.Enabled(false);
     EXPECT_FALSE(eigener.Enabled());
 }
