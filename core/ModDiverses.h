@@ -306,7 +306,7 @@ struct PrjModellHooks {
     std::function<void()> DictErstellen;   // open project -> FilePrj
     std::function<void()> NeuAusDict;      // new open project read from FilePrj
     std::function<void()> Berechnen;       // after a load: current path, group,
-                                           // text, special pieces, tool paths
+                                           // text, fret board or neck, tool paths
     std::function<void()> Anzeigen;        // after a load: used tools, displays,
                                            // zoom, menus to their first entries
     std::function<void()> Refresh;         // tool paths, pockets, displays

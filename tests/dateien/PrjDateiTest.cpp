@@ -252,3 +252,14 @@ TEST_F(PrjDatei, CheckResultSetsTheErrorAndMillingButtons)
     ModEingabe::Fehler.clear();
     ModMaschine::DrvOk = false;
 }
+
+TEST_F(PrjDatei, ForcedSaveOfEverythingWritesAnUnchangedProject)
+{
+    Waehlen("Schild");
+    mPrj.inhalt = "fest";
+    AllesSpeichern(false);
+    EXPECT_FALSE(QFile::exists(AppPrjPath + "Schild.Kavel"));
+    AllesSpeichern(true);
+    EXPECT_EQ(Zeilen(AppPrjPath + "Schild.Kavel"), (QStringList{"Kavel_Projekt:---", "Inhalt:fest", "END----:---"}));
+    EXPECT_TRUE(QFile::exists(Dat("Einstellungen.dat")));
+}
