@@ -86,3 +86,18 @@ void PauseMSek(int32_t n)
 }
 
 }
+
+namespace ModDiverses {
+
+int32_t IdxBearbPan()
+{
+    return Anzeige.BearbPanLesen ? Anzeige.BearbPanLesen() : -1;
+}
+
+void IdxBearbPan(int32_t index)
+{
+    if (Anzeige.BearbPanSetzen)
+        Anzeige.BearbPanSetzen(index);
+}
+
+}
