@@ -268,8 +268,8 @@ inline QWidget* PageMenu = nullptr;
 void ContPos(QWidget* container);
 inline std::array<QImage, 3> PicButWkzVorg;
 void PicWkzVorgInit();
-// Waits n milliseconds while events other than user input keep being served
-// (the serial line among them); sleeps instead of spinning.
+// Waits n milliseconds while the serial line and other events keep being
+// served; sleeps instead of spinning.
 void PauseMSek(int32_t n);
 // The selected page of the edit page's page panel (-1 while there is none).
 int32_t IdxBearbPan();
