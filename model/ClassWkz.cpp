@@ -50,6 +50,7 @@ void ClassWkz::SetWkzTyp(int32_t typ)
 void ClassWkz::SetKorrektur(int32_t wert)
 {
     mKorrektur = wert;
+    ModDiverses::WkzKorGeandert = true;
 }
 
 void ClassWkz::AbstechTabBerechnen(int32_t endTiefe, int32_t startTiefe) const
@@ -132,6 +133,8 @@ int32_t ClassWkz::LaserRadius() const
     const int32_t klein = std::min(lp[0], lp[1]);
     const int32_t gross = std::max(lp[0], lp[1]);
     const int32_t r = ModMathe::TruncInt((double(klein) + double(gross)) * 0.25);
+    if (r != Radius)
+        ModDiverses::WkzGeandert = true;
     return r;
 }
 
@@ -438,6 +441,8 @@ WkzAnzeige ClassWkz::AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld)
     // Whatever the display brought into range is saved with the tools; tool 0
     // has no record in the tool-table file.
     a.WkzGeaendert = geaendert && WkzNr != 0;
+    if (a.WkzGeaendert)
+        ModDiverses::WkzGeandert = true;
     return a;
 }
 
