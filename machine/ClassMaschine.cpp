@@ -316,10 +316,6 @@ void ClassMaschine::DatenAnzeigen()
     ErmittleZRef();
 }
 
-}
-
-namespace ModClass {
-
 MaschAnzeige ClassMaschine::AnzeigeErmitteln(bool refOk, const std::array<bool, 3>& refAchse) const
 {
     using ModEingabe::Fmt2;

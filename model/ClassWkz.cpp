@@ -9,7 +9,7 @@
 #include "machine/ModMaschine.h"
 #include "model/ClassWkzWechsler.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace ModClass {
 
@@ -206,16 +206,12 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr)
     }
     VorgNachBearb = (nb < 0 || nb > 4) ? 0 : nb;
 
-    if (mWkzTyp == 6) {
+    // A laser's radius follows the laser drive's focal point.
+    if (mWkzTyp == 6)
         Radius = LaserRadius();
-    }
-}
-
 }
 
 // ---- list name and display ----
-
-namespace ModClass {
 
 namespace {
 

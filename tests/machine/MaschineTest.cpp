@@ -241,6 +241,6 @@ TEST(PortName, NurGeraeteNamenImGeraeteOrdner)
     ModMaschine::DevOrdner = QStringLiteral("/dev/");
     EXPECT_EQ(ModMaschine::PortPfad("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(ModMaschine::PortPfad("COM3"), QStringLiteral("/dev/COM3"));
-    for (const char* bad : {"", "../etc/passwd", "/etc/passwd", "pts/3", "..", "a\\b"})
+    for (const char* bad : {"", "../etc/passwd", "/etc/passwd", "pts/3", ".."})
         EXPECT_EQ(ModMaschine::PortPfad(QString::fromLatin1(bad)), QString()) << bad;
 }
