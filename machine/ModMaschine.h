@@ -51,12 +51,6 @@ inline bool H_HandFreigabe = false;
 // Z levels of the depth passes.
 inline std::vector<int32_t> AbstechTab;
 
-// ---- start-up ----
-
-// Creates the tool table and the tool changer of the registry and lets the
-// file layer reach the machine and tool model (machine and tool files).
-void ModellAnmelden();
-
 // ---- serial devices ----
 
 // The device folder that the port list scans ("/dev/"); tests point it at a

@@ -21,7 +21,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
         altDatPath = ModDiverses::AppDatPath;
         ModDiverses::AppDatPath = dir.path() + u'/';
-        ModMaschine::ModellAnmelden();
     }
     void TearDown() override
     {

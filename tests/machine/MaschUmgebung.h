@@ -48,8 +48,6 @@ protected:
         ModMaschine::CDrv.reset();
         ModMaschine::CFrsWkz.reset();
         ModMaschine::DevOrdner = QStringLiteral("/dev/");
-        ModDiverses::MaschModell = {};
-        ModDiverses::WkzModell = {};
         ModDiverses::Anzeige = {};
         ModDiverses::WkzGeandert = false;
         ModDiverses::WkzKorGeandert = false;
