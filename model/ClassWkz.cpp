@@ -6,6 +6,7 @@
 #include "core/ModMathe.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
+#include "machine/InterfaceDRV.h"
 #include "machine/ModMaschine.h"
 #include "model/ClassWkzWechsler.h"
 
@@ -104,6 +105,8 @@ int32_t ClassWkz::PerforWeg(int32_t perforBreite) const
 
 void ClassWkz::WkzAktivieren(int32_t materialHoehe) const
 {
+    if (auto d = ModMaschine::CDrv)
+        d->Vorschub(VorschXY, VorschZ());
     ModMaschine::OfsWkzKorZ = ModMathe::Wrap32(int64_t(Korrektur()) - materialHoehe);
     if (mWkzTyp == 6) {
         ModMaschine::M_RueckzugZ = 0;

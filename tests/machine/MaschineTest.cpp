@@ -1,6 +1,7 @@
 #include "machine/ClassMaschine.h"
 
 #include "machine/MaschUmgebung.h"
+#include "machine/TreiberAttrappe.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -166,11 +167,10 @@ TEST_F(Maschine, NurKavelDriveErzeugtEinenTreiber)
 {
     auto& m = *ModContCls::CMas;
     int erzeugt = 0;
-    // The controller link registers its factory; a stand-in object is enough here.
+    // The controller link registers its factory; a stand-in driver is enough here.
     ModMaschine::TreiberErstellen = [&] {
         ++erzeugt;
-        return std::shared_ptr<InterfaceDRV>(reinterpret_cast<InterfaceDRV*>(new char(0)),
-                                             [](InterfaceDRV* p) { delete reinterpret_cast<char*>(p); });
+        return std::shared_ptr<InterfaceDRV>(std::make_shared<TreiberAttrappe>());
     };
     m.TreiberWaehlen(0);
     EXPECT_FALSE(ModMaschine::CDrv);
