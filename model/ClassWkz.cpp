@@ -7,7 +7,7 @@
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
 #include "machine/InterfaceDRV.h"
-#include "machine/ModMaschine.h"
+#include "machine/ModMaschine_Link.h"
 #include "model/ClassWkzWechsler.h"
 
 #include <algorithm>
@@ -449,7 +449,10 @@ void ClassWkz::DatenAnzeigen()
 {
     // Brings the tool's values into range for its type; the tool pages copy the
     // record into their controls.
-    AnzeigeErmitteln(WkzAnzeigeUmfeld());
+    WkzAnzeigeUmfeld u;
+    u.DrvOk = ModMaschine::DrvOk;
+    u.RefOk = ModMaschine::RefOk();
+    AnzeigeErmitteln(u);
 }
 
 }
