@@ -133,3 +133,21 @@ inline std::shared_ptr<ModClass::ClassWkzWechsler> CWW;
 inline std::vector<std::shared_ptr<ModText::ClassFont>> ClsFont;
 
 }
+
+// ---- drawing view and current path ----
+namespace ModClass {
+class ClassZeich;
+class ClassPfad;
+class ClassBogen;
+}
+namespace ModContCls {
+
+// The current drawing view: the one that model objects draw through. Empty
+// until the application binds it; drawing does nothing while it is empty.
+inline std::shared_ptr<ModClass::ClassZeich> CZ;
+// The path being edited.
+inline std::shared_ptr<ModClass::ClassPfad> CAktPfad;
+// A new arc about (x, y) with its points already computed.
+std::shared_ptr<ModClass::ClassBogen> Bogen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd);
+
+}
