@@ -384,6 +384,28 @@ TEST_F(BoardSimTest, FullPlannerHoldsTheAcknowledgementUntilASlotFrees)
     EXPECT_TRUE(near(sim->snapshot().pos, {25, 20, 0}));
 }
 
+TEST_F(BoardSimTest, SenderIgnoringTheAcknowledgementsGetsItsSurplusRefused)
+{
+    Options o;
+    o.queueCapacity = 1;
+    startBoard(o);
+    std::string all;
+    for (int i = 0; i < 40; ++i)
+        all += "%TX" + std::to_string(100 + i) + "F1.0\r";  // each takes a long time
+    client->write(all);
+    // One line enters the planner, 32 wait for it, the rest are refused.
+    int refused = 0;
+    for (int i = 0; i < 8; ++i) {
+        auto r = client->waitLine([](const std::string& l) { return l == "&" || l[0] == '!'; });
+        ASSERT_TRUE(r);
+        refused += (*r)[0] == '!';
+    }
+    EXPECT_EQ(refused, 7);
+    EXPECT_EQ(sim->snapshot().heldLines, 32u);
+    client->byte(130);
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.heldLines == 0 && s.queueDepth == 0; }));
+}
+
 // ---------------------------------------------------------------- homing
 
 TEST_F(BoardSimTest, HomingReportsHomingThenPositionThenIdle)

@@ -24,6 +24,7 @@ constexpr const char* kAxisLetters = "XYZ";
 constexpr std::size_t kMaxLine = 200;
 constexpr std::size_t kMaxPendingOut = 16 * 1024;
 constexpr int kStaleInput = 3072;
+constexpr std::size_t kMaxHeldLines = 32;
 
 // Numbers from the program: "12", "12.5", "-3.25", ".5", "-.25" and also the
 // empty text, which its formatters make of a zero value. Locale-free.
@@ -534,8 +535,14 @@ void BoardSim::handleLine(const std::string& line)
         return;
     }
     // Lines are carried out in the order they came; once one waits for a
-    // planner slot, everything behind it waits too.
-    if (!heldLines_.empty() || !executeLine(line))
+    // planner slot, everything behind it waits too. The input buffer behind
+    // the planner is finite: a sender that ignores the acknowledgements gets
+    // its surplus lines refused instead of filling memory.
+    if (heldLines_.empty() && executeLine(line))
+        return;
+    if (heldLines_.size() >= kMaxHeldLines)
+        send("!E7 Puffer voll");
+    else
         heldLines_.push_back(line);
 }
 
