@@ -52,6 +52,18 @@ class Container_MaschMagazin;
 class Container_Mensur;
 class Container_Gitarrenhals;
 
+// ---- machine and tool model ----
+namespace ModClass {
+class ClassMaschine;
+class ClassWkz;
+class ClassWkzWechsler;
+}
+
+// ---- stroke fonts ----
+namespace ModText {
+class ClassFont;
+}
+
 namespace ModContCls {
 
 // ---- page containers ----
@@ -101,5 +113,41 @@ inline Container_Gitarrenhals* ContGH = nullptr;
 inline CfgStruct Cfg;
 inline QStringList ProtokollDat;
 inline QString ProtokollStat;
+
+// ---- machine and tool model ----
+// The current machine; replaced when another machine is loaded.
+inline std::shared_ptr<ModClass::ClassMaschine> CMas;
+// The tool table of the current machine, index = tool number 0..50; created
+// once at start-up (ModClass::WkzTabelleErstellen) and refilled per machine.
+inline std::array<std::shared_ptr<ModClass::ClassWkz>, 51> ClsWkz;
+// The current tool and the tool chosen for editing on the tool pages.
+inline std::shared_ptr<ModClass::ClassWkz> CWkz;
+inline std::shared_ptr<ModClass::ClassWkz> CWkzWahl;
+// The one tool changer; created at start-up (ModClass::WkzWechslerErstellen),
+// refilled whenever a machine file is read.
+inline std::shared_ptr<ModClass::ClassWkzWechsler> CWW;
+
+// ---- stroke fonts ----
+// The loaded stroke fonts, filled once at start-up in the order Standard,
+// Bangkok, Draft, Outline, Outl_FT, Script (a missing font is left out).
+inline std::vector<std::shared_ptr<ModText::ClassFont>> ClsFont;
+
+}
+
+// ---- drawing view and current path ----
+namespace ModClass {
+class ClassZeich;
+class ClassPfad;
+class ClassBogen;
+}
+namespace ModContCls {
+
+// The current drawing view: the one that model objects draw through. Empty
+// until the application binds it; drawing does nothing while it is empty.
+inline std::shared_ptr<ModClass::ClassZeich> CZ;
+// The path being edited.
+inline std::shared_ptr<ModClass::ClassPfad> CAktPfad;
+// A new arc about (x, y) with its points already computed.
+std::shared_ptr<ModClass::ClassBogen> Bogen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd);
 
 }

@@ -8,6 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QMessageBox;
 
 namespace ModDiverses {
 
@@ -35,6 +39,31 @@ inline bool MsgBoxOffen = false;
 bool Msg(const QString& message, const QString& title = QString(), enMSG kind = MsgOK,
          const QString& actionCaption = QString(), const QString& cancelCaption = QString());
 
+// ---- texts, message box answerer, positions (texts and canvas widgets) ----
+// A point in micrometres.
+struct PosStruct {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const PosStruct&) const = default;
+};
+
+// The name of a path's cutter position: 1 outside, -1 inside, any other value
+// on the contour; in the current language.
+QString TxtFrsPos(int32_t position);
+
+// Tests answer message boxes through this hook instead of a modal wait: when
+// set, Msg builds the box as usual and hands it over; the answerer returns the
+// button it "pressed", or nullptr for a box closed without a button.
+using MsgAntwortFkt = std::function<QAbstractButton*(QMessageBox&)>;
+inline MsgAntwortFkt MsgAntwort;
+
+// ---- controller link and shutdown ----
+// Work without a board: set by every connection test when no board is
+// connected afterwards.
+inline bool Demo = false;
+// The program is closing: every wait for the board ends at its next pass.
+inline bool KavelClose = false;
+
 // ---- file dictionaries ----
 inline Dictionary FileCfg;
 inline Dictionary FilePrj;
@@ -42,5 +71,283 @@ inline Dictionary FileMas;
 inline Dictionary FileWkz;
 inline Dictionary FileWkzKor;
 inline std::array<Dictionary, 3> FilePrjBak;
+
+}
+
+// ======================================================================
+// Settings, data files and change tracking
+// ======================================================================
+#include <QImage>
+#include <QStringList>
+#include <vector>
+
+class QIODevice;
+class QWidget;
+
+namespace ModDiverses {
+
+// ---- key:value data files ----
+
+// Writes the dictionary as key:value lines (UTF-8, each line ended by a line
+// feed) to `path`. The file is replaced atomically: a failed write leaves the
+// old file as it was. A line break inside a value is written as a blank so it
+// can never split a line. Returns false when the file could not be written.
+bool Dict_Speichern(const Dictionary& dict, const QString& path);
+
+// Reads the remaining lines of `stream` (the caller has read the marker line)
+// into the emptied dictionary: the key is the text before the first ":", the
+// value everything after it; a later line of the same key wins; a carriage
+// return before the line feed is dropped. At least one line is read, so a file
+// of only its marker line gives one entry with empty key and value. Returns
+// false when the stream reported a read error.
+bool Dict_Laden(Dictionary& dict, QIODevice& stream);
+
+// What became of a data file that a loader asked for.
+enum class enDateiStatus {
+    Geladen, // present, marker found, read into the dictionary
+    Fehlt,   // nothing at the path
+    Fremd,   // present but its first line lacks the marker, or unreadable
+};
+
+// The loader's road: tests that the file exists, reads its first line, tests
+// it for "_" + kind + ":" (letter case respected) and on success reads the rest
+// into `dict` with Dict_Laden. The dictionary is touched only on success.
+enDateiStatus DictDateiLaden(Dictionary& dict, const QString& path, const QString& kind);
+
+// True when `line` carries the marker of the file kind ("_" + kind + ":").
+bool MarkerTest(const QString& line, const QString& kind);
+
+// A file that failed its marker test is about to be replaced by defaults: it is
+// kept as a copy named path + ".bad" beside it, and the user is told.
+void DateiBeiseitelegen(const QString& path);
+
+// Tells the user (through Msg) about a data file that could not be written or
+// was set aside.
+void DateiFehlerMelden(const QString& text);
+
+// ---- settings ----
+inline std::array<QString, 5> MaschName;       // names of machines 1 to 5
+inline QString BackupPath;                     // backup folder of the file page
+inline bool OS_Wechsel = false;                // file written by the other edition
+// The main window's minimum size: default and lower bound of the stored size.
+inline int32_t HauptMinBreite = 780;
+inline int32_t HauptMinHoehe = 680;
+
+void CfgLaden();
+void CfgDictLaden();
+void CfgSpeichern(bool force);
+
+// ---- change flags ----
+// A change flag: reading gives the stored value; writing stores it, and a
+// write of true restarts the auto-save countdown and switches the auto-save
+// timer on. The project flag also sets the enabled state of the save button.
+class GeaendertFlag {
+public:
+    explicit GeaendertFlag(bool istPrj = false) : mIstPrj(istPrj) {}
+    GeaendertFlag(const GeaendertFlag&) = delete;
+    GeaendertFlag& operator=(bool wert);
+    operator bool() const { return m; }
+    // Puts the flag back to set without restarting the countdown (a save that
+    // failed keeps its data marked as changed).
+    void Wiederherstellen();
+
+private:
+    bool m = false;
+    bool mIstPrj;
+};
+
+inline GeaendertFlag PrjGeandert{true};
+inline GeaendertFlag CfgGeandert;
+inline GeaendertFlag MaschGeandert;
+inline GeaendertFlag WkzGeandert;
+inline GeaendertFlag WkzKorGeandert;
+
+// Ticks of 100 ms left before the automatic save.
+inline int32_t AutoSaveTimer = 0;
+inline constexpr int32_t AutoSaveTicks = 1200;
+
+// The auto-save timer: period 100 ms while switched on. Its clock is a QTimer
+// unless a test installs its own (`UhrSetzen`) and ticks it by hand.
+class ClassAutoSave {
+public:
+    struct Uhr {
+        virtual ~Uhr() = default;
+        virtual void Schalten(bool ein) = 0;
+        virtual bool Ein() const = 0;
+    };
+    void Enabled(bool ein);
+    bool Enabled() const;
+    // One tick of the timer; the clock calls it every 100 ms.
+    void Tick();
+    void UhrSetzen(std::unique_ptr<Uhr> uhr);
+    // Asks whether Ctrl and the S key are held now (keyboard state).
+    std::function<bool()> CtrlSGedrueckt;
+
+private:
+    Uhr& DieUhr();
+    std::unique_ptr<Uhr> mUhr;
+};
+inline ClassAutoSave TimerAutoSave;
+
+// Saves every file whose flag is set, every file when forced (the tool
+// corrections only when flagged). A failed file does not stop the others.
+void AllesSpeichern(bool force);
+
+// True while a project is being loaded: the auto-save waits.
+inline bool PrjLaedt = false;
+
+// Displays that other parts of the program own. Each is called when set;
+// the pages and the main window install them when they are created.
+struct AnzeigeHooks {
+    std::function<void(bool)> SpeichernButEnabled; // menu bar's save button
+    std::function<void(bool)> ZurueckButEnabled;   // main window's back button
+    std::function<void(int32_t)> MaschWahlIndex;   // machine selection highlight
+    std::function<void()> MagazinInitListe;        // magazine page station list
+};
+inline AnzeigeHooks Anzeige;
+
+// ---- file names and folders ----
+inline QString Backslash = QStringLiteral("/");
+inline QString AppDrive = QStringLiteral("/home");
+inline QString AppProgPath; // folder of the executable, ending "/"
+inline QString AppPath;     // its parent folder, ending "/"
+inline QString AppFontPath;
+inline QString AppDatPath;
+inline QString AppDokPath;
+inline QString AppPrjPath;
+inline QString ImportPfad;
+inline QString ImpPrjPfad;
+
+// Sets the folder texts from the executable's folder (without trailing "/").
+void PfadeSetzen(const QString& programmOrdner);
+// Creates the folders Dat, Font, Dok and ../PRJ when they are missing.
+void OrdnerAnlegen();
+
+// One row of the file page's recent-projects list: folder ending with "/"
+// (possibly drive-less, "/Kavel/..."), name without extension.
+struct LtzZeile {
+    QString Pfad;
+    QString Name;
+};
+// The recent-projects list: the file page shows these rows; the selected row
+// (-1 none) is the current project.
+inline std::vector<LtzZeile> LtzDatei;
+inline int32_t LtzDateiIdx = -1;
+
+QString AktDateiName();
+QString AktName();
+QString AktPath();
+bool DateiVorhanden(const QString& path);
+QString PathDriveEntfernen(const QString& path);
+QString NameMitDrive(const QString& path);
+// The name without its extension: the file-name part up to its first "."; the
+// folder part is kept and never cut.
+QString NameOhneExt(const QString& name);
+// Moves the file at `alt` to `neu`; never replaces an existing file. Returns
+// whether the move happened.
+bool DateiUmbenennen(const QString& alt, const QString& neu);
+
+// Lines of the drawing being imported, taken one at a time.
+inline QStringList FileDat;
+// Takes the next pending line; an empty text when none is left.
+QString GetFileZeile();
+
+// first * 10000 + second * 100 + third.
+int32_t VersionNummer(int32_t major, int32_t minor, int32_t patch);
+// Writes Version.dat when it is missing, unrecognised or holds another number.
+void VersionFileChecken();
+void VersionFileChecken(int32_t versionNr);
+
+// ---- small services ----
+// The main window's page panel; ContPos centres containers in it.
+inline QWidget* PageMenu = nullptr;
+void ContPos(QWidget* container);
+inline std::array<QImage, 3> PicButWkzVorg;
+void PicWkzVorgInit();
+// Waits n milliseconds while events other than user input keep being served
+// (the serial line among them); sleeps instead of spinning.
+void PauseMSek(int32_t n);
+inline bool DebugModus = false;
+template <typename... T>
+inline void DebSys(const T&...) {}
+
+// ---- machine, tool table, tool corrections, fonts ----
+// The last index of the tool table ModContCls::ClsWkz (50).
+int32_t LastWkz();
+// The stroke-font model: builds a font named `name` from the dictionary of its
+// file and appends it to the font list.
+inline std::function<void(const QString& name, const Dictionary&)> FontAnhaengen;
+
+// The files of machine n (0..4) carry n + 1 in their names.
+QString MaschDateiName(int32_t n);   // AppDatPath + "Maschine_" + (n+1) + ".dat"
+QString WkzDateiName(int32_t n);     // AppDatPath + "Werkzeug_" + (n+1) + ".dat"
+QString WkzKorDateiName(int32_t n);  // AppDatPath + "Wkz_Kor_" + (n+1) + ".dat"
+void MaschSpeichern(bool force);
+void MaschLaden(int32_t n);
+void WkzSpeichern(bool force);
+void WkzLaden();
+void WkzKorSpeichern();
+void WkzKorLaden();
+void FontLaden(const QString& name);
+// Fills a tool-correction dictionary: marker, "Anz", "W1_Kor" .. "Wn_Kor",
+// end key; kor[i] is the correction of tool i (index 0 is not written).
+void WkzKorDictErstellen(Dictionary& d, const std::vector<int32_t>& kor);
+// The correction of tool i as the file gives it (0 when the key is missing).
+int32_t WkzKorAusDict(const Dictionary& d, int32_t i);
+
+// ---- project file ----
+// What the project model contributes to loading and saving the project file;
+// installed by the project model. Until then there is no project object and
+// the project file is neither read nor written.
+struct PrjModellHooks {
+    std::function<bool()> Vorhanden;       // a project object exists
+    std::function<void()> DictErstellen;   // open project -> FilePrj
+    std::function<void()> NeuAusDict;      // new open project read from FilePrj
+    std::function<void()> Berechnen;       // after a load: current path, group,
+                                           // text, special pieces, tool paths
+    std::function<void()> Anzeigen;        // after a load: used tools, displays,
+                                           // zoom, menus to their first entries
+    std::function<void()> Refresh;         // tool paths, pockets, displays
+};
+inline PrjModellHooks PrjModell;
+// The file name (as AktDateiName gives it) of the project read last; a load
+// that fails selects its row again, so nothing is saved under a wrong name.
+inline QString PrjGeladenName;
+bool PrjVorhanden();
+void PrjSpeichern(bool force);
+void PrjLaden();
+// The project file of a selected list row whose ".Kavel" file is missing but
+// whose older ".KV5" file exists is given the ".Kavel" name. Returns the path
+// to read, or an empty text when neither exists.
+QString PrjDateiFinden(const QString& pfad);
+
+// ---- project undo copies ----
+void ZurueckBakAnzeigen();
+void ZurueckBakLoeschen();
+// Pushes `FilePrj` onto the undo levels when it differs from level 0.
+// Returns whether a copy was taken.
+bool ZurueckBakAufnehmen();
+// Takes level 0 back into FilePrj and shifts the levels; marks the project
+// changed. Returns false (and does nothing) when level 0 is empty.
+bool ZurueckBakHolen();
+// Lets the project fill FilePrj and takes an undo copy when it differs.
+void ZurueckBakErstellen();
+
+}
+
+// ---- drawing of the current view ----
+class QPainter;
+namespace ModDiverses {
+
+// The graphics of the current drawing: a painter that the current view opens
+// on its picture for the length of one redraw (or a page on its own canvas).
+// Empty outside a redraw; drawing code does nothing then.
+inline QPainter* Graph = nullptr;
+
+// The kind of mouse event a view keeps and a drawing tool receives:
+// 0 nothing pending, 1 press, 2 drag, 12 release, 15 hover or paint,
+// 16 reset; 3, 4 and 5 are the zoom-gesture states of a view's ZoomKey
+// (right button pressed, zoom window dragged, pan).
+using enMaus = int32_t;
 
 }

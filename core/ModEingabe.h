@@ -2,11 +2,110 @@
 // Texts of the two languages, micrometre formatting and parsing, and the
 // error list of the project checks.
 #include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QLineEdit;
 
 namespace ModEingabe {
 
 // Picks the German (first) or English (second) text by the language setting.
 // A language value other than 0 or 1 counts as German.
 QString Sprache(const QString& deutsch, const QString& english);
+
+// ---- language tables (set by SpracheText) ----
+// Sets the control strings and every shared text and option list below for
+// the current language. Runs at start-up after the settings are loaded and
+// again after every language switch.
+void SpracheText();
+
+inline QString TxtRefFahrtErr;
+inline QString TxtAnfahren;
+inline QString TxtUebernehmen;
+inline QString TxtAusgang;
+inline QString TxtEingang;
+inline QString TxtWkzKor;
+inline QString TxtEckAussenAbr;
+inline QString TxtEckInnenEinst;
+inline QString TxtFrsPosit;
+inline QString TxtTiefe;
+inline QString TxtBreite;
+inline QString TxtAnsichtSeite;
+inline QString TxtAnsichtOben;
+inline QString TxtDurchm;
+inline QString TxtPrjZentr;
+inline QString TxtPrjRandAnp;
+inline QString TxtZentrieren;
+inline QString TxtDrehSpieg;
+inline QString TxtWirklichLoeschen;
+inline QString TxtAbbruch;
+inline QString TxtVon;
+inline QString TxtReihenfolge;
+inline QString TxtKopierDaten;
+inline QString TxtImpFarben;
+
+// Lists: these three exist with their sizes from the start; the others are
+// created by SpracheText.
+inline QStringList TxtRandTyp = QStringList(2);
+inline QStringList TxtNachBearb = QStringList(5);
+inline QStringList TxtNachBearbKurz = QStringList(5);
+inline QStringList TxtWkzBezKurz;
+inline QStringList TxtWkzBezLang;
+inline QStringList TxtTascheTyp;
+inline QStringList TxtNeinJa;
+inline QStringList TxtEinAus;
+inline QStringList TxtSpezName;
+inline QStringList TxtDrehRicht;
+inline QStringList TxtRefStatus;
+inline QStringList TxtGanzSchlichtXY;
+inline QStringList TxtKopieren;
+inline QStringList TxtMotName;
+inline QStringList TxtKorTyp;
+inline QStringList TxtNullpMatNutz;
+
+// The caption font of canvas buttons and page labels.
+inline QString FontNameCaption = QStringLiteral("Nimbus Sans");
+inline int32_t FontSizeCaption = 12;
+
+// ---- micrometre formatting ----
+// Millimetres with "." whatever the locale, no leading zero below 1 mm, no
+// "-" on a value that rounds to zero. Halves round away from zero.
+QString Fmt1(int32_t wert);      // exactly one decimal
+QString Fmt2(int32_t wert);      // exactly two decimals
+QString Fmt3(int32_t wert);      // exactly three decimals
+QString Fmt2Kurz(int32_t wert);  // up to two decimals, no trailing zeros; 0 is empty
+QString Fmt3Kurz(int32_t wert);  // up to three decimals, no trailing zeros; 0 is empty
+
+// ---- parsing ----
+// einheit 0: a whole number (written back into the field); any other value:
+// millimetres with "." or "," giving micrometres (field left as typed).
+// A leading "+" or "-" changes the old value by the typed amount. Text that
+// holds no number leaves the old value. Millimetres beyond the 32-bit range
+// give -2147483648.
+int32_t TextToInt(int32_t alt, QLineEdit* feld, int32_t einheit);
+// The same, but always absolute: a leading "-" types a negative value. The
+// first argument is the value kept when the text holds no number.
+int32_t TextToIntAbs(int32_t alt, QLineEdit* feld, int32_t einheit);
+// TextToInt on a text instead of a field: wert in and out, text written back
+// in whole-number mode.
+void TextToIntRel(int32_t& wert, QString& text, int32_t einheit);
+// A decimal number ("." or ",") in millimetres to micrometres, truncated;
+// no number gives 0, beyond 32 bits -2147483648.
+int32_t StrToInt(const QString& text);
+
+// Equal character for character, letter case counting.
+bool CompareString(const QString& a, const QString& b);
+// The text as UTF-8 (texts are Unicode throughout, so unchanged).
+QString Umlaute(const QString& text);
+// UTF-8 bytes of the text with the first of each of ä Ä ö Ö ü Ü as its single
+// ISO-8859-1 byte.
+QByteArray Umlaute2(const QString& text);
+
+// ---- error list of the project checks ----
+// Entries: code "," detail TAB text.
+inline QStringList Fehler;
+// Adds a finding; the twelfth closes the list with an empty entry and a
+// notice, later ones are dropped.
+void FehlerAdd(const QString& code, const QString& detail, const QString& text);
 
 }

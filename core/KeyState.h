@@ -1,0 +1,37 @@
+#pragma once
+// Asynchronous keyboard state: is a key down right now, asked by Macintosh
+// virtual key code (1 the S key, 36 Return, 83 keypad 1, 123 to 126 the cursor
+// keys ...). An application-wide event filter records the keys; tests set
+// the state directly.
+#include <QString>
+#include <Qt>
+#include <cstdint>
+
+class QKeyEvent;
+
+namespace KeyState {
+
+// Key codes used by the program's own code.
+inline constexpr int32_t MacShift = 56;
+inline constexpr int32_t MacRechtsShift = 60;
+
+// True while the key is down.
+bool TasteUnten(int32_t macCode);
+// True while either Shift key is down.
+bool ShiftUnten();
+// Records a key as down or up (the filter, and tests).
+void TasteSetzen(int32_t macCode, bool unten);
+// Forgets every key (the application lost the keyboard).
+void AlleLoesen();
+// Installs the recording filter on the application, once.
+void FilterInstallieren();
+
+// The Macintosh code of a key, -1 for a key without one. A keypad key is
+// recognised by its modifier, with or without Num Lock.
+int32_t MacCode(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// The one-character text by which handlers receive a key: 13 Return and
+// Enter, 27 Escape, 30 up, 31 down; any other key its typed text.
+QString TastenText(const QKeyEvent& e);
+
+}

@@ -1,0 +1,94 @@
+#include "core/ModDiverses.h"
+
+#include "core/ModEingabe.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace ModDiverses {
+
+using ModEingabe::Sprache;
+
+namespace {
+
+// An entry of a shared list, empty while the tables are not yet filled.
+QString Eintrag(const QStringList& liste, qsizetype i)
+{
+    return i < liste.size() ? liste[i] : QString();
+}
+
+}
+
+bool Msg(const QString& message, const QString& title, enMSG kind, const QString& actionCaption,
+         const QString& cancelCaption)
+{
+    MsgBoxOffen = true;
+    // A field being edited commits in its focus-out handler before the box.
+    if (QWidget* f = QApplication::focusWidget())
+        f->clearFocus();
+
+    const QString titel = title.isEmpty() ? Sprache(u"ACHTUNG !"_s, u"WARNING !"_s) : title;
+    QString aktion = actionCaption;
+    QString abbruch = cancelCaption;
+    if (aktion.isEmpty()) {
+        switch (kind) {
+        case MsgJaNein:
+            aktion = Eintrag(ModEingabe::TxtNeinJa, 1);
+            abbruch = Eintrag(ModEingabe::TxtNeinJa, 0);
+            break;
+        case MsgUebernehmen:
+            aktion = ModEingabe::TxtUebernehmen.toUpper();
+            abbruch = Sprache(u"BEIBEHALTEN"_s, u"IGNORE"_s);
+            break;
+        case MsgLoeschen:
+            aktion = Sprache(u"LÖSCHEN"_s, u"DELETE"_s);
+            abbruch = ModEingabe::TxtAbbruch.toUpper();
+            break;
+        case MsgOKAbbruch:
+            aktion = u"OK"_s;
+            abbruch = ModEingabe::TxtAbbruch.toUpper();
+            break;
+        default: // kind 1, and any kind outside the table: one button
+            aktion = u"OK"_s;
+            abbruch.clear();
+            break;
+        }
+    }
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(titel);
+    // Lines are joined with carriage returns; the dialog breaks at line feeds.
+    QString text = ModEingabe::Umlaute(message);
+    text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    QPushButton* aktionsKnopf = box.addButton(aktion, QMessageBox::AcceptRole);
+    if (!abbruch.isEmpty())
+        box.addButton(abbruch, QMessageBox::RejectRole);
+    box.setDefaultButton(aktionsKnopf);
+
+    QAbstractButton* gedrueckt = nullptr;
+    if (MsgAntwort) {
+        gedrueckt = MsgAntwort(box);
+    } else {
+        box.exec();
+        gedrueckt = box.clickedButton();
+    }
+    MsgBoxOffen = false;
+    return gedrueckt != nullptr && gedrueckt == aktionsKnopf;
+}
+
+QString TxtFrsPos(int32_t position)
+{
+    if (position == 1)
+        return Sprache(u"Aussen"_s, u"Outside"_s);
+    if (position == -1)
+        return Sprache(u"Innen"_s, u"Inside"_s);
+    return Sprache(u"Auf"_s, u"On"_s);
+}
+
+}

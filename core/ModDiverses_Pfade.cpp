@@ -1,0 +1,140 @@
+// Folders, file names of the current project, the drive part of project
+// folders, and the version file.
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace ModDiverses {
+
+namespace {
+const QString KavelOrdner = QStringLiteral("/Kavel/");
+}
+
+void PfadeSetzen(const QString& programmOrdner)
+{
+    QString prog = QDir::cleanPath(programmOrdner);
+    if (!prog.endsWith(u'/'))
+        prog += u'/';
+    AppProgPath = prog;
+    // The parent folder: the program folder without its last name.
+    QString eltern = prog.left(prog.size() - 1);
+    eltern = eltern.left(eltern.lastIndexOf(u'/') + 1);
+    if (eltern.isEmpty())
+        eltern = QStringLiteral("/");
+    AppPath = eltern;
+    AppFontPath = AppProgPath + QStringLiteral("Font") + Backslash;
+    AppDatPath = AppProgPath + QStringLiteral("Dat") + Backslash;
+    AppDokPath = AppProgPath + QStringLiteral("Dok") + Backslash;
+    AppPrjPath = AppPath + QStringLiteral("PRJ") + Backslash;
+    ImportPfad = AppPrjPath;
+    ImpPrjPfad = AppPrjPath;
+}
+
+void OrdnerAnlegen()
+{
+    for (const QString* ordner : {&AppDatPath, &AppFontPath, &AppDokPath, &AppPrjPath}) {
+        if (ordner->isEmpty() || QFileInfo(*ordner).isDir())
+            continue;
+        if (!QDir().mkpath(*ordner))
+            DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Ordner konnte nicht angelegt werden:"),
+                                                  QStringLiteral("Folder could not be created:"))
+                              + KeyStrCR + *ordner);
+    }
+}
+
+QString AktDateiName()
+{
+    if (LtzDateiIdx < 0 || size_t(LtzDateiIdx) >= LtzDatei.size())
+        return QString();
+    const auto& z = LtzDatei[size_t(LtzDateiIdx)];
+    return z.Pfad + z.Name + QStringLiteral(".Kavel");
+}
+
+QString AktName()
+{
+    if (LtzDateiIdx < 0 || size_t(LtzDateiIdx) >= LtzDatei.size())
+        return QString();
+    return LtzDatei[size_t(LtzDateiIdx)].Name;
+}
+
+QString AktPath()
+{
+    if (LtzDateiIdx < 0 || size_t(LtzDateiIdx) >= LtzDatei.size())
+        return NameMitDrive(ImpPrjPfad);
+    return NameMitDrive(LtzDatei[size_t(LtzDateiIdx)].Pfad);
+}
+
+bool DateiVorhanden(const QString& path)
+{
+    const QString voll = NameMitDrive(path);
+    return !voll.isEmpty() && QFileInfo::exists(voll);
+}
+
+QString PathDriveEntfernen(const QString& path)
+{
+    const qsizetype i = path.indexOf(KavelOrdner, 0, Qt::CaseInsensitive);
+    if (i > 0)
+        return path.mid(i);
+    return path;
+}
+
+QString NameMitDrive(const QString& path)
+{
+    if (path.startsWith(KavelOrdner, Qt::CaseInsensitive))
+        return AppDrive + path;
+    return path;
+}
+
+QString NameOhneExt(const QString& name)
+{
+    // Only the file-name part is cut: a dot in a folder name does not count.
+    const qsizetype schnitt = name.lastIndexOf(u'/') + 1;
+    const qsizetype punkt = name.indexOf(u'.', schnitt);
+    return punkt < 0 ? name : name.left(punkt);
+}
+
+bool DateiUmbenennen(const QString& alt, const QString& neu)
+{
+    if (QFileInfo::exists(neu))
+        return false;
+    return QFile::rename(alt, neu);
+}
+
+QString GetFileZeile()
+{
+    if (FileDat.isEmpty())
+        return QString();
+    return FileDat.takeFirst();
+}
+
+int32_t VersionNummer(int32_t major, int32_t minor, int32_t patch)
+{
+    return major * 10000 + minor * 100 + patch;
+}
+
+void VersionFileChecken(int32_t versionNr)
+{
+    const QString pfad = AppProgPath + QStringLiteral("Version.dat");
+    Dictionary d;
+    if (DictDateiLaden(d, pfad, QStringLiteral("Version")) == enDateiStatus::Geladen
+        && d.intValue(QStringLiteral("VersionNr"), 0) == versionNr)
+        return;
+    d.clear();
+    d.set(QStringLiteral("Kavel_Version"), QStringLiteral("---"));
+    d.set(QStringLiteral("VersionNr"), versionNr);
+    d.set(QStringLiteral("END----"), QStringLiteral("---"));
+    if (!Dict_Speichern(d, pfad))
+        DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Datei konnte nicht gespeichert werden:"),
+                                              QStringLiteral("File could not be saved:"))
+                          + KeyStrCR + pfad);
+}
+
+void VersionFileChecken()
+{
+    VersionFileChecken(VersionNummer(KAVEL_VERSION_MAJOR, KAVEL_VERSION_MINOR, KAVEL_VERSION_PATCH));
+}
+
+}

@@ -1,0 +1,149 @@
+// The project file's two roads (saving and loading) as far as they are the
+// file's business, and the three undo copies of the project.
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+
+#include <QFileInfo>
+
+namespace ModDiverses {
+
+bool PrjVorhanden()
+{
+    return PrjModell.Vorhanden && PrjModell.Vorhanden();
+}
+
+void PrjSpeichern(bool force)
+{
+    if (!force && !PrjGeandert)
+        return;
+    // A project half-way through its load must not be written.
+    if (PrjLaedt)
+        return;
+    const QString name = AktDateiName();
+    if (name.isEmpty() || !PrjVorhanden())
+        return;
+    PrjGeandert = false;
+    ZurueckBakErstellen();
+    const QString pfad = NameMitDrive(name);
+    if (!Dict_Speichern(FilePrj, pfad)) {
+        PrjGeandert.Wiederherstellen();
+        DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Projekt konnte nicht gespeichert werden:"),
+                                              QStringLiteral("Project could not be saved:"))
+                          + KeyStrCR + pfad);
+    }
+}
+
+QString PrjDateiFinden(const QString& name)
+{
+    const QString pfad = NameMitDrive(name);
+    if (QFileInfo::exists(pfad))
+        return pfad;
+    // A project of the older text format is given the current extension; the
+    // old name differs from the new one only in the file name's extension.
+    const QString alt = NameOhneExt(pfad) + QStringLiteral(".KV5");
+    if (alt == pfad || !QFileInfo(alt).isFile())
+        return QString();
+    if (!DateiUmbenennen(alt, pfad))
+        return QString();
+    return QFileInfo::exists(pfad) ? pfad : QString();
+}
+
+namespace {
+
+// Selects the row of the project read last again (none when it is gone).
+void GeladeneZeileWaehlen()
+{
+    LtzDateiIdx = -1;
+    if (PrjGeladenName.isEmpty())
+        return;
+    for (size_t i = 0; i < LtzDatei.size(); ++i)
+        if (LtzDatei[i].Pfad + LtzDatei[i].Name + QStringLiteral(".Kavel") == PrjGeladenName) {
+            LtzDateiIdx = int32_t(i);
+            return;
+        }
+}
+
+}
+
+void PrjLaden()
+{
+    ZurueckBakLoeschen();
+    const QString name = AktDateiName();
+    if (name.isEmpty())
+        return;
+    const QString pfad = PrjDateiFinden(name);
+    if (pfad.isEmpty()) {
+        GeladeneZeileWaehlen();
+        return;
+    }
+    PrjLaedt = true;
+    const enDateiStatus st = DictDateiLaden(FilePrj, pfad, QStringLiteral("Projekt"));
+    if (st == enDateiStatus::Geladen) {
+        if (PrjModell.NeuAusDict)
+            PrjModell.NeuAusDict();
+        PrjGeladenName = name;
+    } else {
+        // The open project stays, and so does the name it is saved under.
+        GeladeneZeileWaehlen();
+    }
+    if (PrjModell.Berechnen)
+        PrjModell.Berechnen();
+    WkzKorSpeichern();
+    WkzSpeichern(true);
+    if (PrjModell.Anzeigen)
+        PrjModell.Anzeigen();
+    PrjLaedt = false;
+}
+
+// ---- undo copies ----
+
+void ZurueckBakAnzeigen()
+{
+    if (Anzeige.ZurueckButEnabled)
+        Anzeige.ZurueckButEnabled(!FilePrjBak[0].isEmpty());
+}
+
+void ZurueckBakLoeschen()
+{
+    for (auto& stufe : FilePrjBak)
+        stufe.clear();
+    ZurueckBakAnzeigen();
+}
+
+bool ZurueckBakAufnehmen()
+{
+    if (FilePrj == FilePrjBak[0])
+        return false;
+    FilePrjBak[2] = std::move(FilePrjBak[1]);
+    FilePrjBak[1] = FilePrjBak[0];
+    FilePrjBak[0] = FilePrj;
+    ZurueckBakAnzeigen();
+    return true;
+}
+
+void ZurueckBakErstellen()
+{
+    if (PrjModell.DictErstellen)
+        PrjModell.DictErstellen();
+    ZurueckBakAufnehmen();
+}
+
+bool ZurueckBakHolen()
+{
+    if (FilePrjBak[0].isEmpty())
+        return false;
+    FilePrj = std::move(FilePrjBak[0]);
+    FilePrjBak[0] = std::move(FilePrjBak[1]);
+    FilePrjBak[1] = std::move(FilePrjBak[2]);
+    FilePrjBak[2].clear();
+    ZurueckBakAnzeigen();
+    if (PrjModell.NeuAusDict)
+        PrjModell.NeuAusDict();
+    if (PrjModell.Refresh)
+        PrjModell.Refresh();
+    // The project now differs from its file: it must be saved again.
+    PrjGeandert = true;
+    return true;
+}
+
+}

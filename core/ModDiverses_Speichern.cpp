@@ -1,0 +1,107 @@
+// Change flags, the auto-save countdown and saving everything that changed.
+#include "core/ModDiverses.h"
+
+#include <QTimer>
+
+namespace ModDiverses {
+
+
+GeaendertFlag& GeaendertFlag::operator=(bool wert)
+{
+    m = wert;
+    if (mIstPrj && Anzeige.SpeichernButEnabled)
+        Anzeige.SpeichernButEnabled(wert);
+    if (wert) {
+        AutoSaveTimer = AutoSaveTicks;
+        TimerAutoSave.Enabled(true);
+    }
+    return *this;
+}
+
+void GeaendertFlag::Wiederherstellen()
+{
+    m = true;
+    if (mIstPrj && Anzeige.SpeichernButEnabled)
+        Anzeige.SpeichernButEnabled(true);
+}
+
+namespace {
+
+// The clock of the running program: a repeating 100 ms QTimer.
+class QtUhr : public ClassAutoSave::Uhr {
+public:
+    explicit QtUhr(ClassAutoSave* owner)
+    {
+        mTimer.setInterval(100);
+        mTimer.setSingleShot(false);
+        QObject::connect(&mTimer, &QTimer::timeout, [owner] { owner->Tick(); });
+    }
+    void Schalten(bool ein) override
+    {
+        if (ein && !mTimer.isActive())
+            mTimer.start();
+        else if (!ein)
+            mTimer.stop();
+    }
+    bool Ein() const override { return mTimer.isActive(); }
+
+private:
+    QTimer mTimer;
+};
+
+}
+
+ClassAutoSave::Uhr& ClassAutoSave::DieUhr()
+{
+    if (!mUhr)
+        mUhr = std::make_unique<QtUhr>(this);
+    return *mUhr;
+}
+
+void ClassAutoSave::UhrSetzen(std::unique_ptr<Uhr> uhr)
+{
+    mUhr = std::move(uhr);
+}
+
+void ClassAutoSave::Enabled(bool ein)
+{
+    DieUhr().Schalten(ein);
+}
+
+bool ClassAutoSave::Enabled() const
+{
+    return mUhr && mUhr->Ein();
+}
+
+void ClassAutoSave::Tick()
+{
+    // A project load in progress may let the event loop run once; saving then
+    // would write a half-read project. The countdown simply waits.
+    if (PrjLaedt)
+        return;
+    if (CtrlSGedrueckt && CtrlSGedrueckt()) {
+        AllesSpeichern(false);
+        Enabled(false);
+        return;
+    }
+    if (AutoSaveTimer > 0) {
+        --AutoSaveTimer;
+        return;
+    }
+    AllesSpeichern(false);
+    Enabled(false);
+}
+
+void AllesSpeichern(bool force)
+{
+    MaschSpeichern(force);
+    WkzSpeichern(force);
+    WkzKorSpeichern();
+    CfgSpeichern(force);
+    if (PrjVorhanden())
+        PrjSpeichern(force);
+    if (Anzeige.SpeichernButEnabled)
+        Anzeige.SpeichernButEnabled(false);
+}
+
+}

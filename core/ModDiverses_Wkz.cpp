@@ -1,0 +1,202 @@
+// The three files of a machine (machine file, tool table, tool corrections)
+// and the stroke-font files.
+#include "app/ModContCls.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "machine/ClassMaschine.h"
+#include "machine/ClassMotor.h"
+#include "model/ClassWkz.h"
+#include "model/ClassWkzWechsler.h"
+
+namespace ModDiverses {
+
+namespace {
+
+const QString Strich = QStringLiteral("---");
+const QString EndKey = QStringLiteral("END----");
+
+QString DateiName(const char* stamm, int32_t n)
+{
+    return AppDatPath + QString::fromLatin1(stamm) + QString::number(int64_t(n) + 1) + QStringLiteral(".dat");
+}
+
+// Writes a file whose flag the caller has just cleared; a failed write puts
+// the flag back and tells the user, so the change is not lost.
+void Schreiben(const Dictionary& d, const QString& pfad, GeaendertFlag& flag)
+{
+    if (Dict_Speichern(d, pfad))
+        return;
+    flag.Wiederherstellen();
+    DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Datei konnte nicht gespeichert werden:"),
+                                          QStringLiteral("File could not be saved:"))
+                      + KeyStrCR + pfad);
+}
+
+}
+
+QString MaschDateiName(int32_t n) { return DateiName("Maschine_", n); }
+QString WkzDateiName(int32_t n) { return DateiName("Werkzeug_", n); }
+QString WkzKorDateiName(int32_t n) { return DateiName("Wkz_Kor_", n); }
+
+int32_t LastWkz()
+{
+    return int32_t(ModContCls::ClsWkz.size()) - 1;
+}
+
+// ---- tool table ----
+
+void WkzSpeichern(bool force)
+{
+    if (!force && !WkzGeandert)
+        return;
+    const auto mas = ModContCls::CMas;
+    if (!mas)
+        return;
+    WkzGeandert = false;
+    FileWkz.clear();
+    FileWkz.set(QStringLiteral("Kavel_WKZ"), Strich);
+    for (int32_t i = 1; i <= LastWkz(); ++i)
+        if (const auto& w = ModContCls::ClsWkz[size_t(i)])
+            w->DictErstellen(FileWkz);
+    FileWkz.set(EndKey, Strich);
+    Schreiben(FileWkz, WkzDateiName(mas->Nr), WkzGeandert);
+}
+
+void WkzLaden()
+{
+    const auto mas = ModContCls::CMas;
+    if (!mas)
+        return;
+    const QString pfad = WkzDateiName(mas->Nr);
+    const enDateiStatus st = DictDateiLaden(FileWkz, pfad, QStringLiteral("WKZ"));
+    if (st != enDateiStatus::Geladen)
+        FileWkz.clear();
+    for (int32_t i = 1; i <= LastWkz(); ++i)
+        if (const auto& w = ModContCls::ClsWkz[size_t(i)])
+            w->DictAuslesen(FileWkz, -1);
+    if (const auto& w0 = ModContCls::ClsWkz[0]) {
+        w0->SetWkzTyp(0);
+        ModContCls::CWkz = w0;
+    }
+    if (st == enDateiStatus::Geladen)
+        return;
+    if (st == enDateiStatus::Fremd)
+        DateiBeiseitelegen(pfad);
+    WkzSpeichern(true);
+}
+
+// ---- machine ----
+
+void MaschSpeichern(bool force)
+{
+    if (!force && !MaschGeandert)
+        return;
+    const auto mas = ModContCls::CMas;
+    if (!mas)
+        return;
+    MaschGeandert = false;
+    FileMas.clear();
+    FileMas.set(QStringLiteral("Kavel_Maschine"), Strich);
+    mas->DictErstellen(FileMas);
+    FileMas.set(EndKey, Strich);
+    Schreiben(FileMas, MaschDateiName(mas->Nr), MaschGeandert);
+}
+
+void MaschLaden(int32_t n)
+{
+    const auto mas = std::make_shared<ModClass::ClassMaschine>(n);
+    ModContCls::CMas = mas;
+    ModContCls::Cfg.LMN = n;
+    const QString pfad = MaschDateiName(n);
+    const enDateiStatus st = DictDateiLaden(FileMas, pfad, QStringLiteral("Maschine"));
+    if (st != enDateiStatus::Geladen)
+        FileMas.clear();
+    mas->DictAuslesen(FileMas);
+    if (Anzeige.MaschWahlIndex)
+        Anzeige.MaschWahlIndex(n);
+    if (st == enDateiStatus::Geladen) {
+        if (Anzeige.MagazinInitListe)
+            Anzeige.MagazinInitListe();
+        if (const auto ww = ModContCls::CWW)
+            ww->DatenAnzeigen();
+        return;
+    }
+    if (st == enDateiStatus::Fremd)
+        DateiBeiseitelegen(pfad);
+    MaschSpeichern(true);
+}
+
+// ---- tool corrections ----
+
+void WkzKorDictErstellen(Dictionary& d, const std::vector<int32_t>& kor)
+{
+    const int32_t last = int32_t(kor.size()) - 1;
+    d.clear();
+    d.set(QStringLiteral("Kavel_WKZKOR"), Strich);
+    d.set(QStringLiteral("Anz"), last);
+    for (int32_t i = 1; i <= last; ++i)
+        d.set(QStringLiteral("W") + QString::number(i) + QStringLiteral("_Kor"), kor[size_t(i)]);
+    d.set(EndKey, Strich);
+}
+
+int32_t WkzKorAusDict(const Dictionary& d, int32_t i)
+{
+    return d.intValue(QStringLiteral("W") + QString::number(i) + QStringLiteral("_Kor"), 0);
+}
+
+void WkzKorSpeichern()
+{
+    if (!WkzKorGeandert)
+        return;
+    const auto mas = ModContCls::CMas;
+    if (!mas)
+        return;
+    WkzKorGeandert = false;
+    const int32_t last = LastWkz();
+    std::vector<int32_t> kor(size_t(last + 1), 0);
+    for (int32_t i = 1; i <= last; ++i)
+        if (const auto& w = ModContCls::ClsWkz[size_t(i)])
+            kor[size_t(i)] = w->Korrektur();
+    WkzKorDictErstellen(FileWkzKor, kor);
+    Schreiben(FileWkzKor, WkzKorDateiName(mas->Nr), WkzKorGeandert);
+}
+
+void WkzKorLaden()
+{
+    const auto mas = ModContCls::CMas;
+    if (!mas)
+        return;
+    const QString pfad = WkzKorDateiName(mas->Nr);
+    const enDateiStatus st = DictDateiLaden(FileWkzKor, pfad, QStringLiteral("WKZKOR"));
+    if (st == enDateiStatus::Geladen) {
+        // Only drives that keep their corrections take the stored values;
+        // the plain field is set, so nothing counts as changed.
+        for (int32_t i = 1; i <= LastWkz(); ++i)
+            if (const auto& w = ModContCls::ClsWkz[size_t(i)]) {
+                const bool behalten = w->CMot && w->CMot->KorTyp != 0;
+                w->mKorrektur = behalten ? WkzKorAusDict(FileWkzKor, i) : 0;
+            }
+        return;
+    }
+    if (st == enDateiStatus::Fremd)
+        DateiBeiseitelegen(pfad);
+    for (int32_t i = 1; i <= LastWkz(); ++i)
+        if (const auto& w = ModContCls::ClsWkz[size_t(i)])
+            w->SetKorrektur(0);
+    WkzKorGeandert = true;
+    WkzKorSpeichern();
+}
+
+// ---- stroke fonts ----
+
+void FontLaden(const QString& name)
+{
+    Dictionary d;
+    if (DictDateiLaden(d, AppFontPath + name + QStringLiteral(".kvf"), QStringLiteral("Font"))
+        != enDateiStatus::Geladen)
+        return;
+    if (FontAnhaengen)
+        FontAnhaengen(name, d);
+}
+
+}

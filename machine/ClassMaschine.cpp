@@ -1,0 +1,358 @@
+#include "machine/ClassMaschine.h"
+
+#include "app/ModContCls.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "core/ModMathe.h"
+#include "machine/ModMaschine.h"
+#include "model/ClassWkz.h"
+#include "model/ClassWkzWechsler.h"
+
+#include <QFile>
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace ModClass {
+
+namespace {
+
+const char* const AchsName[3] = {"X", "Y", "Z"};
+
+int32_t Klemmen(int32_t v, int32_t min, int32_t max)
+{
+    return ModMathe::Begrenzung(v, min, max);
+}
+
+}
+
+ClassMaschine::ClassMaschine(int32_t nr)
+{
+    Nr = nr;
+    CMotFrs = std::make_shared<ClassMotor>(0);
+    CMotSaege = std::make_shared<ClassMotor>(1);
+    CMotLaser = std::make_shared<ClassMotor>(2);
+    if (ModMaschine::EingNeu)
+        ModMaschine::EingNeu();
+    VerfahrWegMax = {100000, 100000, 50000};
+    StepsUmdr[0] = StepsUmdr[1] = 400;
+    for (int i = 0; i < 2; ++i) {
+        Beschleunig[i] = 1000;
+        VorschStart[i] = 1000;
+        VorschEil[i] = 1000;
+        VorschRef[i] = 1000;
+    }
+    InvPls = 0;
+    AchsDatenTesten();
+}
+
+void ClassMaschine::SetName(const QString& name)
+{
+    mName = name;
+}
+
+void ClassMaschine::AchsDatenTesten()
+{
+    for (int i = 0; i < 3; ++i) {
+        VerfahrWegMax[i] = Klemmen(VerfahrWegMax[i], 0, 2000000);
+        Steigung[i] = Klemmen(Steigung[i], 1000, 20000);
+        StepsUmdr[i] = Klemmen(StepsUmdr[i], 100, 50000);
+        Beschleunig[i] = Klemmen(Beschleunig[i], 10, 2000);
+        // Distance per step, held in single precision like the board's setting.
+        const double s = double(float(double(Steigung[i]) / double(StepsUmdr[i])));
+        FreqStart[i] = ModMathe::TruncInt(VorschStart[i] / s);
+        if (FreqStart[i] < 20) {
+            FreqStart[i] = 20;
+            VorschStart[i] = ModMathe::TruncInt(20.0 * s);
+        }
+        if (VorschEil[i] < VorschStart[i])
+            VorschEil[i] = VorschStart[i];
+        if (VorschRef[i] < VorschStart[i])
+            VorschRef[i] = VorschStart[i];
+        FreqStart[i] = ModMathe::TruncInt(VorschStart[i] / s);
+        FreqEil[i] = ModMathe::TruncInt(VorschEil[i] / s);
+        FreqRef[i] = ModMathe::TruncInt(VorschRef[i] / s);
+    }
+    for (int j = 0; j < 2; ++j) {
+        WkzWechselPos[j] = Klemmen(WkzWechselPos[j], 0, VerfahrWegMax[j]);
+        WkzKorPos[j] = Klemmen(WkzKorPos[j], 0, VerfahrWegMax[j]);
+    }
+}
+
+int32_t ClassMaschine::VerfahrWeg(int32_t achse) const
+{
+    if (achse < 0 || achse > 2)
+        return 0;
+    if (achse == 0) {
+        if (auto w = ModContCls::CWW; w && w->Vorhanden())
+            return w->PosMaxWegXY;
+    }
+    return VerfahrWegMax[achse];
+}
+
+int32_t ClassMaschine::StartMit() const
+{
+    if (auto w = ModMaschine::CFrsWkz; w && w->MotNr == 2)
+        return StartLasMit;
+    return StartFrsMit;
+}
+
+bool ClassMaschine::EingPegel(int32_t maske, int32_t eingBits) const
+{
+    return (maske & eingBits) > 0;
+}
+
+void ClassMaschine::ComErmitteln()
+{
+    ComListe.clear();
+    QString ordner = ModMaschine::DevOrdner;
+    if (!ordner.endsWith(u'/'))
+        ordner += u'/';
+    DIR* dir = ::opendir(QFile::encodeName(ordner).constData());
+    if (!dir)
+        return;
+    // The folder's own order, unsorted, as its listing delivers the entries.
+    while (const dirent* e = ::readdir(dir)) {
+        const QString name = QFile::decodeName(e->d_name);
+        if (!name.startsWith(QStringLiteral("ttyS")) && !name.startsWith(QStringLiteral("ttyUSB")))
+            continue;
+        struct stat st {};
+        if (::stat(QFile::encodeName(ordner + name).constData(), &st) != 0)
+            continue;
+        if ((st.st_mode & 07777) == 0666)
+            ComListe << name;
+    }
+    ::closedir(dir);
+}
+
+void ClassMaschine::WkzKorUngueltig()
+{
+    for (int n = 1; n < int(ModContCls::ClsWkz.size()); ++n) {
+        auto& w = ModContCls::ClsWkz[size_t(n)];
+        if (w && w->Korrektur() != 0)
+            w->SetKorrektur(0);
+    }
+}
+
+void ClassMaschine::TreiberWaehlen(int32_t drvNr)
+{
+    DrvNr = drvNr;
+    if (DrvNr == 1 && ModMaschine::TreiberErstellen)
+        ModMaschine::CDrv = ModMaschine::TreiberErstellen();
+    else
+        ModMaschine::CDrv.reset();
+    ErmittleZRef();
+}
+
+void ClassMaschine::ErmittleZRef()
+{
+    // The maker's board homes Z at coordinate 0; a driver that homes at the
+    // far end of the travel would be number 2.
+    if (DrvNr == 1)
+        RefPosEcke[2] = 0;
+    else if (DrvNr == 2)
+        RefPosEcke[2] = 1;
+    ModMaschine::M_ZPosOben = RefPosEcke[2] != 0 ? VerfahrWeg(2) : 0;
+}
+
+void ClassMaschine::DictErstellen(ModDiverses::Dictionary& d) const
+{
+    d.set("Masch_Anf", "---");
+    d.set("Nam", Name());
+    d.set("Drv", DrvNr);
+    d.set("CmN", ComName);
+    d.set("RPX", RefPosEcke[0]);
+    d.set("RPY", RefPosEcke[1]);
+    d.set("RPZ", RefPosEcke[2]);
+    d.set("WRz", WkzRueckzug);
+    d.set("PPX", ParkPos[0]);
+    d.set("PPY", ParkPos[1]);
+    d.set("WWX", WkzWechselPos[0]);
+    d.set("WWY", WkzWechselPos[1]);
+    d.set("WKX", WkzKorPos[0]);
+    d.set("WKY", WkzKorPos[1]);
+    d.set("WKZ", WkzKorPos[2]);
+    d.set("WKM", WkzKorMaxZPos);
+    d.set("WKH", WkzKorHoehe);
+    d.set("WKA", WkzKorAuto);
+    d.set("SRf", FktRefSchalter);
+    d.set("SBr", FktBremsSchalter);
+    d.set("SEn", FktEndSchalter);
+    d.set("SIn", FktInpSchalter);
+    d.set("SWK", FktWkzKorSchalter);
+    d.set("SNS", FktNotStopSchalter);
+    d.set("SFM", FktFrsMotIstEinSchalter);
+    d.set("SDA", FktDrvAlarmSchalter);
+    d.set("SDO", FktDrehzOkSchalter);
+    d.set("STS", FktTuerStopSchalter);
+    d.set("SSS", FktStartStopSchalter);
+    d.set("FSM", StartFrsMit);
+    d.set("LSM", StartLasMit);
+    d.set("DPA", DrehzPwmAnalog);
+    d.set("LMo", ModMaschine::M_LetzterMotor);
+    d.set("LWz", ModMaschine::M_LetztesWkz);
+    d.set("IvP", InvPls);
+    d.set("VoK", VorschKor);
+    d.set("Masch_End", "---");
+
+    d.set("Achs_Anf", "---");
+    for (int i = 0; i < 3; ++i) {
+        const QString p = QString::fromLatin1(AchsName[i]) + u'_';
+        d.set(p + "VfW", VerfahrWegMax[i]);
+        d.set(p + "DRi", DrehRichtung[i]);
+        d.set(p + "Stg", Steigung[i]);
+        d.set(p + "StU", StepsUmdr[i]);
+        d.set(p + "VoS", VorschStart[i]);
+        d.set(p + "VoE", VorschEil[i]);
+        d.set(p + "VoR", VorschRef[i]);
+        d.set(p + "Bsg", Beschleunig[i]);
+        d.set(p + "PhS", PhasenStrom[i]);
+    }
+    d.set("Achs_End", "---");
+
+    d.set("Mot_Anf", "---");
+    CMotFrs->DictErstellen(d);
+    CMotSaege->DictErstellen(d);
+    CMotLaser->DictErstellen(d);
+    d.set("Mot_End", "---");
+
+    if (auto w = ModContCls::CWW)
+        w->DictErstellen(d);
+}
+
+void ClassMaschine::DictErstellen() const
+{
+    DictErstellen(ModDiverses::FileMas);
+}
+
+void ClassMaschine::DictAuslesen(const ModDiverses::Dictionary& d)
+{
+    using ModMaschine::LeseIntBereich;
+    SetName(d.value("Nam", QString()));
+    // Values that index the pages' text lists or tables are checked: a value
+    // outside its list takes the default.
+    DrvNr = LeseIntBereich(d, "Drv", 0, 0, 1);
+    RefPosEcke[0] = d.intValue("RPX", 0);
+    RefPosEcke[1] = d.intValue("RPY", 0);
+    RefPosEcke[2] = d.intValue("RPZ", 1);
+    WkzRueckzug = d.intValue("WRz", 2000);
+    ParkPos[0] = d.intValue("PPX", 0);
+    ParkPos[1] = d.intValue("PPY", 0);
+    WkzWechselPos[0] = d.intValue("WWX", 0);
+    WkzWechselPos[1] = d.intValue("WWY", 0);
+    WkzKorPos[0] = d.intValue("WKX", 0);
+    WkzKorPos[1] = d.intValue("WKY", 0);
+    WkzKorPos[2] = d.intValue("WKZ", 0);
+    WkzKorMaxZPos = d.intValue("WKM", 0);
+    WkzKorHoehe = d.intValue("WKH", 0);
+    WkzKorAuto = d.intValue("WKA", 0);
+    FktRefSchalter = LeseIntBereich(d, "SRf", 0, 0, 2);
+    FktBremsSchalter = LeseIntBereich(d, "SBr", 0, 0, 2);
+    FktEndSchalter = LeseIntBereich(d, "SEn", 0, 0, 2);
+    FktInpSchalter = LeseIntBereich(d, "SIn", 0, 0, 2);
+    FktWkzKorSchalter = LeseIntBereich(d, "SWK", 0, 0, 2);
+    FktNotStopSchalter = LeseIntBereich(d, "SNS", 0, 0, 2);
+    FktFrsMotIstEinSchalter = LeseIntBereich(d, "SFM", 0, 0, 2);
+    FktDrvAlarmSchalter = LeseIntBereich(d, "SDA", 0, 0, 2);
+    FktDrehzOkSchalter = LeseIntBereich(d, "SDO", 0, 0, 2);
+    FktTuerStopSchalter = LeseIntBereich(d, "STS", 0, 0, 2);
+    FktStartStopSchalter = LeseIntBereich(d, "SSS", 0, 0, 2);
+    StartFrsMit = LeseIntBereich(d, "FSM", 0, 0, 2);
+    StartLasMit = LeseIntBereich(d, "LSM", 0, 0, 2);
+    DrehzPwmAnalog = LeseIntBereich(d, "DPA", 0, 0, 1);
+    ModMaschine::M_LetzterMotor = LeseIntBereich(d, "LMo", 0, 0, 2);
+    ModMaschine::M_LetztesWkz = LeseIntBereich(d, "LWz", 0, 0, 50);
+    InvPls = LeseIntBereich(d, "IvP", 0, 0, 1);
+    VorschKor = d.intValue("VoK", 5000);
+
+    // Port: old files carry a port number, this version a device name. Only a
+    // bare device name inside the device folder is taken.
+    ComNr = d.intValue("Com", -1);
+    if (ComNr >= 0) {
+        ComName = QStringLiteral("COM") + QString::number(ComNr);
+    } else {
+        ComName = d.value("CmN", QString());
+        if (!ModMaschine::PortNameGueltig(ComName))
+            ComName.clear();
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        const QString p = QString::fromLatin1(AchsName[i]) + u'_';
+        VerfahrWegMax[i] = d.intValue(p + "VfW", 100000);
+        DrehRichtung[i] = LeseIntBereich(d, p + "DRi", 0, 0, 1);
+        Steigung[i] = d.intValue(p + "Stg", 1000);
+        StepsUmdr[i] = d.intValue(p + "StU", 200);
+        VorschStart[i] = d.intValue(p + "VoS", 1000);
+        VorschEil[i] = d.intValue(p + "VoE", 20000);
+        VorschRef[i] = d.intValue(p + "VoR", 1000);
+        Beschleunig[i] = d.intValue(p + "Bsg", 100);
+        PhasenStrom[i] = d.intValue(p + "PhS", 4);
+    }
+
+    CMotFrs->DictAuslesen(d);
+    CMotSaege->DictAuslesen(d);
+    CMotLaser->DictAuslesen(d);
+
+    if (auto w = ModContCls::CWW)
+        w->DictAuslesen(d);
+
+    // The driver object and the Z reference sense follow the machine as read;
+    // nothing is sent to the board here.
+    TreiberWaehlen(DrvNr);
+}
+
+void ClassMaschine::DictAuslesen()
+{
+    DictAuslesen(ModDiverses::FileMas);
+}
+
+void ClassMaschine::DatenAnzeigen()
+{
+    AchsDatenTesten();
+    // The display also keeps the Z top current after the travel was edited.
+    ErmittleZRef();
+}
+
+}
+
+namespace ModClass {
+
+MaschAnzeige ClassMaschine::AnzeigeErmitteln(bool refOk, const std::array<bool, 3>& refAchse) const
+{
+    using ModEingabe::Fmt2;
+    using ModEingabe::Sprache;
+    MaschAnzeige a;
+    const auto cur = ModContCls::CMas;
+    const ClassMaschine& c = cur ? *cur : *this;
+    const QString masch = Sprache(QStringLiteral("Maschine"), QStringLiteral("Machine"));
+    const QString nr = QString::number(int64_t(c.Nr) + 1) + QStringLiteral(") ") + c.Name();
+    a.InfoMaschFrsMenu = masch + u';' + nr;
+    a.InfoMaschMasch = masch + QStringLiteral(" : ") + nr;
+
+    a.TextWkzKorEinstHoehe = Fmt2(WkzKorHoehe);
+    a.TextKorVorsch = Fmt2(VorschKor);
+    a.LabWkzAutMan = FktWkzKorSchalter == 2 ? Sprache(QStringLiteral("MANUELL"), QStringLiteral("MANUALLY"))
+                                            : Sprache(QStringLiteral("AUTOMATISCH"), QStringLiteral("AUTOMATICLY"));
+    // Whole millimetres, rounded; nothing is shown for 0 (pattern "#").
+    const int64_t mm = (int64_t(std::abs(int64_t(WkzRueckzug))) + 500) / 1000;
+    a.TextWkzRueckzug = mm == 0 ? QString() : (WkzRueckzug < 0 ? QStringLiteral("-") : QString()) + QString::number(mm);
+    for (int i = 0; i < 3; ++i)
+        a.TextKorPos[size_t(i)] = Fmt2(WkzKorPos[size_t(i)]);
+    for (int i = 0; i < 2; ++i) {
+        a.TextWkzWechsPos[size_t(i)] = Fmt2(WkzWechselPos[size_t(i)]);
+        a.TextParkPos[size_t(i)] = Fmt2(ParkPos[size_t(i)]);
+    }
+    a.ButWkzKorMachenEna = FktWkzKorSchalter != 2 && refOk;
+
+    for (int i = 0; i < 3; ++i) {
+        const bool ok = refAchse[size_t(i)];
+        a.LabRefStatus[size_t(i)] = ModEingabe::TxtRefStatus.value(ok ? 1 : 0);
+        a.LabRefStatusFarbe[size_t(i)] = ok ? QColor(0, 153, 0) : QColor(248, 24, 24);
+    }
+    a.ButFrsMotAusgCap = {Sprache(QStringLiteral("A U S"), QStringLiteral("O F F")),
+                          Sprache(QStringLiteral("E I N"), QStringLiteral("O N"))};
+    a.ButInvPlsCap = ModMaschine::TxtInvPls().value(InvPls);
+    return a;
+}
+
+}

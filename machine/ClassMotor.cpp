@@ -1,0 +1,171 @@
+#include "machine/ClassMotor.h"
+
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "core/ModMathe.h"
+#include "machine/ModMaschine.h"
+
+#include <cmath>
+#include <limits>
+
+namespace ModClass {
+
+namespace {
+
+int32_t Bereich(int32_t v, int32_t min, int32_t max)
+{
+    ModMathe::Bereich(v, min, max);
+    return v;
+}
+
+}
+
+ClassMotor::ClassMotor(int32_t motNr)
+    : Vorhanden(true), MotNr(motNr)
+{
+    if (motNr == 2) {
+        DrehzMaxUpm = 100;
+        HochlaufDauer = 0;
+    }
+}
+
+int32_t ClassMotor::GetUpm(int32_t upm) const
+{
+    return Bereich(upm, DrehzMinUpm, DrehzMaxUpm);
+}
+
+int32_t ClassMotor::GetUpmProz(int32_t upm) const
+{
+    // A maximum below 1 only comes from a hand-edited file; 0 % is the safe answer.
+    if (DrehzMaxUpm < 1)
+        return 0;
+    const int64_t p = int64_t(GetUpm(upm)) * 100;
+    return ModMathe::TruncInt(double(p) / double(DrehzMaxUpm));
+}
+
+int32_t ClassMotor::GetMinDrehzProz() const
+{
+    if (DrehzMaxUpm < 1)
+        return 0;
+    return ModMathe::TruncInt(double(int64_t(DrehzMinUpm) * 100) / double(DrehzMaxUpm));
+}
+
+int32_t ClassMotor::GetProzUpm(int32_t proz) const
+{
+    const int32_t upm = ModMathe::TruncInt(double(int64_t(DrehzMaxUpm) * proz) / 100.0);
+    return Bereich(upm, DrehzMinUpm, DrehzMaxUpm);
+}
+
+void ClassMotor::DictErstellen(ModDiverses::Dictionary& d) const
+{
+    const QString n = QString::number(MotNr);
+    const QString p = QStringLiteral("M") + n + u'_';
+    d.set(QStringLiteral("Mot_Anf_") + n, "---");
+    d.set(p + "Vhd", Vorhanden);
+    d.set(p + "OfX", Offset[0]);
+    d.set(p + "OfY", Offset[1]);
+    d.set(p + "DMi", DrehzMinUpm);
+    d.set(p + "DMa", DrehzMaxUpm);
+    d.set(p + "HLD", HochlaufDauer);
+    d.set(p + "SAc", SaegeAchse);
+    d.set(p + "SRi", SaegeRicht);
+    d.set(p + "Frq", PwmFreq);
+    d.set(p + "KTy", KorTyp);
+    d.set(p + "LPX", LaserPoint[0]);
+    d.set(p + "LPY", LaserPoint[1]);
+    d.set(QStringLiteral("Mot_End_") + n, "---");
+}
+
+void ClassMotor::DictErstellen() const
+{
+    DictErstellen(ModDiverses::FileMas);
+}
+
+void ClassMotor::DictAuslesen(const ModDiverses::Dictionary& d)
+{
+    const QString p = QStringLiteral("M") + QString::number(MotNr) + u'_';
+    Vorhanden = d.boolValue(p + "Vhd", MotNr == 0);
+    Offset[0] = d.intValue(p + "OfX", 0);
+    Offset[1] = d.intValue(p + "OfY", 0);
+    DrehzMinUpm = d.intValue(p + "DMi", 0);
+    // The maximum divides every speed conversion: a value below 1 takes the default.
+    DrehzMaxUpm = ModMaschine::LeseIntBereich(d, p + "DMa", 1000, 1, std::numeric_limits<int32_t>::max());
+    HochlaufDauer = d.intValue(p + "HLD", 1);
+    // Axis, direction and correction kind index the pages' text lists.
+    SaegeAchse = ModMaschine::LeseIntBereich(d, p + "SAc", 0, 0, 1);
+    SaegeRicht = ModMaschine::LeseIntBereich(d, p + "SRi", 0, 0, 1);
+    PwmFreq = d.intValue(p + "Frq", 2);
+    KorTyp = ModMaschine::LeseIntBereich(d, p + "KTy", 0, 0, 1);
+    LaserPoint[0] = d.intValue(p + "LPX", 10);
+    LaserPoint[1] = d.intValue(p + "LPY", 10);
+    Vorhanden = true;
+    if (MotNr == 2)
+        DrehzMaxUpm = 100;
+}
+
+void ClassMotor::DictAuslesen()
+{
+    DictAuslesen(ModDiverses::FileMas);
+}
+
+}
+
+namespace ModClass {
+
+MotorAnzeige ClassMotor::AnzeigeErmitteln() const
+{
+    using ModEingabe::Fmt2;
+    using ModEingabe::Sprache;
+    MotorAnzeige a;
+    const bool hand = ModMaschine::H_HandFreigabe;
+    a.GrpTestCap = Sprache(QStringLiteral("Test "), QStringLiteral("Check ")) + ModEingabe::TxtMotName.value(MotNr);
+
+    if (MotNr >= 0 && MotNr <= 2) {
+        a.MotNrBekannt = true;
+        a.GrpOffsetEna = MotNr == 2;
+        a.GrpSaegeRichtEna = MotNr == 1 && !hand;
+        if (MotNr == 1) {
+            a.ButSaegeAchseCap = ModMaschine::TxtSaegeAchse().value(SaegeAchse);
+            a.ButSaegeRichtCap = ModMaschine::TxtSaegeRicht().value(SaegeRicht);
+        } else {
+            a.ButSaegeAchseCap = QStringLiteral("-");
+            a.ButSaegeRichtCap = QStringLiteral("-");
+        }
+        if (MotNr == 2) {
+            a.GrpDrehzahlCap = Sprache(QStringLiteral("Leistung"), QStringLiteral("Power"));
+            a.LabDrzEinheit[0] = QStringLiteral("%");
+            a.ListEingEna = false;
+            a.TextDatLaser = {Fmt2(LaserPoint[0]), Fmt2(LaserPoint[1])};
+            a.PageSaegeLaser = 1;
+        } else {
+            a.GrpDrehzahlCap = Sprache(QStringLiteral("Drehzahl"), QStringLiteral("Speed RPM"));
+            a.LabDrzEinheit[0] = QStringLiteral("1/min");
+            a.ListEingEna = !hand;
+            a.PageSaegeLaser = 0;
+        }
+    }
+    a.ButKorTypCap = ModEingabe::TxtKorTyp.value(KorTyp);
+    a.SlideMax = 100;
+    a.SlideMin = GetMinDrehzProz();
+    a.SlideValue = GetMinDrehzProz();
+    a.TextSlidDrehz = {QString::number(DrehzMinUpm), QString::number(a.SlideValue)};
+    a.LabDrzEinheit[1] = a.LabDrzEinheit[0];
+    a.TextDrehzMaxUpm = QString::number(DrehzMaxUpm);
+    a.TextDrehzMinUpm = QString::number(DrehzMinUpm);
+    // The minimum in percent, rounded half away from zero; no maximum, no percent.
+    const double hundertstel = double(DrehzMaxUpm) / 100.0;
+    a.TextDrehzMinProz = QString::number(hundertstel != 0.0 ? int64_t(std::llround(double(DrehzMinUpm) / hundertstel)) : 0);
+    a.ButHochLaufDauerCap = QString::number(HochlaufDauer);
+    a.ButPwmFreqCap = QString::number(PwmFreq);
+    a.TextOfs = {Fmt2(Offset[0]), Fmt2(Offset[1])};
+    a.GrpDrehzahlEna = !hand;
+    return a;
+}
+
+void ClassMotor::DatenAnzeigen() const
+{
+    // Showing a drive changes nothing of the model; the drives page fills its
+    // controls from AnzeigeErmitteln.
+}
+
+}

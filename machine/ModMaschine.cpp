@@ -1,0 +1,63 @@
+#include "machine/ModMaschine.h"
+
+#include "core/ModEingabe.h"
+
+namespace ModMaschine {
+
+bool PortNameGueltig(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));
+}
+
+QString PortPfad(const QString& name)
+{
+    if (!PortNameGueltig(name))
+        return QString();
+    QString ordner = DevOrdner;
+    if (!ordner.endsWith(u'/'))
+        ordner += u'/';
+    return ordner + name;
+}
+
+int32_t LeseIntBereich(const ModDiverses::Dictionary& d, const QString& key, int32_t def, int32_t min, int32_t max)
+{
+    const int32_t v = d.intValue(key, def);
+    return (v < min || v > max) ? def : v;
+}
+
+static QStringList Paare(std::initializer_list<std::pair<const char*, const char*>> paare)
+{
+    QStringList l;
+    for (const auto& [de, en] : paare)
+        l << ModEingabe::Sprache(QString::fromUtf8(de), QString::fromUtf8(en));
+    return l;
+}
+
+QStringList TxtSchalterFkt()
+{
+    return Paare({{"Eingang normal", "Input normal"},
+                  {"Eingang invertiert", "Input inverted"},
+                  {"Nicht vorhanden ", "Not available "}});
+}
+
+QStringList TxtDrehzPwmAnalog()
+{
+    return Paare({{"Digital PWM", "Digital PWM"}, {"Analog (10V)", "Analog (10V)"}});
+}
+
+QStringList TxtInvPls()
+{
+    return Paare({{"Schritt PLS Positiv", "Step PLS Positiv"}, {"Schritt PLS Negativ", "Step PLS Negativ"}});
+}
+
+QStringList TxtSaegeAchse()
+{
+    return Paare({{"X-Achse", "X-Axis"}, {"Y-Achse", "Y-Axis"}});
+}
+
+QStringList TxtSaegeRicht()
+{
+    return Paare({{"Nach Minus", "Minus direction"}, {"Nach Plus", "Plus direction"}});
+}
+
+}

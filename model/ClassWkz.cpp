@@ -1,0 +1,451 @@
+#include "model/ClassWkz.h"
+
+#include "app/ModContCls.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "core/ModMathe.h"
+#include "machine/ClassMaschine.h"
+#include "machine/ClassMotor.h"
+#include "machine/ModMaschine.h"
+#include "model/ClassWkzWechsler.h"
+
+#include <cmath>
+
+namespace ModClass {
+
+ClassWkz::ClassWkz(int32_t nr)
+    : WkzNr(nr)
+{
+}
+
+void WkzTabelleErstellen()
+{
+    for (int i = 0; i < int(ModContCls::ClsWkz.size()); ++i)
+        ModContCls::ClsWkz[size_t(i)] = std::make_shared<ClassWkz>(i);
+    ModContCls::ClsWkz[0]->Farbe = 25;
+}
+
+int32_t ClassWkz::VorschZ() const
+{
+    const int32_t z = ModMathe::TruncInt(double(int64_t(VorschXY) * VorschZProz) / 100.0);
+    return std::max(z, 100);
+}
+
+void ClassWkz::SetWkzTyp(int32_t typ)
+{
+    mWkzTyp = typ;
+    const auto mas = ModContCls::CMas;
+    if (typ == 5) {
+        MotNr = 1;
+        CMot = mas ? mas->CMotSaege : nullptr;
+    } else if (typ == 6) {
+        MotNr = 2;
+        CMot = mas ? mas->CMotLaser : nullptr;
+    } else {
+        MotNr = 0;
+        CMot = mas ? mas->CMotFrs : nullptr;
+    }
+}
+
+void ClassWkz::SetKorrektur(int32_t wert)
+{
+    mKorrektur = wert;
+}
+
+void ClassWkz::AbstechTabBerechnen(int32_t endTiefe, int32_t startTiefe) const
+{
+    auto& tab = ModMaschine::AbstechTab;
+    tab.clear();
+    tab.push_back(startTiefe);
+    const int32_t schlicht = VorgSchlichtZ >= 1 ? endTiefe - VorgSchlichtZ : endTiefe;
+    const int64_t weg = int64_t(schlicht) - startTiefe;
+    if (VorgAbstechen > 0 && weg > 0) {
+        const int64_t n = (weg + VorgAbstechen - 1) / VorgAbstechen;
+        for (int64_t i = 1; i < n; ++i)
+            tab.push_back(int32_t(startTiefe + weg * i / n));
+    }
+    if (VorgSchlichtZ >= 1)
+        tab.push_back(schlicht);
+    tab.push_back(endTiefe);
+}
+
+int32_t ClassWkz::GetDrehzProz() const
+{
+    return CMot ? CMot->GetUpmProz(DrehzUpm) : 0;
+}
+
+int32_t ClassWkz::GetDrehzUpm() const
+{
+    return CMot ? CMot->GetUpm(DrehzUpm) : 0;
+}
+
+int32_t ClassWkz::PerforWeg(int32_t perforBreite) const
+{
+    switch (perforBreite) {
+    case 0:
+        return ModMathe::Wrap32(int64_t(Radius) * 3);
+    case 1:
+        return ModMathe::TruncInt(3.5 * Radius);
+    case 2:
+        return ModMathe::Wrap32(int64_t(Radius) * 4);
+    case 3:
+        return 500;
+    case 4:
+        return 1000;
+    case 5:
+        return 1500;
+    case 6:
+        return 2000;
+    default:
+        return 0;
+    }
+}
+
+void ClassWkz::WkzAktivieren(int32_t materialHoehe) const
+{
+    ModMaschine::OfsWkzKorZ = ModMathe::Wrap32(int64_t(Korrektur()) - materialHoehe);
+    if (mWkzTyp == 6) {
+        ModMaschine::M_RueckzugZ = 0;
+    } else {
+        const auto mas = ModContCls::CMas;
+        ModMaschine::M_RueckzugZ = mas ? -mas->WkzRueckzug : 0;
+    }
+}
+
+bool ClassWkz::WkzKompatibel(const ClassWkz& anderes) const
+{
+    if (mWkzTyp != anderes.mWkzTyp)
+        return false;
+    if (mWkzTyp == 2)
+        return SpitzenWinkel == anderes.SpitzenWinkel && Radius == anderes.Radius;
+    if (mWkzTyp == 6)
+        return true;
+    return Radius == anderes.Radius;
+}
+
+int32_t ClassWkz::LaserRadius() const
+{
+    const auto mas = ModContCls::CMas;
+    if (!mas || !mas->CMotLaser)
+        return Radius;
+    const auto& lp = mas->CMotLaser->LaserPoint;
+    const int32_t klein = std::min(lp[0], lp[1]);
+    const int32_t gross = std::max(lp[0], lp[1]);
+    const int32_t r = ModMathe::TruncInt((double(klein) + double(gross)) * 0.25);
+    return r;
+}
+
+void ClassWkz::DictErstellen(ModDiverses::Dictionary& d) const
+{
+    const QString n = QString::number(WkzNr);
+    const QString p = QStringLiteral("W") + n + u'_';
+    d.set(QStringLiteral("Wkz_Anf_") + n, "---");
+    d.set(p + "Typ", mWkzTyp);
+    d.set(p + "Rad", Radius);
+    d.set(p + "SWi", SpitzenWinkel);
+    d.set(p + "Frb", Farbe);
+    d.set(p + "VXY", VorschXY);
+    d.set(p + "Drz", DrehzUpm);
+    d.set(p + "VZP", VorschZProz);
+    d.set(p + "Sch", Kuehlmittel);
+    d.set(p + "VTi", VorgTiefe);
+    d.set(p + "VAb", VorgAbstechen);
+    d.set(p + "VET", VorgEilTiefe);
+    d.set(p + "VSX", VorgSchlichtXY);
+    d.set(p + "VSZ", VorgSchlichtZ);
+    d.set(p + "VEA", VorgEckeAbrunden);
+    d.set(p + "VEI", VorgEckeInnen);
+    d.set(p + "VBu", VorgBuendig);
+    d.set(p + "VGS", VorgGanzSchlichtXY);
+    d.set(p + "ETa", Eintauchen);
+    d.set(p + "ASp", Ausspitzen);
+    d.set(p + "VNA", VorgNachBearb);
+    d.set(p + "AzS", AnzSchneiden);
+    d.set(p + "Fix", Verriegelt);
+    d.set(QStringLiteral("Wkz_End_") + n, "---");
+}
+
+void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr)
+{
+    using ModMaschine::LeseIntBereich;
+    const QString p = QStringLiteral("W") + QString::number(satzNr < 0 ? WkzNr : satzNr) + u'_';
+    // Values that index the pages' text lists and tables are checked: a value
+    // outside its list takes the default.
+    SetWkzTyp(LeseIntBereich(d, p + "Typ", 0, 0, 6));
+    Radius = d.intValue(p + "Rad", 0);
+    SpitzenWinkel = d.intValue(p + "SWi", 0);
+    Farbe = LeseIntBereich(d, p + "Frb", 0, 0, 25);
+    VorschXY = d.intValue(p + "VXY", 0);
+    VorschZProz = d.intValue(p + "VZP", 100);
+    DrehzUpm = d.intValue(p + "Drz", 0);
+    Kuehlmittel = LeseIntBereich(d, p + "Sch", 0, 0, 1);
+    VorgTiefe = d.intValue(p + "VTi", 0);
+    VorgAbstechen = d.intValue(p + "VAb", 0);
+    VorgEilTiefe = d.intValue(p + "VET", 0);
+    VorgSchlichtXY = d.intValue(p + "VSX", 0);
+    VorgSchlichtZ = d.intValue(p + "VSZ", 0);
+    VorgEckeAbrunden = d.intValue(p + "VEA", 0);
+    VorgEckeInnen = d.intValue(p + "VEI", 0);
+    VorgBuendig = d.intValue(p + "VBu", 0);
+    VorgGanzSchlichtXY = LeseIntBereich(d, p + "VGS", 0, 0, 1);
+    Eintauchen = LeseIntBereich(d, p + "ETa", 0, 0, 3);
+    Ausspitzen = d.intValue(p + "ASp", 0);
+    AnzSchneiden = d.intValue(p + "AzS", 1);
+    if (satzNr == -1)
+        Verriegelt = d.intValue(p + "Fix", 0) != 0;
+
+    // Post-processing: older records carry kind ("VNB") and direction ("VNR").
+    int32_t nb = d.intValue(p + "VNA", -1);
+    if (nb == -1) {
+        nb = d.intValue(p + "VNB", 0);
+        if (d.intValue(p + "VNR", 0) > 0)
+            nb += 2;
+    }
+    VorgNachBearb = (nb < 0 || nb > 4) ? 0 : nb;
+
+    if (mWkzTyp == 6) {
+        Radius = LaserRadius();
+    }
+}
+
+}
+
+// ---- list name and display ----
+
+namespace ModClass {
+
+namespace {
+
+int32_t Bereich(int32_t v, int32_t min, int32_t max)
+{
+    ModMathe::Bereich(v, min, max);
+    return v;
+}
+
+}
+
+QString ClassWkz::Name() const
+{
+    QString s = (QStringLiteral(" ") + QString::number(WkzNr)).right(2);
+    s += u' ' + ModEingabe::TxtWkzBezKurz.value(mWkzTyp);
+    if (mWkzTyp != 0)
+        s += ModEingabe::Fmt2(ModMathe::Wrap32(int64_t(Radius) * 2));
+    return s;
+}
+
+void ClassWkz::VorsSchneideErmitteln(WkzAnzeige& a) const
+{
+    if (mWkzTyp >= 1 && mWkzTyp <= 3) {
+        // Feed per edge: feed per second over revolutions per second and edges.
+        // Without a speed or an edge there is no feed per edge to show.
+        if (DrehzUpm > 0 && AnzSchneiden > 0)
+            a.TextDatAnzSchneiden = ModEingabe::Fmt3(ModMathe::TruncInt(double(VorschXY) / (double(DrehzUpm) / 60.0) / double(AnzSchneiden)));
+        else
+            a.TextDatAnzSchneiden.clear();
+        a.TextDatAnzSchneidenEna = true;
+        a.ButAnzSchneidenCap = QString::number(AnzSchneiden);
+        a.ButAnzSchneidenEna = true;
+    } else {
+        a.TextDatAnzSchneiden.clear();
+        a.TextDatAnzSchneidenEna = false;
+        a.ButAnzSchneidenCap.clear();
+        a.ButAnzSchneidenEna = false;
+    }
+}
+
+void ClassWkz::AnzeigeVorsSchneide() const
+{
+    WkzAnzeige a;
+    VorsSchneideErmitteln(a);
+}
+
+WkzAnzeige ClassWkz::AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld)
+{
+    using ModEingabe::Fmt1;
+    using ModEingabe::Fmt2;
+    using ModEingabe::Sprache;
+    WkzAnzeige a;
+    bool geaendert = false;
+    auto setze = [&geaendert](int32_t& feld, int32_t wert) {
+        if (feld != wert) {
+            feld = wert;
+            geaendert = true;
+        }
+    };
+
+    a.ListFarbeZeile = WkzNr;
+    a.ButWkzTypCap = ModEingabe::TxtWkzBezLang.value(mWkzTyp);
+
+    bool typWechsel = !umfeld.SpezFktWkz;
+    bool durchm = true;
+    bool farbe = false;
+    bool stichel = false;
+    bool zProz = true;
+    bool schlicht = true;
+    bool eintauch = true;
+    bool nachb = true;
+    a.LabDurchmBreite = Sprache(QStringLiteral("Durchm."), QStringLiteral("Diameter"));
+
+    auto keineBearbeitung = [&] {
+        zProz = false;
+        eintauch = false;
+        nachb = false;
+        schlicht = false;
+        stichel = false;
+    };
+    if (WkzNr == 0) {
+        a.CanvWkzDat = false;
+        a.GrpTypEna = false;
+        typWechsel = false;
+        keineBearbeitung();
+        setze(Farbe, 25);
+    } else {
+        a.CanvWkzDat = true;
+        a.GrpTypEna = true;
+        switch (mWkzTyp) {
+        case 1:
+        case 3:
+            break;
+        case 2:
+            stichel = true;
+            break;
+        case 4:
+            zProz = false;
+            eintauch = false;
+            nachb = false;
+            schlicht = false;
+            setze(VorschZProz, 100);
+            setze(VorgNachBearb, 0);
+            break;
+        case 5:
+            eintauch = false;
+            nachb = false;
+            schlicht = false;
+            setze(VorgNachBearb, 0);
+            a.LabDurchmBreite = Sprache(QStringLiteral("Breite"), QStringLiteral("Width"));
+            break;
+        case 6:
+            zProz = false;
+            eintauch = false;
+            nachb = false;
+            setze(VorschZProz, 100);
+            setze(VorgNachBearb, 0);
+            setze(Eintauchen, 0);
+            break;
+        default: // contour only
+            a.CanvWkzDat = false;
+            keineBearbeitung();
+            if (mWkzTyp == 0) {
+                setze(Farbe, 25);
+                setze(VorgNachBearb, 0);
+            }
+            break;
+        }
+        if (mWkzTyp >= 1 && mWkzTyp <= 6) {
+            farbe = true;
+            a.CanvFarbTabNeu = true;
+        }
+    }
+
+    VorsSchneideErmitteln(a);
+
+    if (mWkzTyp == 6) {
+        a.GrpDrehzCap = Sprache(QStringLiteral("Leistung"), QStringLiteral("Power"));
+        setze(Radius, LaserRadius());
+    } else {
+        a.GrpDrehzCap = Sprache(QStringLiteral("Drehzahl"), QStringLiteral("Speed RPM"));
+    }
+    a.CanvFarbTabEna = farbe;
+    a.ButKuehlmittelCap = ModEingabe::TxtEinAus.value(Kuehlmittel);
+
+    if (mWkzTyp == 6) {
+        const auto mas = ModContCls::CMas;
+        if (mas && mas->CMotLaser) {
+            const auto& lp = mas->CMotLaser->LaserPoint;
+            const int32_t ra = ModMathe::TruncInt(lp[0] * 0.5);
+            const int32_t rb = ModMathe::TruncInt(lp[1] * 0.5);
+            if (Radius < std::min(ra, rb))
+                setze(Radius, std::min(ra, rb));
+            else if (Radius > std::max(ra, rb))
+                setze(Radius, std::max(ra, rb));
+        }
+    } else {
+        setze(Radius, Bereich(Radius, 50, 10000));
+    }
+    a.TextDatDurchm = Fmt2(ModMathe::Wrap32(int64_t(Radius) * 2));
+
+    setze(VorschXY, Bereich(VorschXY, 100, 50000));
+    a.TextDatVorschXY = Fmt1(VorschXY);
+    a.ButVorsZProzCap = QString::number(VorschZProz) + QStringLiteral(" %");
+    a.TextDatVorschZ = Fmt1(VorschZ());
+
+    int32_t dMin = 0;
+    int32_t dMax = 0;
+    if (CMot) {
+        dMin = CMot->DrehzMinUpm;
+        dMax = CMot->DrehzMaxUpm;
+        setze(DrehzUpm, CMot->GetUpm(DrehzUpm));
+    }
+    a.TextDatDrehz = {QString::number(DrehzUpm), QString::number(dMax), QString::number(dMin),
+                      QString::number(GetDrehzProz())};
+    // Position of the speed in the drive's range, 100 at the minimum and 0 at
+    // the maximum; a drive whose minimum equals its maximum stands at 100.
+    a.SlideDrehz = ModMathe::Map(DrehzUpm, dMin, dMax, 100, 0);
+
+    a.GrpEintauchEna = eintauch;
+    a.IndexButEintauch = eintauch ? Eintauchen : 0;
+    a.GrpNachbearbEna = nachb;
+    a.ButNachBearbCap = ModEingabe::TxtNachBearb.value(VorgNachBearb);
+
+    if (mWkzTyp == 2) {
+        setze(SpitzenWinkel, Bereich(SpitzenWinkel, 15, 90));
+        a.StichelGefuellt = true;
+        a.TextDatSpitzenWinkel = QString::number(SpitzenWinkel);
+        a.ChkAusspitzen = Ausspitzen != 0;
+    }
+
+    if (a.CanvWkzDat) {
+        a.TextVorgTiefe = Fmt2(VorgTiefe);
+        a.TextVorgAbstech = Fmt2(VorgAbstechen);
+        a.TextVorgSchlichtZ = Fmt2(VorgSchlichtZ);
+    }
+    a.SchlichtXYEna = schlicht;
+    a.TextVorgSchlichtXY = schlicht ? Fmt2(VorgSchlichtXY) : QString();
+    a.GrpAbrundEna = schlicht;
+    a.TextVorgAussenRad = schlicht ? Fmt2(VorgEckeAbrunden) : QString();
+    a.GrpFreifrsEna = schlicht;
+    a.IndexButEckeInnen = schlicht ? VorgEckeInnen : -1;
+    a.GrpBuendigEna = schlicht;
+    a.IndexButBuendig = schlicht ? VorgBuendig : -1;
+    a.ButGanzSchlichtXYCap = ModEingabe::TxtGanzSchlichtXY.value(VorgGanzSchlichtXY);
+
+    a.TextWkzKor = Fmt2(Korrektur());
+    a.ButReferenzEna = umfeld.DrvOk;
+    a.ButWkzKorMachenEna = umfeld.RefOk;
+    a.ButWkzWechselPosEna = umfeld.RefOk;
+
+    const auto ww = ModContCls::CWW;
+    if ((ww && ww->WkzImMagazin(WkzNr) > 0) || Verriegelt) {
+        typWechsel = false;
+        durchm = false;
+        stichel = false;
+    }
+    a.ButWkzTypEna = typWechsel;
+    a.TextDatDurchmEna = durchm;
+    a.GrpStichelEna = stichel;
+    a.ButVorsZProzEna = zProz;
+
+    // Whatever the display brought into range is saved with the tools; tool 0
+    // has no record in the tool-table file.
+    a.WkzGeaendert = geaendert && WkzNr != 0;
+    return a;
+}
+
+void ClassWkz::DatenAnzeigen()
+{
+    // Brings the tool's values into range for its type; the tool pages copy the
+    // record into their controls.
+    AnzeigeErmitteln(WkzAnzeigeUmfeld());
+}
+
+}

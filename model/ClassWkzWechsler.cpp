@@ -1,0 +1,419 @@
+#include "model/ClassWkzWechsler.h"
+
+#include "app/ModContCls.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "core/ModMathe.h"
+#include "machine/ClassMaschine.h"
+#include "model/ClassWkz.h"
+
+#include <cstdlib>
+
+namespace ModClass {
+
+namespace {
+
+// Corner and direction of the station row by layout format 0..8.
+constexpr int32_t EckeTab[9] = {0, 0, 2, 1, 3, 0, 1, 2, 3};
+constexpr int32_t RichtungTab[9] = {0, 1, 1, -1, -1, -2, -2, 2, 2};
+
+bool LesePaar(const ModDiverses::Dictionary& d, const QString& key, int32_t& a, int32_t& b)
+{
+    const QStringList teile = d.value(key, QStringLiteral("0,0")).split(u',');
+    if (teile.size() != 2)
+        return false;
+    a = ModDiverses::LeseInt(teile[0], 0);
+    b = ModDiverses::LeseInt(teile[1], 0);
+    return true;
+}
+
+std::shared_ptr<ClassWkz> TabellenWkz(int32_t n)
+{
+    if (n < 0 || n >= int32_t(ModContCls::ClsWkz.size()))
+        return nullptr;
+    return ModContCls::ClsWkz[size_t(n)];
+}
+
+}
+
+void WkzWechslerErstellen()
+{
+    if (!ModContCls::CWW)
+        ModContCls::CWW = std::make_shared<ClassWkzWechsler>();
+}
+
+// ---- station entry ----
+
+bool ClassWwWkz::WkzKompatibel(int32_t nr) const
+{
+    if (WkzNr != nr)
+        return false;
+    const auto t = TabellenWkz(nr);
+    if (!t)
+        return false;
+    if (t->WkzTyp() != WkzTyp)
+        return false;
+    if (t->Radius != Radius)
+        return false;
+    if (WkzTyp == 2)
+        return t->SpitzenWinkel == SpitzenWinkel;
+    return true;
+}
+
+void ClassWwWkz::DictErstellen(ModDiverses::Dictionary& d, const QString& suffix) const
+{
+    d.set(QStringLiteral("WW_WTy") + suffix, WkzTyp);
+    d.set(QStringLiteral("WW_WNr") + suffix, WkzNr);
+    d.set(QStringLiteral("WW_WRd") + suffix, Radius);
+    if (WkzTyp == 2)
+        d.set(QStringLiteral("WW_WWi") + suffix, SpitzenWinkel);
+}
+
+void ClassWwWkz::DictAuslesen(const ModDiverses::Dictionary& d, const QString& suffix)
+{
+    // Type and tool number index the tool table and its type names.
+    WkzTyp = ModMaschine::LeseIntBereich(d, QStringLiteral("WW_WTy") + suffix, 0, 0, 6);
+    WkzNr = ModMaschine::LeseIntBereich(d, QStringLiteral("WW_WNr") + suffix, 0, 0, 50);
+    Radius = d.intValue(QStringLiteral("WW_WRd") + suffix, 0);
+    if (WkzTyp == 2)
+        SpitzenWinkel = d.intValue(QStringLiteral("WW_WWi") + suffix, 0);
+}
+
+QString ClassWwWkz::Name() const
+{
+    QString s = (QStringLiteral(" ") + QString::number(WkzNr)).right(2);
+    s += u' ' + ModEingabe::TxtWkzBezKurz.value(WkzTyp);
+    if (WkzTyp != 0)
+        s += ModEingabe::Fmt2(ModMathe::Wrap32(int64_t(Radius) * 2));
+    return s;
+}
+
+// ---- changer ----
+
+void ClassWkzWechsler::Leeren()
+{
+    *this = ClassWkzWechsler();
+}
+
+void ClassWkzWechsler::DictErstellen(ModDiverses::Dictionary& d) const
+{
+    d.set("WW_Mag_Anf", "---");
+    d.set("WW_Typ", Typ);
+    d.set("WW_Anz", AnzStationen);
+    d.set("WW_WiM", WkzImMotor);
+    d.set("WW_Frm", Format);
+    d.set("WW_Abs", StatAbstand);
+    d.set("WW_Sta", QString::number(PosStationEcke.x) + u',' + QString::number(PosStationEcke.y));
+    d.set("WW_Abl", PosAblageZ);
+    d.set("WW_Anf", QString::number(PosAnfahrenXY) + u',' + QString::number(PosAnfahrenZ));
+    d.set("WW_Max", PosMaxWegXY);
+    d.set("WW_Mag_End", "---");
+    d.set("WW_Stat_Anf", "---");
+    for (int32_t i = 1; i <= AnzStationen; ++i) {
+        const QString suffix = u'_' + QString::number(i);
+        if (size_t(i) < Station.size() && Station[size_t(i)])
+            Station[size_t(i)]->DictErstellen(d, suffix);
+        else
+            ClassWwWkz().DictErstellen(d, suffix);
+    }
+    d.set("WW_Stat_End", "---");
+}
+
+void ClassWkzWechsler::DictErstellen() const
+{
+    DictErstellen(ModDiverses::FileMas);
+}
+
+void ClassWkzWechsler::DictAuslesen(const ModDiverses::Dictionary& d)
+{
+    // Every value starts from the defaults, so nothing of the machine read
+    // before survives a missing or malformed key.
+    Leeren();
+    Typ = ModMaschine::LeseIntBereich(d, "WW_Typ", 0, 0, 2);
+    // The station count sizes the arrays; a count beyond the tool table is
+    // not a magazine this program can have written.
+    AnzStationen = ModMaschine::LeseIntBereich(d, "WW_Anz", 0, 0, 50);
+    WkzImMotor = ModMaschine::LeseIntBereich(d, "WW_WiM", 0, 0, 50);
+    Format = ModMaschine::LeseIntBereich(d, "WW_Frm", 0, 0, 8);
+    StatAbstand = d.intValue("WW_Abs", 0);
+    PosAblageZ = d.intValue("WW_Abl", 0);
+    PosMaxWegXY = d.intValue("WW_Max", 0);
+    LesePaar(d, "WW_Sta", PosStationEcke.x, PosStationEcke.y);
+    LesePaar(d, "WW_Anf", PosAnfahrenXY, PosAnfahrenZ);
+    if (Typ == 1)
+        PosAnfahrenXY = PosStationEcke.x;
+
+    Station.assign(size_t(AnzStationen) + 1, nullptr);
+    Status.assign(size_t(AnzStationen) + 1, ModMaschine::structWwStatus());
+    for (int32_t i = 1; i <= AnzStationen; ++i) {
+        auto e = std::make_shared<ClassWwWkz>(0);
+        e->DictAuslesen(d, u'_' + QString::number(i));
+        Station[size_t(i)] = e;
+    }
+    BerechnePositionen();
+}
+
+void ClassWkzWechsler::DictAuslesen()
+{
+    DictAuslesen(ModDiverses::FileMas);
+}
+
+void ClassWkzWechsler::BerechnePositionen()
+{
+    if (Format >= 1 && Format <= 4)
+        AchseEinfahren = 1;
+    else if (Format >= 5 && Format <= 8)
+        AchseEinfahren = 0;
+    if (Format >= 0 && Format <= 8) {
+        Ecke = EckeTab[Format];
+        Richtung = RichtungTab[Format];
+    } else {
+        Ecke = 0;
+        Richtung = 0;
+    }
+}
+
+int32_t ClassWkzWechsler::WW_PosStat(int32_t station)
+{
+    if (Format >= 0 && Format <= 8) {
+        Ecke = EckeTab[Format];
+        Richtung = RichtungTab[Format];
+    } else {
+        Ecke = 0;
+        Richtung = 0;
+    }
+    const int64_t k = (Richtung == -1 || Richtung == 2) ? int64_t(AnzStationen) - station : int64_t(station) - 1;
+    const int64_t d = StatAbstand;
+    switch (Richtung) {
+    case 1:
+        return ModMathe::Wrap32(PosStationEcke.x + k * d);
+    case -1:
+        return ModMathe::Wrap32(PosStationEcke.x - k * d);
+    case 2:
+        return ModMathe::Wrap32(PosStationEcke.y + k * d);
+    case -2:
+        return ModMathe::Wrap32(PosStationEcke.y - k * d);
+    default:
+        return 0;
+    }
+}
+
+int32_t ClassWkzWechsler::WkzImMagazin(int32_t n) const
+{
+    for (int32_t s = 1; s <= AnzStationen && size_t(s) < Station.size(); ++s) {
+        const auto& e = Station[size_t(s)];
+        if (!e || e->WkzNr < 1 || e->WkzNr != n)
+            continue;
+        return e->WkzKompatibel(n) ? s : -1;
+    }
+    return 0;
+}
+
+void ClassWkzWechsler::WkzEintragen(int32_t station, int32_t n)
+{
+    const auto t = TabellenWkz(n);
+    if (station < 1 || station > AnzStationen || size_t(station) >= Station.size() || !t)
+        return;
+    auto& e = Station[size_t(station)];
+    if (!e)
+        e = std::make_shared<ClassWwWkz>(0);
+    e->WkzNr = n;
+    e->WkzTyp = t->WkzTyp();
+    e->Radius = t->Radius;
+    e->SpitzenWinkel = t->SpitzenWinkel;
+    MagazinTesten();
+}
+
+void ClassWkzWechsler::WkzEntfernen(int32_t station)
+{
+    if (station < 1 || station > AnzStationen || size_t(station) >= Station.size())
+        return;
+    auto& e = Station[size_t(station)];
+    if (!e)
+        e = std::make_shared<ClassWwWkz>(0);
+    e->WkzNr = 0;
+    e->WkzTyp = 0;
+    e->Radius = 0;
+    e->SpitzenWinkel = 0;
+    MagazinTesten();
+}
+
+void ClassWkzWechsler::DatenAnzeigen()
+{
+}
+
+int32_t ClassWkzWechsler::AktWkz() const
+{
+    // Row 0 of the station list is the spindle, not a station.
+    const int32_t s = StatAuswahl;
+    if (s < 1 || s > AnzStationen || size_t(s) >= Station.size() || !Station[size_t(s)])
+        return 0;
+    const int32_t nr = Station[size_t(s)]->WkzNr;
+    return nr < 1 ? 0 : nr;
+}
+
+void ClassWkzWechsler::MagazinTesten()
+{
+    TxtFehler.clear();
+    const int32_t last = int32_t(ModContCls::ClsWkz.size()) - 1;
+    for (int32_t n = 1; n <= last; ++n) {
+        StatTag[size_t(n)] = 0;
+        StatText[size_t(n)].clear();
+    }
+    if (Typ == 0)
+        return;
+
+    auto eintrag = [this](int32_t s) -> std::shared_ptr<ClassWwWkz> {
+        return size_t(s) < Station.size() ? Station[size_t(s)] : nullptr;
+    };
+
+    for (int32_t s = 1; s <= AnzStationen; ++s) {
+        const auto e = eintrag(s);
+        if (e && e->WkzNr >= 1 && e->WkzNr <= last)
+            StatText[size_t(e->WkzNr)] = (e->WkzNr == WkzImMotor ? QStringLiteral("M ") : QStringLiteral("S ")) + QString::number(s);
+    }
+
+    for (int32_t n = 1; n <= last; ++n) {
+        const auto t = ModContCls::ClsWkz[size_t(n)];
+        if (!t || !t->Verwendet)
+            continue;
+        const int32_t r = WkzImMagazin(n);
+        if (r == 0 || r == -1) {
+            StatTag[size_t(n)] = 2;
+            StatText[size_t(n)] = QStringLiteral("???");
+            TxtFehler << QStringLiteral("H4 W1,\t")
+                    + ModEingabe::Sprache(QStringLiteral("Werkzeug ") + QString::number(n) + QStringLiteral(" nicht im Magazin"),
+                                          QStringLiteral("Tool ") + QString::number(n) + QStringLiteral(" not in magazine"));
+        }
+    }
+
+    if (Status.size() < size_t(AnzStationen) + 1)
+        Status.resize(size_t(AnzStationen) + 1);
+    for (int32_t s = 1; s <= AnzStationen; ++s)
+        Status[size_t(s)] = ModMaschine::structWwStatus();
+
+    const auto wahl = ModContCls::CWkzWahl;
+    const int32_t k = wahl ? WkzImMagazin(wahl->WkzNr) : 0;
+    StatAuswahl = k >= 1 ? k : -1;
+
+    for (int32_t s = 1; s <= AnzStationen; ++s) {
+        const auto e = eintrag(s);
+        auto& r = Status[size_t(s)];
+        // A station counts as empty by its tool number: a snapshot of a
+        // contour-only tool still occupies its station.
+        if (!e || e->WkzNr < 1) {
+            if (k <= 0)
+                r.Eintrag = 1;
+            continue;
+        }
+        if (e->WkzNr == WkzImMotor) {
+            r.Wechsel = 1;
+        } else {
+            r.Wechsel = 2;
+            r.Eintrag = 2;
+        }
+        if (!e->WkzKompatibel(e->WkzNr))
+            r.Abweichung = 1;
+    }
+}
+
+// ---- position tests of the set-up page ----
+
+namespace {
+
+int32_t VW(int32_t achse)
+{
+    const auto mas = ModContCls::CMas;
+    return mas ? mas->VerfahrWeg(achse) : 0;
+}
+
+bool Innerhalb(int64_t v, int64_t min, int64_t max)
+{
+    return v >= min && v <= max;
+}
+
+}
+
+void ClassWkzWechsler::TesteInit()
+{
+    MarkStatEcke = {false, false, false};
+    MarkAnfahren = {false, false};
+    MarkMaxWeg = false;
+}
+
+bool ClassWkzWechsler::TestePosStatEcke()
+{
+    bool ok = true;
+    const int64_t L = int64_t(AnzStationen) * StatAbstand;
+    int64_t xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    if (Format == 6 || Format == 8) {
+        xMin = int64_t(VW(0)) - 50000;
+        xMax = VW(0);
+        if (Format == 6) {
+            yMin = int64_t(VW(1)) - L;
+            yMax = VW(1);
+        } else {
+            yMin = 0;
+            yMax = int64_t(VW(1)) - L;
+        }
+    }
+    const auto& p = ModMaschine::M_Pos;
+    if (!Innerhalb(p[0], xMin, xMax)) {
+        MarkStatEcke[0] = true;
+        ok = false;
+    }
+    if (!Innerhalb(p[1], yMin, yMax)) {
+        MarkStatEcke[1] = true;
+        ok = false;
+    }
+    if (!Innerhalb(p[2], 10000, int64_t(VW(2)) - 20000)) {
+        MarkStatEcke[2] = true;
+        ok = false;
+    }
+    return ok;
+}
+
+bool ClassWkzWechsler::TestePosAnfahren()
+{
+    if (Typ == 0)
+        return true;
+    bool ok = true;
+    const auto& p = ModMaschine::M_Pos;
+    const int64_t xs = PosStationEcke.x;
+    bool xOk = true;
+    if (Typ == 1)
+        xOk = p[0] == xs;
+    else if (Typ == 2)
+        xOk = Innerhalb(p[0], xs - 100000, xs - 10000);
+    if (!xOk) {
+        MarkAnfahren[0] = true;
+        ok = false;
+    }
+    // The approach height lies at least 2 mm above the deposit height.
+    if (!Innerhalb(p[2], 10000, int64_t(PosAblageZ) - 2000)) {
+        MarkAnfahren[1] = true;
+        ok = false;
+    }
+    return ok;
+}
+
+bool ClassWkzWechsler::TestePosMaxWeg()
+{
+    const int64_t xa = PosAnfahrenXY;
+    if (Innerhalb(ModMaschine::M_Pos[0], xa - 200000, xa - 10000))
+        return true;
+    MarkMaxWeg = true;
+    return false;
+}
+
+bool ClassWkzWechsler::MagLenOk() const
+{
+    const int64_t L = int64_t(AnzStationen) * StatAbstand;
+    if (std::abs(Richtung) == 1)
+        return VW(0) >= L;
+    if (std::abs(Richtung) == 2)
+        return VW(1) >= L;
+    return false;
+}
+
+}

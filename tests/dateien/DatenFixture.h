@@ -1,0 +1,139 @@
+#pragma once
+// A fresh program folder in a temporary directory, with every piece of module
+// state of the data files reset, messages collected instead of shown and the
+// auto-save timer driven by a hand clock.
+#include "app/ModContCls.h"
+#include "core/CfgSeiten.h"
+#include "core/ModDiverses.h"
+#include "machine/ClassMaschine.h"
+#include "machine/ClassMotor.h"
+#include "model/ClassWkz.h"
+#include "model/ClassWkzWechsler.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace TestDaten {
+
+class HandUhr : public ModDiverses::ClassAutoSave::Uhr {
+public:
+    void Schalten(bool ein) override { mEin = ein; }
+    bool Ein() const override { return mEin; }
+
+private:
+    bool mEin = false;
+};
+
+// The machine and tool model as the start-up creates it: tool table, tool
+// changer and machine n.
+inline void MaschineAnlegen(int32_t n = 0)
+{
+    ModClass::WkzTabelleErstellen();
+    ModClass::WkzWechslerErstellen();
+    ModContCls::CMas = std::make_shared<ModClass::ClassMaschine>(n);
+    for (const auto& w : ModContCls::ClsWkz)
+        w->SetWkzTyp(w->WkzTyp());
+}
+
+inline QByteArray DateiLesen(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+inline void DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
+    f.write(inhalt);
+}
+
+// The lines of a file without their line feeds (the file must end with one).
+inline QStringList Zeilen(const QString& pfad)
+{
+    QString s = QString::fromUtf8(DateiLesen(pfad));
+    if (s.endsWith(u'\n'))
+        s.chop(1);
+    return s.split(u'\n');
+}
+
+inline void AllesZuruecksetzen()
+{
+    using namespace ModDiverses;
+    ModContCls::Cfg = CfgStruct{};
+    Anzeige = AnzeigeHooks{};
+    PrjModell = PrjModellHooks{};
+    ModContCls::CMas.reset();
+    ModContCls::CWW.reset();
+    ModContCls::CWkz.reset();
+    for (auto& w : ModContCls::ClsWkz)
+        w.reset();
+    FontAnhaengen = nullptr;
+    TimerAutoSave.CtrlSGedrueckt = nullptr;
+    TimerAutoSave.UhrSetzen(std::make_unique<HandUhr>());
+    PrjGeandert = false;
+    CfgGeandert = false;
+    MaschGeandert = false;
+    WkzGeandert = false;
+    WkzKorGeandert = false;
+    AutoSaveTimer = 0;
+    PrjLaedt = false;
+    for (auto& d : FilePrjBak)
+        d.clear();
+    FileCfg.clear();
+    FilePrj.clear();
+    FileMas.clear();
+    FileWkz.clear();
+    FileWkzKor.clear();
+    MaschName = {};
+    BackupPath.clear();
+    OS_Wechsel = false;
+    LtzDatei.clear();
+    LtzDateiIdx = -1;
+    PrjGeladenName.clear();
+    FileDat.clear();
+    SekKopie = SektionKopie{};
+    SekImport = SektionImport{};
+    SekFraesen = SektionFraesen{};
+    SekDatei = SektionDatei{};
+    DrehzAnzPrzUpm = 0;
+    KeyStrCR = QStringLiteral("\r");
+}
+
+class DatenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mTmp.isValid());
+        AllesZuruecksetzen();
+        QDir(mTmp.path()).mkpath(QStringLiteral("Kavel"));
+        ModDiverses::PfadeSetzen(mTmp.path() + QStringLiteral("/Kavel"));
+        ModDiverses::OrdnerAnlegen();
+        // Message boxes are answered at once; their texts are collected.
+        ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
+            mMeldungen << box.text();
+            return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+        };
+    }
+    void TearDown() override
+    {
+        ModDiverses::MsgAntwort = nullptr;
+        AllesZuruecksetzen();
+    }
+    QString Dat(const QString& name) const { return ModDiverses::AppDatPath + name; }
+
+    QTemporaryDir mTmp;
+    QStringList mMeldungen;
+};
+
+}

@@ -1,0 +1,214 @@
+// The project file's frame: finding and renaming, saving, loading, undo copies.
+#include "DatenFixture.h"
+
+using namespace ModDiverses;
+using TestDaten::DateiLesen;
+using TestDaten::DateiSchreiben;
+using TestDaten::Zeilen;
+
+namespace {
+
+// A stand-in project: its whole state is one text that goes into FilePrj.
+struct FakePrj {
+    QString inhalt = "leer";
+    int neu = 0;
+    int berechnet = 0;
+    int refresh = 0;
+
+    void Installieren()
+    {
+        PrjModell.Vorhanden = [] { return true; };
+        PrjModell.DictErstellen = [this] {
+            FilePrj.clear();
+            FilePrj.set("Kavel_Projekt", "---");
+            FilePrj.set("Inhalt", inhalt);
+            FilePrj.set("END----", "---");
+        };
+        PrjModell.NeuAusDict = [this] {
+            ++neu;
+            inhalt = FilePrj.value("Inhalt");
+        };
+        PrjModell.Berechnen = [this] { ++berechnet; };
+        PrjModell.Refresh = [this] { ++refresh; };
+    }
+};
+
+}
+
+class PrjDatei : public TestDaten::DatenTest {
+protected:
+    void SetUp() override
+    {
+        DatenTest::SetUp();
+        mPrj.Installieren();
+        Anzeige.ZurueckButEnabled = [this](bool e) { mZurueck = e; };
+    }
+    void Waehlen(const QString& name)
+    {
+        LtzDatei.push_back({AppPrjPath, name});
+        LtzDateiIdx = int32_t(LtzDatei.size()) - 1;
+    }
+    FakePrj mPrj;
+    bool mZurueck = true;
+};
+
+TEST_F(PrjDatei, OlderFormatIsRenamedOnlyWhenTheCurrentOneIsMissing)
+{
+    const QString kavel = AppPrjPath + "Schild.Kavel", kv5 = AppPrjPath + "Schild.KV5";
+    DateiSchreiben(kv5, "Kavel_Projekt:---\nInhalt:alt\n");
+    EXPECT_EQ(PrjDateiFinden(kavel), kavel);
+    EXPECT_FALSE(QFile::exists(kv5));
+    EXPECT_EQ(DateiLesen(kavel), QByteArray("Kavel_Projekt:---\nInhalt:alt\n"));
+
+    DateiSchreiben(kv5, "anders");
+    EXPECT_EQ(PrjDateiFinden(kavel), kavel);
+    EXPECT_EQ(DateiLesen(kv5), QByteArray("anders"));
+    EXPECT_EQ(PrjDateiFinden(AppPrjPath + "Fehlt.Kavel"), QString());
+}
+
+TEST_F(PrjDatei, ADottedFolderNeverLeadsToAnUnrelatedFile)
+{
+    const QString fremd = mTmp.filePath("mein.KV5");
+    DateiSchreiben(fremd, "fremd");
+    QDir().mkpath(mTmp.filePath("mein.ordner/PRJ"));
+    EXPECT_EQ(PrjDateiFinden(mTmp.filePath("mein.ordner/PRJ/Schild.Kavel")), QString());
+    EXPECT_EQ(DateiLesen(fremd), QByteArray("fremd"));
+}
+
+TEST_F(PrjDatei, SaveGate)
+{
+    PrjSpeichern(false);
+    PrjSpeichern(true); // no row selected
+    EXPECT_TRUE(FilePrjBak[0].isEmpty());
+    PrjGeandert = true;
+    PrjSpeichern(true);
+    EXPECT_TRUE(PrjGeandert);
+
+    Waehlen("Schild");
+    mPrj.inhalt = "eins";
+    PrjSpeichern(false);
+    EXPECT_TRUE(PrjGeandert == false);
+    EXPECT_EQ(Zeilen(AppPrjPath + "Schild.Kavel"), (QStringList{"Kavel_Projekt:---", "Inhalt:eins", "END----:---"}));
+    EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("eins"));
+    EXPECT_TRUE(mZurueck);
+}
+
+TEST_F(PrjDatei, FailedSaveKeepsTheProjectMarkedChanged)
+{
+    LtzDatei.push_back({mTmp.filePath("fehlt/"), "Schild"});
+    LtzDateiIdx = 0;
+    PrjGeandert = true;
+    PrjSpeichern(false);
+    EXPECT_TRUE(PrjGeandert);
+    EXPECT_EQ(mMeldungen.size(), 1);
+}
+
+TEST_F(PrjDatei, LoadReadsTheFileIntoANewProject)
+{
+    DateiSchreiben(AppPrjPath + "Schild.Kavel", "Kavel_Projekt:---\nInhalt:geladen\nEND----:---\n");
+    FilePrjBak[0].set("x", "1");
+    Waehlen("Schild");
+    PrjLaden();
+    EXPECT_EQ(mPrj.neu, 1);
+    EXPECT_EQ(mPrj.inhalt, QStringLiteral("geladen"));
+    EXPECT_EQ(mPrj.berechnet, 1);
+    EXPECT_EQ(PrjGeladenName, AktDateiName());
+    EXPECT_TRUE(FilePrjBak[0].isEmpty());
+    EXPECT_FALSE(mZurueck);
+    EXPECT_FALSE(PrjLaedt);
+}
+
+TEST_F(PrjDatei, FailedLoadKeepsTheOpenProjectAndItsFileName)
+{
+    DateiSchreiben(AppPrjPath + "Alt.Kavel", "Kavel_Projekt:---\nInhalt:alt\n");
+    Waehlen("Alt");
+    PrjLaden();
+    ASSERT_EQ(mPrj.inhalt, QStringLiteral("alt"));
+
+    // Unrecognised file: the open project stays and is refreshed; its name too.
+    const QByteArray fremd = "\nInhalt:fremd\n";
+    DateiSchreiben(AppPrjPath + "Fremd.Kavel", fremd);
+    Waehlen("Fremd");
+    PrjLaden();
+    EXPECT_EQ(mPrj.neu, 1);
+    EXPECT_EQ(mPrj.berechnet, 2);
+    EXPECT_EQ(AktName(), QStringLiteral("Alt"));
+    // Saving now writes the open project into its own file, not over the other.
+    PrjGeandert = true;
+    PrjSpeichern(false);
+    EXPECT_EQ(DateiLesen(AppPrjPath + "Fremd.Kavel"), fremd);
+
+    // Missing file: the load ends, the undo copies are gone all the same.
+    FilePrjBak[0].set("x", "1");
+    Waehlen("Fehlt");
+    PrjLaden();
+    EXPECT_EQ(AktName(), QStringLiteral("Alt"));
+    EXPECT_EQ(mPrj.berechnet, 2);
+    EXPECT_TRUE(FilePrjBak[0].isEmpty());
+}
+
+TEST_F(PrjDatei, NoAutoSaveInTheMiddleOfALoad)
+{
+    DateiSchreiben(AppPrjPath + "Alt.Kavel", "Kavel_Projekt:---\nInhalt:alt\n");
+    Waehlen("Alt");
+    PrjLaden();
+    const QByteArray neu = "Kavel_Projekt:---\nInhalt:neu\n";
+    DateiSchreiben(AppPrjPath + "Neu.Kavel", neu);
+    // The load lets pending events run; a due auto-save must not write then.
+    PrjModell.Berechnen = [] {
+        PrjGeandert = true;
+        AutoSaveTimer = 0;
+        TimerAutoSave.Tick();
+        AllesSpeichern(false);
+    };
+    Waehlen("Neu");
+    PrjLaden();
+    EXPECT_EQ(DateiLesen(AppPrjPath + "Neu.Kavel"), neu);
+    EXPECT_TRUE(PrjGeandert);
+}
+
+TEST_F(PrjDatei, UndoKeepsThreeLevelsNewestFirst)
+{
+    Waehlen("Schild");
+    for (const char* s : {"a", "b", "c", "d"}) {
+        mPrj.inhalt = s;
+        PrjSpeichern(true);
+    }
+    EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("d"));
+    EXPECT_EQ(FilePrjBak[1].value("Inhalt"), QStringLiteral("c"));
+    EXPECT_EQ(FilePrjBak[2].value("Inhalt"), QStringLiteral("b"));
+    // The same state again takes no copy.
+    ZurueckBakErstellen();
+    EXPECT_EQ(FilePrjBak[1].value("Inhalt"), QStringLiteral("c"));
+
+    mPrj.inhalt = "ungespeichert";
+    ASSERT_TRUE(ZurueckBakHolen());
+    EXPECT_EQ(mPrj.inhalt, QStringLiteral("d"));
+    EXPECT_EQ(mPrj.refresh, 1);
+    EXPECT_TRUE(PrjGeandert);
+    EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("c"));
+    EXPECT_TRUE(FilePrjBak[2].isEmpty());
+    EXPECT_TRUE(mZurueck);
+    ASSERT_TRUE(ZurueckBakHolen());
+    ASSERT_TRUE(ZurueckBakHolen());
+    EXPECT_EQ(mPrj.inhalt, QStringLiteral("b"));
+    EXPECT_FALSE(mZurueck);
+    EXPECT_FALSE(ZurueckBakHolen());
+    EXPECT_EQ(mPrj.inhalt, QStringLiteral("b"));
+}
+
+TEST_F(PrjDatei, UndoCopiesAreIndependentOfTheSource)
+{
+    FilePrj.set("A", "1");
+    ASSERT_TRUE(ZurueckBakAufnehmen());
+    FilePrj.set("A", "2");
+    EXPECT_EQ(FilePrjBak[0].value("A"), QStringLiteral("1"));
+    // Same keys in another order differ.
+    FilePrj.clear();
+    FilePrj.set("B", "1");
+    FilePrj.set("A", "1");
+    Dictionary umgekehrt;
+    umgekehrt.set("A", "1");
+    umgekehrt.set("B", "1");
+    EXPECT_FALSE(FilePrj == umgekehrt);
+}

@@ -1,0 +1,200 @@
+// The machine file, tool table, tool corrections and stroke-font files.
+#include "DatenFixture.h"
+
+using namespace ModDiverses;
+using TestDaten::DateiLesen;
+using TestDaten::DateiSchreiben;
+using TestDaten::Zeilen;
+
+class WkzDateien : public TestDaten::DatenTest {
+protected:
+    void SetUp() override
+    {
+        DatenTest::SetUp();
+        TestDaten::MaschineAnlegen(0);
+    }
+    ModClass::ClassWkz& Wkz(int i) { return *ModContCls::ClsWkz[size_t(i)]; }
+};
+
+TEST_F(WkzDateien, FileNamesCarryTheMachineNumberPlusOne)
+{
+    struct Fall {
+        int32_t n;
+        const char* nummer;
+    };
+    for (const Fall f : {Fall{0, "1"}, Fall{4, "5"}}) {
+        const QString z = QString::fromLatin1(f.nummer);
+        EXPECT_EQ(MaschDateiName(f.n), AppDatPath + "Maschine_" + z + ".dat");
+        EXPECT_EQ(WkzDateiName(f.n), AppDatPath + "Werkzeug_" + z + ".dat");
+        EXPECT_EQ(WkzKorDateiName(f.n), AppDatPath + "Wkz_Kor_" + z + ".dat");
+    }
+    EXPECT_EQ(LastWkz(), 50);
+}
+
+TEST_F(WkzDateien, MissingCorrectionFileBecomesZerosWrittenInFull)
+{
+    Wkz(7).mKorrektur = 33;
+    WkzKorLaden();
+    EXPECT_EQ(Wkz(7).Korrektur(), 0);
+    QStringList erwartet{"Kavel_WKZKOR:---", "Anz:50"};
+    for (int i = 1; i <= 50; ++i)
+        erwartet << QStringLiteral("W%1_Kor:0").arg(i);
+    erwartet << "END----:---";
+    EXPECT_EQ(Zeilen(Dat("Wkz_Kor_1.dat")), erwartet);
+    EXPECT_FALSE(WkzKorGeandert);
+    EXPECT_TRUE(mMeldungen.isEmpty());
+}
+
+TEST_F(WkzDateien, StoredCorrectionsCountOnlyForDrivesThatKeepThem)
+{
+    QByteArray inhalt = "Kavel_WKZKOR:---\nAnz:3\n";
+    for (int i = 1; i <= 50; ++i)
+        if (i != 12)
+            inhalt += QStringLiteral("W%1_Kor:%2\n").arg(i).arg(i == 7 ? -250 : i).toUtf8();
+    inhalt += "END----:---\n";
+    DateiSchreiben(Dat("Wkz_Kor_1.dat"), inhalt);
+    auto& mas = *ModContCls::CMas;
+    mas.CMotFrs->KorTyp = 1;
+    mas.CMotSaege->KorTyp = 0;
+    for (int i = 1; i <= 50; ++i)
+        Wkz(i).SetWkzTyp(i == 9 ? 5 : 1);
+    WkzKorLaden();
+    EXPECT_EQ(Wkz(7).Korrektur(), -250);
+    EXPECT_EQ(Wkz(9).Korrektur(), 0);   // its drive always measures again
+    EXPECT_EQ(Wkz(12).Korrektur(), 0);  // key missing
+    EXPECT_EQ(Wkz(50).Korrektur(), 50); // "Anz" is not the bound
+    EXPECT_FALSE(WkzKorGeandert);       // loading marks nothing
+    // The next write stores what the tools hold now.
+    WkzKorGeandert = true;
+    WkzKorSpeichern();
+    const QStringList z = Zeilen(Dat("Wkz_Kor_1.dat"));
+    EXPECT_TRUE(z.contains("W9_Kor:0"));
+    EXPECT_TRUE(z.contains("W7_Kor:-250"));
+    EXPECT_EQ(z[1], QStringLiteral("Anz:50"));
+}
+
+TEST_F(WkzDateien, CorrectionsAreWrittenOnlyWhenFlaggedEvenWhenForced)
+{
+    AllesSpeichern(true);
+    EXPECT_FALSE(QFile::exists(Dat("Wkz_Kor_1.dat")));
+    EXPECT_TRUE(QFile::exists(Dat("Werkzeug_1.dat")));
+    EXPECT_TRUE(QFile::exists(Dat("Maschine_1.dat")));
+}
+
+TEST_F(WkzDateien, ToolTableMarkerAndDefaults)
+{
+    struct Fall {
+        QByteArray erste;
+        bool erkannt;
+    };
+    const Fall faelle[] = {
+        {"Kavel_WKZ:---", true},
+        {"davor_WKZ:dahinter", true},
+        {"kavel_wkz:---", false},
+        {"", false},
+    };
+    for (const auto& f : faelle) {
+        mMeldungen.clear();
+        QFile::remove(Dat("Werkzeug_1.dat.bad"));
+        Wkz(0).mWkzTyp = 3;
+        ModContCls::CWkz.reset();
+        const QByteArray inhalt = f.erste + "\nW1_Rad:1234\nEND----:---\n";
+        DateiSchreiben(Dat("Werkzeug_1.dat"), inhalt);
+        WkzLaden();
+        EXPECT_EQ(Wkz(0).WkzTyp(), 0) << f.erste.constData();
+        EXPECT_EQ(ModContCls::CWkz, ModContCls::ClsWkz[0]);
+        EXPECT_EQ(Wkz(1).Radius == 1234, f.erkannt) << f.erste.constData();
+        if (f.erkannt) {
+            EXPECT_EQ(DateiLesen(Dat("Werkzeug_1.dat")), inhalt);
+            EXPECT_TRUE(mMeldungen.isEmpty());
+        } else {
+            EXPECT_EQ(DateiLesen(Dat("Werkzeug_1.dat.bad")), inhalt);
+            EXPECT_EQ(mMeldungen.size(), 1);
+            const QStringList z = Zeilen(Dat("Werkzeug_1.dat"));
+            EXPECT_EQ(z.first(), QStringLiteral("Kavel_WKZ:---"));
+            EXPECT_EQ(z[1], QStringLiteral("Wkz_Anf_1:---")); // tool 0 is never written
+            EXPECT_TRUE(z.contains("Wkz_End_50:---"));
+            EXPECT_FALSE(z.filter(QStringLiteral("Wkz_Anf_0:")).size());
+            EXPECT_EQ(z.last(), QStringLiteral("END----:---"));
+        }
+    }
+}
+
+TEST_F(WkzDateien, ToolTableAndMachineRoundTrip)
+{
+    Wkz(4).Radius = 1500;
+    Wkz(4).SetWkzTyp(2);
+    Wkz(50).VorschXY = 777;
+    WkzSpeichern(true);
+    ModContCls::CMas->SetName(QStringLiteral("Portal: 2"));
+    ModContCls::CMas->VerfahrWegMax[1] = 654321;
+    MaschSpeichern(true);
+
+    TestDaten::MaschineAnlegen(0);
+    MaschLaden(0);
+    WkzLaden();
+    EXPECT_EQ(Wkz(4).Radius, 1500);
+    EXPECT_EQ(Wkz(4).WkzTyp(), 2);
+    EXPECT_EQ(Wkz(50).VorschXY, 777);
+    EXPECT_EQ(ModContCls::CMas->Name(), QStringLiteral("Portal: 2"));
+    EXPECT_EQ(ModContCls::CMas->VerfahrWegMax[1], 654321);
+    EXPECT_TRUE(mMeldungen.isEmpty());
+}
+
+TEST_F(WkzDateien, MissingMachineFileIsWrittenWithDefaults)
+{
+    int32_t wahl = -1;
+    Anzeige.MaschWahlIndex = [&](int32_t n) { wahl = n; };
+    MaschLaden(2);
+    EXPECT_EQ(ModContCls::CMas->Nr, 2);
+    EXPECT_EQ(ModContCls::Cfg.LMN, 2);
+    EXPECT_EQ(wahl, 2);
+    const QStringList z = Zeilen(Dat("Maschine_3.dat"));
+    ASSERT_GE(z.size(), 4);
+    EXPECT_EQ(z[0], QStringLiteral("Kavel_Maschine:---"));
+    EXPECT_EQ(z[1], QStringLiteral("Masch_Anf:---"));
+    EXPECT_TRUE(z.contains("Achs_Anf:---"));
+    EXPECT_TRUE(z.contains("Mot_Anf:---"));
+    EXPECT_TRUE(z.contains("WW_Mag_Anf:---"));
+    EXPECT_EQ(z.last(), QStringLiteral("END----:---"));
+    EXPECT_TRUE(mMeldungen.isEmpty());
+}
+
+TEST_F(WkzDateien, RecognisedMachineFileIsReadAndNotRewritten)
+{
+    const QByteArray inhalt = "Kavel_Maschine:---\nNam:Alt\nEND----:---\n";
+    DateiSchreiben(Dat("Maschine_1.dat"), inhalt);
+    int magazin = 0;
+    Anzeige.MagazinInitListe = [&] { ++magazin; };
+    MaschLaden(0);
+    EXPECT_EQ(ModContCls::CMas->Name(), QStringLiteral("Alt"));
+    EXPECT_EQ(magazin, 1);
+    EXPECT_EQ(DateiLesen(Dat("Maschine_1.dat")), inhalt);
+}
+
+TEST_F(WkzDateien, UnrecognisedMachineFileIsSetAsideBeforeDefaults)
+{
+    const QByteArray inhalt = "Kavel_maschine:---\nNam:Alt\n";
+    DateiSchreiben(Dat("Maschine_1.dat"), inhalt);
+    MaschLaden(0);
+    EXPECT_EQ(DateiLesen(Dat("Maschine_1.dat.bad")), inhalt);
+    EXPECT_EQ(Zeilen(Dat("Maschine_1.dat")).first(), QStringLiteral("Kavel_Maschine:---"));
+    EXPECT_EQ(mMeldungen.size(), 1);
+}
+
+TEST_F(WkzDateien, FontsMissingOrForeignAreSkippedInOrder)
+{
+    QStringList geladen;
+    FontAnhaengen = [&](const QString& name, const Dictionary& d) {
+        EXPECT_EQ(d.value("Hoehe"), QStringLiteral("21"));
+        geladen << name;
+    };
+    const QStringList alle{"Standard", "Bangkok", "Draft", "Outline", "Outl_FT", "Script"};
+    for (const QString& n : alle)
+        if (n != "Draft")
+            DateiSchreiben(AppFontPath + n + ".kvf", n == "Outline" ? "Falsch:---\nHoehe:21\n" : "Kavel_Font:\nHoehe:21\n");
+    for (const QString& n : alle)
+        FontLaden(n);
+    EXPECT_EQ(geladen, (QStringList{"Standard", "Bangkok", "Outl_FT", "Script"}));
+    EXPECT_TRUE(mMeldungen.isEmpty());
+}
