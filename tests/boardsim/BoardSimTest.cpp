@@ -172,8 +172,13 @@ TEST_F(BoardSimTest, ConfigurationCheckRefusesAConfigurationThatCannotMove)
     startBoard();
     EXPECT_EQ(ask("$?"), "&");
     EXPECT_EQ(ask("$L0,200,80"), "&");
-    EXPECT_EQ(ask("$?"), "!E11 $L X");
-    EXPECT_EQ(ask("$L300,200,80"), "&");
+    EXPECT_EQ(ask("$?"), "&") << "an axis without travel is allowed";
+    EXPECT_EQ(ask("$U400,400,0"), "&");
+    EXPECT_EQ(ask("$?"), "!E13 $U Z");
+    EXPECT_EQ(ask("$U400,400,400"), "&");
+    EXPECT_EQ(ask("$V5,0,4"), "&");
+    EXPECT_EQ(ask("$?"), "!E12 $V Y");
+    EXPECT_EQ(ask("$V5,5,4"), "&");
     EXPECT_EQ(ask("$M60,50"), "&");
     EXPECT_EQ(ask("$?"), "!E16 $M");
 }
