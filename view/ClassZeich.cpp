@@ -247,17 +247,18 @@ void ClassZeich::GraphLinie(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 namespace {
 
-// A rectangle of w x h pixels from (x, y); a negative size extends to the
-// left or upwards. Empty when a size is 0.
+// A rectangle of w x h pixels that starts at pixel (x, y); a negative size
+// extends from there to the left or upwards, (x, y) included. Empty when a
+// size is 0.
 QRect Normiert(int32_t x, int32_t y, int32_t w, int32_t h)
 {
     int64_t l = x, t = y, bw = w, bh = h;
     if (bw < 0) {
-        l += bw;
+        l += bw + 1;
         bw = -bw;
     }
     if (bh < 0) {
-        t += bh;
+        t += bh + 1;
         bh = -bh;
     }
     auto clip = [](int64_t v) { return int(std::clamp<int64_t>(v, -(1 << 28), 1 << 28)); };
