@@ -2,8 +2,8 @@
 
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
-#include "machine/ClassEing.h"
 #include "core/ModEingabe.h"
+#include "machine/ClassEing.h"
 #include "machine/LinkSeiten.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
