@@ -6,6 +6,7 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 
+#include <QFile>
 #include <QMessageBox>
 
 using namespace ModMaschine;
@@ -15,6 +16,9 @@ protected:
     void SetUp() override
     {
         LinkTest::SetUp();
+        // The changer saves the machine file when the spindle's tool changes.
+        altDat = ModDiverses::AppDatPath;
+        ModDiverses::AppDatPath = dat.path() + '/';
         masch = std::make_shared<ModClass::ClassMaschine>(0);
         ModContCls::CMas = masch;
         M_ZPosOben = 0;
@@ -28,6 +32,7 @@ protected:
         ModDiverses::MsgAntwort = nullptr;
         ModContCls::CMas.reset();
         ModContCls::CWW.reset();
+        ModDiverses::AppDatPath = altDat;
         LinkTest::TearDown();
     }
 
@@ -60,6 +65,8 @@ protected:
         return w;
     }
 
+    QTemporaryDir dat;
+    QString altDat;
     std::shared_ptr<ModClass::ClassMaschine> masch;
     QStringList Meldungen;
 };
@@ -160,6 +167,10 @@ TEST_F(MakroTest, FetchRunsTheSequenceAndRecordsTheTool)
     EXPECT_EQ(board.Zeilen, QStringList({"%TX200Y70E", ">11", ">31", "%TX250E", "%TZ30E", "%TZ45F1.0", ">30",
                                          "%TZ30", "%TZE", "%TX200E"}));
     EXPECT_EQ(w->WkzImMotor, 5);
+    // The record of the spindle's tool was saved at once.
+    QFile f(dat.path() + "/Maschine_1.dat");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("WW_WiM:5"));
 
     // The tool already in the spindle: nothing is switched.
     board.Zeilen.clear();
