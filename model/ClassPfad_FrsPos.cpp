@@ -316,8 +316,8 @@ void ClassPfad::UI_DrvFrsBahn(const PosListe& p, int32_t startTiefe, int32_t end
     const int32_t oben = Wrap32(int64_t(startTiefe) - 500);
 
     auto anfahren = [&] {
+        FraesenAnfang(p[0].x, p[0].y);
         if (eintauchen == 0) {
-            FraesenAnfang(p[0].x, p[0].y);
             Setzen(U, U, oben, 1);
             Setzen(U, U, endTiefe, 0);
         } else {
