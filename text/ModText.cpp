@@ -90,8 +90,10 @@ void TexteDictErstellen(const std::vector<std::shared_ptr<ClassText>>& clsText)
     auto& d = ModDiverses::FilePrj;
     d.set(QStringLiteral("PrjTxt_Anf"), "---");
     d.set(QStringLiteral("T_Anz"), int32_t(clsText.size()) - 1);
-    for (const auto& t : clsText)
-        t->DictErstellen(t->TextNr());
+    // Records are numbered by position, which is every text's number; a text
+    // whose number went astray can then never overwrite another's record.
+    for (size_t i = 0; i < clsText.size(); ++i)
+        clsText[i]->DictErstellen(int32_t(i));
     d.set(QStringLiteral("PrjTxt_End"), "---");
 }
 

@@ -46,7 +46,8 @@ TextSortErgebnis TextSortieren(std::vector<std::shared_ptr<ClassText>>& clsText,
 int32_t TextAnzLesen(const ModDiverses::Dictionary& d);
 
 // Adds the text section to ModDiverses::FilePrj: "PrjTxt_Anf", "T_Anz" (the
-// last index, -1 for none), every text's record under its number, "PrjTxt_End".
+// last index, -1 for none), every text's record under its index (which is its
+// number), "PrjTxt_End".
 void TexteDictErstellen(const std::vector<std::shared_ptr<ClassText>>& clsText);
 
 // Reads the text section of ModDiverses::FilePrj into an emptied `clsText`:

@@ -253,6 +253,7 @@ TEST_F(TextDatei, AbschnittMitDreiTexten)
         t->SetTextNr(i);
         texte.push_back(t);
     }
+    texte[2]->SetTextNr(0); // astray: must not overwrite record 0
     ModText::TexteDictErstellen(texte);
     const QStringList z = Zeilen();
     ASSERT_GE(z.size(), 4);
