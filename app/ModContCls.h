@@ -151,3 +151,14 @@ inline std::shared_ptr<ModClass::ClassPfad> CAktPfad;
 std::shared_ptr<ModClass::ClassBogen> Bogen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd);
 
 }
+
+// ---- engraving text ----
+namespace ModText {
+class ClassText;
+}
+namespace ModContCls {
+
+// The text that the text pages edit.
+inline std::shared_ptr<ModText::ClassText> CAktText;
+
+}
