@@ -151,3 +151,17 @@ inline std::shared_ptr<ModClass::ClassPfad> CAktPfad;
 std::shared_ptr<ModClass::ClassBogen> Bogen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd);
 
 }
+
+// ---- project model ----
+namespace ModClass {
+class ClassPrj;
+class ClassGruppe;
+}
+namespace ModContCls {
+
+// The open project; replaced when a project is created, opened or restored.
+inline std::shared_ptr<ModClass::ClassPrj> CPrj;
+// The current group; always present while a project is open.
+inline std::shared_ptr<ModClass::ClassGruppe> CAktGrp;
+
+}
