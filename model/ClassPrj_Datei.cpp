@@ -241,8 +241,11 @@ void ClassPrj::DictAuslesen()
     // Texts: carried as they stand until the text model reads them.
     ClsText.clear();
     TextSektion.clear();
-    if (zahl("T_Anz", -1) >= 0)
-        TextSektion = SektionLesen(QStringLiteral("T_Anz"), QStringLiteral("PrjTxt_End"), false);
+    if (zahl("T_Anz", -1) >= 0) {
+        TextSektion = SektionLesen(QStringLiteral("T_Anz"), QStringLiteral("PrjTxt_End"), true);
+        if (!TextSektion.empty())
+            TextSektion.pop_back();
+    }
 
     const int32_t pAnz = AnzahlBegrenzt(zahl("P_Anz", -1));
     ClsPfad.clear();
