@@ -162,3 +162,17 @@ namespace ModContCls {
 inline std::shared_ptr<ModText::ClassText> CAktText;
 
 }
+
+// ---- project model ----
+namespace ModClass {
+class ClassPrj;
+class ClassGruppe;
+}
+namespace ModContCls {
+
+// The open project; replaced when a project is created, opened or restored.
+inline std::shared_ptr<ModClass::ClassPrj> CPrj;
+// The current group; always present while a project is open.
+inline std::shared_ptr<ModClass::ClassGruppe> CAktGrp;
+
+}
