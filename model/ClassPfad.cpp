@@ -493,6 +493,7 @@ void ClassPfad::CopyNach(ClassPfad& ziel, bool nurDaten) const
     }
     ziel.Init();
     ziel.MinMaxKonturErmitteln();
+    ziel.BerechneFrsBahn();
 }
 
 void ClassPfad::LinienTeilen()
@@ -526,6 +527,7 @@ void ClassPfad::LinienTeilen()
     if (!geteilt)
         return;
     Init();
+    BerechneFrsBahn();
     ModDiverses::PrjGeandert = true;
 }
 
