@@ -39,6 +39,13 @@ inline bool MsgBoxOffen = false;
 bool Msg(const QString& message, const QString& title = QString(), enMSG kind = MsgOK,
          const QString& actionCaption = QString(), const QString& cancelCaption = QString());
 
+// ---- controller link and shutdown ----
+// Work without a board: set by every connection test when no board is
+// connected afterwards.
+inline bool Demo = false;
+// The program is closing: every wait for the board ends at its next pass.
+inline bool KavelClose = false;
+
 // ---- texts, message box answerer, positions (texts and canvas widgets) ----
 // A point in micrometres.
 struct PosStruct {
@@ -348,5 +355,27 @@ bool ZurueckBakAufnehmen();
 bool ZurueckBakHolen();
 // Lets the project fill FilePrj and takes an undo copy when it differs.
 void ZurueckBakErstellen();
+
+}
+
+// ======================================================================
+// Application shell: start-up state and shared colours
+// ======================================================================
+#include <QColor>
+
+namespace ModDiverses {
+
+// The start-up has finished (set as the last act of loading the first data).
+inline bool KavelOpen = false;
+// Whether the machine file of slot n (0..4) exists; found at start-up.
+inline std::array<bool, 5> MaschVorh{};
+// The active drawing-editor function; 0 none.
+inline int64_t ZeichFkt = 0;
+// Corner threshold of the tool-path corner handling; set at start-up.
+inline int32_t SchwelleEcke = 0;
+// Cell fills of the input lists: level 0, level 1, not present.
+inline std::array<QColor, 3> PinFillCol{};
+// The white of canvases and normal text fields: white, nearly transparent.
+inline QColor ColWhite;
 
 }
