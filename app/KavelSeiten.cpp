@@ -10,9 +10,9 @@
 
 #include <QStackedWidget>
 
-#if __has_include("view/ClassZeich.h")
+#include "model/ClassMinMax.h"
+#include "model/ClassPfad.h"
 #include "view/ClassZeich.h"
-#endif
 
 namespace Kavel::Seiten {
 
@@ -26,20 +26,23 @@ void SeitenErstellen()
 
 void AktuelleObjekteErstellen()
 {
-    // CPrj (a new project), CAktPfad (a new path), CAktGrp (a new group),
-    // CDimZeich (a box of zeros), CAktText (a new text) and CSkizze (the
-    // sketch painter) come with their classes.
+    // 2. CPrj, a new project: comes with the project class.
+    // 3. A new empty path.
+    ModContCls::CAktPfad = std::make_shared<ModClass::ClassPfad>();
+    // 4. CAktGrp, a new group: comes with the group class.
+    // 5. The drawing extent, all four bounds 0.
+    ModContCls::CDimZeich = std::make_shared<ModClass::ClassMinMax>();
+    // 6. CAktText, a new text, and 8. CSkizze, the sketch painter: come with
+    // their classes.
 }
 
 void AnsichtenErstellen()
 {
-#if __has_include("view/ClassZeich.h")
     ModContCls::CZ = std::make_shared<ModClass::ClassZeich>();
     for (auto* ansicht : {&ModContCls::CZB, &ModContCls::CZN, &ModContCls::CZV, &ModContCls::CZFT,
                           &ModContCls::CZFN, &ModContCls::CZFTI, &ModContCls::CZGHQ, &ModContCls::CZGHN,
                           &ModContCls::CZMR})
         *ansicht = std::make_shared<ModClass::ClassZeich>();
-#endif
     // The views are bound to the canvases of their pages once these exist.
 }
 

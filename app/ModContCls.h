@@ -59,6 +59,11 @@ class ClassWkz;
 class ClassWkzWechsler;
 }
 
+// ---- stroke fonts ----
+namespace ModText {
+class ClassFont;
+}
+
 namespace ModContCls {
 
 // ---- page containers ----
@@ -122,6 +127,29 @@ inline std::shared_ptr<ModClass::ClassWkz> CWkzWahl;
 // refilled whenever a machine file is read.
 inline std::shared_ptr<ModClass::ClassWkzWechsler> CWW;
 
+// ---- stroke fonts ----
+// The loaded stroke fonts, filled once at start-up in the order Standard,
+// Bangkok, Draft, Outline, Outl_FT, Script (a missing font is left out).
+inline std::vector<std::shared_ptr<ModText::ClassFont>> ClsFont;
+
+}
+
+// ---- drawing view and current path ----
+namespace ModClass {
+class ClassZeich;
+class ClassPfad;
+class ClassBogen;
+}
+namespace ModContCls {
+
+// The current drawing view: the one that model objects draw through. Empty
+// until the application binds it; drawing does nothing while it is empty.
+inline std::shared_ptr<ModClass::ClassZeich> CZ;
+// The path being edited.
+inline std::shared_ptr<ModClass::ClassPfad> CAktPfad;
+// A new arc about (x, y) with its points already computed.
+std::shared_ptr<ModClass::ClassBogen> Bogen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd);
+
 }
 
 // ---- application shell: run log and common control set-up ----
@@ -153,8 +181,12 @@ void InitControl(QObject* control);
 // ---- application shell: drawing views ----
 namespace ModClass {
 class ClassZeich;
+class ClassMinMax;
 }
 namespace ModContCls {
+// The pixel extent of the edit canvas: Links 0, Rechts its width, Unten 0,
+// Oben its height; refreshed when the main window changes size.
+inline std::shared_ptr<ModClass::ClassMinMax> CDimZeich;
 // The nine views bound to canvases (the current view CZ is repointed to one
 // of them before drawing): edit page, nesting overview, file-page preview,
 // milling part, milling nesting, milling teach-in, guitar-neck cross-section

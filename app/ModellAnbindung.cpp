@@ -4,11 +4,9 @@
 #include "core/ModDiverses.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
+#include "machine/ModMaschine_Link.h"
 #include "model/ClassWkz.h"
-
-#if __has_include("text/ClassFont.h")
 #include "text/ClassFont.h"
-#endif
 
 namespace Kavel {
 
@@ -70,9 +68,9 @@ void ModellAnbinden()
         return (w && w->CMot) ? w->CMot->KorTyp : 0;
     };
 
-#if __has_include("text/ClassFont.h")
     FontAnhaengen = ModText::FontAnhaengen;
-#endif
+    // The board's driver and the input levels are made with each machine.
+    ModMaschine::LinkEinrichten();
 }
 
 }

@@ -10,6 +10,16 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void Canvas::ContainerSetzen(QWidget* container)
+{
+    if (!container || parentWidget() == container)
+        return;
+    const bool sichtbar = isVisible();
+    setParent(container);
+    if (sichtbar)
+        show();
+}
+
 void Canvas::setBackdrop(const QImage& bild)
 {
     mBackdrop = bild;
@@ -27,8 +37,10 @@ void Canvas::paintEvent(QPaintEvent*)
 
 void Canvas::mousePressEvent(QMouseEvent* e)
 {
-    if (mPressGenommen)
-        return; // a second button while a press is held
+    // A second button while the taken press is still held is ignored. A press
+    // whose release never arrived (a popup or dialog took it) is forgotten.
+    if (mPressGenommen && e->button() != mPressKnopf && (e->buttons() & mPressKnopf))
+        return;
     if (QWidget* f = QApplication::focusWidget(); f && f != this)
         f->clearFocus();
     const QPoint p = e->position().toPoint();

@@ -20,6 +20,10 @@ class Canvas : public QWidget {
 public:
     explicit Canvas(QWidget* parent = nullptr);
 
+    // Makes the page the canvas's parent (nothing when it already is; a shown
+    // canvas stays shown).
+    void ContainerSetzen(QWidget* container);
+
     // The picture drawn first; setting it repaints the canvas.
     void setBackdrop(const QImage& bild);
     const QImage& backdrop() const { return mBackdrop; }

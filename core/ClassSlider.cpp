@@ -17,8 +17,7 @@ ClassSlider::ClassSlider(Canvas* canvas, QWidget* container)
     Pic.fill(Qt::transparent);
     MinPix = 5;
     MaxPix = (HorVert == 1 ? Height : Width) - 5;
-    if (container)
-        canvas->setParent(container);
+    canvas->ContainerSetzen(container);
 }
 
 bool ClassSlider::MausDown(int32_t)
@@ -103,6 +102,25 @@ void ClassSlider::Zeichnen()
         g.drawRoundedRect(QRectF(p - 3, c - 10, 6, 20), 2, 2);
     g.end();
     mCanvas->setBackdrop(Pic);
+}
+
+void SliderVerdrahten(ClassSlider& sl, std::function<void(int32_t)> beimZiehen,
+                      std::function<void(int32_t)> beimLoslassen)
+{
+    Canvas* c = sl.canvas();
+    auto entlang = [&sl](int x, int y) { return sl.HorVert == 1 ? y : x; };
+    c->MouseDown = [&sl, entlang](int x, int y) { return sl.MausDown(entlang(x, y)); };
+    c->MouseMove = [&sl, entlang](int x, int y) { sl.MausMove(entlang(x, y)); };
+    c->MouseDrag = [&sl, entlang, beimZiehen = std::move(beimZiehen)](int x, int y) {
+        sl.MausMove(entlang(x, y));
+        if (beimZiehen)
+            beimZiehen(sl.Value());
+    };
+    c->MouseUp = [&sl, beimLoslassen = std::move(beimLoslassen)](int, int) {
+        sl.MausUp();
+        if (beimLoslassen)
+            beimLoslassen(sl.Value());
+    };
 }
 
 }

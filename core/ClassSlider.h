@@ -4,6 +4,7 @@
 // only when the pointer was first moved onto the handle.
 #include <QImage>
 #include <cstdint>
+#include <functional>
 
 class Canvas;
 class QWidget;
@@ -50,5 +51,11 @@ private:
     int32_t mValPix = 0;
     bool mMausDown = false;
 };
+
+// The routing of a page slider: a press on the handle is taken, moves and
+// drags follow the pointer along the slider; `beimZiehen` sees the value while
+// dragging, `beimLoslassen` the value taken over at the release.
+void SliderVerdrahten(ClassSlider& sl, std::function<void(int32_t)> beimZiehen,
+                      std::function<void(int32_t)> beimLoslassen);
 
 }

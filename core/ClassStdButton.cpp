@@ -14,8 +14,7 @@ ClassStdButton::ClassStdButton(Canvas* canvas, QWidget* container)
     : Width(canvas->width()), Height(canvas->height()), mEnabled(canvas->isEnabled()), mCanvas(canvas),
       mFontSize(ModEingabe::FontSizeCaption)
 {
-    if (container)
-        canvas->setParent(container);
+    canvas->ContainerSetzen(container);
 }
 
 void ClassStdButton::setCaption(const QString& text)
@@ -142,6 +141,18 @@ void ClassStdButton::Zeichnen()
     }
     g.end();
     mCanvas->setBackdrop(Pic);
+}
+
+void ButtonVerdrahten(ClassStdButton& but, std::function<void()> aktion)
+{
+    Canvas* c = but.canvas();
+    c->MouseEnter = [&but] { but.setMouseOver(true); };
+    c->MouseExit = [&but] { but.setMouseOver(false); };
+    c->MouseDown = [](int, int) { return true; };
+    c->MouseUp = [aktion = std::move(aktion)](int, int) {
+        if (aktion)
+            aktion();
+    };
 }
 
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class Canvas;
 class QWidget;
@@ -59,5 +60,9 @@ private:
     int32_t mFontSize = 12;
     int32_t CapWidth = 0;
 };
+
+// The routing of an ordinary page button: enter and exit light it up, a press
+// is taken, the action runs at the release wherever the pointer is then.
+void ButtonVerdrahten(ClassStdButton& but, std::function<void()> aktion);
 
 }

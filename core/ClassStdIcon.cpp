@@ -1,5 +1,6 @@
 #include "core/ClassStdIcon.h"
 
+#include "app/ModBilder.h"
 #include "core/Canvas.h"
 
 #include <QPainter>
@@ -10,6 +11,7 @@ namespace ModClass {
 
 namespace {
 
+// Sheets put in place of the program's pictures (tests).
 std::optional<QImage>& Gross()
 {
     static std::optional<QImage> b;
@@ -22,17 +24,10 @@ std::optional<QImage>& Klein()
     return b;
 }
 
-const QImage& Laden(std::optional<QImage>& b, const char* pfad)
-{
-    if (!b)
-        b = QImage(QString::fromLatin1(pfad)); // empty when the resource is missing
-    return *b;
 }
 
-}
-
-const QImage& ClassStdIcon::SheetGross() { return Laden(Gross(), ":/IconsGross.png"); }
-const QImage& ClassStdIcon::SheetKlein() { return Laden(Klein(), ":/IconsKlein.png"); }
+const QImage& ClassStdIcon::SheetGross() { return Gross() ? *Gross() : ModBilder::IconsGross(); }
+const QImage& ClassStdIcon::SheetKlein() { return Klein() ? *Klein() : ModBilder::IconsKlein(); }
 
 void ClassStdIcon::SheetsSetzen(const QImage& gross, const QImage& klein)
 {
@@ -50,8 +45,7 @@ ClassStdIcon::ClassStdIcon(Canvas* canvas, QWidget* container, int32_t icoNr1, i
     : Width(canvas->width()), Height(canvas->height()), IcoNr1(icoNr1), IcoNr2(icoNr2 == -1 ? icoNr1 : icoNr2),
       mCanvas(canvas)
 {
-    if (container)
-        canvas->setParent(container);
+    canvas->ContainerSetzen(container);
     NeuesBild();
     Zeichnen();
 }
@@ -71,7 +65,7 @@ void ClassStdIcon::IconWahl(int32_t nr, int32_t reihe)
     const QImage& sheet = gross ? SheetGross() : SheetKlein();
     if (sheet.isNull())
         return;
-    const QRect zelle = gross ? QRect(nr * 27, reihe * 25, 26, 24) : QRect(nr * 17, reihe * 18, 16, 17);
+    const QRect zelle = gross ? ModBilder::ZelleGross(nr, reihe) : ModBilder::ZelleKlein(nr, reihe);
     const QPoint ziel = gross ? QPoint(3, 2) : QPoint(3, 3);
     QPainter g(&Pic);
     g.drawImage(ziel, sheet, zelle);
@@ -143,6 +137,18 @@ void ClassStdIcon::Zeichnen()
     g.drawRect(2, 2, W - 5, H - 5);
     g.end();
     mCanvas->setBackdrop(Pic);
+}
+
+void IconVerdrahten(ClassStdIcon& ico, std::function<void()> aktion)
+{
+    Canvas* c = ico.canvas();
+    c->MouseEnter = [&ico] { ico.setMouseOver(true); };
+    c->MouseExit = [&ico] { ico.setMouseOver(false); };
+    c->MouseDown = [](int, int) { return true; };
+    c->MouseUp = [aktion = std::move(aktion)](int, int) {
+        if (aktion)
+            aktion();
+    };
 }
 
 }

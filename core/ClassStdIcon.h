@@ -4,6 +4,7 @@
 // icon of a group. The page routes the canvas's mouse events to it.
 #include <QImage>
 #include <cstdint>
+#include <functional>
 
 class Canvas;
 class QWidget;
@@ -36,13 +37,13 @@ public:
     int32_t IcoNr2 = 0;
     Canvas* canvas() const { return mCanvas; }
 
-    // The large and small icon sheets, loaded from the program's resources at
-    // their first use and kept; a missing sheet is an empty picture (frames
-    // only). Tests put their own sheets in place.
+    // The large and small icon sheets: the program's pictures (read at their
+    // first use and kept); a missing sheet is an empty picture and the icon
+    // shows its frames only. Tests put their own sheets in place.
     static const QImage& SheetGross();
     static const QImage& SheetKlein();
     static void SheetsSetzen(const QImage& gross, const QImage& klein);
-    // Back to the resources, loaded again at the next use.
+    // Back to the program's pictures.
     static void SheetsZuruecksetzen();
 
 private:
@@ -55,5 +56,9 @@ private:
     bool mValue = false;
     int32_t mMark = 0;
 };
+
+// The routing of an ordinary icon button: enter and exit light it up, a
+// press is taken, the action runs at the release wherever the pointer is.
+void IconVerdrahten(ClassStdIcon& ico, std::function<void()> aktion);
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QStringView>
 #include <QString>
 #include <cstdint>
 #include <utility>
@@ -17,22 +18,15 @@ public:
     void clear()
     {
         mEntries.clear();
-        mIndex.clear();
+        mSlots.clear();
     }
     bool isEmpty() const { return mEntries.empty(); }
     qsizetype size() const { return qsizetype(mEntries.size()); }
-    bool contains(const QString& key) const { return mIndex.contains(key); }
+    // Makes room for n keys, so a file of known length is read without regrowing.
+    void reserve(qsizetype n);
+    bool contains(const QString& key) const { return finde(key) >= 0; }
 
-    void set(const QString& key, const QString& value)
-    {
-        auto it = mIndex.constFind(key);
-        if (it != mIndex.constEnd()) {
-            mEntries[size_t(*it)].second = value;
-            return;
-        }
-        mIndex.insert(key, qsizetype(mEntries.size()));
-        mEntries.emplace_back(key, value);
-    }
+    void set(const QString& key, const QString& value);
     void set(const QString& key, int32_t value) { set(key, QString::number(value)); }
     void set(const QString& key, int64_t value) { set(key, QString::number(value)); }
     // Booleans are stored as 1 or 0.
@@ -42,14 +36,14 @@ public:
     // The value of a key, or an empty text when the key is missing.
     QString value(const QString& key) const
     {
-        auto it = mIndex.constFind(key);
-        return it == mIndex.constEnd() ? QString() : mEntries[size_t(*it)].second;
+        const qsizetype i = finde(key);
+        return i < 0 ? QString() : mEntries[size_t(i)].second;
     }
     // The value of a key, or `def` when the key is missing.
     QString value(const QString& key, const QString& def) const
     {
-        auto it = mIndex.constFind(key);
-        return it == mIndex.constEnd() ? def : mEntries[size_t(*it)].second;
+        const qsizetype i = finde(key);
+        return i < 0 ? def : mEntries[size_t(i)].second;
     }
     // A key read as a decimal integer; a missing key gives `def`. A value that
     // is not a decimal integer reads as its leading number (0 when none).
@@ -61,11 +55,23 @@ public:
     auto begin() const { return mEntries.begin(); }
     auto end() const { return mEntries.end(); }
 
+    // Equal when both hold the same keys with the same values in the same order.
     bool operator==(const Dictionary& o) const { return mEntries == o.mEntries; }
 
 private:
+    // The key index: open addressing over a power-of-two table, each slot the
+    // key's hash and its entry's position (-1 for a free slot). Kept at most
+    // half full, so a probe ends quickly.
+    struct Slot {
+        uint32_t hash = 0;
+        int32_t idx = -1;
+    };
+    static uint32_t Hash(const QString& key);
+    qsizetype finde(const QString& key) const;
+    void neuVerteilen(size_t kapazitaet);
+
     std::vector<Entry> mEntries;
-    QHash<QString, qsizetype> mIndex;
+    std::vector<Slot> mSlots;
 };
 
 // Reads the leading decimal integer of a text ("-12abc" gives -12); blanks in

@@ -185,6 +185,7 @@ protected:
 
 bool TasteUnten(int32_t macCode)
 {
+    FilterInstallieren();
     return Unten().contains(macCode);
 }
 

@@ -39,13 +39,6 @@ inline bool MsgBoxOffen = false;
 bool Msg(const QString& message, const QString& title = QString(), enMSG kind = MsgOK,
          const QString& actionCaption = QString(), const QString& cancelCaption = QString());
 
-// ---- controller link and shutdown ----
-// Work without a board: set by every connection test when no board is
-// connected afterwards.
-inline bool Demo = false;
-// The program is closing: every wait for the board ends at its next pass.
-inline bool KavelClose = false;
-
 // ---- texts, message box answerer, positions (texts and canvas widgets) ----
 // A point in micrometres.
 struct PosStruct {
@@ -63,6 +56,13 @@ QString TxtFrsPos(int32_t position);
 // button it "pressed", or nullptr for a box closed without a button.
 using MsgAntwortFkt = std::function<QAbstractButton*(QMessageBox&)>;
 inline MsgAntwortFkt MsgAntwort;
+
+// ---- controller link and shutdown ----
+// Work without a board: set by every connection test when no board is
+// connected afterwards.
+inline bool Demo = false;
+// The program is closing: every wait for the board ends at its next pass.
+inline bool KavelClose = false;
 
 // ---- file dictionaries ----
 inline Dictionary FileCfg;
@@ -121,10 +121,9 @@ bool MarkerTest(const QString& line, const QString& kind);
 // kept as a copy named path + ".bad" beside it, and the user is told.
 void DateiBeiseitelegen(const QString& path);
 
-// Tells the user about a data file that could not be written or was set aside.
-// Goes to `DateiMeldung` when a handler is installed (tests, start-up).
+// Tells the user (through Msg) about a data file that could not be written or
+// was set aside.
 void DateiFehlerMelden(const QString& text);
-inline std::function<void(const QString& text)> DateiMeldung;
 
 // ---- settings ----
 inline std::array<QString, 5> MaschName;       // names of machines 1 to 5
@@ -204,7 +203,6 @@ struct AnzeigeHooks {
     std::function<void(bool)> ZurueckButEnabled;   // main window's back button
     std::function<void(int32_t)> MaschWahlIndex;   // machine selection highlight
     std::function<void()> MagazinInitListe;        // magazine page station list
-    std::function<void()> WkzWechslerAnzeigen;     // tool changer data display
 };
 inline AnzeigeHooks Anzeige;
 
@@ -274,28 +272,7 @@ template <typename... T>
 inline void DebSys(const T&...) {}
 
 // ---- machine, tool table, tool corrections, fonts ----
-// The machine and tool-table model (its classes live elsewhere) as the file
-// routines need it; installed by the tool and machine model. With nothing
-// installed there is no machine and no tool table to load or save.
-struct MaschModellHooks {
-    std::function<void(int32_t n)> Neu;     // new machine n becomes current
-    std::function<int32_t()> Nr;            // number of the current machine
-    std::function<void()> DictErstellen;    // machine -> FileMas sections
-    std::function<void()> DictAuslesen;     // FileMas -> machine
-};
-inline MaschModellHooks MaschModell;
-struct WkzModellHooks {
-    std::function<int32_t()> LastWkz;                            // last tool index
-    std::function<void(int32_t nr, Dictionary&)> DictErstellen;  // tool section
-    std::function<void(int32_t nr, const Dictionary&)> DictAuslesen;
-    std::function<void()> Wkz0Aktuell;                  // tool 0: type 0, current
-    std::function<int32_t(int32_t nr)> Korrektur;
-    std::function<void(int32_t nr, int32_t v)> KorrekturSetzen;  // marks changed
-    std::function<void(int32_t nr, int32_t v)> mKorrekturSetzen; // plain store
-    std::function<int32_t(int32_t nr)> KorTyp;          // its drive's kind
-};
-inline WkzModellHooks WkzModell;
-// The last index of the tool table; -1 when there is none.
+// The last index of the tool table ModContCls::ClsWkz (50).
 int32_t LastWkz();
 // The stroke-font model: builds a font named `name` from the dictionary of its
 // file and appends it to the font list.
@@ -355,6 +332,23 @@ bool ZurueckBakAufnehmen();
 bool ZurueckBakHolen();
 // Lets the project fill FilePrj and takes an undo copy when it differs.
 void ZurueckBakErstellen();
+
+}
+
+// ---- drawing of the current view ----
+class QPainter;
+namespace ModDiverses {
+
+// The graphics of the current drawing: a painter that the current view opens
+// on its picture for the length of one redraw (or a page on its own canvas).
+// Empty outside a redraw; drawing code does nothing then.
+inline QPainter* Graph = nullptr;
+
+// The kind of mouse event a view keeps and a drawing tool receives:
+// 0 nothing pending, 1 press, 2 drag, 12 release, 15 hover or paint,
+// 16 reset; 3, 4 and 5 are the zoom-gesture states of a view's ZoomKey
+// (right button pressed, zoom window dragged, pan).
+using enMaus = int32_t;
 
 }
 

@@ -10,6 +10,8 @@
 #include <QStringConverter>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace ModDiverses {
 
 namespace {
@@ -83,8 +85,20 @@ bool Dict_Speichern(const Dictionary& dict, const QString& path)
 bool Dict_Laden(Dictionary& dict, QIODevice& stream)
 {
     dict.clear();
-    QByteArray rest;     // start of a line whose end is still to come
     QByteArray block(BlockGroesse, Qt::Uninitialized);
+    // A file (not a pipe) is counted first, so the dictionary is sized once.
+    if (!stream.isSequential()) {
+        const qint64 start = stream.pos();
+        qsizetype zeilen = 1;
+        for (qint64 n; (n = stream.read(block.data(), block.size())) > 0;)
+            zeilen += std::count(block.constData(), block.constData() + n, '\n');
+        if (!stream.seek(start)) {
+            stream.close();
+            return false;
+        }
+        dict.reserve(zeilen);
+    }
+    QByteArray rest;     // start of a line whose end is still to come
     bool zeileGelesen = false;
     bool ok = true;
     for (;;) {
@@ -157,11 +171,7 @@ enDateiStatus DictDateiLaden(Dictionary& dict, const QString& path, const QStrin
 
 void DateiFehlerMelden(const QString& text)
 {
-    if (DateiMeldung) {
-        DateiMeldung(text);
-        return;
-    }
-    qWarning().noquote() << text;
+    Msg(text);
 }
 
 void DateiBeiseitelegen(const QString& path)

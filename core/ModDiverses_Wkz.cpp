@@ -3,6 +3,10 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "machine/ClassMaschine.h"
+#include "machine/ClassMotor.h"
+#include "model/ClassWkz.h"
+#include "model/ClassWkzWechsler.h"
 
 namespace ModDiverses {
 
@@ -28,16 +32,6 @@ void Schreiben(const Dictionary& d, const QString& pfad, GeaendertFlag& flag)
                       + KeyStrCR + pfad);
 }
 
-bool MaschDa()
-{
-    return bool(MaschModell.Nr);
-}
-
-bool WkzDa()
-{
-    return MaschDa() && bool(WkzModell.LastWkz);
-}
-
 }
 
 QString MaschDateiName(int32_t n) { return DateiName("Maschine_", n); }
@@ -46,7 +40,7 @@ QString WkzKorDateiName(int32_t n) { return DateiName("Wkz_Kor_", n); }
 
 int32_t LastWkz()
 {
-    return WkzModell.LastWkz ? WkzModell.LastWkz() : -1;
+    return int32_t(ModContCls::ClsWkz.size()) - 1;
 }
 
 // ---- tool table ----
@@ -55,33 +49,35 @@ void WkzSpeichern(bool force)
 {
     if (!force && !WkzGeandert)
         return;
-    if (!WkzDa())
+    const auto mas = ModContCls::CMas;
+    if (!mas)
         return;
     WkzGeandert = false;
     FileWkz.clear();
     FileWkz.set(QStringLiteral("Kavel_WKZ"), Strich);
-    const int32_t last = LastWkz();
-    for (int32_t i = 1; i <= last; ++i)
-        if (WkzModell.DictErstellen)
-            WkzModell.DictErstellen(i, FileWkz);
+    for (int32_t i = 1; i <= LastWkz(); ++i)
+        if (const auto& w = ModContCls::ClsWkz[size_t(i)])
+            w->DictErstellen(FileWkz);
     FileWkz.set(EndKey, Strich);
-    Schreiben(FileWkz, WkzDateiName(MaschModell.Nr()), WkzGeandert);
+    Schreiben(FileWkz, WkzDateiName(mas->Nr), WkzGeandert);
 }
 
 void WkzLaden()
 {
-    if (!WkzDa())
+    const auto mas = ModContCls::CMas;
+    if (!mas)
         return;
-    const QString pfad = WkzDateiName(MaschModell.Nr());
+    const QString pfad = WkzDateiName(mas->Nr);
     const enDateiStatus st = DictDateiLaden(FileWkz, pfad, QStringLiteral("WKZ"));
     if (st != enDateiStatus::Geladen)
         FileWkz.clear();
-    const int32_t last = LastWkz();
-    for (int32_t i = 1; i <= last; ++i)
-        if (WkzModell.DictAuslesen)
-            WkzModell.DictAuslesen(i, FileWkz);
-    if (WkzModell.Wkz0Aktuell)
-        WkzModell.Wkz0Aktuell();
+    for (int32_t i = 1; i <= LastWkz(); ++i)
+        if (const auto& w = ModContCls::ClsWkz[size_t(i)])
+            w->DictAuslesen(FileWkz, -1);
+    if (const auto& w0 = ModContCls::ClsWkz[0]) {
+        w0->SetWkzTyp(0);
+        ModContCls::CWkz = w0;
+    }
     if (st == enDateiStatus::Geladen)
         return;
     if (st == enDateiStatus::Fremd)
@@ -95,37 +91,34 @@ void MaschSpeichern(bool force)
 {
     if (!force && !MaschGeandert)
         return;
-    if (!MaschDa())
+    const auto mas = ModContCls::CMas;
+    if (!mas)
         return;
     MaschGeandert = false;
     FileMas.clear();
     FileMas.set(QStringLiteral("Kavel_Maschine"), Strich);
-    if (MaschModell.DictErstellen)
-        MaschModell.DictErstellen();
+    mas->DictErstellen(FileMas);
     FileMas.set(EndKey, Strich);
-    Schreiben(FileMas, MaschDateiName(MaschModell.Nr()), MaschGeandert);
+    Schreiben(FileMas, MaschDateiName(mas->Nr), MaschGeandert);
 }
 
 void MaschLaden(int32_t n)
 {
-    if (MaschModell.Neu)
-        MaschModell.Neu(n);
+    const auto mas = std::make_shared<ModClass::ClassMaschine>(n);
+    ModContCls::CMas = mas;
     ModContCls::Cfg.LMN = n;
-    if (!MaschDa())
-        return;
     const QString pfad = MaschDateiName(n);
     const enDateiStatus st = DictDateiLaden(FileMas, pfad, QStringLiteral("Maschine"));
     if (st != enDateiStatus::Geladen)
         FileMas.clear();
-    if (MaschModell.DictAuslesen)
-        MaschModell.DictAuslesen();
+    mas->DictAuslesen(FileMas);
     if (Anzeige.MaschWahlIndex)
         Anzeige.MaschWahlIndex(n);
     if (st == enDateiStatus::Geladen) {
         if (Anzeige.MagazinInitListe)
             Anzeige.MagazinInitListe();
-        if (Anzeige.WkzWechslerAnzeigen)
-            Anzeige.WkzWechslerAnzeigen();
+        if (const auto ww = ModContCls::CWW)
+            ww->DatenAnzeigen();
         return;
     }
     if (st == enDateiStatus::Fremd)
@@ -155,38 +148,41 @@ void WkzKorSpeichern()
 {
     if (!WkzKorGeandert)
         return;
-    if (!WkzDa() || !WkzModell.Korrektur)
+    const auto mas = ModContCls::CMas;
+    if (!mas)
         return;
     WkzKorGeandert = false;
     const int32_t last = LastWkz();
-    std::vector<int32_t> kor(size_t(std::max(last + 1, 1)), 0);
+    std::vector<int32_t> kor(size_t(last + 1), 0);
     for (int32_t i = 1; i <= last; ++i)
-        kor[size_t(i)] = WkzModell.Korrektur(i);
+        if (const auto& w = ModContCls::ClsWkz[size_t(i)])
+            kor[size_t(i)] = w->Korrektur();
     WkzKorDictErstellen(FileWkzKor, kor);
-    Schreiben(FileWkzKor, WkzKorDateiName(MaschModell.Nr()), WkzKorGeandert);
+    Schreiben(FileWkzKor, WkzKorDateiName(mas->Nr), WkzKorGeandert);
 }
 
 void WkzKorLaden()
 {
-    if (!WkzDa())
+    const auto mas = ModContCls::CMas;
+    if (!mas)
         return;
-    const QString pfad = WkzKorDateiName(MaschModell.Nr());
-    const int32_t last = LastWkz();
+    const QString pfad = WkzKorDateiName(mas->Nr);
     const enDateiStatus st = DictDateiLaden(FileWkzKor, pfad, QStringLiteral("WKZKOR"));
     if (st == enDateiStatus::Geladen) {
-        // Only drives that keep their corrections take the stored values.
-        for (int32_t i = 1; i <= last; ++i) {
-            const bool behalten = WkzModell.KorTyp && WkzModell.KorTyp(i) != 0;
-            if (WkzModell.mKorrekturSetzen)
-                WkzModell.mKorrekturSetzen(i, behalten ? WkzKorAusDict(FileWkzKor, i) : 0);
-        }
+        // Only drives that keep their corrections take the stored values;
+        // the plain field is set, so nothing counts as changed.
+        for (int32_t i = 1; i <= LastWkz(); ++i)
+            if (const auto& w = ModContCls::ClsWkz[size_t(i)]) {
+                const bool behalten = w->CMot && w->CMot->KorTyp != 0;
+                w->mKorrektur = behalten ? WkzKorAusDict(FileWkzKor, i) : 0;
+            }
         return;
     }
     if (st == enDateiStatus::Fremd)
         DateiBeiseitelegen(pfad);
-    for (int32_t i = 1; i <= last; ++i)
-        if (WkzModell.KorrekturSetzen)
-            WkzModell.KorrekturSetzen(i, 0);
+    for (int32_t i = 1; i <= LastWkz(); ++i)
+        if (const auto& w = ModContCls::ClsWkz[size_t(i)])
+            w->SetKorrektur(0);
     WkzKorGeandert = true;
     WkzKorSpeichern();
 }

@@ -55,8 +55,8 @@ decltype(auto) Obj(const T& v)
 int32_t AbstandXY(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 int32_t AbstandPos(const ModDiverses::PosStruct& a, const ModDiverses::PosStruct& b);
 // The same for two vertices (anything with X and Y).
-template <class V>
-int32_t AbstandVec(const V& p, const V& q)
+template <class V, class W>
+int32_t AbstandVec(const V& p, const W& q)
 {
     return AbstandXY(detail::Obj(p).X, detail::Obj(p).Y, detail::Obj(q).X, detail::Obj(q).Y);
 }
@@ -95,8 +95,8 @@ inline bool IntToBool(int32_t v) { return v != 0; }
 // Direction angle of (dx, dy) from the +x axis towards +y, 0 to 2*Pi.
 float WinkelOfs(int32_t dx, int32_t dy);
 // Direction angle from vertex p to vertex q.
-template <class V>
-float WinkelVec(const V& p, const V& q)
+template <class V, class W>
+float WinkelVec(const V& p, const W& q)
 {
     const auto& a = detail::Obj(p);
     const auto& b = detail::Obj(q);
@@ -108,8 +108,8 @@ float WinkelDif(float a, float b);
 float WinkelDifMitVZ(float a, float b);
 
 // Midpoint of two vertices, each coordinate truncated.
-template <class V>
-ModDiverses::PosStruct MitteLinieVec(const V& p, const V& q)
+template <class V, class W>
+ModDiverses::PosStruct MitteLinieVec(const V& p, const W& q)
 {
     const auto& a = detail::Obj(p);
     const auto& b = detail::Obj(q);
@@ -126,8 +126,8 @@ ModDiverses::PosStruct VecToPos(const V& v)
 void SchnittpunktPunkte(const ModDiverses::PosStruct& a1, const ModDiverses::PosStruct& e1,
                         const ModDiverses::PosStruct& a2, const ModDiverses::PosStruct& e2,
                         ModDiverses::PosStruct& p);
-template <class L>
-void SchnittpunktPos(const L& l1, const L& l2, ModDiverses::PosStruct& p)
+template <class L, class M>
+void SchnittpunktPos(const L& l1, const M& l2, ModDiverses::PosStruct& p)
 {
     SchnittpunktPunkte(detail::Obj(l1).A, detail::Obj(l1).E, detail::Obj(l2).A, detail::Obj(l2).E, p);
 }
@@ -137,8 +137,8 @@ void SchnittpunktPos(const L& l1, const L& l2, ModDiverses::PosStruct& p)
 // the other. Works on the vertices' X and Y.
 ModDiverses::PosStruct SollPosPunkte(int32_t p1x, int32_t p1y, int32_t p2x, int32_t p2y, int32_t cx,
                                      int32_t cy, int32_t abstand, int32_t seite);
-template <class V>
-ModDiverses::PosStruct SollPosVec(const V& p1, const V& p2, const V& c, int32_t abstand, int32_t seite)
+template <class V1, class V2, class V3>
+ModDiverses::PosStruct SollPosVec(const V1& p1, const V2& p2, const V3& c, int32_t abstand, int32_t seite)
 {
     const auto& a = detail::Obj(p1);
     const auto& b = detail::Obj(p2);

@@ -21,7 +21,7 @@ const char* const AchsName[3] = {"X", "Y", "Z"};
 
 int32_t Klemmen(int32_t v, int32_t min, int32_t max)
 {
-    return v < min ? min : (v > max ? max : v);
+    return ModMathe::Begrenzung(v, min, max);
 }
 
 }
@@ -311,6 +311,48 @@ void ClassMaschine::DatenAnzeigen()
     AchsDatenTesten();
     // The display also keeps the Z top current after the travel was edited.
     ErmittleZRef();
+}
+
+}
+
+namespace ModClass {
+
+MaschAnzeige ClassMaschine::AnzeigeErmitteln(bool refOk, const std::array<bool, 3>& refAchse) const
+{
+    using ModEingabe::Fmt2;
+    using ModEingabe::Sprache;
+    MaschAnzeige a;
+    const auto cur = ModContCls::CMas;
+    const ClassMaschine& c = cur ? *cur : *this;
+    const QString masch = Sprache(QStringLiteral("Maschine"), QStringLiteral("Machine"));
+    const QString nr = QString::number(int64_t(c.Nr) + 1) + QStringLiteral(") ") + c.Name();
+    a.InfoMaschFrsMenu = masch + u';' + nr;
+    a.InfoMaschMasch = masch + QStringLiteral(" : ") + nr;
+
+    a.TextWkzKorEinstHoehe = Fmt2(WkzKorHoehe);
+    a.TextKorVorsch = Fmt2(VorschKor);
+    a.LabWkzAutMan = FktWkzKorSchalter == 2 ? Sprache(QStringLiteral("MANUELL"), QStringLiteral("MANUALLY"))
+                                            : Sprache(QStringLiteral("AUTOMATISCH"), QStringLiteral("AUTOMATICLY"));
+    // Whole millimetres, rounded; nothing is shown for 0 (pattern "#").
+    const int64_t mm = (int64_t(std::abs(int64_t(WkzRueckzug))) + 500) / 1000;
+    a.TextWkzRueckzug = mm == 0 ? QString() : (WkzRueckzug < 0 ? QStringLiteral("-") : QString()) + QString::number(mm);
+    for (int i = 0; i < 3; ++i)
+        a.TextKorPos[size_t(i)] = Fmt2(WkzKorPos[size_t(i)]);
+    for (int i = 0; i < 2; ++i) {
+        a.TextWkzWechsPos[size_t(i)] = Fmt2(WkzWechselPos[size_t(i)]);
+        a.TextParkPos[size_t(i)] = Fmt2(ParkPos[size_t(i)]);
+    }
+    a.ButWkzKorMachenEna = FktWkzKorSchalter != 2 && refOk;
+
+    for (int i = 0; i < 3; ++i) {
+        const bool ok = refAchse[size_t(i)];
+        a.LabRefStatus[size_t(i)] = ModEingabe::TxtRefStatus.value(ok ? 1 : 0);
+        a.LabRefStatusFarbe[size_t(i)] = ok ? QColor(0, 153, 0) : QColor(248, 24, 24);
+    }
+    a.ButFrsMotAusgCap = {Sprache(QStringLiteral("A U S"), QStringLiteral("O F F")),
+                          Sprache(QStringLiteral("E I N"), QStringLiteral("O N"))};
+    a.ButInvPlsCap = ModMaschine::TxtInvPls().value(InvPls);
+    return a;
 }
 
 }

@@ -1,23 +1,20 @@
 #include "machine/ClassMotor.h"
 
 #include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "machine/ModMaschine.h"
 
+#include <cmath>
 #include <limits>
 
 namespace ModClass {
 
 namespace {
 
-// A value at or below the lower bound becomes the lower bound; otherwise a
-// value at or above the upper bound becomes the upper bound.
 int32_t Bereich(int32_t v, int32_t min, int32_t max)
 {
-    if (v <= min)
-        return min;
-    if (v >= max)
-        return max;
+    ModMathe::Bereich(v, min, max);
     return v;
 }
 
@@ -109,6 +106,66 @@ void ClassMotor::DictAuslesen(const ModDiverses::Dictionary& d)
 void ClassMotor::DictAuslesen()
 {
     DictAuslesen(ModDiverses::FileMas);
+}
+
+}
+
+namespace ModClass {
+
+MotorAnzeige ClassMotor::AnzeigeErmitteln() const
+{
+    using ModEingabe::Fmt2;
+    using ModEingabe::Sprache;
+    MotorAnzeige a;
+    const bool hand = ModMaschine::H_HandFreigabe;
+    a.GrpTestCap = Sprache(QStringLiteral("Test "), QStringLiteral("Check ")) + ModEingabe::TxtMotName.value(MotNr);
+
+    if (MotNr >= 0 && MotNr <= 2) {
+        a.MotNrBekannt = true;
+        a.GrpOffsetEna = MotNr == 2;
+        a.GrpSaegeRichtEna = MotNr == 1 && !hand;
+        if (MotNr == 1) {
+            a.ButSaegeAchseCap = ModMaschine::TxtSaegeAchse().value(SaegeAchse);
+            a.ButSaegeRichtCap = ModMaschine::TxtSaegeRicht().value(SaegeRicht);
+        } else {
+            a.ButSaegeAchseCap = QStringLiteral("-");
+            a.ButSaegeRichtCap = QStringLiteral("-");
+        }
+        if (MotNr == 2) {
+            a.GrpDrehzahlCap = Sprache(QStringLiteral("Leistung"), QStringLiteral("Power"));
+            a.LabDrzEinheit[0] = QStringLiteral("%");
+            a.ListEingEna = false;
+            a.TextDatLaser = {Fmt2(LaserPoint[0]), Fmt2(LaserPoint[1])};
+            a.PageSaegeLaser = 1;
+        } else {
+            a.GrpDrehzahlCap = Sprache(QStringLiteral("Drehzahl"), QStringLiteral("Speed RPM"));
+            a.LabDrzEinheit[0] = QStringLiteral("1/min");
+            a.ListEingEna = !hand;
+            a.PageSaegeLaser = 0;
+        }
+    }
+    a.ButKorTypCap = ModEingabe::TxtKorTyp.value(KorTyp);
+    a.SlideMax = 100;
+    a.SlideMin = GetMinDrehzProz();
+    a.SlideValue = GetMinDrehzProz();
+    a.TextSlidDrehz = {QString::number(DrehzMinUpm), QString::number(a.SlideValue)};
+    a.LabDrzEinheit[1] = a.LabDrzEinheit[0];
+    a.TextDrehzMaxUpm = QString::number(DrehzMaxUpm);
+    a.TextDrehzMinUpm = QString::number(DrehzMinUpm);
+    // The minimum in percent, rounded half away from zero; no maximum, no percent.
+    const double hundertstel = double(DrehzMaxUpm) / 100.0;
+    a.TextDrehzMinProz = QString::number(hundertstel != 0.0 ? int64_t(std::llround(double(DrehzMinUpm) / hundertstel)) : 0);
+    a.ButHochLaufDauerCap = QString::number(HochlaufDauer);
+    a.ButPwmFreqCap = QString::number(PwmFreq);
+    a.TextOfs = {Fmt2(Offset[0]), Fmt2(Offset[1])};
+    a.GrpDrehzahlEna = !hand;
+    return a;
+}
+
+void ClassMotor::DatenAnzeigen() const
+{
+    // Showing a drive changes nothing of the model; the drives page fills its
+    // controls from AnzeigeErmitteln.
 }
 
 }

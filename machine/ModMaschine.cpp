@@ -33,11 +33,6 @@ static QStringList Paare(std::initializer_list<std::pair<const char*, const char
     return l;
 }
 
-QStringList TreiberListe()
-{
-    return Paare({{"Aus", "Off"}, {"Kavel-Drive", "Kavel-Drive"}});
-}
-
 QStringList TxtSchalterFkt()
 {
     return Paare({{"Eingang normal", "Input normal"},

@@ -3,6 +3,7 @@
 // state shared by the milling run and the pages, and the text lists of the
 // machine pages. The controller link adds its own state in a section of its own.
 #include "core/Dictionary.h"
+#include "core/ModMaschineText.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,8 +80,6 @@ struct structWwStatus {
 
 // ---- text lists of the current language ----
 
-// Drivers a machine can use; a machine's DrvNr indexes it.
-QStringList TreiberListe();
 // Input functions: normal, inverted, not present.
 QStringList TxtSchalterFkt();
 // Speed output kinds.

@@ -209,3 +209,243 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr)
 }
 
 }
+
+// ---- list name and display ----
+
+namespace ModClass {
+
+namespace {
+
+int32_t Bereich(int32_t v, int32_t min, int32_t max)
+{
+    ModMathe::Bereich(v, min, max);
+    return v;
+}
+
+}
+
+QString ClassWkz::Name() const
+{
+    QString s = (QStringLiteral(" ") + QString::number(WkzNr)).right(2);
+    s += u' ' + ModEingabe::TxtWkzBezKurz.value(mWkzTyp);
+    if (mWkzTyp != 0)
+        s += ModEingabe::Fmt2(ModMathe::Wrap32(int64_t(Radius) * 2));
+    return s;
+}
+
+void ClassWkz::VorsSchneideErmitteln(WkzAnzeige& a) const
+{
+    if (mWkzTyp >= 1 && mWkzTyp <= 3) {
+        // Feed per edge: feed per second over revolutions per second and edges.
+        // Without a speed or an edge there is no feed per edge to show.
+        if (DrehzUpm > 0 && AnzSchneiden > 0)
+            a.TextDatAnzSchneiden = ModEingabe::Fmt3(ModMathe::TruncInt(double(VorschXY) / (double(DrehzUpm) / 60.0) / double(AnzSchneiden)));
+        else
+            a.TextDatAnzSchneiden.clear();
+        a.TextDatAnzSchneidenEna = true;
+        a.ButAnzSchneidenCap = QString::number(AnzSchneiden);
+        a.ButAnzSchneidenEna = true;
+    } else {
+        a.TextDatAnzSchneiden.clear();
+        a.TextDatAnzSchneidenEna = false;
+        a.ButAnzSchneidenCap.clear();
+        a.ButAnzSchneidenEna = false;
+    }
+}
+
+void ClassWkz::AnzeigeVorsSchneide() const
+{
+    WkzAnzeige a;
+    VorsSchneideErmitteln(a);
+}
+
+WkzAnzeige ClassWkz::AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld)
+{
+    using ModEingabe::Fmt1;
+    using ModEingabe::Fmt2;
+    using ModEingabe::Sprache;
+    WkzAnzeige a;
+    bool geaendert = false;
+    auto setze = [&geaendert](int32_t& feld, int32_t wert) {
+        if (feld != wert) {
+            feld = wert;
+            geaendert = true;
+        }
+    };
+
+    a.ListFarbeZeile = WkzNr;
+    a.ButWkzTypCap = ModEingabe::TxtWkzBezLang.value(mWkzTyp);
+
+    bool typWechsel = !umfeld.SpezFktWkz;
+    bool durchm = true;
+    bool farbe = false;
+    bool stichel = false;
+    bool zProz = true;
+    bool schlicht = true;
+    bool eintauch = true;
+    bool nachb = true;
+    a.LabDurchmBreite = Sprache(QStringLiteral("Durchm."), QStringLiteral("Diameter"));
+
+    auto keineBearbeitung = [&] {
+        zProz = false;
+        eintauch = false;
+        nachb = false;
+        schlicht = false;
+        stichel = false;
+    };
+    if (WkzNr == 0) {
+        a.CanvWkzDat = false;
+        a.GrpTypEna = false;
+        typWechsel = false;
+        keineBearbeitung();
+        setze(Farbe, 25);
+    } else {
+        a.CanvWkzDat = true;
+        a.GrpTypEna = true;
+        switch (mWkzTyp) {
+        case 1:
+        case 3:
+            break;
+        case 2:
+            stichel = true;
+            break;
+        case 4:
+            zProz = false;
+            eintauch = false;
+            nachb = false;
+            schlicht = false;
+            setze(VorschZProz, 100);
+            setze(VorgNachBearb, 0);
+            break;
+        case 5:
+            eintauch = false;
+            nachb = false;
+            schlicht = false;
+            setze(VorgNachBearb, 0);
+            a.LabDurchmBreite = Sprache(QStringLiteral("Breite"), QStringLiteral("Width"));
+            break;
+        case 6:
+            zProz = false;
+            eintauch = false;
+            nachb = false;
+            setze(VorschZProz, 100);
+            setze(VorgNachBearb, 0);
+            setze(Eintauchen, 0);
+            break;
+        default: // contour only
+            a.CanvWkzDat = false;
+            keineBearbeitung();
+            if (mWkzTyp == 0) {
+                setze(Farbe, 25);
+                setze(VorgNachBearb, 0);
+            }
+            break;
+        }
+        if (mWkzTyp >= 1 && mWkzTyp <= 6) {
+            farbe = true;
+            a.CanvFarbTabNeu = true;
+        }
+    }
+
+    VorsSchneideErmitteln(a);
+
+    if (mWkzTyp == 6) {
+        a.GrpDrehzCap = Sprache(QStringLiteral("Leistung"), QStringLiteral("Power"));
+        setze(Radius, LaserRadius());
+    } else {
+        a.GrpDrehzCap = Sprache(QStringLiteral("Drehzahl"), QStringLiteral("Speed RPM"));
+    }
+    a.CanvFarbTabEna = farbe;
+    a.ButKuehlmittelCap = ModEingabe::TxtEinAus.value(Kuehlmittel);
+
+    if (mWkzTyp == 6) {
+        const auto mas = ModContCls::CMas;
+        if (mas && mas->CMotLaser) {
+            const auto& lp = mas->CMotLaser->LaserPoint;
+            const int32_t ra = ModMathe::TruncInt(lp[0] * 0.5);
+            const int32_t rb = ModMathe::TruncInt(lp[1] * 0.5);
+            if (Radius < std::min(ra, rb))
+                setze(Radius, std::min(ra, rb));
+            else if (Radius > std::max(ra, rb))
+                setze(Radius, std::max(ra, rb));
+        }
+    } else {
+        setze(Radius, Bereich(Radius, 50, 10000));
+    }
+    a.TextDatDurchm = Fmt2(ModMathe::Wrap32(int64_t(Radius) * 2));
+
+    setze(VorschXY, Bereich(VorschXY, 100, 50000));
+    a.TextDatVorschXY = Fmt1(VorschXY);
+    a.ButVorsZProzCap = QString::number(VorschZProz) + QStringLiteral(" %");
+    a.TextDatVorschZ = Fmt1(VorschZ());
+
+    int32_t dMin = 0;
+    int32_t dMax = 0;
+    if (CMot) {
+        dMin = CMot->DrehzMinUpm;
+        dMax = CMot->DrehzMaxUpm;
+        setze(DrehzUpm, CMot->GetUpm(DrehzUpm));
+    }
+    a.TextDatDrehz = {QString::number(DrehzUpm), QString::number(dMax), QString::number(dMin),
+                      QString::number(GetDrehzProz())};
+    // Position of the speed in the drive's range, 100 at the minimum and 0 at
+    // the maximum; a drive whose minimum equals its maximum stands at 100.
+    a.SlideDrehz = ModMathe::Map(DrehzUpm, dMin, dMax, 100, 0);
+
+    a.GrpEintauchEna = eintauch;
+    a.IndexButEintauch = eintauch ? Eintauchen : 0;
+    a.GrpNachbearbEna = nachb;
+    a.ButNachBearbCap = ModEingabe::TxtNachBearb.value(VorgNachBearb);
+
+    if (mWkzTyp == 2) {
+        setze(SpitzenWinkel, Bereich(SpitzenWinkel, 15, 90));
+        a.StichelGefuellt = true;
+        a.TextDatSpitzenWinkel = QString::number(SpitzenWinkel);
+        a.ChkAusspitzen = Ausspitzen != 0;
+    }
+
+    if (a.CanvWkzDat) {
+        a.TextVorgTiefe = Fmt2(VorgTiefe);
+        a.TextVorgAbstech = Fmt2(VorgAbstechen);
+        a.TextVorgSchlichtZ = Fmt2(VorgSchlichtZ);
+    }
+    a.SchlichtXYEna = schlicht;
+    a.TextVorgSchlichtXY = schlicht ? Fmt2(VorgSchlichtXY) : QString();
+    a.GrpAbrundEna = schlicht;
+    a.TextVorgAussenRad = schlicht ? Fmt2(VorgEckeAbrunden) : QString();
+    a.GrpFreifrsEna = schlicht;
+    a.IndexButEckeInnen = schlicht ? VorgEckeInnen : -1;
+    a.GrpBuendigEna = schlicht;
+    a.IndexButBuendig = schlicht ? VorgBuendig : -1;
+    a.ButGanzSchlichtXYCap = ModEingabe::TxtGanzSchlichtXY.value(VorgGanzSchlichtXY);
+
+    a.TextWkzKor = Fmt2(Korrektur());
+    a.ButReferenzEna = umfeld.DrvOk;
+    a.ButWkzKorMachenEna = umfeld.RefOk;
+    a.ButWkzWechselPosEna = umfeld.RefOk;
+
+    const auto ww = ModContCls::CWW;
+    if ((ww && ww->WkzImMagazin(WkzNr) > 0) || Verriegelt) {
+        typWechsel = false;
+        durchm = false;
+        stichel = false;
+    }
+    a.ButWkzTypEna = typWechsel;
+    a.TextDatDurchmEna = durchm;
+    a.GrpStichelEna = stichel;
+    a.ButVorsZProzEna = zProz;
+
+    // Whatever the display brought into range is saved with the tools; tool 0
+    // has no record in the tool-table file.
+    a.WkzGeaendert = geaendert && WkzNr != 0;
+    return a;
+}
+
+void ClassWkz::DatenAnzeigen()
+{
+    // Brings the tool's values into range for its type; the tool pages copy the
+    // record into their controls.
+    AnzeigeErmitteln(WkzAnzeigeUmfeld());
+}
+
+}

@@ -15,6 +15,9 @@ class ClassMotor;
 // What the tool pages show for one tool; filled by ClassWkz::AnzeigeErmitteln,
 // copied into the controls by the pages.
 struct WkzAnzeige {
+    // The display changed a value of the tool (brought it into range or reset
+    // it for its type); the tools are marked changed.
+    bool WkzGeaendert = false;
     // tool table page
     int32_t ListFarbeZeile = 0;     // row whose lock cell is repainted
     bool CanvFarbTabNeu = false;    // repaint the colour table

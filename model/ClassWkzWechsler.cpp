@@ -79,6 +79,15 @@ void ClassWwWkz::DictAuslesen(const ModDiverses::Dictionary& d, const QString& s
         SpitzenWinkel = d.intValue(QStringLiteral("WW_WWi") + suffix, 0);
 }
 
+QString ClassWwWkz::Name() const
+{
+    QString s = (QStringLiteral(" ") + QString::number(WkzNr)).right(2);
+    s += u' ' + ModEingabe::TxtWkzBezKurz.value(WkzTyp);
+    if (WkzTyp != 0)
+        s += ModEingabe::Fmt2(ModMathe::Wrap32(int64_t(Radius) * 2));
+    return s;
+}
+
 // ---- changer ----
 
 void ClassWkzWechsler::Leeren()

@@ -2,6 +2,7 @@
 // The tool magazine and automatic tool changer of the current machine: layout,
 // taught positions, station entries and the spindle's tool.
 #include "core/Dictionary.h"
+#include "core/ModDiverses.h"
 #include "machine/ModMaschine.h"
 
 #include <QString>
@@ -31,12 +32,6 @@ public:
     QString Name() const;
 };
 
-// A point of the magazine layout, micrometres.
-struct WwPos {
-    int32_t x = 0;
-    int32_t y = 0;
-};
-
 class ClassWkzWechsler {
 public:
     int32_t Typ = 0;          // 0 none, 1 from above, 2 sideways
@@ -44,7 +39,7 @@ public:
     std::vector<std::shared_ptr<ClassWwWkz>> Station; // element 0 holds no entry
     int32_t WkzImMotor = 0;
     int32_t Format = 0;       // layout 1..8, 0 not set
-    WwPos PosStationEcke;
+    ModDiverses::PosStruct PosStationEcke;
     int32_t StatAbstand = 0;
     int32_t Richtung = 0;
     int32_t Ecke = 0;

@@ -19,6 +19,9 @@ struct Vec {
 struct Lin {
     PosStruct A, E;
 };
+struct KreisLin : Lin {
+    int32_t Rad = 0;
+};
 
 TEST(Abstand, TruncatedNeverRoundedUp)
 {
@@ -43,6 +46,7 @@ TEST(Abstand, TruncatedNeverRoundedUp)
     auto p = std::make_shared<Vec>(Vec{0, 0});
     auto q = std::make_shared<Vec>(Vec{3, 4});
     EXPECT_EQ(AbstandVec(p, q), 5);
+    EXPECT_EQ(AbstandVec(p, Vec{6, 8}), 10);
 }
 
 TEST(Grenzen, ClampsKeepBounds)
@@ -134,6 +138,13 @@ TEST(Schnittpunkt, InfiniteLinesAndParallels)
         SchnittpunktPos(f.l1, f.l2, p);
         EXPECT_EQ(p, f.erwartet) << p.x << "," << p.y;
     }
+    // a line of a derived kind meets a plain one
+    KreisLin k;
+    k.A = {5, -5};
+    k.E = {5, 5};
+    PosStruct p;
+    SchnittpunktPos(Lin{{0, 0}, {10, 0}}, k, p);
+    EXPECT_EQ(p, (PosStruct{5, 0}));
 }
 
 TEST(SollPos, CornerPointOnBisector)

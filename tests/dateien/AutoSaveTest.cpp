@@ -3,8 +3,6 @@
 
 using namespace ModDiverses;
 
-using TestDaten::FakeModell;
-
 class AutoSave : public TestDaten::DatenTest {
 protected:
     void SetUp() override
@@ -106,9 +104,7 @@ TEST_F(AutoSave, RealTimerTicksEveryHundredMilliseconds)
 
 TEST_F(AutoSave, AllesSpeichernWritesWhatIsFlaggedOrEverythingWhenForced)
 {
-    FakeModell m;
-    m.nr = 1;
-    m.Installieren();
+    TestDaten::MaschineAnlegen(1);
     const QString mas = Dat("Maschine_2.dat"), wkz = Dat("Werkzeug_2.dat"), kor = Dat("Wkz_Kor_2.dat");
 
     AllesSpeichern(false);
@@ -129,8 +125,7 @@ TEST_F(AutoSave, AllesSpeichernWritesWhatIsFlaggedOrEverythingWhenForced)
 
 TEST_F(AutoSave, AFailedFileDoesNotStopTheOthersAndKeepsItsFlag)
 {
-    FakeModell m;
-    m.Installieren();
+    TestDaten::MaschineAnlegen(0);
     // A folder where the machine file belongs makes its write fail.
     QDir().mkpath(Dat("Maschine_1.dat"));
     MaschGeandert = true;

@@ -5,6 +5,13 @@
 #include "app/ModContCls.h"
 #include "core/CfgSeiten.h"
 #include "core/ModDiverses.h"
+#include "machine/ClassMaschine.h"
+#include "machine/ClassMotor.h"
+#include "model/ClassWkz.h"
+#include "model/ClassWkzWechsler.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
 
 #include <QByteArray>
 #include <QDir>
@@ -25,43 +32,16 @@ private:
     bool mEin = false;
 };
 
-// A stand-in machine with a tool table of `last` tools, recording what the
-// file routines ask of it.
-struct FakeModell {
-    int32_t nr = 0;
-    int32_t last = 50;
-    std::vector<int32_t> kor = std::vector<int32_t>(51, 0);
-    std::vector<int32_t> korTyp = std::vector<int32_t>(51, 1);
-    int wkz0 = 0;
-
-    void Installieren()
-    {
-        ModDiverses::MaschModell.Neu = [this](int32_t n) { nr = n; };
-        ModDiverses::MaschModell.Nr = [this] { return nr; };
-        ModDiverses::MaschModell.DictErstellen = [] {
-            ModDiverses::FileMas.set("Masch_Anf", "---");
-            ModDiverses::FileMas.set("Name", "Test");
-            ModDiverses::FileMas.set("Masch_End", "---");
-        };
-        ModDiverses::MaschModell.DictAuslesen = [] {};
-        ModDiverses::WkzModell.LastWkz = [this] { return last; };
-        ModDiverses::WkzModell.DictErstellen = [](int32_t i, ModDiverses::Dictionary& d) {
-            d.set(QStringLiteral("Wkz_Anf_%1").arg(i), "---");
-            d.set(QStringLiteral("W%1_Typ").arg(i), i % 7);
-            d.set(QStringLiteral("Wkz_End_%1").arg(i), "---");
-        };
-        ModDiverses::WkzModell.DictAuslesen = [](int32_t, const ModDiverses::Dictionary&) {};
-        ModDiverses::WkzModell.Wkz0Aktuell = [this] { ++wkz0; };
-        ModDiverses::WkzModell.Korrektur = [this](int32_t i) { return kor[size_t(i)]; };
-        ModDiverses::WkzModell.KorrekturSetzen = [this](int32_t i, int32_t v) {
-            kor[size_t(i)] = v;
-            ModDiverses::WkzKorGeandert = true;
-        };
-        ModDiverses::WkzModell.mKorrekturSetzen = [this](int32_t i, int32_t v) { kor[size_t(i)] = v; };
-        ModDiverses::WkzModell.KorTyp = [this](int32_t i) { return korTyp[size_t(i)]; };
-    }
-};
-
+// The machine and tool model as the start-up creates it: tool table, tool
+// changer and machine n.
+inline void MaschineAnlegen(int32_t n = 0)
+{
+    ModClass::WkzTabelleErstellen();
+    ModClass::WkzWechslerErstellen();
+    ModContCls::CMas = std::make_shared<ModClass::ClassMaschine>(n);
+    for (const auto& w : ModContCls::ClsWkz)
+        w->SetWkzTyp(w->WkzTyp());
+}
 
 inline QByteArray DateiLesen(const QString& pfad)
 {
@@ -93,8 +73,11 @@ inline void AllesZuruecksetzen()
     ModContCls::Cfg = CfgStruct{};
     Anzeige = AnzeigeHooks{};
     PrjModell = PrjModellHooks{};
-    MaschModell = MaschModellHooks{};
-    WkzModell = WkzModellHooks{};
+    ModContCls::CMas.reset();
+    ModContCls::CWW.reset();
+    ModContCls::CWkz.reset();
+    for (auto& w : ModContCls::ClsWkz)
+        w.reset();
     FontAnhaengen = nullptr;
     TimerAutoSave.CtrlSGedrueckt = nullptr;
     TimerAutoSave.UhrSetzen(std::make_unique<HandUhr>());
@@ -136,11 +119,15 @@ protected:
         QDir(mTmp.path()).mkpath(QStringLiteral("Kavel"));
         ModDiverses::PfadeSetzen(mTmp.path() + QStringLiteral("/Kavel"));
         ModDiverses::OrdnerAnlegen();
-        ModDiverses::DateiMeldung = [this](const QString& t) { mMeldungen << t; };
+        // Message boxes are answered at once; their texts are collected.
+        ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
+            mMeldungen << box.text();
+            return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+        };
     }
     void TearDown() override
     {
-        ModDiverses::DateiMeldung = nullptr;
+        ModDiverses::MsgAntwort = nullptr;
         AllesZuruecksetzen();
     }
     QString Dat(const QString& name) const { return ModDiverses::AppDatPath + name; }

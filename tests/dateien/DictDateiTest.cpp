@@ -152,3 +152,26 @@ TEST_F(DictDatei, FailedWriteReportsFalseAndLeavesTheOldFile)
     EXPECT_FALSE(Dict_Speichern(d, ordner));
     EXPECT_TRUE(QFileInfo(ordner).isDir());
 }
+
+TEST(DictionaryIndex, LookupsStayRightWhileTheIndexGrows)
+{
+    Dictionary d;
+    for (int i = 0; i < 5000; ++i)
+        d.set(QStringLiteral("K%1").arg(i), QString::number(i));
+    for (int i = 0; i < 5000; i += 2)
+        d.set(QStringLiteral("K%1").arg(i), QStringLiteral("neu"));
+    ASSERT_EQ(d.size(), 5000);
+    for (int i = 0; i < 5000; ++i) {
+        const QString k = QStringLiteral("K%1").arg(i);
+        ASSERT_EQ(d.entries()[size_t(i)].first, k);
+        EXPECT_EQ(d.value(k), i % 2 ? QString::number(i) : QStringLiteral("neu"));
+    }
+    EXPECT_FALSE(d.contains(QStringLiteral("K5000")));
+    EXPECT_FALSE(d.contains(QString()));
+    Dictionary kopie = d;
+    d.clear();
+    EXPECT_FALSE(d.contains(QStringLiteral("K1")));
+    d.set(QString(), "leer");
+    EXPECT_EQ(d.value(QString()), QStringLiteral("leer"));
+    EXPECT_EQ(kopie.value(QStringLiteral("K1")), QStringLiteral("1"));
+}

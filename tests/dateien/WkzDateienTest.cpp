@@ -4,7 +4,6 @@
 using namespace ModDiverses;
 using TestDaten::DateiLesen;
 using TestDaten::DateiSchreiben;
-using TestDaten::FakeModell;
 using TestDaten::Zeilen;
 
 class WkzDateien : public TestDaten::DatenTest {
@@ -12,9 +11,9 @@ protected:
     void SetUp() override
     {
         DatenTest::SetUp();
-        mModell.Installieren();
+        TestDaten::MaschineAnlegen(0);
     }
-    FakeModell mModell;
+    ModClass::ClassWkz& Wkz(int i) { return *ModContCls::ClsWkz[size_t(i)]; }
 };
 
 TEST_F(WkzDateien, FileNamesCarryTheMachineNumberPlusOne)
@@ -29,13 +28,14 @@ TEST_F(WkzDateien, FileNamesCarryTheMachineNumberPlusOne)
         EXPECT_EQ(WkzDateiName(f.n), AppDatPath + "Werkzeug_" + z + ".dat");
         EXPECT_EQ(WkzKorDateiName(f.n), AppDatPath + "Wkz_Kor_" + z + ".dat");
     }
+    EXPECT_EQ(LastWkz(), 50);
 }
 
 TEST_F(WkzDateien, MissingCorrectionFileBecomesZerosWrittenInFull)
 {
-    mModell.kor[7] = 33;
+    Wkz(7).mKorrektur = 33;
     WkzKorLaden();
-    EXPECT_EQ(mModell.kor[7], 0);
+    EXPECT_EQ(Wkz(7).Korrektur(), 0);
     QStringList erwartet{"Kavel_WKZKOR:---", "Anz:50"};
     for (int i = 1; i <= 50; ++i)
         erwartet << QStringLiteral("W%1_Kor:0").arg(i);
@@ -53,13 +53,17 @@ TEST_F(WkzDateien, StoredCorrectionsCountOnlyForDrivesThatKeepThem)
             inhalt += QStringLiteral("W%1_Kor:%2\n").arg(i).arg(i == 7 ? -250 : i).toUtf8();
     inhalt += "END----:---\n";
     DateiSchreiben(Dat("Wkz_Kor_1.dat"), inhalt);
-    mModell.korTyp[9] = 0;
+    auto& mas = *ModContCls::CMas;
+    mas.CMotFrs->KorTyp = 1;
+    mas.CMotSaege->KorTyp = 0;
+    for (int i = 1; i <= 50; ++i)
+        Wkz(i).SetWkzTyp(i == 9 ? 5 : 1);
     WkzKorLaden();
-    EXPECT_EQ(mModell.kor[7], -250);
-    EXPECT_EQ(mModell.kor[9], 0);   // drive always re-measures
-    EXPECT_EQ(mModell.kor[12], 0);  // key missing
-    EXPECT_EQ(mModell.kor[50], 50); // "Anz" is not the bound
-    EXPECT_FALSE(WkzKorGeandert);   // loading marks nothing
+    EXPECT_EQ(Wkz(7).Korrektur(), -250);
+    EXPECT_EQ(Wkz(9).Korrektur(), 0);   // its drive always measures again
+    EXPECT_EQ(Wkz(12).Korrektur(), 0);  // key missing
+    EXPECT_EQ(Wkz(50).Korrektur(), 50); // "Anz" is not the bound
+    EXPECT_FALSE(WkzKorGeandert);       // loading marks nothing
     // The next write stores what the tools hold now.
     WkzKorGeandert = true;
     WkzKorSpeichern();
@@ -73,12 +77,12 @@ TEST_F(WkzDateien, CorrectionsAreWrittenOnlyWhenFlaggedEvenWhenForced)
 {
     AllesSpeichern(true);
     EXPECT_FALSE(QFile::exists(Dat("Wkz_Kor_1.dat")));
+    EXPECT_TRUE(QFile::exists(Dat("Werkzeug_1.dat")));
+    EXPECT_TRUE(QFile::exists(Dat("Maschine_1.dat")));
 }
 
 TEST_F(WkzDateien, ToolTableMarkerAndDefaults)
 {
-    int gelesen = 0;
-    WkzModell.DictAuslesen = [&](int32_t, const Dictionary& d) { gelesen += d.contains("W1_Typ") ? 1 : 0; };
     struct Fall {
         QByteArray erste;
         bool erkannt;
@@ -91,14 +95,15 @@ TEST_F(WkzDateien, ToolTableMarkerAndDefaults)
     };
     for (const auto& f : faelle) {
         mMeldungen.clear();
-        gelesen = 0;
-        mModell.wkz0 = 0;
         QFile::remove(Dat("Werkzeug_1.dat.bad"));
-        const QByteArray inhalt = f.erste + "\nW1_Typ:3\nEND----:---\n";
+        Wkz(0).mWkzTyp = 3;
+        ModContCls::CWkz.reset();
+        const QByteArray inhalt = f.erste + "\nW1_Rad:1234\nEND----:---\n";
         DateiSchreiben(Dat("Werkzeug_1.dat"), inhalt);
         WkzLaden();
-        EXPECT_EQ(mModell.wkz0, 1) << f.erste.constData();
-        EXPECT_EQ(gelesen, f.erkannt ? 50 : 0) << f.erste.constData();
+        EXPECT_EQ(Wkz(0).WkzTyp(), 0) << f.erste.constData();
+        EXPECT_EQ(ModContCls::CWkz, ModContCls::ClsWkz[0]);
+        EXPECT_EQ(Wkz(1).Radius == 1234, f.erkannt) << f.erste.constData();
         if (f.erkannt) {
             EXPECT_EQ(DateiLesen(Dat("Werkzeug_1.dat")), inhalt);
             EXPECT_TRUE(mMeldungen.isEmpty());
@@ -108,41 +113,73 @@ TEST_F(WkzDateien, ToolTableMarkerAndDefaults)
             const QStringList z = Zeilen(Dat("Werkzeug_1.dat"));
             EXPECT_EQ(z.first(), QStringLiteral("Kavel_WKZ:---"));
             EXPECT_EQ(z[1], QStringLiteral("Wkz_Anf_1:---")); // tool 0 is never written
+            EXPECT_TRUE(z.contains("Wkz_End_50:---"));
+            EXPECT_FALSE(z.filter(QStringLiteral("Wkz_Anf_0:")).size());
             EXPECT_EQ(z.last(), QStringLiteral("END----:---"));
-            EXPECT_EQ(z.size(), 2 + 50 * 3);
         }
     }
 }
 
+TEST_F(WkzDateien, ToolTableAndMachineRoundTrip)
+{
+    Wkz(4).Radius = 1500;
+    Wkz(4).SetWkzTyp(2);
+    Wkz(50).VorschXY = 777;
+    WkzSpeichern(true);
+    ModContCls::CMas->SetName(QStringLiteral("Portal: 2"));
+    ModContCls::CMas->VerfahrWegMax[1] = 654321;
+    MaschSpeichern(true);
+
+    TestDaten::MaschineAnlegen(0);
+    MaschLaden(0);
+    WkzLaden();
+    EXPECT_EQ(Wkz(4).Radius, 1500);
+    EXPECT_EQ(Wkz(4).WkzTyp(), 2);
+    EXPECT_EQ(Wkz(50).VorschXY, 777);
+    EXPECT_EQ(ModContCls::CMas->Name(), QStringLiteral("Portal: 2"));
+    EXPECT_EQ(ModContCls::CMas->VerfahrWegMax[1], 654321);
+    EXPECT_TRUE(mMeldungen.isEmpty());
+}
+
 TEST_F(WkzDateien, MissingMachineFileIsWrittenWithDefaults)
 {
-    int gelesen = 0;
     int32_t wahl = -1;
-    MaschModell.DictAuslesen = [&] { ++gelesen; };
     Anzeige.MaschWahlIndex = [&](int32_t n) { wahl = n; };
     MaschLaden(2);
-    EXPECT_EQ(mModell.nr, 2);
+    EXPECT_EQ(ModContCls::CMas->Nr, 2);
     EXPECT_EQ(ModContCls::Cfg.LMN, 2);
-    EXPECT_FALSE(CfgGeandert);
-    EXPECT_EQ(gelesen, 1);
     EXPECT_EQ(wahl, 2);
-    EXPECT_EQ(Zeilen(Dat("Maschine_3.dat")),
-              (QStringList{"Kavel_Maschine:---", "Masch_Anf:---", "Name:Test", "Masch_End:---", "END----:---"}));
+    const QStringList z = Zeilen(Dat("Maschine_3.dat"));
+    ASSERT_GE(z.size(), 4);
+    EXPECT_EQ(z[0], QStringLiteral("Kavel_Maschine:---"));
+    EXPECT_EQ(z[1], QStringLiteral("Masch_Anf:---"));
+    EXPECT_TRUE(z.contains("Achs_Anf:---"));
+    EXPECT_TRUE(z.contains("Mot_Anf:---"));
+    EXPECT_TRUE(z.contains("WW_Mag_Anf:---"));
+    EXPECT_EQ(z.last(), QStringLiteral("END----:---"));
     EXPECT_TRUE(mMeldungen.isEmpty());
 }
 
 TEST_F(WkzDateien, RecognisedMachineFileIsReadAndNotRewritten)
 {
-    const QByteArray inhalt = "Kavel_Maschine:---\nName:Alt\nEND----:---\n";
+    const QByteArray inhalt = "Kavel_Maschine:---\nNam:Alt\nEND----:---\n";
     DateiSchreiben(Dat("Maschine_1.dat"), inhalt);
-    QString name;
     int magazin = 0;
-    MaschModell.DictAuslesen = [&] { name = FileMas.value("Name"); };
     Anzeige.MagazinInitListe = [&] { ++magazin; };
     MaschLaden(0);
-    EXPECT_EQ(name, QStringLiteral("Alt"));
+    EXPECT_EQ(ModContCls::CMas->Name(), QStringLiteral("Alt"));
     EXPECT_EQ(magazin, 1);
     EXPECT_EQ(DateiLesen(Dat("Maschine_1.dat")), inhalt);
+}
+
+TEST_F(WkzDateien, UnrecognisedMachineFileIsSetAsideBeforeDefaults)
+{
+    const QByteArray inhalt = "Kavel_maschine:---\nNam:Alt\n";
+    DateiSchreiben(Dat("Maschine_1.dat"), inhalt);
+    MaschLaden(0);
+    EXPECT_EQ(DateiLesen(Dat("Maschine_1.dat.bad")), inhalt);
+    EXPECT_EQ(Zeilen(Dat("Maschine_1.dat")).first(), QStringLiteral("Kavel_Maschine:---"));
+    EXPECT_EQ(mMeldungen.size(), 1);
 }
 
 TEST_F(WkzDateien, FontsMissingOrForeignAreSkippedInOrder)

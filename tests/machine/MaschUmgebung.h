@@ -3,6 +3,7 @@
 // an empty tool changer in the registry, module state back at its start values.
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ModMaschine.h"
 #include "model/ClassWkz.h"
@@ -14,7 +15,7 @@ class MaschUmgebung : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ModContCls::Cfg.Spr = 0;
+        Sprache(0);
         ModMaschine::CDrv.reset();
         ModMaschine::TreiberErstellen = nullptr;
         ModMaschine::EingNeu = nullptr;
@@ -37,12 +38,19 @@ protected:
     }
     void TearDown() override
     {
-        ModContCls::Cfg.Spr = 0;
+        Sprache(0);
         ModMaschine::TreiberErstellen = nullptr;
         ModMaschine::EingNeu = nullptr;
         ModMaschine::CDrv.reset();
         ModMaschine::CFrsWkz.reset();
         ModMaschine::DevOrdner = QStringLiteral("/dev/");
+    }
+
+    // Switches the language and fills the text lists for it.
+    static void Sprache(int32_t spr)
+    {
+        ModContCls::Cfg.Spr = spr;
+        ModEingabe::SpracheText();
     }
 
     // The dictionary's entries as file lines "key:value".

@@ -77,7 +77,7 @@ TEST_F(MagazinListe, FehlendesWerkzeugDesProjekts)
     EXPECT_EQ(ww().StatText[7], QStringLiteral("???"));
     EXPECT_EQ(ww().StatTag[7], 2);
     EXPECT_EQ(ww().TxtFehler, QStringList{QStringLiteral("H4 W1,\tWerkzeug 7 nicht im Magazin")});
-    ModContCls::Cfg.Spr = 1;
+    Sprache(1);
     ww().MagazinTesten();
     EXPECT_EQ(ww().TxtFehler, QStringList{QStringLiteral("H4 W1,\tTool 7 not in magazine")});
 }

@@ -1,0 +1,721 @@
+#include "machine/ClassCncKavel.h"
+
+#include "app/ModContCls.h"
+#include "core/ModDiverses.h"
+#include "machine/ClassEing.h"
+#include "core/ModEingabe.h"
+#include "machine/LinkSeiten.h"
+#include "machine/ModMaschine_Link.h"
+#include "machine/SerialPort.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+using namespace ModMaschine;
+
+namespace ModClass {
+
+namespace {
+constexpr double LinkFrist = 500000.0; // microseconds without a report
+
+// Value of a report: the text between the first ":" and the next ":" (or
+// the end); hat false when there is no ":".
+QString ReportWert(const QString& text, bool* hat = nullptr)
+{
+    qsizetype i = text.indexOf(QLatin1Char(':'));
+    if (hat)
+        *hat = i >= 0;
+    if (i < 0)
+        return {};
+    qsizetype j = text.indexOf(QLatin1Char(':'), i + 1);
+    return j < 0 ? text.mid(i + 1) : text.mid(i + 1, j - i - 1);
+}
+
+// A decimal millimetre value of a report in micrometres; false when the text
+// holds no number (the value then stays as it was).
+bool Mikrometer(const QString& text, int32_t& wert)
+{
+    bool ok = false;
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    t.toDouble(&ok);
+    if (ok)
+        wert = ModEingabe::StrToInt(text);
+    return ok;
+}
+
+int32_t RestMSek(double ende)
+{
+    double rest = (ende - MikroSek()) / 1000.0;
+    return int32_t(std::clamp(rest + 1.0, 1.0, 50.0));
+}
+}
+
+QString& ClassCncKavel::EmpfZeile()
+{
+    static QString zeile;
+    return zeile;
+}
+
+// ---- writing ----
+
+bool ClassCncKavel::ZeileSchreiben(const QString& befehl)
+{
+    QByteArray b = befehl.toUtf8();
+    b.append('\r');
+    if (!RS232().Schreiben(b))
+        return false;
+    ++BefImPuffer;
+    return true;
+}
+
+bool ClassCncKavel::ByteSchreiben(uint8_t b) { return RS232().SchreibeByte(b); }
+
+// ---- receiving ----
+
+void ClassCncKavel::Empfangen()
+{
+    // One line per call; a nested call (from an event that runs while this
+    // one yields) leaves the bytes for the next call.
+    if (mEmpfaengt)
+        return;
+    mEmpfaengt = true;
+    struct Aus {
+        bool& f;
+        ~Aus() { f = false; }
+    } aus{mEmpfaengt};
+
+    auto& port = RS232();
+    QString& zeile = EmpfZeile();
+    while (port.BytesVerfuegbar() > 0) {
+        QByteArray b = port.Lesen(1);
+        if (b.isEmpty())
+            return;
+        auto c = uint8_t(b.at(0));
+        if (c == 13 || c == 10) {
+            if (zeile.isEmpty())
+                return;
+            WatchdogNeu();
+            QString z = zeile;
+            zeile.clear();
+            ZeileBehandeln(z);
+            return;
+        }
+        if (c < 128) {
+            zeile.append(QChar(c));
+            if (ModDiverses::KavelClose)
+                return;
+        } else if (c >= 160) {
+            Protokoll(QStringLiteral("<D ") + QString::number(BefImPuffer) + QStringLiteral(" {")
+                      + QString::number(int(c) - 144) + QStringLiteral("}"));
+        }
+        Yield();
+    }
+}
+
+void ClassCncKavel::ZeileBehandeln(const QString& zeile)
+{
+    const QChar k = zeile.at(0);
+    if (k == QLatin1Char('&')) {
+        if (BefImPuffer > 0)
+            --BefImPuffer;
+        RsEmpfang = 1;
+    } else if (k == QLatin1Char('/')) {
+        StatusMaschStat(zeile.mid(1));
+    } else if (k == QLatin1Char('<')) {
+        StatusEingaenge(zeile.mid(1));
+    } else if (k == QLatin1Char('%')) {
+        StatusDaten(zeile.mid(1));
+    } else if (k == QLatin1Char('!')) {
+        if (BefImPuffer > 0)
+            --BefImPuffer;
+        FehlerText = zeile;
+        Protokoll(QStringLiteral("<! ") + QString::number(BefImPuffer) + QLatin1Char(' ') + zeile);
+        ProtokollSpeichern();
+        RsEmpfang = -1;
+        // A refused position of a running job: nothing more may be sent.
+        if (MaschineLaeuft())
+            LaufFehler = true;
+    } else if (k == QLatin1Char('$')) {
+        if (zeile.startsWith(QLatin1String("$$")))
+            CfgLesenFertig = true;
+    } else if (k == QLatin1Char(';')) {
+        Protokoll(QStringLiteral("Deb ") + zeile);
+    } else {
+        Protokoll(QStringLiteral("<? ") + QString::number(BefImPuffer) + QLatin1Char(' ') + zeile);
+        ProtokollSpeichern();
+        RsEmpfang = -1;
+    }
+}
+
+// ---- waits ----
+
+bool ClassCncKavel::SendenWarte(const QString& befehl, int32_t timeoutMs, bool)
+{
+    if (BefehlGesperrt())
+        return false;
+    RsEmpfang = 0;
+    if (!ZeileSchreiben(befehl))
+        return false;
+    RS232().Flush();
+    const double ende = MikroSek() + double(timeoutMs) * 1000.0;
+    for (;;) {
+        RS232().Poll();
+        if (ModDiverses::KavelClose)
+            return false;
+        if (RsEmpfang == 1)
+            return true;
+        if (RsEmpfang == -1) {
+            Protokoll(QStringLiteral(">SW Error"));
+            return false;
+        }
+        if (MikroSek() > ende) {
+            Protokoll(QStringLiteral(">SW TimeOut bei ") + befehl);
+            return false;
+        }
+        WartePass(RestMSek(ende));
+    }
+}
+
+bool ClassCncKavel::SendenWarteOk(const QString& befehl)
+{
+    if (BefehlGesperrt())
+        return false;
+    RsEmpfang = 0;
+    if (!ZeileSchreiben(befehl))
+        return false;
+    RS232().Flush();
+    return WarteAufOk();
+}
+
+bool ClassCncKavel::WarteAufOk()
+{
+    double frist = MikroSek() + LinkFrist;
+    StatusAktuell = false;
+    for (;;) {
+        RS232().Poll();
+        if (ModDiverses::KavelClose)
+            return false;
+        if (MaschStatus() == MasAlarm) {
+            Protokoll(QStringLiteral("WarteAufOk Error/Alarm"));
+            return false;
+        }
+        if (RsEmpfang == 1)
+            return true;
+        if (RsEmpfang == -1)
+            return false;
+        if (StatusAktuell) {
+            StatusAktuell = false;
+            frist = MikroSek() + LinkFrist;
+        } else if (MikroSek() > frist) {
+            Protokoll(QStringLiteral("WarteAufOk TimeOut"));
+            return false;
+        }
+        WartePass(RestMSek(frist));
+    }
+}
+
+bool ClassCncKavel::WarteBisMaschSteht()
+{
+    if (BefehlGesperrt())
+        return false;
+    double frist = MikroSek() + LinkFrist;
+    StatusAktuell = false;
+    for (;;) {
+        RS232().Poll();
+        if (ModDiverses::KavelClose)
+            return false;
+        if (MaschStatus() == MasAlarm) {
+            Protokoll(QStringLiteral("WarteMaschSteht Error/Alarm"));
+            return false;
+        }
+        if (MaschStatus() == MasIdle)
+            return true;
+        if (RsEmpfang == -1)
+            return false;
+        if (StatusAktuell) {
+            StatusAktuell = false;
+            frist = MikroSek() + LinkFrist;
+            // The position read-out repaints.
+            Yield();
+        } else if (MikroSek() > frist) {
+            Protokoll(QStringLiteral("WarteMaschSteht TimeOut"));
+            return false;
+        }
+        WartePass(RestMSek(frist));
+    }
+}
+
+void ClassCncKavel::EmpfangsPufferLeeren()
+{
+    // A board that reports without pause is never silent: the drain gives up
+    // after one second.
+    const double ende = MikroSek() + 1000000.0;
+    int32_t still = 0;
+    for (;;) {
+        WartePass(50);
+        RS232().Poll();
+        QByteArray weg = RS232().LesenAlles();
+        if (weg.isEmpty()) {
+            if (++still >= 3)
+                return;
+        } else {
+            still = 0;
+        }
+        if (MikroSek() > ende || ModDiverses::KavelClose)
+            return;
+    }
+}
+
+// ---- moves ----
+
+void ClassCncKavel::Vorschub(int32_t vorschXY, int32_t vorschZ)
+{
+    VorschXY = vorschXY;
+    VorschZ = vorschZ;
+}
+
+QString ClassCncKavel::PosCode(int32_t x, int32_t y, int32_t z, int32_t& maske)
+{
+    static const char* const Buchst[3] = {"X", "Y", "Z"};
+    const int32_t w[3] = {x, y, z};
+    QString teil;
+    maske = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (w[i] == PosNichtGesetzt || w[i] == M_LetztPos[size_t(i)])
+            continue;
+        teil += QLatin1String(Buchst[i]) + ModEingabe::Fmt2Kurz(w[i]);
+        M_LetztPos[size_t(i)] = w[i];
+        maske += 1 << i;
+    }
+    return teil;
+}
+
+bool ClassCncKavel::Pos(int32_t x, int32_t y, int32_t z, int32_t mode, bool noWait)
+{
+    // A move that does not wait takes no reply away from a running wait, but
+    // jogging must not slip a move into the middle of one.
+    if (!noWait && BefehlGesperrt())
+        return false;
+    if (noWait && LaufFehler && MaschineLaeuft())
+        return false;
+    const auto altPos = M_LetztPos;
+    const int32_t altVorsch = LetztVorsch;
+    int32_t maske = 0;
+    QString teil = PosCode(x, y, z, maske);
+    if (teil.isEmpty())
+        return true;
+    IstAufFixPos = false;
+    QString zeile = (RefOk() ? QStringLiteral("%") : QStringLiteral("%T")) + teil;
+    if (mode == 1) {
+        zeile += QLatin1Char('E');
+    } else if (mode == 0) {
+        int32_t f;
+        if (maske == 4)
+            f = VorschZ;
+        else if (maske <= 3)
+            f = VorschXY;
+        else
+            f = std::min(VorschXY, VorschZ);
+        if (f != LetztVorsch) {
+            zeile += QLatin1Char('F') + ModEingabe::Fmt1(f);
+            LetztVorsch = f;
+        }
+    }
+    if (noWait) {
+        if (!ZeileSchreiben(zeile)) {
+            // Nothing went out: the board still stands where it was told last.
+            M_LetztPos = altPos;
+            LetztVorsch = altVorsch;
+            return false;
+        }
+        if (MaschStatus() == MasIdle)
+            MaschStatus(MasLaeuft);
+        return true;
+    }
+    if (H_HandFreigabe)
+        Seite::TickerNeuStarten();
+    if (MaschStatus() == MasIdle)
+        MaschStatus(MasLaeuft);
+    RsEmpfang = 0;
+    if (!ZeileSchreiben(zeile)) {
+        M_LetztPos = altPos;
+        LetztVorsch = altVorsch;
+        return false;
+    }
+    RS232().Flush();
+    return WarteAufOk();
+}
+
+// ---- status reports ----
+
+void ClassCncKavel::StatusMaschStat(const QString& text)
+{
+    StatusAktuell = true;
+    if (text.isEmpty())
+        return;
+
+    ModContCls::ProtokollStat = text.left(1);
+    const QChar c = text.at(0);
+    bool hat = false;
+    const QString wert = ReportWert(text, &hat);
+    if (c == QLatin1Char('R')) {
+        ++ZustandsMeldungen;
+        MaschStatus(MasLaeuft);
+    } else if (c == QLatin1Char('I')) {
+        MaschStatus(MasIdle);
+    } else if (c == QLatin1Char('H')) {
+        ++ZustandsMeldungen;
+        MaschStatus(MasReferenz);
+    } else if (c == QLatin1Char('K')) {
+        ++ZustandsMeldungen;
+        MaschStatus(MasKorrektur);
+    } else if (c == QLatin1Char('P')) {
+        ModContCls::ProtokollStat = QStringLiteral("P:") + wert;
+        bool ok = false;
+        const int32_t n = wert.toInt(&ok);
+        if (!ok || n == LetztParkNr)
+            return;
+        // Taken before anything else, so a repeated report is ignored.
+        LetztParkNr = n;
+        if (n == 2) {
+            ParkTi = MikroSek() + 2000000.0;
+        } else if (n == 3) {
+            F_Status = 4;
+            if (MaschStartMit() == 2) {
+                // External start: continue no earlier than two seconds after
+                // the park position was reported, without holding up the
+                // receiver meanwhile.
+                const double rest = (ParkTi - MikroSek()) / 1000.0;
+                if (rest <= 0) {
+                    ParkenWeiter();
+                } else {
+                    QTimer::singleShot(int(rest) + 1, &RS232(), [] {
+                        if (auto d = CDrv)
+                            d->ParkenWeiter();
+                        Seite::CapStartPauseWeiter();
+                    });
+                }
+            }
+            Seite::CapStartPauseWeiter();
+        } else if (n == 7) {
+            ++ZustandsMeldungen;
+            F_Status = 2;
+            MaschStatus(MasLaeuft);
+            Seite::CapStartPauseWeiter();
+        }
+    } else if (c == QLatin1Char('S')) {
+        if (!hat)
+            return;
+        if (wert == QLatin1String("1")) {
+            ++ZustandsMeldungen;
+            MaschStatus(MasGestoppt);
+        }
+        else if (MaschStatus() == MasGestoppt)
+            MaschStatus(MasLaeuft);
+        Seite::CapStartPauseWeiter();
+    } else if (c == QLatin1Char('A')) {
+        if (!hat) {
+            Protokoll(QStringLiteral("MasStat Alarm"));
+            MaschStatus(MasAlarm);
+        } else if (wert.startsWith(QLatin1String("Ref "))) {
+            MaschStatus(MasAlarm);
+        } else {
+            AlarmText = wert;
+            if (Seite::HauptMenuIndex() != 5 && DrvOk) {
+                SetDrvOk(false);
+                AlarmMeldung();
+            }
+            Protokoll(QStringLiteral("MasStat ") + wert);
+            MaschStatus(MasAlarm);
+        }
+    }
+}
+
+void ClassCncKavel::StatusEingaenge(const QString& text)
+{
+    StatusAktuell = true;
+    const QStringList teile = text.split(QLatin1Char(','));
+    for (const QString& t : teile) {
+        auto eing = CEing;
+        if (!eing || t.isEmpty())
+            continue;
+        const QChar z = t.back();
+        if (!z.isDigit())
+            continue;
+        const int32_t pegel = z.digitValue();
+        switch (t.front().toLatin1()) {
+        case 'X': eing->Ref(0, pegel); break;
+        case 'Y': eing->Ref(1, pegel); break;
+        case 'Z': eing->Ref(2, pegel); break;
+        case 'A': eing->Brems(0, pegel); break;
+        case 'B': eing->Brems(1, pegel); break;
+        case 'C': eing->Brems(2, pegel); break;
+        case 'K': eing->WkzKor(pegel); break;
+        case 'N': eing->NotStop(pegel); break;
+        case '1': eing->Input(1, pegel); break;
+        case '2': eing->Input(2, pegel); break;
+        case '3': eing->Input(3, pegel); break;
+        case 'F': eing->FrsMotIstEin(pegel); break;
+        case 'S': eing->CycleStart(pegel); break;
+        case 'H': eing->FeedHold(pegel); break;
+        case 'V': eing->DrvAlarm(pegel); break;
+        case 'E':
+            eing->ExternStart(pegel);
+            Seite::FrsMotDatenAnzeigen();
+            break;
+        case 'D': eing->DrehzOk(pegel); break;
+        default: break;
+        }
+        Yield();
+    }
+}
+
+void ClassCncKavel::StatusDaten(const QString& text)
+{
+    StatusAktuell = true;
+    const qsizetype i = text.indexOf(QLatin1Char(':'));
+    if (i < 1)
+        return;
+    const QChar key = text.at(i - 1);
+    const QString wert = ReportWert(text);
+    const QStringList w = wert.split(QLatin1Char(','));
+    if (key == QLatin1Char('M')) {
+        if (w.size() != 3)
+            return;
+        for (int a = 0; a < 3; ++a) {
+            if (w[a].isEmpty())
+                continue;
+            Mikrometer(w[a], M_Pos[size_t(a)]);
+        }
+        Seite::FraesenPosAnzeigen();
+    } else if (key == QLatin1Char('P')) {
+        bool ok = false;
+        const int32_t v = w.size() == 2 ? w[0].toInt(&ok) : 0;
+        if (!ok)
+            return;
+        if (v != OverrideDrehzProz) {
+            OverrideDrehzProz = v;
+            Seite::AnzeigenDrehzOverride();
+        }
+    } else if (key == QLatin1Char('F')) {
+        bool ok = false;
+        const int32_t v = w.size() == 2 ? w[1].toInt(&ok) : 0;
+        if (!ok)
+            return;
+        if (v != OverrideVorschProz) {
+            OverrideVorschProz = v;
+            Seite::AnzeigenVorschOverride();
+        }
+    } else if (key == QLatin1Char('K')) {
+        int32_t v = 0;
+        if (Mikrometer(wert, v))
+            KorPos = int32_t(std::clamp<int64_t>(int64_t(v) + MaschWkzKorHoehe(), INT32_MIN, INT32_MAX));
+    } else if (key == QLatin1Char('L')) {
+        bool ok = false;
+        const int32_t v = w.size() == 3 ? w[1].toInt(&ok) : 0;
+        if (!ok)
+            return;
+        LattePanda = v;
+        Seite::LattePandaCaption(QStringLiteral("LattePanda ") + w[1]);
+    }
+}
+
+// ---- single-byte commands ----
+
+bool ClassCncKavel::ParkenStart()
+{
+    ByteSchreiben(128);
+    return true;
+}
+
+bool ClassCncKavel::ParkenWeiter()
+{
+    ByteSchreiben(129);
+    return true;
+}
+
+bool ClassCncKavel::ParkenGanzAbbrechen()
+{
+    MaschStatus(MasAbgebrochen);
+    ByteSchreiben(130);
+    return true;
+}
+
+void ClassCncKavel::VorschubOverride(int32_t richtung)
+{
+    if (richtung == 0)
+        ByteSchreiben(144);
+    else if (richtung == -1)
+        ByteSchreiben(145);
+    else if (richtung == 1)
+        ByteSchreiben(146);
+}
+
+void ClassCncKavel::DrehzahlOverride(int32_t richtung)
+{
+    if (richtung == 0)
+        ByteSchreiben(152);
+    else if (richtung == -1)
+        ByteSchreiben(153);
+    else if (richtung == 1)
+        ByteSchreiben(154);
+}
+
+// ---- line commands without machine data ----
+
+bool ClassCncKavel::Kuehlung(int32_t an)
+{
+    const bool ok = SendenWarteOk(QStringLiteral(">K") + QString::number(an));
+    if (!ok)
+        Protokoll(QStringLiteral("Kuehl Err"));
+    return ok;
+}
+
+bool ClassCncKavel::Drehzahl(int32_t prozent, int32_t)
+{
+    if (!ImHandbetrieb() && !CFrsWkz)
+        return true;
+    const bool ok = SendenWarteOk(QStringLiteral(">P") + QString::number(prozent));
+    if (!ok)
+        Protokoll(QStringLiteral("Drz Err"));
+    return ok;
+}
+
+bool ClassCncKavel::Ausgaenge(int32_t nr, int32_t wert)
+{
+    if (nr < 1 || nr > 4)
+        return false;
+    const QString befehl = QStringLiteral(">") + QString::number(nr) + QString::number(wert);
+    const bool ok = SendenWarte(befehl, 50, false);
+    if (!ok)
+        Protokoll(QStringLiteral("Ausg. ") + befehl);
+    return ok;
+}
+
+// ---- configuration ----
+
+bool ClassCncKavel::ConfigPar(const QString& key, const QString& wert)
+{
+    return SendenWarteOk(key + wert);
+}
+
+QString ClassCncKavel::ConfSingle(const std::array<int32_t, 3>& werte)
+{
+    QString t;
+    for (size_t i = 0; i < 3; ++i) {
+        if (i > 0)
+            t += QLatin1Char(',');
+        t += ModEingabe::Fmt3Kurz(werte[i]);
+    }
+    return t;
+}
+
+QString ClassCncKavel::ConfWord(const std::array<int32_t, 3>& werte)
+{
+    QString t;
+    for (size_t i = 0; i < 3; ++i) {
+        if (i > 0)
+            t += QLatin1Char(',');
+        t += QString::number(werte[i]);
+    }
+    return t;
+}
+
+// ---- homing ----
+
+bool ClassCncKavel::Referenzfahrt(int32_t code)
+{
+    if (BefehlGesperrt())
+        return false;
+    Protokoll(QStringLiteral("Ref ") + QString::number(code));
+    IstAufFixPos = false;
+    static const std::array<std::vector<int32_t>, 5> Folge = {
+        std::vector<int32_t>{0}, {1}, {2}, {1, 0}, {2, 1, 0}};
+    if (code < 0 || code > 4)
+        return false;
+    for (int32_t achse : Folge[size_t(code)])
+        if (!Referenz(achse))
+            return false;
+    RefOk(true);
+    for (size_t a = 0; a < 3; ++a) {
+        if (!M_RefOk[a]) {
+            RefOk(false);
+            break;
+        }
+    }
+    IstAufFixPos = true;
+    return true;
+}
+
+bool ClassCncKavel::Referenz(int32_t achse)
+{
+    if (achse < 0 || achse > 2)
+        return false;
+    static const char* const Buchst[3] = {"X", "Y", "Z"};
+    M_RefOk[size_t(achse)] = false;
+    Seite::LabRefStatus(achse, false);
+    const int64_t vorher = ZustandsMeldungen;
+    // A reply state left over from an earlier command must not decide this
+    // wait.
+    RsEmpfang = 0;
+    if (!ZeileSchreiben(QStringLiteral("%R") + QLatin1String(Buchst[achse]))) {
+        Seite::MaschDatenAnzeigen();
+        return false;
+    }
+    RS232().Flush();
+    MaschStatus(MasReferenz);
+    // An idle report sent before the board took the command would end the
+    // wait at once: first the board has to report that it left idle.
+    bool ok = WarteBisVerlassen(vorher) && WarteBisMaschSteht();
+    if (!ok) {
+        Seite::MaschDatenAnzeigen();
+        return false;
+    }
+    RS232().Poll();
+    M_RefOk[size_t(achse)] = true;
+    M_LetztPos[size_t(achse)] = M_Pos[size_t(achse)];
+    Seite::MaschDatenAnzeigen();
+    return true;
+}
+
+bool ClassCncKavel::WarteBisVerlassen(int64_t vorher)
+{
+    double frist = MikroSek() + LinkFrist;
+    const double ende = MikroSek() + 2000000.0;
+    StatusAktuell = false;
+    for (;;) {
+        RS232().Poll();
+        if (ModDiverses::KavelClose)
+            return false;
+        if (MaschStatus() == MasAlarm) {
+            Protokoll(QStringLiteral("WarteMaschSteht Error/Alarm"));
+            return false;
+        }
+        if (ZustandsMeldungen != vorher)
+            return true;
+        if (RsEmpfang == -1)
+            return false;
+        if (StatusAktuell) {
+            StatusAktuell = false;
+            frist = MikroSek() + LinkFrist;
+        }
+        if (MikroSek() > frist || MikroSek() > ende) {
+            Protokoll(QStringLiteral("WarteMaschSteht TimeOut"));
+            return false;
+        }
+        WartePass(RestMSek(std::min(frist, ende)));
+    }
+}
+
+void ClassCncKavel::Trennen()
+{
+    ByteSchreiben(133);
+    PauseMSek(500);
+    RS232().Poll();
+    RS232().Schliessen();
+    EmpfangsPufferLeeren();
+}
+
+}

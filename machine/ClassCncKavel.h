@@ -1,0 +1,84 @@
+#pragma once
+// The driver of the maker's controller board: a line protocol over the serial
+// connection. The program writes command lines ended by CR and counts the
+// board's one-character answers ("&" acknowledged, "!" error); the board sends
+// state ("/"), input ("<") and data ("%") reports of its own accord, at least
+// every 500 ms while the link stands.
+#include "machine/InterfaceDRV.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace ModClass {
+
+class ClassCncKavel : public InterfaceDRV {
+public:
+    ClassCncKavel() = default;
+
+    // ---- driver interface ----
+    bool Pos(int32_t x, int32_t y, int32_t z, int32_t mode, bool noWait) override;
+    bool Referenzfahrt(int32_t code) override;
+    void Empfangen() override;
+    void VerbindungTesten() override;
+    bool Init() override;
+    bool SendenWarte(const QString& befehl, int32_t timeoutMs, bool flag) override;
+    void StatusAnzeigen(const QString&) override {}
+    bool FrsMotor(const ModClass::ClassMotor* motor) override;
+    bool Kuehlung(int32_t an) override;
+    bool WkzKorrektur() override;
+    void Vorschub(int32_t vorschXY, int32_t vorschZ) override;
+    bool WarteBisMaschSteht() override;
+    bool ConfigUpload(int32_t pruefen) override;
+    bool ParkenStart() override;
+    bool ParkenGanzAbbrechen() override;
+    bool ParkenWeiter() override;
+    bool Drehzahl(int32_t prozent, int32_t frei) override;
+    bool Ausgaenge(int32_t nr, int32_t wert) override;
+    void DrehzahlOverride(int32_t richtung) override;
+    void VorschubOverride(int32_t richtung) override;
+    void MaschTicker() override {}
+    void Trennen() override;
+
+    // ---- inside the driver ----
+    // Axis part of a move line; updates M_LetztPos for the axes it writes and
+    // gives them in maske (1 X, 2 Y, 4 Z).
+    QString PosCode(int32_t x, int32_t y, int32_t z, int32_t& maske);
+    bool SendenWarteOk(const QString& befehl);
+    bool WarteAufOk();
+    void EmpfangsPufferLeeren();
+    void StatusMaschStat(const QString& text);
+    void StatusEingaenge(const QString& text);
+    void StatusDaten(const QString& text);
+    bool ConfigPar(const QString& key, const QString& wert);
+    QString ConfSingle(const std::array<int32_t, 3>& werte);
+    QString ConfWord(const std::array<int32_t, 3>& werte);
+    bool Referenz(int32_t achse);
+    // Waits until the board reports a state other than idle after the report
+    // count `vorher` (at most two seconds).
+    bool WarteBisVerlassen(int64_t vorher);
+
+    // Writes a command line (text + CR) and counts it; false when it was not
+    // written (port closed).
+    bool ZeileSchreiben(const QString& befehl);
+    // Writes one real-time byte alone.
+    bool ByteSchreiben(uint8_t b);
+
+    // The line being assembled by the receiver, shared by the whole program.
+    static QString& EmpfZeile();
+
+    int32_t VorschXY = 0;
+    int32_t VorschZ = 0;
+    int32_t LetztVorsch = 0;
+    bool StatusAktuell = false;
+    bool CfgLesenFertig = false;
+    // Count of state reports that left the machine in a state other than idle.
+    static inline int64_t ZustandsMeldungen = 0;
+
+private:
+    void ZeileBehandeln(const QString& zeile);
+    bool mEmpfaengt = false;
+};
+
+}

@@ -1,0 +1,162 @@
+#pragma once
+// Module ModMaschine, controller link: the link state that every page reads,
+// the machine state the board reports, the serial connection, the waits that
+// keep the program responsive while the board works, and the machine
+// operations built on the driver.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class InterfaceDRV;
+
+namespace ModClass {
+class ClassEing;
+class ClassSerialPort;
+class ClassWkz;
+}
+
+// The machine model's part of the module (driver object, reported position,
+// run tool, hand operation, device folder).
+#include "machine/ModMaschine.h"
+
+namespace ModMaschine {
+
+// The machine state that the board reports. Values 4 and 5 are not used.
+enum enMasStat : int32_t {
+    MasIdle = 0,       // stands and accepts commands
+    MasLaeuft = 1,     // a motion is being executed
+    MasReferenz = 2,   // homing
+    MasAlarm = 3,      // alarm
+    MasAbgebrochen = 6,// aborted
+    MasKorrektur = 7,  // tool-length probe running
+    MasGestoppt = 8,   // motion held by the board
+};
+
+// ---- driver and connection ----
+// Registers the board's driver and the input levels with the machine model,
+// so that loading a machine makes them; called once at start.
+void LinkEinrichten();
+// The one serial connection to the board; lives as long as the program. Its
+// data-received handler runs the receiver of CDrv.
+ModClass::ClassSerialPort& RS232();
+
+// ---- line protocol ----
+// Command lines written and not yet answered by "&" or "!"; never below 0.
+inline int32_t BefImPuffer = 0;
+// Answer to the last waiting send: 0 none yet, 1 "&", -1 error.
+inline int32_t RsEmpfang = 0;
+// The last "!" line received, whole.
+inline QString FehlerText;
+// Coordinate last written per axis in a move line (X, Y, Z), micrometres.
+inline std::array<int32_t, 3> M_LetztPos{};
+// The machine stands at a fixed position; every move line clears it.
+inline bool IstAufFixPos = false;
+// An error reply came while a milling run was sending positions; no further
+// position goes out until the next run starts or the link is set up again.
+inline bool LaufFehler = false;
+
+// ---- machine state ----
+inline int32_t mMaschStatus = 0;
+inline int32_t LetztMaschStatus = 0;
+enMasStat MaschStatus();
+void MaschStatus(enMasStat wert);
+
+// ---- link state ----
+inline bool DrvOk = false;
+void SetDrvOk(bool wert);
+inline bool mRefOk = false;
+bool RefOk();
+void RefOk(bool wert);
+inline bool mMaschineLaeuft = false;
+bool MaschineLaeuft();
+void MaschineLaeuft(bool wert);
+inline std::array<bool, 3> M_RefOk{};
+
+// ---- values the board reports (and M_Pos of the machine model) ----
+inline int32_t KorPos = 0;
+inline int32_t OverrideDrehzProz = 0;
+inline int32_t OverrideVorschProz = 0;
+inline QString AlarmText;
+inline int32_t LattePanda = 0;
+// Live input levels; a new object per loaded machine.
+inline std::shared_ptr<ModClass::ClassEing> CEing;
+
+// Memory of the state handler for the whole run (never reset by a connection).
+inline int32_t LetztParkNr = 0;
+inline double ParkTi = 0.0;
+
+// Milling run state (owned by the milling run): 2 sends positions, 4 paused,
+// 6 waits until idle; the board's park reports set 4 and 2.
+inline int64_t F_Status = 0;
+
+// ---- waiting for the board ----
+// Microsecond clock.
+double MikroSek();
+// True while a wait is handing control to the event loop: no machine operation
+// may start then (it would take the board's replies away from the wait).
+bool BefehlGesperrt();
+// Lets pending events run once; counts as a wait.
+void Yield();
+// One pass of a wait: runs the event loop until data arrives or at most ms.
+void WartePass(int32_t ms);
+// Lets events run for up to ms milliseconds.
+void EventsMSek(int32_t ms);
+// Waits ms milliseconds while the port keeps being polled.
+void PauseMSek(int32_t ms);
+
+// ---- link watchdog ----
+// Re-armed by every line from the board; 500 ms of silence take the link down.
+void WatchdogNeu();
+void WatchdogStop();
+bool WatchdogAktiv();
+void M_TimeOut();
+
+// ---- messages ----
+// The link's one way to show a message box (kind OK).
+void LinkMeldung(const QString& text, const QString& titel);
+
+// ---- run log ----
+void Protokoll(const QString& zeile);
+void ProtokollSpeichern();
+
+// ---- connection ----
+// The connection test as the pages call it (buttons disabled meanwhile).
+void VerbindungTesten();
+// Emergency stop at shutdown and on an unhandled error: the board's reset
+// byte goes out whenever the port is open.
+void MaschineNotAus();
+
+// ---- values of the current machine that the link reads ----
+// Start mode of the current run (2: external start); 0 without a machine.
+int32_t MaschStartMit();
+// Height of the tool-length sensor; 0 without a machine.
+int32_t MaschWkzKorHoehe();
+// Driver number of the current machine; 1 (the board) without a machine.
+int32_t MaschDrvNr();
+
+// ---- machine operations ----
+bool M_WarteBisMaschSteht();
+bool M_NachOben();
+bool M_ZurWkzWechselPos();
+bool M_ZurWkzKorPos();
+bool M_ZurRefPos();
+bool M_ZurNullpPos();
+bool M_ZurParkPos();
+bool M_ReferenzFahrt(int32_t code);
+// True when the machine is NOT ready (emergency stop or drive alarm).
+bool M_NotStopTesten();
+void M_Sperren();
+bool ImHandbetrieb();
+void M_PosAnzeigen();
+void AlarmMeldung();
+void MsgMaschFehler(const QString& text);
+
+// ---- tool changer ----
+bool M_WwWkzAblegen();
+bool M_WwWkzAbholen(int32_t n);
+bool WwDeckel(int32_t v);
+bool M_WwDeckel(int32_t v);
+bool M_WwKlemmung(int32_t v);
+
+}

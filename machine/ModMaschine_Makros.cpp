@@ -1,0 +1,235 @@
+// Machine operations on the driver: positioning macros that raise Z first,
+// the reference run with its magazine guard, the emergency-stop test and the
+// lock, the position display and the two messages about the board.
+#include "app/ModContCls.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "machine/ClassEing.h"
+#include "machine/InterfaceDRV.h"
+#include "machine/LinkSeiten.h"
+#include "machine/ModMaschine_Link.h"
+#include "machine/SerialPort.h"
+
+#include "machine/ClassMaschine.h"
+#include "model/ClassWkzWechsler.h"
+#if __has_include("model/ClassPrj.h")
+#include "model/ClassPrj.h"
+#endif
+
+namespace ModMaschine {
+
+namespace {
+int32_t Eingang(int32_t i)
+{
+    auto e = CEing;
+    return e ? e->Input(i) : 0;
+}
+
+bool WechslerDa()
+{
+    auto w = ModContCls::CWW;
+    return w && w->Vorhanden();
+}
+
+bool Eilgang(int32_t x, int32_t y)
+{
+    auto d = CDrv;
+    return d && d->Pos(x, y, PosNichtGesetzt, 1, false);
+}
+
+// Raise Z, then move straight to (x, y) and wait until the machine stands.
+bool Direkt(int32_t x, int32_t y, bool obenSchon)
+{
+    if (!obenSchon && !M_NachOben())
+        return false;
+    EventsMSek(50);
+    if (!Eilgang(x, y))
+        return false;
+    return M_WarteBisMaschSteht();
+}
+
+// Raise Z; with a tool changer leave its zone first (Y alone when the spindle
+// stands beyond the usable X travel, else to the edge of the travel).
+bool ZweiSchritte(int32_t x, int32_t y)
+{
+    auto m = ModContCls::CMas;
+    if (!m || !M_NachOben())
+        return false;
+    if (WechslerDa()) {
+        const int32_t xMax = m->VerfahrWeg(0);
+        if (M_Pos[0] > xMax) {
+            if (Eingang(3) == 1)
+                return false;
+            if (!Eilgang(PosNichtGesetzt, y))
+                return false;
+        } else if (!Eilgang(xMax, y)) {
+            return false;
+        }
+    }
+    EventsMSek(50);
+    if (!Eilgang(x, y))
+        return false;
+    return M_WarteBisMaschSteht();
+}
+}
+
+bool M_WarteBisMaschSteht()
+{
+    auto d = CDrv;
+    if (!d || BefehlGesperrt())
+        return false;
+    Yield();
+    if (!d->WarteBisMaschSteht())
+        return false;
+    EventsMSek(20);
+    return true;
+}
+
+bool M_NachOben()
+{
+    auto d = CDrv;
+    if (!d || !M_WarteBisMaschSteht())
+        return false;
+    EventsMSek(50);
+    if (!d->Pos(PosNichtGesetzt, PosNichtGesetzt, M_ZPosOben, 1, false))
+        return false;
+    return M_WarteBisMaschSteht();
+}
+
+bool M_ZurWkzWechselPos()
+{
+    auto m = ModContCls::CMas;
+    if (!m || !CDrv || !Direkt(m->WkzWechselPos[0], m->WkzWechselPos[1], false))
+        return false;
+    IstAufFixPos = true;
+    return true;
+}
+
+bool M_ZurWkzKorPos()
+{
+    auto m = ModContCls::CMas;
+    if (!m || !CDrv || !ZweiSchritte(m->WkzKorPos[0], m->WkzKorPos[1]))
+        return false;
+    IstAufFixPos = true;
+    return true;
+}
+
+bool M_ZurRefPos()
+{
+    auto m = ModContCls::CMas;
+    if (!m || !CDrv)
+        return false;
+    const int64_t x = int64_t(m->VerfahrWeg(0)) * m->RefPosEcke[0];
+    const int64_t y = int64_t(m->VerfahrWeg(1)) * m->RefPosEcke[1];
+    if (!ZweiSchritte(int32_t(x), int32_t(y)))
+        return false;
+    IstAufFixPos = true;
+    return true;
+}
+
+#if __has_include("model/ClassPrj.h")
+bool M_ZurNullpPos()
+{
+    auto m = ModContCls::CMas;
+    auto p = ModContCls::CPrj;
+    if (!m || !p || !CDrv)
+        return false;
+    const auto np = p->NullpunktTeachPos();
+    if (np.x < 0 || np.x > m->VerfahrWeg(0) || np.y < 0 || np.y > m->VerfahrWeg(1))
+        return false;
+    return Direkt(np.x, np.y, false);
+}
+#endif
+
+bool M_ZurParkPos()
+{
+    auto m = ModContCls::CMas;
+    if (!m || !CDrv)
+        return false;
+    return Direkt(m->ParkPos[0], m->ParkPos[1], false);
+}
+
+bool M_ReferenzFahrt(int32_t code)
+{
+    auto d = CDrv;
+    if (!DrvOk || !d || BefehlGesperrt())
+        return false;
+    if (WechslerDa() && Eingang(3) == 1) {
+        LinkMeldung(ModEingabe::Sprache(QStringLiteral("Maschine steht vermutlich im Magazin.\n"
+                                                   "Zuerst im Handbetrieb herausfahren !"),
+                                    QStringLiteral("Machine is probably in the magazine.\n"
+                                                   "First extend in manual mode !")),
+                QString());
+        return false;
+    }
+    const bool ok = d->Referenzfahrt(code);
+    Seite::WkzMagDatenAnzeigen();
+    return ok;
+}
+
+bool M_NotStopTesten()
+{
+    auto e = CEing;
+    if (!e)
+        return false;
+    QString grund;
+    if (e->NotStop() == 1)
+        grund = ModEingabe::Sprache(QStringLiteral("Notstop gedrückt !"), QStringLiteral("Emergency alarm !"));
+    else if (e->DrvAlarm() == 1)
+        grund = ModEingabe::Sprache(QStringLiteral("Störung vom Antrieb !"), QStringLiteral("Drive alarm !"));
+    else
+        return false;
+    const int32_t drv = MaschDrvNr();
+    if (drv == 1)
+        RS232().Schreiben(QByteArrayLiteral("~\r"));
+    else if (drv == 2)
+        RS232().SchreibeByte(24);
+    const QString cr = QStringLiteral("\r");
+    LinkMeldung(ModEingabe::Sprache(QStringLiteral("Maschine nicht Bereit !"), QStringLiteral("Machine is not ready !"))
+                + cr + cr + grund,
+            QStringLiteral("Alarm !"));
+    M_Sperren();
+    return true;
+}
+
+void M_Sperren()
+{
+    M_RefOk = {false, false, false};
+    RefOk(false);
+    Seite::HandFreigabeAus();
+    Seite::FrsMenuEnable(false);
+}
+
+bool ImHandbetrieb() { return Seite::HauptMenuIndex() == 5; }
+
+void M_PosAnzeigen()
+{
+    const int32_t menu = Seite::HauptMenuIndex();
+    if (menu == 3) {
+        Seite::FraesenPosAnzeigen();
+    } else if (menu == 5) {
+        for (int32_t a = 0; a < 3; ++a)
+            Seite::LabHandPos(a, ModEingabe::Fmt2(M_Pos[size_t(a)]));
+    }
+}
+
+void AlarmMeldung()
+{
+    RS232().Schliessen();
+    const QString cr = QStringLiteral("\r");
+    LinkMeldung(ModEingabe::Sprache(QStringLiteral("Alarm von Maschine gemeldet !"),
+                                QStringLiteral("Alarm reported by machine !"))
+                + cr + cr + AlarmText,
+            QStringLiteral("Alarm !"));
+}
+
+void MsgMaschFehler(const QString& text)
+{
+    const QString cr = QStringLiteral("\r");
+    LinkMeldung(ModEingabe::Sprache(QStringLiteral("Fehler von Maschine gemeldet !"),
+                                QStringLiteral("Machine have problems !"))
+                + cr + cr + text,
+            QString());
+}
+
+}

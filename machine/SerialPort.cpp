@@ -1,0 +1,160 @@
+#include "machine/SerialPort.h"
+
+#include <QTimer>
+#include <array>
+
+namespace ModClass {
+
+namespace {
+// Rate numbers 0..15 in ascending order of the usual rates.
+constexpr std::array<qint32, 16> BaudTabelle = {300,   600,   1200,  1800,  2400,  3600,
+                                                 4800,  7200,  9600,  14400, 19200, 28800,
+                                                 38400, 57600, 115200, 230400};
+}
+
+ClassSerialPort::ClassSerialPort(QObject* parent) : QObject(parent)
+{
+    connect(&mPort, &QSerialPort::readyRead, this, &ClassSerialPort::DatenEreignis);
+    connect(&mPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError)
+            return;
+        if (FehlerEreignis)
+            FehlerEreignis(int32_t(e), mPort.errorString());
+    });
+}
+
+ClassSerialPort::~ClassSerialPort()
+{
+    DatenEmpfangen = nullptr;
+    FehlerEreignis = nullptr;
+    if (mPort.isOpen())
+        mPort.close();
+}
+
+bool ClassSerialPort::Einstellungen(int32_t baud, int32_t parity, int32_t bits, int32_t stopBits)
+{
+    if (baud < 0 || baud >= int32_t(BaudTabelle.size()))
+        return false;
+    QSerialPort::Parity p;
+    switch (parity) {
+    case 0: p = QSerialPort::NoParity; break;
+    case 1: p = QSerialPort::OddParity; break;
+    case 2: p = QSerialPort::EvenParity; break;
+    default: return false;
+    }
+    QSerialPort::DataBits d;
+    switch (bits) {
+    case 0: d = QSerialPort::Data5; break;
+    case 1: d = QSerialPort::Data6; break;
+    case 2: d = QSerialPort::Data7; break;
+    case 3: d = QSerialPort::Data8; break;
+    default: return false;
+    }
+    QSerialPort::StopBits s;
+    switch (stopBits) {
+    case 0: s = QSerialPort::OneStop; break;
+    case 1: s = QSerialPort::OneAndHalfStop; break;
+    case 2: s = QSerialPort::TwoStop; break;
+    default: return false;
+    }
+    mBaud = BaudTabelle[size_t(baud)];
+    mParity = p;
+    mBits = d;
+    mStop = s;
+    return true;
+}
+
+bool ClassSerialPort::Verbinden()
+{
+    if (mPort.isOpen())
+        mPort.close();
+    mPort.setPortName(mPfad);
+    if (!mPort.open(QIODevice::ReadWrite))
+        return false;
+    bool ok = mPort.setBaudRate(mBaud) && mPort.setParity(mParity) && mPort.setDataBits(mBits)
+              && mPort.setStopBits(mStop) && mPort.setFlowControl(QSerialPort::NoFlowControl);
+    if (!ok) {
+        mPort.close();
+        return false;
+    }
+    return true;
+}
+
+void ClassSerialPort::Schliessen()
+{
+    if (mPort.isOpen())
+        mPort.close();
+}
+
+bool ClassSerialPort::Schreiben(const QByteArray& daten)
+{
+    if (!mPort.isOpen() || daten.isEmpty())
+        return false;
+    qint64 n = mPort.write(daten);
+    if (n != daten.size())
+        return false;
+    // Real-time bytes (emergency stop, hold) must not wait in a buffer.
+    mPort.flush();
+    return true;
+}
+
+void ClassSerialPort::Flush()
+{
+    if (mPort.isOpen())
+        mPort.flush();
+}
+
+void ClassSerialPort::Poll()
+{
+    if (!mPort.isOpen())
+        return;
+    if (mPort.bytesAvailable() > 0) {
+        DatenEreignis();
+        return;
+    }
+    // Fetches what the device holds; raises readyRead (and so the handler)
+    // when something came.
+    mPort.waitForReadyRead(0);
+}
+
+QByteArray ClassSerialPort::Lesen(qint64 anzahl)
+{
+    if (!mPort.isOpen())
+        return {};
+    return mPort.read(anzahl);
+}
+
+QByteArray ClassSerialPort::LesenAlles()
+{
+    if (!mPort.isOpen())
+        return {};
+    return mPort.readAll();
+}
+
+void ClassSerialPort::DatenEreignis()
+{
+    if (mImEreignis)
+        return;
+    mImEreignis = true;
+    if (DatenEmpfangen)
+        DatenEmpfangen();
+    mImEreignis = false;
+    emit DatenAngekommen();
+    NachEreignisPruefen();
+}
+
+void ClassSerialPort::NachEreignisPruefen()
+{
+    // Unread bytes remain (the handler takes one line per call): raise the
+    // event again from the event loop.
+    if (mNachfrageGeplant || !mPort.isOpen() || mPort.bytesAvailable() <= 0)
+        return;
+    mNachfrageGeplant = true;
+    QTimer::singleShot(0, this, [this] {
+        mNachfrageGeplant = false;
+        if (mPort.isOpen() && mPort.bytesAvailable() > 0)
+            DatenEreignis();
+    });
+}
+
+}

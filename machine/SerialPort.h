@@ -1,0 +1,78 @@
+#pragma once
+// The serial connection to the controller board, on QSerialPort.
+//
+// Line settings are given as the four small numbers the program has always
+// used (rate 14, parity 0, data bits 3, stop bits 2 for the board: 115200 baud,
+// no parity, 8 data bits, 2 stop bits); they apply at the next Verbinden.
+// Bytes go out raw and unchanged; nothing is ever encoded as text here.
+//
+// The data-received event (DatenEmpfangen) runs when input arrives and again,
+// at the latest on the next Poll, while unread bytes remain, so a handler that
+// takes one line per call still sees every line.
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace ModClass {
+
+class ClassSerialPort : public QObject {
+    Q_OBJECT
+public:
+    explicit ClassSerialPort(QObject* parent = nullptr);
+    ~ClassSerialPort() override;
+
+    // The four line settings; false when one of them has no meaning.
+    bool Einstellungen(int32_t baud, int32_t parity, int32_t bits, int32_t stopBits);
+    // The device by path ("/dev/ttyUSB0").
+    void Geraet(const QString& pfad) { mPfad = pfad; }
+    QString Geraet() const { return mPfad; }
+
+    // Opens the device with the settings. False on an I/O error; the port then
+    // stays closed.
+    bool Verbinden();
+    void Schliessen();
+    bool IstOffen() const { return mPort.isOpen(); }
+
+    // Writes the bytes and hands them to the device at once. True only when all
+    // bytes were accepted; a closed port writes nothing and answers false.
+    bool Schreiben(const QByteArray& daten);
+    bool SchreibeByte(uint8_t b) { return Schreiben(QByteArray(1, char(b))); }
+    void Flush();
+    // Fetches waiting input; when unread input is there, the data-received
+    // event runs before Poll returns.
+    void Poll();
+    qint64 BytesVerfuegbar() const { return mPort.isOpen() ? mPort.bytesAvailable() : 0; }
+    QByteArray Lesen(qint64 anzahl);
+    QByteArray LesenAlles();
+
+    QString FehlerText() const { return mPort.errorString(); }
+
+    // Data-received handler: the driver's receiver.
+    std::function<void()> DatenEmpfangen;
+    // Error handler: error number and message.
+    std::function<void(int32_t, const QString&)> FehlerEreignis;
+
+    QSerialPort& Port() { return mPort; }
+
+signals:
+    // Raised after every run of the data-received handler, so that waits wake.
+    void DatenAngekommen();
+
+private:
+    void DatenEreignis();
+    void NachEreignisPruefen();
+
+    QSerialPort mPort;
+    QString mPfad;
+    qint32 mBaud = 115200;
+    QSerialPort::Parity mParity = QSerialPort::NoParity;
+    QSerialPort::DataBits mBits = QSerialPort::Data8;
+    QSerialPort::StopBits mStop = QSerialPort::TwoStop;
+    bool mImEreignis = false;
+    bool mNachfrageGeplant = false;
+};
+
+}

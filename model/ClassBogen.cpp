@@ -1,0 +1,80 @@
+#include "model/ClassBogen.h"
+
+#include "app/ModContCls.h"
+#include "core/ModMathe.h"
+#include "view/ClassZeich.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ModClass {
+
+void ClassBogen::Anzeigen() const
+{
+    const auto& z = ModContCls::CZ;
+    if (!z || Pos.empty())
+        return;
+    int32_t px = z->mm2PixX(Pos[0].x);
+    int32_t py = z->mm2PixY(Pos[0].y);
+    for (size_t i = 1; i < Pos.size(); ++i) {
+        const int32_t qx = z->mm2PixX(Pos[i].x);
+        const int32_t qy = z->mm2PixY(Pos[i].y);
+        ClassZeich::GraphLinie(px, py, qx, qy);
+        px = qx;
+        py = qy;
+    }
+}
+
+void ClassBogen::Berechnen()
+{
+    Pos.clear();
+    if (double(WiEnd) > double(WiAnf) + ModMathe::Pi)
+        WiEnd = float(double(WiEnd) - ModMathe::Pi2);
+    else if (double(WiEnd) < double(WiAnf) - ModMathe::Pi)
+        WiEnd = float(double(WiEnd) + ModMathe::Pi2);
+    if (WiEnd == WiAnf)
+        WiEnd = float(double(WiAnf) + ModMathe::Pi2);
+
+    const float zehnGrad = 0.17453292f;
+    const double spanne = double(WiEnd) - double(WiAnf);
+    const int32_t n = std::max(ModMathe::TruncInt(std::fabs(spanne) / double(zehnGrad)), 1);
+    const float s = float(spanne / double(n));
+
+    auto punkt = [this](float w) {
+        return ModDiverses::PosStruct{ModMathe::TruncInt(std::cos(double(w)) * Rad + X),
+                                      ModMathe::TruncInt(std::sin(double(w)) * Rad + Y)};
+    };
+    Pos.reserve(size_t(n) + 1);
+    Pos.push_back(punkt(WiAnf));
+    for (int32_t i = 1; i < n; ++i)
+        Pos.push_back(punkt(float(double(i) * double(s) + double(WiAnf))));
+    Pos.push_back(punkt(WiEnd));
+}
+
+void ClassBogen::CopyTo(ClassBogen& d, int32_t rad) const
+{
+    d.X = X;
+    d.Y = Y;
+    d.WiAnf = WiAnf;
+    d.WiEnd = WiEnd;
+    d.Rad = rad;
+    d.Berechnen();
+}
+
+}
+
+namespace ModContCls {
+
+std::shared_ptr<ModClass::ClassBogen> Bogen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd)
+{
+    auto b = std::make_shared<ModClass::ClassBogen>();
+    b->X = x;
+    b->Y = y;
+    b->Rad = rad;
+    b->WiAnf = wiAnf;
+    b->WiEnd = wiEnd;
+    b->Berechnen();
+    return b;
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+// An arc of a tool path: centre, radius, start and end angle (radians, single
+// precision) and the points it is drawn and machined through.
+#include "core/ModDiverses.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ModClass {
+
+class ClassBogen {
+public:
+    virtual ~ClassBogen() = default;
+
+    int32_t Rad = 0;
+    float WiAnf = 0.0f;
+    float WiEnd = 0.0f;
+    std::vector<ModDiverses::PosStruct> Pos; // from start to end
+    int32_t Y = 0;
+    int32_t X = 0;
+
+    // Draws the points as connected lines in the current view.
+    virtual void Anzeigen() const;
+    // Rebuilds the points. The end angle is first brought to the short way
+    // round from the start angle; equal angles make a full circle.
+    virtual void Berechnen();
+    // Makes d the concentric arc of radius `rad` and computes it.
+    virtual void CopyTo(ClassBogen& d, int32_t rad) const;
+};
+
+}

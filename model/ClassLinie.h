@@ -1,0 +1,60 @@
+#pragma once
+// A straight segment of a contour or tool path, with its direction code,
+// direction angle, corner angle to the next line, length and the rounding arc
+// that may follow it.
+#include "core/ModDiverses.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace ModClass {
+
+class ClassBogen;
+class ClassMinMax;
+class ClassVector;
+
+class ClassLinie {
+public:
+    virtual ~ClassLinie() = default;
+
+    ModDiverses::PosStruct A;        // start point
+    ModDiverses::PosStruct E;        // end point
+    std::shared_ptr<ClassBogen> Bog; // arc from E to the next line's start
+    int32_t Richtung = 0;            // 10 * sign(dy) + sign(dx) + 11
+    float Winkel = 0.0f;             // direction, 0 <= Winkel < 2 pi
+    float WinkelEcke = 0.0f;         // signed turn into the next line
+    int32_t EckTyp = 0;              // sign of WinkelEcke
+    int32_t Laenge = 0;              // truncated length
+
+    // Draws the segment and then its arc in the current view.
+    virtual void Anzeigen() const;
+    virtual void ErmittleLaenge();
+    // Makes `ziel` this line shifted sideways by `abstand`; side 1 to the
+    // right of the direction of travel, -1 to the left. Both ends move by the
+    // same whole micrometres.
+    virtual void Parallele(ClassLinie& ziel, int32_t abstand, int32_t seite) const;
+    // Joins this line's end and the other line's start at the crossing of the
+    // two infinite lines; parallel lines: the other starts where this ends.
+    virtual void Schnittpunkt(ClassLinie& andere);
+    virtual void LinieErstellen(const ClassVector& von, const ClassVector& nach);
+    // Rounds the corner to `naechste` with an arc about (x, y) from angle wA to
+    // wE, and widens `box` by the arc.
+    virtual void Abrunden(int32_t x, int32_t y, int32_t rad, float wA, float wE, ClassLinie& naechste,
+                          ClassMinMax& box);
+    // Sets the length along the line's own direction: end flag 0 keeps the
+    // end point, any other value keeps the start point.
+    virtual void LinieKuerzen(int32_t laenge, int32_t ende);
+    virtual ModDiverses::PosStruct Mitte() const;
+    virtual int32_t ErmittleRichtung() const;
+    virtual float ErmittleWinkel() const;
+    // Copies A, E and Richtung.
+    virtual void CopyTo(ClassLinie& ziel) const;
+    // Recomputes Richtung, Winkel and Laenge from A and E.
+    virtual void Init();
+    // Hands the four coordinates to the debug log.
+    virtual void Deb() const;
+    // True when the point lies in the line's bounding box, edges included.
+    virtual bool PosIstAufLinie(const ModDiverses::PosStruct& p) const;
+};
+
+}

@@ -1,0 +1,827 @@
+#include "model/ClassPfad.h"
+
+#include "app/ModContCls.h"
+#include "core/ModEingabe.h"
+#include "core/ModMathe.h"
+#include "model/ClassBogen.h"
+#include "model/ClassKontKreis.h"
+#include "model/ClassWkz.h"
+#include "view/ClassZeich.h"
+#include "view/ModZeich.h"
+
+#include <QColor>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ModClass {
+
+using ModMathe::TruncInt;
+using ModMathe::Wrap32;
+
+namespace {
+
+constexpr int32_t AnzahlWkz = 51;
+
+bool InInt32(int64_t v)
+{
+    return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+}
+
+// A vertex field of the project file: a decimal integer read in 64 bit and
+// narrowed to 32. Empty or not a number gives ok = false.
+int32_t VecFeld(const QString& text, bool& ok)
+{
+    const qlonglong v = text.trimmed().toLongLong(&ok);
+    return ok ? Wrap32(v) : 0;
+}
+
+}
+
+ClassPfad::ClassPfad()
+    : CDimFrsBahn(std::make_shared<ClassMinMax>())
+    , CDimKontur(std::make_shared<ClassMinMax>())
+    , CDimFrsPfad(std::make_shared<ClassMinMax>())
+{
+    CDimKontur->Init();
+    CDimFrsPfad->Init();
+    CDimFrsBahn->Init();
+    GrpNr = 0;
+    SetWkzNr(0);
+    mWkzTiefe = -1;
+    WkzEilTiefe = 0;
+    mWkzAbstechen = -1;
+    mWkzSchlichtXY = -1;
+    mWkzSchlichtZ = -1;
+    mWkzEckeAbrunden = -1;
+    mWkzEckeInnen = -1;
+    WkzVorschubProz = 100;
+    ImpFarbNr = -1;
+}
+
+ClassPfad::~ClassPfad() = default;
+
+std::shared_ptr<ClassWkz> ClassPfad::TabellenWkz(int32_t nr)
+{
+    if (nr < 0 || nr >= AnzahlWkz)
+        return nullptr;
+    return ModContCls::ClsWkz[size_t(nr)];
+}
+
+// ---- tool and effective values ----
+
+void ClassPfad::SetWkzNr(int32_t nr)
+{
+    if (nr < 0 || nr >= AnzahlWkz)
+        nr = 0;
+    mWkzNr = nr;
+    CWkz = TabellenWkz(nr);
+}
+
+void ClassPfad::WkzUebernehmen(int32_t nr)
+{
+    SetWkzNr(nr);
+    mWkzEckeInnen = -1;
+    mWkzEckeAbrunden = -1;
+    mWkzNachBearb = -1;
+    mWkzGanzSchlichtXY = -1;
+    mWkzBuendig = -1;
+    mWkzSchlichtZ = -1;
+    mWkzSchlichtXY = -1;
+    mWkzAbstechen = -1;
+    mWkzTiefe = -1;
+}
+
+int32_t ClassPfad::WkzTiefe() const
+{
+    if (mWkzTiefe != -1)
+        return mWkzTiefe;
+    return CWkz ? CWkz->VorgTiefe : 0;
+}
+
+int32_t ClassPfad::WkzAbstechen() const
+{
+    if (mWkzAbstechen != -1)
+        return mWkzAbstechen;
+    return CWkz ? CWkz->VorgAbstechen : 0;
+}
+
+int32_t ClassPfad::WkzSchlichtXY() const
+{
+    // A tool on the contour leaves no allowance beside it.
+    if (WkzFrsPos == 0)
+        return 0;
+    if (mWkzSchlichtXY != -1)
+        return mWkzSchlichtXY;
+    return CWkz ? CWkz->VorgSchlichtXY : 0;
+}
+
+int32_t ClassPfad::WkzSchlichtZ() const
+{
+    if (mWkzSchlichtZ != -1)
+        return mWkzSchlichtZ;
+    return CWkz ? CWkz->VorgSchlichtZ : 0;
+}
+
+int32_t ClassPfad::WkzEckeAbrunden() const
+{
+    if (mWkzEckeAbrunden != -1)
+        return mWkzEckeAbrunden;
+    return CWkz ? CWkz->VorgEckeAbrunden : 0;
+}
+
+int32_t ClassPfad::WkzEckeInnen() const
+{
+    if (mWkzEckeInnen == -1)
+        return CWkz ? CWkz->VorgEckeInnen : 0;
+    return mWkzEckeInnen == 0 ? 0 : 1;
+}
+
+int32_t ClassPfad::WkzBuendig() const
+{
+    if (mWkzBuendig != -1)
+        return mWkzBuendig;
+    return CWkz ? CWkz->VorgBuendig : 0;
+}
+
+int32_t ClassPfad::WkzGanzSchlichtXY() const
+{
+    if (mWkzGanzSchlichtXY != -1)
+        return mWkzGanzSchlichtXY;
+    return CWkz ? CWkz->VorgGanzSchlichtXY : 0;
+}
+
+int32_t ClassPfad::WkzNachBearb() const
+{
+    if (mWkzNachBearb != -1)
+        return mWkzNachBearb;
+    return CWkz ? CWkz->VorgNachBearb : 0;
+}
+
+int32_t ClassPfad::WkzNachBearbTyp() const
+{
+    const int32_t v = WkzNachBearb();
+    return v < 3 ? v : v - 2;
+}
+
+int32_t ClassPfad::WkzNachBearbRicht() const
+{
+    return WkzNachBearb() >= 3 ? 1 : 0;
+}
+
+int32_t ClassPfad::WkzRadius() const
+{
+    // Read from the tool table, not from CWkz.
+    const auto t = TabellenWkz(mWkzNr);
+    if (!t)
+        return 0;
+    if (t->WkzTyp() != 2)
+        return t->Radius;
+    // A graver cuts wider the deeper its tip goes below the rapid depth.
+    int32_t d = Wrap32(int64_t(WkzTiefe()) - WkzEilTiefe);
+    if (d <= 0)
+        d = 0;
+    const float a = float(double(t->SpitzenWinkel) / 57.29578122);
+    return TruncInt(std::sin(double(a)) * double(d) + double(t->Radius));
+}
+
+int32_t ClassPfad::GetWkzTyp() const
+{
+    return CWkz ? CWkz->WkzTyp() : 0;
+}
+
+// ---- contour lines ----
+
+void ClassPfad::Init()
+{
+    float summe = 0.0f;
+    CLin.clear();
+    LastLin = -1;
+    const int32_t n = LastVec();
+    if (n < 0)
+        return;
+    if (n == 0) {
+        PfadTyp = 2;
+        return;
+    }
+    const auto gleich = [](const ClassVector& a, const ClassVector& b) { return a.X == b.X && a.Y == b.Y; };
+    if (n == 1) {
+        if (gleich(*CVec[0], *CVec[1])) {
+            PfadTyp = 2;
+            CVec.erase(CVec.begin() + 1);
+            ModDiverses::PrjGeandert = true;
+            return;
+        }
+        PfadTyp = 0;
+    } else {
+        PfadTyp = gleich(*CVec[0], *CVec[size_t(n)]) ? 1 : 0;
+    }
+
+    LastLin = n - 1;
+    CLin.reserve(size_t(n));
+    for (int32_t i = 0; i <= LastLin; ++i) {
+        auto l = std::make_shared<ClassLinie>();
+        l->LinieErstellen(*CVec[size_t(i)], *CVec[size_t(i) + 1]);
+        CLin.push_back(std::move(l));
+    }
+    auto ecke = [&summe](ClassLinie& l, const ClassLinie& naechste) {
+        l.WinkelEcke = ModMathe::WinkelDifMitVZ(l.Winkel, naechste.Winkel);
+        l.EckTyp = l.WinkelEcke > 0 ? 1 : (l.WinkelEcke < 0 ? -1 : 0);
+        summe += l.WinkelEcke;
+    };
+    for (int32_t i = 0; i < LastLin; ++i)
+        ecke(*CLin[size_t(i)], *CLin[size_t(i) + 1]);
+    if (PfadTyp == 1)
+        ecke(*CLin[size_t(LastLin)], *CLin[0]);
+    FrsRichtung = summe > 0 ? -1 : 1;
+}
+
+// ---- editing ----
+
+void ClassPfad::DrehePfad()
+{
+    std::reverse(CVec.begin(), CVec.end());
+    WkzFrsPos = Wrap32(-int64_t(WkzFrsPos));
+    FrsRichtung = Wrap32(-int64_t(FrsRichtung));
+    Init();
+}
+
+bool ClassPfad::Verschieben(int32_t dx, int32_t dy)
+{
+    for (const auto& v : CVec)
+        if (!InInt32(int64_t(v->X) + dx) || !InInt32(int64_t(v->Y) + dy))
+            return false;
+    for (const auto& v : CVec) {
+        v->X += dx;
+        v->Y += dy;
+    }
+    Init();
+    CDimKontur->Verschieben(dx, dy);
+    CDimFrsPfad->Verschieben(dx, dy);
+    CDimFrsBahn->Verschieben(dx, dy);
+    CMatrix.reset();
+    CTasche.reset();
+    return true;
+}
+
+bool ClassPfad::StartPosVerschieben(int32_t k)
+{
+    const int32_t n = LastVec();
+    if (k < 0 || k > n)
+        return false;
+    if (k == n) {
+        DrehePfad();
+        return true;
+    }
+    if (k == 0) {
+        if (PfadTyp != 0)
+            Init();
+        else
+            DrehePfad();
+        return true;
+    }
+    // Rotating the start point drops vertex 0 in favour of the closing
+    // vertex, which only a closed path has.
+    const auto& v0 = *CVec.front();
+    const auto& vn = *CVec.back();
+    if (v0.X != vn.X || v0.Y != vn.Y)
+        return false;
+    for (int32_t i = 1; i <= k - 1; ++i)
+        CVec.push_back(CVec[size_t(i)]);
+    auto kopie = std::make_shared<ClassVector>();
+    CVec[size_t(k)]->CopyTo(*kopie);
+    CVec.push_back(kopie);
+    CVec.erase(CVec.begin(), CVec.begin() + k);
+    CVec.front()->Perfor = 0;
+    Init();
+    return true;
+}
+
+void ClassPfad::FangeNaechsterVec(int32_t x, int32_t y) const
+{
+    const auto& z = ModContCls::CZ;
+    if (!z)
+        return;
+    const ClassMinMax& b = *z->CDimFenster;
+    int32_t best = -1;
+    int32_t min = std::numeric_limits<int32_t>::max();
+    for (int32_t i = 0; i <= LastVec(); ++i) {
+        const ClassVector& v = *CVec[size_t(i)];
+        if (v.X < b.Links || v.X > b.Rechts || v.Y < b.Unten || v.Y > b.Oben)
+            continue;
+        const int32_t d = ModMathe::AbstandXY(x, y, v.X, v.Y);
+        if (d < min) {
+            min = d;
+            best = i;
+        }
+    }
+    z->VecNr = best;
+}
+
+int32_t ClassPfad::ErmittelnNaechsterVec(int32_t x, int32_t y) const
+{
+    int32_t best = 0;
+    int32_t min = std::numeric_limits<int32_t>::max();
+    for (int32_t i = 0; i <= LastVec(); ++i) {
+        const int32_t d = ModMathe::AbstandXY(x, y, CVec[size_t(i)]->X, CVec[size_t(i)]->Y);
+        if (d < min) {
+            min = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+void ClassPfad::MinMaxKonturErmitteln()
+{
+    if (CVec.empty())
+        return;
+    ClassMinMax& b = *CDimKontur;
+    b.Links = b.Rechts = CVec[0]->X;
+    b.Unten = b.Oben = CVec[0]->Y;
+    for (size_t i = 1; i < CVec.size(); ++i) {
+        const ClassVector& v = *CVec[i];
+        if (v.X < b.Links)
+            b.Links = v.X;
+        else if (v.X > b.Rechts)
+            b.Rechts = v.X;
+        if (v.Y < b.Unten)
+            b.Unten = v.Y;
+        else if (v.Y > b.Oben)
+            b.Oben = v.Y;
+    }
+}
+
+void ClassPfad::AufloesungReduzieren(int32_t t)
+{
+    if (LastVec() < 2 || (PfadTyp == 1 && LastVec() <= 2))
+        return;
+    // A closed path keeps its closing vertex, or it would open.
+    const bool geschlossen = PfadTyp == 1
+        || (CVec.front()->X == CVec.back()->X && CVec.front()->Y == CVec.back()->Y);
+    auto gesperrt = [this](int32_t i) { return CVec[size_t(i)]->AuflSperre == 1; };
+    auto abstand = [this](int32_t i, int32_t j) { return ModMathe::AbstandVec(CVec[size_t(i)], CVec[size_t(j)]); };
+
+    const int32_t n = LastVec();
+    if (!gesperrt(n - 1) && abstand(n, n - 1) < t)
+        CVec.erase(CVec.begin() + (n - 1));
+
+    int32_t i = 0;
+    while (i < LastVec()) {
+        const bool letzter = i + 1 == LastVec();
+        if (gesperrt(i + 1) || (letzter && geschlossen))
+            ++i;
+        else if (abstand(i, i + 1) < t)
+            CVec.erase(CVec.begin() + (i + 1));
+        else
+            ++i;
+    }
+}
+
+bool ClassPfad::SpiegelnDrehen(int32_t modus, int32_t bezug, int32_t prjX, int32_t prjY,
+                               const ModDiverses::PosStruct& grpPos)
+{
+    int64_t cx = grpPos.x, cy = grpPos.y;
+    if (bezug == 1) {
+        cx = TruncInt(double(prjX) * 0.5);
+        cy = TruncInt(double(prjY) * 0.5);
+    }
+    auto neu = [&](const ClassVector& v, int64_t& x, int64_t& y) {
+        x = v.X;
+        y = v.Y;
+        switch (modus) {
+        case 1:
+            x = 2 * cx - v.X;
+            break;
+        case 2:
+            y = 2 * cy - v.Y;
+            break;
+        case 3:
+            if (bezug == 1) {
+                x = int64_t(prjY) - v.Y;
+                y = v.X;
+            } else {
+                x = cx + cy - v.Y;
+                y = int64_t(v.X) - cx + cy;
+            }
+            break;
+        case 4:
+            if (bezug == 1) {
+                x = v.Y;
+                y = int64_t(prjX) - v.X;
+            } else {
+                x = int64_t(v.Y) + cx - cy;
+                y = cx + cy - v.X;
+            }
+            break;
+        case 5:
+            x = 2 * cx - v.X;
+            y = 2 * cy - v.Y;
+            break;
+        default:
+            break;
+        }
+    };
+    // Every vertex must stay within the 32-bit range, or none is touched.
+    for (const auto& v : CVec) {
+        int64_t x, y;
+        neu(*v, x, y);
+        if (!InInt32(x) || !InInt32(y))
+            return false;
+    }
+    for (const auto& v : CVec) {
+        int64_t x, y;
+        neu(*v, x, y);
+        v->X = int32_t(x);
+        v->Y = int32_t(y);
+    }
+    if (modus == 1 || modus == 2) {
+        // Reversing keeps the tool on the same side of the mirrored contour.
+        WkzFrsPos = Wrap32(-int64_t(WkzFrsPos));
+        DrehePfad();
+    } else {
+        Init();
+    }
+    CMatrix.reset();
+    CTasche.reset();
+    return true;
+}
+
+// ---- copying and dividing ----
+
+void ClassPfad::CopyNach(ClassPfad& ziel, bool nurDaten) const
+{
+    ziel.SetWkzNr(mWkzNr);
+    ziel.WkzFrsPos = WkzFrsPos;
+    ziel.WkzEilTiefe = WkzEilTiefe;
+    ziel.WkzVorschubProz = WkzVorschubProz;
+    ziel.PfadTyp = PfadTyp;
+    ziel.Tasche = Tasche;
+    ziel.FrsPos_InnenAussen = FrsPos_InnenAussen;
+    ziel.FrsRichtung = FrsRichtung;
+    ziel.IstKeineInsel = IstKeineInsel;
+    ziel.IstSpezFkt = IstSpezFkt;
+    ziel.mWkzTiefe = mWkzTiefe;
+    ziel.mWkzAbstechen = mWkzAbstechen;
+    ziel.mWkzSchlichtXY = mWkzSchlichtXY;
+    ziel.mWkzSchlichtZ = mWkzSchlichtZ;
+    ziel.mWkzEckeAbrunden = mWkzEckeAbrunden;
+    ziel.mWkzEckeInnen = mWkzEckeInnen;
+    ziel.mWkzBuendig = mWkzBuendig;
+    ziel.mNachBearbRicht = mNachBearbRicht;
+    ziel.mWkzGanzSchlichtXY = mWkzGanzSchlichtXY;
+    ziel.mWkzNachBearb = mWkzNachBearb;
+    if (nurDaten || &ziel == this)
+        return;
+
+    // The destination keeps its own vertex objects; missing ones are created.
+    ziel.CVec.resize(CVec.size());
+    for (size_t i = 0; i < CVec.size(); ++i) {
+        if (!ziel.CVec[i])
+            ziel.CVec[i] = std::make_shared<ClassVector>();
+        ziel.CVec[i]->X = CVec[i]->X;
+        ziel.CVec[i]->Y = CVec[i]->Y;
+        ziel.CVec[i]->Perfor = CVec[i]->Perfor;
+    }
+    ziel.Init();
+    ziel.MinMaxKonturErmitteln();
+}
+
+void ClassPfad::LinienTeilen()
+{
+    // At least 1 mm, and within the range whose micrometres fit 32 bits.
+    const int32_t mxl = std::clamp<int32_t>(ModContCls::Cfg.MxL, 1, std::numeric_limits<int32_t>::max() / 1000);
+    const int32_t l = mxl * 1000;
+    bool geteilt = false;
+    for (int32_t k = LastVec() - 1; k >= 0; --k) {
+        const auto a = CVec[size_t(k)];
+        const auto b = CVec[size_t(k) + 1];
+        const int32_t d = ModMathe::AbstandVec(a, b);
+        if (d <= l)
+            continue;
+        const int32_t n = TruncInt(std::ceil(double(d) / double(l)));
+        const int32_t s = TruncInt(double(d) / double(n));
+        const int32_t dx = Wrap32(int64_t(b->X) - a->X);
+        const int32_t dy = Wrap32(int64_t(b->Y) - a->Y);
+        std::vector<std::shared_ptr<ClassVector>> neue;
+        neue.reserve(size_t(n) - 1);
+        for (int32_t j = 1; j <= n - 1; ++j) {
+            const float t = float(double(Wrap32(int64_t(j) * s)) / double(d));
+            auto v = std::make_shared<ClassVector>();
+            v->X = TruncInt(double(a->X) + double(dx) * double(t));
+            v->Y = TruncInt(double(a->Y) + double(dy) * double(t));
+            neue.push_back(std::move(v));
+        }
+        CVec.insert(CVec.begin() + (k + 1), neue.begin(), neue.end());
+        geteilt = true;
+    }
+    if (!geteilt)
+        return;
+    Init();
+    ModDiverses::PrjGeandert = true;
+}
+
+// ---- project file ----
+
+void ClassPfad::DictErstellen(const QString& p, bool mitVec) const
+{
+    auto& d = ModDiverses::FilePrj;
+    const QString n = QString::number(PfadNr);
+    d.set(QStringLiteral("Pfad_Anf_") + n, "---");
+    d.set(p + QStringLiteral("_GNr"), GrpNr);
+    d.set(p + QStringLiteral("_SpF"), IstSpezFkt);
+    d.set(p + QStringLiteral("_WNr"), WkzNr());
+    d.set(p + QStringLiteral("_Typ"), PfadTyp);
+    auto wennAb = [&](const char* key, int32_t wert, int32_t ab) {
+        if (wert >= ab)
+            d.set(p + QLatin1String(key), wert);
+    };
+    wennAb("_WTi", mWkzTiefe, 0);
+    wennAb("_WAb", mWkzAbstechen, 0);
+    wennAb("_WSX", mWkzSchlichtXY, 0);
+    wennAb("_WSZ", mWkzSchlichtZ, 0);
+    wennAb("_WEA", mWkzEckeAbrunden, 0);
+    wennAb("_WEI", mWkzEckeInnen, 0);
+    wennAb("_WNB", mWkzNachBearb, 0);
+    wennAb("_WGS", mWkzGanzSchlichtXY, 0);
+    wennAb("_WBu", mWkzBuendig, 0);
+    if (WkzFrsPos != 0)
+        d.set(p + QStringLiteral("_WFP"), WkzFrsPos);
+    wennAb("_WET", WkzEilTiefe, 1);
+    if (WkzVorschubProz != 100)
+        d.set(p + QStringLiteral("_WVP"), WkzVorschubProz);
+    wennAb("_Tas", Tasche, 1);
+    wennAb("_IKI", IstKeineInsel, 1);
+    wennAb("_IFN", ImpFarbNr, 0);
+    if (mitVec) {
+        d.set(p + QStringLiteral("_VAn"), LastVec());
+        for (int32_t i = 0; i <= LastVec(); ++i) {
+            const ClassVector& v = *CVec[size_t(i)];
+            d.set(p + QLatin1Char('V') + QString::number(i),
+                  QString::number(v.X) + QLatin1Char(',') + QString::number(v.Y) + QLatin1Char(',')
+                      + QString::number(v.Perfor));
+        }
+        d.set(p + QStringLiteral("V_End"), "-");
+    } else {
+        d.set(p + QStringLiteral("_VAn"), int32_t(-1));
+    }
+    d.set(QStringLiteral("Pfad_End_") + n, "---");
+}
+
+void ClassPfad::DictAuslesen(const QString& p)
+{
+    const auto& d = ModDiverses::FilePrj;
+    auto lese = [&](const char* key, int32_t def) { return d.intValue(p + QLatin1String(key), def); };
+    GrpNr = lese("_GNr", 0);
+    IstSpezFkt = lese("_SpF", 0);
+    SetWkzNr(lese("_WNr", 0));
+    PfadTyp = lese("_Typ", 0);
+    mWkzTiefe = lese("_WTi", -1);
+    mWkzAbstechen = lese("_WAb", -1);
+    mWkzSchlichtXY = lese("_WSX", -1);
+    mWkzSchlichtZ = lese("_WSZ", -1);
+    mWkzEckeAbrunden = lese("_WEA", -1);
+    mWkzEckeInnen = lese("_WEI", -1);
+    mWkzBuendig = lese("_WBu", -1);
+    mWkzGanzSchlichtXY = lese("_WGS", -1);
+    WkzEilTiefe = lese("_WET", 0);
+    WkzFrsPos = lese("_WFP", 0);
+    WkzVorschubProz = lese("_WVP", 100);
+    Tasche = lese("_Tas", 0);
+    IstKeineInsel = lese("_IKI", 0);
+    ImpFarbNr = lese("_IFN", -1);
+    mWkzNachBearb = lese("_WNB", -1);
+
+    const int32_t letzter = lese("_VAn", 0);
+    CVec.clear();
+    // The vertex lines follow one another; a count beyond the lines present
+    // ends at the first missing one. A line without a readable x and y is
+    // skipped; a missing perforation flag reads as 0.
+    for (int32_t i = 0; i <= letzter; ++i) {
+        const QString key = p + QLatin1Char('V') + QString::number(i);
+        if (!d.contains(key))
+            break;
+        const QStringList f = d.value(key).split(QLatin1Char(','));
+        bool okX = false, okY = false, okP = false;
+        const int32_t x = VecFeld(f.value(0), okX);
+        const int32_t y = VecFeld(f.value(1), okY);
+        const int32_t perfor = VecFeld(f.value(2), okP);
+        if (!okX || !okY)
+            continue;
+        auto v = std::make_shared<ClassVector>();
+        v->X = x;
+        v->Y = y;
+        v->Perfor = okP ? perfor : 0;
+        CVec.push_back(std::move(v));
+    }
+}
+
+// ---- drawing ----
+
+namespace {
+
+const QColor ColRot(248, 24, 24);
+const QColor ColHellgruen(128, 255, 128);
+const QColor ColSilber(192, 192, 192);
+const QColor ColGrau(128, 128, 128);
+const QColor ColSchwarz(0, 0, 0);
+
+}
+
+bool ClassPfad::ImFenster() const
+{
+    const auto& z = ModContCls::CZ;
+    if (!z)
+        return false;
+    return z->Z_ImFenster(GetWkzTyp() == 0 ? *CDimKontur : *CDimFrsBahn);
+}
+
+void ClassPfad::AnzeigenPfad() const
+{
+    const auto& z = ModContCls::CZ;
+    if (!z || !ModDiverses::Graph || IstSpezFkt == 4 || CVec.empty())
+        return;
+    int32_t px = z->mm2PixX(CVec[0]->X);
+    int32_t py = z->mm2PixY(CVec[0]->Y);
+    if (PfadTyp != 2) {
+        for (size_t i = 1; i < CVec.size(); ++i) {
+            const int32_t qx = z->mm2PixX(CVec[i]->X);
+            const int32_t qy = z->mm2PixY(CVec[i]->Y);
+            ClassZeich::GraphLinie(px, py, qx, qy);
+            px = qx;
+            py = qy;
+        }
+    } else if (ClassZeich::GraphPenSizeLesen() == 1) {
+        ClassZeich::GraphRechteckFill(px - 1, py - 1, 3, 3);
+    } else {
+        ClassZeich::GraphRechteckFill(px - 2, py - 2, 5, 5);
+    }
+    ClassZeich::GraphFarbe(ColRot);
+    for (const auto& k : ClsKontKreisZus)
+        z->Z_KreisMM(k->X, k->Y, k->Rad);
+    ClassZeich::GraphFarbe(ColHellgruen);
+    for (const auto& l : ClsKontLinieZus)
+        z->Z_LiniePos(l->A.x, l->A.y, l->E.x, l->E.y);
+}
+
+void ClassPfad::AnzeigenHotSpot(bool grau) const
+{
+    const auto& z = ModContCls::CZ;
+    if (!z || !ModDiverses::Graph || PfadTyp == 2 || CVec.size() < 2)
+        return;
+    const double a = ModMathe::WinkelVec(CVec[0], CVec[1]);
+    const int32_t p0x = z->mm2PixX(CVec[0]->X);
+    const int32_t p0y = z->mm2PixY(CVec[0]->Y);
+    const int32_t tx = TruncInt(p0x + 13.0 * std::cos(a));
+    const int32_t ty = TruncInt(p0y - 13.0 * std::sin(a));
+    ClassZeich::GraphFarbe(grau ? ColSilber : ColSchwarz);
+    ClassZeich::GraphPenSize(2);
+    ClassZeich::GraphLinie(p0x, p0y, tx, ty);
+    for (const double b : {a - 0.7853981635, a + 0.7853981635}) {
+        const int32_t bx = TruncInt(tx - 6.0 * std::cos(b));
+        const int32_t by = TruncInt(ty + 6.0 * std::sin(b));
+        ClassZeich::GraphLinie(bx, by, tx, ty);
+    }
+    ClassZeich::GraphPenSize(1);
+}
+
+void ClassPfad::AnzeigenPerfor() const
+{
+    const auto& z = ModContCls::CZ;
+    if (!z || !ModDiverses::Graph)
+        return;
+    ClassZeich::GraphFarbe(ColSchwarz);
+    ClassZeich::GraphPenSize(1);
+    const int32_t s = 5;
+    for (int32_t i = 1; i <= LastVec() - 1; ++i) {
+        const ClassVector& v = *CVec[size_t(i)];
+        if (v.Perfor != 1)
+            continue;
+        const int32_t px = z->mm2PixX(v.X);
+        const int32_t py = z->mm2PixY(v.Y);
+        ClassZeich::GraphLinie(px + s, py, px, py + s);
+        ClassZeich::GraphLinie(px, py + s, px - s, py);
+        ClassZeich::GraphLinie(px - s, py, px, py - s);
+        ClassZeich::GraphLinie(px, py - s, px + s, py);
+    }
+}
+
+void ClassPfad::AnzeigenFraesbahn() const
+{
+    const auto& z = ModContCls::CZ;
+    if (!z || !ModDiverses::Graph)
+        return;
+    const auto& akt = ModContCls::CAktPfad;
+    const bool zeigen = ModZeich::ZeichPar.ZeigeFrsBahn || (akt && akt->PfadNr == PfadNr);
+    const int32_t r = WkzRadius();
+    const float rp = float(double(r) / double(z->mmProPix));
+    // A tool on the contour shows from one pixel of radius, beside it from half.
+    if (zeigen && (WkzFrsPos != 0 || rp >= 1.0f) && rp >= 0.5f) {
+        const auto& cfg = ModContCls::Cfg;
+        if (WkzFrsPos != 0 && cfg.FPA >= 1) {
+            if (cfg.FPA >= 2 && rp > 1.0f) {
+                ClassZeich::GraphFarbe(ColSilber);
+                for (const auto& l : CFB1)
+                    z->Z_KreisMM(l->E.x, l->E.y, r);
+                if (WkzSchlichtXY() >= 1)
+                    for (const auto& l : CFB2)
+                        z->Z_KreisMM(l->E.x, l->E.y, r);
+            }
+            ClassZeich::GraphFarbe(ColGrau);
+            for (const auto& l : CFB1)
+                l->Anzeigen();
+            for (const auto& l : CFB2)
+                l->Anzeigen();
+        }
+        ClassZeich::GraphFarbe(ColSilber);
+        for (const auto& l : CKont1)
+            l->Anzeigen();
+        for (const auto& l : CKont2)
+            l->Anzeigen();
+        for (const auto& l : ClsKontLinie)
+            l->Anzeigen();
+        for (const auto& b : ClsKontBogen)
+            b->Anzeigen();
+        if (rp > 1.0f)
+            for (const auto& k : ClsKontKreis)
+                k->Anzeigen();
+    }
+}
+
+// ---- display texts ----
+
+QString ClassPfad::DatTiefe() const
+{
+    if (mWkzTiefe == -1)
+        return ModEingabe::Fmt2(CWkz ? CWkz->VorgTiefe : 0);
+    return ModEingabe::Fmt2(mWkzTiefe);
+}
+
+QString ClassPfad::DatAbstechen() const
+{
+    if (mWkzAbstechen == -1) {
+        const auto t = TabellenWkz(mWkzNr);
+        return ModEingabe::Fmt2(t ? t->VorgAbstechen : 0);
+    }
+    return ModEingabe::Fmt2(mWkzAbstechen);
+}
+
+QString ClassPfad::DatSchlichtXY() const
+{
+    if (mWkzSchlichtXY == -1) {
+        const auto t = TabellenWkz(mWkzNr);
+        return ModEingabe::Fmt2(t ? t->VorgSchlichtXY : 0);
+    }
+    return ModEingabe::Fmt2(mWkzSchlichtXY);
+}
+
+QString ClassPfad::DatSchlichtZ() const
+{
+    if (mWkzSchlichtZ == -1) {
+        const auto t = TabellenWkz(mWkzNr);
+        return ModEingabe::Fmt2(t ? t->VorgSchlichtZ : 0);
+    }
+    return ModEingabe::Fmt2(mWkzSchlichtZ);
+}
+
+QString ClassPfad::DatEilTiefe() const
+{
+    // Fmt2 alone would show 0 as ".00".
+    if (WkzEilTiefe != 0)
+        return ModEingabe::Fmt2(WkzEilTiefe);
+    return QStringLiteral("0.00");
+}
+
+QString ClassPfad::DatEckeAbrunden() const
+{
+    if (mWkzEckeAbrunden == -1) {
+        const auto t = TabellenWkz(mWkzNr);
+        return ModEingabe::Fmt2(t ? t->VorgEckeAbrunden : 0);
+    }
+    return ModEingabe::Fmt2(mWkzEckeAbrunden);
+}
+
+QString ClassPfad::DatEckeInnen() const
+{
+    if (mWkzEckeInnen == -1) {
+        const auto t = TabellenWkz(mWkzNr);
+        if (t && t->VorgEckeInnen != 0)
+            return ModEingabe::Sprache(QStringLiteral("Wkz.Ein"), QStringLiteral("Tool On"));
+        return ModEingabe::Sprache(QStringLiteral("Wkz.Aus"), QStringLiteral("Tool Off"));
+    }
+    if (mWkzEckeInnen == 0)
+        return ModEingabe::Sprache(QStringLiteral("Immer Aus "), QStringLiteral("Always Off "));
+    return ModEingabe::Sprache(QStringLiteral("Immer Ein "), QStringLiteral("Always On "));
+}
+
+QString ClassPfad::DatNachBearb() const
+{
+    const auto& kurz = ModEingabe::TxtNachBearbKurz;
+    if (mWkzNachBearb == -1)
+        return ModEingabe::Sprache(QStringLiteral("Wkz:"), QStringLiteral("Tool:"))
+            + kurz.value(CWkz ? CWkz->VorgNachBearb : 0);
+    return kurz.value(mWkzNachBearb);
+}
+
+}

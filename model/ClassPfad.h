@@ -1,0 +1,190 @@
+#pragma once
+// One path of the project: a polyline of vertices in micrometres (open,
+// closed, or a single point standing for a circle), the tool that machines it,
+// the path's own machining values where they differ from the tool's presets,
+// and what is computed from it.
+#include "core/ModDiverses.h"
+#include "model/ClassLinie.h"
+#include "model/ClassMinMax.h"
+#include "model/ClassVector.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ModClass {
+
+class ClassBogen;
+class ClassKontKreis;
+class ClassTasche;
+class ClassMatrix;
+class ClassFrsCode;
+class ClassWkz;
+
+class ClassPfad {
+public:
+    using VecListe = std::vector<std::shared_ptr<ClassVector>>;
+    using LinListe = std::vector<std::shared_ptr<ClassLinie>>;
+    using KreisListe = std::vector<std::shared_ptr<ClassKontKreis>>;
+
+    ClassPfad();
+    virtual ~ClassPfad();
+    ClassPfad(const ClassPfad&) = delete;
+    ClassPfad& operator=(const ClassPfad&) = delete;
+
+    // ---- fields ----
+    int32_t PfadTyp = 0;                 // 0 open, 1 closed, 2 circle (one vertex)
+    int32_t mWkzNr = 0;
+    std::shared_ptr<ClassMinMax> CDimFrsBahn; // area the tool path covers
+    VecListe CVec;                       // vertices in the order of travel
+    int32_t mWkzTiefe = -1;              // overrides: -1 takes the tool's preset
+    int32_t mWkzAbstechen = -1;
+    int32_t mWkzSchlichtXY = -1;
+    int32_t mWkzSchlichtZ = -1;
+    int32_t WkzEilTiefe = 0;             // depth reached at rapid feed
+    int32_t Tasche = 0;                  // pocket type 0..5
+    int32_t WkzVorschubProz = 100;       // feed in percent of the tool's feed
+    int32_t WkzFrsPos = 0;               // 0 on the contour, 1 / -1 beside it
+    int32_t TascheVersatz = 0;
+    int32_t mDatBuendig = 0;
+    int32_t PfadNr = 0;                  // index in the project's path list
+    int32_t mWkzEckeAbrunden = -1;
+    int32_t mWkzEckeInnen = -1;
+    LinListe CLin;                       // contour lines, built by Init
+    LinListe CFB1;                       // tool-centre line at the tool radius
+    LinListe CFB2;                       // ... plus the finishing allowance
+    LinListe CKont1;
+    LinListe CKont2;
+    KreisListe ClsKontKreis;             // full circles of the tool path
+    std::vector<std::shared_ptr<ClassBogen>> ClsKontBogen;
+    LinListe ClsKontLinie;
+    LinListe CKontur;
+    int32_t LaengePfad = 0;
+    int32_t LaengeFraesbahn = 0;
+    int32_t FrsPos_InnenAussen = 0;
+    int32_t LaengeKonturLinks = 0;
+    int32_t FrsRichtung = 0;             // sense of rotation, set by Init
+    int32_t mWkzBuendig = 0;
+    int32_t ImpFarbNr = -1;              // colour of an imported drawing, -1 none
+    std::shared_ptr<ClassTasche> CTasche;
+    LinListe CKontTasche;
+    int32_t IstKeineInsel = 0;
+    LinListe CKontInsel;
+    std::shared_ptr<ClassMatrix> CMatrix;
+    std::shared_ptr<ClassFrsCode> CFrsCode;
+    std::shared_ptr<ClassFrsCode> ClsFrsBahnTasche;
+    std::shared_ptr<ClassFrsCode> ClsFrsBahnSchrupp;
+    std::shared_ptr<ClassFrsCode> ClsFrsBahnSchlicht;
+    int32_t DrvFrsElement = 0;
+    std::shared_ptr<ClassWkz> CWkz;      // the tool, bound by SetWkzNr
+    int32_t IstSpezFkt = 0;              // 0 ordinary, 1/2 fret board, 3 neck, 4 text
+    int32_t mWkzGanzSchlichtXY = 0;
+    int32_t mWkzNachBearb = 0;
+    int32_t mNachBearbRicht = 0;
+    int32_t TextNr = 0;
+    int32_t GrpNr = 0;
+    bool Engstelle = false;
+    int32_t WkzRueckzug = 0;
+    int32_t LastLin = 0;
+    KreisListe ClsKontKreisZus;          // extra circles drawn with the contour
+    bool Merker = false;
+    std::shared_ptr<ClassMinMax> CDimKontur;  // box of the vertices
+    std::shared_ptr<ClassMinMax> CDimFrsPfad; // box of the tool-centre path
+    LinListe ClsKontLinieZus;            // extra lines drawn with the contour
+
+    // ---- operations ----
+    // Reverses the vertex order and the tool side and sense of rotation.
+    virtual void DrehePfad();
+    // Moves every vertex and the boxes and drops the pocket data. A move that
+    // would take a coordinate out of the 32-bit range changes nothing and
+    // returns false.
+    virtual bool Verschieben(int32_t dx, int32_t dy);
+    // True when the path's box overlaps the visible area of the current view.
+    virtual bool ImFenster() const;
+    // The contour in the colour and pen width set, then its extra circles and
+    // lines.
+    virtual void AnzeigenPfad() const;
+    // The start arrow, silver when grau, else black.
+    virtual void AnzeigenHotSpot(bool grau) const;
+    virtual void AnzeigenFraesbahn() const;
+    // Makes vertex k the start point of a closed path; the last vertex, or
+    // vertex 0 of an open path, reverses the path instead. Returns false when
+    // the path is left unchanged because k does not fit it (out of range, or
+    // an inner vertex of an open path).
+    virtual bool StartPosVerschieben(int32_t k);
+    // Stores the nearest vertex inside the current view's window in its VecNr.
+    virtual void FangeNaechsterVec(int32_t x, int32_t y) const;
+    virtual void AnzeigenPerfor() const;
+    // Copies the tool and machining settings, and unless nurDaten the vertex
+    // coordinates, into `ziel`.
+    virtual void CopyNach(ClassPfad& ziel, bool nurDaten) const;
+    // Another tool; every override back to the tool's preset.
+    virtual void WkzUebernehmen(int32_t nr);
+    virtual void MinMaxKonturErmitteln();
+    // Removes vertices closer than `abstand` to the last kept vertex.
+    virtual void AufloesungReduzieren(int32_t abstand);
+    // Mirrors or turns the vertices: mode 1 left/right, 2 top/bottom, 3 a
+    // quarter turn counter-clockwise, 4 clockwise, 5 a half turn. Reference 1
+    // turns about the project (size prjX x prjY), any other about grpPos.
+    // Refused (false, nothing changed) when a coordinate would leave the
+    // 32-bit range.
+    virtual bool SpiegelnDrehen(int32_t modus, int32_t bezug, int32_t prjX, int32_t prjY,
+                                const ModDiverses::PosStruct& grpPos);
+    // Reads the path's block from ModDiverses::FilePrj.
+    virtual void DictAuslesen(const QString& prefix);
+    // Adds the path's block to ModDiverses::FilePrj.
+    virtual void DictErstellen(const QString& prefix, bool mitVec) const;
+    // Divides every line longer than the settings' maximum line length.
+    virtual void LinienTeilen();
+    // Rebuilds the kind of path, the contour lines and the sense of rotation.
+    virtual void Init();
+
+    // Index of the vertex nearest (x, y); 0 for a path without vertices.
+    int32_t ErmittelnNaechsterVec(int32_t x, int32_t y) const;
+
+    // ---- properties ----
+    int32_t WkzNr() const { return mWkzNr; }
+    // Stores the number and binds CWkz to that entry of the tool table; a
+    // number outside the table takes tool 0.
+    void SetWkzNr(int32_t nr);
+    int32_t WkzTiefe() const;
+    void SetWkzTiefe(int32_t v) { mWkzTiefe = v; }
+    int32_t WkzAbstechen() const;
+    void SetWkzAbstechen(int32_t v) { mWkzAbstechen = v; }
+    int32_t WkzSchlichtXY() const;
+    void SetWkzSchlichtXY(int32_t v) { mWkzSchlichtXY = v; }
+    int32_t WkzSchlichtZ() const;
+    void SetWkzSchlichtZ(int32_t v) { mWkzSchlichtZ = v; }
+    int32_t WkzEckeAbrunden() const;
+    void SetWkzEckeAbrunden(int32_t v) { mWkzEckeAbrunden = v; }
+    int32_t WkzEckeInnen() const;
+    void SetWkzEckeInnen(int32_t v) { mWkzEckeInnen = v; }
+    int32_t WkzBuendig() const;
+    void SetWkzBuendig(int32_t v) { mWkzBuendig = v; }
+    int32_t WkzGanzSchlichtXY() const;
+    void SetWkzGanzSchlichtXY(int32_t v) { mWkzGanzSchlichtXY = v; }
+    int32_t WkzNachBearb() const;
+    int32_t WkzNachBearbTyp() const;
+    int32_t WkzNachBearbRicht() const;
+    int32_t WkzRadius() const;
+    int32_t GetWkzTyp() const;
+    int32_t TascheInt() const { return Tasche; }
+    int32_t LastVec() const { return int32_t(CVec.size()) - 1; }
+
+    // ---- display texts ----
+    QString DatTiefe() const;
+    QString DatAbstechen() const;
+    QString DatSchlichtXY() const;
+    QString DatSchlichtZ() const;
+    QString DatEilTiefe() const;
+    QString DatEckeAbrunden() const;
+    QString DatEckeInnen() const;
+    QString DatNachBearb() const;
+
+private:
+    // Entry nr of the tool table, or none.
+    static std::shared_ptr<ClassWkz> TabellenWkz(int32_t nr);
+};
+
+}

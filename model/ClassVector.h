@@ -1,0 +1,26 @@
+#pragma once
+// One vertex of a path: its position in micrometres and the flags that the
+// editing and machining steps attach to it.
+#include "model/ClassPos.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace ModClass {
+
+class ClassVector {
+public:
+    int32_t Perfor = 0;                     // 1: the path is perforated at this vertex
+    std::shared_ptr<ClassPos> InnenEckePos; // inner-corner position of the tool path
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t AuflSperre = 0;                 // 1: thinning must keep this vertex
+
+    // Copies Perfor, X and Y into d; the lock and the inner-corner position
+    // stay as d has them.
+    void CopyTo(ClassVector& d) const;
+    // Hands the position to the debug log.
+    void Deb() const;
+};
+
+}

@@ -1,0 +1,949 @@
+// The board simulator, driven through the slave side of its pseudo-terminal as
+// the program drives the board. No timing is asserted beyond generous
+// deadlines; order and content of the lines are what is checked.
+#include "BoardSim.h"
+#include "PtyClient.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSerialPort>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+
+using boardsim::BoardSim;
+using boardsim::Options;
+using boardsim::Snapshot;
+using boardsim::State;
+using ms = std::chrono::milliseconds;
+
+namespace {
+
+std::string posLine(double x, double y, double z)
+{
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%%M:%.3f,%.3f,%.3f", x, y, z);
+    return buf;
+}
+
+bool near(const std::array<double, 3>& a, const std::array<double, 3>& b)
+{
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(a[i] - b[i]) > 1e-6)
+            return false;
+    return true;
+}
+
+class BoardSimTest : public ::testing::Test {
+protected:
+    void startBoard(Options o = {})
+    {
+        sim = std::make_unique<BoardSim>(o);
+        ASSERT_TRUE(sim->start());
+        client = std::make_unique<PtyClient>(sim->slavePath());
+        ASSERT_TRUE(client->ok());
+        client->skip();
+    }
+    // Sends one command line and answers the board's reply to it.
+    std::string ask(const std::string& line)
+    {
+        client->line(line);
+        return client->waitReply().value_or("<no reply>");
+    }
+    // Index, among the lines read, of the first one equal to text at or after from.
+    std::size_t indexOf(const std::string& text, std::size_t from = 0) const
+    {
+        const auto& l = client->lines();
+        for (std::size_t i = from; i < l.size(); ++i)
+            if (l[i] == text)
+                return i;
+        return std::string::npos;
+    }
+    bool waitFor(const std::function<bool(const Snapshot&)>& pred, ms timeout = ms(10000))
+    {
+        return sim->waitUntil(pred, timeout);
+    }
+
+    std::unique_ptr<BoardSim> sim;
+    std::unique_ptr<PtyClient> client;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- connection
+
+TEST_F(BoardSimTest, ResetByteThenProbeIsAcknowledged)
+{
+    startBoard();
+    client->byte(133);
+    EXPECT_EQ(ask("?"), "&");
+    auto rt = sim->receivedRealtime();
+    ASSERT_FALSE(rt.empty());
+    EXPECT_EQ(rt.front(), 133);
+    EXPECT_EQ(sim->receivedLines(), std::vector<std::string>{"?"});
+}
+
+TEST_F(BoardSimTest, ConfigurationDumpListsEveryKeyAndEndsWithDollarDollar)
+{
+    startBoard();
+    client->write("~");
+    EXPECT_EQ(ask("$$"), "&");
+    std::vector<std::string> keys;
+    ASSERT_TRUE(client->waitLine([&](const std::string& l) {
+        if (l.size() >= 2 && l[0] == '$' && l != "$$")
+            keys.push_back(l.substr(0, 2));
+        return l == "$$";
+    }));
+    EXPECT_EQ(keys, (std::vector<std::string>{"$L", "$V", "$U", "$D", "$N", "$S", "$E", "$R", "$B",
+                                              "$I", "$P", "$T", "$H", "$M", "$F"}));
+}
+
+TEST_F(BoardSimTest, WholeConnectionAndInitialisationSequence)
+{
+    startBoard();
+    client->byte(133);
+    client->skip(ms(200));
+    EXPECT_EQ(ask("?"), "&");
+    client->write("~");
+    EXPECT_EQ(ask("$$"), "&");
+    EXPECT_TRUE(client->waitExact("$$", ms(2000)));
+    // Drive keys and check, then the machine keys and check.
+    for (const char* l : {"$T0", "$H3000", "$M25,100", "$F1000", "$?", "$L300,200,80", "$V5,5,4",
+                          "$U400,400,400", "$D0,0,0", "$N0,0,0", "$S5,5,5", "$E50,50,20",
+                          "$R10,10,5", "$B500,500,300", "$IRKN", "$P0", "$?"})
+        EXPECT_EQ(ask(l), "&") << l;
+    client->write("~");
+    // Reports keep the link alive afterwards.
+    EXPECT_TRUE(client->waitExact("/I", ms(2000)));
+    EXPECT_TRUE(client->waitPrefix("<X0,", ms(2000)));
+    auto rt = sim->receivedRealtime();
+    EXPECT_EQ(rt, (std::vector<std::uint8_t>{133, '~', '~'}));
+    EXPECT_EQ(sim->receivedLines().size(), 19u);
+}
+
+TEST_F(BoardSimTest, UploadedKeysAreAcknowledgedAndShownInTheDump)
+{
+    startBoard();
+    // The order and forms of a configuration upload, then the drive keys.
+    const std::vector<std::pair<std::string, std::string>> upload = {
+        {"$L", "12.5,8,0.5"}, {"$V", "5,4.5,2"}, {"$U", "400,400,200"}, {"$D", "0,1,-1"},
+        {"$N", "0,1,0"},      {"$S", "2,2,1.5"}, {"$E", "40,40,10"},    {"$R", "8,8,.5"},
+        {"$B", "300,300,100"}, {"$I", "RKS"},    {"$P", "3"},           {"$T", "1"},
+        {"$H", "2500"},       {"$M", "25,100"},  {"$F", "20000"},
+    };
+    for (const auto& [key, value] : upload)
+        EXPECT_EQ(ask(key + value), "&") << key << value;
+    EXPECT_EQ(ask("$?"), "&");
+
+    auto cfg = sim->snapshot().config;
+    EXPECT_EQ(cfg["$L"], "12.5,8,0.5");
+    EXPECT_EQ(cfg["$R"], "8,8,0.5");
+    EXPECT_EQ(cfg["$I"], "RKS");
+
+    EXPECT_EQ(ask("$$"), "&");
+    EXPECT_TRUE(client->waitExact("$L12.5,8,0.5"));
+    EXPECT_TRUE(client->waitExact("$D0,1,-1"));
+    EXPECT_TRUE(client->waitExact("$IRKS"));
+    EXPECT_TRUE(client->waitExact("$T1"));
+    EXPECT_TRUE(client->waitExact("$M25,100"));
+    EXPECT_TRUE(client->waitExact("$$"));
+}
+
+TEST_F(BoardSimTest, EmptyInputFunctionListIsAccepted)
+{
+    startBoard();
+    EXPECT_EQ(ask("$IRK"), "&");
+    EXPECT_EQ(ask("$I"), "&");
+    EXPECT_EQ(sim->snapshot().config["$I"], "");
+}
+
+TEST_F(BoardSimTest, ConfigurationCheckRefusesAConfigurationThatCannotMove)
+{
+    startBoard();
+    EXPECT_EQ(ask("$?"), "&");
+    EXPECT_EQ(ask("$L0,200,80"), "&");
+    EXPECT_EQ(ask("$?"), "!E11 $L X");
+    EXPECT_EQ(ask("$L300,200,80"), "&");
+    EXPECT_EQ(ask("$M60,50"), "&");
+    EXPECT_EQ(ask("$?"), "!E16 $M");
+}
+
+// ---------------------------------------------------------------- framing
+
+TEST_F(BoardSimTest, EveryCommandLineGetsExactlyOneReplyInOrder)
+{
+    startBoard();
+    const std::vector<std::string> lines = {"?", "$L1,2,3", "$Q1", ">K1", ">51", "%TX21E", "?"};
+    std::string all;
+    for (const auto& l : lines)
+        all += l + "\r";
+    client->write(all);
+    std::vector<std::string> replies;
+    while (replies.size() < lines.size()) {
+        auto r = client->waitReply();
+        ASSERT_TRUE(r) << "only " << replies.size() << " replies";
+        replies.push_back(*r);
+    }
+    EXPECT_EQ(replies[0], "&");
+    EXPECT_EQ(replies[1], "&");
+    EXPECT_EQ(replies[2][0], '!');
+    EXPECT_EQ(replies[3], "&");
+    EXPECT_EQ(replies[4][0], '!');
+    EXPECT_EQ(replies[5], "&");
+    EXPECT_EQ(replies[6], "&");
+    EXPECT_FALSE(client->waitReply(ms(400))) << "a reply too many";
+    EXPECT_EQ(sim->receivedLines(), lines);
+}
+
+TEST_F(BoardSimTest, MalformedOrUnknownLinesAreRefused)
+{
+    startBoard();
+    const char* bad[] = {
+        "$L1,2",      // three values needed
+        "$Lx,1,2",    // not a number
+        "$U1.5,2,3",  // integers only
+        "$IQ",        // no such input function
+        "$IRR",       // twice the same
+        "$T2",        // drive type is 0 or 1
+        "$M25",       // minimum and maximum
+        "$Q5",        // no such key
+        ">01",        // outputs are 1 to 4
+        ">P101",      // percent
+        ">X",         // no such output command
+        "%",          // nothing to do
+        "%Q1",        // no such motion
+        "%TX1EF2",    // rapid and feed at once
+        "%TX1X2E",    // axis twice
+        "%TX1F0",     // a feed of zero never ends
+        "%RA",        // no such axis
+        "%K20",       // limit and feed
+        "hello",      // unknown command
+    };
+    for (const char* line : bad) {
+        std::string reply = ask(line);
+        EXPECT_EQ(reply[0], '!') << line << " -> " << reply;
+    }
+    auto s = sim->snapshot();
+    EXPECT_EQ(s.queueDepth, 0u);
+    EXPECT_EQ(s.outputs, (std::array<int, 5>{}));
+}
+
+TEST_F(BoardSimTest, LineEndsAndRealTimeBytesInsideALine)
+{
+    startBoard();
+    // CR LF and LF alone end a line; the empty line between gets no reply.
+    client->write("?\r\n");
+    EXPECT_EQ(client->waitReply().value_or(""), "&");
+    client->write("?\n");
+    EXPECT_EQ(client->waitReply().value_or(""), "&");
+    EXPECT_FALSE(client->waitReply(ms(400)));
+    // A real-time byte is acted on at once and is not part of the line.
+    client->write(std::string("$L1,2") + char(146) + ",3\r");
+    EXPECT_EQ(client->waitReply().value_or(""), "&");
+    EXPECT_EQ(sim->snapshot().config["$L"], "1,2,3");
+    EXPECT_EQ(sim->snapshot().feedOverride, 110);
+    // A reset drops a half-received line.
+    client->write(std::string("$L9,9") + char(133) + "?\r");
+    EXPECT_EQ(client->waitReply().value_or(""), "&");
+    EXPECT_EQ(sim->receivedLines().back(), "?");
+    EXPECT_EQ(sim->snapshot().config["$L"], "1,2,3");
+}
+
+TEST_F(BoardSimTest, OverlongLineIsRefusedOnce)
+{
+    startBoard();
+    client->line("$L" + std::string(300, '1'));
+    EXPECT_EQ(client->waitReply().value_or("").substr(0, 3), "!E5");
+    EXPECT_EQ(ask("?"), "&");
+}
+
+// ---------------------------------------------------------------- reports
+
+TEST_F(BoardSimTest, ReportsStateInputsPositionAndOverridesOfItsOwnAccord)
+{
+    startBoard();
+    int state = 0, pos = 0, inputs = 0, feed = 0, speed = 0;
+    client->waitLine(
+        [&](const std::string& l) {
+            state += l == "/I";
+            pos += l == posLine(20, 20, 0);
+            inputs += l == "<X0,Y0,Z0,A0,B0,C0,K0,N0,11,20,30,F0,S0,H0,V0,E0,D0";
+            feed += l == "%F:100,100";
+            speed += l == "%P:100,0";
+            return std::min({state, pos, inputs, feed, speed}) >= 3;
+        },
+        ms(10000));
+    EXPECT_GE(state, 3);
+    EXPECT_GE(pos, 3);
+    EXPECT_GE(inputs, 3);
+    EXPECT_GE(feed, 3);
+    EXPECT_GE(speed, 3);
+    EXPECT_GE(sim->snapshot().reportsSent, 3u);
+}
+
+TEST_F(BoardSimTest, ReportsKeepComingWhileNothingIsAsked)
+{
+    Options o;
+    o.reportPeriodMs = 300;
+    startBoard(o);
+    // Over two seconds a board reporting every 300 ms sends several rounds;
+    // only a generous lower bound is checked.
+    auto lines = client->collect(ms(2000));
+    EXPECT_GE(std::count(lines.begin(), lines.end(), "/I"), 3);
+}
+
+// ---------------------------------------------------------------- moves
+
+TEST_F(BoardSimTest, FeedMoveTakesTimeAndEndsAtTheTarget)
+{
+    startBoard();
+    // 10 mm at 10 mm/s: about a second.
+    EXPECT_EQ(ask("%TX30Y20F10.0"), "&");
+    auto during = sim->snapshot();
+    EXPECT_EQ(during.state, State::Running);
+    EXPECT_FALSE(near(during.pos, {30, 20, 0}));
+    EXPECT_TRUE(client->waitExact("/R"));
+    ASSERT_TRUE(client->waitExact(posLine(30, 20, 0), ms(10000)));
+    std::size_t at = client->taken() - 1;
+    ASSERT_TRUE(client->waitExact("/I"));
+    EXPECT_EQ(indexOf("/I", at), client->taken() - 1) << "idle right after the final position";
+    auto s = sim->snapshot();
+    EXPECT_TRUE(near(s.pos, {30, 20, 0}));
+    EXPECT_EQ(s.state, State::Idle);
+    EXPECT_DOUBLE_EQ(s.modalFeed, 10.0);
+    EXPECT_EQ(s.completedMoves, 1u);
+}
+
+TEST_F(BoardSimTest, PositionAdvancesBetweenStartAndTarget)
+{
+    startBoard();
+    EXPECT_EQ(ask("%TX25F2.5"), "&");  // 5 mm at 2.5 mm/s
+    // Some report during the move lies strictly between start and target.
+    auto mid = client->waitLine([](const std::string& l) {
+        if (l.rfind("%M:", 0) != 0)
+            return false;
+        double x = std::atof(l.c_str() + 3);
+        return x > 20.0 && x < 25.0;
+    }, ms(10000));
+    EXPECT_TRUE(mid);
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.state == State::Idle; }));
+    EXPECT_TRUE(near(sim->snapshot().pos, {25, 20, 0}));
+}
+
+TEST_F(BoardSimTest, MoveLineFormsOfTheProgram)
+{
+    Options o;
+    o.speedFactor = 50;
+    startBoard(o);
+    struct Case { const char* line; std::array<double, 3> pos; };
+    const Case cases[] = {
+        {"%X12.5Y40E", {12.5, 40, 0}},       // referenced rapid
+        {"%TZ-2F5.0", {12.5, 40, -2}},       // unreferenced, Z alone, first feed
+        {"%Y10", {12.5, 10, -2}},            // feed unchanged
+        {"%TX.5Y-.25E", {0.5, -0.25, -2}},   // values below one millimetre
+        {"%TXZE", {0, -0.25, 0}},            // an empty number is zero
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ask(c.line), "&") << c.line;
+        EXPECT_TRUE(waitFor([&](const Snapshot& s) {
+            return s.state == State::Idle && near(s.pos, c.pos);
+        })) << c.line;
+    }
+    EXPECT_DOUBLE_EQ(sim->snapshot().modalFeed, 5.0);
+}
+
+TEST_F(BoardSimTest, FullPlannerHoldsTheAcknowledgementUntilASlotFrees)
+{
+    Options o;
+    o.queueCapacity = 2;
+    startBoard(o);
+    std::string all;
+    for (int i = 1; i <= 5; ++i)
+        all += "%TX" + std::to_string(20 + i) + "F5.0\r";  // 1 mm each at 5 mm/s
+    client->write(all);
+    std::uint64_t completedAtLastAck = 0;
+    for (int i = 1; i <= 5; ++i) {
+        ASSERT_TRUE(client->waitExact("&", ms(10000))) << "ack " << i;
+        if (i == 5)
+            completedAtLastAck = sim->snapshot().completedMoves;
+    }
+    // The fifth line found the planner full until the third move was done.
+    EXPECT_GE(completedAtLastAck, 3u);
+    EXPECT_LE(sim->snapshot().maxQueueDepth, 2u);
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.completedMoves == 5 && s.state == State::Idle; }));
+    EXPECT_TRUE(near(sim->snapshot().pos, {25, 20, 0}));
+}
+
+// ---------------------------------------------------------------- homing
+
+TEST_F(BoardSimTest, HomingReportsHomingThenPositionThenIdle)
+{
+    Options o;
+    o.startPos = {2, 1.5, 1};
+    startBoard(o);
+    EXPECT_EQ(ask("%RZ"), "&");
+    ASSERT_TRUE(client->waitExact("/I", ms(10000)));
+    EXPECT_EQ(ask("%RY"), "&");
+    EXPECT_TRUE(client->waitExact("/H"));
+    ASSERT_TRUE(client->waitExact(posLine(2, 0, 0), ms(10000)));
+    std::size_t at = client->taken() - 1;
+    ASSERT_TRUE(client->waitExact("/I"));
+    EXPECT_EQ(indexOf("/I", at), client->taken() - 1) << "position reported before idle";
+    EXPECT_EQ(ask("%RX"), "&");
+    ASSERT_TRUE(client->waitExact(posLine(0, 0, 0), ms(10000)));
+    auto s = sim->snapshot();
+    EXPECT_EQ(s.homed, (std::array<bool, 3>{true, true, true}));
+}
+
+TEST_F(BoardSimTest, HomingGoesToTheReferenceSideOfTheAxis)
+{
+    Options o;
+    o.speedFactor = 20;
+    startBoard(o);
+    EXPECT_EQ(ask("$L100,50,30"), "&");
+    EXPECT_EQ(ask("$N1,0,0"), "&");
+    EXPECT_EQ(ask("%RX"), "&");
+    EXPECT_EQ(ask("%RY"), "&");
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.homed[0] && s.homed[1] && s.state == State::Idle; }));
+    EXPECT_TRUE(near(sim->snapshot().pos, {100, 0, 0}));
+    EXPECT_FALSE(sim->snapshot().homed[2]);
+}
+
+TEST_F(BoardSimTest, FailedHomingReportsRefAlarmAndStandsUnreferenced)
+{
+    Options o;
+    o.startPos = {1, 1, 0};
+    startBoard(o);
+    sim->failNextHoming(1);
+    EXPECT_EQ(ask("%RY"), "&");
+    EXPECT_TRUE(client->waitExact("/A:Ref Y", ms(10000)));
+    EXPECT_TRUE(client->waitExact("/I"));
+    auto s = sim->snapshot();
+    EXPECT_FALSE(s.homed[1]);
+    EXPECT_EQ(s.state, State::Idle);
+    // The alarm does not latch: the next homing works.
+    EXPECT_EQ(ask("%RY"), "&");
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.homed[1]; }));
+}
+
+// ---------------------------------------------------------------- probing
+
+TEST_F(BoardSimTest, ProbeReportsTheLengthBeforeItsAcknowledgementAndReturnsToTheTop)
+{
+    Options o;
+    o.startPos = {10, 10, 0};
+    o.probeContactZ = 3.25;
+    startBoard(o);
+    client->line("%K20,10");
+    EXPECT_TRUE(client->waitExact("/K"));
+    EXPECT_TRUE(client->waitPrefix("<X0,Y0,Z0,A0,B0,C0,K1", ms(10000)));
+    ASSERT_TRUE(client->waitExact("%K:3.250", ms(10000)));
+    EXPECT_EQ(client->waitReply(ms(10000)).value_or(""), "&");
+    auto s = sim->snapshot();
+    EXPECT_TRUE(near(s.pos, {10, 10, 0}));
+    EXPECT_EQ(s.state, State::Idle);
+    EXPECT_EQ(s.inputs['K'], 0);
+}
+
+TEST_F(BoardSimTest, ProbeWithoutContactAcknowledgesWithoutALengthReport)
+{
+    struct Case { std::optional<double> contact; const char* line; };
+    const Case cases[] = {
+        {std::nullopt, "%K5,20"},  // no sensor at all
+        {30.0, "%K5,20"},          // the sensor lies beyond the limit
+    };
+    for (const auto& c : cases) {
+        Options o;
+        o.probeContactZ = c.contact;
+        startBoard(o);
+        client->line(c.line);
+        auto reply = client->waitReply(ms(10000));
+        EXPECT_EQ(reply.value_or(""), "&");
+        const auto& l = client->lines();
+        EXPECT_TRUE(std::none_of(l.begin(), l.end(), [](const std::string& x) { return x.rfind("%K:", 0) == 0; }));
+        EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const std::string& x) { return x[0] == ';'; }));
+        EXPECT_DOUBLE_EQ(sim->snapshot().pos[2], 0.0);
+    }
+}
+
+// ---------------------------------------------------------------- real-time bytes
+
+TEST_F(BoardSimTest, OverrideBytesStepAndReset)
+{
+    startBoard();
+    struct Case { std::vector<std::uint8_t> bytes; const char* report; int feed, speed; };
+    const Case cases[] = {
+        {{146, 146}, "%F:100,120", 120, 100},
+        {{145}, "%F:100,110", 110, 100},
+        {{144}, "%F:100,100", 100, 100},
+        {{154}, "%P:110,0", 100, 110},
+        {{153, 153, 153}, "%P:80,0", 100, 80},
+        {{152}, "%P:100,0", 100, 100},
+    };
+    for (const auto& c : cases) {
+        for (auto b : c.bytes)
+            client->byte(b);
+        EXPECT_TRUE(client->waitExact(c.report)) << c.report;
+        auto s = sim->snapshot();
+        EXPECT_EQ(s.feedOverride, c.feed) << c.report;
+        EXPECT_EQ(s.spindleOverride, c.speed) << c.report;
+    }
+    // Limits: ten steps down stop at 10 %.
+    for (int i = 0; i < 12; ++i)
+        client->byte(145);
+    EXPECT_TRUE(client->waitExact("%F:100,10"));
+    EXPECT_EQ(ask("?"), "&");
+    EXPECT_EQ(sim->snapshot().feedOverride, 10);
+}
+
+TEST_F(BoardSimTest, FeedHoldStopsTheMoveAndCycleStartResumesIt)
+{
+    startBoard();
+    EXPECT_EQ(ask("%TX40F5.0"), "&");  // 20 mm at 5 mm/s: four seconds
+    EXPECT_TRUE(client->waitExact("/R"));
+    client->byte(131);
+    EXPECT_TRUE(client->waitExact("/S:1"));
+    auto held = sim->snapshot();
+    EXPECT_EQ(held.state, State::Stopped);
+    client->collect(ms(300));
+    EXPECT_TRUE(near(sim->snapshot().pos, held.pos)) << "no motion while held";
+    client->byte(132);
+    EXPECT_TRUE(client->waitExact("/S:0"));
+    EXPECT_TRUE(client->waitExact(posLine(40, 20, 0), ms(15000)));
+    EXPECT_TRUE(client->waitExact("/I"));
+}
+
+TEST_F(BoardSimTest, HoldAndCycleStartDoNothingWhileIdle)
+{
+    startBoard();
+    client->byte(131);
+    client->byte(132);
+    EXPECT_EQ(ask("?"), "&");
+    auto lines = client->collect(ms(400));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "/S:1"), 0);
+    EXPECT_EQ(sim->snapshot().state, State::Idle);
+}
+
+TEST_F(BoardSimTest, ParkRaisesZAndContinueReturnsAndFinishesTheMove)
+{
+    Options o;
+    o.startPos = {20, 20, 4};
+    startBoard(o);
+    EXPECT_EQ(ask(">P50"), "&");
+    EXPECT_EQ(ask("%TX30F4.0"), "&");  // 10 mm at 4 mm/s
+    EXPECT_TRUE(client->waitExact("/R"));
+    client->byte(128);
+    EXPECT_TRUE(client->waitExact("/P:2"));
+    EXPECT_TRUE(client->waitExact("/P:3", ms(10000)));
+    auto parked = sim->snapshot();
+    EXPECT_EQ(parked.state, State::Parked);
+    EXPECT_DOUBLE_EQ(parked.pos[2], 0.0);
+    EXPECT_GT(parked.pos[0], 20.0 - 1e-9);
+    EXPECT_LT(parked.pos[0], 30.0);
+    EXPECT_EQ(parked.spindlePercent, 0);
+    EXPECT_EQ(parked.queueDepth, 1u) << "the interrupted move is kept";
+
+    client->byte(129);
+    EXPECT_TRUE(client->waitExact("/P:7", ms(10000)));
+    EXPECT_EQ(sim->snapshot().spindlePercent, 50);
+    EXPECT_TRUE(client->waitExact(posLine(30, 20, 4), ms(15000)));
+    EXPECT_TRUE(client->waitExact("/I"));
+    EXPECT_EQ(sim->snapshot().completedMoves, 1u);
+}
+
+TEST_F(BoardSimTest, AbortFromParkDropsTheRestAndStands)
+{
+    Options o;
+    o.startPos = {20, 20, 2};
+    startBoard(o);
+    EXPECT_EQ(ask("%TX30F2.0"), "&");
+    EXPECT_EQ(ask("%TY30F2.0"), "&");
+    client->byte(128);
+    EXPECT_TRUE(client->waitExact("/P:3", ms(10000)));
+    client->byte(130);
+    EXPECT_TRUE(client->waitExact("/P:0"));
+    EXPECT_TRUE(client->waitExact("/I"));
+    auto s = sim->snapshot();
+    EXPECT_EQ(s.queueDepth, 0u);
+    EXPECT_EQ(s.state, State::Idle);
+    EXPECT_LT(s.pos[0], 30.0);
+    // The board takes new commands afterwards.
+    EXPECT_EQ(ask("%TX21E"), "&");
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.state == State::Idle && s.pos[0] == 21.0; }));
+}
+
+TEST_F(BoardSimTest, AbortDuringAMoveStopsWhereTheMachineIs)
+{
+    startBoard();
+    EXPECT_EQ(ask("%TX60F2.0"), "&");
+    EXPECT_TRUE(client->waitExact("/R"));
+    client->byte(130);
+    EXPECT_TRUE(client->waitExact("/I"));
+    auto s = sim->snapshot();
+    EXPECT_LT(s.pos[0], 60.0);
+    EXPECT_EQ(s.queueDepth, 0u);
+}
+
+TEST_F(BoardSimTest, AbortDuringProbingRefusesTheProbeCommand)
+{
+    Options o;
+    o.probeContactZ = 40;
+    startBoard(o);
+    client->line("%K60,2");
+    EXPECT_TRUE(client->waitExact("/K"));
+    client->byte(130);
+    EXPECT_EQ(client->waitReply().value_or("").substr(0, 3), "!E6");
+    EXPECT_TRUE(client->waitExact("/I"));
+}
+
+TEST_F(BoardSimTest, ResetStopsEverythingAndForgetsHoming)
+{
+    Options o;
+    o.startPos = {0.5, 0, 0};
+    o.speedFactor = 10;
+    startBoard(o);
+    EXPECT_EQ(ask("%RX"), "&");
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.homed[0]; }));
+    EXPECT_EQ(ask(">31"), "&");
+    EXPECT_EQ(ask(">K1"), "&");
+    EXPECT_EQ(ask(">P30"), "&");
+    client->byte(146);
+    EXPECT_EQ(ask("%TX200F1.0"), "&");
+    client->byte(133);
+    EXPECT_EQ(ask("?"), "&");
+    auto s = sim->snapshot();
+    EXPECT_EQ(s.state, State::Idle);
+    EXPECT_EQ(s.queueDepth, 0u);
+    EXPECT_FALSE(s.homed[0]);
+    EXPECT_EQ(s.outputs[3], 0);
+    EXPECT_EQ(s.coolant, 0);
+    EXPECT_EQ(s.spindlePercent, 0);
+    EXPECT_EQ(s.feedOverride, 100);
+    EXPECT_LT(s.pos[0], 200.0);
+}
+
+// ---------------------------------------------------------------- outputs
+
+TEST_F(BoardSimTest, LidOutputMovesTheLidBetweenItsEndSwitches)
+{
+    startBoard();
+    EXPECT_EQ(ask(">11"), "&");
+    // Opening: "closed" (input 1) drops first, then "open" (input 2) rises.
+    EXPECT_TRUE(client->waitPrefix("<X0,Y0,Z0,A0,B0,C0,K0,N0,10,20"));
+    EXPECT_TRUE(client->waitPrefix("<X0,Y0,Z0,A0,B0,C0,K0,N0,10,21"));
+    EXPECT_EQ(ask(">10"), "&");
+    EXPECT_TRUE(client->waitPrefix("<X0,Y0,Z0,A0,B0,C0,K0,N0,10,20"));
+    EXPECT_TRUE(client->waitPrefix("<X0,Y0,Z0,A0,B0,C0,K0,N0,11,20"));
+    EXPECT_EQ(sim->snapshot().outputs[1], 0);
+}
+
+TEST_F(BoardSimTest, JammedLidKeepsItsEndSwitches)
+{
+    startBoard();
+    sim->setLidJammed(true);
+    EXPECT_EQ(ask(">11"), "&");
+    client->collect(ms(1500));
+    auto s = sim->snapshot();
+    EXPECT_EQ(s.outputs[1], 1);
+    EXPECT_EQ(s.inputs['1'], 1);
+    EXPECT_EQ(s.inputs['2'], 0);
+}
+
+TEST_F(BoardSimTest, ClampCoolantSpindleAndLaserOutputs)
+{
+    Options o;
+    o.speedFactor = 20;
+    startBoard(o);
+    EXPECT_EQ(ask(">31"), "&");
+    EXPECT_EQ(ask(">21"), "&");
+    EXPECT_EQ(ask(">K1"), "&");
+    EXPECT_EQ(ask("$H500"), "&");
+    EXPECT_EQ(ask(">P40"), "&");
+    EXPECT_TRUE(client->waitPrefix("%P:100,40"));
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.inputs.at('F') == 1 && s.inputs.at('D') == 1; }));
+    // The laser switches in the order of the moves around it.
+    EXPECT_EQ(ask("%TX21E"), "&");
+    EXPECT_EQ(ask(">E"), "&");
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.laserOn; }));
+    EXPECT_EQ(ask(">A"), "&");
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return !s.laserOn; }));
+    EXPECT_EQ(ask(">P0"), "&");
+    auto s = sim->snapshot();
+    EXPECT_EQ(s.outputs[3], 1);
+    EXPECT_EQ(s.outputs[2], 1);
+    EXPECT_EQ(s.coolant, 1);
+    EXPECT_EQ(s.inputs['F'], 0);
+    EXPECT_EQ(s.inputs['D'], 0);
+}
+
+TEST_F(BoardSimTest, InputLevelsSetFromOutsideAreReported)
+{
+    startBoard();
+    sim->setInput('N', 1);
+    sim->setInput('3', 1);
+    sim->setInput('X', 1);
+    EXPECT_TRUE(client->waitExact("<X1,Y0,Z0,A0,B0,C0,K0,N1,11,20,31,F0,S0,H0,V0,E0,D0"));
+}
+
+// ---------------------------------------------------------------- faults
+
+TEST_F(BoardSimTest, SilentBoardAnswersNothingUntilItSpeaksAgain)
+{
+    startBoard();
+    sim->setSilent(true);
+    client->skip(ms(100));
+    client->line("?");
+    client->collect(ms(800));
+    EXPECT_TRUE(client->raw().empty()) << client->raw();
+    sim->setSilent(false);
+    EXPECT_EQ(ask("?"), "&");
+    EXPECT_TRUE(client->waitExact("/I"));
+}
+
+TEST_F(BoardSimTest, RefusedLineIsAnsweredWithTheGivenErrorAndNotCarriedOut)
+{
+    startBoard();
+    sim->refuseLines("$V", "E12");
+    EXPECT_EQ(ask("$L1,2,3"), "&");
+    EXPECT_EQ(ask("$V7,7,7"), "!E12");
+    EXPECT_EQ(sim->snapshot().config["$V"], "5,5,4");
+    EXPECT_EQ(ask("$V7,7,7"), "&") << "only the next one";
+    sim->refuseLines("", "!E99 busy", -1);
+    EXPECT_EQ(ask("?"), "!E99 busy");
+    EXPECT_EQ(ask("$?"), "!E99 busy");
+    sim->clearLineFaults();
+    EXPECT_EQ(ask("?"), "&");
+}
+
+TEST_F(BoardSimTest, IgnoredLineGetsNoReplyWhileReportsGoOn)
+{
+    startBoard();
+    sim->ignoreLines("$$");
+    client->line("$$");
+    bool reports = false;
+    auto reply = client->waitLine([&](const std::string& l) {
+        reports = reports || l == "/I";
+        return l == "&" || l[0] == '!';
+    }, ms(1200));
+    EXPECT_FALSE(reply);
+    EXPECT_TRUE(reports);
+    EXPECT_EQ(ask("$$"), "&");
+}
+
+TEST_F(BoardSimTest, DumpWithoutItsEnd)
+{
+    startBoard();
+    sim->setOmitDumpEnd(true);
+    EXPECT_EQ(ask("$$"), "&");
+    EXPECT_TRUE(client->waitPrefix("$F"));
+    EXPECT_FALSE(client->waitExact("$$", ms(800)));
+}
+
+TEST_F(BoardSimTest, AlarmStopsMotionRefusesMovesAndUnlockLiftsIt)
+{
+    startBoard();
+    EXPECT_EQ(ask("%TX60F2.0"), "&");
+    EXPECT_TRUE(client->waitExact("/R"));
+    sim->raiseAlarm("Limit X");
+    EXPECT_TRUE(client->waitExact("/A:Limit X"));
+    auto s = sim->snapshot();
+    EXPECT_EQ(s.state, State::Alarm);
+    EXPECT_EQ(s.alarmText, "Limit X");
+    EXPECT_EQ(s.queueDepth, 0u);
+    EXPECT_EQ(ask("%TX21E").substr(0, 3), "!E3");
+    EXPECT_EQ(ask("?"), "&") << "the probe is still answered";
+    auto lines = client->collect(ms(700));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "/I"), 0) << "no idle report while alarmed";
+    client->write("~");
+    EXPECT_TRUE(client->waitExact("/I"));
+    EXPECT_EQ(ask("%TX21E"), "&");
+}
+
+TEST_F(BoardSimTest, AlarmWithoutText)
+{
+    startBoard();
+    sim->raiseAlarm("");
+    EXPECT_TRUE(client->waitExact("/A"));
+    client->byte(133);
+    EXPECT_TRUE(client->waitExact("/I"));
+    EXPECT_EQ(sim->snapshot().state, State::Idle);
+}
+
+TEST_F(BoardSimTest, GarbageBytesArriveUnchanged)
+{
+    startBoard();
+    const std::string junk = std::string("\xc8") + "A" + "\x81" + "\xff" + "#?x\r\n";
+    sim->sendRaw(junk);
+    client->waitLine([](const std::string& l) { return l.find("#?x") != std::string::npos; });
+    EXPECT_NE(client->raw().find(junk), std::string::npos);
+}
+
+TEST_F(BoardSimTest, DroppedConnectionClosesTheDeviceAndReconnectMakesANewOne)
+{
+    auto dir = std::filesystem::temp_directory_path() / ("kaveldev-drop-" + std::to_string(::getpid()));
+    Options o;
+    o.linkPath = (dir / "ttyUSB0").string();
+    startBoard(o);
+    EXPECT_TRUE(std::filesystem::is_symlink(o.linkPath));
+    sim->dropConnection();
+    EXPECT_TRUE(sim->slavePath().empty());
+    EXPECT_FALSE(std::filesystem::is_symlink(o.linkPath));
+    // The program's side sees the line go: read ends or fails.
+    bool gone = false;
+    for (int i = 0; i < 50 && !gone; ++i)
+        gone = !client->pump(ms(100));
+    EXPECT_TRUE(gone);
+
+    ASSERT_TRUE(sim->reconnect());
+    EXPECT_EQ(std::filesystem::read_symlink(o.linkPath).string(), sim->slavePath());
+    client = std::make_unique<PtyClient>(o.linkPath);
+    ASSERT_TRUE(client->ok());
+    EXPECT_EQ(ask("?"), "&");
+    sim->stop();
+    std::filesystem::remove_all(dir);
+}
+
+// ---------------------------------------------------------------- device
+
+TEST_F(BoardSimTest, LinkInADeviceFolderPointsAtAnOpenForAllDevice)
+{
+    auto dir = std::filesystem::temp_directory_path() / ("kaveldev-" + std::to_string(::getpid()));
+    Options o;
+    o.linkPath = (dir / "ttyUSB0").string();
+    startBoard(o);
+    ASSERT_TRUE(std::filesystem::is_symlink(o.linkPath));
+    EXPECT_EQ(std::filesystem::read_symlink(o.linkPath).string(), sim->slavePath());
+    struct stat st{};
+    ASSERT_EQ(::stat(o.linkPath.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0666u);
+    sim->stop();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(o.linkPath)));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(BoardSimTest, ConnectionsComeAndGoWithoutLosingTheBoard)
+{
+    Options o;
+    o.reportPeriodMs = 10;  // about 10 kB of reports per second
+    startBoard(o);
+    const std::string path = sim->slavePath();
+    client.reset();
+    // While nobody listens the reports are lost rather than piled up, so a
+    // new connection finds only a little old input and the board answers.
+    std::this_thread::sleep_for(ms(1500));
+    client = std::make_unique<PtyClient>(path);
+    ASSERT_TRUE(client->ok());
+    client->collect(ms(100));
+    EXPECT_LT(client->raw().size(), 8000u);
+    EXPECT_EQ(ask("?"), "&");
+}
+
+#ifdef BOARDSIM_EXE
+TEST(BoardSimProgram, PrintsTheDeviceAnswersAndQuitsOnCommand)
+{
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(fromChild), 0);
+    auto dir = std::filesystem::temp_directory_path() / ("kaveldev-exe-" + std::to_string(::getpid()));
+    const std::string link = (dir / "ttyS9").string();
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(toChild[0], 0);
+        ::dup2(fromChild[1], 1);
+        ::close(toChild[1]);
+        ::close(fromChild[0]);
+        ::execl(BOARDSIM_EXE, BOARDSIM_EXE, "--link", link.c_str(), "--quiet", (char*)nullptr);
+        ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    std::string out;
+    char c;
+    pollfd p{fromChild[0], POLLIN, 0};
+    while (out.find('\n') == std::string::npos && ::poll(&p, 1, 10000) > 0 && ::read(fromChild[0], &c, 1) == 1)
+        out.push_back(c);
+    ASSERT_NE(out.find('\n'), std::string::npos);
+    const std::string path = out.substr(0, out.find('\n'));
+    EXPECT_EQ(path.rfind("/dev/pts/", 0), 0u) << path;
+    {
+        PtyClient board(link);
+        ASSERT_TRUE(board.ok());
+        board.line("?");
+        EXPECT_EQ(board.waitReply().value_or(""), "&");
+    }
+    const char quit[] = "quit\n";
+    ASSERT_EQ(::write(toChild[1], quit, sizeof quit - 1), ssize_t(sizeof quit - 1));
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 100 && done == 0; ++i) {
+        done = ::waitpid(pid, &status, WNOHANG);
+        if (done == 0)
+            std::this_thread::sleep_for(ms(100));
+    }
+    if (done == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    EXPECT_EQ(done, pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link)));
+    ::close(toChild[1]);
+    ::close(fromChild[0]);
+    std::filesystem::remove_all(dir);
+}
+#endif
+
+// ---------------------------------------------------------------- through Qt's serial port
+
+TEST_F(BoardSimTest, SerialPortOpensTheLinkTwiceAndExchangesLines)
+{
+    auto dir = std::filesystem::temp_directory_path() / ("kaveldev-qt-" + std::to_string(::getpid()));
+    Options o;
+    o.linkPath = (dir / "ttyUSB0").string();
+    startBoard(o);
+    client.reset();
+
+    // What a device-folder scan sees of the link: read and write for everybody.
+    const QFileInfo info(QString::fromStdString(o.linkPath));
+    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                    | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    EXPECT_EQ(info.permissions() & (rw | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther), rw);
+
+    for (int round = 0; round < 2; ++round) {
+        QSerialPort port;
+        port.setPortName(QString::fromStdString(o.linkPath));
+        port.setBaudRate(QSerialPort::Baud115200);
+        port.setParity(QSerialPort::NoParity);
+        port.setDataBits(QSerialPort::Data8);
+        port.setStopBits(QSerialPort::OneStop);
+        ASSERT_TRUE(port.open(QIODevice::ReadWrite)) << port.errorString().toStdString();
+        port.write(QByteArray(1, char(133)));
+        port.write("?\r");
+        port.flush();
+        QByteArray got;
+        QElapsedTimer t;
+        t.start();
+        while (!got.contains("&\r\n") && t.elapsed() < 5000) {
+            if (port.waitForReadyRead(200))
+                got += port.readAll();
+        }
+        EXPECT_TRUE(got.contains("&\r\n")) << "round " << round;
+        port.close();
+    }
+    auto rt = sim->receivedRealtime();
+    EXPECT_EQ(std::count(rt.begin(), rt.end(), 133), 2);
+    sim->stop();
+    std::filesystem::remove_all(dir);
+}

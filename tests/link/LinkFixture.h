@@ -1,0 +1,83 @@
+#pragma once
+// A driver connected to a pseudo-terminal whose master side the test plays.
+#include "MiniBoard.h"
+
+#include "app/ModContCls.h"
+#include "core/ModDiverses.h"
+#include "machine/ClassCncKavel.h"
+#include "machine/ClassEing.h"
+#include "machine/ModMaschine_Link.h"
+#include "machine/SerialPort.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+class LinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModulZuruecksetzen();
+        drv = std::make_shared<ModClass::ClassCncKavel>();
+        ModMaschine::CDrv = drv;
+        ASSERT_TRUE(board.Ok());
+        auto& p = ModMaschine::RS232();
+        p.Schliessen();
+        ASSERT_TRUE(p.Einstellungen(14, 0, 3, 2));
+        p.Geraet(board.SlavePfad());
+        ASSERT_TRUE(p.Verbinden());
+    }
+
+    void TearDown() override
+    {
+        ModMaschine::WatchdogStop();
+        ModMaschine::RS232().Schliessen();
+        ModMaschine::CDrv.reset();
+        ModulZuruecksetzen();
+        PtyBoard::Laufen(1);
+    }
+
+    static void ModulZuruecksetzen()
+    {
+        using namespace ModMaschine;
+        WatchdogStop();
+        BefImPuffer = 0;
+        RsEmpfang = 0;
+        FehlerText.clear();
+        AlarmText.clear();
+        M_LetztPos = {0, 0, 0};
+        M_Pos = {0, 0, 0};
+        M_RefOk = {false, false, false};
+        IstAufFixPos = false;
+        LaufFehler = false;
+        mMaschineLaeuft = false;
+        mMaschStatus = 0;
+        LetztMaschStatus = 0;
+        DrvOk = false;
+        mRefOk = false;
+        KorPos = 0;
+        OverrideDrehzProz = 0;
+        OverrideVorschProz = 0;
+        LattePanda = 0;
+        LetztParkNr = 0;
+        ParkTi = 0;
+        F_Status = 0;
+        CEing = std::make_shared<ModClass::ClassEing>();
+        ModDiverses::KavelClose = false;
+        ModContCls::ProtokollDat.clear();
+        ModContCls::ProtokollStat.clear();
+        ModClass::ClassCncKavel::EmpfZeile().clear();
+    }
+
+    // Lets the board's bytes reach the program and be handled.
+    void Zustellen(int ms = 50)
+    {
+        PtyBoard::Laufen(ms);
+        for (int i = 0; i < 20 && ModMaschine::RS232().BytesVerfuegbar() > 0; ++i)
+            drv->Empfangen();
+    }
+
+    bool ImProtokoll(const QString& zeile) const { return ModContCls::ProtokollDat.contains(zeile); }
+
+    MiniBoard board;
+    std::shared_ptr<ModClass::ClassCncKavel> drv;
+};

@@ -1,0 +1,260 @@
+// Lines, arcs and circles of contours and tool paths.
+#include "app/ModContCls.h"
+#include "model/ClassBogen.h"
+#include "model/ClassLinie.h"
+#include "model/ClassMinMax.h"
+#include "model/ClassVector.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+using ModClass::ClassBogen;
+using ModClass::ClassLinie;
+using ModClass::ClassMinMax;
+using ModClass::ClassVector;
+using ModDiverses::PosStruct;
+
+namespace {
+
+ClassLinie Linie(int32_t ax, int32_t ay, int32_t ex, int32_t ey)
+{
+    ClassVector a, e;
+    a.X = ax;
+    a.Y = ay;
+    e.X = ex;
+    e.Y = ey;
+    ClassLinie l;
+    l.LinieErstellen(a, e);
+    return l;
+}
+
+}
+
+TEST(Linie, DirectionAngleAndLength)
+{
+    struct Fall {
+        int32_t ex, ey, richtung;
+        float winkel;
+        int32_t laenge;
+    };
+    const Fall faelle[] = {
+        {1000, 0, 12, 0.0f, 1000},
+        {0, -1000, 1, float(4.71238898038469), 1000},
+        {0, 0, 11, 0.0f, 0},
+        {-1000, 0, 10, float(3.141592653589793), 1000},
+        {0, 1000, 21, float(1.5707963267948966), 1000},
+        {-3, -4, 0, float(std::atan2(-4.0, -3.0) + 6.283185307), 5},
+        {3, 4, 22, float(std::atan2(4.0, 3.0)), 5},
+        {-1, 1, 20, float(std::atan2(1.0, -1.0)), 1},
+        {1, -1, 2, float(std::atan2(-1.0, 1.0) + 6.283185307), 1},
+    };
+    for (const auto& f : faelle) {
+        const ClassLinie l = Linie(0, 0, f.ex, f.ey);
+        EXPECT_EQ(l.Richtung, f.richtung) << f.ex << "," << f.ey;
+        EXPECT_FLOAT_EQ(l.Winkel, f.winkel) << f.ex << "," << f.ey;
+        EXPECT_EQ(l.Laenge, f.laenge) << f.ex << "," << f.ey;
+    }
+}
+
+TEST(Linie, LinieErstellenKeepsCornerAndArc)
+{
+    ClassLinie l;
+    l.WinkelEcke = 0.5f;
+    l.EckTyp = 1;
+    l.Bog = std::make_shared<ClassBogen>();
+    ClassVector a, e;
+    e.X = 10;
+    l.LinieErstellen(a, e);
+    EXPECT_EQ(l.WinkelEcke, 0.5f);
+    EXPECT_EQ(l.EckTyp, 1);
+    EXPECT_TRUE(l.Bog);
+    EXPECT_EQ(l.E.x, 10);
+}
+
+TEST(Linie, ParalleleShiftsBothEndsByTheSameTruncatedAmount)
+{
+    ClassLinie l = Linie(0, 0, 1000, 0);
+    l.WinkelEcke = 0.25f;
+    ClassLinie r;
+    r.EckTyp = 7;
+    l.Parallele(r, 500, 1);
+    EXPECT_EQ(r.A, (PosStruct{0, -500}));
+    EXPECT_EQ(r.E, (PosStruct{1000, -500}));
+    EXPECT_EQ(r.Richtung, l.Richtung);
+    EXPECT_EQ(r.Winkel, l.Winkel);
+    EXPECT_EQ(r.WinkelEcke, 0.25f);
+    EXPECT_EQ(r.Laenge, 1000);
+    EXPECT_EQ(r.EckTyp, 7);
+
+    l.Parallele(r, 500, -1);
+    EXPECT_EQ(r.A, (PosStruct{0, 500}));
+    EXPECT_EQ(r.E, (PosStruct{1000, 500}));
+
+    // Pi/2 in single precision lies above Pi/2: the shift truncates to 499.
+    const ClassLinie s = Linie(0, 0, 0, 1000);
+    s.Parallele(r, 500, 1);
+    EXPECT_EQ(r.A, (PosStruct{499, 0}));
+    EXPECT_EQ(r.E, (PosStruct{499, 1000}));
+}
+
+TEST(Linie, SchnittpunktOfTheInfiniteLines)
+{
+    ClassLinie a = Linie(0, 0, 1000, 0);
+    ClassLinie b = Linie(500, 500, 500, 1000);
+    a.Schnittpunkt(b);
+    EXPECT_EQ(a.E, (PosStruct{500, 0}));
+    EXPECT_EQ(b.A, (PosStruct{500, 0}));
+    EXPECT_EQ(a.Laenge, 1000); // not recomputed
+    EXPECT_EQ(b.E, (PosStruct{500, 1000}));
+}
+
+TEST(Linie, SchnittpunktOfParallelLinesJoinsTheOtherStart)
+{
+    ClassLinie a = Linie(0, 0, 1000, 0);
+    ClassLinie b = Linie(0, 10, 1000, 10);
+    a.Schnittpunkt(b);
+    EXPECT_EQ(a.A, (PosStruct{0, 0}));
+    EXPECT_EQ(a.E, (PosStruct{1000, 0}));
+    EXPECT_EQ(b.A, (PosStruct{1000, 0}));
+    EXPECT_EQ(b.E, (PosStruct{1000, 10}));
+}
+
+TEST(Linie, LinieKuerzen)
+{
+    struct Fall {
+        int32_t laenge, ende;
+        PosStruct a, e;
+        int32_t neueLaenge;
+    };
+    const Fall faelle[] = {
+        {500, 0, {500, 0}, {1000, 0}, 500},
+        {400, 1, {0, 0}, {400, 0}, 400},
+        // 0.4 held in single precision lies above 0.4.
+        {400, 0, {599, 0}, {1000, 0}, 401},
+        {1500, 1, {0, 0}, {1500, 0}, 1500},
+        {1500, 0, {-500, 0}, {1000, 0}, 1500},
+    };
+    for (const auto& f : faelle) {
+        ClassLinie l = Linie(0, 0, 1000, 0);
+        l.LinieKuerzen(f.laenge, f.ende);
+        EXPECT_EQ(l.A, f.a) << f.laenge << " " << f.ende;
+        EXPECT_EQ(l.E, f.e) << f.laenge << " " << f.ende;
+        EXPECT_EQ(l.Laenge, f.neueLaenge) << f.laenge << " " << f.ende;
+        EXPECT_EQ(l.Richtung, 12);
+    }
+}
+
+TEST(Linie, LinieKuerzenOfALineWithoutLengthChangesNothing)
+{
+    ClassLinie l = Linie(5, 5, 5, 5);
+    l.LinieKuerzen(100, 1);
+    EXPECT_EQ(l.A, (PosStruct{5, 5}));
+    EXPECT_EQ(l.E, (PosStruct{5, 5}));
+}
+
+TEST(Linie, MitteTruncatesTowardZero)
+{
+    EXPECT_EQ(Linie(0, 0, 3, -3).Mitte(), (PosStruct{1, -1}));
+    EXPECT_EQ(Linie(-3, 0, 0, 3).Mitte(), (PosStruct{-1, 1}));
+}
+
+TEST(Linie, PosIstAufLinieTestsTheBoundingBoxOnly)
+{
+    const ClassLinie l = Linie(0, 0, 1000, 1000);
+    EXPECT_TRUE(l.PosIstAufLinie({500, 300}));
+    EXPECT_TRUE(l.PosIstAufLinie({0, 1000}));
+    EXPECT_FALSE(l.PosIstAufLinie({1001, 500}));
+    EXPECT_FALSE(l.PosIstAufLinie({500, -1}));
+    const ClassLinie r = Linie(1000, 1000, 0, 0);
+    EXPECT_TRUE(r.PosIstAufLinie({500, 300}));
+}
+
+TEST(Linie, CopyToCopiesEndsAndDirectionOnly)
+{
+    const ClassLinie l = Linie(1, 2, 30, 40);
+    ClassLinie z;
+    z.Laenge = 9;
+    z.Winkel = 2.0f;
+    l.CopyTo(z);
+    EXPECT_EQ(z.A, (PosStruct{1, 2}));
+    EXPECT_EQ(z.E, (PosStruct{30, 40}));
+    EXPECT_EQ(z.Richtung, 22);
+    EXPECT_EQ(z.Laenge, 9);
+    EXPECT_EQ(z.Winkel, 2.0f);
+}
+
+TEST(Linie, AbrundenSetsArcEndsAndWidensTheBoxByQuadrantPoints)
+{
+    ClassLinie l = Linie(-1000, 500, 800, 500);
+    ClassLinie n = Linie(0, 800, -500, 800);
+    ClassMinMax box;
+    box.Init();
+    l.Abrunden(0, 0, 1000, 0.5f, 2.0f, n, box);
+    ASSERT_TRUE(l.Bog);
+    EXPECT_EQ(l.Bog->Rad, 1000);
+    EXPECT_EQ(l.E, (PosStruct{int32_t(std::cos(0.5) * 1000), int32_t(std::sin(0.5) * 1000)}));
+    EXPECT_EQ(n.A, (PosStruct{int32_t(std::cos(2.0) * 1000), int32_t(std::sin(2.0) * 1000)}));
+    // The top of the arc lies between its ends; pi/2 held in single precision
+    // lies above pi/2, so its point truncates to 999.
+    EXPECT_EQ(box.Oben, 999);
+    EXPECT_EQ(box.Unten, int32_t(std::sin(0.5) * 1000));
+    EXPECT_EQ(box.Links, n.A.x);
+    EXPECT_EQ(box.Rechts, l.E.x);
+
+    // The angles in the other order widen the box just the same.
+    ClassMinMax box2;
+    box2.Init();
+    ClassLinie l2 = Linie(0, 0, 1, 1);
+    ClassLinie n2 = Linie(0, 0, 1, 1);
+    l2.Abrunden(0, 0, 1000, 2.0f, 0.5f, n2, box2);
+    EXPECT_EQ(box2.Oben, 999);
+    EXPECT_EQ(l2.E, n.A);
+}
+
+TEST(Bogen, StepsOfTenDegrees)
+{
+    auto b = ModContCls::Bogen(0, 0, 1000, 0.0f, 1.5707964f);
+    ASSERT_EQ(b->Pos.size(), 10u);
+    EXPECT_EQ(b->Pos.front(), (PosStruct{1000, 0}));
+    EXPECT_EQ(b->Pos.back(), (PosStruct{0, 999})); // truncated
+
+    b = ModContCls::Bogen(0, 0, 1000, 0.0f, 0.1f);
+    EXPECT_EQ(b->Pos.size(), 2u);
+}
+
+TEST(Bogen, EqualAnglesGiveAFullCircle)
+{
+    // 2 pi rounds differently in single precision at different start angles.
+    auto b = ModContCls::Bogen(0, 0, 1000, 0.0f, 0.0f);
+    EXPECT_EQ(b->Pos.size(), 37u);
+    EXPECT_FLOAT_EQ(b->WiEnd, 6.2831855f);
+    b = ModContCls::Bogen(0, 0, 1000, 3.0f, 3.0f);
+    EXPECT_EQ(b->Pos.size(), 36u);
+    EXPECT_EQ(b->Pos.front(), b->Pos.back());
+}
+
+TEST(Bogen, RunsTheShortWay)
+{
+    auto b = ModContCls::Bogen(100, 200, 1000, 0.3f, 6.0f);
+    EXPECT_NEAR(b->WiEnd, 6.0 - 6.283185307, 1e-6);
+    // Clockwise through 0: the points pass below the start's y.
+    ASSERT_EQ(b->Pos.size(), 4u);
+    EXPECT_EQ(b->Pos.back().y, int32_t(std::sin(double(b->WiEnd)) * 1000 + 200));
+    EXPECT_LT(b->Pos.back().y, 200);
+
+    b = ModContCls::Bogen(0, 0, 1000, 6.0f, 0.3f);
+    EXPECT_NEAR(b->WiEnd, 0.3 + 6.283185307, 1e-6);
+}
+
+TEST(Bogen, CopyToGivesTheConcentricArc)
+{
+    auto b = ModContCls::Bogen(100, 100, 1000, 0.0f, 1.5707964f);
+    ClassBogen c;
+    b->CopyTo(c, 500);
+    EXPECT_EQ(c.Rad, 500);
+    EXPECT_EQ(c.X, 100);
+    EXPECT_EQ(c.Y, 100);
+    ASSERT_EQ(c.Pos.size(), b->Pos.size());
+    EXPECT_EQ(c.Pos.front(), (PosStruct{600, 100}));
+    EXPECT_EQ(b->Rad, 1000);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Shared set-up of the path tests: a fresh tool table, an empty project
+// dictionary and cleared change flags; paths built from vertex lists.
+#include "app/ModContCls.h"
+#include "core/ModDiverses.h"
+#include "model/ClassPfad.h"
+#include "model/ClassWkz.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace PfadTest {
+
+struct Punkt {
+    int32_t x, y;
+    int32_t perfor = 0;
+};
+
+inline std::shared_ptr<ModClass::ClassPfad> Pfad(std::initializer_list<Punkt> punkte)
+{
+    auto p = std::make_shared<ModClass::ClassPfad>();
+    for (const auto& q : punkte) {
+        auto v = std::make_shared<ModClass::ClassVector>();
+        v->X = q.x;
+        v->Y = q.y;
+        v->Perfor = q.perfor;
+        p->CVec.push_back(v);
+    }
+    return p;
+}
+
+inline std::vector<Punkt> Punkte(const ModClass::ClassPfad& p)
+{
+    std::vector<Punkt> r;
+    for (const auto& v : p.CVec)
+        r.push_back({v->X, v->Y, v->Perfor});
+    return r;
+}
+
+inline bool operator==(const Punkt& a, const Punkt& b)
+{
+    return a.x == b.x && a.y == b.y && a.perfor == b.perfor;
+}
+
+inline void PrintTo(const Punkt& p, std::ostream* os)
+{
+    *os << "(" << p.x << "," << p.y << "," << p.perfor << ")";
+}
+
+class PfadFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModClass::WkzTabelleErstellen();
+        ModDiverses::FilePrj.clear();
+        ModDiverses::PrjGeandert = false;
+        ModContCls::Cfg.MxL = 10;
+        ModContCls::Cfg.FPA = 0;
+        ModContCls::Cfg.TaA = 0;
+        ModContCls::CAktPfad.reset();
+        ModContCls::CZ.reset();
+    }
+    void TearDown() override
+    {
+        ModDiverses::PrjGeandert = false;
+        ModDiverses::TimerAutoSave.Enabled(false);
+        ModDiverses::FilePrj.clear();
+        ModContCls::CAktPfad.reset();
+        ModContCls::CZ.reset();
+    }
+    static ModClass::ClassWkz& Wkz(int nr) { return *ModContCls::ClsWkz[size_t(nr)]; }
+};
+
+}
