@@ -1,6 +1,6 @@
 #pragma once
-// Binds the file routines of the data files to the machine, tool and font
-// classes, so that loading and saving reach the objects of the registry.
+// Registers the stroke-font class with the font-file loader and the board's
+// driver with the machine model, before the fonts and the machine are loaded.
 namespace Kavel {
 void ModellAnbinden();
 }
