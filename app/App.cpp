@@ -9,6 +9,8 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFont>
+#include <QFontDatabase>
 #include <QTimer>
 #include <cstdlib>
 #include <exception>
@@ -149,6 +151,10 @@ int Starten(int argc, char** argv)
     QApplication::setApplicationName(QString::fromLatin1(Titel));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionPatch));
     KeyState::FilterInstallieren();
+    // Large read-outs use a monospaced font; where it is not installed a
+    // close relative stands in.
+    if (!QFontDatabase::families().contains(QStringLiteral("Ubuntu Mono")))
+        QFont::insertSubstitution(QStringLiteral("Ubuntu Mono"), QStringLiteral("DejaVu Sans Mono"));
 
     if (!Event_Opening())
         return 0;

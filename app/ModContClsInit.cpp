@@ -16,10 +16,14 @@ namespace ModContCls {
 
 namespace {
 
-// A control left at the toolkit's default size counts as small.
+// Font sizes of the program are pixel sizes, as the canvas buttons draw them;
+// a size given in points counts by its number. A control left at the
+// toolkit's default size counts as small.
 bool Klein(const QWidget* w)
 {
-    return w->font().pointSizeF() < 16.0;
+    const QFont& f = w->font();
+    const double groesse = f.pixelSize() > 0 ? double(f.pixelSize()) : f.pointSizeF();
+    return groesse < 16.0;
 }
 
 void FontSetzen(QWidget* w, const QString& name, int32_t groesse)
@@ -27,7 +31,7 @@ void FontSetzen(QWidget* w, const QString& name, int32_t groesse)
     QFont f = w->font();
     f.setFamily(name);
     if (groesse > 0)
-        f.setPointSize(groesse);
+        f.setPixelSize(groesse);
     w->setFont(f);
 }
 
