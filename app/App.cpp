@@ -29,8 +29,9 @@ void StandardBeenden()
     QCoreApplication::exit(0);
 }
 
-// What is known of an error that reached the top.
-void FehlerMelden(std::exception_ptr p)
+}
+
+void FehlerBehandeln(std::exception_ptr p)
 {
     int64_t nr = 0;
     QString text = QStringLiteral("unbekannter Fehler");
@@ -47,12 +48,13 @@ void FehlerMelden(std::exception_ptr p)
     Event_UnhandledException(nr, text, Stapel());
 }
 
+namespace {
 [[noreturn]] void TerminateHandler()
 {
     // An error outside the event handlers (or one thrown while another was
     // being handled): stop, log, release the lock and end at once.
     if (!gImHandler)
-        FehlerMelden(std::current_exception());
+        FehlerBehandeln(std::current_exception());
     Event_Closing();
     std::_Exit(0);
 }
@@ -134,7 +136,7 @@ bool KavelApplication::notify(QObject* empfaenger, QEvent* ereignis)
     try {
         return QApplication::notify(empfaenger, ereignis);
     } catch (...) {
-        FehlerMelden(std::current_exception());
+        FehlerBehandeln(std::current_exception());
     }
     return false;
 }
@@ -163,7 +165,7 @@ int Starten(int argc, char** argv)
         try {
             fenster.Event_Opening();
         } catch (...) {
-            FehlerMelden(std::current_exception());
+            FehlerBehandeln(std::current_exception());
         }
         if (!gBeendet)
             app.exec();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,9 @@ void Event_Closing();
 // "Stack " line per entry, writes the run log and ends the program with exit
 // code 0. Runs once: an error inside it only ends the program. Returns false.
 bool Event_UnhandledException(int64_t nummer, const QString& meldung, const QStringList& stapel);
+// The handler for an error object: its number (that of a system error, else
+// 0) and message go to Event_UnhandledException.
+void FehlerBehandeln(std::exception_ptr fehler);
 // How the program ends after an unhandled error (tests put their own).
 inline std::function<void()> Beenden;
 // The call stack of the caller, one entry per frame.
