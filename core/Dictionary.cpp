@@ -39,7 +39,9 @@ int32_t Dictionary::intValue(const QString& key, int32_t def) const
 
 uint32_t Dictionary::Hash(const QString& key)
 {
-    const size_t h = qHash(QStringView(key), size_t(0));
+    // Seeded per run like QHash, so no file can be made to collide on purpose.
+    static const size_t saat = QHashSeed::globalSeed();
+    const size_t h = qHash(QStringView(key), saat);
     return uint32_t(h ^ (uint64_t(h) >> 32));
 }
 

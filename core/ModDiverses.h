@@ -77,6 +77,7 @@ inline std::array<Dictionary, 3> FilePrjBak;
 // ======================================================================
 // Settings, data files and change tracking
 // ======================================================================
+#include <QColor>
 #include <QImage>
 #include <QStringList>
 #include <vector>
@@ -180,8 +181,6 @@ public:
     // One tick of the timer; the clock calls it every 100 ms.
     void Tick();
     void UhrSetzen(std::unique_ptr<Uhr> uhr);
-    // Asks whether Ctrl and the S key are held now (keyboard state).
-    std::function<bool()> CtrlSGedrueckt;
 
 private:
     Uhr& DieUhr();
@@ -203,6 +202,9 @@ struct AnzeigeHooks {
     std::function<void(bool)> ZurueckButEnabled;   // main window's back button
     std::function<void(int32_t)> MaschWahlIndex;   // machine selection highlight
     std::function<void()> MagazinInitListe;        // magazine page station list
+    std::function<void(bool, const QColor&)> FehlerBut; // error button: enabled, background
+    std::function<void(bool)> FrsButEnabled;       // main menu's milling button
+    std::function<void(bool)> FrsMenuEnable;       // milling menu may enable its buttons
 };
 inline AnzeigeHooks Anzeige;
 
@@ -304,7 +306,7 @@ struct PrjModellHooks {
     std::function<void()> DictErstellen;   // open project -> FilePrj
     std::function<void()> NeuAusDict;      // new open project read from FilePrj
     std::function<void()> Berechnen;       // after a load: current path, group,
-                                           // text, special pieces, tool paths
+                                           // text, fret board or neck, tool paths
     std::function<void()> Anzeigen;        // after a load: used tools, displays,
                                            // zoom, menus to their first entries
     std::function<void()> Refresh;         // tool paths, pockets, displays
@@ -320,6 +322,11 @@ void PrjLaden();
 // whose older ".KV5" file exists is given the ".Kavel" name. Returns the path
 // to read, or an empty text when neither exists.
 QString PrjDateiFinden(const QString& pfad);
+
+// ---- project check result ----
+// Shows the result of the project checks (the error list) on the error button
+// and the milling button of the main menu.
+void TestErgebnissAnzeigen();
 
 // ---- project undo copies ----
 void ZurueckBakAnzeigen();

@@ -1,5 +1,6 @@
 // Small shared services: placing a page container, the three source pictures
 // of the path values, and the millisecond wait.
+#include "app/ModBilder.h"
 #include "core/ModDiverses.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ void ContPos(QWidget* container)
 
 void PicWkzVorgInit()
 {
-    const QImage sheet(QStringLiteral(":/IconsGross.png"));
+    const QImage& sheet = ModBilder::IconsGross();
     for (int idx = 0; idx < 3; ++idx) {
         QImage bild(20, 22, QImage::Format_ARGB32);
         bild.fill(Qt::transparent);

@@ -2,6 +2,7 @@
 // file's business, and the three undo copies of the project.
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "machine/ModMaschine_Link.h"
 
 #include <QFileInfo>
 
@@ -144,6 +145,22 @@ bool ZurueckBakHolen()
     // The project now differs from its file: it must be saved again.
     PrjGeandert = true;
     return true;
+}
+
+}
+
+namespace ModDiverses {
+
+void TestErgebnissAnzeigen()
+{
+    const bool fehler = !ModEingabe::Fehler.isEmpty();
+    if (Anzeige.FehlerBut)
+        Anzeige.FehlerBut(fehler, fehler ? QColor(255, 128, 64) : QColor(224, 224, 224));
+    // Milling needs a clean project and a connected board.
+    if (Anzeige.FrsButEnabled)
+        Anzeige.FrsButEnabled(!fehler && ModMaschine::DrvOk);
+    if (!fehler && Anzeige.FrsMenuEnable)
+        Anzeige.FrsMenuEnable(true);
 }
 
 }

@@ -1,6 +1,9 @@
 // Change flags, the auto-save countdown and saving everything that changed.
 #include "core/ModDiverses.h"
+#include "core/KeyState.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 namespace ModDiverses {
@@ -27,26 +30,35 @@ void GeaendertFlag::Wiederherstellen()
 
 namespace {
 
-// The clock of the running program: a repeating 100 ms QTimer.
+// The clock of the running program: a repeating 100 ms QTimer. It belongs to
+// the application object, so it ends with the event loop and never outlives it.
 class QtUhr : public ClassAutoSave::Uhr {
 public:
     explicit QtUhr(ClassAutoSave* owner)
+        : mTimer(new QTimer(QCoreApplication::instance()))
     {
-        mTimer.setInterval(100);
-        mTimer.setSingleShot(false);
-        QObject::connect(&mTimer, &QTimer::timeout, [owner] { owner->Tick(); });
+        mTimer->setInterval(100);
+        mTimer->setSingleShot(false);
+        QObject::connect(mTimer, &QTimer::timeout, [owner] { owner->Tick(); });
+    }
+    ~QtUhr() override
+    {
+        // Already gone when the application object ended first.
+        delete mTimer.data();
     }
     void Schalten(bool ein) override
     {
-        if (ein && !mTimer.isActive())
-            mTimer.start();
+        if (!mTimer)
+            return;
+        if (ein && !mTimer->isActive())
+            mTimer->start();
         else if (!ein)
-            mTimer.stop();
+            mTimer->stop();
     }
-    bool Ein() const override { return mTimer.isActive(); }
+    bool Ein() const override { return mTimer && mTimer->isActive(); }
 
 private:
-    QTimer mTimer;
+    QPointer<QTimer> mTimer;
 };
 
 }
@@ -79,7 +91,8 @@ void ClassAutoSave::Tick()
     // would write a half-read project. The countdown simply waits.
     if (PrjLaedt)
         return;
-    if (CtrlSGedrueckt && CtrlSGedrueckt()) {
+    // Ctrl held and the S key down (keyboard state, Macintosh codes 59 and 1).
+    if (KeyState::TasteUnten(59) && KeyState::TasteUnten(1)) {
         AllesSpeichern(false);
         Enabled(false);
         return;

@@ -49,6 +49,8 @@ ClassMaschine::ClassMaschine(int32_t nr)
 void ClassMaschine::SetName(const QString& name)
 {
     mName = name;
+    if (Nr >= 0 && Nr < int32_t(ModDiverses::MaschName.size()))
+        ModDiverses::MaschName[size_t(Nr)] = name;
 }
 
 void ClassMaschine::AchsDatenTesten()
@@ -132,6 +134,7 @@ void ClassMaschine::WkzKorUngueltig()
         if (w && w->Korrektur() != 0)
             w->SetKorrektur(0);
     }
+    ModDiverses::WkzKorSpeichern();
 }
 
 void ClassMaschine::TreiberWaehlen(int32_t drvNr)
@@ -312,10 +315,6 @@ void ClassMaschine::DatenAnzeigen()
     // The display also keeps the Z top current after the travel was edited.
     ErmittleZRef();
 }
-
-}
-
-namespace ModClass {
 
 MaschAnzeige ClassMaschine::AnzeigeErmitteln(bool refOk, const std::array<bool, 3>& refAchse) const
 {

@@ -108,10 +108,6 @@ void ClassMotor::DictAuslesen()
     DictAuslesen(ModDiverses::FileMas);
 }
 
-}
-
-namespace ModClass {
-
 MotorAnzeige ClassMotor::AnzeigeErmitteln() const
 {
     using ModEingabe::Fmt2;

@@ -6,7 +6,7 @@ namespace ModMaschine {
 
 bool PortNameGueltig(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral(".."));
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(QStringLiteral(".."));
 }
 
 QString PortPfad(const QString& name)

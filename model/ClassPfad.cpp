@@ -472,7 +472,7 @@ void ClassPfad::CopyNach(ClassPfad& ziel, bool nurDaten) const
     ziel.mNachBearbRicht = mNachBearbRicht;
     ziel.mWkzGanzSchlichtXY = mWkzGanzSchlichtXY;
     ziel.mWkzNachBearb = mWkzNachBearb;
-    if (nurDaten || &ziel == this)
+    if (nurDaten)
         return;
 
     // The destination keeps its own vertex objects; missing ones are created.
@@ -822,6 +822,82 @@ QString ClassPfad::DatNachBearb() const
         return ModEingabe::Sprache(QStringLiteral("Wkz:"), QStringLiteral("Tool:"))
             + kurz.value(CWkz ? CWkz->VorgNachBearb : 0);
     return kurz.value(mWkzNachBearb);
+}
+
+PfadAnzeige ClassPfad::AnzeigeErmitteln(int32_t hauptSeite, int32_t lastPfad, int32_t materialHoehe) const
+{
+    using ModEingabe::Sprache;
+    PfadAnzeige a;
+    const auto tab = TabellenWkz(mWkzNr);
+
+    if (hauptSeite == 1) {
+        a.ButPfadZurueckEna = PfadNr != 0;
+        a.ButPfadVorEna = PfadNr != lastPfad;
+    }
+    if (Tasche == 0 || Tasche == 1 || Tasche == 2 || Tasche == 5) {
+        a.TascheCapNeu = true;
+        a.ButTascheAuswahlCap = ModEingabe::TxtTascheTyp.value(Tasche);
+    } else if (Tasche == 3 || Tasche == 4) {
+        // The stamp types take two lines.
+        a.TascheCapNeu = true;
+        a.ButTascheAuswahlCap = Sprache(QStringLiteral("Stempel;"), QStringLiteral("Stamp;"))
+            + ModEingabe::TxtTascheTyp.value(Tasche);
+    }
+    a.LabPfadNr = Sprache(QStringLiteral("Pfad"), QStringLiteral("Path"))
+        + (QStringLiteral("    ") + QString::number(int64_t(PfadNr) + 1)).right(6) + QStringLiteral(" / ")
+        + QString::number(int64_t(lastPfad) + 1);
+
+    a.ButWkzAuswahlCap = (CWkz ? CWkz->Name() : QString()) + QLatin1Char(' ');
+    a.TextDatTiefe = DatTiefe();
+    a.TextDatAbstechen = DatAbstechen();
+    a.TextDatEiltiefe = DatEilTiefe();
+    a.TextDatSchlichtXY = DatSchlichtXY();
+    a.TextDatSchlichtZ = DatSchlichtZ();
+    a.TiefeVonWkz = mWkzTiefe == -1;
+    a.AbstechenVonWkz = mWkzAbstechen == -1;
+    a.SchlichtXYVonWkz = mWkzSchlichtXY == -1;
+    a.SchlichtZVonWkz = mWkzSchlichtZ == -1;
+
+    a.SchlichtXYGelb = WkzSchlichtXY() >= WkzRadius();
+    const int32_t tiefe = WkzTiefe();
+    const int32_t schlichtZ = WkzSchlichtZ();
+    // Rapid depth and finishing allowance use up the whole depth.
+    if (tiefe <= Wrap32(int64_t(WkzEilTiefe) + schlichtZ)) {
+        a.EilTiefeGelb = WkzEilTiefe >= 1;
+        a.SchlichtZGelb = schlichtZ >= 1;
+        a.TiefeGelb = true;
+    }
+    if (tiefe > materialHoehe)
+        a.TiefeGelb = true;
+
+    a.ButVorschubCap = QString::number(WkzVorschubProz) + QStringLiteral(" %");
+    a.IcoTasche = Wrap32(29 + int64_t(Tasche));
+
+    a.BildNachBearb = mWkzNachBearb != -1 ? 1 : 0;
+    a.ButNachBearbCap = DatNachBearb();
+    a.BildGanzSchlicht = mWkzGanzSchlichtXY != -1 ? 1 : 0;
+    if (WkzSchlichtXY() >= 1) {
+        a.ButGanzSchlichtXYCap = ModEingabe::TxtGanzSchlichtXY.value(WkzGanzSchlichtXY());
+        a.GanzSchlichtEna = true;
+    } else {
+        a.ButGanzSchlichtXYCap = ModEingabe::TxtGanzSchlichtXY.value(0);
+    }
+
+    a.GrpEckenEna = WkzFrsPos != 0;
+    a.GrpLinTeilenEna = PfadTyp != 2;
+    a.TextEckeAbrunden = DatEckeAbrunden();
+    a.EckeAbrundenVonWkz = mWkzEckeAbrunden == -1;
+    const int32_t abrunden = mWkzEckeAbrunden == -1 ? (tab ? tab->VorgEckeAbrunden : 0) : mWkzEckeAbrunden;
+    a.IcoEckeAbrunden = abrunden == 0 ? 23 : 24;
+    a.ButEckeInnenCap = DatEckeInnen();
+    if (mWkzEckeInnen == -1)
+        a.IcoEckeInnen = tab && tab->VorgEckeInnen != 0 ? 26 : 25;
+    else
+        a.IcoEckeInnen = mWkzEckeInnen == 0 ? 25 : 26;
+
+    a.BildBuendig = mWkzBuendig == -1 ? 0 : 2;
+    a.IndexButBuendig = PfadTyp == 0 ? WkzBuendig() : -1;
+    return a;
 }
 
 }

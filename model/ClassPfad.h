@@ -22,6 +22,51 @@ class ClassMatrix;
 class ClassFrsCode;
 class ClassWkz;
 
+// What the path data page, the contour page and the main window's path
+// browser show for one path; filled by ClassPfad::AnzeigeErmitteln, copied into
+// the controls by the pages. "VonWkz" marks a value taken from the tool's
+// preset (tool picture, italic text), "Gelb" a field that needs attention.
+struct PfadAnzeige {
+    // main window
+    bool ButPfadZurueckEna = false;   // previous path
+    bool ButPfadVorEna = false;       // next path
+    QString LabPfadNr;
+    // path data page
+    bool TascheCapNeu = false;        // the pocket caption below is to be set
+    QString ButTascheAuswahlCap;
+    QString ButWkzAuswahlCap;
+    QString TextDatTiefe;
+    QString TextDatAbstechen;
+    QString TextDatEiltiefe;
+    QString TextDatSchlichtXY;
+    QString TextDatSchlichtZ;
+    bool TiefeVonWkz = false;
+    bool AbstechenVonWkz = false;
+    bool SchlichtXYVonWkz = false;
+    bool SchlichtZVonWkz = false;
+    bool TiefeGelb = false;
+    bool EilTiefeGelb = false;
+    bool SchlichtXYGelb = false;
+    bool SchlichtZGelb = false;
+    QString ButVorschubCap;
+    int32_t IcoTasche = 29;           // icon of the pocket type
+    int32_t BildNachBearb = 0;        // toggle picture: 0 from the tool, 1 own
+    QString ButNachBearbCap;
+    int32_t BildGanzSchlicht = 0;
+    QString ButGanzSchlichtXYCap;
+    bool GanzSchlichtEna = false;     // button, its caption label and toggle
+    // contour page
+    bool GrpEckenEna = false;
+    bool GrpLinTeilenEna = false;     // also perforation and flush ends
+    QString TextEckeAbrunden;
+    bool EckeAbrundenVonWkz = false;
+    int32_t IcoEckeAbrunden = 23;     // 23 off, 24 on
+    QString ButEckeInnenCap;
+    int32_t IcoEckeInnen = 25;        // 25 off, 26 on
+    int32_t BildBuendig = 0;          // 0 from the tool, 2 own
+    int32_t IndexButBuendig = -1;     // marked flush side, -1 none
+};
+
 class ClassPfad {
 public:
     using VecListe = std::vector<std::shared_ptr<ClassVector>>;
@@ -181,6 +226,11 @@ public:
     QString DatEckeAbrunden() const;
     QString DatEckeInnen() const;
     QString DatNachBearb() const;
+
+    // Everything the pages show for this path. hauptSeite is the main page on
+    // show (1 the drawing view with the edit page), lastPfad the project's
+    // last path index and materialHoehe its material height.
+    PfadAnzeige AnzeigeErmitteln(int32_t hauptSeite, int32_t lastPfad, int32_t materialHoehe) const;
 
 private:
     // Entry nr of the tool table, or none.

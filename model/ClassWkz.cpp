@@ -6,10 +6,11 @@
 #include "core/ModMathe.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
-#include "machine/ModMaschine.h"
+#include "machine/InterfaceDRV.h"
+#include "machine/ModMaschine_Link.h"
 #include "model/ClassWkzWechsler.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace ModClass {
 
@@ -50,6 +51,7 @@ void ClassWkz::SetWkzTyp(int32_t typ)
 void ClassWkz::SetKorrektur(int32_t wert)
 {
     mKorrektur = wert;
+    ModDiverses::WkzKorGeandert = true;
 }
 
 void ClassWkz::AbstechTabBerechnen(int32_t endTiefe, int32_t startTiefe) const
@@ -103,6 +105,8 @@ int32_t ClassWkz::PerforWeg(int32_t perforBreite) const
 
 void ClassWkz::WkzAktivieren(int32_t materialHoehe) const
 {
+    if (auto d = ModMaschine::CDrv)
+        d->Vorschub(VorschXY, VorschZ());
     ModMaschine::OfsWkzKorZ = ModMathe::Wrap32(int64_t(Korrektur()) - materialHoehe);
     if (mWkzTyp == 6) {
         ModMaschine::M_RueckzugZ = 0;
@@ -132,6 +136,8 @@ int32_t ClassWkz::LaserRadius() const
     const int32_t klein = std::min(lp[0], lp[1]);
     const int32_t gross = std::max(lp[0], lp[1]);
     const int32_t r = ModMathe::TruncInt((double(klein) + double(gross)) * 0.25);
+    if (r != Radius)
+        ModDiverses::WkzGeandert = true;
     return r;
 }
 
@@ -203,16 +209,12 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr)
     }
     VorgNachBearb = (nb < 0 || nb > 4) ? 0 : nb;
 
-    if (mWkzTyp == 6) {
+    // A laser's radius follows the laser drive's focal point.
+    if (mWkzTyp == 6)
         Radius = LaserRadius();
-    }
-}
-
 }
 
 // ---- list name and display ----
-
-namespace ModClass {
 
 namespace {
 
@@ -438,6 +440,8 @@ WkzAnzeige ClassWkz::AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld)
     // Whatever the display brought into range is saved with the tools; tool 0
     // has no record in the tool-table file.
     a.WkzGeaendert = geaendert && WkzNr != 0;
+    if (a.WkzGeaendert)
+        ModDiverses::WkzGeandert = true;
     return a;
 }
 
@@ -445,7 +449,10 @@ void ClassWkz::DatenAnzeigen()
 {
     // Brings the tool's values into range for its type; the tool pages copy the
     // record into their controls.
-    AnzeigeErmitteln(WkzAnzeigeUmfeld());
+    WkzAnzeigeUmfeld u;
+    u.DrvOk = ModMaschine::DrvOk;
+    u.RefOk = ModMaschine::RefOk();
+    AnzeigeErmitteln(u);
 }
 
 }

@@ -221,6 +221,7 @@ void ClassWkzWechsler::WkzEintragen(int32_t station, int32_t n)
     e->WkzTyp = t->WkzTyp();
     e->Radius = t->Radius;
     e->SpitzenWinkel = t->SpitzenWinkel;
+    ModDiverses::MaschSpeichern(true);
     MagazinTesten();
 }
 
@@ -235,11 +236,14 @@ void ClassWkzWechsler::WkzEntfernen(int32_t station)
     e->WkzTyp = 0;
     e->Radius = 0;
     e->SpitzenWinkel = 0;
+    ModDiverses::MaschSpeichern(true);
     MagazinTesten();
 }
 
 void ClassWkzWechsler::DatenAnzeigen()
 {
+    // Nothing of the model changes; the loading and set-up pages refresh
+    // themselves from the changer.
 }
 
 int32_t ClassWkzWechsler::AktWkz() const

@@ -51,8 +51,7 @@ public:
     ModDiverses::enMaus ZoomKey = 0;      // zoom gesture in progress
     int32_t NutzNr = 0;
     int32_t NutzenSpot = 0;
-    int32_t NutzenFangX = 0;              // snapped point of the nesting view
-    int32_t NutzenFangY = 0;
+    ModDiverses::PosStruct NutzenFang;    // snapped point of the nesting view
     float mmProPix = 0.0f;                // micrometres per pixel
     int32_t ZoomOfsLinks = 0;             // micrometre x of pixel column 0
     int32_t ZoomOfsOben = 0;              // micrometre y of pixel row 0

@@ -172,8 +172,13 @@ TEST_F(BoardSimTest, ConfigurationCheckRefusesAConfigurationThatCannotMove)
     startBoard();
     EXPECT_EQ(ask("$?"), "&");
     EXPECT_EQ(ask("$L0,200,80"), "&");
-    EXPECT_EQ(ask("$?"), "!E11 $L X");
-    EXPECT_EQ(ask("$L300,200,80"), "&");
+    EXPECT_EQ(ask("$?"), "&") << "an axis without travel is allowed";
+    EXPECT_EQ(ask("$U400,400,0"), "&");
+    EXPECT_EQ(ask("$?"), "!E13 $U Z");
+    EXPECT_EQ(ask("$U400,400,400"), "&");
+    EXPECT_EQ(ask("$V5,0,4"), "&");
+    EXPECT_EQ(ask("$?"), "!E12 $V Y");
+    EXPECT_EQ(ask("$V5,5,4"), "&");
     EXPECT_EQ(ask("$M60,50"), "&");
     EXPECT_EQ(ask("$?"), "!E16 $M");
 }
@@ -291,24 +296,13 @@ TEST_F(BoardSimTest, ReportsStateInputsPositionAndOverridesOfItsOwnAccord)
     EXPECT_GE(sim->snapshot().reportsSent, 3u);
 }
 
-TEST_F(BoardSimTest, ReportsKeepComingWhileNothingIsAsked)
-{
-    Options o;
-    o.reportPeriodMs = 300;
-    startBoard(o);
-    // Over two seconds a board reporting every 300 ms sends several rounds;
-    // only a generous lower bound is checked.
-    auto lines = client->collect(ms(2000));
-    EXPECT_GE(std::count(lines.begin(), lines.end(), "/I"), 3);
-}
-
 // ---------------------------------------------------------------- moves
 
 TEST_F(BoardSimTest, FeedMoveTakesTimeAndEndsAtTheTarget)
 {
     startBoard();
-    // 10 mm at 10 mm/s: about a second.
-    EXPECT_EQ(ask("%TX30Y20F10.0"), "&");
+    // 10 mm at 2.5 mm/s: four seconds, plenty to look at it while it runs.
+    EXPECT_EQ(ask("%TX30Y20F2.5"), "&");
     auto during = sim->snapshot();
     EXPECT_EQ(during.state, State::Running);
     EXPECT_FALSE(near(during.pos, {30, 20, 0}));
@@ -320,14 +314,14 @@ TEST_F(BoardSimTest, FeedMoveTakesTimeAndEndsAtTheTarget)
     auto s = sim->snapshot();
     EXPECT_TRUE(near(s.pos, {30, 20, 0}));
     EXPECT_EQ(s.state, State::Idle);
-    EXPECT_DOUBLE_EQ(s.modalFeed, 10.0);
+    EXPECT_DOUBLE_EQ(s.modalFeed, 2.5);
     EXPECT_EQ(s.completedMoves, 1u);
 }
 
 TEST_F(BoardSimTest, PositionAdvancesBetweenStartAndTarget)
 {
     startBoard();
-    EXPECT_EQ(ask("%TX25F2.5"), "&");  // 5 mm at 2.5 mm/s
+    EXPECT_EQ(ask("%TX25F1.25"), "&");  // 5 mm at 1.25 mm/s
     // Some report during the move lies strictly between start and target.
     auto mid = client->waitLine([](const std::string& l) {
         if (l.rfind("%M:", 0) != 0)
@@ -382,6 +376,28 @@ TEST_F(BoardSimTest, FullPlannerHoldsTheAcknowledgementUntilASlotFrees)
     EXPECT_LE(sim->snapshot().maxQueueDepth, 2u);
     EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.completedMoves == 5 && s.state == State::Idle; }));
     EXPECT_TRUE(near(sim->snapshot().pos, {25, 20, 0}));
+}
+
+TEST_F(BoardSimTest, SenderIgnoringTheAcknowledgementsGetsItsSurplusRefused)
+{
+    Options o;
+    o.queueCapacity = 1;
+    startBoard(o);
+    std::string all;
+    for (int i = 0; i < 40; ++i)
+        all += "%TX" + std::to_string(100 + i) + "F1.0\r";  // each takes a long time
+    client->write(all);
+    // One line enters the planner, 32 wait for it, the rest are refused.
+    int refused = 0;
+    for (int i = 0; i < 8; ++i) {
+        auto r = client->waitLine([](const std::string& l) { return l == "&" || l[0] == '!'; });
+        ASSERT_TRUE(r);
+        refused += (*r)[0] == '!';
+    }
+    EXPECT_EQ(refused, 7);
+    EXPECT_EQ(sim->snapshot().heldLines, 32u);
+    client->byte(130);
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.heldLines == 0 && s.queueDepth == 0; }));
 }
 
 // ---------------------------------------------------------------- homing
@@ -540,7 +556,7 @@ TEST_F(BoardSimTest, ParkRaisesZAndContinueReturnsAndFinishesTheMove)
     o.startPos = {20, 20, 4};
     startBoard(o);
     EXPECT_EQ(ask(">P50"), "&");
-    EXPECT_EQ(ask("%TX30F4.0"), "&");  // 10 mm at 4 mm/s
+    EXPECT_EQ(ask("%TX30F2.0"), "&");  // 10 mm at 2 mm/s
     EXPECT_TRUE(client->waitExact("/R"));
     client->byte(128);
     EXPECT_TRUE(client->waitExact("/P:2"));

@@ -67,12 +67,11 @@ TEST_F(AutoSave, SavesTwelveHundredTicksAfterTheLastChange)
 
 TEST_F(AutoSave, CtrlSHeldSavesOnTheNextTickAndStopsTheTimer)
 {
-    bool gedrueckt = false;
-    TimerAutoSave.CtrlSGedrueckt = [&] { return gedrueckt; };
     CfgGeandert = true;
+    KeyState::TasteSetzen(1, true); // S alone does nothing
     Ticks(3);
     EXPECT_FALSE(QFile::exists(CfgPfad()));
-    gedrueckt = true;
+    KeyState::TasteSetzen(59, true);
     Ticks(1);
     EXPECT_TRUE(QFile::exists(CfgPfad()));
     EXPECT_FALSE(TimerAutoSave.Enabled());
@@ -96,8 +95,12 @@ TEST_F(AutoSave, RealTimerTicksEveryHundredMilliseconds)
     // The program's own clock: a repeating QTimer owned by the timer object.
     ClassAutoSave eigener;
     EXPECT_FALSE(eigener.Enabled());
+    AutoSaveTimer = AutoSaveTicks;
     eigener.Enabled(true);
     EXPECT_TRUE(eigener.Enabled());
+    PauseMSek(350);
+    EXPECT_LT(AutoSaveTimer, AutoSaveTicks);
+    EXPECT_GT(AutoSaveTimer, 0);
     eigener.Enabled(false);
     EXPECT_FALSE(eigener.Enabled());
 }

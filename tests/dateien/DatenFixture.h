@@ -4,6 +4,7 @@
 // auto-save timer driven by a hand clock.
 #include "app/ModContCls.h"
 #include "core/CfgSeiten.h"
+#include "core/KeyState.h"
 #include "core/ModDiverses.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
@@ -79,7 +80,7 @@ inline void AllesZuruecksetzen()
     for (auto& w : ModContCls::ClsWkz)
         w.reset();
     FontAnhaengen = nullptr;
-    TimerAutoSave.CtrlSGedrueckt = nullptr;
+    KeyState::AlleLoesen();
     TimerAutoSave.UhrSetzen(std::make_unique<HandUhr>());
     PrjGeandert = false;
     CfgGeandert = false;

@@ -1,5 +1,6 @@
 // Placing page containers, the source pictures and the millisecond wait.
 #include "DatenFixture.h"
+#include "app/ModBilder.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -47,6 +48,17 @@ TEST(Dienste, SourcePicturesAreDrawn)
     EXPECT_EQ(QColor(PicButWkzVorg[0].pixel(6, 8)), QColor(Qt::black));  // cutter
     EXPECT_EQ(QColor(PicButWkzVorg[1].pixel(5, 5)), QColor(Qt::white));  // table cell
     EXPECT_EQ(QColor(PicButWkzVorg[1].pixel(8, 7)), QColor(Qt::black));  // table line
+    // The flush-ends picture is the icon sheet's cell, scaled into the frame.
+    const QImage zelle = ModBilder::IconsGross().copy(1323, 0, 26, 26).scaled(20, 22);
+    ASSERT_FALSE(zelle.isNull());
+    int deckend = 0, gezeichnet = 0;
+    for (int y = 3; y < 19; ++y)
+        for (int x = 3; x < 17; ++x) {
+            deckend += qAlpha(zelle.pixel(x, y)) > 128 ? 1 : 0;
+            gezeichnet += QColor(PicButWkzVorg[2].pixel(x, y)) != QColor(192, 192, 192) ? 1 : 0;
+        }
+    ASSERT_GT(deckend, 0);
+    EXPECT_GT(gezeichnet, 10); // not the bare grey field
 }
 
 TEST(Dienste, PauseServesTimersAndDoesNotSpin)

@@ -1,5 +1,7 @@
 // The project file's frame: finding and renaming, saving, loading, undo copies.
 #include "DatenFixture.h"
+#include "core/ModEingabe.h"
+#include "machine/ModMaschine_Link.h"
 
 using namespace ModDiverses;
 using TestDaten::DateiLesen;
@@ -211,4 +213,53 @@ TEST_F(PrjDatei, UndoCopiesAreIndependentOfTheSource)
     umgekehrt.set("A", "1");
     umgekehrt.set("B", "1");
     EXPECT_FALSE(FilePrj == umgekehrt);
+}
+
+TEST_F(PrjDatei, CheckResultSetsTheErrorAndMillingButtons)
+{
+    struct Fall {
+        int fehler;
+        bool drvOk;
+        bool fehlerBut;
+        bool frsBut;
+        bool frsMenu;
+    };
+    const Fall faelle[] = {
+        {1, true, true, false, false},
+        {0, false, false, false, true},
+        {0, true, false, true, true},
+        {3, false, true, false, false},
+    };
+    for (const auto& f : faelle) {
+        bool fehlerBut = !f.fehlerBut, frsBut = !f.frsBut, frsMenu = false;
+        QColor farbe;
+        Anzeige.FehlerBut = [&](bool e, const QColor& c) {
+            fehlerBut = e;
+            farbe = c;
+        };
+        Anzeige.FrsButEnabled = [&](bool e) { frsBut = e; };
+        Anzeige.FrsMenuEnable = [&](bool e) { frsMenu = e; };
+        ModEingabe::Fehler.clear();
+        for (int i = 0; i < f.fehler; ++i)
+            ModEingabe::Fehler << QStringLiteral("1 2,3\tFehler");
+        ModMaschine::DrvOk = f.drvOk;
+        TestErgebnissAnzeigen();
+        EXPECT_EQ(fehlerBut, f.fehlerBut) << f.fehler << f.drvOk;
+        EXPECT_EQ(farbe, f.fehlerBut ? QColor(255, 128, 64) : QColor(224, 224, 224));
+        EXPECT_EQ(frsBut, f.frsBut) << f.fehler << f.drvOk;
+        EXPECT_EQ(frsMenu, f.frsMenu) << f.fehler << f.drvOk;
+    }
+    ModEingabe::Fehler.clear();
+    ModMaschine::DrvOk = false;
+}
+
+TEST_F(PrjDatei, ForcedSaveOfEverythingWritesAnUnchangedProject)
+{
+    Waehlen("Schild");
+    mPrj.inhalt = "fest";
+    AllesSpeichern(false);
+    EXPECT_FALSE(QFile::exists(AppPrjPath + "Schild.Kavel"));
+    AllesSpeichern(true);
+    EXPECT_EQ(Zeilen(AppPrjPath + "Schild.Kavel"), (QStringList{"Kavel_Projekt:---", "Inhalt:fest", "END----:---"}));
+    EXPECT_TRUE(QFile::exists(Dat("Einstellungen.dat")));
 }

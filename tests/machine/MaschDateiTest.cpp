@@ -6,38 +6,6 @@ using ModClass::ClassMaschine;
 
 class MaschDatei : public MaschUmgebung {
 protected:
-    // The lines of a machine file for a machine read from an empty dictionary,
-    // without a magazine: every key with the default of the file's tables.
-    static QStringList NeueDateiZeilen()
-    {
-        QStringList z = {
-            "Kavel_Maschine:---", "Masch_Anf:---", "Nam:", "Drv:0", "CmN:", "RPX:0", "RPY:0", "RPZ:1",
-            "WRz:2000", "PPX:0", "PPY:0", "WWX:0", "WWY:0", "WKX:0", "WKY:0", "WKZ:0", "WKM:0",
-            "WKH:0", "WKA:0", "SRf:0", "SBr:0", "SEn:0", "SIn:0", "SWK:0", "SNS:0", "SFM:0",
-            "SDA:0", "SDO:0", "STS:0", "SSS:0", "FSM:0", "LSM:0", "DPA:0", "LMo:0", "LWz:0",
-            "IvP:0", "VoK:5000", "Masch_End:---", "Achs_Anf:---"};
-        for (const char* a : {"X", "Y", "Z"}) {
-            for (const char* e : {"_VfW:100000", "_DRi:0", "_Stg:1000", "_StU:200", "_VoS:1000",
-                                  "_VoE:20000", "_VoR:1000", "_Bsg:100", "_PhS:4"})
-                z << QString::fromLatin1(a) + QString::fromLatin1(e);
-        }
-        z << "Achs_End:---"
-          << "Mot_Anf:---";
-        for (int n = 0; n < 3; ++n) {
-            const QString p = "M" + QString::number(n) + "_";
-            z << "Mot_Anf_" + QString::number(n) + ":---" << p + "Vhd:1" << p + "OfX:0" << p + "OfY:0"
-              << p + "DMi:0" << p + (n == 2 ? "DMa:100" : "DMa:1000") << p + "HLD:1" << p + "SAc:0"
-              << p + "SRi:0" << p + "Frq:2" << p + "KTy:0" << p + "LPX:10" << p + "LPY:10"
-              << "Mot_End_" + QString::number(n) + ":---";
-        }
-        z << "Mot_End:---"
-          << "WW_Mag_Anf:---" << "WW_Typ:0" << "WW_Anz:0" << "WW_WiM:0" << "WW_Frm:0" << "WW_Abs:0"
-          << "WW_Sta:0,0" << "WW_Abl:0" << "WW_Anf:0,0" << "WW_Max:0" << "WW_Mag_End:---"
-          << "WW_Stat_Anf:---" << "WW_Stat_End:---"
-          << "END----:---";
-        return z;
-    }
-
     // What the machine file writer puts into the dictionary around the machine.
     static ModDiverses::Dictionary Schreiben(const ClassMaschine& m)
     {
@@ -59,7 +27,7 @@ TEST_F(MaschDatei, FehlendeDateiWirdZeileFuerZeileGeschrieben)
     m->CMotFrs->DictAuslesen();
     m->CMotSaege->DictAuslesen();
     m->CMotLaser->DictAuslesen();
-    EXPECT_EQ(Zeilen(Schreiben(*m)), NeueDateiZeilen());
+    EXPECT_EQ(Zeilen(Schreiben(*m)), NeueMaschDateiZeilen());
 }
 
 TEST_F(MaschDatei, LeereDateiGibtDieLeseVorgaben)

@@ -1,9 +1,13 @@
 // Lines, arcs and circles of contours and tool paths.
+#include "PfadZeichenGeraet.h"
+
 #include "app/ModContCls.h"
 #include "model/ClassBogen.h"
+#include "model/ClassKontKreis.h"
 #include "model/ClassLinie.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassVector.h"
+#include "view/ClassZeich.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -257,4 +261,37 @@ TEST(Bogen, CopyToGivesTheConcentricArc)
     ASSERT_EQ(c.Pos.size(), b->Pos.size());
     EXPECT_EQ(c.Pos.front(), (PosStruct{600, 100}));
     EXPECT_EQ(b->Rad, 1000);
+}
+
+TEST(LinieAnzeigen, SegmentThenItsArcThroughTheCurrentView)
+{
+    PfadTest::AufzeichnungsGeraet geraet;
+    QPainter maler(&geraet);
+    ModDiverses::Graph = &maler;
+    auto z = std::make_shared<ModClass::ClassZeich>();
+    z->mmProPix = 100.0f;
+    z->ZoomOfsOben = 40000;
+    ModContCls::CZ = z;
+
+    ClassLinie l = Linie(0, 0, 10000, 0);
+    l.Bog = ModContCls::Bogen(10000, 1000, 1000, float(-1.5707963), 0.0f);
+    l.Anzeigen();
+    ModClass::ClassKontKreis k;
+    k.X = 20000;
+    k.Y = 20000;
+    k.Rad = 500;
+    k.Anzeigen();
+
+    maler.end();
+    ModDiverses::Graph = nullptr;
+    ModContCls::CZ.reset();
+    const auto& s = geraet.engine.striche;
+    // The segment, the arc's steps (just under nine tens of degrees: eight), the circle.
+    ASSERT_EQ(l.Bog->Pos.size(), 9u);
+    ASSERT_EQ(s.size(), 1u + 8u + 1u);
+    EXPECT_EQ(s[0].r, QRect(QPoint(0, 400), QPoint(100, 400)));
+    EXPECT_EQ(s[1].r.topLeft(), QPoint(l.Bog->Pos[0].x / 100, (40000 - l.Bog->Pos[0].y) / 100));
+    EXPECT_EQ(s[8].r.bottomRight(), QPoint(110, 390));
+    EXPECT_EQ(s[9].art, PfadTest::Strich::Oval);
+    EXPECT_EQ(s[9].r, QRect(195, 195, 9, 9));
 }

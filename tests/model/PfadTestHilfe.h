@@ -49,6 +49,15 @@ inline void PrintTo(const Punkt& p, std::ostream* os)
     *os << "(" << p.x << "," << p.y << "," << p.perfor << ")";
 }
 
+// A set, non-owning reference for the pocket fields, whose classes the path
+// only refers to: enough to see whether an operation drops them.
+template <class T>
+std::shared_ptr<T> Platzhalter()
+{
+    static int ort = 0;
+    return std::shared_ptr<T>(std::shared_ptr<void>(), reinterpret_cast<T*>(&ort));
+}
+
 class PfadFixture : public ::testing::Test {
 protected:
     void SetUp() override

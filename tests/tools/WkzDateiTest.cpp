@@ -136,6 +136,13 @@ TEST_F(WkzDatei, LaserRadiusErsetztDenGespeicherten)
     w.DictAuslesen(d, -1);
     EXPECT_EQ(w.Radius, 150);
     EXPECT_EQ(w.MotNr, 2);
+    EXPECT_TRUE(ModDiverses::WkzGeandert);
+
+    // A laser record that already holds the derived radius changes nothing.
+    ModDiverses::WkzGeandert = false;
+    d.set("W6_Rad", "150");
+    w.DictAuslesen(d, -1);
+    EXPECT_FALSE(ModDiverses::WkzGeandert);
 }
 
 TEST_F(WkzDatei, TabellenIndexeNehmenDieVorgabe)

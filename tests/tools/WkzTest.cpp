@@ -1,6 +1,7 @@
 #include "model/ClassWkz.h"
 
 #include "machine/MaschUmgebung.h"
+#include "machine/TreiberAttrappe.h"
 
 using ModClass::ClassWkz;
 
@@ -107,6 +108,24 @@ TEST_F(Wkz, AktivierenSetztRueckzugUndOffset)
     w.WkzAktivieren(0);
     EXPECT_EQ(ModMaschine::M_RueckzugZ, 0);
     EXPECT_EQ(ModMaschine::OfsWkzKorZ, 1200);
+}
+
+TEST_F(Wkz, AktivierenGibtDieVorschuebeDemTreiber)
+{
+    auto drv = std::make_shared<TreiberAttrappe>();
+    ModMaschine::CDrv = drv;
+    ClassWkz w(1);
+    w.SetWkzTyp(1);
+    w.VorschXY = 10000;
+    w.VorschZProz = 25;
+    w.WkzAktivieren(0);
+    EXPECT_EQ(drv->Aufrufe, 1);
+    EXPECT_EQ(drv->VorschXY, 10000);
+    EXPECT_EQ(drv->VorschZ, 2500);
+    // Without a driver only the offsets are set.
+    ModMaschine::CDrv.reset();
+    w.WkzAktivieren(0);
+    EXPECT_EQ(drv->Aufrufe, 1);
 }
 
 TEST_F(Wkz, DrehzahlUeberDenAntrieb)

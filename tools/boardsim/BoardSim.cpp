@@ -24,6 +24,7 @@ constexpr const char* kAxisLetters = "XYZ";
 constexpr std::size_t kMaxLine = 200;
 constexpr std::size_t kMaxPendingOut = 16 * 1024;
 constexpr int kStaleInput = 3072;
+constexpr std::size_t kMaxHeldLines = 32;
 
 // Numbers from the program: "12", "12.5", "-3.25", ".5", "-.25" and also the
 // empty text, which its formatters make of a zero value. Locale-free.
@@ -534,8 +535,14 @@ void BoardSim::handleLine(const std::string& line)
         return;
     }
     // Lines are carried out in the order they came; once one waits for a
-    // planner slot, everything behind it waits too.
-    if (!heldLines_.empty() || !executeLine(line))
+    // planner slot, everything behind it waits too. The input buffer behind
+    // the planner is finite: a sender that ignores the acknowledgements gets
+    // its surplus lines refused instead of filling memory.
+    if (heldLines_.empty() && executeLine(line))
+        return;
+    if (heldLines_.size() >= kMaxHeldLines)
+        send("!E7 Puffer voll");
+    else
         heldLines_.push_back(line);
 }
 
@@ -704,16 +711,15 @@ std::string BoardSim::configValue(char key) const
     return {};
 }
 
-// Only what would make the board unable to move is refused.
+// Only what leaves the board no way to turn feeds into step pulses is refused;
+// everything else a machine may legitimately carry (an axis without travel,
+// slow feeds) is taken as it stands.
 std::string BoardSim::configCheck() const
 {
     for (int i = 0; i < 3; ++i) {
         const std::string ax(1, kAxisLetters[i]);
-        if (cfgL_[i] <= 0) return "E11 $L " + ax;
         if (cfgV_[i] <= 0) return "E12 $V " + ax;
         if (cfgU_[i] <= 0) return "E13 $U " + ax;
-        if (cfgE_[i] <= 0) return "E14 $E " + ax;
-        if (cfgR_[i] <= 0) return "E15 $R " + ax;
     }
     if (cfgM_[0] < 0 || cfgM_[0] > cfgM_[1])
         return "E16 $M";
@@ -860,7 +866,7 @@ double BoardSim::rapidSpeed(const std::array<double, 3>& from, const std::array<
         double d = std::fabs(to[i] - from[i]);
         len2 += d * d;
         if (d > 0)
-            t = std::max(t, d / cfgE_[i]);
+            t = std::max(t, d / (cfgE_[i] > 0 ? cfgE_[i] : 1.0));
     }
     return t > 0 ? std::sqrt(len2) / t : 1.0;
 }
@@ -874,7 +880,7 @@ void BoardSim::startSegment(const std::array<double, 3>& to, double speed, bool 
         len2 += (to[i] - pos_[i]) * (to[i] - pos_[i]);
     seg_.length = std::sqrt(len2);
     seg_.done = 0;
-    seg_.speed = speed > 0 ? speed : 1.0;
+    seg_.speed = speed > 0 ? speed : 1.0;  // a feed of 0 in the configuration still moves
     seg_.overridable = overridable;
 }
 

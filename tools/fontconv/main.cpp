@@ -7,8 +7,9 @@
 //   Outline   the Standard glyphs drawn with a round pen, as closed contours
 //   Outl_FT   the same with a broad pen (heavy outlines)
 //   Script    Script simplex (scripts), single strokes
-// The output depends only on the input files, so a rerun reproduces the
-// committed fonts byte for byte.
+// The output depends only on the input files (and, for the outline fonts,
+// on Qt's polygon union), so a rerun reproduces the committed fonts byte for
+// byte; the font tests check that it does.
 #include "FontBau.h"
 #include "Hershey.h"
 #include "KvfSchreiben.h"
