@@ -10,7 +10,6 @@
 #include "app/ModFarben.h"
 #include "app/ModellAnbindung.h"
 #include "core/ClassStdButton.h"
-#include "core/KeyState.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
@@ -205,8 +204,14 @@ void Kavel::InitContClassCol()
         if (auto* k = Instanz(); k && k->ButZurueck)
             k->ButZurueck->setEnabled(an);
     };
-    // The auto-save tick asks the keyboard for Ctrl+S.
-    TimerAutoSave.CtrlSGedrueckt = [] { return KeyState::TasteUnten(59) && KeyState::TasteUnten(1); };
+    // The project checks' result: the error button, orange while findings
+    // are listed.
+    Anzeige.FehlerBut = [](bool an, const QColor& farbe) {
+        if (auto* k = Instanz(); k && k->ButFehler) {
+            k->ButFehler->setEnabled(an);
+            k->ButFehler->setBackgroundColor(farbe);
+        }
+    };
 }
 
 void Kavel::MaschErmitteln()

@@ -121,6 +121,19 @@ TEST_F(KnoepfeTest, ErrorMenuListsFindingsWithSeparatorsAndTheNotice)
     EXPECT_EQ(aktionen[12]->data().toString(), QStringLiteral(","));
 }
 
+TEST_F(KnoepfeTest, ErrorButtonShowsWhetherTheChecksFoundSomething)
+{
+    Kavel::Kavel& k = Starten();
+    ModEingabe::FehlerAdd(QStringLiteral("H1 B0"), QString(), QStringLiteral("Keine Projekt-Höhe !"));
+    ModDiverses::TestErgebnissAnzeigen();
+    EXPECT_TRUE(k.ButFehler->Enabled());
+    EXPECT_EQ(QColor(k.CButFehler->grab().toImage().pixel(5, 10)).rgb(), QColor(0xFF, 0x80, 0x40).rgb());
+    ModEingabe::Fehler.clear();
+    ModDiverses::TestErgebnissAnzeigen();
+    EXPECT_FALSE(k.ButFehler->Enabled());
+    EXPECT_FALSE(k.CButFehler->isEnabled());
+}
+
 TEST_F(KnoepfeTest, ChosenFindingOpensItsPage)
 {
     Kavel::Kavel& k = Starten();

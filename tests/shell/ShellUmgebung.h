@@ -79,7 +79,6 @@ inline void ModulZustandZuruecksetzen()
     ModContCls::CZB.reset();
     ModContCls::CZMR.reset();
     ModZeich::FarbTab.clear();
-    TimerAutoSave.CtrlSGedrueckt = nullptr;
     TimerAutoSave.UhrSetzen(std::make_unique<HandUhr>());
     PrjGeandert = false;
     CfgGeandert = false;
