@@ -22,6 +22,7 @@ class QMenu;
 
 namespace ModClass {
 class ClassStdButton;
+struct PfadAnzeige;
 }
 
 namespace Kavel {
@@ -97,6 +98,11 @@ public:
     std::unique_ptr<QMenu> FehlerMenuErstellen() const;
     // Acts on the chosen finding's navigation code.
     void FehlerWahlAusfuehren(const QString& code);
+
+    // The path browser and the path number as a path's display gives them;
+    // `gezeigt` false (the path shown only in passing) disables both arrows
+    // and writes the number in red.
+    void PfadBrowserAnzeigen(const ModClass::PfadAnzeige& a, bool gezeigt);
 
     void CanvStatusLeiste_Paint(QPainter& g);
     void CanvBalken_Paint(QPainter& g);

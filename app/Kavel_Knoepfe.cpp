@@ -6,10 +6,13 @@
 #include "app/ModContCls.h"
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
+#include "core/ClassStdButton.h"
 #include "core/ModEingabe.h"
+#include "model/ClassPfad.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -81,6 +84,17 @@ void Kavel::CButPfadBlaettern_MouseUp(int i)
     Seiten::ZeichAnzeigen();
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
+}
+
+void Kavel::PfadBrowserAnzeigen(const ModClass::PfadAnzeige& a, bool gezeigt)
+{
+    ButPfadBlaettern[0]->setEnabled(gezeigt && a.ButPfadZurueckEna);
+    ButPfadBlaettern[1]->setEnabled(gezeigt && a.ButPfadVorEna);
+    LabPfadNr->setText(a.LabPfadNr);
+    QPalette pal = LabPfadNr->palette();
+    pal.setColor(QPalette::WindowText, gezeigt ? QColor(Qt::black) : QColor(0xF8, 0x18, 0x18));
+    LabPfadNr->setPalette(pal);
+    LabPfadNr->setVisible(true);
 }
 
 // ---- back ----

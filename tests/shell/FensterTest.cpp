@@ -184,7 +184,7 @@ TEST_F(FensterTest, ScreenshotShowsEveryBarAndButton)
     Kavel::Kavel& k = Starten();
     k.BalkenInit(250);
     k.BalkenValue(100);
-    k.LabPfadNr->setText(QStringLiteral("Pfad     3 / 12"));
+    k.LabPfadNr->setText(QStringLiteral("Pfad    3 / 12"));
     k.LabPfadNr->setVisible(true);
     k.ButFehler->setEnabled(true);
     k.ButFehler->setBackgroundColor(QColor(0xFF, 0x80, 0x40));

@@ -4,9 +4,11 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/KeyState.h"
+#include "model/ClassPfad.h"
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStackedWidget>
@@ -159,6 +161,35 @@ TEST_F(KnoepfeTest, PathKindChoosesThePageOfTheBrowser)
         const Kavel::SeitenWahl w = Kavel::SeiteFuerPfad(f.spez);
         EXPECT_EQ(w.Menu, f.menu) << f.spez;
         EXPECT_EQ(w.Bearb, f.bearb) << f.spez;
+    }
+}
+
+TEST_F(KnoepfeTest, BrowserArrowsAndNumberFollowThePathDisplay)
+{
+    Kavel::Kavel& k = Starten();
+    ModClass::ClassPfad pfad;
+    pfad.PfadNr = 0;
+    struct Fall {
+        int32_t nr, last, menu;
+        bool gezeigt, zurueck, vor;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {0, 4, 1, true, false, true, "Pfad    1 / 5"},
+        {4, 4, 1, true, true, false, "Pfad    5 / 5"},
+        {0, 0, 1, true, false, false, "Pfad    1 / 1"},
+        {2, 4, 3, true, false, false, "Pfad    3 / 5"}, // not on the edit page
+        {2, 4, 1, false, false, false, "Pfad    3 / 5"},
+    };
+    for (const Fall& f : faelle) {
+        pfad.PfadNr = f.nr;
+        k.PfadBrowserAnzeigen(pfad.AnzeigeErmitteln(f.menu, f.last, 1000000), f.gezeigt);
+        EXPECT_EQ(k.ButPfadBlaettern[0]->Enabled(), f.zurueck) << f.nr << "/" << f.last;
+        EXPECT_EQ(k.ButPfadBlaettern[1]->Enabled(), f.vor) << f.nr << "/" << f.last;
+        EXPECT_EQ(k.LabPfadNr->text(), f.text);
+        EXPECT_TRUE(k.LabPfadNr->isVisibleTo(&k));
+        EXPECT_EQ(k.LabPfadNr->palette().color(QPalette::WindowText),
+                  f.gezeigt ? QColor(Qt::black) : QColor(0xF8, 0x18, 0x18));
     }
 }
 
