@@ -205,6 +205,8 @@ struct AnzeigeHooks {
     std::function<void(bool, const QColor&)> FehlerBut; // error button: enabled, background
     std::function<void(bool)> FrsButEnabled;       // main menu's milling button
     std::function<void(bool)> FrsMenuEnable;       // milling menu may enable its buttons
+    std::function<int32_t()> BearbPanLesen;        // edit page's panel: selected page
+    std::function<void(int32_t)> BearbPanSetzen;   // edit page's panel: select a page
 };
 inline AnzeigeHooks Anzeige;
 
@@ -266,9 +268,12 @@ inline QWidget* PageMenu = nullptr;
 void ContPos(QWidget* container);
 inline std::array<QImage, 3> PicButWkzVorg;
 void PicWkzVorgInit();
-// Waits n milliseconds while events other than user input keep being served
-// (the serial line among them); sleeps instead of spinning.
+// Waits n milliseconds while the serial line and other events keep being
+// served; sleeps instead of spinning.
 void PauseMSek(int32_t n);
+// The selected page of the edit page's page panel (-1 while there is none).
+int32_t IdxBearbPan();
+void IdxBearbPan(int32_t index);
 inline bool DebugModus = false;
 template <typename... T>
 inline void DebSys(const T&...) {}

@@ -2,13 +2,9 @@
 // of the path values, and the millisecond wait.
 #include "app/ModBilder.h"
 #include "core/ModDiverses.h"
+#include "machine/ModMaschine_Link.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPainter>
-#include <QThread>
-#include <QTimer>
 #include <QWidget>
 
 namespace ModDiverses {
@@ -64,25 +60,25 @@ void PicWkzVorgInit()
 
 void PauseMSek(int32_t n)
 {
-    if (n <= 0)
-        return;
-    if (!QCoreApplication::instance()) {
-        QThread::msleep(static_cast<unsigned long>(n));
-        return;
-    }
-    // The wait sleeps in a nested event loop: arriving serial data and timers
-    // are served, clicks and keys are held back until the wait is over.
-    QElapsedTimer uhr;
-    uhr.start();
-    for (qint64 rest = n; rest > 0; rest = n - uhr.elapsed()) {
-        QEventLoop loop;
-        QTimer wecker;
-        wecker.setSingleShot(true);
-        wecker.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&wecker, &QTimer::timeout, &loop, &QEventLoop::quit);
-        wecker.start(int(rest));
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    // One wait for the whole program: the controller link's, which sleeps in
+    // a nested event loop, serves the serial line and keeps a second machine
+    // operation from starting inside the wait.
+    ModMaschine::PauseMSek(n);
+}
+
+}
+
+namespace ModDiverses {
+
+int32_t IdxBearbPan()
+{
+    return Anzeige.BearbPanLesen ? Anzeige.BearbPanLesen() : -1;
+}
+
+void IdxBearbPan(int32_t index)
+{
+    if (Anzeige.BearbPanSetzen)
+        Anzeige.BearbPanSetzen(index);
 }
 
 }

@@ -274,3 +274,18 @@ TEST_F(CfgDatei, FailedWriteKeepsTheFlagAndTellsTheUser)
     ASSERT_EQ(mMeldungen.size(), 1);
     EXPECT_TRUE(mMeldungen[0].contains(CfgPfad()));
 }
+
+TEST_F(CfgDatei, ImportFoldersTakeTheCurrentFolderNameAndFallBackWhenGone)
+{
+    const QString basis = mTmp.path();
+    QDir().mkpath(basis + "/Kavel/Imp");
+    LadenAus("OS_:L\nD_IPf:" + (basis + "/KV5/Zeichnungen/").toUtf8() + "\nD_PPf:" + (basis + "/KV5/Imp/").toUtf8()
+             + "\n");
+    EXPECT_EQ(ImportPfad, basis + "/Kavel/Zeichnungen/");
+    EXPECT_EQ(ImpPrjPfad, basis + "/Kavel/Imp/");
+    EXPECT_FALSE(CfgGeandert);
+
+    LadenAus("OS_:L\nD_PPf:" + (basis + "/weg/").toUtf8() + "\n");
+    EXPECT_EQ(ImpPrjPfad, AppPrjPath);
+    EXPECT_TRUE(CfgGeandert);
+}
