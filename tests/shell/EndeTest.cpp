@@ -195,6 +195,7 @@ TEST_F(EndeTest, UnhandledErrorIsLoggedWithItsStackAndEndsTheProgram)
     App::Beenden = [&] { ++beendet; };
     EXPECT_FALSE(App::Event_UnhandledException(7, QStringLiteral("kaputt"), {"f1", "f2"}));
     EXPECT_EQ(beendet, 1);
+    EXPECT_TRUE(ModDiverses::KavelClose) << "waits for the board end";
     const QStringList z = DateiZeilen(LogDatei());
     ASSERT_GE(z.size(), 5);
     EXPECT_EQ(z.mid(z.size() - 5), QStringList({"RuntimeErr 7 kaputt", "Stack f1", "Stack f2", "MasStat ", "Close"}));
