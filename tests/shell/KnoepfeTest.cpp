@@ -238,6 +238,23 @@ TEST_F(KnoepfeTest, MachineButtonStartsDisabledAndOrange)
     EXPECT_FALSE(k.CButMaschOk->isEnabled());
 }
 
+TEST_F(KnoepfeTest, LinkStateShowsOnTheMachineButtonAndTheBar)
+{
+    // Without a window nothing happens.
+    Kavel::MaschButFarbe(0x80FF80);
+    Kavel::MaschButEnable(true);
+    Kavel::BalkenAus();
+
+    Kavel::Kavel& k = Starten();
+    Kavel::MaschButEnable(true);
+    Kavel::MaschButFarbe(0x80FF80);
+    EXPECT_TRUE(k.CButMaschOk->isEnabled());
+    EXPECT_EQ(QColor(k.CButMaschOk->grab().toImage().pixel(5, 10)).rgb(), QColor(0x80, 0xFF, 0x80).rgb());
+    k.BalkenInit(100);
+    Kavel::BalkenAus();
+    EXPECT_FALSE(k.CanvBalken->isVisibleTo(&k));
+}
+
 // ---- saving ----
 
 TEST_F(KnoepfeTest, CtrlSSavesWhatChanged)
