@@ -6,6 +6,7 @@
 #include "core/ClassStdButton.h"
 #include "core/ModMaschineText.h"
 #include "machine/ClassMaschine.h"
+#include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 
 #include <QFileInfo>
@@ -49,6 +50,11 @@ TEST_F(StartTest, FirstStartCreatesFoldersSettingsAndMachineFiles)
     EXPECT_EQ(ModContCls::CWkz, ModContCls::ClsWkz[0]);
     EXPECT_TRUE(ModContCls::CWW);
     EXPECT_TRUE(ModContCls::CAktPfad);
+    ASSERT_TRUE(ModContCls::CPrj);
+    EXPECT_TRUE(ModContCls::CAktText);
+    ASSERT_TRUE(ModContCls::CAktGrp);
+    // The set-up's group and path are its own, not the new project's.
+    EXPECT_NE(ModContCls::CAktGrp, ModContCls::CPrj->ClsGrp.front());
     EXPECT_TRUE(ModContCls::CDimZeich);
     EXPECT_TRUE(ModContCls::CZ);
     EXPECT_TRUE(ModContCls::CZB);
