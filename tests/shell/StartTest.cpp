@@ -299,6 +299,32 @@ TEST_F(StartTest, CommandLineNamesAProjectForTheRecentList)
     }
 }
 
+TEST_F(StartTest, ProjectNamedOnTheCommandLineIsLoadedAtStart)
+{
+    // A project file written by the project model, 123 x 45 mm.
+    const QString ordner = mTmp.path() + QStringLiteral("/werk/");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    {
+        ModClass::PrjModellAnbinden();
+        auto prj = std::make_shared<ModClass::ClassPrj>();
+        prj->SetGroesseX(123000);
+        prj->SetGroesseY(45000);
+        ModContCls::CPrj = prj;
+        ModDiverses::FilePrj.clear();
+        prj->DictErstellen();
+        ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, ordner + QStringLiteral("teil.Kavel")));
+        ModContCls::CPrj.reset();
+    }
+    mKommando = QStringLiteral("prog/Kavel VonKavel ") + ordner + QStringLiteral("teil.Kavel");
+    Starten();
+    ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
+    EXPECT_EQ(ModDiverses::AktDateiName(), ordner + QStringLiteral("teil.Kavel"));
+    ASSERT_TRUE(ModContCls::CPrj);
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 123000);
+    EXPECT_EQ(ModContCls::CPrj->GroesseY(), 45000);
+    EXPECT_EQ(ModDiverses::PrjGeladenName, ordner + QStringLiteral("teil.Kavel"));
+}
+
 TEST_F(StartTest, ProjectFromTheCommandLineMovesToTheTopOfTheList)
 {
     Kavel::Kavel k;
