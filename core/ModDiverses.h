@@ -405,7 +405,6 @@ struct structPosTyp {
     int32_t Typ = 0;
     bool operator==(const structPosTyp&) const = default;
 };
-
 }
 
 // ======================================================================
