@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace ModClass {
 
@@ -42,10 +43,33 @@ PosStruct Mittelpunkt(const PosStruct& a, const PosStruct& b)
     return {TruncInt((double(a.x) + double(b.x)) * 0.5), TruncInt((double(a.y) + double(b.y)) * 0.5)};
 }
 
+// Lines of the previous tool path that nothing else holds, taken up again
+// by the recomputation of the same path instead of freeing and allocating
+// them anew; every one is handed out as a new line.
+std::vector<std::shared_ptr<ClassLinie>> Vorrat;
+
+void VorratAufnehmen(ClassPfad::LinListe& liste)
+{
+    for (auto& l : liste)
+        if (l && l.use_count() == 1)
+            Vorrat.push_back(std::move(l));
+    liste.clear();
+}
+
 std::shared_ptr<ClassLinie> NeueLinie()
 {
-    return std::make_shared<ClassLinie>();
+    if (Vorrat.empty())
+        return std::make_shared<ClassLinie>();
+    auto l = std::move(Vorrat.back());
+    Vorrat.pop_back();
+    *l = ClassLinie();
+    return l;
 }
+
+// Frees what the recomputation did not take up again.
+struct VorratLeeren {
+    ~VorratLeeren() { Vorrat.clear(); }
+};
 
 }
 
@@ -89,14 +113,16 @@ void ClassPfad::AddLinieZus(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 void ClassPfad::BerechneFrsBahn()
 {
-    CFB1.clear();
-    CFB2.clear();
-    CKont1.clear();
-    CKont2.clear();
+    VorratLeeren leeren;
+    Vorrat.clear();
+    VorratAufnehmen(CFB1);
+    VorratAufnehmen(CFB2);
+    VorratAufnehmen(CKont1);
+    VorratAufnehmen(CKont2);
     ClsKontKreis.clear();
     ClsKontKreisZus.clear();
     ClsKontBogen.clear();
-    ClsKontLinie.clear();
+    VorratAufnehmen(ClsKontLinie);
     ClsKontLinieZus.clear();
     // A relief mark belongs to the tool path it was computed for: another
     // tool, side or vertex must never keep a relief move to an old point.
