@@ -10,7 +10,7 @@
 #include "model/ClassBogen.h"
 #include "model/ClassFrsCode.h"
 #include "model/ClassWkz.h"
-#include "model/PrjFrsPar.h"
+#include "model/ClassPrj.h"
 #include "pages/milling/ModFraesen.h"
 
 #include <algorithm>
@@ -212,8 +212,10 @@ void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren, floa
     const int32_t tiefe = WkzTiefe();
     const int32_t nr = WkzNr();
     const auto wkz = (nr >= 0 && nr < int32_t(ModContCls::ClsWkz.size())) ? ModContCls::ClsWkz[size_t(nr)] : nullptr;
-    const int32_t stegLaenge = wkz ? wkz->PerforWeg(PrjFrsPar.PerforBreite) : 0;
-    const int32_t stegTiefe = ModMathe::MinInt(PrjFrsPar.PerforTiefe, tiefe);
+    // The bridges follow the project's perforation width and depth.
+    const auto prj = ModContCls::CPrj;
+    const int32_t stegLaenge = (wkz && prj) ? wkz->PerforWeg(prj->PerforBreite) : 0;
+    const int32_t stegTiefe = ModMathe::MinInt(prj ? prj->PerforTiefe : 0, tiefe);
 
     PosGCodeStruct rec{0, 0, tiefe, 0};
     int32_t rest = 0;
