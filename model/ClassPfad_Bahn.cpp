@@ -56,19 +56,37 @@ void VorratAufnehmen(ClassPfad::LinListe& liste)
     liste.clear();
 }
 
+// The same for the arcs those lines carried; an arc is rebuilt by CopyTo.
+std::vector<std::shared_ptr<ClassBogen>> BogenVorrat;
+
 std::shared_ptr<ClassLinie> NeueLinie()
 {
     if (Vorrat.empty())
         return std::make_shared<ClassLinie>();
     auto l = std::move(Vorrat.back());
     Vorrat.pop_back();
+    if (l->Bog && l->Bog.use_count() == 1)
+        BogenVorrat.push_back(std::move(l->Bog));
     *l = ClassLinie();
     return l;
 }
 
+std::shared_ptr<ClassBogen> NeuerBogen()
+{
+    if (BogenVorrat.empty())
+        return std::make_shared<ClassBogen>();
+    auto b = std::move(BogenVorrat.back());
+    BogenVorrat.pop_back();
+    return b;
+}
+
 // Frees what the recomputation did not take up again.
 struct VorratLeeren {
-    ~VorratLeeren() { Vorrat.clear(); }
+    ~VorratLeeren()
+    {
+        Vorrat.clear();
+        BogenVorrat.clear();
+    }
 };
 
 }
@@ -115,6 +133,7 @@ void ClassPfad::BerechneFrsBahn()
 {
     VorratLeeren leeren;
     Vorrat.clear();
+    BogenVorrat.clear();
     VorratAufnehmen(CFB1);
     VorratAufnehmen(CFB2);
     VorratAufnehmen(CKont1);
@@ -244,7 +263,7 @@ void ClassPfad::BerechneFrsPosLiRe()
         q.Parallele(*k, r, s);
         k->Richtung = k->ErmittleRichtung();
         if (q.Bog) {
-            auto b = std::make_shared<ClassBogen>();
+            auto b = NeuerBogen();
             q.Bog->CopyTo(*b, Wrap32(int64_t(q.Bog->Rad) + r));
             k->Bog = std::move(b);
         }
@@ -294,7 +313,7 @@ void ClassPfad::BerechneEckeInnen(int32_t i, int32_t k, int32_t j)
     ClassLinie l;
     l.A = {ecke.X, ecke.Y};
     l.E = p;
-    l.Init();
+    l.ErmittleLaenge();
     const int32_t d = l.Laenge;
     ClassLinie& f1 = *CFB1[size_t(i)];
     ClassLinie& f2 = *CFB1[size_t(j)];
@@ -329,6 +348,7 @@ void ClassPfad::BerechneEckeInnen(int32_t i, int32_t k, int32_t j)
 
     f1.E = p;
     f2.A = p;
+    l.Init();
     l.LinieKuerzen(Wrap32(int64_t(d) - r), 0);
     const PosStruct q = l.A;
     auto marke = std::make_shared<ClassPos>();
