@@ -364,6 +364,35 @@ using enMaus = int32_t;
 
 }
 
+// ======================================================================
+// Tool-path computation: machine-position records
+// ======================================================================
+namespace ModDiverses {
+
+// A point of three 32-bit integers (x, y, z), micrometres.
+struct Pos3dStruct {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+    bool operator==(const Pos3dStruct&) const = default;
+};
+
+// A machine position: X, Y, Z in micrometres (the most negative 32-bit value
+// leaves that axis where it is) and a code: 0 feed, 1 rapid, 2 laser off,
+// 3 laser on. The point lists of the tool-path computation use it with code 0.
+struct PosGCodeStruct {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+    int16_t code = 0;
+    bool operator==(const PosGCodeStruct&) const = default;
+};
+
+// Corner threshold of the corner handling, micrometres; 100 from start-up on.
+inline int32_t SchwelleEcke = 0;
+
+}
+
 // ---- engraving text ----
 namespace ModDiverses {
 
@@ -376,5 +405,24 @@ struct structPosTyp {
     int32_t Typ = 0;
     bool operator==(const structPosTyp&) const = default;
 };
+}
+
+// ======================================================================
+// Application shell: start-up state and shared colours
+// ======================================================================
+#include <QColor>
+
+namespace ModDiverses {
+
+// The start-up has finished (set as the last act of loading the first data).
+inline bool KavelOpen = false;
+// Whether the machine file of slot n (0..4) exists; found at start-up.
+inline std::array<bool, 5> MaschVorh{};
+// The active drawing-editor function; 0 none.
+inline int64_t ZeichFkt = 0;
+// Cell fills of the input lists: level 0, level 1, not present.
+inline std::array<QColor, 3> PinFillCol{};
+// The white of canvases and normal text fields: white, nearly transparent.
+inline QColor ColWhite;
 
 }

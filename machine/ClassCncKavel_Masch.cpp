@@ -5,17 +5,15 @@
 
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
-#include "machine/ClassEing.h"
 #include "core/ModEingabe.h"
+#include "machine/ClassEing.h"
+#include "machine/ClassMaschine.h"
+#include "machine/ClassMotor.h"
 #include "machine/LinkSeiten.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
 
 #include <algorithm>
-
-#include "machine/ClassMaschine.h"
-#include "machine/ClassMotor.h"
-#include "machine/ModMaschine.h"
 
 using namespace ModMaschine;
 
@@ -101,7 +99,7 @@ void ClassCncKavel::VerbindungTesten()
         auto& port = RS232();
         port.Schliessen();
         port.Einstellungen(14, 0, 3, 2);
-        port.Geraet(DevOrdner + m->ComName);
+        port.Geraet(PortPfad(m->ComName));
         bool offen = port.Verbinden();
         if (offen) {
             PauseMSek(50);
@@ -268,7 +266,7 @@ bool ClassCncKavel::WkzKorrektur()
     if (!M_ZurWkzKorPos())
         return false;
     if (m->WkzKorPos[2] >= 1) {
-        VorschZ = std::min(2 * m->VorschRef[2], m->VorschEil[2] / 2);
+        VorschZ = int32_t(std::min<int64_t>(2 * int64_t(m->VorschRef[2]), m->VorschEil[2] / 2));
         if (!Pos(PosNichtGesetzt, PosNichtGesetzt, m->WkzKorPos[2], 0, false))
             return false;
     }
@@ -277,7 +275,7 @@ bool ClassCncKavel::WkzKorrektur()
     MaschStatus(MasKorrektur);
     m->WkzKorMaxZPos = m->VerfahrWeg(2) - m->WkzKorHoehe + 10000;
     const QString befehl = QStringLiteral("%K") + ModEingabe::Fmt3Kurz(m->WkzKorMaxZPos) + QLatin1Char(',')
-                           + ModEingabe::Fmt3Kurz(std::min(m->VorschKor, VorschZ));
+                           + ModEingabe::Fmt3Kurz(VorschZ > 0 ? std::min(m->VorschKor, VorschZ) : m->VorschKor);
     if (!SendenWarteOk(befehl)) {
         Protokoll(QStringLiteral("WkzKor Err"));
         return false;
