@@ -152,6 +152,17 @@ std::shared_ptr<ModClass::ClassBogen> Bogen(int32_t x, int32_t y, int32_t rad, f
 
 }
 
+// ---- engraving text ----
+namespace ModText {
+class ClassText;
+}
+namespace ModContCls {
+
+// The text that the text pages edit.
+inline std::shared_ptr<ModText::ClassText> CAktText;
+
+}
+
 // ---- project model ----
 namespace ModClass {
 class ClassPrj;
