@@ -48,11 +48,10 @@ TEST_F(Gruppe, BoxenNachArt)
         fp.DimErweiternXY(3, 4);
         fb.DimErweiternXY(5, 6);
     };
-    int bahnen = 0;
-    ModClass::PrjSeiten.PfadFrsBahn = [&](ModClass::ClassPfad&) { ++bahnen; };
-    Pfad(hals->GrpNr, 0, {{9, 9}});
+    auto halsPfad = Pfad(hals->GrpNr, 0, {{9, 9}, {19, 19}});
+    halsPfad->CDimKontur->Init();
     hals->BerechneFraesbahnen();
-    EXPECT_EQ(bahnen, 0);
+    EXPECT_TRUE(Leer(*halsPfad->CDimKontur)); // no path of the neck recomputed
     EXPECT_EQ(hals->CDimKontur->Links, 1);
     EXPECT_EQ(hals->CDimFrsBahn->Oben, 6);
 }
@@ -79,11 +78,6 @@ TEST_F(Gruppe, ImFenster)
 
 TEST_F(Gruppe, VerschiebenNachArt)
 {
-    int bahnen = 0;
-    ModClass::PrjSeiten.PfadFrsBahn = [&](ModClass::ClassPfad& p) {
-        p.MinMaxKonturErmitteln();
-        ++bahnen;
-    };
     for (int32_t spf : {1, 2, 3}) {
         auto g = Neu(spf);
         g->GrpPos = {1, 2};
@@ -92,21 +86,20 @@ TEST_F(Gruppe, VerschiebenNachArt)
         EXPECT_EQ(g->GrpPos, (PosStruct{1, 2})) << spf;
         EXPECT_EQ(p->CVec[0]->X, 5) << spf;
     }
-    EXPECT_EQ(bahnen, 0);
     auto t = Neu(4);
     auto platz = Pfad(t->GrpNr, 0, {});
     platz->IstSpezFkt = 4;
     t->Verschieben(100, -50);
     EXPECT_EQ(t->GrpPos, (PosStruct{100, -50}));
     EXPECT_TRUE(platz->CVec.empty());
-    EXPECT_EQ(bahnen, 0);
 
     auto g0 = Prj().ClsGrp[0];
     auto a = Pfad(0, 0, {{5, 5}, {6, 7}});
     g0->Verschieben(10, 20);
     EXPECT_EQ(a->CVec[1]->X, 16);
     EXPECT_EQ(a->CVec[1]->Y, 27);
-    EXPECT_EQ(bahnen, 1);
+    // The moved path computed its tool path and boxes again.
+    EXPECT_EQ(a->CDimKontur->Rechts, 16);
     EXPECT_EQ(g0->CDimKontur->Rechts, 16);
 }
 

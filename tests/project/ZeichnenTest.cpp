@@ -78,8 +78,7 @@ protected:
 
 TEST_F(Zeichnen, PlatzierenJeDrehung)
 {
-    ModDiverses::NutzOfsX = {0, 500, 1000, 0};
-    ModDiverses::NutzOfsY = {0, 0, 500, 1000};
+    ModClass::PrjFrsPar.NutzOfsSetzen(1000, 500);
     struct Fall {
         int32_t dreh, x, y, mx, my;
     };
@@ -98,8 +97,8 @@ TEST_F(Zeichnen, PlatzierenJeDrehung)
         EXPECT_EQ(my, f.my) << f.dreh << " " << f.x;
     }
     // Without the shift tables a turned copy is placed by its turn alone.
-    ModDiverses::NutzOfsX = {};
-    ModDiverses::NutzOfsY = {};
+    ModClass::PrjFrsPar.NutzOfsX = {};
+    ModClass::PrjFrsPar.NutzOfsY = {};
     ClassNutzen n;
     n.XP = 100;
     n.YP = 200;
