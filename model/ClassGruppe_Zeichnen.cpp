@@ -9,6 +9,7 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzBereich.h"
 #include "model/PrjSeiten.h"
+#include "text/ClassText.h"
 #include "view/ClassZeich.h"
 #include "view/ModZeich.h"
 
@@ -76,7 +77,37 @@ void ClassGruppe::Anzeigen(int32_t wkzFilter, bool frsBahn, bool startPos) const
         return;
 
     if (IstSpezFkt == 4) {
-        // The texts of a text group draw themselves through the text model.
+        int32_t nr = 0;
+        const auto& aktText = ModContCls::CAktText;
+        for (const auto& t : prj->ClsText) {
+            if (t->WkzNr() != WkzNr)
+                continue;
+            const bool hl = Hervorgehoben(wkzFilter, t->WkzNr());
+            if (hl)
+                ++nr;
+            if (!z->Z_ImFenster(*t->CDimFrsBahn))
+                continue;
+            if (frsBahn)
+                for (const auto& p : t->ClsPfad)
+                    p->AnzeigenFraesbahn();
+            ClassZeich::GraphFarbe(hl ? WkzFarbe(t->CWkz.get()) : ColGrau);
+            // The text's strokes are its stroke paths.
+            for (const auto& p : t->ClsPfad)
+                p->AnzeigenPfad();
+            if (t == aktText && ModZeich::ZeichPar.ModusText)
+                t->CDimKontur->ZeichneRahmen(0);
+            if (hl) {
+                ClassZeich::GraphFarbe(ColSchwarz);
+                if (ModZeich::ZeichPar.TextSortAktiv) {
+                    const auto& b = *t->CDimFrsBahn;
+                    ModDiverses::Graph->drawText(z->mm2PixX(b.MitteX()) - 2, z->mm2PixY(b.MitteY()) + 4,
+                                                 QString::number(nr));
+                } else {
+                    ClassZeich::GraphRechteck(z->mm2PixX(t->Pos.x) - 3, z->mm2PixY(t->Pos.y) - 3, 5, 5);
+                }
+            }
+        }
+        AnzeigeSortText();
         return;
     }
     if (IstSpezFkt >= 1 && IstSpezFkt <= 3) {
@@ -185,14 +216,37 @@ void ClassGruppe::AnzeigenSortPfad() const
     Strich({});
 }
 
+void ClassGruppe::AnzeigeSortText() const
+{
+    const auto prj = ModContCls::CPrj;
+    const auto z = ModContCls::CZ;
+    const auto akt = ModContCls::CAktText;
+    if (!prj || !z || !akt || !ModZeich::ZeichPar.TextSortAktiv)
+        return;
+    const int32_t w = akt->WkzNr();
+    const int32_t i0 = prj->ErsterTextVonWkz(w);
+    if (i0 < 0)
+        return;
+    ClassZeich::GraphFarbe(ColSchwarz);
+    Strich({3, 3});
+    ModDiverses::PosStruct ende = prj->ClsText[size_t(i0)]->PosEnd();
+    for (int32_t i = i0 + 1; i <= prj->LastText(); ++i) {
+        const auto& t = *prj->ClsText[size_t(i)];
+        if (t.WkzNr() != w)
+            break;
+        const auto anf = t.PosAnf();
+        z->Z_LiniePos(anf.x, anf.y, ende.x, ende.y);
+        ende = t.PosEnd();
+    }
+    Strich({});
+}
+
 void ClassGruppe::NachZeichnen(QPainter* g, int32_t dx, int32_t dy) const
 {
     const auto prj = ModContCls::CPrj;
     const auto z = ModContCls::CZ;
     if (!prj || !z)
         return;
-    if (IstSpezFkt == 4)
-        return; // texts draw through the text model
     if (IstSpezFkt == 3) {
         if (PrjSeiten.GHAnzeigenUmrisse)
             PrjSeiten.GHAnzeigenUmrisse(0, 0, true);
@@ -206,8 +260,20 @@ void ClassGruppe::NachZeichnen(QPainter* g, int32_t dx, int32_t dy) const
         px = z->mm2PixX(ModMathe::Wrap32(int64_t(v.X) + dx));
         py = z->mm2PixY(ModMathe::Wrap32(int64_t(v.Y) + dy));
     };
-    for (const auto& p : prj->ClsPfad) {
-        if (!IstMitglied(*p) || p->CVec.empty())
+    // A text group shows the strokes of its tool's texts, any other group its
+    // member paths.
+    std::vector<std::shared_ptr<ClassPfad>> pfade;
+    if (IstSpezFkt == 4) {
+        for (const auto& t : prj->ClsText)
+            if (t->WkzNr() == WkzNr)
+                pfade.insert(pfade.end(), t->ClsPfad.begin(), t->ClsPfad.end());
+    } else {
+        for (const auto& p : prj->ClsPfad)
+            if (IstMitglied(*p))
+                pfade.push_back(p);
+    }
+    for (const auto& p : pfade) {
+        if (p->CVec.empty())
             continue;
         int32_t px, py;
         pix(*p->CVec[0], px, py);

@@ -11,6 +11,7 @@
 #include "model/ClassPrj.h"
 #include "model/PrjFrsPar.h"
 #include "model/PrjSeiten.h"
+#include "text/ClassText.h"
 #include "view/ClassZeich.h"
 
 #include <QPainter>
@@ -232,6 +233,23 @@ void ClassNutzen::AnzeigenNutzenPrj(QPainter* g, int32_t dx, int32_t dy, const Q
     for (const auto& p : prj->ClsPfad)
         if (p->IstSpezFkt < 1 || p->IstSpezFkt > 4)
             AnzeigenPfad(g, *p, dx, dy);
+    AnzeigenAlleTexte(g, -1, dx, dy);
+}
+
+void ClassNutzen::AnzeigenText(QPainter* g, const ModText::ClassText& text, int32_t dx, int32_t dy) const
+{
+    for (const auto& p : text.ClsPfad)
+        AnzeigenPfad(g, *p, dx, dy);
+}
+
+void ClassNutzen::AnzeigenAlleTexte(QPainter* g, int32_t wkz, int32_t dx, int32_t dy) const
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj)
+        return;
+    for (const auto& t : prj->ClsText)
+        if (wkz == -1 || t->WkzNr() == wkz)
+            AnzeigenText(g, *t, dx, dy);
 }
 
 }

@@ -53,6 +53,10 @@ public:
     void AnzeigenRahmen(QPainter* g, int32_t dx, int32_t dy) const;
     void AnzeigenNutzenSpot(QPainter* g, bool pfeile) const;
     void AnzeigenNutzenPrj(QPainter* g, int32_t dx, int32_t dy, const QColor& farbe) const;
+    // Every milling path of the text, as paths of this copy.
+    void AnzeigenText(QPainter* g, const ModText::ClassText& text, int32_t dx, int32_t dy) const;
+    // The texts of tool wkz, every text for -1.
+    void AnzeigenAlleTexte(QPainter* g, int32_t wkz, int32_t dx, int32_t dy) const;
     void AnzeigenFraesbahn(QPainter* g, const std::vector<std::shared_ptr<ClassLinie>>& linien,
                            int32_t dx, int32_t dy) const;
     void AnzeigenBogen(const ClassBogen& bogen, int32_t dx, int32_t dy) const;

@@ -291,3 +291,85 @@ TEST_F(Zeichnen, UmrissMitVersatz)
     EXPECT_EQ(Farbe(20, 90), QColor(255, 255, 255));
     EXPECT_EQ(Farbe(70, 50), QColor(255, 255, 255));
 }
+
+namespace {
+// A text of tool wkz whose one stroke runs from a to b (laid out by hand).
+std::shared_ptr<ModText::ClassText> StrichText(ModClass::ClassPrj& prj, int32_t wkz, Punkt a, Punkt b)
+{
+    auto t = prj.AddText();
+    t->SetWkzNr(wkz);
+    auto p = std::make_shared<ModClass::ClassPfad>();
+    for (const auto& q : {a, b}) {
+        auto v = std::make_shared<ModClass::ClassVector>();
+        v->X = q.x;
+        v->Y = q.y;
+        p->CVec.push_back(v);
+    }
+    p->SetWkzNr(wkz);
+    p->MinMaxKonturErmitteln();
+    t->ClsPfad.push_back(p);
+    t->Pos = {a.x, a.y};
+    p->CDimKontur->CopyTo(*t->CDimFrsBahn);
+    p->CDimKontur->CopyTo(*t->CDimKontur);
+    prj.TextGruppeNeu(*t);
+    return t;
+}
+}
+
+TEST_F(Zeichnen, TexteEinerKopie)
+{
+    StrichText(Prj(), 5, {1000, 9000}, {9000, 9000});
+    StrichText(Prj(), 7, {1000, 5000}, {9000, 5000});
+    ClassNutzen n;
+    mMaler->setPen(QColor(255, 0, 0));
+    n.AnzeigenAlleTexte(mMaler.get(), 7, 0, 0);
+    EXPECT_EQ(Farbe(50, 50), QColor(255, 0, 0));
+    EXPECT_EQ(Farbe(50, 10), QColor(255, 255, 255));
+    n.AnzeigenAlleTexte(mMaler.get(), 3, 0, 0);
+    EXPECT_EQ(Farbe(50, 10), QColor(255, 255, 255));
+    n.AnzeigenAlleTexte(mMaler.get(), -1, 0, 0);
+    EXPECT_EQ(Farbe(50, 10), QColor(255, 0, 0));
+}
+
+TEST_F(Zeichnen, TextgruppeUndTextfolge)
+{
+    const QColor grau(128, 128, 128);
+    auto a = StrichText(Prj(), 5, {1000, 9000}, {3000, 9000});
+    auto b = StrichText(Prj(), 5, {7000, 1000}, {9000, 1000});
+    auto g = Prj().ClsGrp[size_t(a->GrpNr)];
+    g->Anzeigen(-2, false, false);
+    EXPECT_EQ(Farbe(20, 10), grau);
+    EXPECT_EQ(Anzahl(QColor(0, 0, 0)), 0); // no marks while grey
+    Loeschen();
+    g->Anzeigen(-1, false, false);
+    // The reference point's small square in black.
+    EXPECT_EQ(Farbe(7, 10), QColor(0, 0, 0));
+
+    // Text order: the link from the end of a to the start of b.
+    Loeschen();
+    ModContCls::CAktText = a;
+    ModZeich::ZeichPar.TextSortAktiv = true;
+    g->AnzeigeSortText();
+    EXPECT_GT(Anzahl(QColor(0, 0, 0)), 20);
+    EXPECT_EQ(mMaler->pen().style(), Qt::SolidLine);
+    // A text of another tool between them ends the links.
+    Loeschen();
+    auto c = StrichText(Prj(), 6, {5000, 5000}, {5100, 5000});
+    std::swap(Prj().ClsText[1], Prj().ClsText[2]);
+    Prj().NummeriereTexte();
+    g->AnzeigeSortText();
+    EXPECT_EQ(Anzahl(QColor(0, 0, 0)), 0);
+    // Without a current text nothing is drawn.
+    ModContCls::CAktText.reset();
+    g->AnzeigeSortText();
+}
+
+TEST_F(Zeichnen, UmrissDerTextgruppe)
+{
+    auto a = StrichText(Prj(), 5, {1000, 9000}, {3000, 9000});
+    StrichText(Prj(), 6, {1000, 5000}, {3000, 5000});
+    mMaler->setPen(QColor(0, 0, 255));
+    Prj().ClsGrp[size_t(a->GrpNr)]->NachZeichnen(mMaler.get(), 0, -2000);
+    EXPECT_EQ(Farbe(20, 30), QColor(0, 0, 255));
+    EXPECT_EQ(Farbe(20, 70), QColor(255, 255, 255));
+}
