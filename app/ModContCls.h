@@ -226,3 +226,13 @@ inline std::shared_ptr<ModClass::ClassZeich> CZGHQ;
 inline std::shared_ptr<ModClass::ClassZeich> CZGHN;
 inline std::shared_ptr<ModClass::ClassZeich> CZMR;
 }
+
+// ---- drawing view: sketch painter ----
+namespace ModClass {
+class ClassSkizze;
+}
+namespace ModContCls {
+// The one sketch painter of the help window and the magazine set-up page;
+// created once at start-up.
+inline std::shared_ptr<ModClass::ClassSkizze> CSkizze;
+}

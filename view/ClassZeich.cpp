@@ -70,8 +70,12 @@ void ClassZeich::Z_Starten()
     QWidget* c = Canvas;
     if (!c)
         return;
-    const int32_t w = c->width();
-    const int32_t h = c->height();
+    Z_Starten(c->width(), c->height());
+}
+
+void ClassZeich::Z_Starten(int32_t w, int32_t h)
+{
+    // A canvas without pixels gets no picture; the scale stays as it was.
     if (w <= 0 || h <= 0)
         return;
 
@@ -89,7 +93,8 @@ void ClassZeich::Z_Starten()
     ModDiverses::Graph = mPainter.get();
 
     // Nearly transparent white, the background of every field and view.
-    mPainter->fillRect(0, 0, w, h, QColor(255, 255, 255, 255 - 254));
+    mPainter->fillRect(0, 0, w, h, ModDiverses::ColWhite.isValid() ? ModDiverses::ColWhite
+                                                                    : QColor(255, 255, 255, 1));
     QPen pen(QColor(128, 128, 128));
     GraphPenSize(pen, 1);
     mPainter->setPen(pen);
@@ -157,15 +162,15 @@ void ClassZeich::Z_Pan()
 
 void ClassZeich::Z_Fertig()
 {
-    QWidget* c = Canvas;
-    if (!c)
-        return;
     if (mPainter) {
         mPainter->end();
         if (ModDiverses::Graph == mPainter.get())
             ModDiverses::Graph = nullptr;
         mPainter.reset();
     }
+    QWidget* c = Canvas;
+    if (!c)
+        return;
     // The picture becomes the canvas's backdrop; its paint pass draws the
     // overlays on top.
     if (auto* canvas = qobject_cast<::Canvas*>(c))
@@ -379,14 +384,14 @@ void ClassZeich::Z_Rechteck(int32_t x, int32_t y, int32_t w, int32_t h) const
     // corner's own row is the bottom row.
     const int32_t px = mm2PixX(x);
     const int32_t py = mm2PixY(y);
-    GraphRechteck(px, Summe(py, 1), PixGroesse(w, mmProPix), -PixGroesse(h, mmProPix));
+    GraphRechteck(px, py, PixGroesse(w, mmProPix), -PixGroesse(h, mmProPix));
 }
 
 void ClassZeich::Z_RechteckFill(int32_t x, int32_t y, int32_t w, int32_t h) const
 {
     const int32_t px = mm2PixX(x);
     const int32_t py = mm2PixY(y);
-    GraphRechteckFill(px, Summe(py, 1), PixGroesse(w, mmProPix), -PixGroesse(h, mmProPix));
+    GraphRechteckFill(px, py, PixGroesse(w, mmProPix), -PixGroesse(h, mmProPix));
 }
 
 void ClassZeich::Z_KreisPix(int32_t x, int32_t y, int32_t r)
@@ -430,9 +435,11 @@ void ClassZeich::Z_MausFenster(QPainter* g) const
     if (!g)
         return;
     // The outline helpers draw on the current graphics; lend them g.
+    // The area between the two pixels, the same whichever corner was pressed.
     QPainter* alt = ModDiverses::Graph;
     ModDiverses::Graph = g;
-    GraphRechteck(MausDownPixX, MausDownPixY, FensterBreite(), FensterHoehe());
+    GraphRechteck(std::min(MausDownPixX, mMausPixX), std::min(MausDownPixY, mMausPixY),
+                  int32_t(std::llabs(int64_t(FensterBreite()))), int32_t(std::llabs(int64_t(FensterHoehe()))));
     ModDiverses::Graph = alt;
 }
 

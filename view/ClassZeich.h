@@ -84,6 +84,9 @@ public:
     // frame, and the requested window fitted into it; opens ModDiverses::Graph
     // on the picture. Does nothing on a view bound to no canvas.
     void Z_Starten();
+    // The same for a picture of w x h pixels whatever the canvas (the bound
+    // canvas's size is what Z_Starten passes).
+    void Z_Starten(int32_t w, int32_t h);
     // Requests the window given by a pixel rectangle (c the lower row).
     void Z_ZoomPos(int32_t a, int32_t b, int32_t c, int32_t d);
     // Moves the requested window by the current drag offset.

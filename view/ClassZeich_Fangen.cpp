@@ -7,6 +7,7 @@
 #include "model/ClassNutzen.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "model/PrjSeiten.h"
 #include "model/ClassVector.h"
 #include "view/ModZeich.h"
 
@@ -158,8 +159,11 @@ void ClassZeich::Z_FangeNaechstNutzVec()
 
 bool ClassZeich::Z_MausImGH() const
 {
-    const ClassMinMax* b = ModZeich::Seiten.GHDimKontur ? ModZeich::Seiten.GHDimKontur() : nullptr;
-    return b && MausInBox(*b);
+    if (!PrjSeiten.GHDim)
+        return false;
+    ClassMinMax kontur, frsPfad, frsBahn;
+    PrjSeiten.GHDim(kontur, frsPfad, frsBahn);
+    return MausInBox(kontur);
 }
 
 bool ClassZeich::Z_MausInMensur() const

@@ -71,17 +71,9 @@ struct SeitenHooks {
     // The import page: draw the imported paths, select a colour row.
     std::function<void()> ImpAnzeigen;
     std::function<void(int32_t)> ImpZeigeAktFarbNr;
-    // The fret-board page: its slot paths (dx, dy, in the tool colour) and
-    // its tool.
-    std::function<void(int32_t, int32_t, bool)> MensurAnzeigenFraesbahnen;
-    std::function<int32_t()> MensurWkzNr;
-    // The guitar-neck page: outline and roughing passes, and its tool.
-    std::function<void(int32_t, int32_t, bool)> GHAnzeigenUmrisse;
-    std::function<void(int32_t, int32_t, bool)> GHAnzeigNormSchrupp;
-    std::function<int32_t()> GHWkzNr;
-    // The guitar neck's box and the fret-board page's slot paths (nullptr
-    // while the page is not there).
-    std::function<const ModClass::ClassMinMax*()> GHDimKontur;
+    // The fret-board page's slot paths (nullptr while the page is not
+    // there). The special pieces' drawing and tools are the project model's
+    // page hooks (ModClass::PrjSeiten).
     std::function<const std::vector<std::shared_ptr<ModClass::ClassPfad>>*()> MensurPfade;
 };
 inline SeitenHooks Seiten;

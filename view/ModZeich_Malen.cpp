@@ -3,7 +3,10 @@
 #include "view/ModZeich.h"
 #include "view/ModZeichIntern.h"
 
+#include "app/ModContCls.h"
+#include "app/ModFarben.h"
 #include "core/ModEingabe.h"
+#include "model/ClassWkz.h"
 #include "view/ClassZeich.h"
 
 #include <QFontMetrics>
@@ -111,6 +114,16 @@ const QColor HellGrau(192, 192, 192);
 const QColor DunkelGrau(128, 128, 128);
 const QColor Weiss(255, 255, 255);
 
+}
+
+QColor WkzFarbe(int32_t wkzNr)
+{
+    if (wkzNr < 0 || size_t(wkzNr) >= ModContCls::ClsWkz.size())
+        return QColor(0, 0, 0);
+    const auto& wkz = ModContCls::ClsWkz[size_t(wkzNr)];
+    if (!wkz || wkz->Farbe < 0 || size_t(wkz->Farbe) >= FarbTab.size())
+        return QColor(0, 0, 0);
+    return FarbTab[size_t(wkz->Farbe)];
 }
 
 // ---- mouse read-out ----
@@ -376,7 +389,7 @@ namespace ModZeich::Intern {
 
 QColor RahmenWeiss()
 {
-    return QColor(255, 255, 255, 255 - 254);
+    return ModDiverses::ColWhite;
 }
 
 }

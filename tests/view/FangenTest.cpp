@@ -138,11 +138,10 @@ TEST_F(Fangen, MouseInPathBoxCountsEdges)
     const struct {
         int32_t x, y;
         bool drin;
-    } faelle[] = {{100, 100}, {200, 300}, {150, 200}, {99, 200}, {150, 301}};
-    const bool erwartet[] = {true, true, true, false, false};
-    for (size_t i = 0; i < std::size(faelle); ++i) {
-        Maus(faelle[i].x, faelle[i].y);
-        EXPECT_EQ(Z().Z_MausImPfad(*p), erwartet[i]) << i;
+    } faelle[] = {{100, 100, true}, {200, 300, true}, {150, 200, true}, {99, 200, false}, {150, 301, false}};
+    for (const auto& f : faelle) {
+        Maus(f.x, f.y);
+        EXPECT_EQ(Z().Z_MausImPfad(*p), f.drin) << f.x << "," << f.y;
     }
 }
 
@@ -234,12 +233,12 @@ TEST_F(Fangen, FretSlotWithinTheRadiusInclusive)
 
 TEST_F(Fangen, GuitarNeckBoxCountsEdges)
 {
-    ModClass::ClassMinMax box;
-    box.Links = 100;
-    box.Rechts = 200;
-    box.Unten = 100;
-    box.Oben = 200;
-    ModZeich::Seiten.GHDimKontur = [&] { return &box; };
+    ModClass::PrjSeiten.GHDim = [](ModClass::ClassMinMax& k, ModClass::ClassMinMax&, ModClass::ClassMinMax&) {
+        k.Links = 100;
+        k.Rechts = 200;
+        k.Unten = 100;
+        k.Oben = 200;
+    };
     Maus(200, 100);
     EXPECT_TRUE(Z().Z_MausImGH());
     Maus(201, 100);

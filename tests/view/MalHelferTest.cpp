@@ -17,6 +17,7 @@ const QColor Fuell(10, 200, 30);
 
 QImage Malen(int w, int h, const std::function<void(QPainter&)>& f)
 {
+    ModContCls::FarbenInit();
     QImage b = Bild(w, h);
     QPainter g(&b);
     f(g);

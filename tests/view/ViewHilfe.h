@@ -2,6 +2,7 @@
 // Shared set-up of the view tests: a tool table, a fresh project, a view bound
 // to a canvas of a chosen size whose window is fitted, and pixel helpers.
 #include "app/ModContCls.h"
+#include "app/ModFarben.h"
 #include "core/ModDiverses.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
@@ -59,6 +60,7 @@ protected:
     void SetUp() override
     {
         Zuruecksetzen();
+        ModContCls::FarbenInit();
         ModClass::WkzTabelleErstellen();
         ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
         mZ = std::make_shared<ModClass::ClassZeich>();
