@@ -160,6 +160,16 @@ void ClassZeich::Z_Pan()
     CDimFenster->Oben = ModMathe::Wrap32(int64_t(CDimFenster->Oben) - dy);
 }
 
+bool ClassZeich::Z_Weiterzeichnen()
+{
+    if (PicZeich.isNull() || mPainter)
+        return false;
+    mPainter = std::make_unique<QPainter>(&PicZeich);
+    mPainter->setRenderHint(QPainter::Antialiasing, false);
+    ModDiverses::Graph = mPainter.get();
+    return true;
+}
+
 void ClassZeich::Z_Fertig()
 {
     if (mPainter) {

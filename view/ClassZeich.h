@@ -91,6 +91,10 @@ public:
     void Z_ZoomPos(int32_t a, int32_t b, int32_t c, int32_t d);
     // Moves the requested window by the current drag offset.
     void Z_Pan();
+    // Opens the graphics again on the picture of the last redraw, without
+    // fitting anew, so something can be added; Z_Fertig closes it. False
+    // when there is no picture.
+    bool Z_Weiterzeichnen();
     // Ends a redraw: closes the graphics and shows the picture on the canvas.
     void Z_Fertig();
     // Requests the window spanned by the press point and the mouse.

@@ -4,6 +4,10 @@
 #include "core/KeyState.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "model/ClassGruppe.h"
+#include "model/ClassMinMax.h"
+#include "model/ClassPrj.h"
+#include "text/ClassText.h"
 #include "view/ClassZeich.h"
 #include "view/ModZeich.h"
 
@@ -321,21 +325,25 @@ void Container_Zeich::CanvZeich_MouseExit()
             ModZeich::Seiten.PfadDatenAnzeigen(*ModContCls::CAktPfad, true);
         break;
     case 17:
-        if (ModZeich::Seiten.ProjektDatenAnzeigen)
-            ModZeich::Seiten.ProjektDatenAnzeigen();
+        if (ModContCls::CPrj)
+            ModContCls::CPrj->DatenAnzeigen();
         break;
     case 27:
         ModZeich::Anzeigen();
-        if (GruppeDatenAnzeigen)
-            GruppeDatenAnzeigen();
+        if (ModContCls::CAktGrp)
+            ModContCls::CAktGrp->DatenAnzeigen(true);
         break;
     case 2:
         Rufen(FktZeichneLinie, 16, nullptr);
         break;
     case 35:
         ModZeich::Anzeigen();
-        if (TextRahmenZeichnen)
-            TextRahmenZeichnen();
+        // The current text's box, grey and dashed, into the new picture.
+        if (ModContCls::CAktText && ModContCls::CAktText->CDimKontur && ModContCls::CZB
+            && ModContCls::CZB->Z_Weiterzeichnen()) {
+            ModContCls::CAktText->CDimKontur->ZeichneRahmen(0);
+            ModContCls::CZB->Z_Fertig();
+        }
         if (TextDatenAnzeigen)
             TextDatenAnzeigen();
         Rufen(FktText, 16, nullptr);

@@ -81,11 +81,8 @@ public:
     WkzFkt FktTextSort;         // 36, 37, 38
     WkzFkt FktTextSortBeliebig; // 39
     WkzFkt FktEngstelle;        // reset on entering only
-    // Further displays of other pages: the current group and text show
-    // their data again, the current text frames its box into the picture.
-    std::function<void()> GruppeDatenAnzeigen;
+    // The text data page shows the current text again (installed by it).
     std::function<void()> TextDatenAnzeigen;
-    std::function<void()> TextRahmenZeichnen;
 
     // The view's own tools.
     void FktDaten2D(ModDiverses::enMaus code, QPainter* g);       // 19

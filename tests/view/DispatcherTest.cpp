@@ -4,6 +4,7 @@
 
 #include "core/KeyState.h"
 #include "core/ModEingabe.h"
+#include "text/ClassText.h"
 #include "view/Container_Zeich.h"
 
 #include <QString>
@@ -386,4 +387,30 @@ TEST_F(Dispatcher, SnappedPositionOnTheFields)
     c->MausFangAnzeigen(12500, -3000);
     EXPECT_EQ(felder[0], QStringLiteral("X 12.50"));
     EXPECT_EQ(felder[1], QStringLiteral("Y -3.00"));
+}
+
+TEST_F(Dispatcher, LeavingInTextModeFramesTheCurrentText)
+{
+    auto t = std::make_shared<ModText::ClassText>();
+    t->CDimKontur->Links = 20000;
+    t->CDimKontur->Rechts = 40000;
+    t->CDimKontur->Unten = 20000;
+    t->CDimKontur->Oben = 30000;
+    ModContCls::CAktText = t;
+    int gezeigt = 0;
+    c->TextDatenAnzeigen = [&] { ++gezeigt; };
+    ModDiverses::ZeichFkt = 35;
+    c->CanvZeich_MouseExit();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(rufe, (std::vector<Ruf>{{"Text", 16, false}}));
+    EXPECT_EQ(ModDiverses::Graph, nullptr);
+    // The grey dashed frame lies in the new picture.
+    const QImage b = c->CanvZeich->backdrop();
+    const QColor grau(128, 128, 128);
+    const int x = Z().mm2PixX(20000);
+    int n = 0;
+    for (int y = Z().mm2PixY(30000); y <= Z().mm2PixY(20000); ++y)
+        n += b.pixelColor(x, y) == grau;
+    EXPECT_GT(n, 10);
+    EXPECT_LT(n, 40);
 }
