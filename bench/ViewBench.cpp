@@ -2,7 +2,9 @@
 // into a 1600 x 1000 picture.
 #include "app/ModContCls.h"
 #include "app/ModFarben.h"
+#include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
 #include "model/ClassVector.h"
 #include "model/ClassWkz.h"
 #include "view/ClassZeich.h"
@@ -16,12 +18,11 @@
 namespace {
 
 // 1000 closed outlines of 100 segments each, spread over a 1000 x 600 mm
-// sheet, with tools 1 to 10.
-std::vector<std::shared_ptr<ModClass::ClassPfad>> Pfade()
+// sheet, with tools 1 to 10, as the paths of the project's group.
+void ProjektFuellen(ModClass::ClassPrj& prj)
 {
-    std::vector<std::shared_ptr<ModClass::ClassPfad>> r;
     for (int i = 0; i < 1000; ++i) {
-        auto p = std::make_shared<ModClass::ClassPfad>();
+        auto p = prj.AddPfad();
         const int32_t mx = 20000 + (i % 40) * 24000;
         const int32_t my = 20000 + (i / 40) * 23000;
         for (int k = 0; k <= 100; ++k) {
@@ -33,43 +34,54 @@ std::vector<std::shared_ptr<ModClass::ClassPfad>> Pfade()
         }
         p->PfadTyp = 1;
         p->SetWkzNr(1 + i % 10);
-        p->PfadNr = i;
+        p->GrpNr = 0;
         p->MinMaxKonturErmitteln();
         p->CDimFrsBahn = std::make_shared<ModClass::ClassMinMax>(*p->CDimKontur);
-        r.push_back(p);
     }
-    return r;
+    prj.SetGroesseX(1000000);
+    prj.SetGroesseY(600000);
+    for (const auto& g : prj.ClsGrp)
+        g->MinMaxErmitteln();
 }
 
+// What the edit view's redraw does on the project page, into a picture of
+// 1600 x 1000 pixels: outline, every group in its tool colours, help lines.
 void BM_AnsichtNeuZeichnen(benchmark::State& state)
 {
     ModContCls::FarbenInit();
     ModClass::WkzTabelleErstellen();
-    const auto pfade = Pfade();
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    ProjektFuellen(*ModContCls::CPrj);
     auto z = std::make_shared<ModClass::ClassZeich>();
     ModContCls::CZ = z;
     z->CDimFenster->Links = -50000;
     z->CDimFenster->Rechts = 1050000;
     z->CDimFenster->Unten = -50000;
     z->CDimFenster->Oben = 650000;
-    int64_t segmente = 0;
+    ModZeich::ZeichPar = {};
+    ModZeich::ZeichPar.ModusProjekt = true;
+    ModZeich::ZeichPar.ZeigeFrsBahn = true;
     for (auto _ : state) {
         z->Z_Starten(1600, 1000);
         ModClass::ClassZeich::GraphFarbe(QColor(0, 0, 0));
         ModClass::ClassZeich::GraphPenSize(1);
         z->Z_Rechteck(0, 0, 1000000, 600000);
-        for (const auto& p : pfade) {
-            if (!p->ImFenster())
-                continue;
-            ModClass::ClassZeich::GraphFarbe(ModZeich::WkzFarbe(p->WkzNr()));
-            p->AnzeigenPfad();
-            segmente += p->LastVec();
-        }
+        ModZeich::AnzeigenGruppen();
+        ModZeich::AnzeigenHilfLin();
         z->Z_Fertig();
         benchmark::DoNotOptimize(z->PicZeich.constBits());
     }
-    state.counters["Segmente"] = benchmark::Counter(double(segmente), benchmark::Counter::kAvgIterations);
+    // Pixels that the contours coloured: shows that the drawing took place.
+    int64_t farbig = 0;
+    for (int y = 0; y < z->PicZeich.height(); ++y)
+        for (int x = 0; x < z->PicZeich.width(); ++x)
+            farbig += qAlpha(z->PicZeich.pixel(x, y)) == 255;
+    state.counters["Segmente"] = 100000;
+    state.counters["Bildpunkte"] = double(farbig);
     ModContCls::CZ.reset();
+    ModContCls::CPrj.reset();
+    ModContCls::CAktGrp.reset();
+    ModZeich::ZeichPar = {};
 }
 BENCHMARK(BM_AnsichtNeuZeichnen)->Unit(benchmark::kMillisecond)->UseRealTime();
 

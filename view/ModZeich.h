@@ -82,6 +82,10 @@ inline SeitenHooks Seiten;
 // tool's colour number; black when the tool or the entry is missing.
 QColor WkzFarbe(int32_t wkzNr);
 
+// Hands the project model the edit view's redraw and its suspension switch
+// (ModClass::PrjSeiten); called once at start-up.
+void Anbinden();
+
 // ---- edit view ----
 // Redraws the edit view (nothing while redraws are suspended or without a
 // project); afterwards the edit view is the current view.

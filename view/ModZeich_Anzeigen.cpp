@@ -120,6 +120,12 @@ void GruppeZeichnen(const ModClass::ClassGruppe& grp, bool aktuell)
 
 }
 
+void Anbinden()
+{
+    ModClass::PrjSeiten.ZeichAnzeigen = [] { Anzeigen(); };
+    ModClass::PrjSeiten.AnzeigeEnabled = [](bool ein) { AnzeigeEnabled = ein; };
+}
+
 void Anzeigen()
 {
     const auto prj = ModContCls::CPrj;

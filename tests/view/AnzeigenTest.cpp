@@ -356,3 +356,16 @@ TEST_F(Anzeige, ImportColourToolSelectsEachPathsRowOnce)
     hover(10000, 10000);
     EXPECT_EQ(zeilen, (std::vector<int32_t>{3}));
 }
+
+TEST_F(Anzeige, ProjectModelRedrawsThroughTheView)
+{
+    ModZeich::Anbinden();
+    ASSERT_TRUE(ModClass::PrjSeiten.AnzeigeEnabled);
+    ModClass::PrjSeiten.AnzeigeEnabled(false);
+    EXPECT_FALSE(ModZeich::AnzeigeEnabled);
+    ModClass::PrjSeiten.ZeichAnzeigen();
+    EXPECT_TRUE(Bild().isNull());
+    ModClass::PrjSeiten.AnzeigeEnabled(true);
+    ModClass::PrjSeiten.ZeichAnzeigen();
+    EXPECT_FALSE(Bild().isNull());
+}
