@@ -363,3 +363,32 @@ inline QPainter* Graph = nullptr;
 using enMaus = int32_t;
 
 }
+
+// ======================================================================
+// Tool-path computation: machine-position records
+// ======================================================================
+namespace ModDiverses {
+
+// A point of three 32-bit integers (x, y, z), micrometres.
+struct Pos3dStruct {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+    bool operator==(const Pos3dStruct&) const = default;
+};
+
+// A machine position: X, Y, Z in micrometres (the most negative 32-bit value
+// leaves that axis where it is) and a code: 0 feed, 1 rapid, 2 laser off,
+// 3 laser on. The point lists of the tool-path computation use it with code 0.
+struct PosGCodeStruct {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+    int16_t code = 0;
+    bool operator==(const PosGCodeStruct&) const = default;
+};
+
+// Corner threshold of the corner handling, micrometres; 100 from start-up on.
+inline int32_t SchwelleEcke = 0;
+
+}

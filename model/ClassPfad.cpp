@@ -4,6 +4,7 @@
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "model/ClassBogen.h"
+#include "model/ClassFrsCode.h"
 #include "model/ClassKontKreis.h"
 #include "model/ClassWkz.h"
 #include "view/ClassZeich.h"
@@ -44,6 +45,10 @@ ClassPfad::ClassPfad()
     , CDimKontur(std::make_shared<ClassMinMax>())
     , CDimFrsPfad(std::make_shared<ClassMinMax>())
 {
+    // The three machine-position recorders: pocket, roughing, finishing.
+    ClsFrsBahnTasche = std::make_shared<ClassFrsCode>();
+    ClsFrsBahnSchrupp = std::make_shared<ClassFrsCode>();
+    ClsFrsBahnSchlicht = std::make_shared<ClassFrsCode>();
     CDimKontur->Init();
     CDimFrsPfad->Init();
     CDimFrsBahn->Init();

@@ -231,6 +231,56 @@ public:
     // show (1 the drawing view with the edit page), lastPfad the project's
     // last path index and materialHoehe its material height.
     PfadAnzeige AnzeigeErmitteln(int32_t hauptSeite, int32_t lastPfad, int32_t materialHoehe) const;
+    // ---- tool path and machine positions (ClassPfad_Bahn.cpp) ----
+    // Rebuilds the tool path from the vertices and the effective values: the
+    // finishing and roughing lines, the outline of the cut, its arcs and
+    // circles and the three boxes. Every call starts from empty lists.
+    virtual void BerechneFrsBahn();
+    // Whether this path may be an island of the pocket of `tasche`.
+    virtual bool KoennteInselSein(const ClassPfad& tasche) const;
+    // Rebuilds ModMaschine::AbstechTab, the depth of each pass.
+    virtual void AbstechTabBerechnen();
+    // Whether the path can be sawn: the empty text, else the finding. Turns a
+    // path that runs against the saw's direction.
+    virtual QString SaegeTest();
+    // Fills the pocket, roughing and finishing recorders anew.
+    virtual void UI_DrvFrsBahnBerechnen();
+    // A point at distance d from vertex k on the bisector of the corner between
+    // line j and line k.
+    virtual ModDiverses::PosStruct SollPos(int32_t j, int32_t unbenutzt, int32_t k, int32_t d) const;
+    virtual void AddKreis(int32_t x, int32_t y, int32_t rad);
+    virtual void AddKreisZus(int32_t x, int32_t y, int32_t rad);
+    virtual void AddLinieZus(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void AddLinie(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+    // Steps of the tool-path computation.
+    void BerechneFrsPosLiRe();
+    void BerechneInnenKont(int32_t i, int32_t j);
+    void BerechneEckeInnen(int32_t i, int32_t k, int32_t j);
+    void BerechneEckeInnenSchrup(int32_t i, int32_t k, int32_t j);
+    void BerechneEckeAussen(int32_t i, int32_t j);
+    void BerechneFrsPosAuf();
+    void AddEinstiche(const LinListe& liste, int32_t rad);
+    void BerechneBuendig();
+    void SchnittpunktKontur(ClassLinie& l1, ClassLinie& l2) const;
+
+    // Steps of the machine positions; each appends to ModMaschine::ClsFrsDat.
+    using PosListe = std::vector<ModDiverses::PosGCodeStruct>;
+    void FraesenAnfang(int32_t x, int32_t y);
+    // The finishing (kind 1) or roughing (kind 2) line as a list of points:
+    // arcs cut into chords, inner-corner reliefs, perforation bridges.
+    void KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren);
+    // The same with the chord angle of an arc chosen from its size at
+    // `mmProPix` micrometres per pixel; with `fehlerGrenze` no chord strays
+    // more than 10 micrometres from its arc.
+    void KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren, float mmProPix, bool fehlerGrenze);
+    bool PerfRestWegBerechnen(ClassLinie& linie, int32_t& rest, ModDiverses::PosGCodeStruct& pos) const;
+    void UI_DrvFrsBahn(const PosListe& p, int32_t startTiefe, int32_t endTiefe);
+    void UI_DrvEintauchen(const PosListe& p, int32_t oben, int32_t endTiefe, int32_t eintauchen);
+    void UI_DrvLaserBahn(const PosListe& p, int32_t startTiefe, int32_t endTiefe);
+    // Every pass of the depth table over the pocket's sub-paths, the whole
+    // pocket at one depth before the next.
+    void TascheDurchgaenge(const std::vector<const PosListe*>& bahnen);
 
 private:
     // Entry nr of the tool table, or none.

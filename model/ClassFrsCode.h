@@ -1,0 +1,48 @@
+#pragma once
+// The machine-position recorder of a path: an ordered list of machine
+// positions in project coordinates, filled by the tool-path computation and
+// sent position by position by the milling run. A position is placed for the
+// copy being milled, the tool's drive and the tool length only when it is sent.
+#include "core/ModDiverses.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ModClass {
+
+class ClassFrsCode {
+public:
+    virtual ~ClassFrsCode() = default;
+
+    std::vector<ModDiverses::PosGCodeStruct> FrsDat; // in the order appended
+    int32_t PosIdx = 0;                              // next record DrvPos sends
+
+    // Sends the record at PosIdx and advances: 1 sent (or nothing to send for
+    // the driver), 0 no record left, -1 stop the run (driver failure, start too
+    // early, or something the sending needs is missing).
+    virtual int32_t DrvPos();
+    // Empties the list and starts again at record 0.
+    virtual void Init();
+    // Appends one record; the code is kept in 16 bits.
+    virtual void SetPos(int32_t x, int32_t y, int32_t z, int32_t code);
+    // Replaces X and Y of the record by that point of the copy being milled on
+    // the machine, before the drive offset.
+    virtual void PosPrjToMasch(ModDiverses::PosGCodeStruct& pos) const;
+    // Index of the last record, -1 for an empty list.
+    virtual int32_t LastFrsDat() const;
+    // Lists the first records on the debug log.
+    virtual void DebAnzeigen() const;
+};
+
+}
+
+namespace ModMaschine {
+
+// The recorder the producers of machine positions append to, and later the
+// list being sent; a plain reference replaced by assignment.
+inline std::shared_ptr<ModClass::ClassFrsCode> ClsFrsDat;
+// Set by every path computation; read by the guitar-neck roughing.
+inline bool ErsterPfad = false;
+
+}
