@@ -24,6 +24,11 @@ int32_t ClassTasche::SchnittLinieX(const ClassLinie& linie, int32_t y) const
 
 void ClassTasche::Berechnen()
 {
+    Berechnen(InselKandidaten());
+}
+
+void ClassTasche::Berechnen(const PfadListe& kandidaten)
+{
     CFrsBahn.clear();
     mSuchAb = 0;
     if (!CPT)
@@ -97,7 +102,7 @@ void ClassTasche::Berechnen()
         }
 
     if (art >= 2) {
-        ErmittleInseln();
+        ErmittleInseln(kandidaten);
         if (art == 4)
             for (int32_t r = 0; r <= m.MaxRow; ++r)
                 for (int32_t c = 0; c <= m.MaxCol; ++c) {

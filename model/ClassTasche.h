@@ -37,17 +37,23 @@ public:
     BahnListe CFrsBahn;         // the sub-paths in milling order
     std::vector<std::shared_ptr<ClassTaschePos>> CPos;
 
-    // The whole pocket of CPT.
+    // The whole pocket of CPT; its islands are sought among the paths of the
+    // path's engraving text, or else among all paths of the project.
     virtual void Berechnen();
+    // The same with the island candidates given, in their order.
+    void Berechnen(const PfadListe& kandidaten);
     // Draws the sub-paths (and with the pocket display setting 2 the moves
     // between them) into the current drawing view.
     virtual void Anzeigen() const;
 
-    // Takes the islands out of the pocket: the paths of the path's engraving
-    // text, or all paths of the project.
+    // Takes the islands out of the pocket, from the candidates of
+    // InselKandidaten.
     void ErmittleInseln();
     // The same over the given candidates, in their order.
     void ErmittleInseln(const PfadListe& kandidaten);
+    // The paths that may be islands of this pocket: those of the path's
+    // engraving text, or else all paths of the project.
+    PfadListe InselKandidaten() const;
     int32_t SchnittLinieX(const ClassLinie& linie, int32_t y) const;
     // True when a lies between b and c, both included, in either order.
     static bool BeruehrtLinie(int32_t a, int32_t b, int32_t c)

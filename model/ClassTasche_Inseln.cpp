@@ -6,9 +6,13 @@ namespace ModClass {
 
 void ClassTasche::ErmittleInseln()
 {
-    // The project's paths (or those of the path's engraving text) are the
-    // candidates; the project model is not part of the program yet.
-    ErmittleInseln(PfadListe{});
+    ErmittleInseln(InselKandidaten());
+}
+
+ClassTasche::PfadListe ClassTasche::InselKandidaten() const
+{
+    // The project model is not part of the program yet: no candidates.
+    return {};
 }
 
 }
