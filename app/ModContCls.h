@@ -151,3 +151,28 @@ inline std::shared_ptr<ModClass::ClassPfad> CAktPfad;
 std::shared_ptr<ModClass::ClassBogen> Bogen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd);
 
 }
+
+// ---- engraving text ----
+namespace ModText {
+class ClassText;
+}
+namespace ModContCls {
+
+// The text that the text pages edit.
+inline std::shared_ptr<ModText::ClassText> CAktText;
+
+}
+
+// ---- project model ----
+namespace ModClass {
+class ClassPrj;
+class ClassGruppe;
+}
+namespace ModContCls {
+
+// The open project; replaced when a project is created, opened or restored.
+inline std::shared_ptr<ModClass::ClassPrj> CPrj;
+// The current group; always present while a project is open.
+inline std::shared_ptr<ModClass::ClassGruppe> CAktGrp;
+
+}

@@ -392,3 +392,18 @@ struct PosGCodeStruct {
 inline int32_t SchwelleEcke = 0;
 
 }
+
+// ---- engraving text ----
+namespace ModDiverses {
+
+// One laid-out point of an engraved text: position in micrometres and its kind
+// (0 the stroke goes on to the next point, 1 last point of a stroke that is not
+// the glyph's last, 2 last point of the glyph's last stroke).
+struct structPosTyp {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t Typ = 0;
+    bool operator==(const structPosTyp&) const = default;
+};
+
+}

@@ -2,8 +2,8 @@
 
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
-#include "machine/ClassEing.h"
 #include "core/ModEingabe.h"
+#include "machine/ClassEing.h"
 #include "machine/LinkSeiten.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
@@ -121,6 +121,7 @@ void ClassCncKavel::ZeileBehandeln(const QString& zeile)
         if (BefImPuffer > 0)
             --BefImPuffer;
         RsEmpfang = 1;
+        MeldungenBeiAck = AlleMeldungen;
     } else if (k == QLatin1Char('/')) {
         StatusMaschStat(zeile.mid(1));
     } else if (k == QLatin1Char('<')) {
@@ -355,7 +356,7 @@ void ClassCncKavel::StatusMaschStat(const QString& text)
     StatusAktuell = true;
     if (text.isEmpty())
         return;
-
+    ++AlleMeldungen;
     ModContCls::ProtokollStat = text.left(1);
     const QChar c = text.at(0);
     bool hat = false;
@@ -667,7 +668,8 @@ bool ClassCncKavel::Referenz(int32_t achse)
     RS232().Flush();
     MaschStatus(MasReferenz);
     // An idle report sent before the board took the command would end the
-    // wait at once: first the board has to report that it left idle.
+    // wait at once: first the board has to report that it left idle, or
+    // report anything after its acknowledgement.
     bool ok = WarteBisVerlassen(vorher) && WarteBisMaschSteht();
     if (!ok) {
         Seite::MaschDatenAnzeigen();
@@ -693,7 +695,9 @@ bool ClassCncKavel::WarteBisVerlassen(int64_t vorher)
             Protokoll(QStringLiteral("WarteMaschSteht Error/Alarm"));
             return false;
         }
-        if (ZustandsMeldungen != vorher)
+        // The board reported a state other than idle, or reported at all
+        // after it accepted the command (a short homing may pass unseen).
+        if (ZustandsMeldungen != vorher || (RsEmpfang == 1 && AlleMeldungen > MeldungenBeiAck))
             return true;
         if (RsEmpfang == -1)
             return false;

@@ -56,7 +56,7 @@ public:
     QString ConfWord(const std::array<int32_t, 3>& werte);
     bool Referenz(int32_t achse);
     // Waits until the board reports a state other than idle after the report
-    // count `vorher` (at most two seconds).
+    // count `vorher`, or any state after its "&" (at most two seconds).
     bool WarteBisVerlassen(int64_t vorher);
 
     // Writes a command line (text + CR) and counts it; false when it was not
@@ -75,6 +75,9 @@ public:
     bool CfgLesenFertig = false;
     // Count of state reports that left the machine in a state other than idle.
     static inline int64_t ZustandsMeldungen = 0;
+    // Count of all state reports, and its value when the last "&" came.
+    static inline int64_t AlleMeldungen = 0;
+    static inline int64_t MeldungenBeiAck = 0;
 
 private:
     void ZeileBehandeln(const QString& zeile);

@@ -5,17 +5,15 @@
 
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
-#include "machine/ClassEing.h"
 #include "core/ModEingabe.h"
+#include "machine/ClassEing.h"
+#include "machine/ClassMaschine.h"
+#include "machine/ClassMotor.h"
 #include "machine/LinkSeiten.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
 
 #include <algorithm>
-
-#include "machine/ClassMaschine.h"
-#include "machine/ClassMotor.h"
-#include "machine/ModMaschine.h"
 
 using namespace ModMaschine;
 
@@ -268,7 +266,7 @@ bool ClassCncKavel::WkzKorrektur()
     if (!M_ZurWkzKorPos())
         return false;
     if (m->WkzKorPos[2] >= 1) {
-        VorschZ = std::min(2 * m->VorschRef[2], m->VorschEil[2] / 2);
+        VorschZ = int32_t(std::min<int64_t>(2 * int64_t(m->VorschRef[2]), m->VorschEil[2] / 2));
         if (!Pos(PosNichtGesetzt, PosNichtGesetzt, m->WkzKorPos[2], 0, false))
             return false;
     }

@@ -44,5 +44,6 @@ void LabHandPos(int32_t, const QString&) {}
 void TickerNeuStarten() {}
 void WkzMagDatenAnzeigen() {}
 void WkzMagZelle(int32_t, int32_t) {}
+bool NullpunktTeachPos(int32_t&, int32_t&) { return false; }
 
 }

@@ -46,5 +46,8 @@ void LabHandPos(int32_t achse, const QString& text);
 void TickerNeuStarten();
 void WkzMagDatenAnzeigen();
 void WkzMagZelle(int32_t zeile, int32_t spalte);
+// The teach-in zero point of the current project in machine coordinates;
+// false without a project.
+bool NullpunktTeachPos(int32_t& x, int32_t& y);
 
 }

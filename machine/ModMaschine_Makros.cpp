@@ -5,16 +5,12 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "machine/ClassEing.h"
+#include "machine/ClassMaschine.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/LinkSeiten.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
-
-#include "machine/ClassMaschine.h"
 #include "model/ClassWkzWechsler.h"
-#if __has_include("model/ClassPrj.h")
-#include "model/ClassPrj.h"
-#endif
 
 namespace ModMaschine {
 
@@ -127,19 +123,16 @@ bool M_ZurRefPos()
     return true;
 }
 
-#if __has_include("model/ClassPrj.h")
 bool M_ZurNullpPos()
 {
     auto m = ModContCls::CMas;
-    auto p = ModContCls::CPrj;
-    if (!m || !p || !CDrv)
+    int32_t x = 0, y = 0;
+    if (!m || !CDrv || !Seite::NullpunktTeachPos(x, y))
         return false;
-    const auto np = p->NullpunktTeachPos();
-    if (np.x < 0 || np.x > m->VerfahrWeg(0) || np.y < 0 || np.y > m->VerfahrWeg(1))
+    if (x < 0 || x > m->VerfahrWeg(0) || y < 0 || y > m->VerfahrWeg(1))
         return false;
-    return Direkt(np.x, np.y, false);
+    return Direkt(x, y, false);
 }
-#endif
 
 bool M_ZurParkPos()
 {

@@ -4,12 +4,11 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "machine/ClassEing.h"
+#include "machine/ClassMaschine.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/LinkSeiten.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
-
-#include "machine/ClassMaschine.h"
 #include "model/ClassWkzWechsler.h"
 
 namespace ModMaschine {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace ModClass {
 
@@ -23,7 +24,8 @@ using ModMathe::Wrap32;
 
 namespace {
 
-constexpr int32_t AnzahlWkz = 51;
+// Tool numbers run from 0 to the last index of the tool table.
+constexpr int32_t AnzahlWkz = int32_t(std::tuple_size_v<decltype(ModContCls::ClsWkz)>);
 
 bool InInt32(int64_t v)
 {
@@ -67,11 +69,11 @@ ClassPfad::ClassPfad()
 
 ClassPfad::~ClassPfad() = default;
 
-std::shared_ptr<ClassWkz> ClassPfad::TabellenWkz(int32_t nr)
+ClassWkz* ClassPfad::TabellenWkz(int32_t nr)
 {
     if (nr < 0 || nr >= AnzahlWkz)
         return nullptr;
-    return ModContCls::ClsWkz[size_t(nr)];
+    return ModContCls::ClsWkz[size_t(nr)].get();
 }
 
 // ---- tool and effective values ----
@@ -81,7 +83,7 @@ void ClassPfad::SetWkzNr(int32_t nr)
     if (nr < 0 || nr >= AnzahlWkz)
         nr = 0;
     mWkzNr = nr;
-    CWkz = TabellenWkz(nr);
+    CWkz = ModContCls::ClsWkz[size_t(nr)];
 }
 
 void ClassPfad::WkzUebernehmen(int32_t nr)
@@ -178,7 +180,7 @@ int32_t ClassPfad::WkzNachBearbRicht() const
 int32_t ClassPfad::WkzRadius() const
 {
     // Read from the tool table, not from CWkz.
-    const auto t = TabellenWkz(mWkzNr);
+    const ClassWkz* t = TabellenWkz(mWkzNr);
     if (!t)
         return 0;
     if (t->WkzTyp() != 2)
@@ -766,7 +768,7 @@ QString ClassPfad::DatTiefe() const
 QString ClassPfad::DatAbstechen() const
 {
     if (mWkzAbstechen == -1) {
-        const auto t = TabellenWkz(mWkzNr);
+        const ClassWkz* t = TabellenWkz(mWkzNr);
         return ModEingabe::Fmt2(t ? t->VorgAbstechen : 0);
     }
     return ModEingabe::Fmt2(mWkzAbstechen);
@@ -775,7 +777,7 @@ QString ClassPfad::DatAbstechen() const
 QString ClassPfad::DatSchlichtXY() const
 {
     if (mWkzSchlichtXY == -1) {
-        const auto t = TabellenWkz(mWkzNr);
+        const ClassWkz* t = TabellenWkz(mWkzNr);
         return ModEingabe::Fmt2(t ? t->VorgSchlichtXY : 0);
     }
     return ModEingabe::Fmt2(mWkzSchlichtXY);
@@ -784,7 +786,7 @@ QString ClassPfad::DatSchlichtXY() const
 QString ClassPfad::DatSchlichtZ() const
 {
     if (mWkzSchlichtZ == -1) {
-        const auto t = TabellenWkz(mWkzNr);
+        const ClassWkz* t = TabellenWkz(mWkzNr);
         return ModEingabe::Fmt2(t ? t->VorgSchlichtZ : 0);
     }
     return ModEingabe::Fmt2(mWkzSchlichtZ);
@@ -801,7 +803,7 @@ QString ClassPfad::DatEilTiefe() const
 QString ClassPfad::DatEckeAbrunden() const
 {
     if (mWkzEckeAbrunden == -1) {
-        const auto t = TabellenWkz(mWkzNr);
+        const ClassWkz* t = TabellenWkz(mWkzNr);
         return ModEingabe::Fmt2(t ? t->VorgEckeAbrunden : 0);
     }
     return ModEingabe::Fmt2(mWkzEckeAbrunden);
@@ -810,7 +812,7 @@ QString ClassPfad::DatEckeAbrunden() const
 QString ClassPfad::DatEckeInnen() const
 {
     if (mWkzEckeInnen == -1) {
-        const auto t = TabellenWkz(mWkzNr);
+        const ClassWkz* t = TabellenWkz(mWkzNr);
         if (t && t->VorgEckeInnen != 0)
             return ModEingabe::Sprache(QStringLiteral("Wkz.Ein"), QStringLiteral("Tool On"));
         return ModEingabe::Sprache(QStringLiteral("Wkz.Aus"), QStringLiteral("Tool Off"));
@@ -833,7 +835,7 @@ PfadAnzeige ClassPfad::AnzeigeErmitteln(int32_t hauptSeite, int32_t lastPfad, in
 {
     using ModEingabe::Sprache;
     PfadAnzeige a;
-    const auto tab = TabellenWkz(mWkzNr);
+    const ClassWkz* tab = TabellenWkz(mWkzNr);
 
     if (hauptSeite == 1) {
         a.ButPfadZurueckEna = PfadNr != 0;

@@ -290,7 +290,7 @@ public:
 
 private:
     // Entry nr of the tool table, or none.
-    static std::shared_ptr<ClassWkz> TabellenWkz(int32_t nr);
+    static ClassWkz* TabellenWkz(int32_t nr);
 };
 
 }

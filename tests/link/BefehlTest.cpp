@@ -3,6 +3,7 @@
 #include "LinkFixture.h"
 
 #include "machine/ClassMaschine.h"
+#include "model/ClassWkz.h"
 
 using namespace ModMaschine;
 
@@ -98,6 +99,12 @@ TEST_F(LinkTest, OutputsCoolantSpindle)
     EXPECT_TRUE(drv->Drehzahl(0, -1));
     EXPECT_EQ(board.Zeilen, QStringList({">21", ">K1"}));
 
+    // During a milling job the speed goes out.
+    CFrsWkz = std::make_shared<ModClass::ClassWkz>(3);
+    EXPECT_TRUE(drv->Drehzahl(0, -1));
+    CFrsWkz.reset();
+    EXPECT_EQ(board.Zeilen.last(), ">P0");
+
     board.Antwort = [](const QString&) { return QByteArray("!E\r"); };
     EXPECT_FALSE(drv->Kuehlung(0));
     EXPECT_TRUE(ImProtokoll("Kuehl Err"));
@@ -191,4 +198,28 @@ TEST_F(LinkTest, NoDriverNoAction)
     SetDrvOk(false);
     EXPECT_FALSE(RS232().IstOffen());
     EXPECT_TRUE(board.Zeilen.isEmpty());
+}
+
+TEST(SerialPort, LineSettings)
+{
+    ModClass::ClassSerialPort p;
+    EXPECT_TRUE(p.Einstellungen(14, 0, 3, 2));
+    EXPECT_FALSE(p.Einstellungen(16, 0, 3, 2));
+    EXPECT_FALSE(p.Einstellungen(14, 3, 3, 2));
+    EXPECT_FALSE(p.Einstellungen(14, 0, 4, 2));
+    EXPECT_FALSE(p.Einstellungen(14, 0, 3, 3));
+    // A device that does not exist: the port stays closed.
+    p.Geraet("/nonexistent/ttyUSB0");
+    EXPECT_FALSE(p.Verbinden());
+    EXPECT_FALSE(p.IstOffen());
+    EXPECT_FALSE(p.Schreiben("x"));
+}
+
+TEST_F(LinkTest, PortUsesTheBoardsLineSettings)
+{
+    auto& port = RS232().Port();
+    EXPECT_EQ(port.baudRate(), 115200);
+    EXPECT_EQ(port.parity(), QSerialPort::NoParity);
+    EXPECT_EQ(port.dataBits(), QSerialPort::Data8);
+    EXPECT_EQ(port.stopBits(), QSerialPort::TwoStop);
 }

@@ -11,7 +11,7 @@ class MiniBoard : public PtyBoard {
 public:
     MiniBoard()
     {
-        Antwort = [this](const QString& z) { return Reagieren(z); };
+        Antwort = [this](const QString& z) { return StandardAntwort(z); };
         ByteEmpfangen = [this](int b) {
             if (b == 133)
                 Senden("/I\r");
@@ -45,7 +45,9 @@ private:
         });
     }
 
-    QByteArray Reagieren(const QString& z)
+public:
+    // The scripted answer to a command line (and its later reports).
+    QByteArray StandardAntwort(const QString& z)
     {
         static const QRegularExpression achse(QStringLiteral("([XYZ])(-?[0-9]*\\.?[0-9]*)"));
         if (z.startsWith(QLatin1String("%R")) && z.size() == 3) {

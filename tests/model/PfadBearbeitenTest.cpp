@@ -455,7 +455,7 @@ TEST_F(PfadBearbeiten, LinienTeilenLeavesShortLinesAlone)
     EXPECT_FALSE(ModDiverses::PrjGeandert);
 }
 
-TEST_F(PfadBearbeiten, LinienTeilenInWholeMicrometrePieces)
+TEST_F(PfadBearbeiten, LinienTeilenInWholeMicrometreSegments)
 {
     struct Fall {
         int32_t laenge;

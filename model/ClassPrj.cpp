@@ -1,0 +1,384 @@
+// The project: construction, adding and numbering, sizes, recomputation,
+// geometry and zero point, and the group check of the registry.
+#include "model/ClassPrj.h"
+
+#include "core/ModMathe.h"
+#include "machine/ClassMaschine.h"
+#include "model/ClassGruppe.h"
+#include "model/ClassNutzen.h"
+#include "model/ClassPfad.h"
+#include "model/ClassWkz.h"
+#include "model/ClassWkzBereich.h"
+#include "model/PrjSeiten.h"
+
+#include <algorithm>
+
+namespace ModClass {
+
+ClassPrj::ClassPrj()
+    : CDimMat(std::make_shared<ClassMinMax>())
+    , CDimKontur(std::make_shared<ClassMinMax>())
+    , CDimFrsPfad(std::make_shared<ClassMinMax>())
+    , CDimFrsBahn(std::make_shared<ClassMinMax>())
+{
+    ModContCls::CAktGrp = AddGruppe();
+    ModContCls::CAktPfad = std::make_shared<ClassPfad>();
+    CGrpMens.reset();
+    for (auto& zeile : HilfLin)
+        zeile.fill(-1);
+    ClsNutz.push_back(std::make_shared<ClassNutzen>());
+    CDimMat->Links = 0;
+    CDimMat->Unten = 0;
+    SetGroesseX(100000);
+    SetGroesseY(50000);
+}
+
+ClassPrj::~ClassPrj() = default;
+
+int32_t ClassPrj::PrjGroesse(int32_t achse) const
+{
+    switch (achse) {
+    case 0:
+        return GroesseX();
+    case 1:
+        return GroesseY();
+    case 2:
+        return GroesseZ;
+    default:
+        return 0;
+    }
+}
+
+int32_t ClassPrj::MaxGroesse(int32_t achse) const
+{
+    if (HatSpezFkt > 0)
+        return PrjGroesse(achse);
+    const auto mas = ModContCls::CMas;
+    return mas ? mas->VerfahrWeg(achse) : 0;
+}
+
+// ---- adding and numbering ----
+
+std::shared_ptr<ClassPfad> ClassPrj::AddPfad()
+{
+    auto p = std::make_shared<ClassPfad>();
+    ClsPfad.push_back(p);
+    p->PfadNr = LastPfad();
+    return p;
+}
+
+std::shared_ptr<ClassGruppe> ClassPrj::AddGruppe()
+{
+    auto g = std::make_shared<ClassGruppe>();
+    ClsGrp.push_back(g);
+    g->GrpNr = LastGrp();
+    return g;
+}
+
+void ClassPrj::NummerierePfade()
+{
+    for (size_t i = 0; i < ClsPfad.size(); ++i)
+        ClsPfad[i]->PfadNr = int32_t(i);
+}
+
+void ClassPrj::NummeriereGruppen()
+{
+    for (size_t i = 0; i < ClsGrp.size(); ++i)
+        ClsGrp[i]->GrpNr = int32_t(i);
+}
+
+void ClassPrj::NummeriereTexte()
+{
+    // Texts are numbered by the text object itself; the list has none until
+    // the text model is bound (see TextSektion).
+}
+
+// ---- recomputation ----
+
+void ClassPrj::BerechneFraesBahnen(bool)
+{
+    for (const auto& g : ClsGrp) {
+        switch (g->IstSpezFkt) {
+        case 0:
+            g->BerechneFraesbahnen();
+            break;
+        case 1:
+        case 2:
+            if (PrjSeiten.MensDatenAnzeigen)
+                PrjSeiten.MensDatenAnzeigen();
+            break;
+        default:
+            break;
+        }
+    }
+    MinMaxErmitteln();
+}
+
+void ClassPrj::RefreshTaschen()
+{
+    if (!PrjSeiten.PfadTasche)
+        return;
+    // The list is copied: a pocket computation must not see it change.
+    const auto pfade = ClsPfad;
+    for (const auto& p : pfade)
+        PrjSeiten.PfadTasche(*p);
+}
+
+void ClassPrj::Refresh()
+{
+    BerechneFraesBahnen(true);
+    RefreshTaschen();
+    DatenAnzeigen();
+    if (PrjSeiten.ZeichAnzeigen)
+        PrjSeiten.ZeichAnzeigen();
+}
+
+namespace {
+void AnzeigeEin(bool ein)
+{
+    if (PrjSeiten.AnzeigeEnabled)
+        PrjSeiten.AnzeigeEnabled(ein);
+}
+}
+
+void ClassPrj::DatenAenderung()
+{
+    AnzeigeEin(false);
+    ModDiverses::PrjGeandert = true;
+    AnzeigeEin(true);
+    if (PrjSeiten.ZeichAnzeigen)
+        PrjSeiten.ZeichAnzeigen();
+}
+
+void ClassPrj::DatenAenderungMitWkz(bool zeichnen)
+{
+    AnzeigeEin(false);
+    WkzVerwendet();
+    WkzBereichErmitteln();
+    if (auto g = ModContCls::CAktGrp)
+        g->DatenAnzeigen(true);
+    if (auto p = ModContCls::CAktPfad; p && PrjSeiten.PfadFrsBahn)
+        PrjSeiten.PfadFrsBahn(*p);
+    RefreshTaschen();
+    if (PrjSeiten.TesteProjekt)
+        PrjSeiten.TesteProjekt();
+    ModDiverses::PrjGeandert = true;
+    AnzeigeEin(true);
+    if (zeichnen && PrjSeiten.ZeichAnzeigen)
+        PrjSeiten.ZeichAnzeigen();
+}
+
+// ---- geometry ----
+
+void ClassPrj::MinMaxErmitteln()
+{
+    CDimKontur->Init();
+    CDimFrsPfad->Init();
+    CDimFrsBahn->Init();
+    for (const auto& g : ClsGrp) {
+        switch (g->IstSpezFkt) {
+        case 0:
+            CDimKontur->DimErweitern(*g->CDimKontur);
+            CDimFrsPfad->DimErweitern(*g->CDimFrsPfad);
+            CDimFrsBahn->DimErweitern(*g->CDimFrsBahn);
+            break;
+        case 1:
+        case 2:
+            if (CGrpMens)
+                CDimKontur->DimErweitern(*CGrpMens->CDimKontur);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void ClassPrj::SpiegelnDrehen(int32_t code)
+{
+    for (const auto& g : ClsGrp)
+        g->SpiegelnDrehen(code, 1);
+    if (code == 3 || code == 4) {
+        const int32_t x = GroesseX();
+        SetGroesseX(GroesseY());
+        SetGroesseY(x);
+    }
+    if (PrjSeiten.NutzLoeschen)
+        PrjSeiten.NutzLoeschen();
+}
+
+void ClassPrj::Verschieben(int32_t dx, int32_t dy)
+{
+    for (const auto& g : ClsGrp)
+        g->Verschieben(dx, dy);
+    for (int i = 0; i < 5; ++i) {
+        if (HilfLin[0][i] >= 0)
+            HilfLin[0][i] = ModMathe::Wrap32(int64_t(HilfLin[0][i]) + dy);
+        if (HilfLin[1][i] >= 0)
+            HilfLin[1][i] = ModMathe::Wrap32(int64_t(HilfLin[1][i]) + dx);
+    }
+    SetGroesseX(std::max(GroesseX(), CDimKontur->Rechts));
+    SetGroesseY(std::max(GroesseY(), CDimKontur->Oben));
+    RefreshTaschen();
+    if (PrjSeiten.ZeichAnzeigen)
+        PrjSeiten.ZeichAnzeigen();
+}
+
+// ---- zero point ----
+
+ModDiverses::PosStruct ClassPrj::NullpunktPos() const
+{
+    int32_t w, h;
+    if (NullpMatNutz != 0) {
+        w = GroesseX();
+        h = GroesseY();
+    } else {
+        w = GesMat[0];
+        h = GesMat[1];
+    }
+    const int32_t w2 = ModMathe::TruncInt(double(w) * 0.5);
+    const int32_t h2 = ModMathe::TruncInt(double(h) * 0.5);
+    switch (NullpunktTyp) {
+    case 1:
+        return {w2, 0};
+    case 2:
+        return {w, 0};
+    case 3:
+        return {0, h2};
+    case 4:
+        return {w2, h2};
+    case 5:
+        return {w, h2};
+    case 6:
+        return {0, h};
+    case 7:
+        return {w2, h};
+    case 8:
+        return {w, h};
+    case 9:
+        // The free point is limited to the rectangle for this reading only:
+        // the user's point comes back when the rectangle grows again.
+        return {std::min(mNullpunktPos.x, w), std::min(mNullpunktPos.y, h)};
+    default:
+        return {0, 0};
+    }
+}
+
+void ClassPrj::SetNullpunktPos(const ModDiverses::PosStruct& p)
+{
+    mNullpunktPos = p;
+    NullpunktTyp = 9;
+}
+
+ModDiverses::PosStruct ClassPrj::NullpNutzPos(int32_t nutzNr) const
+{
+    const ModDiverses::PosStruct np = NullpunktPos();
+    if (NullpMatNutz == 0)
+        return np;
+    if (nutzNr == -1)
+        nutzNr = NullpNutzNr;
+    // A copy number that names no copy (an empty list, a stale number) leaves
+    // the point unplaced rather than reading a copy that is not there.
+    if (nutzNr < 0 || nutzNr > LastNutz() || !ClsNutz[size_t(nutzNr)])
+        return np;
+    ModDiverses::PosStruct r;
+    ClsNutz[size_t(nutzNr)]->PosPrjToMasch(np.x, np.y, r.x, r.y);
+    return r;
+}
+
+ModDiverses::PosStruct ClassPrj::NullpunktTeachPos() const
+{
+    ModDiverses::PosStruct p = NullpNutzPos(-1);
+    p.x = ModMathe::Wrap32(int64_t(p.x) + MatPos[0]);
+    p.y = ModMathe::Wrap32(int64_t(p.y) + MatPos[1]);
+    return p;
+}
+
+// ---- binding ----
+
+void PrjModellAnbinden()
+{
+    auto& h = ModDiverses::PrjModell;
+    h.Vorhanden = [] { return bool(ModContCls::CPrj); };
+    h.DictErstellen = [] {
+        if (auto p = ModContCls::CPrj)
+            p->DictErstellen();
+    };
+    h.NeuAusDict = [] {
+        auto p = std::make_shared<ClassPrj>();
+        ModContCls::CPrj = p;
+        p->DictAuslesen();
+    };
+    h.Berechnen = [] {
+        auto p = ModContCls::CPrj;
+        if (!p)
+            return;
+        ModContCls::CAktGrp = p->ClsGrp.front();
+        ModContCls::CAktPfad = p->ClsPfad.empty() ? std::make_shared<ClassPfad>() : p->ClsPfad.front();
+        p->BerechneFraesBahnen(true);
+        p->RefreshTaschen();
+    };
+    h.Anzeigen = [] {
+        auto p = ModContCls::CPrj;
+        if (!p)
+            return;
+        p->WkzVerwendet();
+        p->WkzBereichErmitteln();
+        p->DatenAnzeigen();
+        if (PrjSeiten.ZeichAnzeigen)
+            PrjSeiten.ZeichAnzeigen();
+    };
+    h.Refresh = [] {
+        if (auto p = ModContCls::CPrj)
+            p->Refresh();
+    };
+    if (!ModContCls::CPrj)
+        ModContCls::CPrj = std::make_shared<ClassPrj>();
+}
+
+}
+
+namespace ModDiverses {
+
+void GruppeCheck()
+{
+    using namespace ModClass;
+    auto prj = ModContCls::CPrj;
+    if (!prj)
+        return;
+    if (prj->ClsGrp.empty())
+        prj->AddGruppe();
+    auto grp = ModContCls::CAktGrp;
+    const bool imPrj = grp && grp->GrpNr >= 0 && grp->GrpNr <= prj->LastGrp()
+                       && prj->ClsGrp[size_t(grp->GrpNr)] == grp;
+    if (!imPrj)
+        grp = prj->ClsGrp.front();
+
+    auto pfadVon = [&](const std::shared_ptr<ClassGruppe>& g) -> std::shared_ptr<ClassPfad> {
+        const int32_t i = g->SucheErstenPfad();
+        if (i >= 0 && i <= prj->LastPfad())
+            return prj->ClsPfad[size_t(i)];
+        return nullptr;
+    };
+
+    auto pfad = ModContCls::CAktPfad;
+    if (grp->IstSpezFkt != 0) {
+        for (const auto& g : prj->ClsGrp)
+            if (g->IstSpezFkt == 0) {
+                grp = g;
+                pfad = pfadVon(g);
+                break;
+            }
+    } else if (!pfad || pfad->GrpNr != grp->GrpNr
+               || std::find(prj->ClsPfad.begin(), prj->ClsPfad.end(), pfad) == prj->ClsPfad.end()) {
+        pfad = pfadVon(grp);
+    }
+    if (prj->ClsPfad.empty())
+        pfad = std::make_shared<ClassPfad>();
+    else if (!pfad || std::find(prj->ClsPfad.begin(), prj->ClsPfad.end(), pfad) == prj->ClsPfad.end())
+        pfad = prj->ClsPfad.front();
+    ModContCls::CAktGrp = grp;
+    ModContCls::CAktPfad = pfad;
+    grp->DatenAnzeigen(true);
+}
+
+}

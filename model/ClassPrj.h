@@ -1,0 +1,183 @@
+#pragma once
+// The project: the one job that the program prepares and mills. It owns the
+// groups, the paths, the engraving texts, the placed copies on the material
+// sheet and the tool ranges of the milling order, and holds the project size,
+// material height, help lines, perforation settings and the zero point.
+// Exactly one project is current (ModContCls::CPrj); its operations and those
+// of its groups and copies reach the current project, group and path through
+// the registry.
+#include "app/ModContCls.h"
+#include "core/Dictionary.h"
+#include "core/ModDiverses.h"
+#include "model/ClassMinMax.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ModText {
+class ClassText;
+}
+
+namespace ModClass {
+
+class ClassGruppe;
+class ClassNutzen;
+class ClassPfad;
+class ClassWkzBereich;
+
+// What the pages show for the project (the project data panel); the pages
+// copy it into their controls.
+struct PrjAnzeige {
+    QString Caption;               // main window
+    QString TextBeschreibung;      // file page, "~" turned into line breaks
+    bool ImportFarbSeite = false;  // edit sub-menu to its import colour page (4)
+    QString TextPerforTiefe;       // contour page
+    QString ButPerfBreiteCap;
+    bool TextButtonsEna = false;   // text data page: delete and convert-to-group
+    int32_t SpezFkt = 0;           // 1, 2 fret board, 3 guitar neck page refreshed
+};
+
+class ClassPrj {
+public:
+    using Eintraege = std::vector<ModDiverses::Dictionary::Entry>;
+
+    // A new project of 100 x 50 mm with one ordinary group and one placed
+    // copy; its group and a fresh path become the registry's current group
+    // and path.
+    ClassPrj();
+    ~ClassPrj();
+    ClassPrj(const ClassPrj&) = delete;
+    ClassPrj& operator=(const ClassPrj&) = delete;
+
+    // ---- data ----
+    std::shared_ptr<ClassMinMax> CDimMat;     // material: 0, 0 to width, height
+    std::shared_ptr<ClassMinMax> CDimKontur;  // contours of ordinary groups and texts
+    std::shared_ptr<ClassMinMax> CDimFrsPfad; // tool-centre paths
+    std::shared_ptr<ClassMinMax> CDimFrsBahn; // milled area
+    int32_t GroesseZ = 0;                     // material height
+    int32_t RandTyp = 0;                      // borders to 0 the milling path, 1 the contour
+    std::vector<std::shared_ptr<ClassGruppe>> ClsGrp;
+    std::vector<std::shared_ptr<ClassPfad>> ClsPfad;
+    std::vector<std::shared_ptr<ModText::ClassText>> ClsText;
+    std::vector<std::shared_ptr<ClassNutzen>> ClsNutz;
+    // The tool ranges; an empty entry (nullptr) holds no range.
+    std::vector<std::shared_ptr<ClassWkzBereich>> ClsWkzBereich;
+    std::shared_ptr<ClassWkzBereich> CAktWB;
+    int32_t HatSpezFkt = 0;                   // 0 none, 1 scale, 2 grid, 3 guitar neck
+    std::shared_ptr<ClassGruppe> CGrpMens;    // the fret-board group, when there is one
+    std::array<std::array<int32_t, 5>, 2> HilfLin; // row 0 horizontal (y), row 1 vertical (x); -1 free
+    int32_t NullpunktTyp = 0;                 // 0..8 grid point, 9 free position
+    ModDiverses::PosStruct mNullpunktPos;     // the free zero point
+    int32_t NullpMatNutz = 0;                 // 0 whole sheet, else the project (one copy)
+    int32_t NullpNutzNr = 0;                  // copy that carries the zero point
+    std::array<int32_t, 2> MatPos{};          // material on the machine
+    std::array<int32_t, 2> GesMat{};          // whole sheet
+    std::array<int32_t, 2> EckePos{};         // corner of the nesting layout
+    int32_t PerforBreite = 0;                 // choice index of the perforation width
+    int32_t PerforTiefe = 0;
+    int32_t ImportFormat = 0;                 // 1 DXF, 2 HPGL/PLT colours not yet assigned
+    QString DatumErstellt;
+    QString Beschreibung;                     // line breaks stored as "~"
+
+    // Sections of the project file whose page is not there to read and write
+    // them are kept as read and written back unchanged.
+    Eintraege NutzSektion;                    // "Nutz_Anf" .. "Nutz_End"
+    Eintraege TextSektion;                    // "T_Anz" and the text records
+
+    // ---- sizes ----
+    int32_t GroesseX() const { return CDimMat->Rechts; }
+    void SetGroesseX(int32_t v) { CDimMat->Rechts = v; }
+    int32_t GroesseY() const { return CDimMat->Oben; }
+    void SetGroesseY(int32_t v) { CDimMat->Oben = v; }
+    int32_t PrjGroesse(int32_t achse) const;
+    int32_t MaxGroesse(int32_t achse) const;
+
+    int32_t LastGrp() const { return int32_t(ClsGrp.size()) - 1; }
+    int32_t LastPfad() const { return int32_t(ClsPfad.size()) - 1; }
+    int32_t LastText() const { return int32_t(ClsText.size()) - 1; }
+    int32_t LastNutz() const { return int32_t(ClsNutz.size()) - 1; }
+    int32_t LastBereich() const { return int32_t(ClsWkzBereich.size()) - 1; }
+
+    // ---- adding and numbering ----
+    std::shared_ptr<ClassPfad> AddPfad();
+    std::shared_ptr<ClassGruppe> AddGruppe();
+    void NummerierePfade();
+    void NummeriereGruppen();
+    void NummeriereTexte();
+
+    // ---- recomputation ----
+    void BerechneFraesBahnen(bool alle);
+    void RefreshTaschen();
+    void Refresh();
+    void DatenAenderung();
+    void DatenAenderungMitWkz(bool zeichnen);
+
+    // ---- geometry and zero point ----
+    void MinMaxErmitteln();
+    void SpiegelnDrehen(int32_t code);
+    void Verschieben(int32_t dx, int32_t dy);
+    // The zero point on the reference rectangle. Reading never changes the
+    // stored free point: the limit to the rectangle applies to the result only.
+    ModDiverses::PosStruct NullpunktPos() const;
+    // Stores the free zero point and switches to type 9.
+    void SetNullpunktPos(const ModDiverses::PosStruct& p);
+    // The zero point on the sheet; copy -1 is the copy NullpNutzNr. A copy
+    // number that names no copy places the zero point by no copy (as on the
+    // whole sheet).
+    ModDiverses::PosStruct NullpNutzPos(int32_t nutzNr) const;
+    ModDiverses::PosStruct NullpunktTeachPos() const;
+
+    // ---- project file ----
+    void DictErstellen();
+    void DictAuslesen();
+    // Merges the project in FilePrj as a new group named `name`: 0 done,
+    // -1 the other project has a special piece, -2 a tool does not fit a tool
+    // that this project uses.
+    int32_t DictGrpAuslesen(const QString& name);
+
+    // ---- tools ----
+    void WkzVerwendet();
+    void WkzBereichErmitteln();
+    void WkzNrAendern(int32_t alt, int32_t neu);
+
+    // ---- deleting, text groups ----
+    void LoescheGruppe(int32_t g);
+    int32_t LoescheSpzFktPfade(int32_t g);
+    int32_t TextGruppeErmitteln(int32_t wkz) const;
+
+    // ---- data panel ----
+    PrjAnzeige AnzeigeErmitteln() const;
+    void DatenAnzeigen();
+    // The rows of the group page's group list: one name per group.
+    QStringList GruppenListe() const;
+
+    // The notice of the tool pass (also used by the tests).
+    static QString TxtWkzNichtKompatibel();
+
+private:
+    void WkzPass();
+};
+
+// A section of FilePrj as it stands: the entries from key `anf` to key `end`
+// (both included with mitRahmen), nothing when either key is missing.
+ClassPrj::Eintraege SektionLesen(const QString& anf, const QString& end, bool mitRahmen);
+// Puts the entries into FilePrj in their order.
+void SektionSchreiben(const ClassPrj::Eintraege& s);
+
+// Installs the project model into the project file's loading and saving,
+// and creates the first project.
+void PrjModellAnbinden();
+
+}
+
+namespace ModDiverses {
+// Makes the current group and path agree: a special current group gives way
+// to the first ordinary group; a current path outside the current group gives
+// way to the group's first path (path 0 when it has none, a fresh path outside
+// the project when the project has no path).
+void GruppeCheck();
+}

@@ -1,0 +1,405 @@
+// The project file: the writer, the reader with its tool pass, and the merge
+// of another project as a group.
+#include "model/ClassPrj.h"
+
+#include "core/ModEingabe.h"
+#include "model/ClassGruppe.h"
+#include "model/ClassPfad.h"
+#include "model/ClassWkz.h"
+#include "model/PrjSeiten.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <algorithm>
+
+namespace ModClass {
+
+namespace {
+
+QString Jetzt()
+{
+    return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+}
+
+QString HilfLinText(const std::array<int32_t, 5>& zeile)
+{
+    QString s;
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0)
+            s += u',';
+        s += QString::number(zeile[size_t(i)]);
+    }
+    return s;
+}
+
+// Five help lines from a value; a missing part or one that is not a number
+// is a free line (-1), parts after the fifth are ignored.
+void HilfLinLesen(const QString& text, std::array<int32_t, 5>& zeile)
+{
+    const QStringList teile = text.split(u',');
+    for (int i = 0; i < 5; ++i)
+        zeile[size_t(i)] = i < teile.size() ? ModDiverses::LeseInt(teile[i], -1) : -1;
+}
+
+// The highest count that a file of this many entries can hold records for:
+// every record has at least one line, so a larger count is a broken file and
+// reads no more records than there are lines.
+int32_t AnzahlBegrenzt(int32_t last)
+{
+    const qsizetype grenze = ModDiverses::FilePrj.size();
+    return int32_t(std::min<qsizetype>(last, grenze));
+}
+
+// The tool record of tool i, in its current or its older start key.
+bool HatWkzSatz(const ModDiverses::Dictionary& d, int32_t i)
+{
+    const QString n = QString::number(i);
+    return d.contains(QStringLiteral("Wkz_Anf_") + n) || d.contains(QStringLiteral("W") + n + QStringLiteral("_---"));
+}
+
+ModDiverses::Dictionary WkzSatz(const ClassWkz& w)
+{
+    ModDiverses::Dictionary d;
+    w.DictErstellen(d);
+    return d;
+}
+
+std::shared_ptr<ClassWkz> TabWkz(int32_t i)
+{
+    if (i < 0 || i >= int32_t(ModContCls::ClsWkz.size()))
+        return nullptr;
+    return ModContCls::ClsWkz[size_t(i)];
+}
+
+}
+
+// Entries from the key `anf` up to and including the key `end`, in file
+// order; nothing when either is missing or they stand the wrong way round.
+ClassPrj::Eintraege SektionLesen(const QString& anf, const QString& end, bool mitRahmen)
+{
+    const auto& e = ModDiverses::FilePrj.entries();
+    auto a = std::find_if(e.begin(), e.end(), [&](const auto& x) { return x.first == anf; });
+    if (a == e.end())
+        return {};
+    auto b = std::find_if(a, e.end(), [&](const auto& x) { return x.first == end; });
+    if (b == e.end())
+        return {};
+    if (mitRahmen)
+        return ClassPrj::Eintraege(a, b + 1);
+    return ClassPrj::Eintraege(a + 1, b);
+}
+
+void SektionSchreiben(const ClassPrj::Eintraege& s)
+{
+    for (const auto& [k, v] : s)
+        ModDiverses::FilePrj.set(k, v);
+}
+
+QString ClassPrj::TxtWkzNichtKompatibel()
+{
+    const QString cr = ModDiverses::KeyStrCR.isEmpty() ? QString(QChar(13)) : ModDiverses::KeyStrCR;
+    return ModEingabe::Sprache(QStringLiteral("Werkzeuge von Projekt und Wkz-Tabelle") + cr
+                                   + QStringLiteral("sind nicht kompatibel !"),
+                               QStringLiteral("Project and tool table tools") + cr
+                                   + QStringLiteral("are not compatible !"))
+           + cr + cr + ModEingabe::Sprache(QStringLiteral("Werkzeuge prüfen !!"), QStringLiteral("Check tools !!"));
+}
+
+// ---- writer ----
+
+void ClassPrj::DictErstellen()
+{
+    auto& d = ModDiverses::FilePrj;
+    d.clear();
+    d.set(QStringLiteral("Kavel_Projekt"), "---");
+    d.set(QStringLiteral("Geändert"), Jetzt());
+    d.set(QStringLiteral("Erstellt"), DatumErstellt);
+    d.set(QStringLiteral("PrjDat_Anf"), "---");
+    d.set(QStringLiteral("Txt"), Beschreibung);
+    d.set(QStringLiteral("PGX"), GroesseX());
+    d.set(QStringLiteral("PGY"), GroesseY());
+    d.set(QStringLiteral("PGZ"), GroesseZ);
+    d.set(QStringLiteral("MPX"), MatPos[0]);
+    d.set(QStringLiteral("MPY"), MatPos[1]);
+    d.set(QStringLiteral("GMX"), GesMat[0]);
+    d.set(QStringLiteral("GMY"), GesMat[1]);
+    d.set(QStringLiteral("EPX"), EckePos[0]);
+    d.set(QStringLiteral("EPY"), EckePos[1]);
+    d.set(QStringLiteral("PeB"), PerforBreite);
+    d.set(QStringLiteral("PeT"), PerforTiefe);
+    d.set(QStringLiteral("RTy"), RandTyp);
+    d.set(QStringLiteral("HiH"), HilfLinText(HilfLin[0]));
+    d.set(QStringLiteral("HiV"), HilfLinText(HilfLin[1]));
+    if (ImportFormat >= 1)
+        d.set(QStringLiteral("IpF"), ImportFormat);
+    if (HatSpezFkt >= 1)
+        d.set(QStringLiteral("SpF"), HatSpezFkt);
+    d.set(QStringLiteral("NPM"), NullpMatNutz);
+    d.set(QStringLiteral("NPN"), NullpNutzNr);
+    d.set(QStringLiteral("NPT"), NullpunktTyp);
+    if (NullpunktTyp == 9) {
+        // The user's free point as set; limiting it to the project is the
+        // reading's business, so a project that shrinks for a while keeps it.
+        d.set(QStringLiteral("NPX"), mNullpunktPos.x);
+        d.set(QStringLiteral("NPY"), mNullpunktPos.y);
+    }
+    d.set(QStringLiteral("PrjDat_End"), "---");
+
+    if (PrjSeiten.NutzDictErstellen)
+        PrjSeiten.NutzDictErstellen();
+    else
+        SektionSchreiben(NutzSektion);
+
+    d.set(QStringLiteral("PrjWkz_Anf"), "---");
+    WkzVerwendet();
+    const int32_t last = ModDiverses::LastWkz();
+    int32_t anz = 0;
+    for (int32_t i = 1; i <= last; ++i)
+        if (auto w = TabWkz(i); w && w->Verwendet)
+            ++anz;
+    d.set(QStringLiteral("W_Anz"), anz - 1);
+    for (int32_t i = 1; i <= last; ++i)
+        if (auto w = TabWkz(i); w && w->Verwendet)
+            w->DictErstellen(d);
+    d.set(QStringLiteral("PrjWkz_End"), "---");
+
+    d.set(QStringLiteral("PrjGrp_Anf"), "---");
+    d.set(QStringLiteral("G_Anz"), LastGrp());
+    for (const auto& g : ClsGrp)
+        g->DictErstellen();
+    d.set(QStringLiteral("PrjGrp_End"), "---");
+
+    d.set(QStringLiteral("PrjTxt_Anf"), "---");
+    if (ClsText.empty() && !TextSektion.empty())
+        SektionSchreiben(TextSektion);
+    else
+        d.set(QStringLiteral("T_Anz"), LastText());
+    d.set(QStringLiteral("PrjTxt_End"), "---");
+
+    d.set(QStringLiteral("PrjPfad_Anf"), "---");
+    d.set(QStringLiteral("P_Anz"), LastPfad());
+    for (const auto& p : ClsPfad)
+        p->DictErstellen(QStringLiteral("P") + QString::number(p->PfadNr), p->IstSpezFkt == 0);
+    d.set(QStringLiteral("PrjPfad_End"), "---");
+    d.set(QStringLiteral("END----"), "---");
+}
+
+// ---- reader ----
+
+void ClassPrj::DictAuslesen()
+{
+    const auto& d = ModDiverses::FilePrj;
+    auto zahl = [&](const char* key, int32_t def) { return d.intValue(QString::fromUtf8(key), def); };
+
+    DatumErstellt = d.value(QStringLiteral("Erstellt"), Jetzt());
+    Beschreibung = d.value(QStringLiteral("Txt"), QString());
+    SetGroesseX(zahl("PGX", 10000));
+    SetGroesseY(zahl("PGY", 10000));
+    GroesseZ = zahl("PGZ", 0);
+    MatPos[0] = zahl("MPX", 0);
+    MatPos[1] = zahl("MPY", 0);
+    GesMat[0] = zahl("GMX", GroesseX());
+    GesMat[1] = zahl("GMY", GroesseY());
+    EckePos[0] = zahl("EPX", 0);
+    EckePos[1] = zahl("EPY", 0);
+    // The perforation width indexes the list of seven widths.
+    PerforBreite = zahl("PeB", 0);
+    if (PerforBreite < 0 || PerforBreite > 6)
+        PerforBreite = 0;
+    PerforTiefe = zahl("PeT", 0);
+    ImportFormat = zahl("IpF", 0);
+    HatSpezFkt = zahl("SpF", 0);
+    if (HatSpezFkt < 0 || HatSpezFkt > 3)
+        HatSpezFkt = 0;
+    RandTyp = zahl("RTy", 0);
+    HilfLinLesen(d.value(QStringLiteral("HiH"), QStringLiteral("-1,-1,-1,-1,-1")), HilfLin[0]);
+    HilfLinLesen(d.value(QStringLiteral("HiV"), QStringLiteral("-1,-1,-1,-1,-1")), HilfLin[1]);
+    NullpMatNutz = zahl("NPM", 0);
+    NullpNutzNr = zahl("NPN", 0);
+    NullpunktTyp = zahl("NPT", 0);
+    if (NullpunktTyp < 0 || NullpunktTyp > 9)
+        NullpunktTyp = 0;
+    if (NullpunktTyp == 9)
+        SetNullpunktPos({zahl("NPX", 0), zahl("NPY", 0)});
+
+    if (PrjSeiten.NutzDictAuslesen)
+        PrjSeiten.NutzDictAuslesen();
+    else
+        NutzSektion = SektionLesen(QStringLiteral("Nutz_Anf"), QStringLiteral("Nutz_End"), true);
+
+    const int32_t gAnz = AnzahlBegrenzt(zahl("G_Anz", -1));
+    if (gAnz >= 0) {
+        ClsGrp.clear();
+        CGrpMens.reset();
+        for (int32_t n = 0; n <= gAnz; ++n)
+            AddGruppe()->DictAuslesen();
+    } else {
+        ClsGrp.resize(1);
+    }
+    ModContCls::CAktGrp = ClsGrp.front();
+
+    // Texts: carried as they stand until the text model reads them.
+    ClsText.clear();
+    TextSektion.clear();
+    if (zahl("T_Anz", -1) >= 0) {
+        TextSektion = SektionLesen(QStringLiteral("T_Anz"), QStringLiteral("PrjTxt_End"), true);
+        if (!TextSektion.empty())
+            TextSektion.pop_back();
+    }
+
+    const int32_t pAnz = AnzahlBegrenzt(zahl("P_Anz", -1));
+    ClsPfad.clear();
+    for (int32_t n = 0; n <= pAnz; ++n) {
+        auto p = AddPfad();
+        p->DictAuslesen(QStringLiteral("P") + QString::number(n));
+        // A path that names no group would be neither drawn nor deletable.
+        if (p->GrpNr < 0 || p->GrpNr > LastGrp())
+            p->GrpNr = 0;
+    }
+
+    WkzPass();
+}
+
+// The stored tools against the tool table. A table tool takes at most one
+// stored tool per pass, and a stored tool is never moved onto a table tool
+// whose own record is still to come, so two stored tools never share one
+// table tool.
+void ClassPrj::WkzPass()
+{
+    const auto& d = ModDiverses::FilePrj;
+    const int32_t last = ModDiverses::LastWkz();
+    std::vector<bool> hatSatz(size_t(last) + 1, false), belegt(size_t(last) + 1, false);
+    for (int32_t i = 1; i <= last; ++i)
+        hatSatz[size_t(i)] = HatWkzSatz(d, i);
+
+    bool meldung = false;
+    int32_t naechsterFrei = 1;
+    int32_t letzterPlatz = last;
+
+    // A table tool that may take stored tool i: not yet taken in this pass
+    // and not waiting for its own record.
+    auto frei = [&](int32_t j, int32_t i) {
+        return TabWkz(j) && !belegt[size_t(j)] && !(hatSatz[size_t(j)] && j > i);
+    };
+    auto uebernehmen = [&](ClassWkz& t, int32_t satz, bool korNull) {
+        const auto vorher = WkzSatz(t);
+        t.DictAuslesen(d, satz);
+        if (!(WkzSatz(t) == vorher))
+            ModDiverses::WkzGeandert = true;
+        if (korNull)
+            t.SetKorrektur(0);
+        belegt[size_t(t.WkzNr)] = true;
+    };
+
+    for (int32_t i = 1; i <= last; ++i) {
+        if (!hatSatz[size_t(i)])
+            continue;
+        auto tab = TabWkz(i);
+        if (!tab)
+            continue;
+        ClassWkz neu(i);
+        neu.DictAuslesen(d, i);
+        if (!belegt[size_t(i)] && tab->WkzKompatibel(neu)) {
+            uebernehmen(*tab, i, false);
+            continue;
+        }
+        if (!belegt[size_t(i)] && !tab->Verriegelt) {
+            uebernehmen(*tab, i, true);
+            continue;
+        }
+        int32_t t = -1;
+        for (int32_t j = 1; j <= last && t < 0; ++j)
+            if (j != i && frei(j, i) && TabWkz(j)->WkzKompatibel(neu)) {
+                t = j;
+                uebernehmen(*TabWkz(j), i, false);
+            }
+        for (int32_t j = naechsterFrei; j <= last && t < 0; ++j)
+            if (j != i && frei(j, i) && !TabWkz(j)->Verriegelt) {
+                t = j;
+                uebernehmen(*TabWkz(j), i, true);
+                naechsterFrei = j + 1;
+            }
+        while (t < 0 && letzterPlatz >= 1) {
+            const int32_t j = letzterPlatz--;
+            if (j != i && frei(j, i)) {
+                t = j;
+                TabWkz(j)->Verriegelt = false;
+                uebernehmen(*TabWkz(j), i, true);
+            }
+        }
+        if (t < 0)
+            continue; // no table tool left at all: the references stay
+        WkzNrAendern(i, t);
+        meldung = true;
+    }
+
+    if (meldung) {
+        ModDiverses::Msg(TxtWkzNichtKompatibel(), QString(), ModDiverses::MsgOK);
+        ModDiverses::PrjGeandert = true;
+    }
+}
+
+// ---- merge as a group ----
+
+int32_t ClassPrj::DictGrpAuslesen(const QString& name)
+{
+    const auto& d = ModDiverses::FilePrj;
+    if (d.intValue(QStringLiteral("SpF"), 0) >= 1)
+        return -1;
+
+    const int32_t last = ModDiverses::LastWkz();
+    std::vector<std::shared_ptr<ClassWkz>> liste(size_t(last) + 1);
+    for (int32_t i = 1; i <= last; ++i) {
+        if (!HatWkzSatz(d, i))
+            continue;
+        auto tab = TabWkz(i);
+        if (!tab)
+            continue;
+        auto neu = std::make_shared<ClassWkz>(i);
+        neu->DictAuslesen(d, -1);
+        if (tab->Verwendet) {
+            if (!tab->WkzKompatibel(*neu))
+                return -2;
+        } else {
+            liste[size_t(i)] = neu;
+        }
+    }
+    // The other project's tools go into the table's own objects, so every
+    // path, text and page that holds a table tool keeps holding it.
+    for (int32_t j = 1; j <= last; ++j) {
+        if (!liste[size_t(j)])
+            continue;
+        auto tab = TabWkz(j);
+        tab->DictAuslesen(d, -1);
+        tab->SetKorrektur(0);
+        ModDiverses::WkzGeandert = true;
+    }
+
+    const int32_t pAnz = AnzahlBegrenzt(d.intValue(QStringLiteral("P_Anz"), -1));
+    const int32_t neueGrp = LastGrp() + 1;
+    bool angehaengt = false;
+    for (int32_t n = 0; n <= pAnz; ++n) {
+        auto p = std::make_shared<ClassPfad>();
+        p->DictAuslesen(QStringLiteral("P") + QString::number(n));
+        if (p->IstSpezFkt != 0)
+            continue;
+        p->GrpNr = neueGrp;
+        ClsPfad.push_back(p);
+        if (PrjSeiten.PfadFrsBahn)
+            PrjSeiten.PfadFrsBahn(*p);
+        angehaengt = true;
+    }
+    if (angehaengt) {
+        auto g = AddGruppe();
+        g->GrpName = name;
+        g->MinMaxErmitteln();
+        g->GrpPos = {g->CDimKontur->MitteX(), g->CDimKontur->MitteY()};
+    }
+
+    NummerierePfade();
+    NummeriereTexte();
+    ModDiverses::PrjGeandert = true;
+    return 0;
+}
+
+}

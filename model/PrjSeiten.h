@@ -1,0 +1,62 @@
+#pragma once
+// What the project model needs of pages that the model cannot reach
+// directly: the nesting, fret-board and guitar-neck pages keep their own
+// sections of the project file and draw their pieces, the drawing view
+// redraws, the project checks run. Each page installs its entries when it is
+// created; an empty entry is skipped, and a section whose page is missing is
+// carried through the file unchanged (see ClassPrj).
+#include "model/ClassGruppe.h"
+#include "model/ClassPrj.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace ModClass {
+
+class ClassMinMax;
+class ClassPfad;
+
+struct PrjSeitenHooks {
+    // ---- nesting page ----
+    std::function<void()> NutzDictErstellen;   // puts "Nutz_Anf" .. "Nutz_End"
+    std::function<void()> NutzDictAuslesen;
+    std::function<void()> NutzLoeschen;        // one copy of the project size
+    std::function<void(int32_t, int32_t)> NutzPfeilHoriz; // double arrows at a pixel
+    std::function<void(int32_t, int32_t)> NutzPfeilVert;
+
+    // ---- fret-board page ----
+    std::function<void(int32_t)> MensDictErstellen; // with the special function 1 or 2
+    std::function<void()> MensDictAuslesen;
+    std::function<void()> MensDatenAnzeigen;   // lays the fret board out again
+    std::function<int32_t()> MensWkzNr;
+    std::function<void(int32_t)> MensSetWkzNr;
+    std::function<void(int32_t, int32_t, bool)> MensAnzeigenFraesbahnen;
+    std::function<void(int32_t, int32_t, bool)> MensNachZeichnen;
+
+    // ---- guitar-neck page ----
+    std::function<void()> GHDictErstellen;     // puts "GitHals_Anf" .. "GitHals_End"
+    std::function<void()> GHDictAuslesen;
+    std::function<void(bool)> GHDatenAnzeigen;
+    std::function<int32_t()> GHWkzNr;
+    // The neck's contour, tool-centre and removed-area boxes.
+    std::function<void(ClassMinMax&, ClassMinMax&, ClassMinMax&)> GHDim;
+    std::function<void(int32_t, int32_t, bool)> GHAnzeigenUmrisse;
+    std::function<void(int32_t, int32_t, bool)> GHAnzeigNormSchrupp;
+
+    // ---- tool-path computation of a path ----
+    std::function<void(ClassPfad&)> PfadFrsBahn;  // tool path and its boxes
+    std::function<void(ClassPfad&)> PfadTasche;   // pocket clearing, when a pocket
+
+    // ---- data panels: the pages copy the records into their controls ----
+    std::function<void(const PrjAnzeige&)> ProjektAnzeigen;
+    std::function<void(const GrpAnzeige&)> GruppeAnzeigen;
+
+    // ---- drawing view, checks ----
+    std::function<void()> ZeichAnzeigen;       // redraw of the edit view
+    std::function<void(bool)> AnzeigeEnabled;  // edit view may draw
+    std::function<void()> TesteProjekt;        // the project checks
+};
+
+inline PrjSeitenHooks PrjSeiten;
+
+}

@@ -1,0 +1,292 @@
+// End to end: the real driver against the board simulator, which runs as its
+// own program on a pseudo-terminal and is found through a device folder that
+// holds its "ttyUSB0" link.
+#include "app/ModContCls.h"
+#include "core/ModDiverses.h"
+#include "machine/ClassCncKavel.h"
+#include "machine/ClassEing.h"
+#include "machine/ClassMaschine.h"
+#include "machine/ModMaschine_Link.h"
+#include "machine/SerialPort.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace ModMaschine;
+
+namespace {
+
+void Laufen(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool LaufenBis(const std::function<bool()>& bed, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!bed()) {
+        if (t.elapsed() > ms)
+            return false;
+        Laufen(10);
+    }
+    return true;
+}
+
+// The simulator program, driven through its standard input and watched
+// through what it echoes.
+class Simulator {
+public:
+    bool Starten(const QString& link)
+    {
+        const QString exe = QStringLiteral(KAVEL_BINARY_DIR "/tools/boardsim/kavel-boardsim");
+        if (!QFileInfo::exists(exe))
+            return false;
+        QObject::connect(&mProc, &QProcess::readyReadStandardOutput, [this] {
+            mRest += QString::fromUtf8(mProc.readAllStandardOutput());
+            qsizetype i;
+            while ((i = mRest.indexOf('\n')) >= 0) {
+                Ausgabe << mRest.left(i);
+                mRest.remove(0, i + 1);
+            }
+        });
+        mProc.start(exe, {"--link", link, "--period", "200", "--speed", "20"});
+        if (!mProc.waitForStarted(5000))
+            return false;
+        return LaufenBis([this] { return Ausgabe.filter(QRegularExpression("^link ")).size() == 1; }, 5000);
+    }
+    ~Simulator()
+    {
+        if (mProc.state() != QProcess::NotRunning) {
+            Befehl("quit");
+            if (!mProc.waitForFinished(3000))
+                mProc.kill();
+            mProc.waitForFinished(1000);
+        }
+    }
+    void Befehl(const QString& b) { mProc.write((b + "\n").toUtf8()); }
+    // Command lines the board received ("> ..."), single bytes as "byte n".
+    QStringList Empfangen() const
+    {
+        QStringList z;
+        for (const QString& s : Ausgabe)
+            if (s.startsWith("> "))
+                z << s.mid(2);
+        return z;
+    }
+    bool Erhalten(const QString& zeile, int ms = 2000)
+    {
+        return LaufenBis([&] { return Empfangen().contains(zeile); }, ms);
+    }
+    // The board's own state line of its status command.
+    QString Status()
+    {
+        const qsizetype n = Ausgabe.size();
+        Befehl("status");
+        LaufenBis([&] {
+            for (qsizetype i = n; i < Ausgabe.size(); ++i)
+                if (Ausgabe[i].startsWith("state "))
+                    return true;
+            return false;
+        }, 2000);
+        for (qsizetype i = Ausgabe.size() - 1; i >= n; --i)
+            if (Ausgabe[i].startsWith("state "))
+                return Ausgabe[i];
+        return {};
+    }
+
+    QStringList Ausgabe;
+
+private:
+    QProcess mProc;
+    QString mRest;
+};
+
+}
+
+class SimTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        altOrdner = DevOrdner;
+        DevOrdner = ordner.path() + '/';
+        if (!sim.Starten(ordner.path() + "/ttyUSB0"))
+            GTEST_SKIP() << "board simulator not available";
+        ModContCls::ProtokollDat.clear();
+        LinkEinrichten();
+        masch = std::make_shared<ModClass::ClassMaschine>(0);
+        masch->ComName = "ttyUSB0";
+        masch->DrvNr = 1;
+        masch->VorschEil = {50000, 50000, 20000};
+        masch->VorschRef = {20000, 20000, 10000};
+        ModContCls::CMas = masch;
+        CEing = std::make_shared<ModClass::ClassEing>();
+        drv = std::make_shared<ModClass::ClassCncKavel>();
+        CDrv = drv;
+        mMaschStatus = 0;
+        LetztParkNr = 0;
+        ParkTi = 0;
+        F_Status = 0;
+        ModMaschine::VerbindungTesten();
+    }
+    void TearDown() override
+    {
+        WatchdogStop();
+        RS232().Schliessen();
+        CDrv.reset();
+        ModContCls::CMas.reset();
+        DevOrdner = altOrdner;
+        DrvOk = false;
+        mRefOk = false;
+        ModDiverses::KavelClose = false;
+        Laufen(5);
+    }
+
+    QTemporaryDir ordner;
+    QString altOrdner;
+    Simulator sim;
+    std::shared_ptr<ModClass::ClassMaschine> masch;
+    std::shared_ptr<ModClass::ClassCncKavel> drv;
+};
+
+TEST_F(SimTest, ConnectsInitialisesAndUploads)
+{
+    ASSERT_TRUE(DrvOk) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_FALSE(ModDiverses::Demo);
+    EXPECT_TRUE(sim.Erhalten("byte 133"));
+    EXPECT_TRUE(sim.Erhalten("?"));
+    EXPECT_TRUE(sim.Erhalten("$$"));
+    EXPECT_TRUE(sim.Erhalten("$L100,100,50"));
+    EXPECT_TRUE(sim.Erhalten("$T0"));
+    EXPECT_TRUE(sim.Erhalten("$P0"));
+    const QStringList z = sim.Empfangen();
+    EXPECT_LT(z.indexOf("?"), z.indexOf("$$"));
+    EXPECT_LT(z.indexOf("$$"), z.indexOf("$T0"));
+    EXPECT_LT(z.indexOf("$F0"), z.indexOf("$L100,100,50"));
+    EXPECT_EQ(z.count("$?"), 2);
+    // The board keeps reporting: the link stays up.
+    Laufen(1200);
+    EXPECT_TRUE(DrvOk);
+}
+
+TEST_F(SimTest, HomesPositionsAndMeasures)
+{
+    ASSERT_TRUE(DrvOk);
+    EXPECT_TRUE(M_ReferenzFahrt(4)) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(RefOk());
+    EXPECT_EQ(M_LetztPos, M_Pos);
+    ASSERT_TRUE(sim.Erhalten("%RX"));
+    const QStringList z = sim.Empfangen();
+    EXPECT_LT(z.indexOf("%RZ"), z.indexOf("%RY"));
+    EXPECT_LT(z.indexOf("%RY"), z.indexOf("%RX"));
+
+    masch->ParkPos = {30000, 40000};
+    EXPECT_TRUE(M_ZurParkPos());
+    EXPECT_TRUE(sim.Erhalten("%X30Y40E"));
+    EXPECT_EQ(M_Pos[0], 30000);
+    EXPECT_EQ(M_Pos[1], 40000);
+    EXPECT_TRUE(sim.Status().contains("pos 30.000 40.000"));
+
+    masch->WkzKorPos = {10000, 20000, 0};
+    masch->VorschKor = 2000;
+    masch->WkzKorHoehe = 5000;
+    drv->Vorschub(10000, 5000);
+    EXPECT_TRUE(drv->WkzKorrektur());
+    EXPECT_TRUE(LaufenBis([] { return KorPos != -1; }, 3000));
+    EXPECT_EQ(KorPos, 45000);  // contact at 40 mm plus the sensor height
+    EXPECT_TRUE(IstAufFixPos);
+    EXPECT_TRUE(DrvOk);
+}
+
+TEST_F(SimTest, FailedHomingLeavesTheAxisUnreferenced)
+{
+    ASSERT_TRUE(DrvOk);
+    sim.Befehl("homefail Y");
+    Laufen(300);
+    EXPECT_FALSE(M_ReferenzFahrt(4));
+    EXPECT_TRUE(M_RefOk[2]);
+    EXPECT_FALSE(M_RefOk[1]);
+    EXPECT_FALSE(M_RefOk[0]);
+    EXPECT_FALSE(RefOk());
+}
+
+TEST_F(SimTest, ParkAndContinue)
+{
+    ASSERT_TRUE(DrvOk);
+    EXPECT_TRUE(drv->ParkenStart());
+    EXPECT_TRUE(LaufenBis([] { return F_Status == 4; }, 4000));
+    EXPECT_TRUE(drv->ParkenWeiter());
+    EXPECT_TRUE(LaufenBis([] { return F_Status == 2; }, 4000));
+    EXPECT_TRUE(sim.Erhalten("byte 128"));
+    EXPECT_TRUE(sim.Erhalten("byte 129"));
+}
+
+TEST_F(SimTest, ParkWithExternalStartContinuesByItself)
+{
+    ASSERT_TRUE(DrvOk);
+    masch->StartFrsMit = 2;
+    EXPECT_TRUE(drv->ParkenStart());
+    EXPECT_TRUE(LaufenBis([] { return F_Status == 4; }, 4000));
+    EXPECT_TRUE(LaufenBis([] { return F_Status == 2; }, 6000));
+    Laufen(300);
+    EXPECT_EQ(sim.Empfangen().count("byte 129"), 1);
+}
+
+TEST_F(SimTest, Overrides)
+{
+    ASSERT_TRUE(DrvOk);
+    drv->VorschubOverride(1);
+    drv->VorschubOverride(1);
+    EXPECT_TRUE(LaufenBis([] { return OverrideVorschProz == 120; }, 2000));
+    drv->DrehzahlOverride(-1);
+    EXPECT_TRUE(LaufenBis([] { return OverrideDrehzProz == 90; }, 2000));
+    drv->VorschubOverride(0);
+    EXPECT_TRUE(LaufenBis([] { return OverrideVorschProz == 100; }, 2000));
+}
+
+TEST_F(SimTest, EmergencyStop)
+{
+    ASSERT_TRUE(DrvOk);
+    sim.Ausgabe.clear();
+    MaschineNotAus();
+    EXPECT_FALSE(RS232().IstOffen());
+    EXPECT_TRUE(sim.Erhalten("byte 133"));
+}
+
+TEST_F(SimTest, WatchdogWhenTheBoardFallsSilent)
+{
+    ASSERT_TRUE(DrvOk);
+    sim.Befehl("silent on");
+    EXPECT_TRUE(LaufenBis([] { return !DrvOk; }, 3000));
+    EXPECT_EQ(MaschStatus(), MasAlarm);
+    EXPECT_TRUE(LaufenBis([] { return !RS232().IstOffen(); }, 3000));
+    // A new connection test finds the board again once it answers.
+    sim.Befehl("silent off");
+    Laufen(300);
+    ModMaschine::VerbindungTesten();
+    EXPECT_TRUE(DrvOk);
+}
+
+TEST_F(SimTest, AlarmTakesTheLinkDown)
+{
+    ASSERT_TRUE(DrvOk);
+    QString gezeigt;
+    ModDiverses::MsgAntwort = [&](QMessageBox&) -> QAbstractButton* {
+        gezeigt = "ja";
+        return nullptr;
+    };
+    sim.Befehl("alarm Limit X");
+    EXPECT_TRUE(LaufenBis([] { return !DrvOk; }, 3000));
+    ModDiverses::MsgAntwort = nullptr;
+    EXPECT_EQ(AlarmText, "Limit X");
+    EXPECT_EQ(gezeigt, "ja");
+    EXPECT_TRUE(ModContCls::ProtokollDat.contains("MasStat Limit X"));
+}

@@ -1,0 +1,281 @@
+// The stroke paths of a text, moving, mirroring and turning it, positions
+// that would leave the 32-bit range, and turning a text into ordinary paths.
+#include "TextTestHilfe.h"
+
+#include "model/ClassMinMax.h"
+#include "model/ClassPfad.h"
+
+#include <functional>
+#include <limits>
+
+using ModDiverses::PosStruct;
+using ModDiverses::structPosTyp;
+using ModText::ClassText;
+using TextTest::Punkte;
+
+namespace {
+
+constexpr int32_t MaxInt = std::numeric_limits<int32_t>::max();
+constexpr int32_t MinInt = std::numeric_limits<int32_t>::min();
+
+class TextPfad : public TextTest::TextFixture {
+protected:
+    void SetUp() override
+    {
+        TextFixture::SetUp();
+        FontAnhaengen(QStringLiteral("Standard"), QString::fromLatin1(TextTest::TestFontZeilen));
+    }
+};
+
+std::vector<size_t> VecAnzahlen(const ClassText& t)
+{
+    std::vector<size_t> r;
+    for (const auto& p : t.ClsPfad)
+        r.push_back(p->CVec.size());
+    return r;
+}
+
+}
+
+TEST_F(TextPfad, StrichPfadeTragenDieWerteDesTextes)
+{
+    auto t = Text(QStringLiteral("I L"));
+    t->SetWkzNr(3);
+    t->SetWkzTiefe(700);
+    t->WkzEilTiefe = 200;
+    t->WkzFrsPos = 1;
+    t->SetTextNr(5);
+    t->Pos = {1000, 2000};
+    t->BerechneFrsBahn();
+    // I one stroke, the blank none, L two strokes and a one-point dot.
+    EXPECT_EQ(VecAnzahlen(*t), (std::vector<size_t>{2, 2, 2, 1}));
+    size_t k = 0;
+    for (size_t i = 0; i < t->ClsPfad.size(); ++i) {
+        const auto& p = *t->ClsPfad[i];
+        EXPECT_EQ(p.PfadNr, int32_t(i));
+        EXPECT_EQ(p.IstSpezFkt, 4);
+        EXPECT_EQ(p.TextNr, 5);
+        EXPECT_EQ(p.WkzNr(), 3);
+        EXPECT_EQ(p.CWkz, ModContCls::ClsWkz[3]);
+        EXPECT_EQ(p.mWkzTiefe, 700);
+        EXPECT_EQ(p.WkzEilTiefe, 200);
+        EXPECT_EQ(p.WkzFrsPos, 1);
+        EXPECT_EQ(p.Tasche, 0);
+        EXPECT_EQ(p.GrpNr, 0);
+        for (const auto& v : p.CVec) {
+            EXPECT_EQ(v->X, t->FrsPos[k].x);
+            EXPECT_EQ(v->Y, t->FrsPos[k].y);
+            ++k;
+        }
+    }
+    EXPECT_EQ(t->PosAnf(), (PosStruct{1400, 2000}));
+    EXPECT_EQ(t->PosEnd(), (PosStruct{1000 + 5200 + 1800, 2000 + 1400}));
+
+    // A new number reaches every stroke path.
+    t->SetTextNr(2);
+    for (const auto& p : t->ClsPfad)
+        EXPECT_EQ(p->TextNr, 2);
+}
+
+TEST_F(TextPfad, GefuelltNurLetzterStrichJeGlyphe)
+{
+    auto t = Text(QStringLiteral("IL"));
+    t->Gefuellt = 1;
+    t->BerechneFrsBahn();
+    std::vector<int32_t> taschen;
+    for (const auto& p : t->ClsPfad)
+        taschen.push_back(p->Tasche);
+    EXPECT_EQ(taschen, (std::vector<int32_t>{2, 0, 0, 2}));
+}
+
+TEST_F(TextPfad, NeuBerechnenErsetztDiePfade)
+{
+    auto t = Text(QStringLiteral("IL"));
+    t->BerechneFrsBahn();
+    const auto alt = t->ClsPfad.front();
+    t->Txt = QStringLiteral("I");
+    t->BerechneFrsBahn();
+    ASSERT_EQ(t->ClsPfad.size(), 1u);
+    EXPECT_NE(t->ClsPfad.front(), alt);
+    t->Txt.clear();
+    t->BerechneFrsBahn();
+    EXPECT_TRUE(t->ClsPfad.empty());
+}
+
+TEST_F(TextPfad, VerschiebenBautAnNeuerStelle)
+{
+    auto t = Text(QStringLiteral("IL"));
+    t->SetTextNr(4);
+    t->BerechneFrsBahn();
+    Punkte soll = t->FrsPos;
+    for (auto& p : soll) {
+        p.x += 3000;
+        p.y -= 500;
+    }
+    EXPECT_TRUE(t->Verschieben(3000, -500));
+    EXPECT_EQ(t->Pos, (PosStruct{3000, -500}));
+    EXPECT_EQ(t->FrsPos, soll);
+    ASSERT_EQ(t->ClsPfad.size(), 4u);
+    EXPECT_EQ(t->ClsPfad[0]->CVec[0]->X, 3400);
+    for (const auto& p : t->ClsPfad)
+        EXPECT_EQ(p->TextNr, 4);
+}
+
+// Positions are computed in 64 bit; a move or a layout that would leave the
+// 32-bit range is refused instead of wrapping into the opposite corner.
+TEST_F(TextPfad, PositionenAusserhalbWerdenAbgewiesen)
+{
+    auto t = Text(QStringLiteral("IL"));
+    t->Pos = {MaxInt - 10000, 0};
+    t->BerechneFrsBahn();
+    ASSERT_EQ(t->FrsPos.size(), 7u);
+    const Punkte vorher = t->FrsPos;
+
+    // Pos itself would overflow.
+    EXPECT_FALSE(t->Verschieben(20000, 0));
+    // Pos fits, the glyphs to its right would not.
+    EXPECT_FALSE(t->Verschieben(9000, 0));
+    EXPECT_EQ(t->Pos, (PosStruct{MaxInt - 10000, 0}));
+    EXPECT_EQ(t->FrsPos, vorher);
+    EXPECT_TRUE(t->Verschieben(5000, 0));
+    EXPECT_EQ(t->FrsPos.back().x, MaxInt - 5000 + 4200);
+
+    // A text read with such a position gets no layout and no paths, and no
+    // box that could wrap.
+    auto u = Text(QStringLiteral("IL"));
+    u->Pos = {MaxInt - 100, MinInt};
+    u->Winkel = 2; // turned half around: the glyphs go below Pos.y
+    u->BerechneFrsBahn();
+    EXPECT_TRUE(u->FrsPos.empty());
+    EXPECT_TRUE(u->ClsPfad.empty());
+    EXPECT_GT(u->CDimFrsBahn->Links, u->CDimFrsBahn->Rechts);
+
+    // A huge height cannot be laid out either.
+    auto h = Text(QStringLiteral("I"));
+    h->Hoehe = MaxInt;
+    h->BerechneFrsBahn();
+    EXPECT_TRUE(h->FrsPos.empty());
+
+    // Mirroring about a far centre is refused as a whole.
+    auto s = Text(QStringLiteral("I"));
+    s->Pos = {-MaxInt, 0};
+    s->BerechneFrsBahn();
+    EXPECT_FALSE(s->SpiegelnDrehen(1, 0, 0, 0, {MaxInt, 0}));
+    EXPECT_EQ(s->Pos, (PosStruct{-MaxInt, 0}));
+    EXPECT_EQ(s->Gespiegelt, 0);
+    EXPECT_EQ(s->FrsPos.size(), 2u);
+}
+
+// Mirroring or turning a text puts every glyph point where the same mirror or
+// turn of the whole drawing puts it.
+TEST_F(TextPfad, SpiegelnDrehenWieDieZeichnung)
+{
+    const int32_t prjX = 300000, prjY = 200000;
+    const PosStruct grp{70000, 40000};
+    using Abb = std::function<PosStruct(PosStruct)>;
+    struct Fall {
+        int32_t modus, bezug;
+        Abb abb;
+    };
+    const int32_t cx = prjX / 2, cy = prjY / 2;
+    const Fall faelle[] = {
+        {1, 1, [&](PosStruct p) { return PosStruct{2 * cx - p.x, p.y}; }},
+        {2, 1, [&](PosStruct p) { return PosStruct{p.x, 2 * cy - p.y}; }},
+        {1, 0, [&](PosStruct p) { return PosStruct{2 * grp.x - p.x, p.y}; }},
+        {2, 0, [&](PosStruct p) { return PosStruct{p.x, 2 * grp.y - p.y}; }},
+        {3, 1, [&](PosStruct p) { return PosStruct{prjY - p.y, p.x}; }},
+        {4, 1, [&](PosStruct p) { return PosStruct{p.y, prjX - p.x}; }},
+        {3, 0, [&](PosStruct p) { return PosStruct{prjY - p.y, p.x}; }}, // quarter turns use the sheet
+        {5, 1, [&](PosStruct p) { return PosStruct{2 * cx - p.x, 2 * cy - p.y}; }},
+        {5, 0, [&](PosStruct p) { return PosStruct{2 * grp.x - p.x, 2 * grp.y - p.y}; }},
+    };
+    for (const int32_t winkel : {0, 1, 2, 3}) {
+        for (const int32_t gespiegelt : {0, 1}) {
+            for (const auto& f : faelle) {
+                auto t = Text(QStringLiteral("LJI"));
+                t->Kursiv = 1;
+                t->Winkel = winkel;
+                t->Gespiegelt = gespiegelt;
+                t->Pos = {123456, 65432};
+                t->BerechneFrsBahn();
+                Punkte soll = t->FrsPos;
+                for (auto& p : soll) {
+                    const PosStruct q = f.abb({p.x, p.y});
+                    p.x = q.x;
+                    p.y = q.y;
+                }
+                ASSERT_TRUE(t->SpiegelnDrehen(f.modus, f.bezug, prjX, prjY, grp));
+                EXPECT_EQ(t->FrsPos, soll) << "Modus " << f.modus << " Bezug " << f.bezug << " Winkel " << winkel
+                                           << " gespiegelt " << gespiegelt;
+                EXPECT_GE(t->Winkel, 0);
+                EXPECT_LE(t->Winkel, 3);
+            }
+        }
+    }
+}
+
+TEST_F(TextPfad, SpiegelnDrehenZurueck)
+{
+    auto t = Text(QStringLiteral("L"));
+    t->Pos = {1000, 2000};
+    t->Winkel = 1;
+    t->BerechneFrsBahn();
+    const Punkte anfang = t->FrsPos;
+
+    ASSERT_TRUE(t->SpiegelnDrehen(1, 1, 50000, 30000, {}));
+    EXPECT_EQ(t->Pos, (PosStruct{49000, 2000}));
+    EXPECT_EQ(t->Gespiegelt, 1);
+    EXPECT_EQ(t->Winkel, 3);
+    ASSERT_TRUE(t->SpiegelnDrehen(1, 1, 50000, 30000, {}));
+    EXPECT_EQ(t->Pos, (PosStruct{1000, 2000}));
+    EXPECT_EQ(t->Gespiegelt, 0);
+    EXPECT_EQ(t->Winkel, 1);
+    EXPECT_EQ(t->FrsPos, anfang);
+
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(t->SpiegelnDrehen(3, 1, 50000, 50000, {}));
+    EXPECT_EQ(t->Winkel, 1);
+    EXPECT_EQ(t->Pos, (PosStruct{1000, 2000}));
+    EXPECT_EQ(t->FrsPos, anfang);
+
+    ASSERT_TRUE(t->SpiegelnDrehen(4, 1, 50000, 30000, {}));
+    EXPECT_EQ(t->Pos, (PosStruct{2000, 49000}));
+    EXPECT_EQ(t->Winkel, 0);
+    ASSERT_TRUE(t->SpiegelnDrehen(4, 1, 50000, 30000, {}));
+    EXPECT_EQ(t->Winkel, 3);
+
+    // Any other mode changes nothing.
+    const PosStruct pos = t->Pos;
+    ASSERT_TRUE(t->SpiegelnDrehen(9, 1, 50000, 30000, {}));
+    EXPECT_EQ(t->Pos, pos);
+    EXPECT_EQ(t->Winkel, 3);
+}
+
+TEST_F(TextPfad, AufloesenMachtGewoehnlichePfade)
+{
+    ClassText::PfadListe prj;
+    for (int i = 0; i < 2; ++i)
+        prj.push_back(std::make_shared<ModClass::ClassPfad>());
+    prj[0]->PfadNr = 7; // stale numbers are renumbered
+    auto t = Text(QStringLiteral("ILLINOIS!"));
+    t->SetWkzNr(6);
+    t->GrpNr = 1;
+    t->BerechneFrsBahn();
+    const auto striche = t->ClsPfad;
+    ASSERT_EQ(striche.size(), 9u);
+
+    EXPECT_EQ(t->Aufloesen(3, prj), QStringLiteral("Txt_ILLINOIS"));
+    ASSERT_EQ(prj.size(), 11u);
+    for (size_t i = 0; i < prj.size(); ++i)
+        EXPECT_EQ(prj[i]->PfadNr, int32_t(i));
+    for (size_t i = 0; i < striche.size(); ++i) {
+        EXPECT_EQ(prj[i + 2], striche[i]);
+        EXPECT_EQ(striche[i]->IstSpezFkt, 0);
+        EXPECT_EQ(striche[i]->GrpNr, 3);
+        EXPECT_EQ(striche[i]->WkzNr(), 6);
+    }
+
+    auto kurz = Text(QStringLiteral("LI"));
+    kurz->BerechneFrsBahn();
+    EXPECT_EQ(kurz->Aufloesen(0, prj), QStringLiteral("Txt_LI"));
+}

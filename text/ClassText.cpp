@@ -1,0 +1,534 @@
+#include "text/ClassText.h"
+
+#include "app/ModContCls.h"
+#include "core/ModEingabe.h"
+#include "core/ModMathe.h"
+#include "model/ClassMinMax.h"
+#include "model/ClassPfad.h"
+#include "model/ClassVector.h"
+#include "model/ClassWkz.h"
+#include "text/ClassFont.h"
+
+#include <QStringList>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+namespace ModText {
+
+using ModDiverses::PosStruct;
+using ModDiverses::structPosTyp;
+using ModMathe::TruncInt;
+using ModMathe::Wrap32;
+
+namespace {
+
+constexpr int32_t LetztesWkz = 50;
+
+bool InInt32(int64_t v)
+{
+    return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+}
+
+int32_t Saettigen(int64_t v)
+{
+    if (v < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    if (v > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    return int32_t(v);
+}
+
+// The tool-path and pocket computations of the path model, called on a
+// stroke path once they exist there; until then a stroke keeps its contour.
+template <class P>
+void StrichFrsBahn(P& p)
+{
+    if constexpr (requires { p.BerechneFrsBahn(); })
+        p.BerechneFrsBahn();
+}
+
+template <class P>
+void StrichTasche(P& p)
+{
+    if constexpr (requires { p.BerechneTascheFraesbahn(); })
+        p.BerechneTascheFraesbahn();
+}
+
+// A comma key of the record: field i goes to member i, a missing key or a
+// missing field keeps that member's default, a field that is not a number
+// reads as its leading number (0 when none).
+std::vector<int32_t> KommaFelder(const ModDiverses::Dictionary& d, const QString& key,
+                                 std::initializer_list<int32_t> vorgabe)
+{
+    std::vector<int32_t> r(vorgabe);
+    if (!d.contains(key))
+        return r;
+    const QStringList f = d.value(key).split(QLatin1Char(','));
+    for (qsizetype i = 0; i < f.size() && size_t(i) < r.size(); ++i)
+        r[size_t(i)] = ModDiverses::LeseInt(f[i], 0);
+    return r;
+}
+
+QString KommaText(std::initializer_list<int32_t> werte)
+{
+    QStringList t;
+    for (const int32_t w : werte)
+        t << QString::number(w);
+    return t.join(QLatin1Char(','));
+}
+
+}
+
+ClassText::ClassText()
+    : CDimFrsBahn(std::make_shared<ModClass::ClassMinMax>())
+    , CDimKontur(std::make_shared<ModClass::ClassMinMax>())
+    , CDimFrsPfad(std::make_shared<ModClass::ClassMinMax>())
+{
+    CDimKontur->Init();
+    CDimFrsPfad->Init();
+    CDimFrsBahn->Init();
+    SetWkzNr(0);
+    mWkzTiefe = -1;
+    SetFontName(QStringLiteral("Standard"));
+    Txt.clear();
+    Hoehe = 4000;
+    FaktBreite = 10;
+    FaktAbstand = 3;
+}
+
+ClassText::~ClassText() = default;
+
+// ---- properties ----
+
+void ClassText::SetWkzNr(int32_t nr)
+{
+    // The tool table has the entries 0..50; a record from a file may hold any
+    // number.
+    ModMathe::Bereich(nr, 0, LetztesWkz);
+    mWkzNr = nr;
+    CWkz = ModContCls::ClsWkz[size_t(nr)];
+}
+
+int32_t ClassText::WkzTiefe() const
+{
+    if (mWkzTiefe != -1)
+        return mWkzTiefe;
+    return CWkz ? CWkz->VorgTiefe : 0;
+}
+
+void ClassText::SetTextNr(int32_t n)
+{
+    mTextNr = n;
+    for (const auto& p : ClsPfad)
+        p->TextNr = n;
+}
+
+void ClassText::SetFontName(const QString& name)
+{
+    const auto& fonts = ModContCls::ClsFont;
+    mFontName = name;
+    FontNr = FontErmitteln(name);
+    // A font that is not loaded shows in "Standard" while the text keeps
+    // asking for it, so the name survives saving.
+    if (FontNr == -1)
+        FontNr = FontErmitteln(QStringLiteral("Standard"));
+    if (FontNr == -1 && !fonts.empty()) {
+        FontNr = 0;
+        mFontName = fonts[0] ? fonts[0]->FontName : QString();
+    }
+    // With no font loaded at all the text binds none and lays out no glyph.
+    CFont = FontNr >= 0 && size_t(FontNr) < fonts.size() ? fonts[size_t(FontNr)] : nullptr;
+}
+
+QString ClassText::DatTiefe() const
+{
+    return ModEingabe::Fmt2(WkzTiefe());
+}
+
+PosStruct ClassText::PosAnf() const
+{
+    if (ClsPfad.empty() || ClsPfad.front()->CVec.empty())
+        return Pos;
+    return ModMathe::VecToPos(ClsPfad.front()->CVec.front());
+}
+
+PosStruct ClassText::PosEnd() const
+{
+    if (ClsPfad.empty() || ClsPfad.back()->CVec.empty())
+        return Pos;
+    return ModMathe::VecToPos(ClsPfad.back()->CVec.back());
+}
+
+int32_t ClassText::WkzRadius() const
+{
+    const auto& t = ModContCls::ClsWkz[size_t(ModMathe::Begrenzung(mWkzNr, 0, LetztesWkz))];
+    if (!t)
+        return 0;
+    if (t->WkzTyp() != 2)
+        return t->Radius;
+    // A graver cuts wider the deeper its tip goes below the rapid depth. The
+    // divisor is the program's own approximation of 180 / pi.
+    int64_t d = int64_t(WkzTiefe()) - WkzEilTiefe;
+    if (d <= 0)
+        d = 0;
+    const float a = float(double(t->SpitzenWinkel) / 57.29578122);
+    return TruncInt(double(t->Radius) + std::sin(double(a)) * double(d));
+}
+
+// ---- layout ----
+
+PosStruct ClassText::PosDrehen(int64_t x, int64_t y, int64_t dx, int64_t dy, bool& ok) const
+{
+    if (Winkel >= 0 && Winkel <= 3) {
+        x += dx;
+        y += dy;
+        // The mirror axis is the vertical through the hot spot.
+        if (Gespiegelt == 1)
+            x = -x;
+        const int64_t ax = x, ay = y;
+        switch (Winkel) {
+        case 1:
+            x = -ay;
+            y = ax;
+            break;
+        case 2:
+            x = -ax;
+            y = -ay;
+            break;
+        case 3:
+            x = ay;
+            y = -ax;
+            break;
+        default:
+            break;
+        }
+    }
+    x += Pos.x;
+    y += Pos.y;
+    if (!InInt32(x) || !InInt32(y)) {
+        ok = false;
+        return Pos;
+    }
+    return {int32_t(x), int32_t(y)};
+}
+
+bool ClassText::LayoutRechnen(Layout& l) const
+{
+    l = Layout();
+    bool ok = true;
+    // Truncation toward zero into a 32-bit value; anything beyond refuses
+    // the layout instead of wrapping or saturating.
+    const auto trunc = [&ok](double v) -> int64_t {
+        if (!(v > -2147483649.0 && v < 2147483648.0)) {
+            ok = false;
+            return 0;
+        }
+        return int64_t(v);
+    };
+    const auto pruef = [&ok](int64_t v) -> int64_t {
+        if (!InInt32(v))
+            ok = false;
+        return v;
+    };
+
+    const ClassFont* f = CFont.get();
+    // Without a font there is no glyph; the block is laid out with the
+    // default metrics. A nominal height of 0 would divide by zero.
+    int32_t stdHoehe = f ? f->StdHoehe : 1000;
+    if (stdHoehe <= 0)
+        stdHoehe = 1000;
+    const int32_t unterLaenge = f ? f->UnterLaenge : 250;
+
+    // Height x width factor is an integer product; one beyond 32 bits refuses
+    // the layout rather than wrapping into a wrong scale.
+    const float fx = float(double(pruef(int64_t(Hoehe) * FaktBreite)) / 10000.0);
+    const float sy = float(double(Hoehe) / double(stdHoehe));
+    const float fa = float(double(FaktAbstand) / 10.0);
+    const int64_t a = trunc(double(Hoehe) * double(fa));
+    const int64_t y0 = trunc(-double(unterLaenge) * double(sy));
+    const int64_t top = pruef(y0 + Hoehe);
+    int64_t x = pruef(-a);
+
+    for (const QChar ch : Txt) {
+        if (!f || !f->CharVorhanden(QString(ch)))
+            continue;
+        const ClassChar& g = *f->ClsChar[ch.unicode()];
+        x = pruef(x + a);
+        const size_t letzterStrich = g.ClsSeg.size() - 1;
+        for (size_t j = 0; j < g.ClsSeg.size(); ++j) {
+            const auto& pos = g.ClsSeg[j]->Pos;
+            for (size_t k = 0; k < pos.size(); ++k) {
+                const PosStruct& p = pos[k];
+                const int64_t y = trunc(double(p.y) * double(sy) + double(y0));
+                // The slant is taken from the already truncated y.
+                const int64_t px = trunc(double(p.x) * double(fx) + double(x) + double(y) * 0.4 * double(Kursiv));
+                int32_t typ = 0;
+                if (k + 1 == pos.size())
+                    typ = j == letzterStrich ? 2 : 1;
+                l.Pkt.push_back({int32_t(px), int32_t(y), typ});
+            }
+        }
+        x = trunc(double(g.Breite) * double(fx) + double(x));
+        if (!ok)
+            return false;
+    }
+    // The block runs from the first glyph's origin to the last advance, with
+    // the slant of its top line.
+    const int64_t w = trunc(double(top) * 0.4 * double(Kursiv) + double(x));
+
+    int64_t dx = 0, dy = 0;
+    if (HotSpot.x == 0)
+        dx = trunc(double(-w) * 0.5);
+    else if (HotSpot.x == 1)
+        dx = -w;
+    if (HotSpot.y == 0)
+        dy = trunc(double(-top) * 0.5);
+    else if (HotSpot.y == 1)
+        dy = -top;
+    if (!ok)
+        return false;
+
+    for (auto& p : l.Pkt) {
+        const PosStruct q = PosDrehen(p.x, p.y, dx, dy, ok);
+        p.x = q.x;
+        p.y = q.y;
+    }
+    l.LiUn = PosDrehen(0, 0, dx, dy, ok);
+    l.ReOb = PosDrehen(w, top, dx, dy, ok);
+    return ok;
+}
+
+bool ClassText::TextBerechnen()
+{
+    FrsPos.clear();
+    Layout l;
+    const bool ok = LayoutRechnen(l);
+    CDimKontur->Init();
+    if (ok) {
+        FrsPos = std::move(l.Pkt);
+        PLiUn = l.LiUn;
+        PReOb = l.ReOb;
+        CDimKontur->DimErweiternPos(PLiUn);
+        CDimKontur->DimErweiternPos(PReOb);
+    } else {
+        PLiUn = Pos;
+        PReOb = Pos;
+    }
+    CDimKontur->CopyTo(*CDimFrsPfad);
+    if (!ok) {
+        CDimFrsPfad->CopyTo(*CDimFrsBahn);
+        return false;
+    }
+
+    int64_t r = 0;
+    if (WkzFrsPos == 0)
+        r = WkzRadius();
+    else if (WkzFrsPos == 1)
+        r = 2 * int64_t(WkzRadius());
+    CDimFrsBahn->Links = Saettigen(int64_t(CDimFrsPfad->Links) - r);
+    CDimFrsBahn->Rechts = Saettigen(int64_t(CDimFrsPfad->Rechts) + r);
+    CDimFrsBahn->Unten = Saettigen(int64_t(CDimFrsPfad->Unten) - r);
+    CDimFrsBahn->Oben = Saettigen(int64_t(CDimFrsPfad->Oben) + r);
+    return true;
+}
+
+// ---- stroke paths ----
+
+void ClassText::BerechneFrsBahn()
+{
+    TextBerechnen();
+    ClsPfad.clear();
+    std::shared_ptr<ModClass::ClassPfad> pfad;
+    for (const structPosTyp& p : FrsPos) {
+        if (!pfad) {
+            pfad = std::make_shared<ModClass::ClassPfad>();
+            pfad->PfadNr = int32_t(ClsPfad.size());
+            ClsPfad.push_back(pfad);
+            pfad->IstSpezFkt = 4;
+            pfad->TextNr = mTextNr;
+            pfad->SetWkzNr(mWkzNr);
+            pfad->SetWkzTiefe(mWkzTiefe);
+            pfad->WkzEilTiefe = WkzEilTiefe;
+            pfad->WkzFrsPos = WkzFrsPos;
+        }
+        auto v = std::make_shared<ModClass::ClassVector>();
+        v->X = p.x;
+        v->Y = p.y;
+        pfad->CVec.push_back(std::move(v));
+        if (p.Typ == 1 || p.Typ == 2) {
+            StrichFrsBahn(*pfad);
+            // The glyph's last stroke is its outer contour: the pocket; the
+            // other strokes are its islands.
+            if (p.Typ == 2 && Gefuellt == 1)
+                pfad->Tasche = 2;
+            pfad.reset();
+        }
+    }
+    if (Gefuellt == 1)
+        for (const auto& s : ClsPfad)
+            StrichTasche(*s);
+}
+
+// ---- editing ----
+
+bool ClassText::Verschieben(int32_t dx, int32_t dy)
+{
+    const int64_t x = int64_t(Pos.x) + dx;
+    const int64_t y = int64_t(Pos.y) + dy;
+    if (!InInt32(x) || !InInt32(y))
+        return false;
+    const PosStruct alt = Pos;
+    Pos = {int32_t(x), int32_t(y)};
+    Layout probe;
+    if (!LayoutRechnen(probe)) {
+        Pos = alt;
+        return false;
+    }
+    BerechneFrsBahn();
+    return true;
+}
+
+bool ClassText::SpiegelnDrehen(int32_t modus, int32_t bezug, int32_t prjX, int32_t prjY,
+                               const PosStruct& grpPos)
+{
+    int64_t cx = grpPos.x, cy = grpPos.y;
+    if (bezug == 1) {
+        cx = TruncInt(double(prjX) * 0.5);
+        cy = TruncInt(double(prjY) * 0.5);
+    }
+    int64_t x = Pos.x, y = Pos.y;
+    int32_t winkel = Winkel;
+    int32_t gespiegelt = Gespiegelt;
+    switch (modus) {
+    case 1:
+        x = 2 * cx - Pos.x;
+        gespiegelt = Wrap32(1 - int64_t(Gespiegelt));
+        if (Winkel == 1)
+            winkel = 3;
+        else if (Winkel == 3)
+            winkel = 1;
+        break;
+    case 2:
+        y = 2 * cy - Pos.y;
+        gespiegelt = Wrap32(1 - int64_t(Gespiegelt));
+        if (Winkel == 0)
+            winkel = 2;
+        else if (Winkel == 2)
+            winkel = 0;
+        break;
+    case 3:
+        // Quarter turns keep the project's sheet, whatever the centre.
+        x = int64_t(prjY) - Pos.y;
+        y = Pos.x;
+        winkel = Wrap32(int64_t(Winkel) + 1);
+        if (winkel == 4)
+            winkel = 0;
+        break;
+    case 4:
+        x = Pos.y;
+        y = int64_t(prjX) - Pos.x;
+        winkel = Wrap32(int64_t(Winkel) - 1);
+        if (winkel == -1)
+            winkel = 3;
+        break;
+    case 5:
+        x = 2 * cx - Pos.x;
+        y = 2 * cy - Pos.y;
+        winkel = Wrap32(int64_t(Winkel) + 2);
+        if (winkel >= 4)
+            winkel -= 4;
+        break;
+    default:
+        break;
+    }
+    if (!InInt32(x) || !InInt32(y))
+        return false;
+
+    const PosStruct altPos = Pos;
+    const int32_t altWinkel = Winkel;
+    const int32_t altGespiegelt = Gespiegelt;
+    Pos = {int32_t(x), int32_t(y)};
+    Winkel = winkel;
+    Gespiegelt = gespiegelt;
+    Layout probe;
+    if (!LayoutRechnen(probe)) {
+        Pos = altPos;
+        Winkel = altWinkel;
+        Gespiegelt = altGespiegelt;
+        return false;
+    }
+    BerechneFrsBahn();
+    return true;
+}
+
+QString ClassText::Aufloesen(int32_t grpNr, PfadListe& prjPfade)
+{
+    for (const auto& p : ClsPfad) {
+        prjPfade.push_back(p);
+        p->GrpNr = grpNr;
+        p->IstSpezFkt = 0;
+    }
+    for (size_t i = 0; i < prjPfade.size(); ++i)
+        prjPfade[i]->PfadNr = int32_t(i);
+    return QStringLiteral("Txt_") + Txt.left(8);
+}
+
+// ---- project file ----
+
+void ClassText::DictErstellen(int32_t n) const
+{
+    auto& d = ModDiverses::FilePrj;
+    const QString nr = QString::number(n);
+    const QString k = QStringLiteral("T") + nr + QLatin1Char('_');
+    d.set(QStringLiteral("Text_Anf_") + nr, "---");
+    d.set(k + QStringLiteral("Txt"), Txt);
+    d.set(k + QStringLiteral("Fnt"), mFontName);
+    d.set(k + QStringLiteral("GNr"), GrpNr);
+    d.set(k + QStringLiteral("Gro"), KommaText({Hoehe, FaktBreite, FaktAbstand}));
+    d.set(k + QStringLiteral("HoS"), KommaText({HotSpot.x, HotSpot.y}));
+    d.set(k + QStringLiteral("Pos"), KommaText({Pos.x, Pos.y}));
+    d.set(k + QStringLiteral("WNr"), mWkzNr);
+    d.set(k + QStringLiteral("FPo"), WkzFrsPos);
+    if (mWkzTiefe >= 0)
+        d.set(k + QStringLiteral("WTi"), mWkzTiefe);
+    if (WkzEilTiefe >= 1)
+        d.set(k + QStringLiteral("WET"), WkzEilTiefe);
+    const QString des = KommaText({Kursiv, Fett, Gespiegelt, Gefuellt});
+    if (des != QLatin1String("0,0,0,0"))
+        d.set(k + QStringLiteral("Des"), des);
+    if (Winkel >= 1)
+        d.set(k + QStringLiteral("Win"), Winkel);
+    d.set(QStringLiteral("Text_End_") + nr, "---");
+}
+
+void ClassText::DictAuslesen(int32_t n, int32_t prjGroesseX, int32_t prjGroesseY)
+{
+    const auto& d = ModDiverses::FilePrj;
+    const QString k = QStringLiteral("T") + QString::number(n) + QLatin1Char('_');
+    Txt = d.value(k + QStringLiteral("Txt"), QStringLiteral("TEXT"));
+    SetFontName(d.value(k + QStringLiteral("Fnt"), QStringLiteral("Standard")));
+    GrpNr = d.intValue(k + QStringLiteral("GNr"), 0);
+    Winkel = d.intValue(k + QStringLiteral("Win"), 0);
+    SetWkzNr(d.intValue(k + QStringLiteral("WNr"), 0));
+    mWkzTiefe = d.intValue(k + QStringLiteral("WTi"), -1);
+    WkzEilTiefe = d.intValue(k + QStringLiteral("WET"), 0);
+    WkzFrsPos = d.intValue(k + QStringLiteral("FPo"), 0);
+    const auto gro = KommaFelder(d, k + QStringLiteral("Gro"), {1000, 10, 3});
+    Hoehe = gro[0];
+    FaktBreite = gro[1];
+    FaktAbstand = gro[2];
+    const auto hos = KommaFelder(d, k + QStringLiteral("HoS"), {0, 0});
+    HotSpot = {hos[0], hos[1]};
+    // Without a stored position the text lands at the centre of the project
+    // it is read into (half a micrometre dropped).
+    const auto pos = KommaFelder(d, k + QStringLiteral("Pos"), {prjGroesseX / 2, prjGroesseY / 2});
+    Pos = {pos[0], pos[1]};
+    const auto des = KommaFelder(d, k + QStringLiteral("Des"), {0, 0, 0, 0});
+    Kursiv = des[0];
+    Fett = des[1];
+    Gespiegelt = des[2];
+    Gefuellt = des[3];
+}
+
+}
