@@ -6,6 +6,7 @@
 #include "model/ClassBogen.h"
 #include "model/ClassFrsCode.h"
 #include "model/ClassKontKreis.h"
+#include "model/ClassTasche.h"
 #include "model/ClassWkz.h"
 #include "view/ClassZeich.h"
 #include "view/ModZeich.h"
@@ -754,6 +755,9 @@ void ClassPfad::AnzeigenFraesbahn() const
             for (const auto& k : ClsKontKreis)
                 k->Anzeigen();
     }
+    // The pocket, whatever became of the tool path above.
+    if (CTasche && ModContCls::Cfg.TaA >= 1)
+        CTasche->Anzeigen();
 }
 
 // ---- display texts ----

@@ -45,7 +45,6 @@ struct PrjSeitenHooks {
 
     // ---- tool-path computation of a path ----
     std::function<void(ClassPfad&)> PfadFrsBahn;  // tool path and its boxes
-    std::function<void(ClassPfad&)> PfadTasche;   // pocket clearing, when a pocket
 
     // ---- data panels: the pages copy the records into their controls ----
     std::function<void(const PrjAnzeige&)> ProjektAnzeigen;
