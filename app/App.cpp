@@ -1,27 +1,177 @@
 #include "app/App.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include "app/Kavel.h"
+#include "app/KavelMaschine.h"
+#include "app/ModContCls.h"
+#include "core/KeyState.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QTimer>
+#include <cstdlib>
+#include <exception>
+#include <execinfo.h>
+#include <system_error>
 
 namespace App {
 
+namespace {
+bool gImHandler = false;
+bool gBeendet = false;
+
+void StandardBeenden()
+{
+    gBeendet = true;
+    QCoreApplication::exit(0);
+}
+
+}
+
+void FehlerBehandeln(std::exception_ptr p)
+{
+    int64_t nr = 0;
+    QString text = QStringLiteral("unbekannter Fehler");
+    try {
+        if (p)
+            std::rethrow_exception(p);
+    } catch (const std::system_error& e) {
+        nr = e.code().value();
+        text = QString::fromLocal8Bit(e.what());
+    } catch (const std::exception& e) {
+        text = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    Event_UnhandledException(nr, text, Stapel());
+}
+
+namespace {
+[[noreturn]] void TerminateHandler()
+{
+    // An error outside the event handlers (or one thrown while another was
+    // being handled): stop, log, release the lock and end at once.
+    if (!gImHandler)
+        FehlerBehandeln(std::current_exception());
+    Event_Closing();
+    std::_Exit(0);
+}
+}
+
+QString SperrPfad()
+{
+    return QDir::tempPath() + QStringLiteral("/Kavel");
+}
+
+bool Event_Opening()
+{
+    auto sperre = std::make_unique<QLockFile>(SperrPfad());
+    // The lock counts as long as its owner runs, however old it is; only a
+    // lock left behind by a copy that no longer runs is taken over.
+    sperre->setStaleLockTime(0);
+    if (sperre->tryLock(0)) {
+        AppInstanz = std::move(sperre);
+        return true;
+    }
+    AppInstanz.reset();
+    ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Kavel läuft bereits, es darf nur einmal gestartet werden !"),
+                                         QStringLiteral("You cannot have more than one copy of this app running!")),
+                     QString(), ModDiverses::MsgOK);
+    return false;
+}
+
+void Event_Closing()
+{
+    if (AppInstanz) {
+        AppInstanz->unlock();
+        AppInstanz.reset();
+    }
+}
+
+QStringList Stapel()
+{
+    QStringList l;
+    void* rahmen[64];
+    const int n = backtrace(rahmen, 64);
+    char** namen = backtrace_symbols(rahmen, n);
+    if (!namen)
+        return l;
+    for (int i = 1; i < n; ++i)
+        l << QString::fromLocal8Bit(namen[i]);
+    std::free(namen);
+    return l;
+}
+
+bool Event_UnhandledException(int64_t nummer, const QString& meldung, const QStringList& stapel)
+{
+    if (gImHandler) {
+        // An error while handling an error: the board is already stopped.
+        return false;
+    }
+    gImHandler = true;
+    // The board is stopped first, whatever fails afterwards.
+    Kavel::Maschine::NotAus();
+    try {
+        ModContCls::Protokoll(QStringLiteral("RuntimeErr ") + QString::number(nummer) + u' ' + meldung);
+        for (const QString& e : stapel)
+            ModContCls::Protokoll(QStringLiteral("Stack ") + e);
+        ModContCls::ProtokollSpeichern();
+    } catch (...) {
+        qWarning() << "Run log could not be written after an unhandled error";
+    }
+    if (Beenden)
+        Beenden();
+    else
+        StandardBeenden();
+    gImHandler = false;
+    return false;
+}
+
+KavelApplication::KavelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool KavelApplication::notify(QObject* empfaenger, QEvent* ereignis)
+{
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (...) {
+        FehlerBehandeln(std::current_exception());
+    }
+    return false;
+}
+
 QWidget* HauptfensterErstellen()
 {
-    auto* w = new QMainWindow;
-    w->setWindowTitle(QString::fromLatin1(Titel));
-    w->resize(1024, 700);
-    return w;
+    return new Kavel::Kavel;
 }
 
 int Starten(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    std::set_terminate(TerminateHandler);
+    KavelApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(Titel));
-    QWidget* w = HauptfensterErstellen();
-    w->show();
-    int rc = app.exec();
-    delete w;
-    return rc;
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionPatch));
+    KeyState::FilterInstallieren();
+    // Large read-outs use a monospaced font; where it is not installed a
+    // close relative stands in.
+    if (!QFontDatabase::families().contains(QStringLiteral("Ubuntu Mono")))
+        QFont::insertSubstitution(QStringLiteral("Ubuntu Mono"), QStringLiteral("DejaVu Sans Mono"));
+
+    if (!Event_Opening())
+        return 0;
+    {
+        Kavel::Kavel fenster;
+        try {
+            fenster.Event_Opening();
+        } catch (...) {
+            FehlerBehandeln(std::current_exception());
+        }
+        if (!gBeendet)
+            app.exec();
+    }
+    Event_Closing();
+    return 0;
 }
 
 }

@@ -1,15 +1,58 @@
 #pragma once
+// The application object: refuses a second copy of the program, builds the
+// main window, runs the event loop, and catches the errors nothing else
+// handled (the machine is stopped, the run log written, the program ends).
+#include <QApplication>
+#include <QLockFile>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
 
 class QWidget;
 
-// The application object: builds the main window and runs the event loop.
 namespace App {
 inline constexpr const char* Titel = "Kavel";
+inline constexpr int32_t VersionMajor = KAVEL_VERSION_MAJOR;
+inline constexpr int32_t VersionMinor = KAVEL_VERSION_MINOR;
+inline constexpr int32_t VersionPatch = KAVEL_VERSION_PATCH;
 
-// Creates the main window (not shown); the caller owns it.
+// ---- single instance ----
+// The lock that proves this copy is the only one; empty when none is held.
+inline std::unique_ptr<QLockFile> AppInstanz;
+// The lock file: "Kavel" in the temporary folder.
+QString SperrPfad();
+// Takes the lock. When another copy holds it, tells the user and answers
+// false (this copy must end with exit code 0).
+bool Event_Opening();
+// Releases the lock, if this copy holds it.
+void Event_Closing();
+
+// ---- unhandled errors ----
+// Stops the board, logs "RuntimeErr " + number + " " + message and one
+// "Stack " line per entry, writes the run log and ends the program with exit
+// code 0. Runs once: an error inside it only ends the program. Returns false.
+bool Event_UnhandledException(int64_t nummer, const QString& meldung, const QStringList& stapel);
+// The handler for an error object: its number (that of a system error, else
+// 0) and message go to Event_UnhandledException.
+void FehlerBehandeln(std::exception_ptr fehler);
+// How the program ends after an unhandled error (tests put their own).
+inline std::function<void()> Beenden;
+// The call stack of the caller, one entry per frame.
+QStringList Stapel();
+
+// The application: every event goes through the unhandled-error handler.
+class KavelApplication : public QApplication {
+public:
+    KavelApplication(int& argc, char** argv);
+    bool notify(QObject* empfaenger, QEvent* ereignis) override;
+};
+
+// Creates the main window (not shown, start-up not run); the caller owns it.
 QWidget* HauptfensterErstellen();
 
-// Runs the program; returns the exit code of the event loop.
+// Runs the program; every way out ends with exit code 0.
 int Starten(int argc, char** argv);
 }

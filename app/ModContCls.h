@@ -176,3 +176,53 @@ inline std::shared_ptr<ModClass::ClassPrj> CPrj;
 inline std::shared_ptr<ModClass::ClassGruppe> CAktGrp;
 
 }
+
+// ---- application shell: run log and common control set-up ----
+class QObject;
+class QWidget;
+namespace ModEingabe {
+// The font of text controls (text fields, list boxes); set at start-up.
+inline QString FontNameText;
+inline int32_t FontSizeText = 0;
+// The axis letters "X", "Y", "Z"; set at start-up.
+inline QStringList TxtAchse;
+}
+namespace ModContCls {
+
+// Appends one line to the run log (kept in ProtokollDat).
+void Protokoll(const QString& zeile);
+// Appends "MasStat " + ProtokollStat and "Close", then writes every line to
+// AppPath + "Protokoll.txt" (replaced as a whole). Never throws; answers
+// whether the file was written.
+bool ProtokollSpeichern();
+
+// Gives every control of the container the program's fonts, greys read-only
+// text fields and makes controls drop targets for the help pointer.
+void InitContainer(QWidget* container);
+void InitControl(QObject* control);
+
+}
+
+// ---- application shell: drawing views ----
+namespace ModClass {
+class ClassZeich;
+class ClassMinMax;
+}
+namespace ModContCls {
+// The pixel extent of the edit canvas: Links 0, Rechts its width, Unten 0,
+// Oben its height; refreshed when the main window changes size.
+inline std::shared_ptr<ModClass::ClassMinMax> CDimZeich;
+// The nine views bound to canvases (the current view CZ is repointed to one
+// of them before drawing): edit page, nesting overview, file-page preview,
+// milling part, milling nesting, milling teach-in, guitar-neck cross-section
+// and normal view, fret board.
+inline std::shared_ptr<ModClass::ClassZeich> CZB;
+inline std::shared_ptr<ModClass::ClassZeich> CZN;
+inline std::shared_ptr<ModClass::ClassZeich> CZV;
+inline std::shared_ptr<ModClass::ClassZeich> CZFT;
+inline std::shared_ptr<ModClass::ClassZeich> CZFN;
+inline std::shared_ptr<ModClass::ClassZeich> CZFTI;
+inline std::shared_ptr<ModClass::ClassZeich> CZGHQ;
+inline std::shared_ptr<ModClass::ClassZeich> CZGHN;
+inline std::shared_ptr<ModClass::ClassZeich> CZMR;
+}

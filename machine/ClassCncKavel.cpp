@@ -608,7 +608,14 @@ QString ClassCncKavel::ConfSingle(const std::array<int32_t, 3>& werte)
     for (size_t i = 0; i < 3; ++i) {
         if (i > 0)
             t += QLatin1Char(',');
-        t += ModEingabe::Fmt3Kurz(werte[i]);
+        // The board's configuration keys are written with a digit before the
+        // decimal point (".5" is sent as "0.5"), unlike the position words.
+        QString w = ModEingabe::Fmt3Kurz(werte[i]);
+        if (w.startsWith(QLatin1Char('.')))
+            w.prepend(QLatin1Char('0'));
+        else if (w.startsWith(QLatin1String("-.")))
+            w.insert(1, QLatin1Char('0'));
+        t += w;
     }
     return t;
 }

@@ -99,7 +99,7 @@ void ClassCncKavel::VerbindungTesten()
         auto& port = RS232();
         port.Schliessen();
         port.Einstellungen(14, 0, 3, 2);
-        port.Geraet(DevOrdner + m->ComName);
+        port.Geraet(PortPfad(m->ComName));
         bool offen = port.Verbinden();
         if (offen) {
             PauseMSek(50);
@@ -275,7 +275,7 @@ bool ClassCncKavel::WkzKorrektur()
     MaschStatus(MasKorrektur);
     m->WkzKorMaxZPos = m->VerfahrWeg(2) - m->WkzKorHoehe + 10000;
     const QString befehl = QStringLiteral("%K") + ModEingabe::Fmt3Kurz(m->WkzKorMaxZPos) + QLatin1Char(',')
-                           + ModEingabe::Fmt3Kurz(std::min(m->VorschKor, VorschZ));
+                           + ModEingabe::Fmt3Kurz(VorschZ > 0 ? std::min(m->VorschKor, VorschZ) : m->VorschKor);
     if (!SendenWarteOk(befehl)) {
         Protokoll(QStringLiteral("WkzKor Err"));
         return false;

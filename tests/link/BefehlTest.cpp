@@ -82,6 +82,13 @@ TEST_F(LinkTest, ToolLengthProbe)
     EXPECT_TRUE(drv->WkzKorrektur());
     EXPECT_EQ(board.Zeilen, QStringList({"%K80.5,2"}));
 
+    // No Z feed known yet (fresh driver, sensor at Z 0): the probe runs at the
+    // machine's probe feed instead of a feed of zero that the board refuses.
+    board.Zeilen.clear();
+    drv->Vorschub(1000, 0);
+    EXPECT_TRUE(drv->WkzKorrektur());
+    EXPECT_EQ(board.Zeilen, QStringList({"%K80.5,4.5"}));
+
     board.Antwort = [](const QString&) { return QByteArray("!no\r"); };
     EXPECT_FALSE(drv->WkzKorrektur());
     EXPECT_TRUE(ImProtokoll("WkzKor Err"));

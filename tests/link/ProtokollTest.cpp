@@ -262,6 +262,13 @@ TEST_F(LinkTest, WaitUntilIdle)
     EXPECT_FALSE(drv->WarteBisMaschSteht());
     EXPECT_TRUE(ImProtokoll("WarteMaschSteht TimeOut"));
 
+    // An error reply ends the wait without a log line.
+    ModContCls::ProtokollDat.clear();
+    QTimer::singleShot(50, [this] { board.Senden("!E7\r"); });
+    EXPECT_FALSE(drv->WarteBisMaschSteht());
+    EXPECT_EQ(ModContCls::ProtokollDat, QStringList({"<! 0 !E7"}));
+
+    RsEmpfang = 0;
     QTimer::singleShot(50, [this] { board.Senden("/A:Limit\r"); });
     EXPECT_FALSE(drv->WarteBisMaschSteht());
     EXPECT_TRUE(ImProtokoll("WarteMaschSteht Error/Alarm"));

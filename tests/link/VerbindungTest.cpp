@@ -74,8 +74,8 @@ TEST_F(VerbindungTest, ProbeInitialisationAndUploadInOrder)
     EXPECT_LT(dump, tilde2);
     EXPECT_EQ(board.Bytes.count('~'), 2);
     EXPECT_EQ(ConfigZeilen(), QStringList({"$T0", "$H0", "$M0,100", "$F0", "$?", "$L100,100,50", "$V1,1,1",
-                                           "$U400,400,100", "$D0,0,0", "$N0,0,0", "$S1,1,.2", "$E1,1,.2",
-                                           "$R1,1,.2", "$B1000,1000,10", "$I", "$P0", "$?"}))
+                                           "$U400,400,100", "$D0,0,0", "$N0,0,0", "$S1,1,0.2", "$E1,1,0.2",
+                                           "$R1,1,0.2", "$B1000,1000,10", "$I", "$P0", "$?"}))
         << ConfigZeilen().join(' ').toStdString();
     EXPECT_TRUE(ImProtokoll("VerbTest"));
     EXPECT_TRUE(ImProtokoll("VerbInit 1"));
@@ -168,7 +168,7 @@ TEST_F(UploadTest, KeysInOrderWithoutCheck)
     EXPECT_TRUE(drv->ConfigUpload(0));
     ASSERT_EQ(board.Zeilen.size(), 11);
     // Values below one millimetre have no leading zero, as all number texts.
-    EXPECT_EQ(board.Zeilen.first(), "$L12.5,8,.5");
+    EXPECT_EQ(board.Zeilen.first(), "$L12.5,8,0.5");
     EXPECT_EQ(board.Zeilen[9], "$IS");
     EXPECT_EQ(board.Zeilen.last(), "$P0");
 }
@@ -213,4 +213,16 @@ TEST_F(UploadTest, DriveKeys)
     EXPECT_TRUE(ImProtokoll("FrsMot 3"));
 
     EXPECT_FALSE(drv->FrsMotor(nullptr));
+}
+
+TEST(ConfigWerte, DreiAchsDezimalMitFuehrenderNull)
+{
+    struct Fall { std::array<int32_t, 3> w; const char* text; };
+    const Fall faelle[] = {
+        {{12500, 8000, 500}, "12.5,8,0.5"},
+        {{-250, 1, 1000}, "-0.25,0.001,1"},
+        {{0, 123456, -2000}, ",123.456,-2"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(ModClass::ClassCncKavel().ConfSingle(f.w), QString::fromLatin1(f.text));
 }

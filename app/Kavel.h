@@ -1,0 +1,169 @@
+#pragma once
+// The main window: main-menu area at the top, the page panel with the main
+// pages, and the status bar with the back and error buttons, the pointer
+// position fields, the path browser, the machine button, the progress bar and
+// the version label. Its opening handler runs the program's start-up; its
+// closing handler stops the machine and saves.
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Canvas;
+class QLabel;
+class QPainter;
+class QPushButton;
+class QStackedWidget;
+class QMenu;
+
+namespace ModClass {
+class ClassStdButton;
+struct PfadAnzeige;
+}
+
+namespace Kavel {
+
+// The design size of the window's content area, also its minimum size.
+inline constexpr int DesignBreite = 780;
+inline constexpr int DesignHoehe = 680;
+
+class Kavel : public QWidget {
+public:
+    explicit Kavel(QWidget* parent = nullptr);
+    ~Kavel() override;
+
+    // ---- controls (created in this order) ----
+    QStackedWidget* PageMenu = nullptr;          // 11 main pages
+    Canvas* CanvStatusLeiste = nullptr;
+    QLabel* LabVersion = nullptr;
+    std::array<QPushButton*, 2> BLabPos{};       // pointer position X, Y
+    Canvas* CanvBalken = nullptr;                // progress bar
+    Canvas* CanvPfadNr = nullptr;                // holds the path browser
+    QLabel* LabPfadNr = nullptr;
+    std::array<Canvas*, 2> CButPfadBlaettern{};  // "<", ">"
+    std::array<QLabel*, 5> LabTmp{};             // placeholders, closed at start
+    Canvas* CButZurueck = nullptr;
+    Canvas* CButFehler = nullptr;
+    Canvas* CButMaschOk = nullptr;
+
+    // ---- canvas buttons ----
+    std::array<std::unique_ptr<ModClass::ClassStdButton>, 2> ButPfadBlaettern;
+    std::unique_ptr<ModClass::ClassStdButton> ButZurueck;
+    std::unique_ptr<ModClass::ClassStdButton> ButFehler;
+    std::unique_ptr<ModClass::ClassStdButton> ButMaschOk;
+
+    // Main page shown before the current page change.
+    int32_t LetztMenu = 0;
+    // Group of the path the path browser moved to last.
+    int32_t LetztGrpNr = 0;
+    // Progress bar: maximum (-1 hidden) and value.
+    int32_t mBalkenMaxWert = 0;
+    int32_t mBalkenValue = 0;
+
+    // ---- start-up ----
+    // The start-up sequence; runs once, when the window has been created.
+    void Event_Opening();
+    void MaschErmitteln();
+    void FensterPlatzieren();
+    void InitContClassCol();
+    void DatenInit();
+    void SpracheEinstellen();
+    // The project named on the command line T goes into the recent list.
+    void KommandozeileAuswerten(QString t);
+
+    // ---- progress bar ----
+    void BalkenInit(int32_t maximum);
+    void BalkenValue(int32_t wert);
+
+    // ---- window events ----
+    void Event_Resized();
+    void Event_Moved();
+    void Event_Minimized();
+    void Event_Maximized();
+    void Event_Restored();
+    // The closing sequence: stop the machine, save, write the run log.
+    void Event_Closing();
+
+    // ---- handlers of the status bar ----
+    void PageMenu_PanelChanged(int index);
+    void CButPfadBlaettern_MouseUp(int i);
+    void CButZurueck_MouseUp();
+    void CButFehler_MouseUp();
+    void CButMaschOk_MouseUp();
+    // The pop-up of the error button, one item per finding (tag = its code).
+    std::unique_ptr<QMenu> FehlerMenuErstellen() const;
+    // Acts on the chosen finding's navigation code.
+    void FehlerWahlAusfuehren(const QString& code);
+
+    // The path browser and the path number as a path's display gives them;
+    // `gezeigt` false (the path shown only in passing) disables both arrows
+    // and writes the number in red.
+    void PfadBrowserAnzeigen(const ModClass::PfadAnzeige& a, bool gezeigt);
+
+    void CanvStatusLeiste_Paint(QPainter& g);
+    void CanvBalken_Paint(QPainter& g);
+
+    // The status bar's top edge and the milling page's height follow the
+    // window; exposed for the page that lays itself out from it.
+    int FraesenHoehe() const;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void ControlsErstellen();
+    void LayoutAnpassen();
+    Canvas* CanvButton(QWidget* parent, int links, int oben, int breite, int hoehe);
+    // The window's own controls in creation order (the start-up sets them up).
+    std::vector<QWidget*> mControls;
+    bool mGeschlossen = false;
+};
+
+// The one main window while it exists; empty before and after.
+Kavel* Instanz();
+
+// ---- what the start-up reads of the platform (tests set their own) ----
+// The folder that holds the executable, without a trailing "/".
+inline std::function<QString()> ProgrammOrdner;
+// The program's command line as one string.
+inline std::function<QString()> Kommandozeile;
+// The sizes of the screens present, the main screen first.
+inline std::function<std::vector<QRect>()> Bildschirme;
+// Called after each numbered step of the start-up (tests watch the order).
+inline std::function<void(int schritt)> StartBeobachter;
+
+// The deferred calls of the start-up, in milliseconds.
+inline constexpr int TreiberInitVerzoegerung = 2000;
+inline constexpr int VersionVerzoegerung = 4000;
+
+// ---- pure helpers (tested on their own) ----
+// The version label: "V 5.1.19 Lin".
+QString VersionText();
+// Menu and edit sub-menu for a path of the given kind, as the path browser
+// chooses them; -1 keeps the current one.
+struct SeitenWahl {
+    int32_t Menu = -1;
+    int32_t Bearb = -1;
+};
+SeitenWahl SeiteFuerPfad(int32_t istSpezFkt);
+// One token of a navigation code: letter (upper case) and number.
+struct CodeToken {
+    QChar Buchstabe;
+    int32_t Nummer = 0;
+    bool Gueltig = false;
+};
+// Splits a finding's navigation code into its menu and object tokens.
+void FehlerCodeZerlegen(const QString& code, std::vector<CodeToken>& menu, std::vector<CodeToken>& objekt);
+// The project file puts itself at the top of the recent-projects list and
+// becomes the current project; the settings are marked changed.
+void LtzDateiEinsort(QString& pfad, QString& name);
+
+}

@@ -1,0 +1,61 @@
+#pragma once
+// What the main window asks of the page containers, the project and the
+// drawing views. Each call goes to its page or object when that exists in the
+// program; until then it does nothing (the page slots of the registry are
+// empty), except where a comment names the fallback.
+#include <cstdint>
+
+namespace Kavel::Seiten {
+
+// ---- registry set-up ----
+// The teach-in panel, the menu bar and the page containers, created and
+// embedded in the order of the embedding table; the machine sub-pages come
+// with the machine page.
+void SeitenErstellen();
+// The current project, path, group and text, and the sketch painter.
+void AktuelleObjekteErstellen();
+// The ten drawing views and their canvases.
+void AnsichtenErstellen();
+
+// ---- start-up ----
+void MenuKnoepfeVerstecken();             // Button1, Button2 of the menu bar
+void HauptMenuEnable(bool an);
+void ErsteAnzeigen();                     // machine choice, menu, file page, edit page 0
+void SpracheEinstellen();                 // captions of the fifteen pages, help window
+void VorschauAnzeigen();                  // drawing allowed, file-page preview
+void TreiberInit();                       // deferred connection test
+void LtzListeAnzeigen();                  // the recent list after a change
+
+// ---- resize ----
+void SeitenZentrieren();                  // file, tool, machine, fret and neck pages
+void ZeichResized();                      // the drawing container to the page panel
+bool PrjVorhanden();
+void ResizedMitProjekt(int fraesenHoehe); // nesting, drawing extent, edit view, milling page
+
+// ---- navigation ----
+// Main menu n; without the menu bar the page panel is switched directly.
+void HauptMenu(int32_t n);
+int32_t HauptMenuIndex();
+void BearbMenu(int32_t n);
+int32_t BearbMenuIndex();
+void PfadMenu(int32_t n);
+void TextMenu(int32_t n);
+void NutzenMenu(int32_t n);
+void WkzMenu(int32_t n);
+void MaschMenu(int32_t n);
+void ZeichAnzeigen();                     // redraw the edit view
+void LtzListeFokus();                     // file page: the list takes the focus
+
+// ---- project ----
+// Number of paths and groups of the open project (-1 each without one).
+int32_t LastPfad();
+int32_t LastGrp();
+// Makes path n / group n current and shows it; false when there is none.
+bool PfadWaehlen(int32_t n, int32_t& grpNr, int32_t& istSpezFkt);
+bool GrpWaehlen(int32_t n);
+// PfadNr of the current path (0 without one); shows the current path.
+int32_t PfadNrAktuell();
+void PfadAnzeigen();
+void ProjektTesten();
+
+}

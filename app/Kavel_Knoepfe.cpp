@@ -1,0 +1,217 @@
+// The buttons of the status bar (path browser, back, error list, machine),
+// the page change of the page panel and Ctrl+S.
+#include "app/Kavel.h"
+#include "app/KavelMaschine.h"
+#include "app/KavelSeiten.h"
+#include "app/ModContCls.h"
+#include "core/KeyState.h"
+#include "core/ModDiverses.h"
+#include "core/ClassStdButton.h"
+#include "core/ModEingabe.h"
+#include "model/ClassPfad.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace Kavel {
+
+// ---- page change ----
+
+void Kavel::PageMenu_PanelChanged(int index)
+{
+    using namespace ModDiverses;
+    ZeichFkt = 0;
+    if (LetztMenu == 0) {
+        // Leaving the file page: the selected project moves to the top.
+        if (LtzDateiIdx >= 1) {
+            QString pfad = AktPath();
+            QString name = AktName();
+            LtzDateiEinsort(pfad, name);
+            LtzDateiIdx = 0;
+            Seiten::LtzListeAnzeigen();
+        }
+        Seiten::ZeichAnzeigen();
+    }
+    LetztMenu = index;
+    if (index == 0) {
+        if (!LtzDatei.empty())
+            LtzDateiIdx = 0;
+        Seiten::LtzListeFokus();
+    }
+}
+
+// ---- path browser ----
+
+SeitenWahl SeiteFuerPfad(int32_t istSpezFkt)
+{
+    switch (istSpezFkt) {
+    case 0: return {1, 1};
+    case 1:
+    case 2: return {8, -1};
+    case 3: return {9, -1};
+    case 4: return {1, 3};
+    default: return {};
+    }
+}
+
+void Kavel::CButPfadBlaettern_MouseUp(int i)
+{
+    const int32_t menu = Seiten::HauptMenuIndex();
+    const int32_t bearb = Seiten::BearbMenuIndex();
+    int32_t grpNr = 0;
+    int32_t spez = 0;
+    // The arrows are enabled only inside the path list; a path number outside
+    // it (the project changed meanwhile) selects nothing.
+    const int32_t aktuell = Seiten::PfadNrAktuell();
+    const int32_t n = aktuell + (i == 0 ? -1 : 1);
+    if (n < 0 || n > Seiten::LastPfad() || !Seiten::PfadWaehlen(n, grpNr, spez))
+        return;
+    if (grpNr != LetztGrpNr) {
+        LetztGrpNr = grpNr;
+        Seiten::GrpWaehlen(grpNr);
+        const SeitenWahl w = SeiteFuerPfad(spez);
+        const int32_t neuMenu = w.Menu >= 0 ? w.Menu : menu;
+        const int32_t neuBearb = w.Bearb >= 0 ? w.Bearb : bearb;
+        if (neuMenu != Seiten::HauptMenuIndex())
+            Seiten::HauptMenu(neuMenu);
+        if (neuBearb != Seiten::BearbMenuIndex())
+            Seiten::BearbMenu(neuBearb);
+    }
+    Seiten::PfadAnzeigen();
+    Seiten::ZeichAnzeigen();
+    if (QWidget* f = QApplication::focusWidget())
+        f->clearFocus();
+}
+
+void Kavel::PfadBrowserAnzeigen(const ModClass::PfadAnzeige& a, bool gezeigt)
+{
+    ButPfadBlaettern[0]->setEnabled(gezeigt && a.ButPfadZurueckEna);
+    ButPfadBlaettern[1]->setEnabled(gezeigt && a.ButPfadVorEna);
+    LabPfadNr->setText(a.LabPfadNr);
+    QPalette pal = LabPfadNr->palette();
+    pal.setColor(QPalette::WindowText, gezeigt ? QColor(Qt::black) : QColor(0xF8, 0x18, 0x18));
+    LabPfadNr->setPalette(pal);
+    LabPfadNr->setVisible(true);
+}
+
+// ---- back ----
+
+void Kavel::CButZurueck_MouseUp()
+{
+    // Takes the newest snapshot back into the project, which then counts as
+    // changed (it differs from its file); nothing happens without a snapshot.
+    ModDiverses::ZurueckBakHolen();
+}
+
+// ---- error list ----
+
+void FehlerCodeZerlegen(const QString& code, std::vector<CodeToken>& menu, std::vector<CodeToken>& objekt)
+{
+    menu.clear();
+    objekt.clear();
+    const qsizetype komma = code.indexOf(u',');
+    const QString menuTeil = komma < 0 ? code : code.left(komma);
+    const QString objTeil = komma < 0 ? QString() : code.mid(komma + 1);
+    auto zerlegen = [](const QString& teil, std::vector<CodeToken>& ziel) {
+        for (const QString& t : teil.split(u' ')) {
+            CodeToken tok;
+            if (t.isEmpty()) {
+                ziel.push_back(tok);
+                continue;
+            }
+            tok.Buchstabe = t.at(0).toUpper();
+            bool ok = false;
+            const int32_t nr = t.mid(1).toInt(&ok);
+            tok.Nummer = ok ? nr : 0;
+            tok.Gueltig = ok;
+            ziel.push_back(tok);
+        }
+    };
+    zerlegen(menuTeil, menu);
+    zerlegen(objTeil, objekt);
+}
+
+std::unique_ptr<QMenu> Kavel::FehlerMenuErstellen() const
+{
+    auto menu = std::make_unique<QMenu>();
+    for (const QString& eintrag : std::as_const(ModEingabe::Fehler)) {
+        const qsizetype tab = eintrag.indexOf(u'\t');
+        const QString code = tab < 0 ? QString() : eintrag.left(tab);
+        const QString text = tab < 0 ? eintrag : eintrag.mid(tab + 1);
+        if (text.isEmpty()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(text);
+        a->setData(code);
+    }
+    return menu;
+}
+
+void Kavel::CButFehler_MouseUp()
+{
+    std::unique_ptr<QMenu> menu = FehlerMenuErstellen();
+    QAction* wahl = menu->exec(QCursor::pos());
+    if (!wahl)
+        return;
+    FehlerWahlAusfuehren(wahl->data().toString());
+}
+
+void Kavel::FehlerWahlAusfuehren(const QString& code)
+{
+    std::vector<CodeToken> menu;
+    std::vector<CodeToken> objekt;
+    FehlerCodeZerlegen(code, menu, objekt);
+    for (const CodeToken& t : menu) {
+        if (!t.Gueltig)
+            continue;
+        switch (t.Buchstabe.unicode()) {
+        case u'H': Seiten::HauptMenu(t.Nummer); break;
+        case u'B': Seiten::BearbMenu(t.Nummer); break;
+        case u'P': Seiten::PfadMenu(t.Nummer); break;
+        case u'T': Seiten::TextMenu(t.Nummer); break;
+        case u'N': Seiten::NutzenMenu(t.Nummer); break;
+        case u'W': Seiten::WkzMenu(t.Nummer); break;
+        case u'M': Seiten::MaschMenu(t.Nummer); break;
+        default: break;
+        }
+    }
+    bool gewaehlt = false;
+    for (const CodeToken& t : objekt) {
+        if (!t.Gueltig || t.Nummer < 0)
+            continue;
+        int32_t grp = 0;
+        int32_t spez = 0;
+        if (t.Buchstabe == u'G' && t.Nummer <= Seiten::LastGrp())
+            gewaehlt = Seiten::GrpWaehlen(t.Nummer) || gewaehlt;
+        else if (t.Buchstabe == u'P' && t.Nummer <= Seiten::LastPfad())
+            gewaehlt = Seiten::PfadWaehlen(t.Nummer, grp, spez) || gewaehlt;
+    }
+    if (gewaehlt)
+        Seiten::ZeichAnzeigen();
+}
+
+// ---- machine button ----
+
+void Kavel::CButMaschOk_MouseUp()
+{
+    if (!Maschine::TreiberVorhanden())
+        return;
+    Maschine::VerbindungTesten();
+    Seiten::ProjektTesten();
+}
+
+// ---- Ctrl+S ----
+
+void Kavel::keyPressEvent(QKeyEvent* e)
+{
+    const bool ctrl = (e->modifiers() & Qt::ControlModifier) || KeyState::TasteUnten(59);
+    if (ctrl && e->key() == Qt::Key_S)
+        ModDiverses::AllesSpeichern(false);
+    e->accept();
+}
+
+}

@@ -1,0 +1,347 @@
+// The start-up sequence of the main window: folders, run log, fonts,
+// registry, settings, texts, machine slot, window placement, first data,
+// captions, the deferred connection test and version check, the command line
+// and the last project. Each step uses only what the steps before it set up.
+#include "app/App.h"
+#include "app/Kavel.h"
+#include "app/KavelMaschine.h"
+#include "app/KavelSeiten.h"
+#include "app/ModContCls.h"
+#include "app/ModFarben.h"
+#include "app/ModellAnbindung.h"
+#include "core/ClassStdButton.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "core/ModMathe.h"
+#include "model/ClassWkz.h"
+#include "model/ClassWkzWechsler.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <algorithm>
+
+namespace Kavel {
+
+// The driver list lives in the machine texts, whose header cannot share a
+// file with the machine model's (both name the list); see KavelTexte.cpp.
+void TreiberNameSetzen();
+
+namespace {
+
+QString ProgOrdner()
+{
+    if (ProgrammOrdner)
+        return ProgrammOrdner();
+    return QCoreApplication::applicationDirPath();
+}
+
+QString KommandoZeile()
+{
+    if (Kommandozeile)
+        return Kommandozeile();
+    return QCoreApplication::arguments().join(u' ');
+}
+
+std::vector<QRect> BildschirmListe()
+{
+    if (Bildschirme)
+        return Bildschirme();
+    std::vector<QRect> l;
+    if (QScreen* haupt = QGuiApplication::primaryScreen())
+        l.push_back(haupt->geometry());
+    for (QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen())
+            l.push_back(s->geometry());
+    return l;
+}
+
+void Schritt(int n)
+{
+    if (StartBeobachter)
+        StartBeobachter(n);
+}
+
+}
+
+QString VersionText()
+{
+    return QStringLiteral("V %1.%2.%3 Lin").arg(App::VersionMajor).arg(App::VersionMinor).arg(App::VersionPatch);
+}
+
+void Kavel::Event_Opening()
+{
+    using namespace ModDiverses;
+
+    // 1. Version label.
+    LabVersion->setText(VersionText());
+    Schritt(1);
+    // 2. The placeholder labels never show.
+    for (int i = 4; i >= 0; --i) {
+        delete LabTmp[size_t(i)];
+        LabTmp[size_t(i)] = nullptr;
+    }
+    Schritt(2);
+    // 3. Driver name of the own board, no drawing function, corner threshold.
+    TreiberNameSetzen();
+    ZeichFkt = 0;
+    SchwelleEcke = 100;
+    Schritt(3);
+    // 4. Axis letters, path separator, fonts of captions and text controls.
+    ModEingabe::TxtAchse = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
+    Backslash = QStringLiteral("/");
+    ModEingabe::FontNameCaption = QStringLiteral("Nimbus Sans");
+    ModEingabe::FontSizeCaption = 12;
+    ModEingabe::FontNameText = QStringLiteral("Nimbus Sans");
+    ModEingabe::FontSizeText = 12;
+    Schritt(4);
+    // 5. Program folders beside the executable; missing ones are created.
+    AppDrive = QStringLiteral("/home");
+    PfadeSetzen(ProgOrdner());
+    OrdnerAnlegen();
+    Schritt(5);
+    // 6. Import folders start at the project folder.
+    ImportPfad = AppPrjPath;
+    ImpPrjPfad = AppPrjPath;
+    Schritt(6);
+    // 7. Run log.
+    ModContCls::Protokoll(QStringLiteral("Start"));
+    ModContCls::Protokoll(AppDrive);
+    ModContCls::Protokoll(AppPath);
+    Schritt(7);
+    // 8. Stroke fonts (the model classes are bound to the file routines first).
+    ModellAnbinden();
+    for (const char* name : {"Standard", "Bangkok", "Draft", "Outline", "Outl_FT", "Script"})
+        FontLaden(QString::fromLatin1(name));
+    Schritt(8);
+    // 9. Registry.
+    InitContClassCol();
+    Schritt(9);
+    // 10.-11. Settings.
+    FileCfg.clear();
+    Schritt(10);
+    CfgLaden();
+    Schritt(11);
+    // 12. Language texts.
+    ModEingabe::SpracheText();
+    Schritt(12);
+    // 13. Machine slot.
+    MaschErmitteln();
+    Schritt(13);
+    // 14. Window placement.
+    FensterPlatzieren();
+    Schritt(14);
+    // 15. The menu bar's two spare buttons stay hidden.
+    Seiten::MenuKnoepfeVerstecken();
+    Schritt(15);
+    // 16. Show the window.
+    show();
+    Schritt(16);
+    // 17. Common set-up of the window's own controls.
+    for (QWidget* c : mControls)
+        ModContCls::InitControl(c);
+    Schritt(17);
+    // 18. First data.
+    DatenInit();
+    Schritt(18);
+    // 19. Captions.
+    SpracheEinstellen();
+    Schritt(19);
+    // 20. Deferred: the connection test after 2 s, the version file after 4 s.
+    QTimer::singleShot(TreiberInitVerzoegerung, this, [] { Seiten::TreiberInit(); });
+    QTimer::singleShot(VersionVerzoegerung, this, [] { VersionFileChecken(); });
+    Schritt(20);
+    // 21. A project named on the command line.
+    KommandozeileAuswerten(KommandoZeile());
+    Schritt(21);
+    // 22. The current project.
+    PrjLaden();
+    Schritt(22);
+    // 23. Drawing allowed; the file page's preview.
+    Seiten::VorschauAnzeigen();
+    Schritt(23);
+    // 24. The file page.
+    Seiten::HauptMenu(0);
+    Schritt(24);
+    // 25. No control keeps the focus.
+    if (QWidget* f = QApplication::focusWidget())
+        f->clearFocus();
+    Schritt(25);
+}
+
+void Kavel::InitContClassCol()
+{
+    using namespace ModDiverses;
+    // 1. The 51 tools, tool 0 in the grey of colour 25.
+    ModClass::WkzTabelleErstellen();
+    // 2.-6., 8. Project, path, group, drawing extent, text, sketch painter.
+    Seiten::AktuelleObjekteErstellen();
+    // 7. The tool changer.
+    ModClass::WkzWechslerErstellen();
+    // 9. The file dictionaries.
+    FileMas.clear();
+    FileWkzKor.clear();
+    FileWkz.clear();
+    FilePrj.clear();
+    for (auto& d : FilePrjBak)
+        d.clear();
+    // 10. Tool-preset pictures.
+    PicWkzVorgInit();
+    // 11. Shared colours.
+    ModContCls::FarbenInit();
+    // 12.-14. Teach-in panel, menu bar, page containers.
+    Seiten::SeitenErstellen();
+    // 15.-16. Views and their canvases.
+    Seiten::AnsichtenErstellen();
+
+    // The displays the data files switch: the back button.
+    Anzeige.ZurueckButEnabled = [](bool an) {
+        if (auto* k = Instanz(); k && k->ButZurueck)
+            k->ButZurueck->setEnabled(an);
+    };
+    // The project checks' result: the error button, orange while findings
+    // are listed.
+    Anzeige.FehlerBut = [](bool an, const QColor& farbe) {
+        if (auto* k = Instanz(); k && k->ButFehler) {
+            k->ButFehler->setEnabled(an);
+            k->ButFehler->setBackgroundColor(farbe);
+        }
+    };
+}
+
+void Kavel::MaschErmitteln()
+{
+    using namespace ModDiverses;
+    auto& cfg = ModContCls::Cfg;
+    for (int32_t n = 0; n < 5; ++n)
+        MaschVorh[size_t(n)] = DateiVorhanden(MaschDateiName(n));
+    // A slot number outside 0..4 names no machine.
+    if (cfg.LMN >= 0 && cfg.LMN <= 4 && MaschVorh[size_t(cfg.LMN)])
+        return;
+    cfg.LMN = 0;
+    CfgGeandert = true;
+    for (int32_t n = 0; n < 5; ++n)
+        if (MaschVorh[size_t(n)]) {
+            cfg.LMN = n;
+            break;
+        }
+}
+
+void Kavel::FensterPlatzieren()
+{
+    auto& cfg = ModContCls::Cfg;
+    const int minB = minimumWidth();
+    const int minH = minimumHeight();
+    if (cfg.Win == 1) {
+        setWindowState(Qt::WindowMinimized);
+    } else if (cfg.Win == 2) {
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        move(cfg.WiL, cfg.WiT);
+        resize(ModMathe::Begrenzung(cfg.WiW, minB, 4000), ModMathe::Begrenzung(cfg.WiH, minH, 2500));
+    }
+
+    // The stored place must lie on a screen that is present: with one screen
+    // the window's top left must leave room on it; with several, the top left
+    // must lie on one of them.
+    const std::vector<QRect> schirme = BildschirmListe();
+    bool ausserhalb = false;
+    if (schirme.size() == 1) {
+        const QRect& s = schirme.front();
+        ausserhalb = cfg.WiL > s.width() - 50 || cfg.WiT > s.height() - 300;
+    } else if (schirme.size() > 1) {
+        ausserhalb = std::none_of(schirme.begin(), schirme.end(),
+                                  [&](const QRect& s) { return s.contains(cfg.WiL, cfg.WiT); });
+    }
+    if (!ausserhalb)
+        return;
+    cfg.Win = 0;
+    cfg.WiL = 50;
+    cfg.WiT = 50;
+    cfg.WiW = minB;
+    cfg.WiH = minH;
+    setWindowState(Qt::WindowNoState);
+    setGeometry(cfg.WiL, cfg.WiT, cfg.WiW, cfg.WiH);
+    ModDiverses::CfgGeandert = true;
+}
+
+void Kavel::DatenInit()
+{
+    using namespace ModDiverses;
+    // 1. The first row of the recent list is the current project.
+    if (!LtzDatei.empty()) {
+        LtzDateiIdx = 0;
+        Seiten::LtzListeAnzeigen();
+        Seiten::HauptMenuEnable(true);
+    } else {
+        Seiten::HauptMenuEnable(false);
+    }
+    // 2. Nothing to undo yet.
+    ButZurueck->setEnabled(false);
+    // 3.-4. Drawing page and centred pages.
+    Seiten::ZeichResized();
+    Seiten::SeitenZentrieren();
+    // 5.-7. Machine, its driver, tool table and tool corrections.
+    MaschLaden(ModContCls::Cfg.LMN);
+    Maschine::TreiberAnlegen();
+    WkzLaden();
+    WkzKorLaden();
+    // 8. Displays.
+    Maschine::MaschDatenAnzeigen();
+    Seiten::ErsteAnzeigen();
+    // 9. The start-up has finished.
+    KavelOpen = true;
+}
+
+void Kavel::SpracheEinstellen()
+{
+    using ModEingabe::Sprache;
+    Seiten::SpracheEinstellen();
+    ButZurueck->setCaption(Sprache(QStringLiteral("Zurück"), QStringLiteral("Back")));
+    ButFehler->setCaption(Sprache(QStringLiteral("Fehler"), QStringLiteral("Error")));
+    ButMaschOk->setCaption(Sprache(QStringLiteral("Verbunden"), QStringLiteral("Connect")));
+}
+
+void Kavel::KommandozeileAuswerten(QString t)
+{
+    ModContCls::Protokoll(QStringLiteral("Command : ") + t);
+    const QString marker = QStringLiteral("VonKavel");
+    const qsizetype i = t.indexOf(marker, 0, Qt::CaseInsensitive);
+    if (i >= 0)
+        t = t.mid(i + marker.size());
+    const QStringList felder = t.split(u' ', Qt::KeepEmptyParts);
+    if (felder.size() >= 2) {
+        const QString f = felder[1];
+        QString name = f.mid(f.lastIndexOf(u'/') + 1);
+        QString ordner = f.left(f.size() - name.size());
+        ModContCls::Protokoll(ordner);
+        ModContCls::Protokoll(name);
+        LtzDateiEinsort(ordner, name);
+        Seiten::LtzListeAnzeigen();
+    }
+    ModContCls::Protokoll(QStringLiteral("---"));
+}
+
+void LtzDateiEinsort(QString& pfad, QString& name)
+{
+    using namespace ModDiverses;
+    if (name.isEmpty())
+        return;
+    pfad = PathDriveEntfernen(pfad);
+    const qsizetype punkt = name.indexOf(u'.');
+    if (punkt >= 0)
+        name = name.left(punkt);
+    while (LtzDatei.size() > 30)
+        LtzDatei.pop_back();
+    std::erase_if(LtzDatei, [&](const LtzZeile& z) { return z.Pfad == pfad && z.Name == name; });
+    LtzDatei.insert(LtzDatei.begin(), LtzZeile{pfad, name});
+    LtzDateiIdx = 0;
+    CfgGeandert = true;
+}
+
+}

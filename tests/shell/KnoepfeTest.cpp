@@ -1,0 +1,279 @@
+// The status bar's buttons, the page change, the auto-save tick and Ctrl+S.
+#include "ShellUmgebung.h"
+
+#include "core/Canvas.h"
+#include "core/ClassStdButton.h"
+#include "core/KeyState.h"
+#include "model/ClassPfad.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStackedWidget>
+
+using namespace ShellTest;
+
+namespace {
+
+class KnoepfeTest : public ShellTest::ShellTest {
+protected:
+    void TearDown() override
+    {
+        KeyState::AlleLoesen();
+        ShellTest::ShellTest::TearDown();
+    }
+    // A press and a release on the canvas, as the mouse gives them.
+    static void Klick(QWidget* w)
+    {
+        const QPointF p(5, 5);
+        QMouseEvent druck(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &druck);
+        QMouseEvent los(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &los);
+    }
+    static ModDiverses::Dictionary Stand(const char* wert)
+    {
+        ModDiverses::Dictionary d;
+        d.set(QStringLiteral("Kavel_Projekt"), QStringLiteral("---"));
+        d.set(QStringLiteral("Stand"), QString::fromLatin1(wert));
+        return d;
+    }
+};
+
+// ---- back ----
+
+TEST_F(KnoepfeTest, BackRestoresTheSnapshotsNewestFirstAndMarksTheProjectChanged)
+{
+    Kavel::Kavel& k = Starten();
+    auto& bak = ModDiverses::FilePrjBak;
+    bak = {Stand("3"), Stand("2"), Stand("1")};
+    ModDiverses::ZurueckBakAnzeigen();
+    ASSERT_TRUE(k.ButZurueck->Enabled());
+
+    for (const char* erwartet : {"3", "2", "1"}) {
+        ModDiverses::PrjGeandert = false;
+        Klick(k.CButZurueck);
+        EXPECT_EQ(ModDiverses::FilePrj.value(QStringLiteral("Stand")), QString::fromLatin1(erwartet));
+        EXPECT_TRUE(ModDiverses::PrjGeandert) << "the restored project differs from its file";
+    }
+    EXPECT_TRUE(bak[0].isEmpty());
+    EXPECT_FALSE(k.ButZurueck->Enabled());
+    EXPECT_FALSE(k.CButZurueck->isEnabled()) << "a disabled button takes no clicks";
+
+    // Without a snapshot nothing happens.
+    ModDiverses::PrjGeandert = false;
+    k.CButZurueck_MouseUp();
+    EXPECT_EQ(ModDiverses::FilePrj.value(QStringLiteral("Stand")), QStringLiteral("1"));
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+}
+
+// ---- error list ----
+
+TEST_F(KnoepfeTest, NavigationCodesSplitIntoMenuAndObjectTokens)
+{
+    struct Fall {
+        QString code;
+        QString menu;   // letters and numbers of the valid menu tokens
+        QString objekt;
+    };
+    const Fall faelle[] = {
+        {"H1 B1 P0,G2 P7", "H1 B1 P0", "G2 P7"},
+        {"H5 M0,", "H5 M0", ""},
+        {",", "", ""},
+        {"", "", ""},
+        {"h3,g0", "H3", "G0"},
+        {"H1 B3 T1,T4", "H1 B3 T1", "T4"},
+        {"Hx B2,Pq", "B2", ""},      // no number: no token
+        {"H1  B0,G1", "H1 B0", "G1"}, // an empty token between two blanks
+    };
+    for (const Fall& f : faelle) {
+        std::vector<Kavel::CodeToken> menu, objekt;
+        Kavel::FehlerCodeZerlegen(f.code, menu, objekt);
+        auto text = [](const std::vector<Kavel::CodeToken>& l) {
+            QStringList t;
+            for (const auto& tok : l)
+                if (tok.Gueltig)
+                    t << QString(tok.Buchstabe) + QString::number(tok.Nummer);
+            return t.join(u' ');
+        };
+        EXPECT_EQ(text(menu), f.menu) << f.code.toStdString();
+        EXPECT_EQ(text(objekt), f.objekt) << f.code.toStdString();
+    }
+}
+
+TEST_F(KnoepfeTest, ErrorMenuListsFindingsWithSeparatorsAndTheNotice)
+{
+    Kavel::Kavel k;
+    ModEingabe::FehlerAdd(QString(), QString(), QStringLiteral("--- Tiefe fehlt ---"));
+    for (int i = 0; i < 12; ++i)
+        ModEingabe::FehlerAdd(QStringLiteral("H1 B1 P0"), QStringLiteral("G0 P%1").arg(i),
+                              QStringLiteral("Pfad %1").arg(i));
+    const auto menu = k.FehlerMenuErstellen();
+    const QList<QAction*> aktionen = menu->actions();
+    ASSERT_EQ(aktionen.size(), 13);
+    EXPECT_EQ(aktionen[0]->text(), QStringLiteral("--- Tiefe fehlt ---"));
+    EXPECT_EQ(aktionen[1]->text(), QStringLiteral("Pfad 0"));
+    EXPECT_EQ(aktionen[1]->data().toString(), QStringLiteral("H1 B1 P0,G0 P0"));
+    EXPECT_TRUE(aktionen[11]->isSeparator());
+    EXPECT_EQ(aktionen[12]->text(), QStringLiteral("Sehr viele dieser Fehler !"));
+    EXPECT_EQ(aktionen[12]->data().toString(), QStringLiteral(","));
+}
+
+TEST_F(KnoepfeTest, ErrorButtonShowsWhetherTheChecksFoundSomething)
+{
+    Kavel::Kavel& k = Starten();
+    ModEingabe::FehlerAdd(QStringLiteral("H1 B0"), QString(), QStringLiteral("Keine Projekt-Höhe !"));
+    ModDiverses::TestErgebnissAnzeigen();
+    EXPECT_TRUE(k.ButFehler->Enabled());
+    EXPECT_EQ(QColor(k.CButFehler->grab().toImage().pixel(5, 10)).rgb(), QColor(0xFF, 0x80, 0x40).rgb());
+    ModEingabe::Fehler.clear();
+    ModDiverses::TestErgebnissAnzeigen();
+    EXPECT_FALSE(k.ButFehler->Enabled());
+    EXPECT_FALSE(k.CButFehler->isEnabled());
+}
+
+TEST_F(KnoepfeTest, ChosenFindingOpensItsPage)
+{
+    Kavel::Kavel& k = Starten();
+    k.FehlerWahlAusfuehren(QStringLiteral("H4"));
+    EXPECT_EQ(k.PageMenu->currentIndex(), 4);
+    k.FehlerWahlAusfuehren(QStringLiteral("h5 M0,"));
+    EXPECT_EQ(k.PageMenu->currentIndex(), 5);
+    // Headings and the notice lead nowhere; out-of-range pages are ignored.
+    k.FehlerWahlAusfuehren(QStringLiteral(","));
+    k.FehlerWahlAusfuehren(QStringLiteral("H42"));
+    EXPECT_EQ(k.PageMenu->currentIndex(), 5);
+}
+
+// ---- path browser ----
+
+TEST_F(KnoepfeTest, PathKindChoosesThePageOfTheBrowser)
+{
+    struct Fall {
+        int32_t spez, menu, bearb;
+    };
+    const Fall faelle[] = {{0, 1, 1}, {1, 8, -1}, {2, 8, -1}, {3, 9, -1}, {4, 1, 3}, {5, -1, -1}, {-1, -1, -1}};
+    for (const Fall& f : faelle) {
+        const Kavel::SeitenWahl w = Kavel::SeiteFuerPfad(f.spez);
+        EXPECT_EQ(w.Menu, f.menu) << f.spez;
+        EXPECT_EQ(w.Bearb, f.bearb) << f.spez;
+    }
+}
+
+TEST_F(KnoepfeTest, BrowserArrowsAndNumberFollowThePathDisplay)
+{
+    Kavel::Kavel& k = Starten();
+    ModClass::ClassPfad pfad;
+    pfad.PfadNr = 0;
+    struct Fall {
+        int32_t nr, last, menu;
+        bool gezeigt, zurueck, vor;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {0, 4, 1, true, false, true, "Pfad    1 / 5"},
+        {4, 4, 1, true, true, false, "Pfad    5 / 5"},
+        {0, 0, 1, true, false, false, "Pfad    1 / 1"},
+        {2, 4, 3, true, false, false, "Pfad    3 / 5"}, // not on the edit page
+        {2, 4, 1, false, false, false, "Pfad    3 / 5"},
+    };
+    for (const Fall& f : faelle) {
+        pfad.PfadNr = f.nr;
+        k.PfadBrowserAnzeigen(pfad.AnzeigeErmitteln(f.menu, f.last, 1000000), f.gezeigt);
+        EXPECT_EQ(k.ButPfadBlaettern[0]->Enabled(), f.zurueck) << f.nr << "/" << f.last;
+        EXPECT_EQ(k.ButPfadBlaettern[1]->Enabled(), f.vor) << f.nr << "/" << f.last;
+        EXPECT_EQ(k.LabPfadNr->text(), f.text);
+        EXPECT_TRUE(k.LabPfadNr->isVisibleTo(&k));
+        EXPECT_EQ(k.LabPfadNr->palette().color(QPalette::WindowText),
+                  f.gezeigt ? QColor(Qt::black) : QColor(0xF8, 0x18, 0x18));
+    }
+}
+
+TEST_F(KnoepfeTest, BrowserWithoutAProjectChangesNothing)
+{
+    Kavel::Kavel& k = Starten();
+    k.CButPfadBlaettern_MouseUp(1);
+    k.CButPfadBlaettern_MouseUp(0);
+    EXPECT_EQ(k.PageMenu->currentIndex(), 0);
+    EXPECT_EQ(k.LetztGrpNr, 0);
+}
+
+// ---- page change ----
+
+TEST_F(KnoepfeTest, LeavingTheFilePageMovesTheSelectedProjectToTheTop)
+{
+    Kavel::Kavel& k = Starten();
+    ModDiverses::LtzDatei = {{"/a/", "eins"}, {"/b/", "zwei"}, {"/c/", "drei"}, {"/d/", "vier"}};
+    ModDiverses::LtzDateiIdx = 3;
+    ModDiverses::ZeichFkt = 5;
+    k.PageMenu->setCurrentIndex(1);
+    EXPECT_EQ(ModDiverses::ZeichFkt, 0);
+    EXPECT_EQ(k.LetztMenu, 1);
+    ASSERT_EQ(ModDiverses::LtzDatei.size(), 4u);
+    EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("vier"));
+    EXPECT_EQ(ModDiverses::LtzDatei[1].Name, QStringLiteral("eins"));
+    EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
+
+    // Entering the file page selects the first row.
+    ModDiverses::LtzDateiIdx = 2;
+    k.PageMenu->setCurrentIndex(0);
+    EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
+    EXPECT_EQ(k.LetztMenu, 0);
+}
+
+// ---- machine button ----
+
+TEST_F(KnoepfeTest, MachineButtonStartsDisabledAndOrange)
+{
+    Kavel::Kavel& k = Starten();
+    EXPECT_FALSE(k.CButMaschOk->isEnabled());
+    const QImage b = k.CButMaschOk->grab().toImage();
+    EXPECT_EQ(QColor(b.pixel(5, 10)).rgb(), QColor(0xFF, 0x80, 0x40).rgb());
+    // Without a driver a click does nothing.
+    k.CButMaschOk_MouseUp();
+    EXPECT_FALSE(k.CButMaschOk->isEnabled());
+}
+
+// ---- saving ----
+
+TEST_F(KnoepfeTest, CtrlSSavesWhatChanged)
+{
+    Kavel::Kavel& k = Starten();
+    ModContCls::Cfg.Spr = 1;
+    ModDiverses::CfgGeandert = true;
+    QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+    QCoreApplication::sendEvent(&k, &ctrlS);
+    EXPECT_FALSE(ModDiverses::CfgGeandert);
+    EXPECT_TRUE(DateiZeilen(Dat("Einstellungen.dat")).contains(QStringLiteral("Spr:1")));
+    // The key handler leaves the auto-save timer running.
+    EXPECT_TRUE(ModDiverses::TimerAutoSave.Enabled());
+
+    // A plain "s" saves nothing.
+    ModContCls::Cfg.Spr = 0;
+    ModDiverses::CfgGeandert = true;
+    QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+    QCoreApplication::sendEvent(&k, &s);
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+}
+
+TEST_F(KnoepfeTest, AutoSaveTickSavesAtOnceWhileCtrlSIsHeld)
+{
+    Starten();
+    ModContCls::Cfg.Spr = 1;
+    ModDiverses::CfgGeandert = true;
+    ASSERT_TRUE(ModDiverses::TimerAutoSave.Enabled());
+    ModDiverses::TimerAutoSave.Tick();
+    EXPECT_TRUE(ModDiverses::CfgGeandert) << "the countdown runs";
+    KeyState::TasteSetzen(59, true); // Control
+    KeyState::TasteSetzen(1, true);  // S
+    ModDiverses::TimerAutoSave.Tick();
+    EXPECT_FALSE(ModDiverses::CfgGeandert);
+    EXPECT_FALSE(ModDiverses::TimerAutoSave.Enabled());
+    EXPECT_TRUE(DateiZeilen(Dat("Einstellungen.dat")).contains(QStringLiteral("Spr:1")));
+}
+
+}

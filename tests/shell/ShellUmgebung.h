@@ -1,0 +1,156 @@
+#pragma once
+// A fresh temporary program folder for each test: the main window's start-up
+// reads its folders, command line and screens from here, message boxes are
+// answered at once and collected, and the auto-save runs on a hand clock.
+#include "app/App.h"
+#include "app/Kavel.h"
+#include "app/ModContCls.h"
+#include "app/ModFarben.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace ShellTest {
+
+class HandUhr : public ModDiverses::ClassAutoSave::Uhr {
+public:
+    void Schalten(bool ein) override { mEin = ein; }
+    bool Ein() const override { return mEin; }
+
+private:
+    bool mEin = false;
+};
+
+inline QStringList DateiZeilen(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString s = QString::fromUtf8(f.readAll());
+    if (s.endsWith(u'\n'))
+        s.chop(1);
+    return s.split(u'\n');
+}
+
+inline void DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
+    f.write(inhalt);
+}
+
+// Lets events run until `bedingung` holds or `ms` have passed.
+template <typename F>
+bool WarteBis(F bedingung, int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+inline void ModulZustandZuruecksetzen()
+{
+    using namespace ModDiverses;
+    ModContCls::ProtokollDat.clear();
+    ModContCls::ProtokollStat.clear();
+    ModContCls::Cfg = CfgStruct{};
+    ModContCls::CMas.reset();
+    ModContCls::CWkz.reset();
+    ModContCls::ClsFont.clear();
+    ModContCls::ClsWkz = {};
+    ModContCls::CWW.reset();
+    ModContCls::CAktPfad.reset();
+    ModContCls::CDimZeich.reset();
+    ModContCls::CZ.reset();
+    ModContCls::CZB.reset();
+    ModContCls::CZMR.reset();
+    ModZeich::FarbTab.clear();
+    TimerAutoSave.UhrSetzen(std::make_unique<HandUhr>());
+    PrjGeandert = false;
+    CfgGeandert = false;
+    MaschGeandert = false;
+    WkzGeandert = false;
+    WkzKorGeandert = false;
+    AutoSaveTimer = 0;
+    PrjLaedt = false;
+    for (auto& d : FilePrjBak)
+        d.clear();
+    FileCfg.clear();
+    FilePrj.clear();
+    FileMas.clear();
+    FileWkz.clear();
+    FileWkzKor.clear();
+    LtzDatei.clear();
+    LtzDateiIdx = -1;
+    PrjGeladenName.clear();
+    KavelOpen = false;
+    KavelClose = false;
+    MaschVorh = {};
+    Anzeige = AnzeigeHooks{};
+    ModEingabe::Fehler.clear();
+    Kavel::StartBeobachter = nullptr;
+    App::Beenden = nullptr;
+}
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mTmp.isValid());
+        ModulZustandZuruecksetzen();
+        mWurzel = mTmp.path() + QStringLiteral("/cnc");
+        mProg = mWurzel + QStringLiteral("/prog");
+        ASSERT_TRUE(QDir().mkpath(mProg));
+        Kavel::ProgrammOrdner = [this] { return mProg; };
+        Kavel::Kommandozeile = [this] { return mKommando; };
+        Kavel::Bildschirme = [this] { return mSchirme; };
+        ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
+            mMeldungen << box.text();
+            return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+        };
+    }
+
+    void TearDown() override
+    {
+        mFenster.reset();
+        ModDiverses::MsgAntwort = nullptr;
+        Kavel::ProgrammOrdner = nullptr;
+        Kavel::Kommandozeile = nullptr;
+        Kavel::Bildschirme = nullptr;
+        ModulZustandZuruecksetzen();
+    }
+
+    // Creates the main window and runs its start-up.
+    Kavel::Kavel& Starten()
+    {
+        mFenster = std::make_unique<Kavel::Kavel>();
+        mFenster->Event_Opening();
+        return *mFenster;
+    }
+
+    QString Dat(const QString& name) const { return mProg + QStringLiteral("/Dat/") + name; }
+
+    QTemporaryDir mTmp;
+    QString mWurzel;
+    QString mProg;
+    QString mKommando = QStringLiteral("prog/Kavel");
+    std::vector<QRect> mSchirme{QRect(0, 0, 1920, 1080)};
+    QStringList mMeldungen;
+    std::unique_ptr<Kavel::Kavel> mFenster;
+};
+
+}

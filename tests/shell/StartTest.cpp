@@ -1,0 +1,309 @@
+// The start-up sequence: its order, the folders and files of a first start,
+// the machine slot, the window's placement and the command line.
+#include "ShellUmgebung.h"
+
+#include "app/ModFarben.h"
+#include "core/ClassStdButton.h"
+#include "core/ModMaschineText.h"
+#include "machine/ClassMaschine.h"
+#include "model/ClassWkz.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QStackedWidget>
+#include <map>
+
+using namespace ShellTest;
+
+namespace {
+
+class StartTest : public ShellTest::ShellTest {};
+
+TEST_F(StartTest, FirstStartCreatesFoldersSettingsAndMachineFiles)
+{
+    Kavel::Kavel& k = Starten();
+
+    EXPECT_EQ(ModDiverses::AppProgPath, mProg + u'/');
+    EXPECT_EQ(ModDiverses::AppPath, mWurzel + u'/');
+    EXPECT_EQ(ModDiverses::AppPrjPath, mWurzel + QStringLiteral("/PRJ/"));
+    EXPECT_EQ(ModDiverses::ImportPfad, ModDiverses::AppPrjPath);
+    for (const QString& ordner : {mProg + "/Dat", mProg + "/Font", mProg + "/Dok", mWurzel + "/PRJ"})
+        EXPECT_TRUE(QFileInfo(ordner).isDir()) << ordner.toStdString();
+    // Settings, machine 1, its tool table and corrections are written with
+    // their defaults at the first start.
+    EXPECT_EQ(DateiZeilen(Dat("Einstellungen.dat")).value(0), QStringLiteral("Kavel_Einstellungen:---"));
+    EXPECT_EQ(DateiZeilen(Dat("Maschine_1.dat")).value(0), QStringLiteral("Kavel_Maschine:---"));
+    EXPECT_EQ(DateiZeilen(Dat("Werkzeug_1.dat")).value(0), QStringLiteral("Kavel_WKZ:---"));
+    EXPECT_EQ(DateiZeilen(Dat("Wkz_Kor_1.dat")).value(0), QStringLiteral("Kavel_WKZKOR:---"));
+    // The version file is left to the deferred check.
+    EXPECT_FALSE(QFileInfo::exists(mProg + "/Version.dat"));
+
+    EXPECT_TRUE(ModDiverses::KavelOpen);
+    ASSERT_TRUE(ModContCls::CMas);
+    EXPECT_EQ(ModContCls::CMas->Nr, 0);
+    for (size_t i = 0; i < ModContCls::ClsWkz.size(); ++i) {
+        ASSERT_TRUE(ModContCls::ClsWkz[i]);
+        EXPECT_EQ(ModContCls::ClsWkz[i]->WkzNr, int32_t(i));
+    }
+    EXPECT_EQ(ModContCls::ClsWkz[0]->Farbe, 25);
+    EXPECT_EQ(ModContCls::CWkz, ModContCls::ClsWkz[0]);
+    EXPECT_TRUE(ModContCls::CWW);
+    EXPECT_TRUE(ModContCls::CAktPfad);
+    EXPECT_TRUE(ModContCls::CDimZeich);
+    EXPECT_TRUE(ModContCls::CZ);
+    EXPECT_TRUE(ModContCls::CZB);
+    EXPECT_TRUE(ModContCls::CZMR);
+    EXPECT_NE(ModContCls::CZ, ModContCls::CZB);
+
+    EXPECT_EQ(ModMaschine::TreiberListe.value(1), QStringLiteral("Kavel-Drive"));
+    EXPECT_EQ(ModEingabe::TxtAchse, QStringList({"X", "Y", "Z"}));
+    EXPECT_EQ(ModDiverses::SchwelleEcke, 100);
+    EXPECT_EQ(ModDiverses::ZeichFkt, 0);
+    EXPECT_EQ(ModEingabe::FontNameText, QStringLiteral("Nimbus Sans"));
+    EXPECT_EQ(ModEingabe::FontSizeText, 12);
+
+    EXPECT_EQ(k.LabVersion->text(), QStringLiteral("V 5.1.19 Lin"));
+    for (QLabel* l : k.LabTmp)
+        EXPECT_EQ(l, nullptr);
+    EXPECT_TRUE(k.isVisible());
+    EXPECT_EQ(k.PageMenu->currentIndex(), 0);
+    EXPECT_FALSE(k.ButZurueck->Enabled());
+    EXPECT_FALSE(k.ButMaschOk->Enabled());
+    EXPECT_EQ(k.ButZurueck->Caption(), QStringLiteral("Zurück"));
+    EXPECT_EQ(k.ButFehler->Caption(), QStringLiteral("Fehler"));
+    EXPECT_EQ(k.ButMaschOk->Caption(), QStringLiteral("Verbunden"));
+    // Nothing asked the user anything.
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+}
+
+TEST_F(StartTest, StepsRunInOrderEachSeeingWhatTheEarlierOnesSetUp)
+{
+    // The six stroke fonts ship with the program.
+    QDir().mkpath(mProg + "/Font");
+    for (const QString& f : QDir(QStringLiteral(KAVEL_SOURCE_DIR "/Font")).entryList({"*.kvf"}))
+        QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/Font/") + f, mProg + "/Font/" + f);
+    // English settings from an earlier run.
+    QDir().mkpath(mProg + "/Dat");
+    DateiSchreiben(Dat("Einstellungen.dat"), "Kavel_Einstellungen:---\nOS_:L\nSpr:1\nWiW:900\nWiH:700\nLMN:3\n");
+    DateiSchreiben(Dat("Maschine_2.dat"), "Kavel_Maschine:---\nEND----:---\n");
+
+    std::vector<int> schritte;
+    std::map<int, std::function<void()>> pruefen;
+    pruefen[7] = [] {
+        EXPECT_EQ(ModContCls::ProtokollDat.size(), 3);
+        EXPECT_EQ(ModContCls::ProtokollDat.value(0), QStringLiteral("Start"));
+        EXPECT_EQ(ModContCls::ProtokollDat.value(1), QStringLiteral("/home"));
+        EXPECT_EQ(ModContCls::ProtokollDat.value(2), ModDiverses::AppPath);
+    };
+    pruefen[8] = [] {
+        ASSERT_EQ(ModContCls::ClsFont.size(), 6u);
+        EXPECT_FALSE(ModContCls::ClsWkz[0]) << "fonts come before the registry";
+    };
+    pruefen[9] = [] {
+        EXPECT_TRUE(ModContCls::ClsWkz[50]);
+        EXPECT_EQ(ModZeich::FarbTab.size(), 26u);
+        EXPECT_FALSE(ModContCls::CMas) << "the machine is loaded only after the settings";
+        EXPECT_FALSE(ModContCls::CWkz);
+        EXPECT_EQ(ModContCls::Cfg.WiW, 0) << "settings are not read yet";
+    };
+    pruefen[11] = [] {
+        EXPECT_EQ(ModContCls::Cfg.Spr, 1);
+        EXPECT_EQ(ModContCls::Cfg.WiW, 900);
+        EXPECT_EQ(ModContCls::Cfg.LMN, 3);
+    };
+    pruefen[12] = [] { EXPECT_EQ(ModEingabe::TxtRefStatus.value(0), QStringLiteral("! No Homing !")); };
+    pruefen[13] = [] {
+        EXPECT_EQ(ModContCls::Cfg.LMN, 1) << "slot 4 has no file, slot 2 has";
+        EXPECT_TRUE(ModDiverses::MaschVorh[1]);
+        EXPECT_TRUE(ModDiverses::CfgGeandert);
+    };
+    pruefen[16] = [this] { EXPECT_TRUE(mFenster->isVisible()); };
+    pruefen[17] = [] { EXPECT_FALSE(ModDiverses::KavelOpen); };
+    pruefen[18] = [] {
+        EXPECT_TRUE(ModDiverses::KavelOpen);
+        ASSERT_TRUE(ModContCls::CMas);
+        EXPECT_EQ(ModContCls::CMas->Nr, 1);
+    };
+    pruefen[19] = [this] { EXPECT_EQ(mFenster->ButZurueck->Caption(), QStringLiteral("Back")); };
+    pruefen[21] = [] { EXPECT_EQ(ModContCls::ProtokollDat.last(), QStringLiteral("---")); };
+
+    Kavel::StartBeobachter = [&](int n) {
+        schritte.push_back(n);
+        if (pruefen.count(n))
+            pruefen[n]();
+    };
+    mFenster = std::make_unique<Kavel::Kavel>();
+    mFenster->Event_Opening();
+
+    std::vector<int> erwartet;
+    for (int i = 1; i <= 25; ++i)
+        erwartet.push_back(i);
+    EXPECT_EQ(schritte, erwartet);
+    EXPECT_EQ(mFenster->width(), 900);
+    // No machine file of slot 1 existed before: it was written.
+    EXPECT_FALSE(QFileInfo::exists(Dat("Maschine_1.dat")));
+    EXPECT_TRUE(QFileInfo::exists(Dat("Werkzeug_2.dat")));
+}
+
+TEST_F(StartTest, VersionFileFollowsFourSecondsLater)
+{
+    Starten();
+    EXPECT_FALSE(QFileInfo::exists(mProg + "/Version.dat"));
+    ASSERT_TRUE(WarteBis([&] { return QFileInfo::exists(mProg + "/Version.dat"); }, 8000));
+    EXPECT_TRUE(DateiZeilen(mProg + "/Version.dat").contains(QStringLiteral("VersionNr:50119")));
+}
+
+// ---- machine slot ----
+
+TEST_F(StartTest, MachineSlotFallsBackToTheLowestExistingFile)
+{
+    struct Fall {
+        int32_t lmn;
+        std::vector<int> dateien;
+        int32_t erwartet;
+        bool geaendert;
+    };
+    const Fall faelle[] = {
+        {2, {1}, 1, true},     // slots 0 and 2 missing, 1 present
+        {2, {}, 0, true},      // no machine file at all
+        {3, {0, 3}, 3, false}, // the stored slot exists
+        {4, {2, 4}, 4, false},
+        {7, {2}, 2, true},     // a slot outside 0..4 names no machine
+        {-1, {}, 0, true},
+    };
+    Kavel::Kavel k;
+    ModDiverses::PfadeSetzen(mProg);
+    ModDiverses::OrdnerAnlegen();
+    for (const Fall& f : faelle) {
+        for (int n = 0; n < 5; ++n)
+            QFile::remove(ModDiverses::MaschDateiName(n));
+        for (int n : f.dateien)
+            DateiSchreiben(ModDiverses::MaschDateiName(n), "Kavel_Maschine:---\n");
+        ModContCls::Cfg.LMN = f.lmn;
+        ModDiverses::CfgGeandert = false;
+        k.MaschErmitteln();
+        EXPECT_EQ(ModContCls::Cfg.LMN, f.erwartet) << "LMN " << f.lmn;
+        EXPECT_EQ(bool(ModDiverses::CfgGeandert), f.geaendert) << "LMN " << f.lmn;
+        for (int n = 0; n < 5; ++n)
+            EXPECT_EQ(ModDiverses::MaschVorh[size_t(n)],
+                      std::find(f.dateien.begin(), f.dateien.end(), n) != f.dateien.end());
+    }
+}
+
+// ---- window placement ----
+
+TEST_F(StartTest, PlacementIsClampedAndBroughtBackOnScreen)
+{
+    struct Fall {
+        std::vector<QRect> schirme;
+        int32_t wiL, wiT, wiW, wiH;
+        QRect erwartet;     // window geometry afterwards
+        bool zurueck;       // placement reset, settings marked changed
+    };
+    const std::vector<QRect> einer{QRect(0, 0, 1920, 1080)};
+    const std::vector<QRect> zwei{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)};
+    const Fall faelle[] = {
+        {einer, 100, 100, 5000, 3000, QRect(100, 100, 4000, 2500), false},
+        {einer, 100, 100, 500, 300, QRect(100, 100, 780, 680), false},
+        {einer, 1870, 100, 800, 700, QRect(1870, 100, 800, 700), false},
+        {einer, 1871, 100, 800, 700, QRect(50, 50, 780, 680), true},
+        {einer, 100, 780, 800, 700, QRect(100, 780, 800, 700), false},
+        {einer, 100, 781, 800, 700, QRect(50, 50, 780, 680), true},
+        {zwei, 3000, 100, 800, 700, QRect(3000, 100, 800, 700), false},
+        // Several screens, none of them holding the stored place.
+        {zwei, 5000, 100, 800, 700, QRect(50, 50, 780, 680), true},
+    };
+    for (const Fall& f : faelle) {
+        mSchirme = f.schirme;
+        Kavel::Kavel k;
+        auto& cfg = ModContCls::Cfg;
+        cfg = CfgStruct{};
+        cfg.WiL = f.wiL;
+        cfg.WiT = f.wiT;
+        cfg.WiW = f.wiW;
+        cfg.WiH = f.wiH;
+        ModDiverses::CfgGeandert = false;
+        k.FensterPlatzieren();
+        EXPECT_EQ(k.geometry().size(), f.erwartet.size()) << f.wiL << "," << f.wiT;
+        EXPECT_EQ(k.pos(), f.erwartet.topLeft()) << f.wiL << "," << f.wiT;
+        EXPECT_EQ(bool(ModDiverses::CfgGeandert), f.zurueck) << f.wiL << "," << f.wiT;
+        if (f.zurueck) {
+            EXPECT_EQ(cfg.WiL, 50);
+            EXPECT_EQ(cfg.WiT, 50);
+            EXPECT_EQ(cfg.WiW, 780);
+            EXPECT_EQ(cfg.WiH, 680);
+            EXPECT_EQ(cfg.Win, 0);
+        }
+    }
+}
+
+TEST_F(StartTest, MinimisedOrMaximisedStateKeepsTheStoredSize)
+{
+    for (int32_t win : {1, 2}) {
+        Kavel::Kavel k;
+        ModContCls::Cfg = CfgStruct{};
+        ModContCls::Cfg.Win = win;
+        ModContCls::Cfg.WiL = 100;
+        ModContCls::Cfg.WiT = 100;
+        ModContCls::Cfg.WiW = 1200;
+        k.FensterPlatzieren();
+        EXPECT_TRUE(k.windowState() & (win == 1 ? Qt::WindowMinimized : Qt::WindowMaximized));
+        EXPECT_EQ(k.width(), 780) << "the stored size is not applied";
+    }
+}
+
+// ---- command line ----
+
+TEST_F(StartTest, CommandLineNamesAProjectForTheRecentList)
+{
+    struct Fall {
+        QString zeile;
+        QString pfad;  // empty: no project taken
+        QString name;
+    };
+    const Fall faelle[] = {
+        {"prog/Kavel /x/y/part1", "/x/y/", "part1"},
+        {"prog/Kavel VonKavel /x/y/part1", "/x/y/", "part1"},
+        {"prog/Kavel vonkavel /x/y/part1.Kavel", "/x/y/", "part1"},
+        {"prog/Kavel VonKavel/x/y/part1", "", ""},
+        {"prog/Kavel /x/my part", "/x/", "my"},
+        {"prog/Kavel part2", "", "part2"},
+        {"prog/Kavel", "", ""},
+        {"prog/Kavel /home/Kavel/PRJ/a.Kavel", "/Kavel/PRJ/", "a"},
+    };
+    Kavel::Kavel k;
+    for (const Fall& f : faelle) {
+        ModContCls::ProtokollDat.clear();
+        ModDiverses::LtzDatei.clear();
+        ModDiverses::LtzDateiIdx = -1;
+        k.KommandozeileAuswerten(f.zeile);
+        const QStringList& log = ModContCls::ProtokollDat;
+        EXPECT_EQ(log.first(), QStringLiteral("Command : ") + f.zeile);
+        EXPECT_EQ(log.last(), QStringLiteral("---"));
+        if (f.name.isEmpty()) {
+            EXPECT_EQ(log.size(), 2) << f.zeile.toStdString();
+            EXPECT_TRUE(ModDiverses::LtzDatei.empty());
+            continue;
+        }
+        ASSERT_EQ(log.size(), 4) << f.zeile.toStdString();
+        ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u) << f.zeile.toStdString();
+        EXPECT_EQ(ModDiverses::LtzDatei[0].Pfad, f.pfad) << f.zeile.toStdString();
+        EXPECT_EQ(ModDiverses::LtzDatei[0].Name, f.name) << f.zeile.toStdString();
+        EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
+    }
+}
+
+TEST_F(StartTest, ProjectFromTheCommandLineMovesToTheTopOfTheList)
+{
+    Kavel::Kavel k;
+    ModDiverses::LtzDatei = {{"/a/", "eins"}, {"/x/y/", "part1"}, {"/b/", "zwei"}};
+    ModDiverses::CfgGeandert = false;
+    k.KommandozeileAuswerten(QStringLiteral("Kavel VonKavel /x/y/part1"));
+    ASSERT_EQ(ModDiverses::LtzDatei.size(), 3u);
+    EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("part1"));
+    EXPECT_EQ(ModDiverses::LtzDatei[1].Name, QStringLiteral("eins"));
+    EXPECT_EQ(ModDiverses::LtzDatei[2].Name, QStringLiteral("zwei"));
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+}
+
+}
