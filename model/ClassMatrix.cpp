@@ -137,7 +137,7 @@ int64_t Ceil64(int64_t a, int64_t b)
 
 }
 
-void ClassMatrix::Berechnen(ClassPfad& pfad, bool melden)
+void ClassMatrix::Berechnen(ClassPfad& pfad)
 {
     RasterSchritt(pfad, RasterX, RasterY);
     CPT = &pfad;
@@ -168,7 +168,7 @@ void ClassMatrix::Berechnen(ClassPfad& pfad, bool melden)
     const int32_t y1 = TruncInt(std::ceil(box.Oben / ry) * ry + ry);
     const int64_t cols = (int64_t(x1) - x0) / RasterX + 1;
     const int64_t rows = (int64_t(y1) - y0) / RasterY + 1;
-    if (!RasterZulaessig(cols, rows, melden)) {
+    if (!RasterZulaessig(cols, rows, true)) {
         ZuGross = true;
         leer();
         return;

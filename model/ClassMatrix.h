@@ -109,9 +109,9 @@ public:
 
     virtual int32_t SchnittLinieX(const ClassLinie& linie, int32_t y) const;
     virtual bool BeruehrtLinie(int32_t a, int32_t b, int32_t c) const;
-    // Fills the matrix from the path's tool-centre line. `melden` false keeps
-    // a refusal of a too large raster silent.
-    virtual void Berechnen(ClassPfad& pfad, bool melden = true);
+    // Fills the matrix from the path's tool-centre line. A raster beyond
+    // MaxTascheZellen is refused with a message and leaves nothing to clear.
+    virtual void Berechnen(ClassPfad& pfad);
 
     // True while the matrix still matches the path: same raster step, same box
     // of the tool-centre path and the same outline as when it was computed.

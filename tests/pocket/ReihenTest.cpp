@@ -5,7 +5,8 @@ using namespace TascheTest;
 
 namespace {
 
-// The cells of the worked example: rows 8 to 11 of a 30 x 20 raster.
+// Four rows of cells to clear, rows 8 to 11 of a 30 x 20 raster, whose
+// runs join in several ways.
 std::shared_ptr<ModClass::ClassTasche> Beispiel()
 {
     auto t = Raster(30, 20);
@@ -16,7 +17,7 @@ std::shared_ptr<ModClass::ClassTasche> Beispiel()
     return t;
 }
 
-TEST(ZickZack, WorkedExample)
+TEST(ZickZack, FourRowsJoinedByDiagonalSteps)
 {
     auto t = Beispiel();
     EXPECT_EQ(t->MatrixAnschluss(10, 8, -1, 1), 6);
@@ -115,7 +116,7 @@ TEST(ZickZack, RunEndAndClearing)
 
 // ---- laser ----
 
-TEST(LaserReihen, WorkedExample)
+TEST(LaserReihen, FourRowsFromTheTopAlternating)
 {
     auto t = Beispiel();
     t->MatrixLaserBahn();
