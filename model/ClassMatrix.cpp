@@ -48,9 +48,9 @@ bool RasterZulaessig(int64_t cols, int64_t rows, bool melden)
         const QString n = QStringLiteral("%1 x %2").arg(cols).arg(rows);
         ModDiverses::Msg(
             ModEingabe::Sprache(
-                QStringLiteral("Die Tasche ist für ihr Raster zu groß (%1 Rasterpunkte).;"
+                QStringLiteral("Die Tasche ist für ihr Raster zu groß (%1 Rasterpunkte).\n"
                                "Sie wird nicht berechnet.").arg(n),
-                QStringLiteral("The pocket is too large for its raster (%1 raster points).;"
+                QStringLiteral("The pocket is too large for its raster (%1 raster points).\n"
                                "It is not computed.").arg(n)),
             QString(), ModDiverses::MsgOK);
     }
