@@ -111,8 +111,10 @@ bool Event_UnhandledException(int64_t nummer, const QString& meldung, const QStr
         return false;
     }
     gImHandler = true;
-    // The board is stopped first, whatever fails afterwards.
+    // The board is stopped first, whatever fails afterwards; waits for the
+    // board that are still running end at their next pass.
     Kavel::Maschine::NotAus();
+    ModDiverses::KavelClose = true;
     try {
         ModContCls::Protokoll(QStringLiteral("RuntimeErr ") + QString::number(nummer) + u' ' + meldung);
         for (const QString& e : stapel)

@@ -130,6 +130,14 @@ private:
 // The one main window while it exists; empty before and after.
 Kavel* Instanz();
 
+// ---- what the controller link shows on the main window ----
+// Each does nothing while there is no main window.
+// The machine button's colour (RRGGBB): FF8040 link down, 80FF80 link up.
+void MaschButFarbe(uint32_t rgb);
+void MaschButEnable(bool an);
+// Hides the progress bar (BalkenInit with -1).
+void BalkenAus();
+
 // ---- what the start-up reads of the platform (tests set their own) ----
 // The folder that holds the executable, without a trailing "/".
 inline std::function<QString()> ProgrammOrdner;

@@ -10,8 +10,12 @@
 
 #include <QStackedWidget>
 
+#include "model/ClassGruppe.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "model/PrjSeiten.h"
+#include "text/ClassText.h"
 #include "view/ClassZeich.h"
 
 namespace Kavel::Seiten {
@@ -26,14 +30,18 @@ void SeitenErstellen()
 
 void AktuelleObjekteErstellen()
 {
-    // 2. CPrj, a new project: comes with the project class.
-    // 3. A new empty path.
+    // 2. A new empty project (its first group and a fresh path become
+    // current); the project file's loading and saving reach it from now on.
+    ModClass::PrjModellAnbinden();
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    // 3. A new empty path, 4. a group of its own, replacing the project's.
     ModContCls::CAktPfad = std::make_shared<ModClass::ClassPfad>();
-    // 4. CAktGrp, a new group: comes with the group class.
+    ModContCls::CAktGrp = std::make_shared<ModClass::ClassGruppe>();
     // 5. The drawing extent, all four bounds 0.
     ModContCls::CDimZeich = std::make_shared<ModClass::ClassMinMax>();
-    // 6. CAktText, a new text, and 8. CSkizze, the sketch painter: come with
-    // their classes.
+    // 6. A new empty text.
+    ModContCls::CAktText = std::make_shared<ModText::ClassText>();
+    // 8. CSkizze, the sketch painter, comes with its class.
 }
 
 void AnsichtenErstellen()
@@ -50,7 +58,12 @@ void MenuKnoepfeVerstecken() {}
 void HauptMenuEnable(bool) {}
 void ErsteAnzeigen() {}
 void SpracheEinstellen() {}
-void VorschauAnzeigen() {}
+void VorschauAnzeigen()
+{
+    // Drawing is allowed from now on; the file page's preview comes with it.
+    if (ModClass::PrjSeiten.AnzeigeEnabled)
+        ModClass::PrjSeiten.AnzeigeEnabled(true);
+}
 
 void TreiberInit()
 {
@@ -93,15 +106,70 @@ void TextMenu(int32_t) {}
 void NutzenMenu(int32_t) {}
 void WkzMenu(int32_t) {}
 void MaschMenu(int32_t) {}
-void ZeichAnzeigen() {}
+void ZeichAnzeigen()
+{
+    if (ModClass::PrjSeiten.ZeichAnzeigen)
+        ModClass::PrjSeiten.ZeichAnzeigen();
+}
 void LtzListeFokus() {}
 
-int32_t LastPfad() { return -1; }
-int32_t LastGrp() { return -1; }
-bool PfadWaehlen(int32_t, int32_t&, int32_t&) { return false; }
-bool GrpWaehlen(int32_t) { return false; }
-int32_t PfadNrAktuell() { return 0; }
-void PfadAnzeigen() {}
-void ProjektTesten() {}
+int32_t LastPfad()
+{
+    const auto prj = ModContCls::CPrj;
+    return prj ? prj->LastPfad() : -1;
+}
+
+int32_t LastGrp()
+{
+    const auto prj = ModContCls::CPrj;
+    return prj ? prj->LastGrp() : -1;
+}
+
+bool PfadWaehlen(int32_t n, int32_t& grpNr, int32_t& istSpezFkt)
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj || n < 0 || n > prj->LastPfad() || !prj->ClsPfad[size_t(n)])
+        return false;
+    ModContCls::CAktPfad = prj->ClsPfad[size_t(n)];
+    grpNr = ModContCls::CAktPfad->GrpNr;
+    istSpezFkt = ModContCls::CAktPfad->IstSpezFkt;
+    PfadAnzeigen();
+    return true;
+}
+
+bool GrpWaehlen(int32_t n)
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj || n < 0 || n > prj->LastGrp() || !prj->ClsGrp[size_t(n)])
+        return false;
+    ModContCls::CAktGrp = prj->ClsGrp[size_t(n)];
+    ModContCls::CAktGrp->DatenAnzeigen(true);
+    return true;
+}
+
+int32_t PfadNrAktuell()
+{
+    const auto pfad = ModContCls::CAktPfad;
+    return pfad ? pfad->PfadNr : 0;
+}
+
+void PfadAnzeigen()
+{
+    // The main window's part of the path display; the path pages show the
+    // rest once they exist. The checks run first, as the display does.
+    ProjektTesten();
+    const auto prj = ModContCls::CPrj;
+    const auto pfad = ModContCls::CAktPfad;
+    auto* k = Instanz();
+    if (!prj || !pfad || !k)
+        return;
+    k->PfadBrowserAnzeigen(pfad->AnzeigeErmitteln(HauptMenuIndex(), prj->LastPfad(), prj->GroesseZ), true);
+}
+
+void ProjektTesten()
+{
+    if (ModClass::PrjSeiten.TesteProjekt)
+        ModClass::PrjSeiten.TesteProjekt();
+}
 
 }

@@ -204,6 +204,26 @@ void Kavel::CButMaschOk_MouseUp()
     Seiten::ProjektTesten();
 }
 
+// ---- for the controller link ----
+
+void MaschButFarbe(uint32_t rgb)
+{
+    if (auto* k = Instanz())
+        k->ButMaschOk->setBackgroundColor(QColor(QRgb(rgb)));
+}
+
+void MaschButEnable(bool an)
+{
+    if (auto* k = Instanz())
+        k->ButMaschOk->setEnabled(an);
+}
+
+void BalkenAus()
+{
+    if (auto* k = Instanz())
+        k->BalkenInit(-1);
+}
+
 // ---- Ctrl+S ----
 
 void Kavel::keyPressEvent(QKeyEvent* e)

@@ -426,3 +426,22 @@ inline std::array<QColor, 3> PinFillCol{};
 inline QColor ColWhite;
 
 }
+
+// ---- drawing view: keyboard focus of the pages' input fields ----
+namespace ModDiverses {
+
+// True while an input field of a page holds the keyboard focus; the drawing
+// canvases stay passive then.
+inline bool KeyFokus = false;
+
+}
+
+// ---- drawing view: tool mode ----
+namespace ModDiverses {
+
+// The tool mode of the edit canvas, 0 none.
+inline int64_t ZeichFkt = 0;
+// The edit page's drawing canvas (the help lines span it).
+inline QWidget* Zeich = nullptr;
+
+}

@@ -56,18 +56,22 @@ float WinkelDif(float a, float b)
 void SchnittpunktPunkte(const PosStruct& a1, const PosStruct& e1, const PosStruct& a2, const PosStruct& e2,
                         PosStruct& p)
 {
-    const int64_t x1 = a1.x, y1 = a1.y, x2 = e1.x, y2 = e1.y;
-    const int64_t x3 = a2.x, y3 = a2.y, x4 = e2.x, y4 = e2.y;
-    const int64_t den = (x2 - x1) * (y4 - y3) - (x4 - x3) * (y2 - y1);
+    // Over a travel of metres the products pass the 64-bit range; they are
+    // exact in 128 bits and only the final quotients are taken in double
+    // precision.
+    using Int128 = __int128;
+    const Int128 x1 = a1.x, y1 = a1.y, x2 = e1.x, y2 = e1.y;
+    const Int128 x3 = a2.x, y3 = a2.y, x4 = e2.x, y4 = e2.y;
+    const Int128 den = (x2 - x1) * (y4 - y3) - (x4 - x3) * (y2 - y1);
     if (den == 0) {
         p.x = e1.x;
         p.y = e1.y;
         return;
     }
-    const int64_t c1 = y1 * x2 - x1 * y2;
-    const int64_t c2 = y3 * x4 - x3 * y4;
-    const int64_t nx = (x4 - x3) * c1 - c2 * (x2 - x1);
-    const int64_t ny = c2 * (y1 - y2) - (y3 - y4) * c1;
+    const Int128 c1 = y1 * x2 - x1 * y2;
+    const Int128 c2 = y3 * x4 - x3 * y4;
+    const Int128 nx = (x4 - x3) * c1 - c2 * (x2 - x1);
+    const Int128 ny = c2 * (y1 - y2) - (y3 - y4) * c1;
     p.x = TruncInt(std::round(double(nx) / double(den)));
     p.y = TruncInt(std::round(double(ny) / double(den)));
 }

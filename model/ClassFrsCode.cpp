@@ -9,7 +9,8 @@
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
 #include "model/ClassWkz.h"
-#include "model/PrjFrsPar.h"
+#include "model/ClassNutzen.h"
+#include "model/ClassPrj.h"
 
 #include <QStringLiteral>
 
@@ -41,32 +42,19 @@ void ClassFrsCode::DebAnzeigen() const
 
 void ClassFrsCode::PosPrjToMasch(ModDiverses::PosGCodeStruct& pos) const
 {
-    const auto& par = PrjFrsPar;
-    const auto nutzen = par.CFrsNutzen;
-    const int32_t r = nutzen ? ((nutzen->Dreh % 4) + 4) % 4 : 0;
-    const int32_t x = pos.x;
-    const int32_t y = pos.y;
-    int32_t rx = x, ry = y;
-    switch (r) {
-    case 1:
-        rx = Wrap32(-int64_t(y));
-        ry = x;
-        break;
-    case 2:
-        rx = Wrap32(-int64_t(x));
-        ry = Wrap32(-int64_t(y));
-        break;
-    case 3:
-        rx = y;
-        ry = Wrap32(-int64_t(x));
-        break;
-    default:
-        break;
+    // The copy places the point on the sheet (turn, back into the positive
+    // quadrant, its place); the material lies at MatPos on the machine.
+    const auto nutzen = ModMaschine::CFrsNutzen;
+    const auto prj = ModContCls::CPrj;
+    int32_t x = pos.x, y = pos.y;
+    if (nutzen)
+        nutzen->PosPrjToMasch(pos.x, pos.y, x, y);
+    if (prj) {
+        x = Wrap32(int64_t(x) + prj->MatPos[0]);
+        y = Wrap32(int64_t(y) + prj->MatPos[1]);
     }
-    const int32_t xp = nutzen ? nutzen->XP : 0;
-    const int32_t yp = nutzen ? nutzen->YP : 0;
-    pos.x = Wrap32(int64_t(rx) + par.NutzOfsX[size_t(r)] + xp + par.MatPos[0]);
-    pos.y = Wrap32(int64_t(ry) + par.NutzOfsY[size_t(r)] + yp + par.MatPos[1]);
+    pos.x = x;
+    pos.y = y;
 }
 
 int32_t ClassFrsCode::DrvPos()
@@ -79,7 +67,8 @@ int32_t ClassFrsCode::DrvPos()
     const auto masch = ModContCls::CMas;
     const auto wkz = ModMaschine::CFrsWkz;
     const auto drv = ModMaschine::CDrv;
-    if (!PrjFrsPar.CFrsNutzen || !masch || !wkz || !wkz->CMot || !drv || !ModMaschine::RS232().IstOffen())
+    if (!ModMaschine::CFrsNutzen || !ModContCls::CPrj || !masch || !wkz || !wkz->CMot || !drv
+        || !ModMaschine::RS232().IstOffen())
         return -1;
 
     ModDiverses::PosGCodeStruct p = FrsDat[size_t(PosIdx)];

@@ -11,6 +11,8 @@
 
 namespace ModClass {
 
+class ClassNutzen;
+
 class ClassFrsCode {
 public:
     virtual ~ClassFrsCode() = default;
@@ -44,5 +46,7 @@ namespace ModMaschine {
 inline std::shared_ptr<ModClass::ClassFrsCode> ClsFrsDat;
 // Set by every path computation; read by the guitar-neck roughing.
 inline bool ErsterPfad = false;
+// The placed copy being milled; set by the milling run's job command "N".
+inline std::shared_ptr<ModClass::ClassNutzen> CFrsNutzen;
 
 }

@@ -10,6 +10,7 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzBereich.h"
 #include "model/PrjSeiten.h"
+#include "text/ClassText.h"
 #include "view/ClassZeich.h"
 
 namespace ModClass {
@@ -33,6 +34,13 @@ const std::vector<std::shared_ptr<ClassPfad>>& Pfade()
     static const std::vector<std::shared_ptr<ClassPfad>> leer;
     const auto& prj = ModContCls::CPrj;
     return prj ? prj->ClsPfad : leer;
+}
+// The current project's texts; empty without a project.
+const std::vector<std::shared_ptr<ModText::ClassText>>& Texte()
+{
+    static const std::vector<std::shared_ptr<ModText::ClassText>> leer;
+    const auto& prj = ModContCls::CPrj;
+    return prj ? prj->ClsText : leer;
 }
 }
 
@@ -62,9 +70,13 @@ void ClassGruppe::MinMaxErmitteln()
             CDimFrsBahn->DimErweitern(fb);
         }
         break;
+    case 4:
+        // The texts recompute themselves; the group's boxes stay empty.
+        for (const auto& t : Texte())
+            if (t->GrpNr == GrpNr)
+                t->BerechneFrsBahn();
+        break;
     default:
-        // Text groups: the texts recompute themselves and the group's boxes
-        // stay empty; fret boards: empty.
         break;
     }
 }
@@ -77,9 +89,12 @@ void ClassGruppe::Verschieben(int32_t dx, int32_t dy)
     for (const auto& p : pfade)
         if (IstMitglied(*p) && p->IstSpezFkt != 4) {
             p->Verschieben(dx, dy);
-            if (PrjSeiten.PfadFrsBahn)
-                PrjSeiten.PfadFrsBahn(*p);
+            p->BerechneFrsBahn();
         }
+    // The text moves and lays itself out again.
+    for (const auto& t : Texte())
+        if (t->GrpNr == GrpNr)
+            t->Verschieben(dx, dy);
     GrpPos.x = ModMathe::Wrap32(int64_t(GrpPos.x) + dx);
     GrpPos.y = ModMathe::Wrap32(int64_t(GrpPos.y) + dy);
     MinMaxErmitteln();
@@ -87,11 +102,11 @@ void ClassGruppe::Verschieben(int32_t dx, int32_t dy)
 
 void ClassGruppe::BerechneFraesbahnen()
 {
-    if (IstSpezFkt != 3 && PrjSeiten.PfadFrsBahn) {
+    if (IstSpezFkt != 3) {
         const auto pfade = Pfade();
         for (const auto& p : pfade)
             if (IstMitglied(*p))
-                PrjSeiten.PfadFrsBahn(*p);
+                p->BerechneFrsBahn();
     }
     MinMaxErmitteln();
 }
@@ -101,9 +116,18 @@ void ClassGruppe::SpiegelnDrehen(int32_t code, int32_t modus)
     const auto prj = ModContCls::CPrj;
     const int32_t gx = prj ? prj->GroesseX() : 0;
     const int32_t gy = prj ? prj->GroesseY() : 0;
-    for (const auto& p : Pfade())
-        if (IstMitglied(*p) && p->IstSpezFkt != 4)
+    const auto pfade = Pfade();
+    for (const auto& p : pfade) {
+        if (!IstMitglied(*p))
+            continue;
+        if (p->IstSpezFkt == 4) {
+            for (const auto& t : Texte())
+                if (t->GrpNr == GrpNr)
+                    t->SpiegelnDrehen(code, modus, gx, gy, GrpPos);
+        } else {
             p->SpiegelnDrehen(code, modus, gx, gy, GrpPos);
+        }
+    }
     if (modus != 1)
         return;
     const auto w = [](int64_t v) { return ModMathe::Wrap32(v); };

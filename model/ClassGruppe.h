@@ -78,6 +78,9 @@ public:
     void Anzeigen(int32_t wkzFilter, bool frsBahn, bool startPos) const;
     void AnzeigenSortPfad() const;
     void NachZeichnen(QPainter* g, int32_t dx, int32_t dy) const;
+    // The dashed links between the texts of the current text's tool in the
+    // text-order view.
+    void AnzeigeSortText() const;
 
     bool IstMitglied(const ClassPfad& p) const;
 };

@@ -114,6 +114,14 @@ ModDiverses::PosStruct ClassLinie::Mitte() const
     return {TruncInt(Wrap32(int64_t(A.x) + E.x) * 0.5), TruncInt(Wrap32(int64_t(A.y) + E.y) * 0.5)};
 }
 
+void ClassLinie::LinToPos3D(ModDiverses::Pos3dStruct& a, ModDiverses::Pos3dStruct& e) const
+{
+    a.x = A.x;
+    a.y = A.y;
+    e.x = E.x;
+    e.y = E.y;
+}
+
 int32_t ClassLinie::ErmittleRichtung() const
 {
     const int32_t dx = Wrap32(int64_t(E.x) - A.x);

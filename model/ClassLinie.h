@@ -45,6 +45,8 @@ public:
     // end point, any other value keeps the start point.
     virtual void LinieKuerzen(int32_t laenge, int32_t ende);
     virtual ModDiverses::PosStruct Mitte() const;
+    // Writes x and y of A into a and of E into e; their z stay.
+    virtual void LinToPos3D(ModDiverses::Pos3dStruct& a, ModDiverses::Pos3dStruct& e) const;
     virtual int32_t ErmittleRichtung() const;
     virtual float ErmittleWinkel() const;
     // Copies A, E and Richtung.

@@ -9,7 +9,9 @@
 #include "model/ClassLinie.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "model/PrjFrsPar.h"
 #include "model/PrjSeiten.h"
+#include "text/ClassText.h"
 #include "view/ClassZeich.h"
 
 #include <QPainter>
@@ -38,8 +40,8 @@ void ClassNutzen::PosPrjToMasch(int32_t x, int32_t y, int32_t& mx, int32_t& my) 
     default:
         break;
     }
-    mx = Wrap32(rx + ModDiverses::NutzOfsX[size_t(d)] + XP);
-    my = Wrap32(ry + ModDiverses::NutzOfsY[size_t(d)] + YP);
+    mx = Wrap32(rx + PrjFrsPar.NutzOfsX[size_t(d)] + XP);
+    my = Wrap32(ry + PrjFrsPar.NutzOfsY[size_t(d)] + YP);
 }
 
 void ClassNutzen::PosToPix(int32_t x, int32_t y, int32_t& px, int32_t& py)
@@ -231,6 +233,23 @@ void ClassNutzen::AnzeigenNutzenPrj(QPainter* g, int32_t dx, int32_t dy, const Q
     for (const auto& p : prj->ClsPfad)
         if (p->IstSpezFkt < 1 || p->IstSpezFkt > 4)
             AnzeigenPfad(g, *p, dx, dy);
+    AnzeigenAlleTexte(g, -1, dx, dy);
+}
+
+void ClassNutzen::AnzeigenText(QPainter* g, const ModText::ClassText& text, int32_t dx, int32_t dy) const
+{
+    for (const auto& p : text.ClsPfad)
+        AnzeigenPfad(g, *p, dx, dy);
+}
+
+void ClassNutzen::AnzeigenAlleTexte(QPainter* g, int32_t wkz, int32_t dx, int32_t dy) const
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj)
+        return;
+    for (const auto& t : prj->ClsText)
+        if (wkz == -1 || t->WkzNr() == wkz)
+            AnzeigenText(g, *t, dx, dy);
 }
 
 }

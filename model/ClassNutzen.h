@@ -17,14 +17,6 @@ namespace ModText {
 class ClassText;
 }
 
-namespace ModDiverses {
-// The shift that brings a copy turned by k quarter turns back into the
-// positive quadrant, by k: X (0, H, W, 0) and Y (0, 0, H, W) for the project's
-// width W and height H; set by the project data panel.
-inline std::array<int32_t, 4> NutzOfsX{};
-inline std::array<int32_t, 4> NutzOfsY{};
-}
-
 namespace ModClass {
 
 class ClassPfad;
@@ -49,7 +41,9 @@ public:
     // The quarter turns as they are applied: any stored value taken modulo 4.
     int32_t DrehWirksam() const { return ((Dreh % 4) + 4) % 4; }
 
-    // The sheet position of project position (x, y) in this copy.
+    // The sheet position of project position (x, y) in this copy: turned,
+    // then shifted by the turn offsets of PrjFrsPar (the same table by which
+    // the milling run places its positions) and the copy's origin.
     void PosPrjToMasch(int32_t x, int32_t y, int32_t& mx, int32_t& my) const;
     // The pixel of a sheet position in the current view.
     static void PosToPix(int32_t x, int32_t y, int32_t& px, int32_t& py);
@@ -59,6 +53,10 @@ public:
     void AnzeigenRahmen(QPainter* g, int32_t dx, int32_t dy) const;
     void AnzeigenNutzenSpot(QPainter* g, bool pfeile) const;
     void AnzeigenNutzenPrj(QPainter* g, int32_t dx, int32_t dy, const QColor& farbe) const;
+    // Every milling path of the text, as paths of this copy.
+    void AnzeigenText(QPainter* g, const ModText::ClassText& text, int32_t dx, int32_t dy) const;
+    // The texts of tool wkz, every text for -1.
+    void AnzeigenAlleTexte(QPainter* g, int32_t wkz, int32_t dx, int32_t dy) const;
     void AnzeigenFraesbahn(QPainter* g, const std::vector<std::shared_ptr<ClassLinie>>& linien,
                            int32_t dx, int32_t dy) const;
     void AnzeigenBogen(const ClassBogen& bogen, int32_t dx, int32_t dy) const;

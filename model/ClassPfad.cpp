@@ -6,8 +6,10 @@
 #include "model/ClassBogen.h"
 #include "model/ClassFrsCode.h"
 #include "model/ClassKontKreis.h"
+#include "model/ClassPrj.h"
 #include "model/ClassTasche.h"
 #include "model/ClassWkz.h"
+#include "model/PrjSeiten.h"
 #include "view/ClassZeich.h"
 #include "view/ModZeich.h"
 
@@ -494,6 +496,7 @@ void ClassPfad::CopyNach(ClassPfad& ziel, bool nurDaten) const
     }
     ziel.Init();
     ziel.MinMaxKonturErmitteln();
+    ziel.BerechneFrsBahn();
 }
 
 void ClassPfad::LinienTeilen()
@@ -527,6 +530,7 @@ void ClassPfad::LinienTeilen()
     if (!geteilt)
         return;
     Init();
+    BerechneFrsBahn();
     ModDiverses::PrjGeandert = true;
 }
 
@@ -909,6 +913,23 @@ PfadAnzeige ClassPfad::AnzeigeErmitteln(int32_t hauptSeite, int32_t lastPfad, in
     a.BildBuendig = mWkzBuendig == -1 ? 0 : 2;
     a.IndexButBuendig = PfadTyp == 0 ? WkzBuendig() : -1;
     return a;
+}
+
+void ClassPfad::DatenAnzeigen(bool)
+{
+    if (PrjSeiten.TesteProjekt)
+        PrjSeiten.TesteProjekt();
+    const auto& prj = ModContCls::CPrj;
+    const int32_t seite = PfadSeiten.HauptSeite ? PfadSeiten.HauptSeite() : 0;
+    const PfadAnzeige a = AnzeigeErmitteln(seite, prj ? prj->LastPfad() : -1, prj ? prj->GroesseZ : 0);
+    if (PfadSeiten.PfadAnzeigen)
+        PfadSeiten.PfadAnzeigen(a, *this);
+}
+
+void ClassPfad::DatenAnzeigenBuendig()
+{
+    if (PfadSeiten.BuendigAnzeigen)
+        PfadSeiten.BuendigAnzeigen(mWkzBuendig == -1 ? 0 : 2, PfadTyp == 0 ? WkzBuendig() : -1);
 }
 
 }

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,21 @@ struct PfadAnzeige {
     int32_t BildBuendig = 0;          // 0 from the tool, 2 own
     int32_t IndexButBuendig = -1;     // marked flush side, -1 none
 };
+
+class ClassPfad;
+
+// What the path's display needs of the pages it fills: each page installs its
+// entry when it is created; an empty entry is skipped.
+struct PfadSeitenHooks {
+    // The main page on show (the menu bar's selected page).
+    std::function<int32_t()> HauptSeite;
+    // The path data page, the contour page and the main window's path browser
+    // copy the record into their controls; the path data page keeps the path.
+    std::function<void(const PfadAnzeige&, const ClassPfad&)> PfadAnzeigen;
+    // The contour page's flush-ends toggle picture and marked flush side.
+    std::function<void(int32_t bild, int32_t index)> BuendigAnzeigen;
+};
+inline PfadSeitenHooks PfadSeiten;
 
 class ClassPfad {
 public:
@@ -233,6 +249,11 @@ public:
     QString DatEckeInnen() const;
     QString DatNachBearb() const;
 
+    // Runs the project checks and shows the path on the path data page, the
+    // contour page and the main window's path browser.
+    virtual void DatenAnzeigen(bool alles = true);
+    // Shows the flush-ends setting on the contour page.
+    virtual void DatenAnzeigenBuendig();
     // Everything the pages show for this path. hauptSeite is the main page on
     // show (1 the drawing view with the edit page), lastPfad the project's
     // last path index and materialHoehe its material height.

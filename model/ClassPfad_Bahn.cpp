@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace ModClass {
 
@@ -42,10 +43,51 @@ PosStruct Mittelpunkt(const PosStruct& a, const PosStruct& b)
     return {TruncInt((double(a.x) + double(b.x)) * 0.5), TruncInt((double(a.y) + double(b.y)) * 0.5)};
 }
 
+// Lines of the previous tool path that nothing else holds, taken up again
+// by the recomputation of the same path instead of freeing and allocating
+// them anew; every one is handed out as a new line.
+std::vector<std::shared_ptr<ClassLinie>> Vorrat;
+
+void VorratAufnehmen(ClassPfad::LinListe& liste)
+{
+    for (auto& l : liste)
+        if (l && l.use_count() == 1)
+            Vorrat.push_back(std::move(l));
+    liste.clear();
+}
+
+// The same for the arcs those lines carried; an arc is rebuilt by CopyTo.
+std::vector<std::shared_ptr<ClassBogen>> BogenVorrat;
+
 std::shared_ptr<ClassLinie> NeueLinie()
 {
-    return std::make_shared<ClassLinie>();
+    if (Vorrat.empty())
+        return std::make_shared<ClassLinie>();
+    auto l = std::move(Vorrat.back());
+    Vorrat.pop_back();
+    if (l->Bog && l->Bog.use_count() == 1)
+        BogenVorrat.push_back(std::move(l->Bog));
+    *l = ClassLinie();
+    return l;
 }
+
+std::shared_ptr<ClassBogen> NeuerBogen()
+{
+    if (BogenVorrat.empty())
+        return std::make_shared<ClassBogen>();
+    auto b = std::move(BogenVorrat.back());
+    BogenVorrat.pop_back();
+    return b;
+}
+
+// Frees what the recomputation did not take up again.
+struct VorratLeeren {
+    ~VorratLeeren()
+    {
+        Vorrat.clear();
+        BogenVorrat.clear();
+    }
+};
 
 }
 
@@ -89,14 +131,17 @@ void ClassPfad::AddLinieZus(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 void ClassPfad::BerechneFrsBahn()
 {
-    CFB1.clear();
-    CFB2.clear();
-    CKont1.clear();
-    CKont2.clear();
+    VorratLeeren leeren;
+    Vorrat.clear();
+    BogenVorrat.clear();
+    VorratAufnehmen(CFB1);
+    VorratAufnehmen(CFB2);
+    VorratAufnehmen(CKont1);
+    VorratAufnehmen(CKont2);
     ClsKontKreis.clear();
     ClsKontKreisZus.clear();
     ClsKontBogen.clear();
-    ClsKontLinie.clear();
+    VorratAufnehmen(ClsKontLinie);
     ClsKontLinieZus.clear();
     // A relief mark belongs to the tool path it was computed for: another
     // tool, side or vertex must never keep a relief move to an old point.
@@ -218,7 +263,7 @@ void ClassPfad::BerechneFrsPosLiRe()
         q.Parallele(*k, r, s);
         k->Richtung = k->ErmittleRichtung();
         if (q.Bog) {
-            auto b = std::make_shared<ClassBogen>();
+            auto b = NeuerBogen();
             q.Bog->CopyTo(*b, Wrap32(int64_t(q.Bog->Rad) + r));
             k->Bog = std::move(b);
         }
@@ -268,7 +313,7 @@ void ClassPfad::BerechneEckeInnen(int32_t i, int32_t k, int32_t j)
     ClassLinie l;
     l.A = {ecke.X, ecke.Y};
     l.E = p;
-    l.Init();
+    l.ErmittleLaenge();
     const int32_t d = l.Laenge;
     ClassLinie& f1 = *CFB1[size_t(i)];
     ClassLinie& f2 = *CFB1[size_t(j)];
@@ -303,6 +348,7 @@ void ClassPfad::BerechneEckeInnen(int32_t i, int32_t k, int32_t j)
 
     f1.E = p;
     f2.A = p;
+    l.Init();
     l.LinieKuerzen(Wrap32(int64_t(d) - r), 0);
     const PosStruct q = l.A;
     auto marke = std::make_shared<ClassPos>();

@@ -11,7 +11,7 @@
 #include "model/ClassFrsCode.h"
 #include "model/ClassTasche.h"
 #include "model/ClassWkz.h"
-#include "model/PrjFrsPar.h"
+#include "model/ClassPrj.h"
 #include "pages/milling/ModFraesen.h"
 
 #include <algorithm>
@@ -91,7 +91,10 @@ void ClassPfad::FraesenAnfang(int32_t x, int32_t y)
 
 void ClassPfad::UI_DrvFrsBahnBerechnen()
 {
-    PosListe schlicht, schrupp;
+    // Working lists, kept from path to path for their capacity only.
+    static PosListe schlicht, schrupp;
+    schlicht.clear();
+    schrupp.clear();
     ClsFrsBahnTasche->Init();
     ClsFrsBahnSchrupp->Init();
     ClsFrsBahnSchlicht->Init();
@@ -212,11 +215,14 @@ void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren, floa
     if (!liste || liste->empty())
         return;
 
+    ziel.reserve(liste->size() * 3 + 8);
     const int32_t tiefe = WkzTiefe();
     const int32_t nr = WkzNr();
     const auto wkz = (nr >= 0 && nr < int32_t(ModContCls::ClsWkz.size())) ? ModContCls::ClsWkz[size_t(nr)] : nullptr;
-    const int32_t stegLaenge = wkz ? wkz->PerforWeg(PrjFrsPar.PerforBreite) : 0;
-    const int32_t stegTiefe = ModMathe::MinInt(PrjFrsPar.PerforTiefe, tiefe);
+    // The bridges follow the project's perforation width and depth.
+    const auto prj = ModContCls::CPrj;
+    const int32_t stegLaenge = (wkz && prj) ? wkz->PerforWeg(prj->PerforBreite) : 0;
+    const int32_t stegTiefe = ModMathe::MinInt(prj ? prj->PerforTiefe : 0, tiefe);
 
     PosGCodeStruct rec{0, 0, tiefe, 0};
     int32_t rest = 0;
@@ -263,12 +269,12 @@ void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren, floa
             float schritt = float(double(winkel) * (bog->WiEnd > bog->WiAnf ? 1 : (bog->WiEnd < bog->WiAnf ? -1 : 0)));
             // A large arc seen at the fixed scale still keeps its chords
             // within the error bound.
-            if (fehlerGrenze && bog->Rad > 0 && schritt != 0.0f) {
-                // The last chord spans less than two steps; its error is
-                // Rad * (1 - cos(step)).
-                const double grenze = std::acos(std::max(-1.0, 1.0 - SehnenFehlerMax / double(bog->Rad)));
-                if (double(winkel) > grenze)
-                    schritt = float(schritt > 0 ? grenze : -grenze);
+            // The last chord spans less than two steps; its error is
+            // Rad * (1 - cos(step)).
+            if (fehlerGrenze && schritt != 0.0f
+                && double(bog->Rad) * (1.0 - std::cos(double(winkel))) > SehnenFehlerMax) {
+                const double grenze = std::acos(1.0 - SehnenFehlerMax / double(bog->Rad));
+                schritt = float(schritt > 0 ? grenze : -grenze);
             }
             if (schritt != 0.0f) {
                 const float bisPlus = bog->WiEnd - schritt;

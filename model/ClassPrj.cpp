@@ -9,7 +9,9 @@
 #include "model/ClassPfad.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzBereich.h"
+#include "model/PrjFrsPar.h"
 #include "model/PrjSeiten.h"
+#include "text/ClassText.h"
 
 #include <algorithm>
 
@@ -87,16 +89,32 @@ void ClassPrj::NummeriereGruppen()
         ClsGrp[i]->GrpNr = int32_t(i);
 }
 
+std::shared_ptr<ModText::ClassText> ClassPrj::AddText()
+{
+    auto t = std::make_shared<ModText::ClassText>();
+    ClsText.push_back(t);
+    t->SetTextNr(LastText());
+    return t;
+}
+
 void ClassPrj::NummeriereTexte()
 {
-    // Texts are numbered by the text object itself; the list has none until
-    // the text model is bound (see TextSektion).
+    for (size_t i = 0; i < ClsText.size(); ++i)
+        ClsText[i]->SetTextNr(int32_t(i));
 }
 
 // ---- recomputation ----
 
+void ClassPrj::FrsParSetzen() const
+{
+    PrjFrsPar.MatPos = MatPos;
+    PrjFrsPar.PerforBreite = PerforBreite;
+    PrjFrsPar.PerforTiefe = PerforTiefe;
+}
+
 void ClassPrj::BerechneFraesBahnen(bool)
 {
+    FrsParSetzen();
     for (const auto& g : ClsGrp) {
         switch (g->IstSpezFkt) {
         case 0:
@@ -111,6 +129,8 @@ void ClassPrj::BerechneFraesBahnen(bool)
             break;
         }
     }
+    for (const auto& t : ClsText)
+        t->BerechneFrsBahn();
     MinMaxErmitteln();
 }
 
@@ -155,8 +175,9 @@ void ClassPrj::DatenAenderungMitWkz(bool zeichnen)
     WkzBereichErmitteln();
     if (auto g = ModContCls::CAktGrp)
         g->DatenAnzeigen(true);
-    if (auto p = ModContCls::CAktPfad; p && PrjSeiten.PfadFrsBahn)
-        PrjSeiten.PfadFrsBahn(*p);
+    FrsParSetzen();
+    if (auto p = ModContCls::CAktPfad)
+        p->BerechneFrsBahn();
     RefreshTaschen();
     if (PrjSeiten.TesteProjekt)
         PrjSeiten.TesteProjekt();
@@ -188,6 +209,11 @@ void ClassPrj::MinMaxErmitteln()
         default:
             break;
         }
+    }
+    for (const auto& t : ClsText) {
+        CDimKontur->DimErweitern(*t->CDimKontur);
+        CDimFrsPfad->DimErweitern(*t->CDimFrsPfad);
+        CDimFrsBahn->DimErweitern(*t->CDimFrsBahn);
     }
 }
 
@@ -312,6 +338,7 @@ void PrjModellAnbinden()
             return;
         ModContCls::CAktGrp = p->ClsGrp.front();
         ModContCls::CAktPfad = p->ClsPfad.empty() ? std::make_shared<ClassPfad>() : p->ClsPfad.front();
+        ModContCls::CAktText = p->ClsText.empty() ? std::make_shared<ModText::ClassText>() : p->ClsText.front();
         p->BerechneFraesBahnen(true);
         p->RefreshTaschen();
     };

@@ -83,10 +83,11 @@ public:
     QString DatumErstellt;
     QString Beschreibung;                     // line breaks stored as "~"
 
-    // Sections of the project file whose page is not there to read and write
-    // them are kept as read and written back unchanged.
+    // The nesting section as read, written back unchanged while the nesting
+    // page is not there to read and write it.
     Eintraege NutzSektion;                    // "Nutz_Anf" .. "Nutz_End"
-    Eintraege TextSektion;                    // "T_Anz" and the text records
+    // The tools of the texts in their milling order (kept by the text sort).
+    std::vector<int32_t> ReihenfWkzText;
 
     // ---- sizes ----
     int32_t GroesseX() const { return CDimMat->Rechts; }
@@ -105,6 +106,7 @@ public:
     // ---- adding and numbering ----
     std::shared_ptr<ClassPfad> AddPfad();
     std::shared_ptr<ClassGruppe> AddGruppe();
+    std::shared_ptr<ModText::ClassText> AddText();
     void NummerierePfade();
     void NummeriereGruppen();
     void NummeriereTexte();
@@ -148,6 +150,15 @@ public:
     void LoescheGruppe(int32_t g);
     int32_t LoescheSpzFktPfade(int32_t g);
     int32_t TextGruppeErmitteln(int32_t wkz) const;
+    void LoescheText(int32_t a);
+    // Puts the text into the text group of its tool (made when the tool has
+    // none) and makes that group current.
+    void TextGruppeNeu(ModText::ClassText& text);
+    void TextAusGrpEntfernen(const ModText::ClassText& text);
+    int32_t ErsterTextVonWkz(int32_t wkz) const;
+    int32_t LetzterTextVonWkz(int32_t wkz) const;
+    // Enables the text pages' controls when the project has a text.
+    void TextVorhanden();
 
     // ---- data panel ----
     PrjAnzeige AnzeigeErmitteln() const;
@@ -158,8 +169,14 @@ public:
     // The notice of the tool pass (also used by the tests).
     static QString TxtWkzNichtKompatibel();
 
+    // Hands material position and perforation to the tool-path computation.
+    void FrsParSetzen() const;
+
 private:
     void WkzPass();
+    // The number of the text group of tool wkz; a new text group with its
+    // placeholder path when the tool has none.
+    int32_t TextGruppeHolen(int32_t wkz);
 };
 
 // A section of FilePrj as it stands: the entries from key `anf` to key `end`

@@ -5,6 +5,7 @@
 #include "core/ModEingabe.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassNutzen.h"
+#include "model/PrjFrsPar.h"
 #include "model/PrjSeiten.h"
 
 namespace ModClass {
@@ -24,7 +25,7 @@ PrjAnzeige ClassPrj::AnzeigeErmitteln() const
     a.TextPerforTiefe = ModEingabe::Fmt2(PerforTiefe);
     if (PerforBreite >= 0 && PerforBreite < int32_t(PerfBreite.size()))
         a.ButPerfBreiteCap = QString::fromUtf8(PerfBreite[size_t(PerforBreite)]);
-    a.TextButtonsEna = LastText() >= 0 || !TextSektion.empty();
+    a.TextButtonsEna = LastText() >= 0;
     a.SpezFkt = HatSpezFkt;
     return a;
 }
@@ -32,9 +33,8 @@ PrjAnzeige ClassPrj::AnzeigeErmitteln() const
 void ClassPrj::DatenAnzeigen()
 {
     const PrjAnzeige a = AnzeigeErmitteln();
-    const int32_t w = GroesseX(), h = GroesseY();
-    ModDiverses::NutzOfsX = {0, h, w, 0};
-    ModDiverses::NutzOfsY = {0, 0, h, w};
+    FrsParSetzen();
+    PrjFrsPar.NutzOfsSetzen(GroesseX(), GroesseY());
     if (PrjSeiten.ProjektAnzeigen)
         PrjSeiten.ProjektAnzeigen(a);
     if ((HatSpezFkt == 1 || HatSpezFkt == 2) && PrjSeiten.MensDatenAnzeigen)

@@ -7,6 +7,8 @@
 #include "model/ClassPfad.h"
 #include "model/ClassWkz.h"
 #include "model/PrjSeiten.h"
+#include "text/ClassText.h"
+#include "text/ModText.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -169,12 +171,7 @@ void ClassPrj::DictErstellen()
         g->DictErstellen();
     d.set(QStringLiteral("PrjGrp_End"), "---");
 
-    d.set(QStringLiteral("PrjTxt_Anf"), "---");
-    if (ClsText.empty() && !TextSektion.empty())
-        SektionSchreiben(TextSektion);
-    else
-        d.set(QStringLiteral("T_Anz"), LastText());
-    d.set(QStringLiteral("PrjTxt_End"), "---");
+    ModText::TexteDictErstellen(ClsText);
 
     d.set(QStringLiteral("PrjPfad_Anf"), "---");
     d.set(QStringLiteral("P_Anz"), LastPfad());
@@ -238,14 +235,7 @@ void ClassPrj::DictAuslesen()
     }
     ModContCls::CAktGrp = ClsGrp.front();
 
-    // Texts: carried as they stand until the text model reads them.
-    ClsText.clear();
-    TextSektion.clear();
-    if (zahl("T_Anz", -1) >= 0) {
-        TextSektion = SektionLesen(QStringLiteral("T_Anz"), QStringLiteral("PrjTxt_End"), true);
-        if (!TextSektion.empty())
-            TextSektion.pop_back();
-    }
+    ModText::TexteDictAuslesen(ClsText, GroesseX(), GroesseY());
 
     const int32_t pAnz = AnzahlBegrenzt(zahl("P_Anz", -1));
     ClsPfad.clear();
@@ -256,8 +246,13 @@ void ClassPrj::DictAuslesen()
         if (p->GrpNr < 0 || p->GrpNr > LastGrp())
             p->GrpNr = 0;
     }
+    // A text that names no group goes to the text group of its tool.
+    for (const auto& t : ClsText)
+        if (t->GrpNr < 0 || t->GrpNr > LastGrp())
+            t->GrpNr = TextGruppeHolen(t->WkzNr());
 
     WkzPass();
+    FrsParSetzen();
 }
 
 // The stored tools against the tool table. A table tool takes at most one
@@ -385,8 +380,7 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
             continue;
         p->GrpNr = neueGrp;
         ClsPfad.push_back(p);
-        if (PrjSeiten.PfadFrsBahn)
-            PrjSeiten.PfadFrsBahn(*p);
+        p->BerechneFrsBahn();
         angehaengt = true;
     }
     if (angehaengt) {
@@ -394,6 +388,25 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
         g->GrpName = name;
         g->MinMaxErmitteln();
         g->GrpPos = {g->CDimKontur->MitteX(), g->CDimKontur->MitteY()};
+    }
+
+    // Texts: each goes among the texts of its tool, in front of those the
+    // project had, and into the text group of its tool (made when the tool
+    // has none), so that its group number always names its own text group.
+    const int32_t tAnz = ModText::TextAnzLesen(d);
+    int32_t letztesWkz = -1, einfuegen = 0;
+    for (int32_t n = 0; n <= tAnz; ++n) {
+        auto t = std::make_shared<ModText::ClassText>();
+        t->DictAuslesen(n, GroesseX(), GroesseY());
+        if (t->WkzNr() != letztesWkz) {
+            letztesWkz = t->WkzNr();
+            einfuegen = ErsterTextVonWkz(letztesWkz);
+            if (einfuegen < 0)
+                einfuegen = 0;
+        }
+        t->GrpNr = TextGruppeHolen(t->WkzNr());
+        ClsText.insert(ClsText.begin() + einfuegen, t);
+        ++einfuegen;
     }
 
     NummerierePfade();

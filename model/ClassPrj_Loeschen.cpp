@@ -4,6 +4,8 @@
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
 #include "model/PrjSeiten.h"
+#include "text/ClassText.h"
+#include "text/ModText.h"
 
 #include <algorithm>
 
@@ -19,6 +21,12 @@ void ClassPrj::LoescheGruppe(int32_t g)
     for (const auto& p : ClsPfad)
         if (p->GrpNr > g)
             --p->GrpNr;
+    for (int32_t i = LastText(); i >= 0; --i)
+        if (ClsText[size_t(i)]->GrpNr == g)
+            ClsText.erase(ClsText.begin() + i);
+    for (const auto& t : ClsText)
+        if (t->GrpNr > g)
+            --t->GrpNr;
     for (int32_t i = LastGrp(); i >= 1; --i)
         if (ClsGrp[size_t(i)]->GrpNr > g)
             --ClsGrp[size_t(i)]->GrpNr;
@@ -73,6 +81,108 @@ int32_t ClassPrj::TextGruppeErmitteln(int32_t wkz) const
         if (g->IstSpezFkt == 4 && g->WkzNr == wkz)
             return g->GrpNr;
     return -1;
+}
+
+
+int32_t ClassPrj::TextGruppeHolen(int32_t wkz)
+{
+    const int32_t vorhanden = TextGruppeErmitteln(wkz);
+    if (vorhanden >= 0)
+        return vorhanden;
+    auto g = AddGruppe();
+    g->GrpName = QStringLiteral("TEXT");
+    g->IstSpezFkt = 4;
+    g->WkzNr = wkz;
+    auto p = AddPfad();
+    p->GrpNr = g->GrpNr;
+    p->IstSpezFkt = 4;
+    p->SetWkzNr(wkz);
+    return g->GrpNr;
+}
+
+void ClassPrj::TextGruppeNeu(ModText::ClassText& text)
+{
+    const bool neu = TextGruppeErmitteln(text.WkzNr()) < 0;
+    const int32_t g = TextGruppeHolen(text.WkzNr());
+    ModContCls::CAktGrp = ClsGrp[size_t(g)];
+    if (neu)
+        WkzBereichErmitteln();
+    text.GrpNr = g;
+}
+
+int32_t ClassPrj::ErsterTextVonWkz(int32_t wkz) const
+{
+    for (size_t i = 0; i < ClsText.size(); ++i)
+        if (ClsText[i]->WkzNr() == wkz)
+            return int32_t(i);
+    return -1;
+}
+
+int32_t ClassPrj::LetzterTextVonWkz(int32_t wkz) const
+{
+    int32_t i = ErsterTextVonWkz(wkz);
+    if (i < 0)
+        return -1;
+    while (i < LastText() && ClsText[size_t(i) + 1]->WkzNr() == wkz)
+        ++i;
+    return i;
+}
+
+namespace {
+// Whether group g is a text group that no text but `text` belongs to: only
+// such a group may go with the text.
+bool NurTextgruppeVon(const ClassPrj& prj, const ModText::ClassText& text)
+{
+    const int32_t g = text.GrpNr;
+    if (g < 0 || g > prj.LastGrp() || prj.ClsGrp[size_t(g)]->IstSpezFkt != 4)
+        return false;
+    for (const auto& t : prj.ClsText)
+        if (t.get() != &text && t->GrpNr == g)
+            return false;
+    return true;
+}
+}
+
+void ClassPrj::LoescheText(int32_t a)
+{
+    if (ClsText.empty() || a < 0 || a > LastText())
+        return;
+    const auto text = ClsText[size_t(a)];
+    const int32_t erster = ErsterTextVonWkz(text->WkzNr());
+    const int32_t letzter = LetzterTextVonWkz(text->WkzNr());
+    if (erster == letzter && NurTextgruppeVon(*this, *text))
+        LoescheGruppe(text->GrpNr);
+    // The text goes in any case, also when its group was not its own.
+    auto it = std::find(ClsText.begin(), ClsText.end(), text);
+    if (it != ClsText.end())
+        ClsText.erase(it);
+
+    ModContCls::CAktText = ClsText.empty() ? std::make_shared<ModText::ClassText>() : ClsText.back();
+    if (PrjSeiten.TextDatenAnzeigen)
+        PrjSeiten.TextDatenAnzeigen();
+    NummeriereTexte();
+    NummerierePfade();
+    NummeriereGruppen();
+    ModText::TextSortieren(ClsText, ReihenfWkzText);
+    ModDiverses::PrjGeandert = true;
+    TextVorhanden();
+    MinMaxErmitteln();
+    WkzBereichErmitteln();
+}
+
+void ClassPrj::TextAusGrpEntfernen(const ModText::ClassText& text)
+{
+    for (const auto& t : ClsText)
+        if (t.get() != &text && t->WkzNr() == text.WkzNr())
+            return;
+    if (NurTextgruppeVon(*this, text))
+        LoescheGruppe(text.GrpNr);
+}
+
+void ClassPrj::TextVorhanden()
+{
+    if (PrjSeiten.TextGrpEnable)
+        PrjSeiten.TextGrpEnable(LastText() >= 0);
 }
 
 }

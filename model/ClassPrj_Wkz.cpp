@@ -7,6 +7,7 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzBereich.h"
 #include "model/PrjSeiten.h"
+#include "text/ClassText.h"
 
 namespace ModClass {
 
@@ -18,6 +19,9 @@ void ClassPrj::WkzVerwendet()
     for (const auto& p : ClsPfad)
         if (p->CWkz)
             p->CWkz->Verwendet = true;
+    for (const auto& t : ClsText)
+        if (t->CWkz)
+            t->CWkz->Verwendet = true;
     auto markiere = [](int32_t nr) {
         if (nr >= 0 && nr < int32_t(ModContCls::ClsWkz.size()) && ModContCls::ClsWkz[size_t(nr)])
             ModContCls::ClsWkz[size_t(nr)]->Verwendet = true;
@@ -67,6 +71,9 @@ void ClassPrj::WkzNrAendern(int32_t alt, int32_t neu)
     for (const auto& g : ClsGrp)
         if (g->WkzNr == alt)
             g->WkzNr = neu;
+    for (const auto& t : ClsText)
+        if (t->WkzNr() == alt)
+            t->SetWkzNr(neu);
     if ((HatSpezFkt == 1 || HatSpezFkt == 2) && PrjSeiten.MensSetWkzNr)
         PrjSeiten.MensSetWkzNr(neu);
     // A guitar neck keeps its cutter: the neck page owns its tool number.

@@ -43,12 +43,13 @@ struct PrjSeitenHooks {
     std::function<void(int32_t, int32_t, bool)> GHAnzeigenUmrisse;
     std::function<void(int32_t, int32_t, bool)> GHAnzeigNormSchrupp;
 
-    // ---- tool-path computation of a path ----
-    std::function<void(ClassPfad&)> PfadFrsBahn;  // tool path and its boxes
-
     // ---- data panels: the pages copy the records into their controls ----
     std::function<void(const PrjAnzeige&)> ProjektAnzeigen;
     std::function<void(const GrpAnzeige&)> GruppeAnzeigen;
+
+    // ---- text pages ----
+    std::function<void(bool)> TextGrpEnable;      // text data and text tool pages
+    std::function<void()> TextDatenAnzeigen;      // the current text on its page
 
     // ---- drawing view, checks ----
     std::function<void()> ZeichAnzeigen;       // redraw of the edit view

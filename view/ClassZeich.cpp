@@ -1,12 +1,27 @@
 #include "view/ClassZeich.h"
 
+#include "core/Canvas.h"
 #include "core/ModMathe.h"
+#include "model/ClassPfad.h"
+#include "model/ClassVector.h"
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace ModClass {
+
+namespace {
+
+// The scale a conversion divides by: a view that was never fitted counts one
+// micrometre per pixel instead of dividing by zero.
+double Massstab(float mmProPix)
+{
+    return mmProPix > 0.0f ? double(mmProPix) : 1.0;
+}
+
+}
 
 ClassZeich::ClassZeich()
     : CDimFenster(std::make_shared<ClassMinMax>())
@@ -42,12 +57,12 @@ int32_t ClassZeich::Pix2mmY(int32_t py) const
 
 int32_t ClassZeich::mm2PixX(int32_t x) const
 {
-    return ModMathe::TruncInt((double(x) - double(ZoomOfsLinks)) / double(mmProPix));
+    return ModMathe::TruncInt((double(x) - double(ZoomOfsLinks)) / Massstab(mmProPix));
 }
 
 int32_t ClassZeich::mm2PixY(int32_t y) const
 {
-    return ModMathe::TruncInt((double(ZoomOfsOben) - double(y)) / double(mmProPix));
+    return ModMathe::TruncInt((double(ZoomOfsOben) - double(y)) / Massstab(mmProPix));
 }
 
 void ClassZeich::Z_Starten()
@@ -80,24 +95,40 @@ void ClassZeich::Z_Starten()
     mPainter->setPen(pen);
     GraphRechteck(0, 0, w - 3, h);
 
-    // Fit the requested window. A window without width or height would give
-    // no scale: the previous scale and offsets stay then.
-    const double b = ModMathe::Wrap32(int64_t(CDimFenster->Rechts) - CDimFenster->Links);
-    const double hw = ModMathe::Wrap32(int64_t(CDimFenster->Oben) - CDimFenster->Unten);
-    if (b > 0 && hw > 0) {
-        const float fx = float(double(w - 2) / b);
-        const float fy = float(double(h - 2) / hw);
-        if (fx > fy) {
+    // Fit the requested window. Widths are taken in 64 bit, so a window
+    // spanning the whole 32-bit range does not wrap.
+    const double b = double(int64_t(CDimFenster->Rechts) - CDimFenster->Links);
+    const double hw = double(int64_t(CDimFenster->Oben) - CDimFenster->Unten);
+    const double links = CDimFenster->Links;
+    const double oben = CDimFenster->Oben;
+    bool hoeheBegrenzt = false;
+    bool gepasst = true;
+    if (b > 0 && hw > 0)
+        hoeheBegrenzt = float(double(w - 2) / b) > float(double(h - 2) / hw);
+    else if (hw > 0)
+        hoeheBegrenzt = true;          // a window without width: its height fits
+    else if (b <= 0)
+        gepasst = false;               // neither width nor height
+    if (gepasst) {
+        if (hoeheBegrenzt) {
             mmProPix = float(hw / double(h));
-            ZoomOfsLinks = ModMathe::TruncInt(double(CDimFenster->Links)
-                                              + (b - double(w) * double(mmProPix)) * 0.5);
+            ZoomOfsLinks = ModMathe::TruncInt(links + (std::max(b, 0.0) - double(w) * double(mmProPix)) * 0.5);
             ZoomOfsOben = CDimFenster->Oben;
         } else {
             mmProPix = float(b / double(w));
             ZoomOfsLinks = CDimFenster->Links;
-            ZoomOfsOben = ModMathe::TruncInt(double(CDimFenster->Oben)
-                                             + (double(h) * double(mmProPix) - hw) * 0.5);
+            ZoomOfsOben = ModMathe::TruncInt(oben + (double(h) * double(mmProPix) - std::max(hw, 0.0)) * 0.5);
         }
+    }
+    // A window too small or too large for a sane scale is shown at the
+    // nearest limit, centred on the window; a view never fitted before gets
+    // 1 micrometre per pixel.
+    const bool unfertig = !(mmProPix > 0.0f);
+    if (unfertig || mmProPix < MinMmProPix || mmProPix > MaxMmProPix) {
+        mmProPix = unfertig ? 1.0f : std::clamp(mmProPix, MinMmProPix, MaxMmProPix);
+        const double s = mmProPix;
+        ZoomOfsLinks = ModMathe::TruncInt(links + (std::max(b, 0.0) - double(w) * s) * 0.5);
+        ZoomOfsOben = ModMathe::TruncInt(oben + (double(h) * s - std::max(hw, 0.0)) * 0.5);
     }
     SnapRadius = ModMathe::TruncInt(double(mmProPix) * 6.0);
     CDimZoom->Links = Pix2mmX(0);
@@ -135,8 +166,12 @@ void ClassZeich::Z_Fertig()
             ModDiverses::Graph = nullptr;
         mPainter.reset();
     }
-    // The canvas paints PicZeich as its backdrop and its overlays on top.
-    c->update();
+    // The picture becomes the canvas's backdrop; its paint pass draws the
+    // overlays on top.
+    if (auto* canvas = qobject_cast<::Canvas*>(c))
+        canvas->setBackdrop(PicZeich);
+    else
+        c->update();
 }
 
 void ClassZeich::Z_ZoomMaus()
@@ -166,7 +201,7 @@ void ClassZeich::Z_LiniePos(int32_t x1, int32_t y1, int32_t x2, int32_t y2) cons
 
 void ClassZeich::Z_KreisMM(int32_t x, int32_t y, int32_t r) const
 {
-    const int32_t rp = ModMathe::TruncInt(double(r) / double(mmProPix));
+    const int32_t rp = ModMathe::TruncInt(double(r) / Massstab(mmProPix));
     const int32_t px = mm2PixX(x);
     const int32_t py = mm2PixY(y);
     const int32_t d = ModMathe::Wrap32(2 * int64_t(rp));
@@ -247,17 +282,18 @@ void ClassZeich::GraphLinie(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 namespace {
 
-// A rectangle of w x h pixels from (x, y); a negative size extends to the
-// left or upwards. Empty when a size is 0.
+// A rectangle of w x h pixels that starts at pixel (x, y); a negative size
+// extends from there to the left or upwards, (x, y) included. Empty when a
+// size is 0.
 QRect Normiert(int32_t x, int32_t y, int32_t w, int32_t h)
 {
     int64_t l = x, t = y, bw = w, bh = h;
     if (bw < 0) {
-        l += bw;
+        l += bw + 1;
         bw = -bw;
     }
     if (bh < 0) {
-        t += bh;
+        t += bh + 1;
         bh = -bh;
     }
     auto clip = [](int64_t v) { return int(std::clamp<int64_t>(v, -(1 << 28), 1 << 28)); };
@@ -304,6 +340,375 @@ void ClassZeich::GraphOval(int32_t x, int32_t y, int32_t w, int32_t h)
     g->setBrush(Qt::NoBrush);
     g->drawEllipse(r.adjusted(0, 0, -1, -1));
     g->restore();
+}
+
+
+// ---- primitives ----
+
+int32_t ClassZeich::Summe(int32_t a, int32_t b)
+{
+    return int32_t(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX));
+}
+
+void ClassZeich::LinieAuf(QPainter* g, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (g)
+        g->drawLine(x1, y1, x2, y2);
+}
+
+namespace {
+
+// Pixel size of a micrometre length, rounded to whole pixels.
+int32_t PixGroesse(int32_t mm, float mmProPix)
+{
+    return ModMathe::TruncInt(std::round(double(mm) / Massstab(mmProPix)));
+}
+
+void FarbeAuf(QPainter* g, const QColor& c)
+{
+    QPen pen = g->pen();
+    pen.setColor(c);
+    g->setPen(pen);
+}
+
+}
+
+void ClassZeich::Z_Rechteck(int32_t x, int32_t y, int32_t w, int32_t h) const
+{
+    // The outline runs from the corner pixel rightwards and upwards; the
+    // corner's own row is the bottom row.
+    const int32_t px = mm2PixX(x);
+    const int32_t py = mm2PixY(y);
+    GraphRechteck(px, Summe(py, 1), PixGroesse(w, mmProPix), -PixGroesse(h, mmProPix));
+}
+
+void ClassZeich::Z_RechteckFill(int32_t x, int32_t y, int32_t w, int32_t h) const
+{
+    const int32_t px = mm2PixX(x);
+    const int32_t py = mm2PixY(y);
+    GraphRechteckFill(px, Summe(py, 1), PixGroesse(w, mmProPix), -PixGroesse(h, mmProPix));
+}
+
+void ClassZeich::Z_KreisPix(int32_t x, int32_t y, int32_t r)
+{
+    const int32_t d = ModMathe::Wrap32(2 * int64_t(r));
+    GraphOval(Summe(x, -r), Summe(y, -r), d, d);
+}
+
+void ClassZeich::Z_CursorLinieOfs() const
+{
+    if (!ModDiverses::Graph)
+        return;
+    GraphFarbe(QColor(0, 0, 0));
+    GraphLinie(MausDownPixX, MausDownPixY, mMausPixX, mMausPixY);
+}
+
+void ClassZeich::Z_CursorLinie(QPainter* g) const
+{
+    if (!g || !CVec)
+        return;
+    FarbeAuf(g, QColor(0, 0, 0));
+    g->drawLine(mm2PixX(CVec->X), mm2PixY(CVec->Y), mMausPixX, mMausPixY);
+}
+
+void ClassZeich::Z_CursorPosToMaus(const ModDiverses::PosStruct& p, QPainter* g) const
+{
+    if (!g)
+        return;
+    FarbeAuf(g, QColor(0, 0, 0));
+    g->drawLine(mm2PixX(p.x), mm2PixY(p.y), mMausPixX, mMausPixY);
+}
+
+void ClassZeich::Z_LiniePosToPos(QPainter* g, const ModDiverses::PosStruct& p1,
+                                 const ModDiverses::PosStruct& p2) const
+{
+    LinieAuf(g, mm2PixX(p1.x), mm2PixY(p1.y), mm2PixX(p2.x), mm2PixY(p2.y));
+}
+
+void ClassZeich::Z_MausFenster(QPainter* g) const
+{
+    if (!g)
+        return;
+    // The outline helpers draw on the current graphics; lend them g.
+    QPainter* alt = ModDiverses::Graph;
+    ModDiverses::Graph = g;
+    GraphRechteck(MausDownPixX, MausDownPixY, FensterBreite(), FensterHoehe());
+    ModDiverses::Graph = alt;
+}
+
+void ClassZeich::Z_NachZeichnenPfad(QPainter* g, const ClassPfad& pfad, int32_t dx, int32_t dy) const
+{
+    if (!g || pfad.CVec.empty())
+        return;
+    int32_t px = mm2PixX(Summe(pfad.CVec[0]->X, dx));
+    int32_t py = mm2PixY(Summe(pfad.CVec[0]->Y, dy));
+    if (pfad.PfadTyp == 2) {
+        const int32_t groesse = std::max(g->pen().width(), 1) == 1 ? 3 : 5;
+        const int32_t rand = groesse / 2;
+        g->fillRect(QRect(px - rand, py - rand, groesse, groesse), g->pen().color());
+        return;
+    }
+    for (size_t k = 1; k < pfad.CVec.size(); ++k) {
+        const int32_t qx = mm2PixX(Summe(pfad.CVec[k]->X, dx));
+        const int32_t qy = mm2PixY(Summe(pfad.CVec[k]->Y, dy));
+        g->drawLine(px, py, qx, qy);
+        px = qx;
+        py = qy;
+    }
+}
+
+// ---- snap searches ----
+
+namespace {
+
+constexpr int32_t KeinAbstand = 2147483647;
+
+bool PunktSichtbar(const ClassMinMax& v, int32_t x, int32_t y)
+{
+    return v.Links <= x && x <= v.Rechts && v.Unten <= y && y <= v.Oben;
+}
+
+bool BoxSichtbar(const ClassMinMax& v, const ClassMinMax& b)
+{
+    return v.Links <= b.Rechts && b.Links <= v.Rechts && v.Unten <= b.Oben && b.Unten <= v.Oben;
+}
+
+// No vertex of a path whose box lies at least `best` away along both axes
+// from the mouse (and does not hold it) can be nearer than `best`.
+bool BoxZuWeit(const ClassMinMax& b, int32_t mx, int32_t my, int32_t best, bool mausDrin)
+{
+    if (mausDrin)
+        return false;
+    auto ab = [](int32_t a, int32_t c) { return std::llabs(int64_t(a) - c); };
+    return ab(mx, b.Links) >= best && ab(mx, b.Rechts) >= best && ab(my, b.Unten) >= best
+        && ab(my, b.Oben) >= best;
+}
+
+int32_t WkzTyp(const ClassPfad& p)
+{
+    return p.GetWkzTyp();
+}
+
+}
+
+bool ClassZeich::MausInBox(const ClassMinMax& b) const
+{
+    return b.Links <= MausMmX && MausMmX <= b.Rechts && b.Unten <= MausMmY && MausMmY <= b.Oben;
+}
+
+bool ClassZeich::Z_MausImPfad(const ClassPfad& p) const
+{
+    return p.CDimKontur && MausInBox(*p.CDimKontur);
+}
+
+void ClassZeich::FangeVec(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool ohneKontur,
+                          bool nurGruppe, int32_t aktGrp, bool mitKreis)
+{
+    MinAbst = KeinAbstand;
+    CPfad.reset();
+    PfadNr = -1;
+    CVec.reset();
+    VecNr = -1;
+    CGrp.reset();
+    GrpNr = -1;
+    CText.reset();
+    TextNr = -1;
+    const ClassMinMax& v = *CDimZoom;
+    int32_t bestI = -1, bestK = -1;
+    for (size_t i = 0; i < pfade.size(); ++i) {
+        const ClassPfad* p = pfade[i].get();
+        if (!p || !p->CDimKontur)
+            continue;
+        if (p->IstSpezFkt == 1 || p->IstSpezFkt == 2 || p->IstSpezFkt == 4)
+            continue;
+        if (p->PfadTyp == 2 && !mitKreis)
+            continue;
+        if (ohneKontur && WkzTyp(*p) == 0)
+            continue;
+        if (nurGruppe && p->GrpNr != aktGrp)
+            continue;
+        const ClassMinMax& b = *p->CDimKontur;
+        if (!BoxSichtbar(v, b))
+            continue;
+        if (MinAbst != KeinAbstand && BoxZuWeit(b, MausMmX, MausMmY, MinAbst, Z_MausImPfad(*p)))
+            continue;
+        for (size_t k = 0; k < p->CVec.size(); ++k) {
+            const ClassVector& q = *p->CVec[k];
+            if (!PunktSichtbar(v, q.X, q.Y))
+                continue;
+            const int32_t d = ModMathe::AbstandXY(MausMmX, MausMmY, q.X, q.Y);
+            if (d < MinAbst) {
+                MinAbst = d;
+                bestI = int32_t(i);
+                bestK = int32_t(k);
+            }
+        }
+    }
+    if (bestI < 0)
+        return;
+    PfadNr = bestI;
+    CPfad = pfade[size_t(bestI)];
+    VecNr = bestK;
+    CVec = CPfad->CVec[size_t(bestK)];
+    GrpNr = CPfad->GrpNr;
+}
+
+void ClassZeich::FangeSort(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool nurGruppe,
+                           int32_t aktGrp, int32_t sortWkz)
+{
+    MinAbst = KeinAbstand;
+    CPfad.reset();
+    PfadNr = -1;
+    CVec.reset();
+    VecNr = -1;
+    CGrp.reset();
+    GrpNr = -1;
+    CText.reset();
+    TextNr = -1;
+    const ClassMinMax& v = *CDimZoom;
+    int32_t bestI = -1, bestK = -1;
+    for (size_t i = 0; i < pfade.size(); ++i) {
+        const ClassPfad* p = pfade[i].get();
+        if (!p || !p->CDimKontur)
+            continue;
+        if (nurGruppe && p->GrpNr != aktGrp)
+            continue;
+        if (p->IstSpezFkt == 3)
+            continue;
+        const ClassMinMax& b = *p->CDimKontur;
+        if (!BoxSichtbar(v, b))
+            continue;
+        if (MinAbst != KeinAbstand && BoxZuWeit(b, MausMmX, MausMmY, MinAbst, Z_MausImPfad(*p)))
+            continue;
+        if (sortWkz != -1 && p->WkzNr() != sortWkz)
+            continue;
+        for (size_t k = 0; k < p->CVec.size(); ++k) {
+            const ClassVector& q = *p->CVec[k];
+            if (!PunktSichtbar(v, q.X, q.Y))
+                continue;
+            const int32_t d = ModMathe::AbstandXY(MausMmX, MausMmY, q.X, q.Y);
+            if (d < MinAbst) {
+                MinAbst = d;
+                bestI = int32_t(i);
+                bestK = int32_t(k);
+            }
+        }
+    }
+    if (bestI < 0)
+        return;
+    PfadNr = bestI;
+    CPfad = pfade[size_t(bestI)];
+    VecNr = bestK;
+    CVec = CPfad->CVec[size_t(bestK)];
+    GrpNr = CPfad->GrpNr;
+}
+
+void ClassZeich::FangeLinie(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool mitHals)
+{
+    MinAbst = KeinAbstand;
+    PfadNr = -1;
+    VecNr = -1;
+    const ClassMinMax& v = *CDimZoom;
+    int32_t bestI = -1, bestK = -1;
+    // Every qualifying path is measured, so the nearest segment of the whole
+    // project is found and not only one of the first path.
+    for (size_t i = 0; i < pfade.size(); ++i) {
+        const ClassPfad* p = pfade[i].get();
+        if (!p || !p->CDimKontur)
+            continue;
+        if (WkzTyp(*p) == 0 || !BoxSichtbar(v, *p->CDimKontur))
+            continue;
+        if (p->IstSpezFkt == 3 && !mitHals)
+            continue;
+        for (size_t k = 0; k + 1 < p->CVec.size(); ++k) {
+            const ModDiverses::PosStruct m = ModMathe::MitteLinieVec(p->CVec[k], p->CVec[k + 1]);
+            const int32_t d = ModMathe::AbstandXY(MausMmX, MausMmY, m.x, m.y);
+            if (d < MinAbst) {
+                MinAbst = d;
+                bestI = int32_t(i);
+                bestK = int32_t(k);
+            }
+        }
+    }
+    if (bestI < 0) {
+        CPfad.reset();
+        CVec.reset();
+    } else {
+        PfadNr = bestI;
+        VecNr = bestK;
+        CPfad = pfade[size_t(bestI)];
+        CVec = CPfad->CVec[size_t(bestK)];
+    }
+    CText.reset();
+    TextNr = -1;
+}
+
+void ClassZeich::FangeBuendig(const std::vector<std::shared_ptr<ClassPfad>>& pfade, int32_t aktGrp,
+                              int32_t a, int32_t b)
+{
+    int32_t best = KeinAbstand;
+    int32_t bestPfad = -1, bestVec = -1;
+    for (size_t i = 0; i < pfade.size(); ++i) {
+        const ClassPfad* p = pfade[i].get();
+        if (!p || p->CVec.empty())
+            continue;
+        if (p->IstSpezFkt > 0 || p->GrpNr != aktGrp || p->PfadTyp != 0)
+            continue;
+        if (!p->ImFenster() || WkzTyp(*p) == 0)
+            continue;
+        const int32_t letzter = p->LastVec();
+        const bool dieser = int32_t(i) == a;
+        if (!(dieser && b == 0)) {
+            const int32_t d = ModMathe::AbstandXY(MausMmX, MausMmY, p->CVec[0]->X, p->CVec[0]->Y);
+            if (d < best) {
+                best = d;
+                bestPfad = int32_t(i);
+                bestVec = 0;
+            }
+        }
+        if (!(dieser && b == letzter)) {
+            const ClassVector& e = *p->CVec[size_t(letzter)];
+            const int32_t d = ModMathe::AbstandXY(MausMmX, MausMmY, e.X, e.Y);
+            if (d < best) {
+                best = d;
+                bestPfad = int32_t(i);
+                bestVec = letzter;
+            }
+        }
+    }
+    PfadNr = bestPfad;
+    VecNr = bestVec;
+    if (bestPfad >= 0) {
+        CPfad = pfade[size_t(bestPfad)];
+        CVec = CPfad->CVec[size_t(bestVec)];
+    }
+}
+
+bool ClassZeich::FangeHilfslinien(const std::array<std::array<int32_t, 5>, 2>& hilfLin,
+                                  ModDiverses::PosStruct& pos) const
+{
+    bool treffer = false;
+    for (size_t i = 0; i < 5; ++i) {
+        const int32_t y = hilfLin[0][i];
+        if (y >= 0 && std::llabs(int64_t(y) - MausMmY) < SnapRadius) {
+            pos.y = y;
+            treffer = true;
+        }
+        const int32_t x = hilfLin[1][i];
+        if (x >= 0 && std::llabs(int64_t(x) - MausMmX) < SnapRadius) {
+            pos.x = x;
+            treffer = true;
+        }
+    }
+    return treffer;
+}
+
+bool ClassZeich::MausInSchlitz(const std::vector<std::shared_ptr<ClassPfad>>& schlitze) const
+{
+    for (const auto& p : schlitze)
+        if (p && !p->CVec.empty() && std::llabs(int64_t(MausMmX) - p->CVec[0]->X) <= SnapRadius)
+            return true;
+    return false;
 }
 
 }

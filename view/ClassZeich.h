@@ -7,6 +7,8 @@
 #include "model/ClassMinMax.h"
 
 #include <QColor>
+#include <array>
+#include <vector>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -97,6 +99,96 @@ public:
     // The outline of a circle given in micrometres, on ModDiverses::Graph.
     void Z_KreisMM(int32_t x, int32_t y, int32_t r) const;
 
+    // ---- primitives on the current graphics (micrometres through the view) ----
+    // Outline of the rectangle with lower-left corner (x, y), w wide and h
+    // high; the pixel sizes are rounded, not truncated.
+    void Z_Rechteck(int32_t x, int32_t y, int32_t w, int32_t h) const;
+    void Z_RechteckFill(int32_t x, int32_t y, int32_t w, int32_t h) const;
+    // Circle outline about the pixel (x, y) with radius r pixels.
+    static void Z_KreisPix(int32_t x, int32_t y, int32_t r);
+    // Black line from the pan gesture's press pixel to the mouse.
+    void Z_CursorLinieOfs() const;
+
+    // ---- feedback on a given graphics (the paint pass) ----
+    // Black line from the snapped vertex to the mouse; nothing without one.
+    void Z_CursorLinie(QPainter* g) const;
+    // Black line from p (micrometres) to the mouse.
+    void Z_CursorPosToMaus(const ModDiverses::PosStruct& p, QPainter* g) const;
+    // Line between two micrometre points in the colour set on g.
+    void Z_LiniePosToPos(QPainter* g, const ModDiverses::PosStruct& p1,
+                         const ModDiverses::PosStruct& p2) const;
+    // The zoom rectangle spanned by the press pixel and the mouse.
+    void Z_MausFenster(QPainter* g) const;
+    // The path's vertices shifted by (dx, dy) joined by lines; a circle only
+    // as a small filled square at its centre.
+    void Z_NachZeichnenPfad(QPainter* g, const ClassPfad& pfad, int32_t dx, int32_t dy) const;
+    // The cutter strokes of a laid-out text shifted by (dx, dy): point i is
+    // joined to point i + 1 while its kind is 0.
+    template <class Text>
+    void Z_NachZeichnenText(QPainter* g, const Text& text, int32_t dx, int32_t dy) const
+    {
+        const auto& p = text.FrsPos;
+        for (size_t i = 0; i + 1 < p.size(); ++i)
+            if (p[i].Typ == 0)
+                LinieAuf(g, mm2PixX(Summe(p[i].x, dx)), mm2PixY(Summe(p[i].y, dy)),
+                         mm2PixX(Summe(p[i + 1].x, dx)), mm2PixY(Summe(p[i + 1].y, dy)));
+    }
+
+    // ---- snap searches (results in the fields above) ----
+    // Nearest visible vertex of the given paths that pass the filters: (1)
+    // leave out paths of the contour-only tool, (2) only paths of group
+    // aktGrp, (3) include circles. Sets MinAbst, PfadNr, CPfad, VecNr, CVec;
+    // clears CText, TextNr, GrpNr and CGrp (the caller sets the group).
+    void FangeVec(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool ohneKontur,
+                  bool nurGruppe, int32_t aktGrp, bool mitKreis);
+    // Nearest visible vertex for the milling-order tools: only the group
+    // filter (when nurGruppe), guitar-neck paths and the tool range sortWkz
+    // (-1 all, -2 none) exclude.
+    void FangeSort(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool nurGruppe,
+                   int32_t aktGrp, int32_t sortWkz);
+    // Nearest segment midpoint over all paths (guitar-neck paths only when
+    // mitHals). Leaves GrpNr and CGrp as they are.
+    void FangeLinie(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool mitHals);
+    // Nearest start or end point of an open, visible, ordinary path of group
+    // aktGrp with a real tool, leaving out vertex b of path a.
+    void FangeBuendig(const std::vector<std::shared_ptr<ClassPfad>>& pfade, int32_t aktGrp,
+                      int32_t a, int32_t b);
+    // ---- the searches on the open project (ModContCls::CPrj) ----
+    // Nearest visible vertex: (1) without contour-only paths, (2) only the
+    // current group, (3) with circles. Sets the group of the path found.
+    void Z_FangeNaechsterVec(bool ohneKontur, bool nurGruppe, bool mitKreis);
+    // Nearest segment midpoint; the argument is not used.
+    void Z_FangeNaechsteLinie(int32_t unbenutzt);
+    // Moves pos onto the project's help lines near the mouse.
+    bool Z_FangeHilfslinien(ModDiverses::PosStruct& pos) const;
+    // The text under the mouse: mode < 0 every text, 0 the texts of the
+    // current text's tool, >= 1 those after the current text in the order.
+    void Z_FangeNaechsterText(int32_t modus);
+    // The group (never group 0) whose position is nearest the mouse.
+    void Z_FangeNaechsteGruppe();
+    // Nearest vertex for the milling-order tools within the chosen range.
+    void Z_FangeNaechsterSort(bool nurGruppe);
+    // Nearest end point of an open path of the current group.
+    void Z_FangeBuendig(int32_t a, int32_t b);
+    // Nearest vertex of any placed copy, in sheet coordinates.
+    void Z_FangeNaechstNutzVec();
+    // Mouse over the guitar neck's box; within the snap radius of a fret slot.
+    bool Z_MausImGH() const;
+    bool Z_MausInMensur() const;
+
+    // True when the mouse lies inside the path's contour box (edges count).
+    bool Z_MausImPfad(const ClassPfad& p) const;
+    // Moves pos onto the help lines (row 0 y, row 1 x; negative = none) that
+    // lie strictly within the snap radius of the mouse; the highest index
+    // wins. True when a coordinate was replaced.
+    bool FangeHilfslinien(const std::array<std::array<int32_t, 5>, 2>& hilfLin,
+                          ModDiverses::PosStruct& pos) const;
+    // True when the mouse lies inside the box, edges included.
+    bool MausInBox(const ClassMinMax& b) const;
+    // True when the mouse is within the snap radius (in x) of vertex 0 of
+    // one of the slot paths.
+    bool MausInSchlitz(const std::vector<std::shared_ptr<ClassPfad>>& schlitze) const;
+
     // Drag offset in micrometres.
     int32_t OfsMmX() const;
     int32_t OfsMmY() const;
@@ -121,6 +213,17 @@ public:
     // Filled in the drawing colour.
     static void GraphRechteckFill(int32_t x, int32_t y, int32_t w, int32_t h);
     static void GraphOval(int32_t x, int32_t y, int32_t w, int32_t h);
+
+    // A line on the given graphics (nothing without one).
+    static void LinieAuf(QPainter* g, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // 32-bit sum that saturates instead of wrapping.
+    static int32_t Summe(int32_t a, int32_t b);
+
+    // The scale is held within this range, so that no window, however small
+    // or large, makes a conversion divide by zero or leave the 32-bit range
+    // unnoticed.
+    static constexpr float MinMmProPix = 0.01f;
+    static constexpr float MaxMmProPix = 1.0e6f;
 
 private:
     std::unique_ptr<QPainter> mPainter;

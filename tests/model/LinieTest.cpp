@@ -295,3 +295,12 @@ TEST(LinieAnzeigen, SegmentThenItsArcThroughTheCurrentView)
     EXPECT_EQ(s[9].art, PfadTest::Strich::Oval);
     EXPECT_EQ(s[9].r, QRect(195, 195, 9, 9));
 }
+
+TEST(Linie, LinToPos3DKeepsTheHeights)
+{
+    const ClassLinie l = Linie(1, 2, 3, 4);
+    ModDiverses::Pos3dStruct a{9, 9, -500}, e{9, 9, 700};
+    l.LinToPos3D(a, e);
+    EXPECT_EQ(a, (ModDiverses::Pos3dStruct{1, 2, -500}));
+    EXPECT_EQ(e, (ModDiverses::Pos3dStruct{3, 4, 700}));
+}

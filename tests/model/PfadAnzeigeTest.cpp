@@ -2,6 +2,8 @@
 #include "PfadTestHilfe.h"
 
 #include "core/ModEingabe.h"
+#include "model/ClassPrj.h"
+#include "model/PrjSeiten.h"
 
 using namespace PfadTest;
 using ModClass::ClassPfad;
@@ -305,4 +307,64 @@ TEST_F(PfadAnzeige, MarksOfPresetValuesAndCornerIcons)
     EXPECT_EQ(a.ButVorschubCap, "80 %");
     EXPECT_EQ(a.TextDatTiefe, "1.00");
     EXPECT_EQ(a.TextDatEiltiefe, "0.00");
+}
+
+TEST_F(PfadAnzeige, DatenAnzeigenChecksTheProjectThenHandsTheRecordToThePages)
+{
+    auto prj = std::make_shared<ModClass::ClassPrj>();
+    auto alt = ModContCls::CPrj;
+    ModContCls::CPrj = prj;
+    prj->GroesseZ = 4000;
+    auto p = Pfad({{0, 0}, {10, 0}});
+    p->Init();
+    p->PfadNr = 0;
+    p->SetWkzTiefe(5000);
+    prj->ClsPfad = {p, Pfad({{1, 1}})};
+
+    std::vector<QString> ablauf;
+    ModClass::PrjSeiten.TesteProjekt = [&] { ablauf.push_back("Test"); };
+    ModClass::PfadSeiten.HauptSeite = [] { return 1; };
+    ModClass::PfadAnzeige gezeigt;
+    const ClassPfad* gezeigterPfad = nullptr;
+    ModClass::PfadSeiten.PfadAnzeigen = [&](const ModClass::PfadAnzeige& a, const ClassPfad& q) {
+        ablauf.push_back("Anzeigen");
+        gezeigt = a;
+        gezeigterPfad = &q;
+    };
+    p->DatenAnzeigen(true);
+    EXPECT_EQ(ablauf, (std::vector<QString>{"Test", "Anzeigen"}));
+    EXPECT_EQ(gezeigterPfad, p.get());
+    EXPECT_EQ(gezeigt.LabPfadNr, "Pfad    1 / 2");
+    EXPECT_FALSE(gezeigt.ButPfadZurueckEna);
+    EXPECT_TRUE(gezeigt.ButPfadVorEna);
+    EXPECT_TRUE(gezeigt.TiefeGelb); // deeper than the material
+
+    int32_t bild = -5, index = -5;
+    ModClass::PfadSeiten.BuendigAnzeigen = [&](int32_t b, int32_t i) {
+        bild = b;
+        index = i;
+    };
+    p->SetWkzBuendig(1);
+    p->DatenAnzeigenBuendig();
+    EXPECT_EQ(bild, 2);
+    EXPECT_EQ(index, 1);
+
+    ModClass::PrjSeiten.TesteProjekt = nullptr;
+    ModClass::PfadSeiten = {};
+    ModContCls::CPrj = alt;
+}
+
+TEST_F(PfadAnzeige, DatenAnzeigenWithoutPagesOrProjectStillRunsTheChecks)
+{
+    auto alt = ModContCls::CPrj;
+    ModContCls::CPrj.reset();
+    ModClass::PfadSeiten = {};
+    int tests = 0;
+    ModClass::PrjSeiten.TesteProjekt = [&] { ++tests; };
+    ClassPfad p;
+    p.DatenAnzeigen(true);
+    p.DatenAnzeigenBuendig();
+    EXPECT_EQ(tests, 1);
+    ModClass::PrjSeiten.TesteProjekt = nullptr;
+    ModContCls::CPrj = alt;
 }

@@ -512,3 +512,22 @@ TEST_F(PfadBearbeiten, LinienTeilenOnACircleChangesNothing)
     EXPECT_EQ(p->LastVec(), 0);
     EXPECT_FALSE(ModDiverses::PrjGeandert);
 }
+
+TEST_F(PfadBearbeiten, CopyingAndDividingRecomputeTheToolPath)
+{
+    Wkz(1).SetWkzTyp(1);
+    Wkz(1).Radius = 500;
+    auto q = Pfad({{0, 0}, {30000, 0}, {30000, 30000}, {0, 0}});
+    q->Init();
+    q->WkzUebernehmen(1);
+    q->WkzFrsPos = 1;
+    auto z = Pfad({{0, 0}});
+    q->CopyNach(*z, false);
+    EXPECT_FALSE(z->CFB1.empty());
+    EXPECT_LT(z->CDimFrsBahn->Links, 0); // the cut reaches beyond the contour
+
+    q->LinienTeilen();
+    EXPECT_EQ(q->LastVec(), 3 + 2 + 2 + 4);
+    EXPECT_FALSE(q->CFB1.empty());
+    EXPECT_LT(q->CDimFrsBahn->Links, 0);
+}

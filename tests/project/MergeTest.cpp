@@ -101,12 +101,6 @@ TEST_F(Merge, PfadeWerdenNeueGruppe)
     p.AddGruppe();
     p.AddGruppe();
     Pfad(1, 2, {{0, 0}, {5, 5}});
-    // The tool-path computation gives each merged path its boxes.
-    int bahnen = 0;
-    ModClass::PrjSeiten.PfadFrsBahn = [&](ModClass::ClassPfad& pf) {
-        pf.MinMaxKonturErmitteln();
-        ++bahnen;
-    };
     AnderePfade({0, 0, 4, 0});
     ASSERT_EQ(p.DictGrpAuslesen("Deckel"), 0);
     ASSERT_EQ(p.LastGrp(), 3);
@@ -123,8 +117,9 @@ TEST_F(Merge, PfadeWerdenNeueGruppe)
     EXPECT_EQ(g.GrpName, "Deckel");
     EXPECT_EQ(g.GrpNr, 3);
     // Centre of the contour box (0, 20) .. (130, 220).
+    // Each merged path computed its tool path and boxes.
     EXPECT_EQ(g.GrpPos, (ModDiverses::PosStruct{65, 120}));
-    EXPECT_EQ(bahnen, 3);
+    EXPECT_EQ(p.ClsPfad[3]->CDimKontur->Rechts, 130);
     EXPECT_TRUE(ModDiverses::PrjGeandert);
     EXPECT_EQ(ModContCls::CAktGrp, p.ClsGrp[0]);
 }

@@ -171,7 +171,6 @@ TEST_F(PrjDatei, NurMarkierung)
     EXPECT_EQ(p.LastGrp(), 0);
     EXPECT_EQ(ModContCls::CAktGrp, p.ClsGrp[0]);
     EXPECT_EQ(p.LastText(), -1);
-    EXPECT_TRUE(p.TextSektion.empty());
     EXPECT_EQ(p.LastPfad(), -1);
     EXPECT_FALSE(p.DatumErstellt.isEmpty());
     EXPECT_EQ(Wkz(4).Radius, 1234);
@@ -287,22 +286,20 @@ TEST_F(PrjDatei, RundreiseUnveraendert)
 
 TEST_F(PrjDatei, SonderabschnitteOhneSeiteUnveraendert)
 {
-    // A fret-board and a guitar-neck group whose pages are not there, and
-    // texts whose model is not bound: every line survives a round trip.
+    // A guitar-neck group whose page is not there: every line of its section
+    // survives a round trip.
     const QStringList eingabe = {
         "Kavel_Projekt:---", "PrjDat_Anf:---", "SpF:3", "PrjDat_End:---", "PrjGrp_Anf:---", "G_Anz:1",
         "Grp_Anf_0:---", "G0_Nam:", "G0_SpF:0", "Grp_End_0:---", "Grp_Anf_1:---", "G1_Nam:Hals",
         "G1_SpF:3", "Grp_End_1:---", "GitHals_Anf:---", "GH_Brt:42000", "GH_Pfad_Anf:---",
-        "GH0_Typ:1", "GH_Pfad_End:---", "GitHals_End:---", "PrjGrp_End:---", "PrjTxt_Anf:---", "T_Anz:0",
-        "Text_Anf_0:---", "T0_Txt:Hallo: Welt", "T0_GNr:2", "T0_WNr:4", "Text_End_0:---", "PrjTxt_End:---",
-        "PrjPfad_Anf:---", "P_Anz:-1", "PrjPfad_End:---", "END----:---"};
+        "GH0_Typ:1", "GH_Pfad_End:---", "GitHals_End:---", "PrjGrp_End:---", "PrjTxt_Anf:---", "T_Anz:-1",
+        "PrjTxt_End:---", "PrjPfad_Anf:---", "P_Anz:-1", "PrjPfad_End:---", "END----:---"};
     for (const QString& z : eingabe) {
         const int i = int(z.indexOf(u':'));
         FilePrj.set(z.left(i), z.mid(i + 1));
     }
     auto& p = NeuLesen();
     EXPECT_EQ(p.HatSpezFkt, 3);
-    EXPECT_FALSE(p.TextSektion.empty());
     p.DictErstellen();
     const QStringList k = Schluessel();
     for (const QString& z : eingabe) {
@@ -310,8 +307,6 @@ TEST_F(PrjDatei, SonderabschnitteOhneSeiteUnveraendert)
         EXPECT_EQ(FilePrj.value(z.left(i), "<fehlt>"), z.mid(i + 1)) << z.toStdString();
     }
     EXPECT_EQ(k.indexOf("GitHals_Anf"), k.indexOf("Grp_End_1") + 1);
-    EXPECT_EQ(k.indexOf("T_Anz"), k.indexOf("PrjTxt_Anf") + 1);
-    EXPECT_EQ(k.indexOf("PrjTxt_End"), k.indexOf("Text_End_0") + 1);
 }
 
 TEST_F(PrjDatei, OhneTextzahlKeinText)
@@ -321,7 +316,6 @@ TEST_F(PrjDatei, OhneTextzahlKeinText)
     FilePrj.set("PrjTxt_End", "---");
     auto& p = NeuLesen();
     EXPECT_EQ(p.LastText(), -1);
-    EXPECT_TRUE(p.TextSektion.empty());
     p.DictErstellen();
     EXPECT_EQ(FilePrj.value("T_Anz"), "-1");
     EXPECT_FALSE(FilePrj.contains("T0_Txt"));

@@ -11,7 +11,9 @@
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzBereich.h"
+#include "model/PrjFrsPar.h"
 #include "model/PrjSeiten.h"
+#include "text/ClassText.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -50,6 +52,7 @@ protected:
         ModContCls::CPrj.reset();
         ModContCls::CAktGrp.reset();
         ModContCls::CAktPfad.reset();
+        ModContCls::CAktText.reset();
         ModContCls::CMas.reset();
         ModContCls::CWW.reset();
         ModContCls::CWkz.reset();
@@ -58,8 +61,7 @@ protected:
         for (auto& w : ModContCls::ClsWkz)
             w.reset();
         FilePrj.clear();
-        NutzOfsX = {};
-        NutzOfsY = {};
+        ModClass::PrjFrsPar = ModClass::PrjFrsParStruct{};
         PrjGeandert = false;
         WkzGeandert = false;
         WkzKorGeandert = false;

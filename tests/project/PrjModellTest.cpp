@@ -83,22 +83,30 @@ TEST_F(PrjModell, Groessen)
 TEST_F(PrjModell, BerechnenJeGruppenart)
 {
     auto& p = Prj();
-    int mensur = 0, bahnen = 0;
+    int mensur = 0;
     ModClass::PrjSeiten.MensDatenAnzeigen = [&] { ++mensur; };
-    ModClass::PrjSeiten.PfadFrsBahn = [&](ModClass::ClassPfad&) { ++bahnen; };
     for (int32_t spf : {1, 2, 3, 4}) {
         auto g = p.AddGruppe();
         g->IstSpezFkt = spf;
         Pfad(g->GrpNr, 0, {{0, 0}, {10, 10}})->IstSpezFkt = spf;
     }
     Pfad(0, 0, {{0, 0}, {100, 100}});
+    for (const auto& pf : p.ClsPfad)
+        pf->CDimKontur->Init();
+    p.MatPos = {3, 4};
+    p.PerforTiefe = 250;
     p.BerechneFraesBahnen(false);
-    // Two fret boards lay out twice; the neck group computes none of its paths.
+    // Two fret boards lay out twice.
     EXPECT_EQ(mensur, 2);
     // Only the ordinary group computes its paths; special and text groups are
     // computed by their pages and texts.
-    EXPECT_EQ(bahnen, 1);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_GT(p.ClsPfad[i]->CDimKontur->Links, p.ClsPfad[i]->CDimKontur->Rechts) << i;
+    EXPECT_EQ(p.ClsPfad[4]->CDimKontur->Rechts, 100);
     EXPECT_EQ(p.CDimKontur->Rechts, 100);
+    // The tool-path computation reads the project's material and perforation.
+    EXPECT_EQ(ModClass::PrjFrsPar.MatPos, p.MatPos);
+    EXPECT_EQ(ModClass::PrjFrsPar.PerforTiefe, 250);
 }
 
 TEST_F(PrjModell, DatenAenderungZeichnetHoechstensEinmal)

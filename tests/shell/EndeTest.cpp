@@ -129,6 +129,7 @@ protected:
         ModMaschine::RS232().Schliessen();
         ModMaschine::MaschineLaeuft(false);
         ModMaschine::CDrv.reset();
+        ModMaschine::DevOrdner = QStringLiteral("/dev/");
         EndeTest::TearDown();
     }
     // Starts the program with a machine on the board's driver, its port open
@@ -186,6 +187,23 @@ TEST_F(EndeMitBoard, UnhandledErrorStopsTheBoard)
     EXPECT_FALSE(ModMaschine::RS232().IstOffen());
 }
 
+// The start-up tests the connection two seconds after the window is up.
+TEST_F(EndeMitBoard, ConnectionTestFollowsTwoSecondsAfterTheStartUp)
+{
+    ASSERT_TRUE(mBoard.Ok());
+    ModMaschine::DevOrdner = mBoard.DevOrdnerMitLink();
+    QDir().mkpath(mProg + "/Dat");
+    DateiSchreiben(Dat("Maschine_1.dat"), "Kavel_Maschine:---\nDrv:1\nCmN:ttyUSB0\nEND----:---\n");
+    QElapsedTimer uhr;
+    uhr.start();
+    Starten();
+    ASSERT_TRUE(ModMaschine::CDrv) << "driver 1 makes the board's driver";
+    EXPECT_FALSE(ModContCls::ProtokollDat.contains(QStringLiteral("VerbTest")));
+    ASSERT_TRUE(WarteBis([] { return ModContCls::ProtokollDat.contains(QStringLiteral("VerbTest")); }, 6000));
+    EXPECT_GE(uhr.elapsed(), 1900);
+    ASSERT_TRUE(PtyBoard::LaufenBis([&] { return mBoard.Bytes.contains(133); }, 3000));
+}
+
 // ---- unhandled errors ----
 
 TEST_F(EndeTest, UnhandledErrorIsLoggedWithItsStackAndEndsTheProgram)
@@ -195,6 +213,7 @@ TEST_F(EndeTest, UnhandledErrorIsLoggedWithItsStackAndEndsTheProgram)
     App::Beenden = [&] { ++beendet; };
     EXPECT_FALSE(App::Event_UnhandledException(7, QStringLiteral("kaputt"), {"f1", "f2"}));
     EXPECT_EQ(beendet, 1);
+    EXPECT_TRUE(ModDiverses::KavelClose) << "waits for the board end";
     const QStringList z = DateiZeilen(LogDatei());
     ASSERT_GE(z.size(), 5);
     EXPECT_EQ(z.mid(z.size() - 5), QStringList({"RuntimeErr 7 kaputt", "Stack f1", "Stack f2", "MasStat ", "Close"}));

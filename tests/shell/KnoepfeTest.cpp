@@ -4,7 +4,9 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/KeyState.h"
+#include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -193,9 +195,67 @@ TEST_F(KnoepfeTest, BrowserArrowsAndNumberFollowThePathDisplay)
     }
 }
 
+TEST_F(KnoepfeTest, BrowserMovesThroughThePathsAndOpensThePageOfANewGroup)
+{
+    Kavel::Kavel& k = Starten();
+    auto prj = ModContCls::CPrj;
+    ASSERT_TRUE(prj);
+    // Paths 0 and 1 in group 0, path 2 a fret-board path of group 1.
+    prj->ClsPfad.clear();
+    auto g1 = prj->AddGruppe();
+    g1->IstSpezFkt = 1;
+    for (int i = 0; i < 3; ++i)
+        prj->AddPfad()->GrpNr = i < 2 ? 0 : 1;
+    prj->ClsPfad[2]->IstSpezFkt = 1;
+    ModContCls::CAktPfad = prj->ClsPfad[0];
+    k.PageMenu->setCurrentIndex(1);
+
+    // The first move stays in group 0: neither group nor page change.
+    const auto grp0 = ModContCls::CAktGrp;
+    k.CButPfadBlaettern_MouseUp(1);
+    EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[1]);
+    EXPECT_EQ(ModContCls::CAktGrp, grp0);
+    EXPECT_EQ(k.PageMenu->currentIndex(), 1);
+    EXPECT_EQ(k.LabPfadNr->text(), QStringLiteral("Pfad    2 / 3"));
+    EXPECT_TRUE(k.ButPfadBlaettern[0]->Enabled());
+    EXPECT_TRUE(k.ButPfadBlaettern[1]->Enabled());
+
+    // Into group 1: its group becomes current and the fret-board page opens.
+    k.CButPfadBlaettern_MouseUp(1);
+    EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[2]);
+    EXPECT_EQ(ModContCls::CAktGrp, g1);
+    EXPECT_EQ(k.LetztGrpNr, 1);
+    EXPECT_EQ(k.PageMenu->currentIndex(), 8);
+    // Off the edit page both arrows are off, so the end cannot be passed.
+    EXPECT_FALSE(k.ButPfadBlaettern[1]->Enabled());
+    EXPECT_FALSE(k.ButPfadBlaettern[0]->Enabled());
+    k.CButPfadBlaettern_MouseUp(1);
+    EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[2]);
+}
+
+TEST_F(KnoepfeTest, ErrorFindingSelectsGroupAndPathInRange)
+{
+    Kavel::Kavel& k = Starten();
+    auto prj = ModContCls::CPrj;
+    prj->ClsPfad.clear();
+    auto g1 = prj->AddGruppe();
+    for (int i = 0; i < 3; ++i)
+        prj->AddPfad()->GrpNr = 1;
+    k.FehlerWahlAusfuehren(QStringLiteral("H1 B1 P0,G1 P2"));
+    EXPECT_EQ(k.PageMenu->currentIndex(), 1);
+    EXPECT_EQ(ModContCls::CAktGrp, g1);
+    EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[2]);
+    // A path beyond the project selects nothing; the group still does.
+    ModContCls::CAktGrp = prj->ClsGrp[0];
+    k.FehlerWahlAusfuehren(QStringLiteral("H1 B1 P0,G1 P9"));
+    EXPECT_EQ(ModContCls::CAktGrp, g1);
+    EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[2]);
+}
+
 TEST_F(KnoepfeTest, BrowserWithoutAProjectChangesNothing)
 {
     Kavel::Kavel& k = Starten();
+    ModContCls::CPrj.reset();
     k.CButPfadBlaettern_MouseUp(1);
     k.CButPfadBlaettern_MouseUp(0);
     EXPECT_EQ(k.PageMenu->currentIndex(), 0);
@@ -236,6 +296,23 @@ TEST_F(KnoepfeTest, MachineButtonStartsDisabledAndOrange)
     // Without a driver a click does nothing.
     k.CButMaschOk_MouseUp();
     EXPECT_FALSE(k.CButMaschOk->isEnabled());
+}
+
+TEST_F(KnoepfeTest, LinkStateShowsOnTheMachineButtonAndTheBar)
+{
+    // Without a window nothing happens.
+    Kavel::MaschButFarbe(0x80FF80);
+    Kavel::MaschButEnable(true);
+    Kavel::BalkenAus();
+
+    Kavel::Kavel& k = Starten();
+    Kavel::MaschButEnable(true);
+    Kavel::MaschButFarbe(0x80FF80);
+    EXPECT_TRUE(k.CButMaschOk->isEnabled());
+    EXPECT_EQ(QColor(k.CButMaschOk->grab().toImage().pixel(5, 10)).rgb(), QColor(0x80, 0xFF, 0x80).rgb());
+    k.BalkenInit(100);
+    Kavel::BalkenAus();
+    EXPECT_FALSE(k.CanvBalken->isVisibleTo(&k));
 }
 
 // ---- saving ----

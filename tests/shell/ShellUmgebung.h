@@ -74,6 +74,10 @@ inline void ModulZustandZuruecksetzen()
     ModContCls::ClsWkz = {};
     ModContCls::CWW.reset();
     ModContCls::CAktPfad.reset();
+    ModContCls::CPrj.reset();
+    ModContCls::CAktGrp.reset();
+    ModContCls::CAktText.reset();
+    ModDiverses::PrjModell = ModDiverses::PrjModellHooks{};
     ModContCls::CDimZeich.reset();
     ModContCls::CZ.reset();
     ModContCls::CZB.reset();

@@ -6,6 +6,7 @@
 #include "core/ClassStdButton.h"
 #include "core/ModMaschineText.h"
 #include "machine/ClassMaschine.h"
+#include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 
 #include <QFileInfo>
@@ -49,6 +50,11 @@ TEST_F(StartTest, FirstStartCreatesFoldersSettingsAndMachineFiles)
     EXPECT_EQ(ModContCls::CWkz, ModContCls::ClsWkz[0]);
     EXPECT_TRUE(ModContCls::CWW);
     EXPECT_TRUE(ModContCls::CAktPfad);
+    ASSERT_TRUE(ModContCls::CPrj);
+    EXPECT_TRUE(ModContCls::CAktText);
+    ASSERT_TRUE(ModContCls::CAktGrp);
+    // The set-up's group and path are its own, not the new project's.
+    EXPECT_NE(ModContCls::CAktGrp, ModContCls::CPrj->ClsGrp.front());
     EXPECT_TRUE(ModContCls::CDimZeich);
     EXPECT_TRUE(ModContCls::CZ);
     EXPECT_TRUE(ModContCls::CZB);
@@ -291,6 +297,32 @@ TEST_F(StartTest, CommandLineNamesAProjectForTheRecentList)
         EXPECT_EQ(ModDiverses::LtzDatei[0].Name, f.name) << f.zeile.toStdString();
         EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
     }
+}
+
+TEST_F(StartTest, ProjectNamedOnTheCommandLineIsLoadedAtStart)
+{
+    // A project file written by the project model, 123 x 45 mm.
+    const QString ordner = mTmp.path() + QStringLiteral("/werk/");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    {
+        ModClass::PrjModellAnbinden();
+        auto prj = std::make_shared<ModClass::ClassPrj>();
+        prj->SetGroesseX(123000);
+        prj->SetGroesseY(45000);
+        ModContCls::CPrj = prj;
+        ModDiverses::FilePrj.clear();
+        prj->DictErstellen();
+        ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, ordner + QStringLiteral("teil.Kavel")));
+        ModContCls::CPrj.reset();
+    }
+    mKommando = QStringLiteral("prog/Kavel VonKavel ") + ordner + QStringLiteral("teil.Kavel");
+    Starten();
+    ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
+    EXPECT_EQ(ModDiverses::AktDateiName(), ordner + QStringLiteral("teil.Kavel"));
+    ASSERT_TRUE(ModContCls::CPrj);
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 123000);
+    EXPECT_EQ(ModContCls::CPrj->GroesseY(), 45000);
+    EXPECT_EQ(ModDiverses::PrjGeladenName, ordner + QStringLiteral("teil.Kavel"));
 }
 
 TEST_F(StartTest, ProjectFromTheCommandLineMovesToTheTopOfTheList)

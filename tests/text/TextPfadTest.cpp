@@ -5,6 +5,7 @@
 #include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -278,4 +279,42 @@ TEST_F(TextPfad, AufloesenMachtGewoehnlichePfade)
     auto kurz = Text(QStringLiteral("LI"));
     kurz->BerechneFrsBahn();
     EXPECT_EQ(kurz->Aufloesen(0, prj), QStringLiteral("Txt_LI"));
+}
+
+namespace {
+template <class P>
+constexpr bool HatFrsBahn = requires(P& p) { p.BerechneFrsBahn(); };
+}
+
+// Each stroke path gets its own tool path right after its last vertex: its
+// contour lines, kind and contour box are then those of its vertices.
+TEST_F(TextPfad, StrichPfadeMitWerkzeugbahn)
+{
+    if constexpr (!HatFrsBahn<ModClass::ClassPfad>) {
+        GTEST_SKIP() << "the path model has no tool-path computation in this build";
+    } else {
+        Wkz(1).mWkzTyp = 1;
+        Wkz(1).Radius = 500;
+        auto t = Text(QStringLiteral("IL"));
+        t->SetWkzNr(1);
+        t->Pos = {20000, 20000};
+        t->BerechneFrsBahn();
+        ASSERT_EQ(t->ClsPfad.size(), 4u);
+        for (const auto& p : t->ClsPfad) {
+            int32_t l = MaxInt, r = MinInt, u = MaxInt, o = MinInt;
+            for (const auto& v : p->CVec) {
+                l = std::min(l, v->X);
+                r = std::max(r, v->X);
+                u = std::min(u, v->Y);
+                o = std::max(o, v->Y);
+            }
+            EXPECT_EQ(p->CDimKontur->Links, l);
+            EXPECT_EQ(p->CDimKontur->Rechts, r);
+            EXPECT_EQ(p->CDimKontur->Unten, u);
+            EXPECT_EQ(p->CDimKontur->Oben, o);
+            EXPECT_EQ(p->PfadTyp, p->CVec.size() == 1 ? 2 : 0);
+            if (p->CVec.size() >= 2)
+                EXPECT_EQ(p->LastLin, int32_t(p->CVec.size()) - 2);
+        }
+    }
 }

@@ -14,7 +14,8 @@
 #include "model/ClassPfad.h"
 #include "model/ClassPos.h"
 #include "model/ClassWkz.h"
-#include "model/PrjFrsPar.h"
+#include "model/ClassNutzen.h"
+#include "model/ClassPrj.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -107,7 +108,7 @@ protected:
         ModContCls::CMas->WkzRueckzug = 5000;
         ModDiverses::SchwelleEcke = 100;
         ModDiverses::PrjGeandert = false;
-        ModClass::PrjFrsPar = {};
+        ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
         ModMaschine::ClsFrsDat = std::make_shared<ModClass::ClassFrsCode>();
         ModMaschine::AbstechTab.clear();
         ModMaschine::ErsterPfad = false;
@@ -118,7 +119,8 @@ protected:
         ModDiverses::TimerAutoSave.Enabled(false);
         ModMaschine::ClsFrsDat.reset();
         ModMaschine::AbstechTab.clear();
-        ModClass::PrjFrsPar = {};
+        ModContCls::CPrj.reset();
+        ModContCls::CAktPfad.reset();
         ModContCls::CMas.reset();
     }
     static ModClass::ClassWkz& Wkz(int nr) { return *ModContCls::ClsWkz[size_t(nr)]; }

@@ -660,3 +660,25 @@ TEST_F(BahnFixture, SollPosAndSchnittpunktKontur)
     EXPECT_EQ(a.E, P(500, 0));
     EXPECT_EQ(b.A, P(500, 0));
 }
+
+TEST_F(BahnFixture, IntersectionsHoldOverTheWholeTravel)
+{
+    // Two lines across 4 m whose construction needs numerators beyond 64
+    // bits; they meet at (2000000, 2000000).
+    ModClass::ClassLinie a, b;
+    a.A = P(-2000000, 1999999);
+    a.E = P(2000000, 2000000);
+    b.A = P(1999997, -2000000);
+    b.E = P(2000000, 1999998);
+    a.Schnittpunkt(b);
+    EXPECT_EQ(a.E, P(2000000, 2000000));
+    EXPECT_EQ(b.A, P(2000000, 2000000));
+
+    // The groove of a path far out on the table: the right-hand edges of a
+    // right turn meet at their intersection, one radius inside the corner.
+    auto p = Pfad({{-2000000, 1999000}, {1990000, 1999990}, {1990000, -2000000}});
+    Fraeser(*p, 1, 1000);
+    p->BerechneFrsBahn();
+    EXPECT_EQ(p->CKont1[0]->E, p->CKont1[1]->A);
+    EXPECT_TRUE(Nahe(p->CKont1[0]->E, 1989000, 1998989, 2));
+}

@@ -54,7 +54,7 @@ protected:
         ModMaschine::OfsWkzKorZ = 0;
         Wkz(1).SetWkzTyp(1);
         ModMaschine::CFrsWkz = ModContCls::ClsWkz[1];
-        ModClass::PrjFrsPar.CFrsNutzen = std::make_shared<ModClass::NutzenParStruct>();
+        ModMaschine::CFrsNutzen = std::make_shared<ModClass::ClassNutzen>();
     }
     void TearDown() override
     {
@@ -62,6 +62,9 @@ protected:
         ModMaschine::RS232().Schliessen();
         ModMaschine::CDrv.reset();
         ModMaschine::CFrsWkz.reset();
+        ModMaschine::CFrsNutzen.reset();
+        ModDiverses::NutzOfsX = {};
+        ModDiverses::NutzOfsY = {};
         ModMaschine::BefImPuffer = 0;
         ModMaschine::IstAufFixPos = false;
         ModMaschine::DrvOk = false;
@@ -109,10 +112,11 @@ TEST_F(FrsCodeTest, PlacementForTheCopyBeingMilled)
 {
     // A project 300000 wide and 200000 high, material at (5000, 6000), the
     // copy at (10000, 20000), the drive 100 / -200 beside the spindle.
-    ModClass::PrjFrsPar.MatPos = {5000, 6000};
-    ModClass::PrjFrsPar.NutzOfsSetzen(300000, 200000);
-    ModClass::PrjFrsPar.CFrsNutzen->XP = 10000;
-    ModClass::PrjFrsPar.CFrsNutzen->YP = 20000;
+    ModContCls::CPrj->MatPos = {5000, 6000};
+    ModDiverses::NutzOfsX = {0, 200000, 300000, 0};
+    ModDiverses::NutzOfsY = {0, 0, 200000, 300000};
+    ModMaschine::CFrsNutzen->XP = 10000;
+    ModMaschine::CFrsNutzen->YP = 20000;
     struct Fall {
         int32_t dreh;
         std::array<int32_t, 2> ofs;
@@ -126,7 +130,7 @@ TEST_F(FrsCodeTest, PlacementForTheCopyBeingMilled)
         {1, {100, -200}, -2000 + 200000 + 10000 + 5000 + 100, 1000 + 20000 + 6000 - 200},
     };
     for (const auto& f : faelle) {
-        ModClass::PrjFrsPar.CFrsNutzen->Dreh = f.dreh;
+        ModMaschine::CFrsNutzen->Dreh = f.dreh;
         Wkz(1).CMot->Offset = f.ofs;
         drv->Zeilen.clear();
         code.Init();
@@ -141,7 +145,7 @@ TEST_F(FrsCodeTest, ZTakesTheToolCorrectionAndTheHomingEnd)
 {
     ModMaschine::OfsWkzKorZ = 1500;
     ModContCls::CMas->VerfahrWegMax[2] = 100000;
-    ModClass::PrjFrsPar.MatPos = {5000, 6000};
+    ModContCls::CPrj->MatPos = {5000, 6000};
     struct Fall {
         int32_t ecke, z, erwartet;
     };
@@ -213,14 +217,15 @@ TEST_F(FrsCodeTest, DriverFailureStopsTheRunAndConsumesTheRecord)
     EXPECT_EQ(code.PosIdx, 1);
 }
 
-TEST_F(FrsCodeTest, NothingIsSentWithoutCopyToolDriverPortOrMachine)
+TEST_F(FrsCodeTest, NothingIsSentWithoutCopyProjectToolDriverPortOrMachine)
 {
     struct Fall {
         const char* name;
         std::function<void()> weg;
     };
     const Fall faelle[] = {
-        {"copy", [] { ModClass::PrjFrsPar.CFrsNutzen.reset(); }},
+        {"copy", [] { ModMaschine::CFrsNutzen.reset(); }},
+        {"project", [] { ModContCls::CPrj.reset(); }},
         {"tool", [] { ModMaschine::CFrsWkz.reset(); }},
         {"tool's drive", [] { ModMaschine::CFrsWkz->CMot.reset(); }},
         {"driver", [] { ModMaschine::CDrv.reset(); }},

@@ -290,8 +290,8 @@ TEST_F(PositionenTest, PerforationBridges)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        ModClass::PrjFrsPar.PerforBreite = f.breite;
-        ModClass::PrjFrsPar.PerforTiefe = f.perforTiefe;
+        ModContCls::CPrj->PerforBreite = f.breite;
+        ModContCls::CPrj->PerforTiefe = f.perforTiefe;
         auto p = Pfad(f.punkte);
         Fraeser(*p, 1, f.radius);
         p->SetWkzTiefe(3000);
@@ -453,8 +453,8 @@ TEST_F(SehnenTest, BridgeEndsOnAnArc)
 {
     // A bridge of 1000 from vertex 0: 500 along the line, the rest ends on
     // the first chord (522 long), where the record goes back to depth.
-    ModClass::PrjFrsPar.PerforBreite = 4; // 1000
-    ModClass::PrjFrsPar.PerforTiefe = 1500;
+    ModContCls::CPrj->PerforBreite = 4; // 1000
+    ModContCls::CPrj->PerforTiefe = 1500;
     auto p = BogenPfad(3000, 0.0f, Grad95);
     p->CVec[0]->Perfor = 1;
     p->CFB1[0]->A = {3000, -500};

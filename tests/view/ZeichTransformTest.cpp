@@ -285,3 +285,41 @@ TEST(ZeichTransform, LinesAndCirclesGoThroughTheTransform)
         blau = blau || a.z.PicZeich.pixelColor(px, py + dy) == QColor(0, 0, 255);
     EXPECT_TRUE(blau);
 }
+
+TEST(ZeichGraph, RectangleCoversItsPixelsAndGrowsUpwardsFromANegativeHeight)
+{
+    QImage bild(100, 100, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    ModDiverses::Graph = &maler;
+    ClassZeich::GraphPenSize(1);
+    ClassZeich::GraphFarbe(QColor(255, 0, 0));
+    ClassZeich::GraphRechteck(10, 50, 5, -20); // rows 31 to 50, columns 10 to 14
+    ClassZeich::GraphFarbe(QColor(0, 0, 255));
+    ClassZeich::GraphRechteckFill(60, 60, 3, 3);
+    EXPECT_EQ(ClassZeich::GraphPenSizeLesen(), 1);
+    maler.end();
+    ModDiverses::Graph = nullptr;
+    const QColor rot(255, 0, 0), blau(0, 0, 255);
+    EXPECT_EQ(bild.pixelColor(10, 50), rot);
+    EXPECT_EQ(bild.pixelColor(10, 31), rot);
+    EXPECT_EQ(bild.pixelColor(14, 40), rot);
+    EXPECT_EQ(bild.pixelColor(12, 31), rot);
+    EXPECT_NE(bild.pixelColor(10, 30), rot);
+    EXPECT_NE(bild.pixelColor(10, 51), rot);
+    EXPECT_NE(bild.pixelColor(15, 40), rot);
+    EXPECT_NE(bild.pixelColor(12, 40), rot);
+    for (int x = 60; x < 63; ++x)
+        for (int y = 60; y < 63; ++y)
+            EXPECT_EQ(bild.pixelColor(x, y), blau);
+    EXPECT_NE(bild.pixelColor(63, 61), blau);
+    EXPECT_NE(bild.pixelColor(61, 59), blau);
+}
+
+TEST(ZeichGraph, NothingHappensWithoutGraphics)
+{
+    ModDiverses::Graph = nullptr;
+    ClassZeich::GraphFarbe(QColor(1, 1, 1));
+    ClassZeich::GraphLinie(0, 0, 10, 10);
+    EXPECT_EQ(ClassZeich::GraphPenSizeLesen(), 1);
+}
