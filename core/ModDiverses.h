@@ -418,8 +418,6 @@ namespace ModDiverses {
 inline bool KavelOpen = false;
 // Whether the machine file of slot n (0..4) exists; found at start-up.
 inline std::array<bool, 5> MaschVorh{};
-// The active drawing-editor function; 0 none.
-inline int64_t ZeichFkt = 0;
 // Cell fills of the input lists: level 0, level 1, not present.
 inline std::array<QColor, 3> PinFillCol{};
 // The white of canvases and normal text fields: white, nearly transparent.

@@ -9,7 +9,6 @@
 #include "model/ClassLinie.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
-#include "model/PrjFrsPar.h"
 #include "model/PrjSeiten.h"
 #include "text/ClassText.h"
 #include "view/ClassZeich.h"
@@ -40,8 +39,8 @@ void ClassNutzen::PosPrjToMasch(int32_t x, int32_t y, int32_t& mx, int32_t& my) 
     default:
         break;
     }
-    mx = Wrap32(rx + PrjFrsPar.NutzOfsX[size_t(d)] + XP);
-    my = Wrap32(ry + PrjFrsPar.NutzOfsY[size_t(d)] + YP);
+    mx = Wrap32(rx + ModDiverses::NutzOfsX[size_t(d)] + XP);
+    my = Wrap32(ry + ModDiverses::NutzOfsY[size_t(d)] + YP);
 }
 
 void ClassNutzen::PosToPix(int32_t x, int32_t y, int32_t& px, int32_t& py)

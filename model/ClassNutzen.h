@@ -17,6 +17,14 @@ namespace ModText {
 class ClassText;
 }
 
+namespace ModDiverses {
+// The shift that brings a copy turned by k quarter turns back into the
+// positive quadrant, by k: X (0, H, W, 0) and Y (0, 0, H, W) for the project's
+// width W and height H; set by the project data panel.
+inline std::array<int32_t, 4> NutzOfsX{};
+inline std::array<int32_t, 4> NutzOfsY{};
+}
+
 namespace ModClass {
 
 class ClassPfad;
@@ -42,7 +50,7 @@ public:
     int32_t DrehWirksam() const { return ((Dreh % 4) + 4) % 4; }
 
     // The sheet position of project position (x, y) in this copy: turned,
-    // then shifted by the turn offsets of PrjFrsPar (the same table by which
+    // then shifted by the turn offsets NutzOfsX/NutzOfsY (the same table by which
     // the milling run places its positions) and the copy's origin.
     void PosPrjToMasch(int32_t x, int32_t y, int32_t& mx, int32_t& my) const;
     // The pixel of a sheet position in the current view.

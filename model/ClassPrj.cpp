@@ -9,7 +9,6 @@
 #include "model/ClassPfad.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzBereich.h"
-#include "model/PrjFrsPar.h"
 #include "model/PrjSeiten.h"
 #include "text/ClassText.h"
 
@@ -105,16 +104,8 @@ void ClassPrj::NummeriereTexte()
 
 // ---- recomputation ----
 
-void ClassPrj::FrsParSetzen() const
-{
-    PrjFrsPar.MatPos = MatPos;
-    PrjFrsPar.PerforBreite = PerforBreite;
-    PrjFrsPar.PerforTiefe = PerforTiefe;
-}
-
 void ClassPrj::BerechneFraesBahnen(bool)
 {
-    FrsParSetzen();
     for (const auto& g : ClsGrp) {
         switch (g->IstSpezFkt) {
         case 0:
@@ -175,7 +166,6 @@ void ClassPrj::DatenAenderungMitWkz(bool zeichnen)
     WkzBereichErmitteln();
     if (auto g = ModContCls::CAktGrp)
         g->DatenAnzeigen(true);
-    FrsParSetzen();
     if (auto p = ModContCls::CAktPfad)
         p->BerechneFrsBahn();
     RefreshTaschen();

@@ -170,7 +170,6 @@ public:
     static QString TxtWkzNichtKompatibel();
 
     // Hands material position and perforation to the tool-path computation.
-    void FrsParSetzen() const;
 
 private:
     void WkzPass();

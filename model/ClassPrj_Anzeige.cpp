@@ -5,7 +5,7 @@
 #include "core/ModEingabe.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassNutzen.h"
-#include "model/PrjFrsPar.h"
+#include "model/ClassNutzen.h"
 #include "model/PrjSeiten.h"
 
 namespace ModClass {
@@ -33,8 +33,8 @@ PrjAnzeige ClassPrj::AnzeigeErmitteln() const
 void ClassPrj::DatenAnzeigen()
 {
     const PrjAnzeige a = AnzeigeErmitteln();
-    FrsParSetzen();
-    PrjFrsPar.NutzOfsSetzen(GroesseX(), GroesseY());
+    ModDiverses::NutzOfsX = {0, GroesseY(), GroesseX(), 0};
+    ModDiverses::NutzOfsY = {0, 0, GroesseY(), GroesseX()};
     if (PrjSeiten.ProjektAnzeigen)
         PrjSeiten.ProjektAnzeigen(a);
     if ((HatSpezFkt == 1 || HatSpezFkt == 2) && PrjSeiten.MensDatenAnzeigen)

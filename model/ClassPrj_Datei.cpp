@@ -252,7 +252,6 @@ void ClassPrj::DictAuslesen()
             t->GrpNr = TextGruppeHolen(t->WkzNr());
 
     WkzPass();
-    FrsParSetzen();
 }
 
 // The stored tools against the tool table. A table tool takes at most one

@@ -26,8 +26,8 @@ TEST_F(Panel, DrehversatzUndAnzeige)
     ModClass::PrjSeiten.GruppeAnzeigen = [&](const ModClass::GrpAnzeige&) { ++grp; };
     ModClass::PrjSeiten.TesteProjekt = [&] { ++pruef; };
     p.DatenAnzeigen();
-    EXPECT_EQ(ModClass::PrjFrsPar.NutzOfsX, (std::array<int32_t, 4>{0, 50000, 100000, 0}));
-    EXPECT_EQ(ModClass::PrjFrsPar.NutzOfsY, (std::array<int32_t, 4>{0, 0, 50000, 100000}));
+    EXPECT_EQ(ModDiverses::NutzOfsX, (std::array<int32_t, 4>{0, 50000, 100000, 0}));
+    EXPECT_EQ(ModDiverses::NutzOfsY, (std::array<int32_t, 4>{0, 0, 50000, 100000}));
     ASSERT_EQ(gezeigt.size(), 1u);
     EXPECT_EQ(gezeigt[0].Caption, "Kavel  ");
     EXPECT_FALSE(gezeigt[0].ImportFarbSeite);

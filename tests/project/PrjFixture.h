@@ -11,7 +11,7 @@
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzBereich.h"
-#include "model/PrjFrsPar.h"
+#include "model/ClassNutzen.h"
 #include "model/PrjSeiten.h"
 #include "text/ClassText.h"
 
@@ -61,7 +61,8 @@ protected:
         for (auto& w : ModContCls::ClsWkz)
             w.reset();
         FilePrj.clear();
-        ModClass::PrjFrsPar = ModClass::PrjFrsParStruct{};
+        ModDiverses::NutzOfsX = {};
+        ModDiverses::NutzOfsY = {};
         PrjGeandert = false;
         WkzGeandert = false;
         WkzKorGeandert = false;

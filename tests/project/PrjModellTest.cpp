@@ -104,9 +104,6 @@ TEST_F(PrjModell, BerechnenJeGruppenart)
         EXPECT_GT(p.ClsPfad[i]->CDimKontur->Links, p.ClsPfad[i]->CDimKontur->Rechts) << i;
     EXPECT_EQ(p.ClsPfad[4]->CDimKontur->Rechts, 100);
     EXPECT_EQ(p.CDimKontur->Rechts, 100);
-    // The tool-path computation reads the project's material and perforation.
-    EXPECT_EQ(ModClass::PrjFrsPar.MatPos, p.MatPos);
-    EXPECT_EQ(ModClass::PrjFrsPar.PerforTiefe, 250);
 }
 
 TEST_F(PrjModell, DatenAenderungZeichnetHoechstensEinmal)

@@ -78,7 +78,8 @@ protected:
 
 TEST_F(Zeichnen, PlatzierenJeDrehung)
 {
-    ModClass::PrjFrsPar.NutzOfsSetzen(1000, 500);
+    ModDiverses::NutzOfsX = {0, 500, 1000, 0};
+    ModDiverses::NutzOfsY = {0, 0, 500, 1000};
     struct Fall {
         int32_t dreh, x, y, mx, my;
     };
@@ -97,8 +98,8 @@ TEST_F(Zeichnen, PlatzierenJeDrehung)
         EXPECT_EQ(my, f.my) << f.dreh << " " << f.x;
     }
     // Without the shift tables a turned copy is placed by its turn alone.
-    ModClass::PrjFrsPar.NutzOfsX = {};
-    ModClass::PrjFrsPar.NutzOfsY = {};
+    ModDiverses::NutzOfsX = {};
+    ModDiverses::NutzOfsY = {};
     ClassNutzen n;
     n.XP = 100;
     n.YP = 200;
