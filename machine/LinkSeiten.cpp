@@ -1,5 +1,6 @@
 #include "machine/LinkSeiten.h"
 
+#include "app/Kavel.h"
 #include "app/ModContCls.h"
 #include "machine/ClassMaschine.h"
 
@@ -8,14 +9,14 @@
 // model objects go straight to them.
 namespace ModMaschine::Seite {
 
-void MaschButFarbe(uint32_t) {}
-void MaschButEnable(bool) {}
+void MaschButFarbe(uint32_t rgb) { ::Kavel::MaschButFarbe(rgb); }
+void MaschButEnable(bool an) { ::Kavel::MaschButEnable(an); }
 void ComWahlEnable(bool) {}
 void ComWahlKeinePorts() {}
 void TeachInZuruecksetzen() {}
 void FraesenStoppen() {}
 void FrsMenuEnable(bool) {}
-void BalkenAus() {}
+void BalkenAus() { ::Kavel::BalkenAus(); }
 void HandFreigabeAus() {}
 void FreigabeButEnable(bool) {}
 void DeckelBut() {}

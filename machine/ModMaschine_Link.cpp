@@ -181,8 +181,7 @@ void Protokoll(const QString& zeile) { ModContCls::ProtokollDat.append(zeile); }
 
 void ProtokollSpeichern()
 {
-    // Writing the run log file belongs to the application shell; the lines
-    // are already in ProtokollDat.
+    ModContCls::ProtokollSpeichern();
 }
 
 // ---- messages ----

@@ -258,7 +258,8 @@ public:
     // show (1 the drawing view with the edit page), lastPfad the project's
     // last path index and materialHoehe its material height.
     PfadAnzeige AnzeigeErmitteln(int32_t hauptSeite, int32_t lastPfad, int32_t materialHoehe) const;
-    // ---- tool path and machine positions (ClassPfad_Bahn.cpp) ----
+
+    // ---- tool path and machine positions (ClassPfad_Bahn.cpp, ClassPfad_FrsPos.cpp) ----
     // Rebuilds the tool path from the vertices and the effective values: the
     // finishing and roughing lines, the outline of the cut, its arcs and
     // circles and the three boxes. Every call starts from empty lists.

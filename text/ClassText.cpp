@@ -3,8 +3,10 @@
 #include "app/ModContCls.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "model/ClassGruppe.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
 #include "model/ClassVector.h"
 #include "model/ClassWkz.h"
 #include "text/ClassFont.h"
@@ -39,15 +41,8 @@ int32_t Saettigen(int64_t v)
     return int32_t(v);
 }
 
-// The tool-path and pocket computations of the path model, called on a
-// stroke path once they exist there; until then a stroke keeps its contour.
-template <class P>
-void StrichFrsBahn(P& p)
-{
-    if constexpr (requires { p.BerechneFrsBahn(); })
-        p.BerechneFrsBahn();
-}
-
+// The pocket computation of the path model, called on a stroke path once it
+// exists there; until then a filled text is milled as its outlines only.
 template <class P>
 void StrichTasche(P& p)
 {
@@ -357,7 +352,7 @@ void ClassText::BerechneFrsBahn()
         v->Y = p.y;
         pfad->CVec.push_back(std::move(v));
         if (p.Typ == 1 || p.Typ == 2) {
-            StrichFrsBahn(*pfad);
+            pfad->BerechneFrsBahn();
             // The glyph's last stroke is its outer contour: the pocket; the
             // other strokes are its islands.
             if (p.Typ == 2 && Gefuellt == 1)
@@ -462,16 +457,30 @@ bool ClassText::SpiegelnDrehen(int32_t modus, int32_t bezug, int32_t prjX, int32
     return true;
 }
 
-QString ClassText::Aufloesen(int32_t grpNr, PfadListe& prjPfade)
+bool ClassText::SpiegelnDrehen(int32_t modus, int32_t bezug, const ModClass::ClassGruppe* grp)
 {
+    const auto& prj = ModContCls::CPrj;
+    return SpiegelnDrehen(modus, bezug, prj ? prj->GroesseX() : 0, prj ? prj->GroesseY() : 0,
+                          grp ? grp->GrpPos : PosStruct{});
+}
+
+void ClassText::Aufloesen()
+{
+    const auto& prj = ModContCls::CPrj;
+    if (!prj)
+        return;
+    auto grp = prj->AddGruppe();
+    ModContCls::CAktGrp = grp;
+    grp->GrpName = QStringLiteral("Txt_") + Txt.left(8);
+    grp->IstSpezFkt = 0;
+    grp->GrpPos = Pos;
     for (const auto& p : ClsPfad) {
-        prjPfade.push_back(p);
-        p->GrpNr = grpNr;
+        prj->ClsPfad.push_back(p);
+        p->GrpNr = grp->GrpNr;
         p->IstSpezFkt = 0;
     }
-    for (size_t i = 0; i < prjPfade.size(); ++i)
-        prjPfade[i]->PfadNr = int32_t(i);
-    return QStringLiteral("Txt_") + Txt.left(8);
+    prj->NummerierePfade();
+    grp->MinMaxErmitteln();
 }
 
 // ---- project file ----
@@ -500,6 +509,12 @@ void ClassText::DictErstellen(int32_t n) const
     if (Winkel >= 1)
         d.set(k + QStringLiteral("Win"), Winkel);
     d.set(QStringLiteral("Text_End_") + nr, "---");
+}
+
+void ClassText::DictAuslesen(int32_t n)
+{
+    const auto& prj = ModContCls::CPrj;
+    DictAuslesen(n, prj ? prj->GroesseX() : 0, prj ? prj->GroesseY() : 0);
 }
 
 void ClassText::DictAuslesen(int32_t n, int32_t prjGroesseX, int32_t prjGroesseY)

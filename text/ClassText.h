@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace ModClass {
+class ClassGruppe;
 class ClassMinMax;
 class ClassPfad;
 class ClassWkz;
@@ -68,21 +69,26 @@ public:
     // Adds the text's record under number n to ModDiverses::FilePrj.
     virtual void DictErstellen(int32_t n) const;
     // Reads record n from ModDiverses::FilePrj into this (new) text. A record
-    // without a position puts the text at the centre of a project of
-    // prjGroesseX x prjGroesseY. Does not lay the text out.
-    virtual void DictAuslesen(int32_t n, int32_t prjGroesseX, int32_t prjGroesseY);
-    // The text's part of turning it into a group of ordinary paths: every
-    // stroke path becomes an ordinary path of group grpNr and is appended to
-    // `prjPfade` (the project's path list), whose paths are then renumbered.
-    // Returns the name of the new group: "Txt_" and the first 8 characters.
-    virtual QString Aufloesen(int32_t grpNr, PfadListe& prjPfade);
+    // without a position puts the text at the centre of the current project
+    // (ModContCls::CPrj; 0, 0 without one). Does not lay the text out.
+    virtual void DictAuslesen(int32_t n);
+    // The same with the size of the project the text is read into given.
+    void DictAuslesen(int32_t n, int32_t prjGroesseX, int32_t prjGroesseY);
+    // Turns the text into a new ordinary group of the current project: the
+    // group is named "Txt_" and the first 8 characters, placed at Pos and made
+    // the current group; the stroke paths become its ordinary paths. The text
+    // itself stays in the project; the caller deletes it.
+    virtual void Aufloesen();
     // Mirrors (mode 1 left/right, 2 top/bottom) or turns (3 a quarter left,
-    // 4 a quarter right, 5 half around) the text about the centre of a
-    // project of prjX x prjY (bezug 1) or about grpPos, then lays it out
-    // again. Refused (false, nothing changed) when a position would leave the
-    // 32-bit range.
-    virtual bool SpiegelnDrehen(int32_t modus, int32_t bezug, int32_t prjX, int32_t prjY,
-                                const ModDiverses::PosStruct& grpPos);
+    // 4 a quarter right, 5 half around) the text about the centre of the
+    // current project (bezug 1) or about the group's position, then lays it
+    // out again. Quarter turns keep the project's sheet.
+    virtual bool SpiegelnDrehen(int32_t modus, int32_t bezug, const ModClass::ClassGruppe* grp);
+    // The same about the centre of a project of prjX x prjY (bezug 1) or
+    // about grpPos. Refused (false, nothing changed) when a position would
+    // leave the 32-bit range.
+    bool SpiegelnDrehen(int32_t modus, int32_t bezug, int32_t prjX, int32_t prjY,
+                        const ModDiverses::PosStruct& grpPos);
     // Moves the text and lays it out again. Refused (false, nothing changed)
     // when a position would leave the 32-bit range.
     virtual bool Verschieben(int32_t dx, int32_t dy);

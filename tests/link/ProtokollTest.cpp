@@ -262,11 +262,14 @@ TEST_F(LinkTest, WaitUntilIdle)
     EXPECT_FALSE(drv->WarteBisMaschSteht());
     EXPECT_TRUE(ImProtokoll("WarteMaschSteht TimeOut"));
 
-    // An error reply ends the wait without a log line.
+    // An error reply ends the wait without a wait line of its own; the
+    // receiver logs the reply and saves the run log at once (which closes
+    // with the state and "Close").
     ModContCls::ProtokollDat.clear();
+    ModContCls::ProtokollStat = QStringLiteral("I");
     QTimer::singleShot(50, [this] { board.Senden("!E7\r"); });
     EXPECT_FALSE(drv->WarteBisMaschSteht());
-    EXPECT_EQ(ModContCls::ProtokollDat, QStringList({"<! 0 !E7"}));
+    EXPECT_EQ(ModContCls::ProtokollDat, QStringList({"<! 0 !E7", "MasStat I", "Close"}));
 
     RsEmpfang = 0;
     QTimer::singleShot(50, [this] { board.Senden("/A:Limit\r"); });

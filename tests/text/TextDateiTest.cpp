@@ -2,6 +2,7 @@
 // defaults and records that do not follow the format.
 #include "TextTestHilfe.h"
 
+#include "model/ClassPrj.h"
 #include "text/ModText.h"
 
 #include <limits>
@@ -182,6 +183,14 @@ TEST_F(TextDatei, ErsatzFontBehaeltNamen)
 // the project it is read into (half a micrometre dropped).
 TEST_F(TextDatei, FehlenderSatzGibtVorgaben)
 {
+    // The centre of the current project when no size is given.
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    ModContCls::CPrj->SetGroesseX(30000);
+    ModContCls::CPrj->SetGroesseY(12001);
+    ClassText imPrj;
+    imPrj.DictAuslesen(0);
+    EXPECT_EQ(imPrj.Pos, (PosStruct{15000, 6000}));
+
     auto r = Lesen(4, 100001, 60001);
     EXPECT_EQ(r->Txt, QStringLiteral("TEXT"));
     EXPECT_EQ(r->FontName(), QStringLiteral("Standard"));

@@ -3,7 +3,9 @@
 #include "TextTestHilfe.h"
 
 #include "model/ClassMinMax.h"
+#include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
 
 #include <algorithm>
 #include <functional>
@@ -252,69 +254,95 @@ TEST_F(TextPfad, SpiegelnDrehenZurueck)
     EXPECT_EQ(t->Winkel, 3);
 }
 
+// Converting a text into a group of the current project: the stroke paths
+// become ordinary paths of a new current group, the project's paths are
+// renumbered including them.
 TEST_F(TextPfad, AufloesenMachtGewoehnlichePfade)
 {
-    ClassText::PfadListe prj;
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    auto& prj = *ModContCls::CPrj;
     for (int i = 0; i < 2; ++i)
-        prj.push_back(std::make_shared<ModClass::ClassPfad>());
-    prj[0]->PfadNr = 7; // stale numbers are renumbered
+        prj.AddPfad();
+    prj.ClsPfad[0]->PfadNr = 7; // a stale number is renumbered too
     auto t = Text(QStringLiteral("ILLINOIS!"));
     t->SetWkzNr(6);
-    t->GrpNr = 1;
+    t->Pos = {30000, 20000};
     t->BerechneFrsBahn();
     const auto striche = t->ClsPfad;
     ASSERT_EQ(striche.size(), 9u);
 
-    EXPECT_EQ(t->Aufloesen(3, prj), QStringLiteral("Txt_ILLINOIS"));
-    ASSERT_EQ(prj.size(), 11u);
-    for (size_t i = 0; i < prj.size(); ++i)
-        EXPECT_EQ(prj[i]->PfadNr, int32_t(i));
+    t->Aufloesen();
+    ASSERT_EQ(prj.ClsGrp.size(), 2u);
+    const auto& grp = prj.ClsGrp[1];
+    EXPECT_EQ(ModContCls::CAktGrp, grp);
+    EXPECT_EQ(grp->GrpNr, 1);
+    EXPECT_EQ(grp->GrpName, QStringLiteral("Txt_ILLINOIS"));
+    EXPECT_EQ(grp->IstSpezFkt, 0);
+    EXPECT_EQ(grp->GrpPos, (PosStruct{30000, 20000}));
+    ASSERT_EQ(prj.ClsPfad.size(), 11u);
+    for (size_t i = 0; i < prj.ClsPfad.size(); ++i)
+        EXPECT_EQ(prj.ClsPfad[i]->PfadNr, int32_t(i));
     for (size_t i = 0; i < striche.size(); ++i) {
-        EXPECT_EQ(prj[i + 2], striche[i]);
+        EXPECT_EQ(prj.ClsPfad[i + 2], striche[i]);
         EXPECT_EQ(striche[i]->IstSpezFkt, 0);
-        EXPECT_EQ(striche[i]->GrpNr, 3);
+        EXPECT_EQ(striche[i]->GrpNr, 1);
         EXPECT_EQ(striche[i]->WkzNr(), 6);
     }
+    // The group's box covers its new paths.
+    EXPECT_LE(grp->CDimKontur->Links, 30400);
+    EXPECT_GE(grp->CDimKontur->Oben, 23000);
 
     auto kurz = Text(QStringLiteral("LI"));
     kurz->BerechneFrsBahn();
-    EXPECT_EQ(kurz->Aufloesen(0, prj), QStringLiteral("Txt_LI"));
+    kurz->Aufloesen();
+    EXPECT_EQ(prj.ClsGrp.back()->GrpName, QStringLiteral("Txt_LI"));
 }
 
-namespace {
-template <class P>
-constexpr bool HatFrsBahn = requires(P& p) { p.BerechneFrsBahn(); };
+// Mirroring about a group's position and the current project's centre.
+TEST_F(TextPfad, SpiegelnDrehenMitGruppeUndProjekt)
+{
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>(); // 100 x 50 mm
+    ModClass::ClassGruppe grp;
+    grp.GrpPos = {40000, 10000};
+    auto t = Text(QStringLiteral("I"));
+    t->Pos = {1000, 2000};
+    ASSERT_TRUE(t->SpiegelnDrehen(1, 0, &grp));
+    EXPECT_EQ(t->Pos, (PosStruct{79000, 2000}));
+    ASSERT_TRUE(t->SpiegelnDrehen(2, 1, nullptr));
+    EXPECT_EQ(t->Pos, (PosStruct{79000, 48000}));
+    ASSERT_TRUE(t->SpiegelnDrehen(4, 0, &grp));
+    EXPECT_EQ(t->Pos, (PosStruct{48000, 100000 - 79000}));
+    EXPECT_EQ(t->FrsPos.size(), 2u);
 }
 
-// Each stroke path gets its own tool path right after its last vertex: its
-// contour lines, kind and contour box are then those of its vertices.
 TEST_F(TextPfad, StrichPfadeMitWerkzeugbahn)
 {
-    if constexpr (!HatFrsBahn<ModClass::ClassPfad>) {
-        GTEST_SKIP() << "the path model has no tool-path computation in this build";
-    } else {
-        Wkz(1).mWkzTyp = 1;
-        Wkz(1).Radius = 500;
-        auto t = Text(QStringLiteral("IL"));
-        t->SetWkzNr(1);
-        t->Pos = {20000, 20000};
-        t->BerechneFrsBahn();
-        ASSERT_EQ(t->ClsPfad.size(), 4u);
-        for (const auto& p : t->ClsPfad) {
-            int32_t l = MaxInt, r = MinInt, u = MaxInt, o = MinInt;
-            for (const auto& v : p->CVec) {
-                l = std::min(l, v->X);
-                r = std::max(r, v->X);
-                u = std::min(u, v->Y);
-                o = std::max(o, v->Y);
-            }
-            EXPECT_EQ(p->CDimKontur->Links, l);
-            EXPECT_EQ(p->CDimKontur->Rechts, r);
-            EXPECT_EQ(p->CDimKontur->Unten, u);
-            EXPECT_EQ(p->CDimKontur->Oben, o);
-            EXPECT_EQ(p->PfadTyp, p->CVec.size() == 1 ? 2 : 0);
-            if (p->CVec.size() >= 2)
-                EXPECT_EQ(p->LastLin, int32_t(p->CVec.size()) - 2);
+    Wkz(1).mWkzTyp = 1;
+    Wkz(1).Radius = 500;
+    auto t = Text(QStringLiteral("IL"));
+    t->SetWkzNr(1);
+    t->Pos = {20000, 20000};
+    t->BerechneFrsBahn();
+    ASSERT_EQ(t->ClsPfad.size(), 4u);
+    // Each stroke path got its own tool path right after its last vertex:
+    // its contour lines, kind and contour box are those of its vertices.
+    for (const auto& p : t->ClsPfad) {
+        int32_t l = MaxInt, r = MinInt, u = MaxInt, o = MinInt;
+        for (const auto& v : p->CVec) {
+            l = std::min(l, v->X);
+            r = std::max(r, v->X);
+            u = std::min(u, v->Y);
+            o = std::max(o, v->Y);
         }
+        EXPECT_EQ(p->CDimKontur->Links, l);
+        EXPECT_EQ(p->CDimKontur->Rechts, r);
+        EXPECT_EQ(p->CDimKontur->Unten, u);
+        EXPECT_EQ(p->CDimKontur->Oben, o);
+        EXPECT_EQ(p->PfadTyp, p->CVec.size() == 1 ? 2 : 0);
+        if (p->CVec.size() >= 2)
+            EXPECT_EQ(p->LastLin, int32_t(p->CVec.size()) - 2);
+        // The cut reaches beyond the stroke by the tool's radius.
+        EXPECT_LE(p->CDimFrsBahn->Links, l - 500);
+        EXPECT_GE(p->CDimFrsBahn->Oben, o + 500);
     }
 }

@@ -55,6 +55,7 @@ protected:
         ModDiverses::FilePrj.clear();
         ModDiverses::PrjGeandert = false;
         ModContCls::CAktText.reset();
+        ModContCls::CPrj.reset();
     }
     void TearDown() override
     {
@@ -62,6 +63,9 @@ protected:
         ModDiverses::TimerAutoSave.Enabled(false);
         ModDiverses::FilePrj.clear();
         ModContCls::CAktText.reset();
+        ModContCls::CPrj.reset();
+        ModContCls::CAktGrp.reset();
+        ModContCls::CAktPfad.reset();
         ModContCls::ClsFont = mAlteFonts;
         ModDiverses::FontAnhaengen = mAlterHook;
         ModDiverses::AppFontPath = mAlterFontPfad;
