@@ -7,6 +7,7 @@
 #include "model/ClassFrsCode.h"
 #include "model/ClassKontKreis.h"
 #include "model/ClassPrj.h"
+#include "model/ClassTasche.h"
 #include "model/ClassWkz.h"
 #include "model/PrjSeiten.h"
 #include "view/ClassZeich.h"
@@ -758,6 +759,9 @@ void ClassPfad::AnzeigenFraesbahn() const
             for (const auto& k : ClsKontKreis)
                 k->Anzeigen();
     }
+    // The pocket, whatever became of the tool path above.
+    if (CTasche && ModContCls::Cfg.TaA >= 1)
+        CTasche->Anzeigen();
 }
 
 // ---- display texts ----

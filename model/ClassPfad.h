@@ -204,6 +204,12 @@ public:
     // Index of the vertex nearest (x, y); 0 for a path without vertices.
     int32_t ErmittelnNaechsterVec(int32_t x, int32_t y) const;
 
+    // ---- pocket (ClassPfad_Tasche.cpp) ----
+    // Starts the pocket anew (raster matrix and pocket computation) for a
+    // pocket kind of 1 or more, drops both for 0 or less; a path whose tool
+    // mills no area (contour only, drill, saw) keeps what it has.
+    virtual void BerechneTascheFraesbahn();
+
     // ---- properties ----
     int32_t WkzNr() const { return mWkzNr; }
     // Stores the number and binds CWkz to that entry of the tool table; a

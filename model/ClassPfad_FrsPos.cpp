@@ -9,6 +9,7 @@
 #include "machine/ModMaschine.h"
 #include "model/ClassBogen.h"
 #include "model/ClassFrsCode.h"
+#include "model/ClassTasche.h"
 #include "model/ClassWkz.h"
 #include "model/ClassPrj.h"
 #include "pages/milling/ModFraesen.h"
@@ -135,8 +136,14 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
     if (schlichtXY >= 1)
         KonvFrsb2Pos(2, schrupp, perforieren);
 
-    // The pocket's sub-paths go into ClsFrsBahnTasche through
-    // TascheDurchgaenge once the pocket computation provides them.
+    // The pocket's sub-paths, every pass over all of them.
+    if (CTasche) {
+        std::vector<const PosListe*> bahnen;
+        bahnen.reserve(CTasche->CFrsBahn.size());
+        for (const auto& b : CTasche->CFrsBahn)
+            bahnen.push_back(&b->PosMM);
+        TascheDurchgaenge(bahnen);
+    }
 
     auto durchgang = [&](const PosListe& p, int32_t von, int32_t bis) {
         if (laser)

@@ -127,12 +127,10 @@ void ClassPrj::BerechneFraesBahnen(bool)
 
 void ClassPrj::RefreshTaschen()
 {
-    if (!PrjSeiten.PfadTasche)
-        return;
     // The list is copied: a pocket computation must not see it change.
     const auto pfade = ClsPfad;
     for (const auto& p : pfade)
-        PrjSeiten.PfadTasche(*p);
+        p->BerechneTascheFraesbahn();
 }
 
 void ClassPrj::Refresh()

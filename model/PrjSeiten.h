@@ -43,9 +43,6 @@ struct PrjSeitenHooks {
     std::function<void(int32_t, int32_t, bool)> GHAnzeigenUmrisse;
     std::function<void(int32_t, int32_t, bool)> GHAnzeigNormSchrupp;
 
-    // ---- pocket clearing of a path, when the path is a pocket ----
-    std::function<void(ClassPfad&)> PfadTasche;
-
     // ---- data panels: the pages copy the records into their controls ----
     std::function<void(const PrjAnzeige&)> ProjektAnzeigen;
     std::function<void(const GrpAnzeige&)> GruppeAnzeigen;

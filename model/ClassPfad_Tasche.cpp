@@ -1,0 +1,26 @@
+// The pocket of a path: its start.
+#include "model/ClassMatrix.h"
+#include "model/ClassPfad.h"
+#include "model/ClassTasche.h"
+#include "model/ClassWkz.h"
+
+namespace ModClass {
+
+void ClassPfad::BerechneTascheFraesbahn()
+{
+    const int32_t typ = CWkz ? CWkz->WkzTyp() : 0;
+    if (typ == 0 || typ == 4 || typ == 5)
+        return;
+    if (Tasche >= 1) {
+        CMatrix = std::make_shared<ClassMatrix>();
+        CMatrix->Berechnen(*this);
+        CTasche = std::make_shared<ClassTasche>();
+        CTasche->CPT = this;
+        CTasche->Berechnen();
+    } else {
+        CMatrix.reset();
+        CTasche.reset();
+    }
+}
+
+}

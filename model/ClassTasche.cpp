@@ -1,0 +1,225 @@
+#include "model/ClassTasche.h"
+
+#include "app/ModContCls.h"
+#include "core/ModMathe.h"
+#include "model/ClassLinie.h"
+#include "model/ClassMinMax.h"
+#include "model/ClassPfad.h"
+#include "model/ClassWkz.h"
+#include "view/ClassZeich.h"
+
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+namespace ModClass {
+
+using ModMathe::TruncInt;
+using ModMathe::Wrap32;
+
+int32_t ClassTasche::SchnittLinieX(const ClassLinie& linie, int32_t y) const
+{
+    return SchnittX(linie.A, linie.E, y);
+}
+
+void ClassTasche::Berechnen()
+{
+    Berechnen(InselKandidaten());
+}
+
+void ClassTasche::Berechnen(const PfadListe& kandidaten)
+{
+    CFrsBahn.clear();
+    mSuchAb = 0;
+    if (!CPT)
+        return;
+    ClassPfad& pfad = *CPT;
+    WkzRad = pfad.WkzRadius();
+    RasterSchritt(pfad, RasterX, RasterY);
+    pfad.CKontTasche = pfad.CFB1;
+
+    auto leer = [this] {
+        ErsteCol = ErsteRow = MaxCol = MaxRow = 0;
+        TascheMatrix.Anlegen(1, 1);
+        PosX.assign(1, 0);
+        PosY.assign(1, 0);
+        CPos.clear();
+    };
+
+    // The path's own raster matrix; made (again) when it is missing or no
+    // longer fits the path.
+    if (!pfad.CMatrix || !pfad.CMatrix->Aktuell(pfad)) {
+        pfad.CMatrix = std::make_shared<ClassMatrix>();
+        pfad.CMatrix->Berechnen(pfad);
+    }
+    const ClassMatrix& m = *pfad.CMatrix;
+
+    const ClassMinMax& box = *pfad.CDimFrsBahn;
+    // A matrix refused as too large has been reported already.
+    if (RasterX < 1 || RasterY < 1 || m.ZuGross || box.Links > box.Rechts || box.Unten > box.Oben) {
+        leer();
+        return;
+    }
+
+    // The milled area's box rounded to the nearest step and grown by seven
+    // steps on every side: room for the join tests at every run end.
+    const double rx = RasterX;
+    const double ry = RasterY;
+    const int32_t x0 = TruncInt(std::round(box.Links / rx) * rx - 7.0 * rx);
+    const int32_t x1 = TruncInt(std::round(box.Rechts / rx) * rx + 7.0 * rx);
+    const int32_t y0 = TruncInt(std::round(box.Unten / ry) * ry - 7.0 * ry);
+    const int32_t y1 = TruncInt(std::round(box.Oben / ry) * ry + 7.0 * ry);
+    const int64_t cols = (int64_t(x1) - x0) / RasterX + 1;
+    const int64_t rows = (int64_t(y1) - y0) / RasterY + 1;
+    if (!RasterZulaessig(cols, rows, true)) {
+        leer();
+        return;
+    }
+    ErsteCol = x0 / RasterX;
+    ErsteRow = y0 / RasterY;
+    MaxCol = int32_t(cols - 1);
+    MaxRow = int32_t(rows - 1);
+    TascheMatrix.Anlegen(MaxCol + 1, MaxRow + 1);
+    CPos.resize(size_t(MaxRow) + 1);
+    for (auto& c : CPos)
+        c = std::make_shared<ClassTaschePos>();
+    PosX.resize(size_t(MaxCol) + 1);
+    PosY.resize(size_t(MaxRow) + 1);
+    for (int32_t i = 0; i <= MaxCol; ++i)
+        PosX[size_t(i)] = Wrap32(int64_t(i) * RasterX + x0);
+    for (int32_t j = 0; j <= MaxRow; ++j)
+        PosY[size_t(j)] = Wrap32(int64_t(j) * RasterY + y0);
+
+    // Take the path's cells over; in kind 4 everything but the inside first
+    // blocks its row, until the islands have been applied.
+    const int32_t art = pfad.Tasche;
+    const int32_t dCol = m.ErsteCol - ErsteCol;
+    const int32_t dRow = m.ErsteRow - ErsteRow;
+    for (int32_t r = 0; r <= m.MaxRow; ++r)
+        for (int32_t c = 0; c <= m.MaxCol; ++c) {
+            const uint8_t w = m.PfadMatrix.Wert(c, r);
+            TascheMatrix.Setzen(c + dCol, r + dRow, art == 4 ? uint8_t(w == 1 ? 1 : 2) : w);
+        }
+
+    if (art >= 2) {
+        ErmittleInseln(kandidaten);
+        if (art == 4)
+            for (int32_t r = 0; r <= m.MaxRow; ++r)
+                for (int32_t c = 0; c <= m.MaxCol; ++c) {
+                    const uint8_t t = TascheMatrix.Wert(c + dCol, r + dRow);
+                    TascheMatrix.Setzen(c + dCol, r + dRow,
+                                        m.PfadMatrix.Wert(c, r) == 1 ? uint8_t(t ^ 1) : uint8_t(0));
+                }
+    }
+
+    if (pfad.CWkz && pfad.CWkz->WkzTyp() == 6) {
+        MatrixLaserBahn();
+    } else {
+        MatrixFrsBahn();
+        FrsbahnOptimPunkte();
+        FrsbahnOptimVert();
+        FrsbahnOptimParallel();
+        FrsbahnOptimReihenfolge();
+    }
+    KonvertMatrixpos2mm();
+}
+
+void ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
+{
+    if (!CPT || !CPT->CMatrix)
+        return;
+    ClassPfad& pfad = *CPT;
+    const ClassMatrix& m = *pfad.CMatrix;
+    const int32_t art = pfad.Tasche;
+    for (const auto& p : kandidaten) {
+        if (!p || p.get() == CPT || !p->KoennteInselSein(pfad))
+            continue;
+        // A matrix kept on the candidate is used only while it still fits it.
+        if (!p->CMatrix || !p->CMatrix->Aktuell(*p)) {
+            p->CMatrix = std::make_shared<ClassMatrix>();
+            p->CMatrix->Berechnen(*p);
+        }
+        const ClassMatrix& insel = *p->CMatrix;
+        // Cells are matched by raster index: a candidate on another raster
+        // (a graver cutting wider at another rapid depth) cannot be matched.
+        if (insel.ZuGross || insel.RasterX != m.RasterX || insel.RasterY != m.RasterY)
+            continue;
+
+        // Inside test: every raster point inside the candidate must be a point
+        // of the pocket's own matrix that is not 0.
+        const int32_t eCol = insel.ErsteCol - m.ErsteCol;
+        const int32_t eRow = insel.ErsteRow - m.ErsteRow;
+        bool innen = true;
+        for (int32_t r = 0; innen && r <= insel.MaxRow; ++r)
+            for (int32_t c = 0; c <= insel.MaxCol; ++c) {
+                if (insel.PfadMatrix.Wert(c, r) != 1)
+                    continue;
+                const int32_t mc = c + eCol;
+                const int32_t mr = r + eRow;
+                if (!m.PfadMatrix.Innen(mc, mr) || m.PfadMatrix.Wert(mc, mr) == 0) {
+                    innen = false;
+                    break;
+                }
+            }
+        if (!innen)
+            continue;
+
+        const int32_t fCol = insel.ErsteCol - ErsteCol;
+        const int32_t fRow = insel.ErsteRow - ErsteRow;
+        for (int32_t r = 0; r <= insel.MaxRow; ++r)
+            for (int32_t c = 0; c <= insel.MaxCol; ++c) {
+                if (insel.PfadMatrix.Wert(c, r) != 1)
+                    continue;
+                const int32_t tc = c + fCol;
+                const int32_t tr = r + fRow;
+                if (art == 2)
+                    TascheMatrix.Setzen(tc, tr, 0);
+                else if (art == 3 || art == 4)
+                    TascheMatrix.Setzen(tc, tr, uint8_t(TascheMatrix.Wert(tc, tr) ^ 1));
+            }
+    }
+}
+
+void ClassTasche::KonvertMatrixpos2mm()
+{
+    const int32_t tiefe = CPT ? CPT->WkzTiefe() : 0;
+    for (const auto& b : CFrsBahn) {
+        b->PosMM.assign(b->Pos.size(), ModDiverses::PosGCodeStruct{});
+        for (size_t i = 0; i < b->Pos.size(); ++i) {
+            auto& z = b->PosMM[i];
+            const auto& p = b->Pos[i];
+            z.x = (p.x >= 0 && size_t(p.x) < PosX.size()) ? PosX[size_t(p.x)] : 0;
+            z.y = (p.y >= 0 && size_t(p.y) < PosY.size()) ? PosY[size_t(p.y)] : 0;
+            z.z = tiefe;
+        }
+    }
+}
+
+void ClassTasche::Anzeigen() const
+{
+    const auto& z = ModContCls::CZ;
+    QPainter* g = ModDiverses::Graph;
+    if (!z || !g)
+        return;
+    const bool wege = ModContCls::Cfg.TaA == 2;
+    for (size_t k = 0; k < CFrsBahn.size(); ++k) {
+        const auto& mm = CFrsBahn[k]->PosMM;
+        if (mm.empty())
+            continue;
+        if (wege && k > 0 && !CFrsBahn[k - 1]->PosMM.empty()) {
+            const auto& vorher = CFrsBahn[k - 1]->PosMM.back();
+            ClassZeich::GraphFarbe(QColor(0, 0, 0));
+            QPen pen = g->pen();
+            pen.setDashPattern({1.0, 4.0});
+            g->setPen(pen);
+            z->Z_LiniePos(mm.front().x, mm.front().y, vorher.x, vorher.y);
+            pen.setStyle(Qt::SolidLine);
+            g->setPen(pen);
+        }
+        ClassZeich::GraphFarbe(QColor(192, 192, 192));
+        for (size_t i = 0; i + 1 < mm.size(); ++i)
+            z->Z_LiniePos(mm[i].x, mm[i].y, mm[i + 1].x, mm[i + 1].y);
+    }
+}
+
+}

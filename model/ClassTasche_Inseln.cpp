@@ -1,0 +1,32 @@
+// Where the island search of a pocket takes its candidates from.
+#include "app/ModContCls.h"
+#include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "model/ClassTasche.h"
+#include "text/ClassText.h"
+
+namespace ModClass {
+
+void ClassTasche::ErmittleInseln()
+{
+    ErmittleInseln(InselKandidaten());
+}
+
+ClassTasche::PfadListe ClassTasche::InselKandidaten() const
+{
+    const auto& prj = ModContCls::CPrj;
+    if (!CPT || !prj)
+        return {};
+    // A glyph of an engraving text has the other glyphs of its text as
+    // islands, nothing else.
+    if (CPT->IstSpezFkt == 4) {
+        const int32_t n = CPT->TextNr;
+        if (n < 0 || size_t(n) >= prj->ClsText.size() || !prj->ClsText[size_t(n)])
+            return {};
+        const auto& pfade = prj->ClsText[size_t(n)]->ClsPfad;
+        return PfadListe(pfade.begin(), pfade.end());
+    }
+    return prj->ClsPfad;
+}
+
+}
