@@ -16,7 +16,10 @@
 #include "model/ClassPrj.h"
 #include "model/PrjSeiten.h"
 #include "text/ClassText.h"
+#include "view/ClassSkizze.h"
 #include "view/ClassZeich.h"
+#include "view/Container_Zeich.h"
+#include "view/ModZeich.h"
 
 namespace Kavel::Seiten {
 
@@ -24,8 +27,18 @@ void SeitenErstellen()
 {
     // ContTeachIn (not embedded), ContMenu at 0, 0 of the window, then the
     // page containers of the embedding table, each stored in its entry before
-    // it is embedded; ModDiverses::Zeich = ContZeich's canvas. No page
-    // container exists yet.
+    // it is embedded. Of these only the drawing container exists so far: page
+    // 1 of the main page panel, beside the edit page.
+    auto* k = Instanz();
+    if (!k || k->PageMenu->count() < 2)
+        return;
+    auto* zeich = new Container_Zeich(k->PageMenu->widget(1));
+    ModContCls::ContZeich = zeich;
+    zeich->move(128, 0);
+    zeich->Event_Opening();
+    ModContCls::InitContainer(zeich);
+    zeich->show();
+    ModDiverses::Zeich = zeich->CanvZeich;
 }
 
 void AktuelleObjekteErstellen()
@@ -41,7 +54,10 @@ void AktuelleObjekteErstellen()
     ModContCls::CDimZeich = std::make_shared<ModClass::ClassMinMax>();
     // 6. A new empty text.
     ModContCls::CAktText = std::make_shared<ModText::ClassText>();
-    // 8. CSkizze, the sketch painter, comes with its class.
+    // 8. The sketch painter of the help window and the magazine pages.
+    ModContCls::CSkizze = std::make_shared<ModClass::ClassSkizze>();
+    // The project model redraws the edit view through the drawing view.
+    ModZeich::Anbinden();
 }
 
 void AnsichtenErstellen()
@@ -51,7 +67,9 @@ void AnsichtenErstellen()
                           &ModContCls::CZFN, &ModContCls::CZFTI, &ModContCls::CZGHQ, &ModContCls::CZGHN,
                           &ModContCls::CZMR})
         *ansicht = std::make_shared<ModClass::ClassZeich>();
-    // The views are bound to the canvases of their pages once these exist.
+    // Each view draws on its page's canvas; only the edit page's exists yet.
+    if (auto* z = ModContCls::ContZeich)
+        ModContCls::CZB->Canvas = z->CanvZeich;
 }
 
 void MenuKnoepfeVerstecken() {}
@@ -63,6 +81,7 @@ void VorschauAnzeigen()
     // Drawing is allowed from now on; the file page's preview comes with it.
     if (ModClass::PrjSeiten.AnzeigeEnabled)
         ModClass::PrjSeiten.AnzeigeEnabled(true);
+    ModZeich::AnzeigenVorschau();
 }
 
 void TreiberInit()
@@ -77,7 +96,11 @@ void TreiberInit()
 
 void LtzListeAnzeigen() {}
 void SeitenZentrieren() {}
-void ZeichResized() {}
+void ZeichResized()
+{
+    if (auto* z = ModContCls::ContZeich)
+        z->Resized();
+}
 
 bool PrjVorhanden()
 {

@@ -82,6 +82,14 @@ Container_Zeich::Container_Zeich(QWidget* parent) : QWidget(parent)
     ModDiverses::Zeich = CanvZeich;
 }
 
+Container_Zeich::~Container_Zeich()
+{
+    if (ModDiverses::Zeich == CanvZeich)
+        ModDiverses::Zeich = nullptr;
+    if (ModContCls::ContZeich == this)
+        ModContCls::ContZeich = nullptr;
+}
+
 Container_Zeich::WkzArt Container_Zeich::Art(int64_t modus)
 {
     // mode: press, drag, release

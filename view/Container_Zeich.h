@@ -45,6 +45,8 @@ class Container_Zeich : public QWidget {
     Q_OBJECT
 public:
     explicit Container_Zeich(QWidget* parent = nullptr);
+    // Empties the registry entries that name this container or its canvas.
+    ~Container_Zeich() override;
 
     // Offset of the object a move tool is dragging (micrometres).
     int32_t OfsX = 0;

@@ -8,6 +8,8 @@
 #include "machine/ClassMaschine.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
+#include "view/ClassZeich.h"
+#include "view/Container_Zeich.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -336,6 +338,28 @@ TEST_F(StartTest, ProjectFromTheCommandLineMovesToTheTopOfTheList)
     EXPECT_EQ(ModDiverses::LtzDatei[1].Name, QStringLiteral("eins"));
     EXPECT_EQ(ModDiverses::LtzDatei[2].Name, QStringLiteral("zwei"));
     EXPECT_TRUE(ModDiverses::CfgGeandert);
+}
+
+}
+
+namespace {
+
+TEST_F(StartTest, DrawingContainerIsEmbeddedBesideTheEditPageAndLeavesWithTheWindow)
+{
+    Kavel::Kavel& k = Starten();
+    auto* zeich = ModContCls::ContZeich;
+    ASSERT_NE(zeich, nullptr);
+    EXPECT_EQ(zeich->parentWidget(), k.PageMenu->widget(1));
+    EXPECT_EQ(zeich->pos(), QPoint(128, 0));
+    EXPECT_EQ(ModDiverses::Zeich, zeich->CanvZeich);
+    ASSERT_TRUE(ModContCls::CZB);
+    EXPECT_EQ(ModContCls::CZB->Canvas.data(), zeich->CanvZeich);
+    EXPECT_TRUE(ModContCls::CSkizze);
+
+    // Without the window the slots are empty again, never dangling.
+    mFenster.reset();
+    EXPECT_EQ(ModContCls::ContZeich, nullptr);
+    EXPECT_EQ(ModDiverses::Zeich, nullptr);
 }
 
 }
