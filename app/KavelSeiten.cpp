@@ -8,6 +8,7 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 
+#include <QPushButton>
 #include <QStackedWidget>
 
 #include "model/ClassGruppe.h"
@@ -39,6 +40,15 @@ void SeitenErstellen()
     ModContCls::InitContainer(zeich);
     zeich->show();
     ModDiverses::Zeich = zeich->CanvZeich;
+    // The drawing view reports the pointer position on the status bar.
+    ModZeich::Seiten.PosFeld = [](int32_t index, const QString& text, bool sofort) {
+        auto* fenster = Instanz();
+        if (!fenster || index < 0 || index > 1 || !fenster->BLabPos[size_t(index)])
+            return;
+        fenster->BLabPos[size_t(index)]->setText(text);
+        if (sofort)
+            fenster->BLabPos[size_t(index)]->repaint();
+    };
 }
 
 void AktuelleObjekteErstellen()

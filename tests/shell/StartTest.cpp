@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <map>
 
@@ -355,6 +356,11 @@ TEST_F(StartTest, DrawingContainerIsEmbeddedBesideTheEditPageAndLeavesWithTheWin
     ASSERT_TRUE(ModContCls::CZB);
     EXPECT_EQ(ModContCls::CZB->Canvas.data(), zeich->CanvZeich);
     EXPECT_TRUE(ModContCls::CSkizze);
+
+    // A snapped position reaches the status bar's position fields.
+    zeich->MausFangAnzeigen(12500, -500);
+    EXPECT_EQ(k.BLabPos[0]->text(), QStringLiteral("X 12.50"));
+    EXPECT_EQ(k.BLabPos[1]->text(), QStringLiteral("Y -.50"));
 
     // Without the window the slots are empty again, never dangling.
     mFenster.reset();
