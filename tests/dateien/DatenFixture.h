@@ -3,6 +3,7 @@
 // state of the data files reset, messages collected instead of shown and the
 // auto-save timer driven by a hand clock.
 #include "app/ModContCls.h"
+#include "common/DateiHilfe.h"
 #include "core/CfgSeiten.h"
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
@@ -24,14 +25,7 @@
 
 namespace TestDaten {
 
-class HandUhr : public ModDiverses::ClassAutoSave::Uhr {
-public:
-    void Schalten(bool ein) override { mEin = ein; }
-    bool Ein() const override { return mEin; }
-
-private:
-    bool mEin = false;
-};
+using TestHilfe::HandUhr;
 
 // The machine and tool model as the start-up creates it: tool table, tool
 // changer and machine n.
@@ -52,12 +46,7 @@ inline QByteArray DateiLesen(const QString& pfad)
     return f.readAll();
 }
 
-inline void DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
-    f.write(inhalt);
-}
+using TestHilfe::DateiSchreiben;
 
 // The lines of a file without their line feeds (the file must end with one).
 inline QStringList Zeilen(const QString& pfad)

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/Kavel.h"
 #include "app/ModContCls.h"
+#include "common/DateiHilfe.h"
 #include "app/ModFarben.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
@@ -21,32 +22,11 @@
 
 namespace ShellTest {
 
-class HandUhr : public ModDiverses::ClassAutoSave::Uhr {
-public:
-    void Schalten(bool ein) override { mEin = ein; }
-    bool Ein() const override { return mEin; }
+using TestHilfe::HandUhr;
 
-private:
-    bool mEin = false;
-};
+using TestHilfe::DateiZeilen;
 
-inline QStringList DateiZeilen(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString s = QString::fromUtf8(f.readAll());
-    if (s.endsWith(u'\n'))
-        s.chop(1);
-    return s.split(u'\n');
-}
-
-inline void DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
-    f.write(inhalt);
-}
+using TestHilfe::DateiSchreiben;
 
 // Lets events run until `bedingung` holds or `ms` have passed.
 template <typename F>

@@ -1,0 +1,43 @@
+#pragma once
+// Helpers shared by the suites that work on real files in a temporary
+// program folder: whole-file line reading and writing, and a hand clock for
+// the auto-save countdown.
+#include "core/ModDiverses.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace TestHilfe {
+
+class HandUhr : public ModDiverses::ClassAutoSave::Uhr {
+public:
+    void Schalten(bool ein) override { mEin = ein; }
+    bool Ein() const override { return mEin; }
+
+private:
+    bool mEin = false;
+};
+
+// The lines of a text file without the final line feed; none when missing.
+inline QStringList DateiZeilen(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString s = QString::fromUtf8(f.readAll());
+    if (s.endsWith(u'\n'))
+        s.chop(1);
+    return s.split(u'\n');
+}
+
+inline void DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
+    f.write(inhalt);
+}
+
+}
