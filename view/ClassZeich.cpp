@@ -518,8 +518,7 @@ bool ClassZeich::Z_MausImPfad(const ClassPfad& p) const
     return p.CDimKontur && MausInBox(*p.CDimKontur);
 }
 
-void ClassZeich::FangeVec(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool ohneKontur,
-                          bool nurGruppe, int32_t aktGrp, bool mitKreis)
+void ClassZeich::FangErgebnisLeeren()
 {
     MinAbst = KeinAbstand;
     CPfad.reset();
@@ -530,19 +529,17 @@ void ClassZeich::FangeVec(const std::vector<std::shared_ptr<ClassPfad>>& pfade, 
     GrpNr = -1;
     CText.reset();
     TextNr = -1;
+}
+
+void ClassZeich::FangeNaechstenVec(const std::vector<std::shared_ptr<ClassPfad>>& pfade,
+                                   const std::function<bool(const ClassPfad&)>& nimm)
+{
+    FangErgebnisLeeren();
     const ClassMinMax& v = *CDimZoom;
     int32_t bestI = -1, bestK = -1;
     for (size_t i = 0; i < pfade.size(); ++i) {
         const ClassPfad* p = pfade[i].get();
-        if (!p || !p->CDimKontur)
-            continue;
-        if (p->IstSpezFkt == 1 || p->IstSpezFkt == 2 || p->IstSpezFkt == 4)
-            continue;
-        if (p->PfadTyp == 2 && !mitKreis)
-            continue;
-        if (ohneKontur && WkzTyp(*p) == 0)
-            continue;
-        if (nurGruppe && p->GrpNr != aktGrp)
+        if (!p || !p->CDimKontur || !nimm(*p))
             continue;
         const ClassMinMax& b = *p->CDimKontur;
         if (!BoxSichtbar(v, b))
@@ -570,54 +567,30 @@ void ClassZeich::FangeVec(const std::vector<std::shared_ptr<ClassPfad>>& pfade, 
     GrpNr = CPfad->GrpNr;
 }
 
+void ClassZeich::FangeVec(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool ohneKontur,
+                          bool nurGruppe, int32_t aktGrp, bool mitKreis)
+{
+    FangeNaechstenVec(pfade, [&](const ClassPfad& p) {
+        if (p.IstSpezFkt == 1 || p.IstSpezFkt == 2 || p.IstSpezFkt == 4)
+            return false;
+        if (p.PfadTyp == 2 && !mitKreis)
+            return false;
+        if (ohneKontur && WkzTyp(p) == 0)
+            return false;
+        return !nurGruppe || p.GrpNr == aktGrp;
+    });
+}
+
 void ClassZeich::FangeSort(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool nurGruppe,
                            int32_t aktGrp, int32_t sortWkz)
 {
-    MinAbst = KeinAbstand;
-    CPfad.reset();
-    PfadNr = -1;
-    CVec.reset();
-    VecNr = -1;
-    CGrp.reset();
-    GrpNr = -1;
-    CText.reset();
-    TextNr = -1;
-    const ClassMinMax& v = *CDimZoom;
-    int32_t bestI = -1, bestK = -1;
-    for (size_t i = 0; i < pfade.size(); ++i) {
-        const ClassPfad* p = pfade[i].get();
-        if (!p || !p->CDimKontur)
-            continue;
-        if (nurGruppe && p->GrpNr != aktGrp)
-            continue;
-        if (p->IstSpezFkt == 3)
-            continue;
-        const ClassMinMax& b = *p->CDimKontur;
-        if (!BoxSichtbar(v, b))
-            continue;
-        if (MinAbst != KeinAbstand && BoxZuWeit(b, MausMmX, MausMmY, MinAbst, Z_MausImPfad(*p)))
-            continue;
-        if (sortWkz != -1 && p->WkzNr() != sortWkz)
-            continue;
-        for (size_t k = 0; k < p->CVec.size(); ++k) {
-            const ClassVector& q = *p->CVec[k];
-            if (!PunktSichtbar(v, q.X, q.Y))
-                continue;
-            const int32_t d = ModMathe::AbstandXY(MausMmX, MausMmY, q.X, q.Y);
-            if (d < MinAbst) {
-                MinAbst = d;
-                bestI = int32_t(i);
-                bestK = int32_t(k);
-            }
-        }
-    }
-    if (bestI < 0)
-        return;
-    PfadNr = bestI;
-    CPfad = pfade[size_t(bestI)];
-    VecNr = bestK;
-    CVec = CPfad->CVec[size_t(bestK)];
-    GrpNr = CPfad->GrpNr;
+    FangeNaechstenVec(pfade, [&](const ClassPfad& p) {
+        if (nurGruppe && p.GrpNr != aktGrp)
+            return false;
+        if (p.IstSpezFkt == 3)
+            return false;
+        return sortWkz == -1 || p.WkzNr() == sortWkz;
+    });
 }
 
 void ClassZeich::FangeLinie(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool mitHals)

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -185,6 +186,12 @@ public:
 
     // True when the mouse lies inside the path's contour box (edges count).
     bool Z_MausImPfad(const ClassPfad& p) const;
+    // Empties the result fields of a snap search and sets MinAbst to "none".
+    void FangErgebnisLeeren();
+    // Nearest visible vertex of the visible paths that `nimm` accepts; the
+    // common core of FangeVec and FangeSort.
+    void FangeNaechstenVec(const std::vector<std::shared_ptr<ClassPfad>>& pfade,
+                           const std::function<bool(const ClassPfad&)>& nimm);
     // Moves pos onto the help lines (row 0 y, row 1 x; negative = none) that
     // lie strictly within the snap radius of the mouse; the highest index
     // wins. True when a coordinate was replaced.

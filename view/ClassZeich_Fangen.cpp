@@ -108,15 +108,7 @@ void ClassZeich::Z_FangeBuendig(int32_t a, int32_t b)
 
 void ClassZeich::Z_FangeNaechstNutzVec()
 {
-    MinAbst = KeinAbstand;
-    CPfad.reset();
-    PfadNr = -1;
-    CVec.reset();
-    VecNr = -1;
-    CGrp.reset();
-    GrpNr = -1;
-    CText.reset();
-    TextNr = -1;
+    FangErgebnisLeeren();
     CNutz.reset();
     const auto& prj = ModContCls::CPrj;
     if (!prj || prj->ClsPfad.empty())
