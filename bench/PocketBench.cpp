@@ -11,6 +11,7 @@
 #include "model/ClassTasche.h"
 #include "model/ClassVector.h"
 #include "model/ClassWkz.h"
+#include "tests/pocket/TaschePolygon.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -21,38 +22,7 @@ namespace {
 
 using ModDiverses::PosStruct;
 
-// A path whose tool-centre line is the closed polygon through `ecken`.
-std::shared_ptr<ModClass::ClassPfad> Polygon(const std::vector<PosStruct>& ecken, int32_t wkz,
-                                             int32_t tasche, int32_t nr)
-{
-    auto p = std::make_shared<ModClass::ClassPfad>();
-    p->SetWkzNr(wkz);
-    p->Tasche = tasche;
-    p->PfadNr = nr;
-    for (size_t i = 0; i <= ecken.size(); ++i) {
-        auto v = std::make_shared<ModClass::ClassVector>();
-        v->X = ecken[i % ecken.size()].x;
-        v->Y = ecken[i % ecken.size()].y;
-        p->CVec.push_back(v);
-    }
-    p->Init();
-    p->CFB1.clear();
-    p->CDimFrsPfad->Init();
-    for (size_t i = 0; i < ecken.size(); ++i) {
-        auto l = std::make_shared<ModClass::ClassLinie>();
-        l->A = ecken[i];
-        l->E = ecken[(i + 1) % ecken.size()];
-        p->CFB1.push_back(l);
-        p->CDimFrsPfad->DimErweiternPos(ecken[i]);
-    }
-    const int32_t r = p->WkzRadius();
-    p->CDimFrsPfad->CopyTo(*p->CDimFrsBahn);
-    p->CDimFrsBahn->Links -= r;
-    p->CDimFrsBahn->Unten -= r;
-    p->CDimFrsBahn->Rechts += r;
-    p->CDimFrsBahn->Oben += r;
-    return p;
-}
+using TascheTest::Polygon;
 
 std::vector<PosStruct> Kreis(int32_t x, int32_t y, int32_t rad)
 {
