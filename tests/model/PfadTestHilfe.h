@@ -18,7 +18,7 @@ struct Punkt {
     int32_t perfor = 0;
 };
 
-inline std::shared_ptr<ModClass::ClassPfad> Pfad(std::initializer_list<Punkt> punkte)
+inline std::shared_ptr<ModClass::ClassPfad> Pfad(const std::vector<Punkt>& punkte)
 {
     auto p = std::make_shared<ModClass::ClassPfad>();
     for (const auto& q : punkte) {
@@ -29,6 +29,11 @@ inline std::shared_ptr<ModClass::ClassPfad> Pfad(std::initializer_list<Punkt> pu
         p->CVec.push_back(v);
     }
     return p;
+}
+
+inline std::shared_ptr<ModClass::ClassPfad> Pfad(std::initializer_list<Punkt> punkte)
+{
+    return Pfad(std::vector<Punkt>(punkte));
 }
 
 inline std::vector<Punkt> Punkte(const ModClass::ClassPfad& p)

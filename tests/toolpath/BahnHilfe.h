@@ -3,6 +3,7 @@
 // corner threshold of the running program, empty project values; paths built
 // from vertex lists; records of machine positions written as tables.
 #include "app/ModContCls.h"
+#include "model/PfadTestHilfe.h"
 #include "core/ModDiverses.h"
 #include "machine/ClassMaschine.h"
 #include "machine/InterfaceDRV.h"
@@ -55,36 +56,10 @@ using PosListe = std::vector<PosGCodeStruct>;
 // The unchanged-axis mark.
 constexpr int32_t U = PosNichtGesetzt;
 
-struct Punkt {
-    int32_t x, y;
-    int32_t perfor = 0;
-};
+using PfadTest::Punkt;
 
-inline std::shared_ptr<ModClass::ClassPfad> Pfad(std::initializer_list<Punkt> punkte)
-{
-    auto p = std::make_shared<ModClass::ClassPfad>();
-    for (const auto& q : punkte) {
-        auto v = std::make_shared<ModClass::ClassVector>();
-        v->X = q.x;
-        v->Y = q.y;
-        v->Perfor = q.perfor;
-        p->CVec.push_back(v);
-    }
-    return p;
-}
+using PfadTest::Pfad;
 
-inline std::shared_ptr<ModClass::ClassPfad> Pfad(const std::vector<Punkt>& punkte)
-{
-    auto p = std::make_shared<ModClass::ClassPfad>();
-    for (const auto& q : punkte) {
-        auto v = std::make_shared<ModClass::ClassVector>();
-        v->X = q.x;
-        v->Y = q.y;
-        v->Perfor = q.perfor;
-        p->CVec.push_back(v);
-    }
-    return p;
-}
 
 inline PosStruct P(int32_t x, int32_t y)
 {
