@@ -1,9 +1,11 @@
 // Tool paths and machine positions of 10,000 closed contours of 100 vertices
-// each: cutter outside, rounded outer corners, three depth passes.
+// each: cutter outside, rounded outer corners, three depth passes. The digest
+// counter must stay the same whenever the computation is made faster.
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ModMaschine.h"
+#include "model/ClassBogen.h"
 #include "model/ClassFrsCode.h"
 #include "model/ClassPfad.h"
 #include "model/ClassWkz.h"
@@ -58,6 +60,35 @@ std::vector<std::shared_ptr<ModClass::ClassPfad>> Pfade()
     return pfade;
 }
 
+// A digest of every machine position and every outline point, so that a
+// faster computation can be seen to give the same result.
+uint64_t Pruefsumme(const std::vector<std::shared_ptr<ModClass::ClassPfad>>& pfade)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto mische = [&h](int64_t v) { h = (h ^ uint64_t(v)) * 1099511628211ull; };
+    for (const auto& p : pfade) {
+        for (const auto& pos : p->ClsFrsBahnSchlicht->FrsDat) {
+            mische(pos.x);
+            mische(pos.y);
+            mische(pos.z);
+            mische(pos.code);
+        }
+        for (const auto* liste : {&p->CFB1, &p->CKont1})
+            for (const auto& l : *liste) {
+                mische(l->A.x);
+                mische(l->A.y);
+                mische(l->E.x);
+                mische(l->E.y);
+            }
+        for (const auto& b : p->ClsKontBogen)
+            for (const auto& q : b->Pos) {
+                mische(q.x);
+                mische(q.y);
+            }
+    }
+    return h >> 12; // exact in a double counter
+}
+
 void BM_FrsBahnUndPositionen(benchmark::State& state)
 {
     const auto pfade = Pfade();
@@ -72,6 +103,7 @@ void BM_FrsBahnUndPositionen(benchmark::State& state)
         benchmark::DoNotOptimize(positionen);
     }
     state.counters["Positionen"] = double(positionen);
+    state.counters["Pruefsumme"] = double(Pruefsumme(pfade));
     state.SetItemsProcessed(state.iterations() * AnzahlPfade);
 }
 BENCHMARK(BM_FrsBahnUndPositionen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

@@ -37,6 +37,16 @@ inline int32_t Wrap32(int64_t v)
 inline constexpr double Pi = 3.141592654;
 inline constexpr double Pi2 = 6.283185307;
 
+// Sine and cosine of w, bit for bit what std::sin and std::cos give. Tool
+// paths ask for the same few angles many times over (a line's offset, its
+// corner arcs, their concentric copies, every depth pass), so each thread
+// keeps the latest answers in a small table.
+struct SinCosWert {
+    double sin;
+    double cos;
+};
+SinCosWert SinCos(double w);
+
 namespace detail {
 // Vertices and lines may be handed over as objects or through (shared)
 // pointers; both read the same fields.

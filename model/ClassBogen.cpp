@@ -9,6 +9,31 @@
 
 namespace ModClass {
 
+namespace {
+std::vector<std::shared_ptr<ClassBogen>> Vorrat;
+}
+
+void BogenZurueckgeben(std::shared_ptr<ClassBogen>&& b)
+{
+    if (b && b.use_count() == 1)
+        Vorrat.push_back(std::move(b));
+    b.reset();
+}
+
+std::shared_ptr<ClassBogen> NeuerBogen()
+{
+    if (Vorrat.empty())
+        return std::make_shared<ClassBogen>();
+    auto b = std::move(Vorrat.back());
+    Vorrat.pop_back();
+    return b;
+}
+
+void BogenVorratLeeren()
+{
+    Vorrat.clear();
+}
+
 void ClassBogen::Anzeigen() const
 {
     const auto& z = ModContCls::CZ;
@@ -41,8 +66,8 @@ void ClassBogen::Berechnen()
     const float s = float(spanne / double(n));
 
     auto punkt = [this](float w) {
-        return ModDiverses::PosStruct{ModMathe::TruncInt(std::cos(double(w)) * Rad + X),
-                                      ModMathe::TruncInt(std::sin(double(w)) * Rad + Y)};
+        const auto sc = ModMathe::SinCos(double(w));
+        return ModDiverses::PosStruct{ModMathe::TruncInt(sc.cos * Rad + X), ModMathe::TruncInt(sc.sin * Rad + Y)};
     };
     Pos.reserve(size_t(n) + 1);
     Pos.push_back(punkt(WiAnf));
@@ -67,7 +92,7 @@ namespace ModContCls {
 
 std::shared_ptr<ModClass::ClassBogen> Bogen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd)
 {
-    auto b = std::make_shared<ModClass::ClassBogen>();
+    auto b = ModClass::NeuerBogen();
     b->X = x;
     b->Y = y;
     b->Rad = rad;

@@ -4,6 +4,7 @@
 #include "core/ModDiverses.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ModClass {
@@ -27,5 +28,14 @@ public:
     // Makes d the concentric arc of radius `rad` and computes it.
     virtual void CopyTo(ClassBogen& d, int32_t rad) const;
 };
+
+// Arcs that a tool-path recomputation no longer needs, kept so the arcs it
+// makes next reuse them (and their point storage) instead of allocating
+// anew. Only arcs that nothing else holds are taken; `BogenVorratLeeren`
+// frees what was not taken up again.
+void BogenZurueckgeben(std::shared_ptr<ClassBogen>&& b);
+// An arc from the store, or a new one; its fields are to be set anew.
+std::shared_ptr<ClassBogen> NeuerBogen();
+void BogenVorratLeeren();
 
 }

@@ -41,8 +41,9 @@ void ClassLinie::Parallele(ClassLinie& ziel, int32_t abstand, int32_t seite) con
 {
     const double w = double(Winkel) - 1.570796327;
     const double f = double(abstand) * double(seite);
-    const int32_t dx = TruncInt(std::cos(w) * f);
-    const int32_t dy = TruncInt(std::sin(w) * f);
+    const auto sc = ModMathe::SinCos(w);
+    const int32_t dx = TruncInt(sc.cos * f);
+    const int32_t dy = TruncInt(sc.sin * f);
     ziel.A = {Wrap32(int64_t(A.x) + dx), Wrap32(int64_t(A.y) + dy)};
     ziel.E = {Wrap32(int64_t(E.x) + dx), Wrap32(int64_t(E.y) + dy)};
     ziel.Richtung = Richtung;
@@ -72,7 +73,8 @@ void ClassLinie::Abrunden(int32_t x, int32_t y, int32_t rad, float wA, float wE,
                           ClassMinMax& box)
 {
     auto punkt = [&](double w) {
-        return ModDiverses::PosStruct{TruncInt(std::cos(w) * rad + x), TruncInt(std::sin(w) * rad + y)};
+        const auto sc = ModMathe::SinCos(w);
+        return ModDiverses::PosStruct{TruncInt(sc.cos * rad + x), TruncInt(sc.sin * rad + y)};
     };
     Bog = ModContCls::Bogen(x, y, rad, wA, wE);
     E = punkt(wA);

@@ -206,18 +206,21 @@ int32_t ClassPfad::GetWkzTyp() const
 void ClassPfad::Init()
 {
     float summe = 0.0f;
-    CLin.clear();
     LastLin = -1;
     const int32_t n = LastVec();
-    if (n < 0)
+    if (n < 0) {
+        CLin.clear();
         return;
+    }
     if (n == 0) {
+        CLin.clear();
         PfadTyp = 2;
         return;
     }
     const auto gleich = [](const ClassVector& a, const ClassVector& b) { return a.X == b.X && a.Y == b.Y; };
     if (n == 1) {
         if (gleich(*CVec[0], *CVec[1])) {
+            CLin.clear();
             PfadTyp = 2;
             CVec.erase(CVec.begin() + 1);
             ModDiverses::PrjGeandert = true;
@@ -229,11 +232,16 @@ void ClassPfad::Init()
     }
 
     LastLin = n - 1;
-    CLin.reserve(size_t(n));
+    // Lines that nothing else holds are rebuilt in place: a path's lines are
+    // recomputed with every tool path.
+    CLin.resize(size_t(n));
     for (int32_t i = 0; i <= LastLin; ++i) {
-        auto l = std::make_shared<ClassLinie>();
+        auto& l = CLin[size_t(i)];
+        if (l && l.use_count() == 1)
+            *l = ClassLinie();
+        else
+            l = std::make_shared<ClassLinie>();
         l->LinieErstellen(*CVec[size_t(i)], *CVec[size_t(i) + 1]);
-        CLin.push_back(std::move(l));
     }
     auto ecke = [&summe](ClassLinie& l, const ClassLinie& naechste) {
         l.WinkelEcke = ModMathe::WinkelDifMitVZ(l.Winkel, naechste.Winkel);

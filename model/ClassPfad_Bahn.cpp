@@ -56,28 +56,16 @@ void VorratAufnehmen(ClassPfad::LinListe& liste)
     liste.clear();
 }
 
-// The same for the arcs those lines carried; an arc is rebuilt by CopyTo.
-std::vector<std::shared_ptr<ClassBogen>> BogenVorrat;
-
+// The arcs those lines carried go to the arc store.
 std::shared_ptr<ClassLinie> NeueLinie()
 {
     if (Vorrat.empty())
         return std::make_shared<ClassLinie>();
     auto l = std::move(Vorrat.back());
     Vorrat.pop_back();
-    if (l->Bog && l->Bog.use_count() == 1)
-        BogenVorrat.push_back(std::move(l->Bog));
+    BogenZurueckgeben(std::move(l->Bog));
     *l = ClassLinie();
     return l;
-}
-
-std::shared_ptr<ClassBogen> NeuerBogen()
-{
-    if (BogenVorrat.empty())
-        return std::make_shared<ClassBogen>();
-    auto b = std::move(BogenVorrat.back());
-    BogenVorrat.pop_back();
-    return b;
 }
 
 // Frees what the recomputation did not take up again.
@@ -85,7 +73,7 @@ struct VorratLeeren {
     ~VorratLeeren()
     {
         Vorrat.clear();
-        BogenVorrat.clear();
+        BogenVorratLeeren();
     }
 };
 
@@ -133,13 +121,15 @@ void ClassPfad::BerechneFrsBahn()
 {
     VorratLeeren leeren;
     Vorrat.clear();
-    BogenVorrat.clear();
+    BogenVorratLeeren();
     VorratAufnehmen(CFB1);
     VorratAufnehmen(CFB2);
     VorratAufnehmen(CKont1);
     VorratAufnehmen(CKont2);
     ClsKontKreis.clear();
     ClsKontKreisZus.clear();
+    for (auto& b : ClsKontBogen)
+        BogenZurueckgeben(std::move(b));
     ClsKontBogen.clear();
     VorratAufnehmen(ClsKontLinie);
     ClsKontLinieZus.clear();
@@ -429,18 +419,16 @@ void ClassPfad::BerechneEckeAussen(int32_t i, int32_t j)
     // Rounded contour corner: the rounding never starts farther from the
     // vertex than half the shorter line.
     const int32_t halb = TruncInt(double(ModMathe::MinInt(l.Laenge, n.Laenge)) * 0.5);
-    const PosStruct f1p{TruncInt(c.x - std::cos(double(l.Winkel)) * halb),
-                        TruncInt(c.y - std::sin(double(l.Winkel)) * halb)};
-    const PosStruct f2p{TruncInt(c.x + std::cos(double(n.Winkel)) * halb),
-                        TruncInt(c.y + std::sin(double(n.Winkel)) * halb)};
-    const float wl = l.Winkel + h;
-    const float wn = n.Winkel + h;
+    const auto scl = ModMathe::SinCos(double(l.Winkel));
+    const auto scn = ModMathe::SinCos(double(n.Winkel));
+    const PosStruct f1p{TruncInt(c.x - scl.cos * halb), TruncInt(c.y - scl.sin * halb)};
+    const PosStruct f2p{TruncInt(c.x + scn.cos * halb), TruncInt(c.y + scn.sin * halb)};
+    const auto scwl = ModMathe::SinCos(double(float(l.Winkel + h)));
+    const auto scwn = ModMathe::SinCos(double(float(n.Winkel + h)));
     ClassLinie h1, h2;
     h1.A = f1p;
-    h1.E = {Wrap32(int64_t(f1p.x) + TruncInt(std::cos(double(wl)) * 5000)),
-            Wrap32(int64_t(f1p.y) + TruncInt(std::sin(double(wl)) * 5000))};
-    h2.A = {Wrap32(int64_t(f2p.x) + TruncInt(std::cos(double(wn)) * 5000)),
-            Wrap32(int64_t(f2p.y) + TruncInt(std::sin(double(wn)) * 5000))};
+    h1.E = {Wrap32(int64_t(f1p.x) + TruncInt(scwl.cos * 5000)), Wrap32(int64_t(f1p.y) + TruncInt(scwl.sin * 5000))};
+    h2.A = {Wrap32(int64_t(f2p.x) + TruncInt(scwn.cos * 5000)), Wrap32(int64_t(f2p.y) + TruncInt(scwn.sin * 5000))};
     h2.E = f2p;
     h1.Schnittpunkt(h2);
     const int32_t passt = ModMathe::AbstandXY(f1p.x, f1p.y, h1.E.x, h1.E.y);

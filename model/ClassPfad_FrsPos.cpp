@@ -280,8 +280,9 @@ void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren, floa
                 const float bisPlus = bog->WiEnd - schritt;
                 float a = bog->WiAnf + schritt;
                 while (schritt > 0 ? a <= bisPlus : a >= bisPlus) {
-                    rec.x = TruncInt(std::cos(double(a)) * bog->Rad + bog->X);
-                    rec.y = TruncInt(std::sin(double(a)) * bog->Rad + bog->Y);
+                    const auto sc = ModMathe::SinCos(double(a));
+                    rec.x = TruncInt(sc.cos * bog->Rad + bog->X);
+                    rec.y = TruncInt(sc.sin * bog->Rad + bog->Y);
                     if (rest >= 1) {
                         sehne.E = {rec.x, rec.y};
                         if (PerfRestWegBerechnen(sehne, rest, rec)) {
@@ -299,8 +300,9 @@ void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren, floa
                     a = weiter;
                 }
             }
-            rec.x = TruncInt(std::cos(double(bog->WiEnd)) * bog->Rad + bog->X);
-            rec.y = TruncInt(std::sin(double(bog->WiEnd)) * bog->Rad + bog->Y);
+            const auto sc = ModMathe::SinCos(double(bog->WiEnd));
+            rec.x = TruncInt(sc.cos * bog->Rad + bog->X);
+            rec.y = TruncInt(sc.sin * bog->Rad + bog->Y);
             anhaengen();
         }
     }

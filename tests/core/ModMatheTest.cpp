@@ -2,6 +2,9 @@
 #include "core/ModMathe.h"
 
 #include <gtest/gtest.h>
+#include <bit>
+#include <cmath>
+#include <vector>
 #include <limits>
 #include <memory>
 
@@ -145,6 +148,34 @@ TEST(Schnittpunkt, InfiniteLinesAndParallels)
     PosStruct p;
     SchnittpunktPos(Lin{{0, 0}, {10, 0}}, k, p);
     EXPECT_EQ(p, (PosStruct{5, 0}));
+}
+
+// The remembered sine and cosine must be exactly the library's, also after
+// other angles have taken the same table slots, and for angles that differ
+// only in the last bit.
+TEST(SinCos, BitForBitTheLibraryValues)
+{
+    auto pruefe = [](double w) {
+        const SinCosWert sc = SinCos(w);
+        EXPECT_EQ(std::bit_cast<uint64_t>(sc.sin), std::bit_cast<uint64_t>(std::sin(w))) << w;
+        EXPECT_EQ(std::bit_cast<uint64_t>(sc.cos), std::bit_cast<uint64_t>(std::cos(w))) << w;
+    };
+    std::vector<double> winkel{0.0, -0.0, 1.570796327, -3.141592654, 6.283185307, 1e-300, 1e9,
+                               std::numeric_limits<double>::infinity()};
+    for (int i = 0; i < 40000; ++i)
+        winkel.push_back(-7.0 + i * 0.00035);
+    winkel.push_back(std::nextafter(0.3, 1.0));
+    winkel.push_back(0.3);
+    // Twice through, so the second pass reads what the first left behind.
+    for (int lauf = 0; lauf < 2; ++lauf)
+        for (double w : winkel)
+            pruefe(w);
+
+    for (uint64_t nanBits : {0x7ff8'0000'0000'0000ull, 0x7ff8'0000'0000'0001ull, 0xfff8'0000'0000'0123ull}) {
+        const SinCosWert sc = SinCos(std::bit_cast<double>(nanBits));
+        EXPECT_TRUE(std::isnan(sc.sin));
+        EXPECT_TRUE(std::isnan(sc.cos));
+    }
 }
 
 TEST(SollPos, CornerPointOnBisector)
