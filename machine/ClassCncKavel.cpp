@@ -482,6 +482,13 @@ void ClassCncKavel::StatusDaten(const QString& text)
     const QChar key = text.at(i - 1);
     const QString wert = ReportWert(text);
     const QStringList w = wert.split(QLatin1Char(','));
+    // Field `index` of a report that has exactly `anzahl` fields, as a whole
+    // number; false for any other report.
+    auto feld = [&w](qsizetype anzahl, qsizetype index, int32_t& v) {
+        bool ok = false;
+        v = w.size() == anzahl ? w[index].toInt(&ok) : 0;
+        return ok;
+    };
     if (key == QLatin1Char('M')) {
         if (w.size() != 3)
             return;
@@ -491,32 +498,28 @@ void ClassCncKavel::StatusDaten(const QString& text)
             Mikrometer(w[a], M_Pos[size_t(a)]);
         }
         Seite::FraesenPosAnzeigen();
-    } else if (key == QLatin1Char('P')) {
-        bool ok = false;
-        const int32_t v = w.size() == 2 ? w[0].toInt(&ok) : 0;
-        if (!ok)
+    } else if (key == QLatin1Char('P') || key == QLatin1Char('F')) {
+        // Speed override in the first field of its report, feed override in
+        // the second of its own.
+        const bool drehzahl = key == QLatin1Char('P');
+        int32_t v = 0;
+        if (!feld(2, drehzahl ? 0 : 1, v))
             return;
-        if (v != OverrideDrehzProz) {
-            OverrideDrehzProz = v;
-            Seite::AnzeigenDrehzOverride();
-        }
-    } else if (key == QLatin1Char('F')) {
-        bool ok = false;
-        const int32_t v = w.size() == 2 ? w[1].toInt(&ok) : 0;
-        if (!ok)
-            return;
-        if (v != OverrideVorschProz) {
-            OverrideVorschProz = v;
-            Seite::AnzeigenVorschOverride();
+        int32_t& ziel = drehzahl ? OverrideDrehzProz : OverrideVorschProz;
+        if (v != ziel) {
+            ziel = v;
+            if (drehzahl)
+                Seite::AnzeigenDrehzOverride();
+            else
+                Seite::AnzeigenVorschOverride();
         }
     } else if (key == QLatin1Char('K')) {
         int32_t v = 0;
         if (Mikrometer(wert, v))
             KorPos = int32_t(std::clamp<int64_t>(int64_t(v) + MaschWkzKorHoehe(), INT32_MIN, INT32_MAX));
     } else if (key == QLatin1Char('L')) {
-        bool ok = false;
-        const int32_t v = w.size() == 3 ? w[1].toInt(&ok) : 0;
-        if (!ok)
+        int32_t v = 0;
+        if (!feld(3, 1, v))
             return;
         LattePanda = v;
         Seite::LattePandaCaption(QStringLiteral("LattePanda ") + w[1]);

@@ -5,6 +5,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "view/ModZeichIntern.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -25,21 +26,6 @@ int32_t Vorzeichen(int64_t v)
 int32_t Summe(int64_t a, int64_t b)
 {
     return int32_t(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX));
-}
-
-QRect Normiert(int32_t x, int32_t y, int32_t w, int32_t h)
-{
-    int64_t l = x, t = y, bw = w, bh = h;
-    if (bw < 0) {
-        l += bw;
-        bw = -bw;
-    }
-    if (bh < 0) {
-        t += bh;
-        bh = -bh;
-    }
-    auto clip = [](int64_t v) { return int(std::clamp<int64_t>(v, -(1 << 28), 1 << 28)); };
-    return QRect(clip(l), clip(t), clip(bw), clip(bh));
 }
 
 }
@@ -307,7 +293,7 @@ bool ClassSkizze::Z_Rechteck(QPainter& g, const QString& text)
     bool ok = true;
     if (ParsValue(t, w, ok) != 2 || !ok)
         return false;
-    const QRect r = Normiert(PixX(0), PixY(0), w[0], -w[1]);
+    const QRect r = ModZeich::Intern::Normiert(PixX(0), PixY(0), w[0], -w[1]);
     if (art.isNull()) {
         if (r.width() > 0 && r.height() > 0)
             g.drawRect(r.adjusted(0, 0, -1, -1));

@@ -315,46 +315,47 @@ QRect Normiert(int32_t x, int32_t y, int32_t w, int32_t h)
     return QRect(clip(l), clip(t), clip(bw), clip(bh));
 }
 
+// Hands the current painter and the w x h pixels to `malen`; nothing when
+// there is no painter or the rectangle is empty.
+template <class F>
+void ImRechteck(int32_t x, int32_t y, int32_t w, int32_t h, F malen)
+{
+    QPainter* g = ModDiverses::Graph;
+    if (!g)
+        return;
+    const QRect r = Normiert(x, y, w, h);
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    malen(*g, r);
+}
+
+// An unfilled outline that lies inside the w x h pixels.
+template <class F>
+void Umriss(int32_t x, int32_t y, int32_t w, int32_t h, F zeichnen)
+{
+    ImRechteck(x, y, w, h, [&](QPainter& g, const QRect& r) {
+        g.save();
+        g.setBrush(Qt::NoBrush);
+        zeichnen(g, r.adjusted(0, 0, -1, -1));
+        g.restore();
+    });
+}
+
 }
 
 void ClassZeich::GraphRechteck(int32_t x, int32_t y, int32_t w, int32_t h)
 {
-    QPainter* g = ModDiverses::Graph;
-    if (!g)
-        return;
-    const QRect r = Normiert(x, y, w, h);
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    // The outline lies inside the w x h pixels.
-    g->save();
-    g->setBrush(Qt::NoBrush);
-    g->drawRect(r.adjusted(0, 0, -1, -1));
-    g->restore();
+    Umriss(x, y, w, h, [](QPainter& g, const QRect& r) { g.drawRect(r); });
 }
 
 void ClassZeich::GraphRechteckFill(int32_t x, int32_t y, int32_t w, int32_t h)
 {
-    QPainter* g = ModDiverses::Graph;
-    if (!g)
-        return;
-    const QRect r = Normiert(x, y, w, h);
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    g->fillRect(r, g->pen().color());
+    ImRechteck(x, y, w, h, [](QPainter& g, const QRect& r) { g.fillRect(r, g.pen().color()); });
 }
 
 void ClassZeich::GraphOval(int32_t x, int32_t y, int32_t w, int32_t h)
 {
-    QPainter* g = ModDiverses::Graph;
-    if (!g)
-        return;
-    const QRect r = Normiert(x, y, w, h);
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    g->save();
-    g->setBrush(Qt::NoBrush);
-    g->drawEllipse(r.adjusted(0, 0, -1, -1));
-    g->restore();
+    Umriss(x, y, w, h, [](QPainter& g, const QRect& r) { g.drawEllipse(r); });
 }
 
 

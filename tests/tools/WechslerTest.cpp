@@ -2,11 +2,22 @@
 
 #include "machine/MaschUmgebung.h"
 
+#include <initializer_list>
+#include <utility>
+
 using ModClass::ClassWkzWechsler;
 using ModClass::ClassWwWkz;
 
 class Wechsler : public MaschUmgebung {
 protected:
+    // A settings section of the given keys and values.
+    static ModDiverses::Dictionary Dict(std::initializer_list<std::pair<const char*, const char*>> werte)
+    {
+        ModDiverses::Dictionary d;
+        for (const auto& [key, wert] : werte)
+            d.set(key, wert);
+        return d;
+    }
     ClassWkzWechsler& ww() { return *ModContCls::CWW; }
 
     // A magazine of `n` empty stations.
@@ -224,10 +235,7 @@ TEST_F(Wechsler, PositionsPaare)
     } const faelle[] = {{"12", 0, 0}, {"1,2,3", 0, 0}, {nullptr, 0, 0}, {"-5,7", -5, 7}};
     for (const auto& f : faelle) {
         // A machine read before leaves other values behind.
-        ModDiverses::Dictionary alt;
-        alt.set("WW_Sta", "111,222");
-        alt.set("WW_Anf", "333,444");
-        alt.set("WW_Frm", "6");
+        const auto alt = Dict({{"WW_Sta", "111,222"}, {"WW_Anf", "333,444"}, {"WW_Frm", "6"}});
         ww().DictAuslesen(alt);
         ASSERT_EQ(ww().PosStationEcke.x, 111);
         ModDiverses::Dictionary d;
@@ -244,19 +252,12 @@ TEST_F(Wechsler, PositionsPaare)
 
 TEST_F(Wechsler, NichtsVomVorigenMaschineBleibt)
 {
-    ModDiverses::Dictionary alt;
-    alt.set("WW_Typ", "2");
-    alt.set("WW_Anz", "2");
-    alt.set("WW_Frm", "3");
-    alt.set("WW_Anf", "5,6");
-    alt.set("WW_WNr_1", "8");
+    const auto alt = Dict({{"WW_Typ", "2"}, {"WW_Anz", "2"}, {"WW_Frm", "3"}, {"WW_Anf", "5,6"}, {"WW_WNr_1", "8"}});
     ww().DictAuslesen(alt);
     ww().TxtFehler << "alt";
     ASSERT_EQ(ww().AchseEinfahren, 1);
 
-    ModDiverses::Dictionary d;
-    d.set("WW_Anf", "kaputt");
-    d.set("WW_Frm", "0");
+    const auto d = Dict({{"WW_Anf", "kaputt"}, {"WW_Frm", "0"}});
     ww().DictAuslesen(d);
     EXPECT_EQ(ww().Typ, 0);
     EXPECT_EQ(ww().AnzStationen, 0);
@@ -268,10 +269,7 @@ TEST_F(Wechsler, NichtsVomVorigenMaschineBleibt)
 
 TEST_F(Wechsler, TypEinsNimmtAnfahrXAusDerEcke)
 {
-    ModDiverses::Dictionary d;
-    d.set("WW_Typ", "1");
-    d.set("WW_Sta", "795000,300000");
-    d.set("WW_Anf", "100,25000");
+    const auto d = Dict({{"WW_Typ", "1"}, {"WW_Sta", "795000,300000"}, {"WW_Anf", "100,25000"}});
     ww().DictAuslesen(d);
     EXPECT_EQ(ww().PosAnfahrenXY, 795000);
     EXPECT_EQ(ww().PosAnfahrenZ, 25000);
@@ -279,12 +277,13 @@ TEST_F(Wechsler, TypEinsNimmtAnfahrXAusDerEcke)
 
 TEST_F(Wechsler, SpitzenwinkelNurFuerStichel)
 {
-    ModDiverses::Dictionary d;
-    d.set("WW_Anz", "4");
-    d.set("WW_WTy_4", "1");
-    d.set("WW_WWi_4", "60");
-    d.set("WW_WTy_2", "2");
-    d.set("WW_WWi_2", "45");
+    const auto d = Dict({
+        {"WW_Anz", "4"},
+        {"WW_WTy_4", "1"},
+        {"WW_WWi_4", "60"},
+        {"WW_WTy_2", "2"},
+        {"WW_WWi_2", "45"}
+    });
     ww().DictAuslesen(d);
     EXPECT_EQ(ww().Station[4]->SpitzenWinkel, 0);
     EXPECT_EQ(ww().Station[2]->SpitzenWinkel, 45);
@@ -293,23 +292,21 @@ TEST_F(Wechsler, SpitzenwinkelNurFuerStichel)
 
 TEST_F(Wechsler, TabellenIndexeBeimLesenGeprueft)
 {
-    ModDiverses::Dictionary d;
-    d.set("WW_Frm", "9");
-    d.set("WW_Anz", "-3");
-    d.set("WW_Typ", "5");
+    const auto d = Dict({{"WW_Frm", "9"}, {"WW_Anz", "-3"}, {"WW_Typ", "5"}});
     ww().DictAuslesen(d);
     EXPECT_EQ(ww().Format, 0);
     EXPECT_EQ(ww().AnzStationen, 0);
     EXPECT_EQ(ww().Typ, 0);
     EXPECT_EQ(ww().Station.size(), 1u);
 
-    ModDiverses::Dictionary e;
-    e.set("WW_Anz", "2");
-    e.set("WW_WNr_1", "51");
-    e.set("WW_WTy_1", "1");
-    e.set("WW_WNr_2", "-1");
-    e.set("WW_WTy_2", "8");
-    e.set("WW_WiM", "99");
+    const auto e = Dict({
+        {"WW_Anz", "2"},
+        {"WW_WNr_1", "51"},
+        {"WW_WTy_1", "1"},
+        {"WW_WNr_2", "-1"},
+        {"WW_WTy_2", "8"},
+        {"WW_WiM", "99"}
+    });
     ww().DictAuslesen(e);
     EXPECT_EQ(ww().Station[1]->WkzNr, 0);
     EXPECT_EQ(ww().Station[2]->WkzNr, 0);
