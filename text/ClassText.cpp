@@ -41,15 +41,6 @@ int32_t Saettigen(int64_t v)
     return int32_t(v);
 }
 
-// The pocket computation of the path model, called on a stroke path once it
-// exists there; until then a filled text is milled as its outlines only.
-template <class P>
-void StrichTasche(P& p)
-{
-    if constexpr (requires { p.BerechneTascheFraesbahn(); })
-        p.BerechneTascheFraesbahn();
-}
-
 // A comma key of the record: field i goes to member i, a missing key or a
 // missing field keeps that member's default, a field that is not a number
 // reads as its leading number (0 when none).
@@ -362,7 +353,7 @@ void ClassText::BerechneFrsBahn()
     }
     if (Gefuellt == 1)
         for (const auto& s : ClsPfad)
-            StrichTasche(*s);
+            s->BerechneTascheFraesbahn();
 }
 
 // ---- editing ----
