@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace TestHilfe {
 
@@ -20,6 +21,30 @@ public:
 private:
     bool mEin = false;
 };
+
+// No file changed, loading or remembered, and the auto-save countdown on the
+// hand clock and stopped: the file state a fresh start has.
+inline void DateiZustandZuruecksetzen()
+{
+    using namespace ModDiverses;
+    TimerAutoSave.UhrSetzen(std::make_unique<HandUhr>());
+    PrjGeandert = false;
+    CfgGeandert = false;
+    MaschGeandert = false;
+    WkzGeandert = false;
+    WkzKorGeandert = false;
+    AutoSaveTimer = 0;
+    PrjLaedt = false;
+    for (auto& d : FilePrjBak)
+        d.clear();
+    FileCfg.clear();
+    FilePrj.clear();
+    FileMas.clear();
+    FileWkz.clear();
+    FileWkzKor.clear();
+    LtzDatei.clear();
+    LtzDateiIdx = -1;
+}
 
 // The lines of a text file without the final line feed; none when missing.
 inline QStringList DateiZeilen(const QString& pfad)

@@ -70,26 +70,10 @@ inline void AllesZuruecksetzen()
         w.reset();
     FontAnhaengen = nullptr;
     KeyState::AlleLoesen();
-    TimerAutoSave.UhrSetzen(std::make_unique<HandUhr>());
-    PrjGeandert = false;
-    CfgGeandert = false;
-    MaschGeandert = false;
-    WkzGeandert = false;
-    WkzKorGeandert = false;
-    AutoSaveTimer = 0;
-    PrjLaedt = false;
-    for (auto& d : FilePrjBak)
-        d.clear();
-    FileCfg.clear();
-    FilePrj.clear();
-    FileMas.clear();
-    FileWkz.clear();
-    FileWkzKor.clear();
+    TestHilfe::DateiZustandZuruecksetzen();
     MaschName = {};
     BackupPath.clear();
     OS_Wechsel = false;
-    LtzDatei.clear();
-    LtzDateiIdx = -1;
     PrjGeladenName.clear();
     FileDat.clear();
     SekKopie = SektionKopie{};

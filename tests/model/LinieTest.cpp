@@ -1,5 +1,5 @@
 // Lines, arcs and circles of contours and tool paths.
-#include "PfadZeichenGeraet.h"
+#include "common/ZeichenGeraet.h"
 
 #include "app/ModContCls.h"
 #include "model/ClassBogen.h"
@@ -265,7 +265,7 @@ TEST(Bogen, CopyToGivesTheConcentricArc)
 
 TEST(LinieAnzeigen, SegmentThenItsArcThroughTheCurrentView)
 {
-    PfadTest::AufzeichnungsGeraet geraet;
+    TestZeichnen::AufzeichnungsGeraet geraet;
     QPainter maler(&geraet);
     ModDiverses::Graph = &maler;
     auto z = std::make_shared<ModClass::ClassZeich>();
@@ -292,7 +292,7 @@ TEST(LinieAnzeigen, SegmentThenItsArcThroughTheCurrentView)
     EXPECT_EQ(s[0].r, QRect(QPoint(0, 400), QPoint(100, 400)));
     EXPECT_EQ(s[1].r.topLeft(), QPoint(l.Bog->Pos[0].x / 100, (40000 - l.Bog->Pos[0].y) / 100));
     EXPECT_EQ(s[8].r.bottomRight(), QPoint(110, 390));
-    EXPECT_EQ(s[9].art, PfadTest::Strich::Oval);
+    EXPECT_EQ(s[9].art, TestZeichnen::Strich::Oval);
     EXPECT_EQ(s[9].r, QRect(195, 195, 9, 9));
 }
 

@@ -1,7 +1,7 @@
 // A path drawing itself into the current view: contour, extra circles and
 // lines, start arrow, perforation marks, tool path and visibility.
 #include "PfadTestHilfe.h"
-#include "PfadZeichenGeraet.h"
+#include "common/ZeichenGeraet.h"
 
 #include "model/ClassBogen.h"
 #include "model/ClassKontKreis.h"
@@ -9,6 +9,7 @@
 #include "view/ModZeich.h"
 
 using namespace PfadTest;
+using namespace TestZeichnen;
 using ModClass::ClassPfad;
 
 namespace {

@@ -1,11 +1,10 @@
 // The pocket computation: extent, pocket kinds, islands, conversion to
 // micrometres and drawing.
 #include "TascheHilfe.h"
+#include "common/ZeichenGeraet.h"
 
 #include "view/ClassZeich.h"
 
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <set>
 
@@ -343,65 +342,6 @@ TEST_F(TascheTest, ReversingASubPath)
 
 // ---- drawing ----
 
-struct Linie {
-    QLine l;
-    QColor farbe;
-    bool gestrichelt;
-};
-
-class Engine : public QPaintEngine {
-public:
-    std::vector<Linie> linien;
-    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState& s) override
-    {
-        if (s.state() & QPaintEngine::DirtyPen)
-            mPen = s.pen();
-    }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    Type type() const override { return QPaintEngine::User; }
-    void drawLines(const QLineF* l, int n) override
-    {
-        for (int i = 0; i < n; ++i)
-            linien.push_back({l[i].toLine(), mPen.color(), mPen.style() != Qt::SolidLine});
-    }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-
-private:
-    QPen mPen;
-};
-
-class Geraet : public QPaintDevice {
-public:
-    mutable Engine engine;
-    QPaintEngine* paintEngine() const override { return &engine; }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-        case PdmHeight:
-            return 400;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
-};
-
 TEST_F(TascheTest, DrawingOfTheSubPathsAndTheMovesBetweenThem)
 {
     ClassTasche t;
@@ -418,7 +358,7 @@ TEST_F(TascheTest, DrawingOfTheSubPathsAndTheMovesBetweenThem)
     const QColor grau(192, 192, 192), schwarz(0, 0, 0);
     for (int32_t einst : {1, 2}) {
         ModContCls::Cfg.TaA = einst;
-        Geraet g;
+        TestZeichnen::AufzeichnungsGeraet g;
         {
             QPainter maler(&g);
             ModDiverses::Graph = &maler;
@@ -426,8 +366,9 @@ TEST_F(TascheTest, DrawingOfTheSubPathsAndTheMovesBetweenThem)
             ModDiverses::Graph = nullptr;
         }
         std::vector<std::tuple<QLine, QColor, bool>> ist;
-        for (const auto& l : g.engine.linien)
-            ist.emplace_back(l.l, l.farbe, l.gestrichelt);
+        for (const auto& s : g.engine.striche)
+            if (s.art == TestZeichnen::Strich::Linie)
+                ist.emplace_back(QLine(s.r.topLeft(), s.r.bottomRight()), s.farbe, s.gestrichelt);
         std::vector<std::tuple<QLine, QColor, bool>> soll = {
             {QLine(0, 40, 30, 40), grau, false},
             {QLine(30, 40, 30, 30), grau, false},

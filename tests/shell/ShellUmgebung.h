@@ -63,23 +63,7 @@ inline void ModulZustandZuruecksetzen()
     ModContCls::CZB.reset();
     ModContCls::CZMR.reset();
     ModZeich::FarbTab.clear();
-    TimerAutoSave.UhrSetzen(std::make_unique<HandUhr>());
-    PrjGeandert = false;
-    CfgGeandert = false;
-    MaschGeandert = false;
-    WkzGeandert = false;
-    WkzKorGeandert = false;
-    AutoSaveTimer = 0;
-    PrjLaedt = false;
-    for (auto& d : FilePrjBak)
-        d.clear();
-    FileCfg.clear();
-    FilePrj.clear();
-    FileMas.clear();
-    FileWkz.clear();
-    FileWkzKor.clear();
-    LtzDatei.clear();
-    LtzDateiIdx = -1;
+    TestHilfe::DateiZustandZuruecksetzen();
     PrjGeladenName.clear();
     KavelOpen = false;
     KavelClose = false;

@@ -1,19 +1,20 @@
 #pragma once
 // A paint device that records what is drawn on it: every line, rectangle and
-// ellipse with the pen colour and width (or fill colour) in force, so drawing
-// code can be checked to the pixel.
+// ellipse with the pen colour, width and style (or fill colour) in force, so
+// drawing code can be checked to the pixel.
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <vector>
 
-namespace PfadTest {
+namespace TestZeichnen {
 
 struct Strich {
     enum Art { Linie, Rechteck, Fuellung, Oval } art;
     QRect r;      // a line runs from r.topLeft() to (r.right(), r.bottom()) as given
     QColor farbe; // pen colour, or the fill colour of a filled rectangle
     int breite;   // pen width
+    bool gestrichelt = false; // a pen other than a solid one
 };
 
 class AufzeichnungsEngine : public QPaintEngine {
@@ -36,7 +37,7 @@ public:
         for (int i = 0; i < n; ++i)
             striche.push_back({Strich::Linie, QRect(QPoint(qRound(l[i].x1()), qRound(l[i].y1())),
                                                      QPoint(qRound(l[i].x2()), qRound(l[i].y2()))),
-                               mPen.color(), mPen.width()});
+                               mPen.color(), mPen.width(), mPen.style() != Qt::SolidLine});
     }
     void drawRects(const QRectF* r, int n) override
     {
