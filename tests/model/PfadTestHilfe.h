@@ -4,6 +4,7 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,20 @@ inline std::shared_ptr<ModClass::ClassPfad> Pfad(const std::vector<Punkt>& punkt
 inline std::shared_ptr<ModClass::ClassPfad> Pfad(std::initializer_list<Punkt> punkte)
 {
     return Pfad(std::vector<Punkt>(punkte));
+}
+
+// A path of the project in group `grp` with tool `wkz`, path kind `typ` and
+// these vertices, its contour box computed.
+inline std::shared_ptr<ModClass::ClassPfad> ProjektPfad(ModClass::ClassPrj& prj, int32_t grp, int32_t wkz,
+                                                        std::initializer_list<Punkt> punkte, int32_t typ)
+{
+    auto p = prj.AddPfad();
+    p->GrpNr = grp;
+    p->SetWkzNr(wkz);
+    p->PfadTyp = typ;
+    p->CVec = Pfad(punkte)->CVec;
+    p->MinMaxKonturErmitteln();
+    return p;
 }
 
 inline std::vector<Punkt> Punkte(const ModClass::ClassPfad& p)

@@ -8,6 +8,7 @@
 #include "model/ClassGruppe.h"
 #include "model/ClassNutzen.h"
 #include "model/ClassPfad.h"
+#include "model/PfadTestHilfe.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzBereich.h"
@@ -24,9 +25,7 @@
 
 namespace PrjTest {
 
-struct Punkt {
-    int32_t x, y;
-};
+using PfadTest::Punkt;
 
 class PrjFixture : public ::testing::Test {
 protected:
@@ -77,18 +76,7 @@ protected:
     std::shared_ptr<ModClass::ClassPfad> Pfad(int32_t grp, int32_t wkz, std::initializer_list<Punkt> punkte,
                                               int32_t typ = 0)
     {
-        auto p = Prj().AddPfad();
-        p->GrpNr = grp;
-        p->SetWkzNr(wkz);
-        p->PfadTyp = typ;
-        for (const auto& q : punkte) {
-            auto v = std::make_shared<ModClass::ClassVector>();
-            v->X = q.x;
-            v->Y = q.y;
-            p->CVec.push_back(v);
-        }
-        p->MinMaxKonturErmitteln();
-        return p;
+        return PfadTest::ProjektPfad(Prj(), grp, wkz, punkte, typ);
     }
     // A cutter of this radius as tool nr.
     static void Fraeser(int nr, int32_t radius, bool verriegelt = false)

@@ -6,6 +6,7 @@
 #include "core/ModDiverses.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
+#include "model/PfadTestHilfe.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "model/PrjSeiten.h"
@@ -21,9 +22,7 @@
 
 namespace ViewTest {
 
-struct Punkt {
-    int32_t x, y;
-};
+using PfadTest::Punkt;
 
 // Counts the pixels of exactly this colour.
 inline int Anzahl(const QImage& bild, const QColor& farbe)
@@ -119,18 +118,7 @@ protected:
     std::shared_ptr<ModClass::ClassPfad> Pfad(int32_t grp, int32_t wkz, std::initializer_list<Punkt> punkte,
                                               int32_t typ = 0)
     {
-        auto p = Prj().AddPfad();
-        p->GrpNr = grp;
-        p->SetWkzNr(wkz);
-        p->PfadTyp = typ;
-        for (const auto& q : punkte) {
-            auto v = std::make_shared<ModClass::ClassVector>();
-            v->X = q.x;
-            v->Y = q.y;
-            p->CVec.push_back(v);
-        }
-        p->MinMaxKonturErmitteln();
-        return p;
+        return PfadTest::ProjektPfad(Prj(), grp, wkz, punkte, typ);
     }
     static void Fraeser(int nr)
     {
