@@ -10,6 +10,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace ModMaschine;
@@ -547,24 +548,32 @@ bool ClassCncKavel::ParkenGanzAbbrechen()
     return true;
 }
 
+namespace {
+
+// The override bytes of the board come in threes: back to 100 %, down, up.
+// Nothing for any other direction.
+std::optional<uint8_t> OverrideByte(uint8_t zuruecksetzen, int32_t richtung)
+{
+    switch (richtung) {
+    case 0: return zuruecksetzen;
+    case -1: return uint8_t(zuruecksetzen + 1);
+    case 1: return uint8_t(zuruecksetzen + 2);
+    default: return std::nullopt;
+    }
+}
+
+}
+
 void ClassCncKavel::VorschubOverride(int32_t richtung)
 {
-    if (richtung == 0)
-        ByteSchreiben(144);
-    else if (richtung == -1)
-        ByteSchreiben(145);
-    else if (richtung == 1)
-        ByteSchreiben(146);
+    if (const auto b = OverrideByte(144, richtung))
+        ByteSchreiben(*b);
 }
 
 void ClassCncKavel::DrehzahlOverride(int32_t richtung)
 {
-    if (richtung == 0)
-        ByteSchreiben(152);
-    else if (richtung == -1)
-        ByteSchreiben(153);
-    else if (richtung == 1)
-        ByteSchreiben(154);
+    if (const auto b = OverrideByte(152, richtung))
+        ByteSchreiben(*b);
 }
 
 // ---- line commands without machine data ----

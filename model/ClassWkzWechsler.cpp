@@ -158,30 +158,25 @@ void ClassWkzWechsler::DictAuslesen()
     DictAuslesen(ModDiverses::FileMas);
 }
 
+void ClassWkzWechsler::EckeUndRichtungSetzen()
+{
+    const bool bekannt = Format >= 0 && Format <= 8;
+    Ecke = bekannt ? EckeTab[Format] : 0;
+    Richtung = bekannt ? RichtungTab[Format] : 0;
+}
+
 void ClassWkzWechsler::BerechnePositionen()
 {
     if (Format >= 1 && Format <= 4)
         AchseEinfahren = 1;
     else if (Format >= 5 && Format <= 8)
         AchseEinfahren = 0;
-    if (Format >= 0 && Format <= 8) {
-        Ecke = EckeTab[Format];
-        Richtung = RichtungTab[Format];
-    } else {
-        Ecke = 0;
-        Richtung = 0;
-    }
+    EckeUndRichtungSetzen();
 }
 
 int32_t ClassWkzWechsler::WW_PosStat(int32_t station)
 {
-    if (Format >= 0 && Format <= 8) {
-        Ecke = EckeTab[Format];
-        Richtung = RichtungTab[Format];
-    } else {
-        Ecke = 0;
-        Richtung = 0;
-    }
+    EckeUndRichtungSetzen();
     const int64_t k = (Richtung == -1 || Richtung == 2) ? int64_t(AnzStationen) - station : int64_t(station) - 1;
     const int64_t d = StatAbstand;
     switch (Richtung) {

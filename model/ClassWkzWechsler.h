@@ -89,6 +89,11 @@ public:
 
     // Empties the changer: every value 0, no stations.
     void Leeren();
+
+private:
+    // Corner and direction of the station row for the format; 0 for an
+    // unknown format.
+    void EckeUndRichtungSetzen();
 };
 
 // Creates the one tool changer of the registry when it does not exist yet.
