@@ -129,6 +129,56 @@ TEST_F(BahnFixture, EveryCallStartsFromEmptyLists)
     EXPECT_TRUE(p->ClsKontLinieZus.empty());
 }
 
+// A recomputation reuses the lines and arcs of the tool path it replaces,
+// but never one that is still held elsewhere (a drawing, a placed copy, a
+// running job): what was handed out keeps its values.
+TEST_F(BahnFixture, ElementsHeldElsewhereKeepTheirValuesOverARecomputation)
+{
+    auto p = Pfad(Quadrat(10000));
+    Fraeser(*p, 1, 1000);
+    p->WkzFrsPos = 1;
+    p->SetWkzEckeAbrunden(2000);
+    p->BerechneFrsBahn();
+    ASSERT_FALSE(p->ClsKontBogen.empty());
+    ASSERT_TRUE(p->CFB1[0]->Bog);
+
+    const auto linie = p->CFB1[0];
+    const auto bogen = linie->Bog;
+    const auto rund = p->ClsKontBogen[0];
+    const auto kontur = p->CLin[0];
+    const ModClass::ClassLinie linieVorher = *linie;
+    const ModClass::ClassBogen bogenVorher = *bogen;
+    const ModClass::ClassBogen rundVorher = *rund;
+    const ModClass::ClassLinie konturVorher = *kontur;
+
+    // Another tool and another square: every element gets other values.
+    Fraeser(*p, 1, 1500);
+    p->CVec = Pfad(Quadrat(7000))->CVec;
+    p->BerechneFrsBahn();
+    p->BerechneFrsBahn();
+
+    auto gleicheLinie = [](const ModClass::ClassLinie& a, const ModClass::ClassLinie& b) {
+        return a.A == b.A && a.E == b.E && a.Winkel == b.Winkel && a.Laenge == b.Laenge && a.Bog == b.Bog;
+    };
+    auto gleicherBogen = [](const ModClass::ClassBogen& a, const ModClass::ClassBogen& b) {
+        return a.X == b.X && a.Y == b.Y && a.Rad == b.Rad && a.WiAnf == b.WiAnf && a.WiEnd == b.WiEnd
+            && a.Pos == b.Pos;
+    };
+    EXPECT_TRUE(gleicheLinie(*linie, linieVorher));
+    EXPECT_TRUE(gleicheLinie(*kontur, konturVorher));
+    EXPECT_TRUE(gleicherBogen(*bogen, bogenVorher));
+    EXPECT_TRUE(gleicherBogen(*rund, rundVorher));
+    EXPECT_NE(p->CFB1[0], linie);
+    EXPECT_NE(p->CLin[0], kontur);
+    for (const auto& b : p->ClsKontBogen)
+        EXPECT_NE(b, rund);
+    for (const auto& l : p->CFB1)
+        EXPECT_NE(l->Bog, bogen);
+    // The new tool path is the one of the new square.
+    EXPECT_EQ(p->CLin[0]->E, P(7000, 0));
+    EXPECT_EQ(p->CFB1[0]->Bog->Rad, int32_t(1500 + p->ClsKontBogen[0]->Rad));
+}
+
 TEST_F(BahnFixture, ReliefMarkIsClearedWhenTheToolPathIsRecomputed)
 {
     // A relief at the inner corner, then the tool side changes so that the
