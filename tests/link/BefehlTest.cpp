@@ -44,7 +44,7 @@ TEST_F(LinkTest, HomingFailures)
 
     // Z fails with an alarm: Y and X are not homed, RefOk unchanged.
     board.Antwort = [this](const QString&) {
-        QTimer::singleShot(10, [this] { board.Senden("/A:Ref Z\r"); });
+        board.Spaeter(10, [this] { board.Senden("/A:Ref Z\r"); });
         return QByteArray("&\r");
     };
     mRefOk = true;

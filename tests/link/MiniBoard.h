@@ -38,8 +38,8 @@ private:
 
     void Bewegung(const QByteArray& start)
     {
-        QTimer::singleShot(5, [this, start] { Senden(start); });
-        QTimer::singleShot(Lauf, [this] {
+        Spaeter(5, [this, start] { Senden(start); });
+        Spaeter(Lauf, [this] {
             Senden(PosZeile());
             Senden("/I\r");
         });
@@ -59,8 +59,8 @@ public:
             return "&\r";
         }
         if (z.startsWith(QLatin1String("%K"))) {
-            QTimer::singleShot(5, [this] { Senden("/K\r"); });
-            QTimer::singleShot(Lauf, [this] {
+            Spaeter(5, [this] { Senden("/K\r"); });
+            Spaeter(Lauf, [this] {
                 Senden(("%K:" + Antastwert + "\r").toLatin1());
                 Senden("/I\r");
             });
@@ -80,16 +80,16 @@ public:
             return "&\r";
         }
         if (z == QLatin1String("$$")) {
-            QTimer::singleShot(10, [this] { Senden("$L100,100,50\r$V4,4,4\r$$\r"); });
+            Spaeter(10, [this] { Senden("$L100,100,50\r$V4,4,4\r$$\r"); });
             return "&\r";
         }
         if (z == QLatin1String(">11") || z == QLatin1String(">10")) {
             bool auf = z.endsWith(QLatin1Char('1'));
-            QTimer::singleShot(20, [this, auf] {
+            Spaeter(20, [this, auf] {
                 Eing[auf ? 1 : 2] = 0;
                 EingSenden();
             });
-            QTimer::singleShot(60, [this, auf] {
+            Spaeter(60, [this, auf] {
                 Eing[auf ? 2 : 1] = 1;
                 EingSenden();
             });

@@ -219,7 +219,7 @@ TEST_F(LinkTest, WaitForOkLastsAsLongAsReportsCome)
 {
     board.Antwort = [this](const QString&) {
         // Acknowledge only after 900 ms, reporting meanwhile.
-        QTimer::singleShot(900, [this] { board.Senden("&\r"); });
+        board.Spaeter(900, [this] { board.Senden("&\r"); });
         return QByteArray();
     };
     board.Berichten("/R\r");
@@ -253,9 +253,9 @@ TEST_F(LinkTest, WaitUntilIdle)
     EXPECT_TRUE(drv->WarteBisMaschSteht());
 
     MaschStatus(MasLaeuft);
-    QTimer::singleShot(300, [this] { board.Senden("/R\r"); });
-    QTimer::singleShot(600, [this] { board.Senden("/R\r"); });
-    QTimer::singleShot(900, [this] { board.Senden("/I\r"); });
+    board.Spaeter(300, [this] { board.Senden("/R\r"); });
+    board.Spaeter(600, [this] { board.Senden("/R\r"); });
+    board.Spaeter(900, [this] { board.Senden("/I\r"); });
     EXPECT_TRUE(drv->WarteBisMaschSteht());
 
     MaschStatus(MasLaeuft);
@@ -267,12 +267,12 @@ TEST_F(LinkTest, WaitUntilIdle)
     // with the state and "Close").
     ModContCls::ProtokollDat.clear();
     ModContCls::ProtokollStat = QStringLiteral("I");
-    QTimer::singleShot(50, [this] { board.Senden("!E7\r"); });
+    board.Spaeter(50, [this] { board.Senden("!E7\r"); });
     EXPECT_FALSE(drv->WarteBisMaschSteht());
     EXPECT_EQ(ModContCls::ProtokollDat, QStringList({"<! 0 !E7", "MasStat I", "Close"}));
 
     RsEmpfang = 0;
-    QTimer::singleShot(50, [this] { board.Senden("/A:Limit\r"); });
+    board.Spaeter(50, [this] { board.Senden("/A:Limit\r"); });
     EXPECT_FALSE(drv->WarteBisMaschSteht());
     EXPECT_TRUE(ImProtokoll("WarteMaschSteht Error/Alarm"));
 }
@@ -280,7 +280,7 @@ TEST_F(LinkTest, WaitUntilIdle)
 TEST_F(LinkTest, ClosingEndsEveryWait)
 {
     board.Antwort = [](const QString&) { return QByteArray(); };
-    QTimer::singleShot(50, [] { ModDiverses::KavelClose = true; });
+    board.Spaeter(50, [] { ModDiverses::KavelClose = true; });
     board.Berichten("/R\r");
     EXPECT_FALSE(drv->SendenWarteOk(">K1"));
     MaschStatus(MasLaeuft);
@@ -296,13 +296,13 @@ TEST_F(LinkTest, NoSecondOperationStartsInsideAWait)
     board.Antwort = [&](const QString& z) {
         if (z == ">K1") {
             // The user acts while the coolant command is being waited for.
-            QTimer::singleShot(20, [&] {
+            board.Spaeter(20, [&] {
                 geschrieben = int(board.Zeilen.size());
                 innenPos = drv->Pos(9000, N, N, 1, false);
                 innenRef = drv->Referenzfahrt(0);
                 innenWarte = drv->WarteBisMaschSteht();
             });
-            QTimer::singleShot(200, [this] { board.Senden("&\r"); });
+            board.Spaeter(200, [this] { board.Senden("&\r"); });
             return QByteArray("/I\r");
         }
         return QByteArray("&\r");

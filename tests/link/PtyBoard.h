@@ -75,6 +75,10 @@ public:
     }
     void Senden(const char* s) { Senden(QByteArray(s)); }
 
+    // Runs f after ms milliseconds, unless the board is gone by then: a
+    // scripted reply never outlives the test that set it up.
+    void Spaeter(int ms, std::function<void()> f) { QTimer::singleShot(ms, &mKontext, std::move(f)); }
+
     // Sends this report line every 100 ms (empty: none).
     void Berichten(const QByteArray& zeile)
     {
@@ -160,5 +164,6 @@ private:
     std::unique_ptr<QTemporaryDir> mDir;
     QTimer mReport;
     QTimer mPause;
+    QObject mKontext; // owns the pending scripted replies
     QByteArray mReportZeile;
 };

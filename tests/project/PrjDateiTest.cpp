@@ -267,8 +267,9 @@ TEST_F(PrjDatei, RundreiseUnveraendert)
     const ModDiverses::Dictionary erste = FilePrj;
     const QStringList zeilen1 = DateiZeilen();
 
-    auto& q = NeuLesen();
-    EXPECT_EQ(q.Beschreibung, p.Beschreibung);
+    const QString beschreibung = p.Beschreibung;
+    auto& q = NeuLesen(); // p is gone from here on
+    EXPECT_EQ(q.Beschreibung, beschreibung);
     EXPECT_EQ(q.LastPfad(), 2);
     EXPECT_EQ(q.ClsPfad[1]->GrpNr, 1);
     EXPECT_EQ(q.ClsPfad[1]->CWkz, ModContCls::ClsWkz[12]);

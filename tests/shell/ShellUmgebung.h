@@ -45,6 +45,8 @@ bool WarteBis(F bedingung, int ms)
 inline void ModulZustandZuruecksetzen()
 {
     using namespace ModDiverses;
+    // The hooks first: resetting a change flag calls them.
+    Anzeige = AnzeigeHooks{};
     ModContCls::ProtokollDat.clear();
     ModContCls::ProtokollStat.clear();
     ModContCls::Cfg = CfgStruct{};
@@ -68,7 +70,6 @@ inline void ModulZustandZuruecksetzen()
     KavelOpen = false;
     KavelClose = false;
     MaschVorh = {};
-    Anzeige = AnzeigeHooks{};
     ModEingabe::Fehler.clear();
     Kavel::StartBeobachter = nullptr;
     App::Beenden = nullptr;
@@ -94,6 +95,10 @@ protected:
 
     void TearDown() override
     {
+        // Hooks a test installed may hold that test's locals: they must not
+        // be reached from the window's destruction.
+        ModDiverses::Anzeige = ModDiverses::AnzeigeHooks{};
+        ModDiverses::PrjModell = ModDiverses::PrjModellHooks{};
         mFenster.reset();
         ModDiverses::MsgAntwort = nullptr;
         Kavel::ProgrammOrdner = nullptr;
