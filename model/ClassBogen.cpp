@@ -9,31 +9,6 @@
 
 namespace ModClass {
 
-namespace {
-std::vector<std::shared_ptr<ClassBogen>> Vorrat;
-}
-
-void BogenZurueckgeben(std::shared_ptr<ClassBogen>&& b)
-{
-    if (b && b.use_count() == 1)
-        Vorrat.push_back(std::move(b));
-    b.reset();
-}
-
-std::shared_ptr<ClassBogen> NeuerBogen()
-{
-    if (Vorrat.empty())
-        return std::make_shared<ClassBogen>();
-    auto b = std::move(Vorrat.back());
-    Vorrat.pop_back();
-    return b;
-}
-
-void BogenVorratLeeren()
-{
-    Vorrat.clear();
-}
-
 void ClassBogen::Anzeigen() const
 {
     const auto& z = ModContCls::CZ;
@@ -92,7 +67,7 @@ namespace ModContCls {
 
 std::shared_ptr<ModClass::ClassBogen> Bogen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd)
 {
-    auto b = ModClass::NeuerBogen();
+    auto b = ModClass::BogenVorrat.Nehmen();
     b->X = x;
     b->Y = y;
     b->Rad = rad;

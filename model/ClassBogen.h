@@ -2,6 +2,7 @@
 // An arc of a tool path: centre, radius, start and end angle (radians, single
 // precision) and the points it is drawn and machined through.
 #include "core/ModDiverses.h"
+#include "model/Vorrat.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,13 +30,9 @@ public:
     virtual void CopyTo(ClassBogen& d, int32_t rad) const;
 };
 
-// Arcs that a tool-path recomputation no longer needs, kept so the arcs it
-// makes next reuse them (and their point storage) instead of allocating
-// anew. Only arcs that nothing else holds are taken; `BogenVorratLeeren`
-// frees what was not taken up again.
-void BogenZurueckgeben(std::shared_ptr<ClassBogen>&& b);
-// An arc from the store, or a new one; its fields are to be set anew.
-std::shared_ptr<ClassBogen> NeuerBogen();
-void BogenVorratLeeren();
+// The arcs a tool-path recomputation hands back and takes up again; new
+// arcs (`ModContCls::Bogen`) come from here. An arc taken from it has all
+// its fields set anew.
+inline Vorrat<ClassBogen> BogenVorrat;
 
 }

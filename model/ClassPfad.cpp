@@ -206,21 +206,21 @@ int32_t ClassPfad::GetWkzTyp() const
 void ClassPfad::Init()
 {
     float summe = 0.0f;
+    // The old lines are rebuilt in place below where nothing else holds
+    // them: a path's lines are recomputed with every tool path.
+    LinListe alt;
+    alt.swap(CLin);
     LastLin = -1;
     const int32_t n = LastVec();
-    if (n < 0) {
-        CLin.clear();
+    if (n < 0)
         return;
-    }
     if (n == 0) {
-        CLin.clear();
         PfadTyp = 2;
         return;
     }
     const auto gleich = [](const ClassVector& a, const ClassVector& b) { return a.X == b.X && a.Y == b.Y; };
     if (n == 1) {
         if (gleich(*CVec[0], *CVec[1])) {
-            CLin.clear();
             PfadTyp = 2;
             CVec.erase(CVec.begin() + 1);
             ModDiverses::PrjGeandert = true;
@@ -232,9 +232,8 @@ void ClassPfad::Init()
     }
 
     LastLin = n - 1;
-    // Lines that nothing else holds are rebuilt in place: a path's lines are
-    // recomputed with every tool path.
-    CLin.resize(size_t(n));
+    alt.resize(size_t(n));
+    CLin.swap(alt);
     for (int32_t i = 0; i <= LastLin; ++i) {
         auto& l = CLin[size_t(i)];
         if (l && l.use_count() == 1)

@@ -43,27 +43,22 @@ PosStruct Mittelpunkt(const PosStruct& a, const PosStruct& b)
     return {TruncInt((double(a.x) + double(b.x)) * 0.5), TruncInt((double(a.y) + double(b.y)) * 0.5)};
 }
 
-// Lines of the previous tool path that nothing else holds, taken up again
-// by the recomputation of the same path instead of freeing and allocating
-// them anew; every one is handed out as a new line.
-std::vector<std::shared_ptr<ClassLinie>> Vorrat;
+// Lines of the previous tool path, taken up again by the recomputation of
+// the same path; every one is handed out as a new line.
+Vorrat<ClassLinie> LinienVorrat;
 
 void VorratAufnehmen(ClassPfad::LinListe& liste)
 {
     for (auto& l : liste)
-        if (l && l.use_count() == 1)
-            Vorrat.push_back(std::move(l));
+        LinienVorrat.Zurueckgeben(std::move(l));
     liste.clear();
 }
 
-// The arcs those lines carried go to the arc store.
+// The arc a reused line carried goes to the arc store.
 std::shared_ptr<ClassLinie> NeueLinie()
 {
-    if (Vorrat.empty())
-        return std::make_shared<ClassLinie>();
-    auto l = std::move(Vorrat.back());
-    Vorrat.pop_back();
-    BogenZurueckgeben(std::move(l->Bog));
+    auto l = LinienVorrat.Nehmen();
+    BogenVorrat.Zurueckgeben(std::move(l->Bog));
     *l = ClassLinie();
     return l;
 }
@@ -72,8 +67,8 @@ std::shared_ptr<ClassLinie> NeueLinie()
 struct VorratLeeren {
     ~VorratLeeren()
     {
-        Vorrat.clear();
-        BogenVorratLeeren();
+        LinienVorrat.Leeren();
+        BogenVorrat.Leeren();
     }
 };
 
@@ -120,8 +115,8 @@ void ClassPfad::AddLinieZus(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 void ClassPfad::BerechneFrsBahn()
 {
     VorratLeeren leeren;
-    Vorrat.clear();
-    BogenVorratLeeren();
+    LinienVorrat.Leeren();
+    BogenVorrat.Leeren();
     VorratAufnehmen(CFB1);
     VorratAufnehmen(CFB2);
     VorratAufnehmen(CKont1);
@@ -129,7 +124,7 @@ void ClassPfad::BerechneFrsBahn()
     ClsKontKreis.clear();
     ClsKontKreisZus.clear();
     for (auto& b : ClsKontBogen)
-        BogenZurueckgeben(std::move(b));
+        BogenVorrat.Zurueckgeben(std::move(b));
     ClsKontBogen.clear();
     VorratAufnehmen(ClsKontLinie);
     ClsKontLinieZus.clear();
@@ -253,7 +248,7 @@ void ClassPfad::BerechneFrsPosLiRe()
         q.Parallele(*k, r, s);
         k->Richtung = k->ErmittleRichtung();
         if (q.Bog) {
-            auto b = NeuerBogen();
+            auto b = BogenVorrat.Nehmen();
             q.Bog->CopyTo(*b, Wrap32(int64_t(q.Bog->Rad) + r));
             k->Bog = std::move(b);
         }
