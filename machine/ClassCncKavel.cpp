@@ -10,6 +10,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -191,7 +192,8 @@ bool ClassCncKavel::SendenWarteOk(const QString& befehl)
     return WarteAufOk();
 }
 
-bool ClassCncKavel::WarteAufOk()
+bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<bool()>& fertig, double ende,
+                                    bool zeigen)
 {
     double frist = MikroSek() + LinkFrist;
     StatusAktuell = false;
@@ -200,39 +202,10 @@ bool ClassCncKavel::WarteAufOk()
         if (ModDiverses::KavelClose)
             return false;
         if (MaschStatus() == MasAlarm) {
-            Protokoll(QStringLiteral("WarteAufOk Error/Alarm"));
+            Protokoll(name + QStringLiteral(" Error/Alarm"));
             return false;
         }
-        if (RsEmpfang == 1)
-            return true;
-        if (RsEmpfang == -1)
-            return false;
-        if (StatusAktuell) {
-            StatusAktuell = false;
-            frist = MikroSek() + LinkFrist;
-        } else if (MikroSek() > frist) {
-            Protokoll(QStringLiteral("WarteAufOk TimeOut"));
-            return false;
-        }
-        WartePass(RestMSek(frist));
-    }
-}
-
-bool ClassCncKavel::WarteBisMaschSteht()
-{
-    if (BefehlGesperrt())
-        return false;
-    double frist = MikroSek() + LinkFrist;
-    StatusAktuell = false;
-    for (;;) {
-        RS232().Poll();
-        if (ModDiverses::KavelClose)
-            return false;
-        if (MaschStatus() == MasAlarm) {
-            Protokoll(QStringLiteral("WarteMaschSteht Error/Alarm"));
-            return false;
-        }
-        if (MaschStatus() == MasIdle)
+        if (fertig())
             return true;
         if (RsEmpfang == -1)
             return false;
@@ -240,13 +213,29 @@ bool ClassCncKavel::WarteBisMaschSteht()
             StatusAktuell = false;
             frist = MikroSek() + LinkFrist;
             // The position read-out repaints.
-            Yield();
-        } else if (MikroSek() > frist) {
-            Protokoll(QStringLiteral("WarteMaschSteht TimeOut"));
+            if (zeigen)
+                Yield();
+        }
+        if (MikroSek() > frist || MikroSek() > ende) {
+            Protokoll(name + QStringLiteral(" TimeOut"));
             return false;
         }
-        WartePass(RestMSek(frist));
+        WartePass(RestMSek(std::min(frist, ende)));
     }
+}
+
+bool ClassCncKavel::WarteAufOk()
+{
+    return WarteAufMeldung(QStringLiteral("WarteAufOk"), [] { return RsEmpfang == 1; },
+                           std::numeric_limits<double>::infinity(), false);
+}
+
+bool ClassCncKavel::WarteBisMaschSteht()
+{
+    if (BefehlGesperrt())
+        return false;
+    return WarteAufMeldung(QStringLiteral("WarteMaschSteht"), [] { return MaschStatus() == MasIdle; },
+                           std::numeric_limits<double>::infinity(), true);
 }
 
 void ClassCncKavel::EmpfangsPufferLeeren()
@@ -703,33 +692,12 @@ bool ClassCncKavel::Referenz(int32_t achse)
 
 bool ClassCncKavel::WarteBisVerlassen(int64_t vorher)
 {
-    double frist = MikroSek() + LinkFrist;
-    const double ende = MikroSek() + 2000000.0;
-    StatusAktuell = false;
-    for (;;) {
-        RS232().Poll();
-        if (ModDiverses::KavelClose)
-            return false;
-        if (MaschStatus() == MasAlarm) {
-            Protokoll(QStringLiteral("WarteMaschSteht Error/Alarm"));
-            return false;
-        }
-        // The board reported a state other than idle, or reported at all
-        // after it accepted the command (a short homing may pass unseen).
-        if (ZustandsMeldungen != vorher || (RsEmpfang == 1 && AlleMeldungen > MeldungenBeiAck))
-            return true;
-        if (RsEmpfang == -1)
-            return false;
-        if (StatusAktuell) {
-            StatusAktuell = false;
-            frist = MikroSek() + LinkFrist;
-        }
-        if (MikroSek() > frist || MikroSek() > ende) {
-            Protokoll(QStringLiteral("WarteMaschSteht TimeOut"));
-            return false;
-        }
-        WartePass(RestMSek(std::min(frist, ende)));
-    }
+    // The board reported a state other than idle, or reported at all after
+    // it accepted the command (a short homing may pass unseen).
+    return WarteAufMeldung(
+        QStringLiteral("WarteMaschSteht"),
+        [vorher] { return ZustandsMeldungen != vorher || (RsEmpfang == 1 && AlleMeldungen > MeldungenBeiAck); },
+        MikroSek() + 2000000.0, false);
 }
 
 void ClassCncKavel::Trennen()

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace ModClass {
 
@@ -81,6 +82,11 @@ public:
 
 private:
     void ZeileBehandeln(const QString& zeile);
+    // The wait on the board's reports: true as soon as `fertig` holds; false
+    // on closing, an alarm, an error reply, when the board stays silent for
+    // the link deadline (every state report renews it) or when `ende` (in
+    // microseconds) has passed. `name` heads the log lines.
+    bool WarteAufMeldung(const QString& name, const std::function<bool()>& fertig, double ende, bool zeigen);
     bool mEmpfaengt = false;
 };
 
