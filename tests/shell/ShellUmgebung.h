@@ -45,8 +45,10 @@ bool WarteBis(F bedingung, int ms)
 inline void ModulZustandZuruecksetzen()
 {
     using namespace ModDiverses;
-    // The hooks first: resetting a change flag calls them.
+    // The hooks first: they may hold a finished test's locals, and resetting
+    // a change flag calls them.
     Anzeige = AnzeigeHooks{};
+    PrjModell = PrjModellHooks{};
     ModContCls::ProtokollDat.clear();
     ModContCls::ProtokollStat.clear();
     ModContCls::Cfg = CfgStruct{};
@@ -59,7 +61,6 @@ inline void ModulZustandZuruecksetzen()
     ModContCls::CPrj.reset();
     ModContCls::CAktGrp.reset();
     ModContCls::CAktText.reset();
-    ModDiverses::PrjModell = ModDiverses::PrjModellHooks{};
     ModContCls::CDimZeich.reset();
     ModContCls::CZ.reset();
     ModContCls::CZB.reset();
@@ -95,10 +96,6 @@ protected:
 
     void TearDown() override
     {
-        // Hooks a test installed may hold that test's locals: they must not
-        // be reached from the window's destruction.
-        ModDiverses::Anzeige = ModDiverses::AnzeigeHooks{};
-        ModDiverses::PrjModell = ModDiverses::PrjModellHooks{};
         mFenster.reset();
         ModDiverses::MsgAntwort = nullptr;
         Kavel::ProgrammOrdner = nullptr;
