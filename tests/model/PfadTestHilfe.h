@@ -19,16 +19,22 @@ struct Punkt {
     int32_t perfor = 0;
 };
 
-inline std::shared_ptr<ModClass::ClassPfad> Pfad(const std::vector<Punkt>& punkte)
+// Appends these vertices to the path.
+inline void EckenAnhaengen(ModClass::ClassPfad& p, const std::vector<Punkt>& punkte)
 {
-    auto p = std::make_shared<ModClass::ClassPfad>();
     for (const auto& q : punkte) {
         auto v = std::make_shared<ModClass::ClassVector>();
         v->X = q.x;
         v->Y = q.y;
         v->Perfor = q.perfor;
-        p->CVec.push_back(v);
+        p.CVec.push_back(v);
     }
+}
+
+inline std::shared_ptr<ModClass::ClassPfad> Pfad(const std::vector<Punkt>& punkte)
+{
+    auto p = std::make_shared<ModClass::ClassPfad>();
+    EckenAnhaengen(*p, punkte);
     return p;
 }
 
@@ -46,7 +52,7 @@ inline std::shared_ptr<ModClass::ClassPfad> ProjektPfad(ModClass::ClassPrj& prj,
     p->GrpNr = grp;
     p->SetWkzNr(wkz);
     p->PfadTyp = typ;
-    p->CVec = Pfad(punkte)->CVec;
+    EckenAnhaengen(*p, punkte);
     p->MinMaxKonturErmitteln();
     return p;
 }

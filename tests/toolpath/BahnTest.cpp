@@ -153,7 +153,8 @@ TEST_F(BahnFixture, ElementsHeldElsewhereKeepTheirValuesOverARecomputation)
 
     // Another tool and another square: every element gets other values.
     Fraeser(*p, 1, 1500);
-    p->CVec = Pfad(Quadrat(7000))->CVec;
+    p->CVec.clear();
+    PfadTest::EckenAnhaengen(*p, Quadrat(7000));
     p->BerechneFrsBahn();
     p->BerechneFrsBahn();
 
