@@ -16,6 +16,7 @@
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/PrjSeiten.h"
+#include "pages/milling/Container_Fraesen.h"
 #include "text/ClassText.h"
 #include "view/ClassSkizze.h"
 #include "view/ClassZeich.h"
@@ -28,8 +29,8 @@ void SeitenErstellen()
 {
     // ContTeachIn (not embedded), ContMenu at 0, 0 of the window, then the
     // page containers of the embedding table, each stored in its entry before
-    // it is embedded. Of these only the drawing container exists so far: page
-    // 1 of the main page panel, beside the edit page.
+    // it is embedded. Of these the drawing container (page 1 of the main page
+    // panel, beside the edit page) and the milling page (page 3) exist so far.
     auto* k = Instanz();
     if (!k || k->PageMenu->count() < 2)
         return;
@@ -40,6 +41,14 @@ void SeitenErstellen()
     ModContCls::InitContainer(zeich);
     zeich->show();
     ModDiverses::Zeich = zeich->CanvZeich;
+    // The milling page: page 3 of the main panel.
+    if (k->PageMenu->count() > 3) {
+        auto* frs = new Container_Fraesen(k->PageMenu->widget(3));
+        ModContCls::ContFraesen = frs;
+        frs->move(0, 0);
+        frs->Event_Opening();
+        frs->show();
+    }
     // The drawing view reports the pointer position on the status bar.
     ModZeich::Seiten.PosFeld = [](int32_t index, const QString& text, bool sofort) {
         auto* fenster = Instanz();
@@ -77,15 +86,24 @@ void AnsichtenErstellen()
                           &ModContCls::CZFN, &ModContCls::CZFTI, &ModContCls::CZGHQ, &ModContCls::CZGHN,
                           &ModContCls::CZMR})
         *ansicht = std::make_shared<ModClass::ClassZeich>();
-    // Each view draws on its page's canvas; only the edit page's exists yet.
+    // Each view draws on its page's canvas, where that page exists.
     if (auto* z = ModContCls::ContZeich)
         ModContCls::CZB->Canvas = z->CanvZeich;
+    if (auto* f = ModContCls::ContFraesen) {
+        ModContCls::CZFT->Canvas = f->CanvTeil;
+        ModContCls::CZFN->Canvas = f->CanvNutz;
+        ModContCls::CZFTI->Canvas = f->CanvTeach;
+    }
 }
 
 void MenuKnoepfeVerstecken() {}
 void HauptMenuEnable(bool) {}
 void ErsteAnzeigen() {}
-void SpracheEinstellen() {}
+void SpracheEinstellen()
+{
+    if (auto* f = ModContCls::ContFraesen)
+        f->SpracheEinstellen();
+}
 void VorschauAnzeigen()
 {
     // Drawing is allowed from now on; the file page's preview comes with it.
@@ -117,12 +135,30 @@ bool PrjVorhanden()
     return ModDiverses::PrjVorhanden();
 }
 
-void ResizedMitProjekt(int) {}
+void ResizedMitProjekt(int fraesenHoehe)
+{
+    if (auto* f = ModContCls::ContFraesen) {
+        f->resize(f->width(), fraesenHoehe);
+        f->Resized();
+    }
+}
 
 void HauptMenu(int32_t n)
 {
     if (auto* k = Instanz(); k && n >= 0 && n < k->PageMenu->count())
         k->PageMenu->setCurrentIndex(n);
+    // Entering the milling menu prepares the milling page for the project:
+    // pockets and tool ranges, the page, then every path's positions.
+    if (n == 3) {
+        if (const auto prj = ModContCls::CPrj) {
+            prj->RefreshTaschen();
+            prj->WkzBereichErmitteln();
+        }
+        if (auto* f = ModContCls::ContFraesen) {
+            f->Init();
+            f->AlleFrsBahnenBerechnen();
+        }
+    }
 }
 
 int32_t HauptMenuIndex()

@@ -235,6 +235,8 @@ bool ClassCncKavel::FrsMotor(const ModClass::ClassMotor* motor)
         return false;
     if (!motor)
         return false;
+    // What the board holds is unknown until the whole set-up went through.
+    FrsMotGesendet = -1;
     const std::pair<QString, QString> keys[] = {
         {QStringLiteral("$T"), motor->MotNr == 2 ? QStringLiteral("1") : QStringLiteral("0")},
         {QStringLiteral("$H"), QString::number(motor->HochlaufDauer)},
@@ -247,8 +249,10 @@ bool ClassCncKavel::FrsMotor(const ModClass::ClassMotor* motor)
             return false;
         }
     }
-    if (SendenWarte(QStringLiteral("$?"), 200, false))
+    if (SendenWarte(QStringLiteral("$?"), 200, false)) {
+        FrsMotGesendet = motor->MotNr;
         return true;
+    }
     Protokoll(QStringLiteral("FrsMot ") + QStringLiteral("Cfg ") + FehlerText);
     return false;
 }

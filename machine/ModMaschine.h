@@ -39,6 +39,9 @@ inline std::shared_ptr<ModClass::ClassWkz> CFrsWkz;
 // run's tool change last put in use; kept in the machine file.
 inline int32_t M_LetzterMotor = 0;
 inline int32_t M_LetztesWkz = 0;
+// The drive (ClassMotor::MotNr) whose set-up was last sent to the board with
+// FrsMotor; -1 at start, after the link went down and while a send is open.
+inline int32_t FrsMotGesendet = -1;
 // The Z position treated as the top; derived from the machine's Z homing end.
 inline int32_t M_ZPosOben = 0;
 // Retract Z and Z offset of the active tool, set by the tool activation.

@@ -100,6 +100,7 @@ void SetDrvOk(bool wert)
         Seite.MaschButFarbe(0x80FF80);
     } else if (DrvOk) {
         DrvOk = false;
+        FrsMotGesendet = -1;
         Seite.FraesenStoppen();
         Seite.FrsMenuEnable(false);
         Seite.BalkenAus();
@@ -113,6 +114,7 @@ void SetDrvOk(bool wert)
         mRefOk = false;
     } else {
         mRefOk = false;
+        FrsMotGesendet = -1;
     }
     Seite.FreigabeButEnable(wert);
     Seite.DeckelBut();

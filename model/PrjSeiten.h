@@ -43,6 +43,15 @@ struct PrjSeitenHooks {
     std::function<void(int32_t, int32_t, bool)> GHAnzeigenUmrisse;
     std::function<void(int32_t, int32_t, bool)> GHAnzeigNormSchrupp;
 
+    // ---- milling: position lists of the special pieces ----
+    // The fret-board page computes the slot positions into the fret-board
+    // path's finishing list, the guitar-neck page the neck path's roughing and
+    // finishing lists. Empty: those paths get no positions.
+    std::function<void()> MensFrsBahnBerechnen;
+    std::function<void()> GHFrsBahnBerechnen;
+    // The neck's finishing feed in percent; empty: 100.
+    std::function<int32_t()> GHVorschSchlichten;
+
     // ---- data panels: the pages copy the records into their controls ----
     std::function<void(const PrjAnzeige&)> ProjektAnzeigen;
     std::function<void(const GrpAnzeige&)> GruppeAnzeigen;

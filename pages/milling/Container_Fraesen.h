@@ -1,0 +1,176 @@
+#pragma once
+// The milling page: a side panel of five pages (milling menu, tool, zero
+// point, positions, selection) and the drawing area with the part view, the
+// nesting view and the divider between them, or the teach-in view alone. It
+// builds the job list from the operator's selection and runs it: one step per
+// firing of its pacing timer, each on the user-interface thread.
+#include "core/Canvas.h"
+#include "core/CfgSeiten.h"
+#include "pages/milling/FraesenLauf.h"
+#include "pages/milling/FraesenSeiten.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QStackedWidget;
+class FraesenTakt;
+
+namespace ModClass {
+class ClassPfad;
+class ClassWkzBereich;
+}
+namespace ModText {
+class ClassText;
+}
+
+// A small round marker over a view: black border of 1 pixel, filled.
+class FrsOval : public QWidget {
+public:
+    explicit FrsOval(QWidget* parent = nullptr);
+    void setFuellFarbe(const QColor& farbe);
+    QColor FuellFarbe() const { return mFarbe; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor mFarbe{255, 0, 0};
+};
+
+class Container_Fraesen : public QWidget {
+public:
+    explicit Container_Fraesen(QWidget* parent = nullptr);
+    // Stops the run, clears the entries the page installed and empties its
+    // registry slot.
+    ~Container_Fraesen() override;
+
+    // ---- controls ----
+    QStackedWidget* PageFrsMenu = nullptr;
+    Canvas* CanvTeil = nullptr;
+    Canvas* CanvNutz = nullptr;
+    Canvas* CanvTeach = nullptr;
+    Canvas* CanvTrenner = nullptr;
+    FrsOval* OvalTeil = nullptr;
+    FrsOval* OvalNutz = nullptr;
+    FrsOval* OvalTeach = nullptr;
+    FraesenTakt* ThreadFraesen = nullptr;
+
+    // What the page asks of its panels and views.
+    FraesenSeitenHooks Seiten;
+    FraesenAnsichtHooks Ansichten;
+
+    // ---- job ----
+    // Element 0 the selection in force, element 1 the one under the mouse.
+    std::array<ModDiverses::AuswahlStruct, 2> Auswahl{};
+    // One path per "P" entry of the job list, in order.
+    std::vector<std::shared_ptr<ModClass::ClassPfad>> ClsFrsPfad;
+    // The milled tool sections of the project, in milling order.
+    std::vector<std::shared_ptr<ModClass::ClassWkzBereich>> ClsWkzBerFrs;
+    int32_t LetztWkzNr = -1;
+    int32_t NeueOverrideDrehzProz = 0;
+    int32_t AbFrsAbschnitt = 0;
+    // The tool panel's start button was pressed in mode 9.
+    bool PerMausStarten = false;
+    // The teach-in view places the material at the project's position (0) or
+    // the taught one.
+    int32_t PosSollOderMasch = 0;
+
+    // The view choice and split, kept in the settings section.
+    int32_t FrsAnsicht() const { return ModDiverses::SekFraesen.FrsAnsicht; }
+    void FrsAnsicht(int32_t v) { ModDiverses::SekFraesen.FrsAnsicht = v; }
+    int32_t FrsAnsAuft() const { return ModDiverses::SekFraesen.FrsAnsAuft; }
+    void FrsAnsAuft(int32_t v) { ModDiverses::SekFraesen.FrsAnsAuft = v; }
+
+    // ---- page ----
+    void Event_Opening();
+    void Resized();
+    // Lays the views out; the arguments are not read (see FensterAnordnen).
+    void FensterAnordnen(int32_t ansicht, int32_t aufteilung);
+    void CanvTrenner_Paint(QPainter& g);
+    ModMaschine::enFrsMod FrsModus() const { return mFrsModus; }
+    void FrsModus(ModMaschine::enFrsMod modus);
+    int32_t LastBereich() const { return int32_t(ClsWkzBerFrs.size()) - 1; }
+    // Prepares the page for the project as it now stands.
+    void Init();
+    void DatenAnzeigen();
+    void SpracheEinstellen();
+    void DictErstellen();
+    void DictAuslesen();
+    // The position lists of every path and text of the project.
+    void AlleFrsBahnenBerechnen();
+
+    // ---- job list ----
+    void FraesenWkzBereich();
+    void FraesenAbHier();
+    void FraesenNurDieserPfad();
+    void FraesenAbschnitt(const std::shared_ptr<ModClass::ClassPfad>& pfad, int32_t start);
+    void FrsCode_WkzWechsel(int32_t wkz);
+    void FrsCode_Pfad(const std::shared_ptr<ModClass::ClassPfad>& pfad, int32_t start);
+    void FrsCode_Text(const ModText::ClassText& text);
+    int32_t ErmittleCwbVonPfad(int32_t pfadNr) const;
+    int32_t ErmittleCwbVonText(int32_t textNr) const;
+
+    // ---- run ----
+    void F_Starten();
+    bool F_VerarbeiteBef();
+    // Each false when the entry names nothing the run has.
+    bool F_BefNutzen(int32_t n);
+    bool F_BefPfad(int32_t i);
+    bool F_BefSpezFkt(int32_t n);
+    bool F_BefPosSenden(int32_t s);
+    bool F_PosSenden();
+    bool F_WarteAufIdle();
+    bool F_WarteAufStart();
+    bool F_WkzWechsel();
+    bool F_MotAusZurWkzPos();
+    void F_Beenden(int32_t modus);
+    void ParkenStarten();
+    void ParkenWeiter();
+    void ParkenGanzAbbrechen();
+    void CapStartPauseWeiter();
+    bool WkzKorTesten(int32_t wkzNr);
+    bool WkzKorWwTesten();
+    bool DrehzKuehlEinAus(bool an);
+    void WkzDatenGeandert();
+    void PosMaschToPrj(int32_t& x, int32_t& y) const;
+    // A run has been started and not yet ended.
+    bool LaufAktiv() const { return mLaufAktiv; }
+
+    // The cycle of the pacing: the key of the run state, empty for none.
+    QString ThreadFraesen_Run() const;
+    // Runs the step of one key; false when the stepping ends.
+    bool ThreadFraesen_UserInterfaceUpdate(const QString& key);
+
+    // ---- views (drawn by the views' code) ----
+    void ZoomVollTeil();
+    void ZoomVollNutz();
+    void ZoomVollTeach();
+    void PosAnzeigen();
+    void AnzeigenNutzen(const ModDiverses::AuswahlStruct& a);
+    void ZeigeReihenfolge(int32_t nutzNr);
+    void AnzeigenDrehz();
+
+    // The link stopped the run: ends it without sending, page back to its menu.
+    void FraesenStoppen();
+
+private:
+    void StartPauseWeiterErmitteln(StartPauseWeiterAnzeige& a) const;
+    // State 5: drives off, main menu back; the operator ends the run.
+    void LaufFehlerAus();
+    // Sends the laser off when the run's tool is a laser tool.
+    void LaserAus();
+    bool JobNeu();
+    void JobAbschliessen();
+    void MarkerVerstecken();
+
+    ModMaschine::enFrsMod mFrsModus = 0;
+    bool mLaufAktiv = false;
+    // Counts starts and ends of runs: a step that sees it change while it
+    // waited stops at once.
+    uint64_t mLaufNr = 0;
+};

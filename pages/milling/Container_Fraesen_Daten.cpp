@@ -1,0 +1,147 @@
+// The position lists of the whole project, the tool data a section ended
+// with, and the machine position in the coordinates of the copy being milled.
+#include "pages/milling/Container_Fraesen.h"
+
+#include "app/ModContCls.h"
+#include "core/ModEingabe.h"
+#include "core/ModMathe.h"
+#include "machine/ClassMotor.h"
+#include "machine/ModMaschine_Link.h"
+#include "model/ClassFrsCode.h"
+#include "model/ClassNutzen.h"
+#include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "model/ClassWkz.h"
+#include "model/PrjSeiten.h"
+#include "text/ClassText.h"
+
+#include <cmath>
+
+using ModEingabe::Sprache;
+using ModMathe::Wrap32;
+
+void Container_Fraesen::AlleFrsBahnenBerechnen()
+{
+    for (const auto& wkz : ModContCls::ClsWkz)
+        if (wkz)
+            wkz->MaxPrjFrsTiefe = 0;
+
+    if (const auto prj = ModContCls::CPrj) {
+        const auto& ps = ModClass::PrjSeiten;
+        for (const auto& pfad : prj->ClsPfad) {
+            if (!pfad)
+                continue;
+            // The special pieces are computed by their pages from their own
+            // data; without the page such a path has nothing to mill.
+            std::function<void()> seite;
+            switch (pfad->IstSpezFkt) {
+            case 4:
+                continue;
+            case 1:
+            case 2:
+                seite = ps.MensFrsBahnBerechnen;
+                break;
+            case 3:
+                seite = ps.GHFrsBahnBerechnen;
+                break;
+            default:
+                pfad->UI_DrvFrsBahnBerechnen();
+                continue;
+            }
+            if (seite) {
+                seite();
+                continue;
+            }
+            for (const auto& liste : {pfad->ClsFrsBahnTasche, pfad->ClsFrsBahnSchrupp, pfad->ClsFrsBahnSchlicht})
+                if (liste)
+                    liste->Init();
+            ModContCls::Protokoll(QStringLiteral("FrsBahn fehlt ") + QString::number(pfad->PfadNr));
+        }
+        for (const auto& text : prj->ClsText) {
+            if (!text)
+                continue;
+            for (const auto& pfad : text->ClsPfad)
+                if (pfad)
+                    pfad->UI_DrvFrsBahnBerechnen();
+        }
+    }
+    if (Seiten.FrsMenuEnable)
+        Seiten.FrsMenuEnable(true);
+}
+
+void Container_Fraesen::WkzDatenGeandert()
+{
+    if (LetztWkzNr == -1)
+        return;
+    const auto wkz = ModMaschine::CFrsWkz;
+    if (!wkz)
+        return;
+    using ModEingabe::Fmt1;
+    const QString cr = QString(QChar(13));
+    const QString titelEnde = Sprache(QStringLiteral(" wurde verändert !"), QStringLiteral(" rate was changed !"));
+    const QString von = Sprache(QStringLiteral("Von"), QStringLiteral("From")) + QStringLiteral(" : ") + cr;
+    const QString nach = Sprache(QStringLiteral("Nach"), QStringLiteral("To")) + QStringLiteral(" : ") + cr;
+    const QString frage = cr + cr + Sprache(QStringLiteral("Im Projekt abspeichern ?"), QStringLiteral("Save in project ?"));
+
+    // The overridden feeds: the factor in single precision, XY rounded half
+    // away from zero, Z derived from it and cut, at least 100.
+    const int32_t override = ModMaschine::OverrideVorschProz;
+    const float f = float(double(override) / 100.0);
+    const int32_t neuXY = ModMathe::TruncInt(std::round(double(wkz->VorschXY) * double(f)));
+    const int32_t neuZ = int32_t(std::max<int64_t>(int64_t(wkz->VorschZProz) * neuXY / 100, 100));
+    if (override != 100) {
+        const QString einheit = Sprache(QStringLiteral(" mm/Sek"), QStringLiteral(" mm/sec"));
+        const QString text = von + QStringLiteral("100 %   ") + QStringLiteral("XY ") + Fmt1(wkz->VorschXY)
+                             + QStringLiteral("  Z ") + Fmt1(wkz->VorschZ()) + einheit + cr + nach
+                             + QString::number(override) + QStringLiteral(" %   ") + QStringLiteral("XY ") + Fmt1(neuXY)
+                             + QStringLiteral("  Z ") + Fmt1(neuZ) + einheit + frage;
+        if (ModDiverses::Msg(text, Sprache(QStringLiteral("Vorschub"), QStringLiteral("Feed")) + titelEnde,
+                             ModDiverses::MsgUebernehmen)) {
+            wkz->VorschXY = neuXY;
+            ModDiverses::WkzGeandert = true;
+        }
+    }
+
+    const int32_t alt = wkz->GetDrehzProz();
+    if (NeueOverrideDrehzProz != alt) {
+        const QString einheit = Sprache(QStringLiteral(" 1/min"), QStringLiteral(" RPM"));
+        const int32_t neuUpm = wkz->CMot ? wkz->CMot->GetProzUpm(NeueOverrideDrehzProz) : 0;
+        const QString text = von + QString::number(alt) + QStringLiteral(" %   ") + QString::number(wkz->DrehzUpm)
+                             + einheit + cr + nach + QString::number(NeueOverrideDrehzProz) + QStringLiteral(" %   ")
+                             + QString::number(neuUpm) + einheit + frage;
+        if (ModDiverses::Msg(text, Sprache(QStringLiteral("Drehzahl"), QStringLiteral("Speed")) + titelEnde,
+                             ModDiverses::MsgUebernehmen)) {
+            wkz->DrehzUpm = neuUpm;
+            ModDiverses::WkzGeandert = true;
+        }
+    }
+
+    if (ModDiverses::WkzGeandert) {
+        wkz->DatenAnzeigen();
+        ModDiverses::PrjGeandert = true;
+        ModDiverses::AllesSpeichern(false);
+    }
+}
+
+void Container_Fraesen::PosMaschToPrj(int32_t& x, int32_t& y) const
+{
+    const auto wkz = ModMaschine::CFrsWkz;
+    const auto nutz = ModMaschine::CFrsNutzen;
+    const auto prj = ModContCls::CPrj;
+    if (!wkz || !wkz->CMot || !nutz || !prj)
+        return;
+    const int32_t r = nutz->Dreh;
+    if (r < 0 || r > 3)
+        return;
+    const auto& m = ModMaschine::M_Pos;
+    const auto& ofs = wkz->CMot->Offset;
+    const int32_t dx = Wrap32(int64_t(m[0]) - ofs[0] - ModDiverses::NutzOfsX[size_t(r)] - nutz->XP - prj->MatPos[0]);
+    const int32_t dy = Wrap32(int64_t(m[1]) - ofs[1] - ModDiverses::NutzOfsY[size_t(r)] - nutz->YP - prj->MatPos[1]);
+    // The inverse of the copy's quarter turns.
+    switch (r) {
+    case 0: x = dx; y = dy; break;
+    case 1: x = dy; y = Wrap32(-int64_t(dx)); break;
+    case 2: x = Wrap32(-int64_t(dx)); y = Wrap32(-int64_t(dy)); break;
+    default: x = Wrap32(-int64_t(dy)); y = dx; break;
+    }
+}

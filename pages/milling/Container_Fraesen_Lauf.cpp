@@ -1,0 +1,754 @@
+// The milling run: start, the steps the pacing runs one at a time (next
+// job-list entry, sending positions in acknowledged pairs, waiting for the
+// start after a tool change and for the machine to stand), the tool change,
+// the tool-length check, spindle and coolant, end, pause, continue, cancel
+// and the captions of the run's buttons.
+#include "pages/milling/Container_Fraesen.h"
+
+#include "app/Kavel.h"
+#include "app/KavelSeiten.h"
+#include "app/ModContCls.h"
+#include "core/ModEingabe.h"
+#include "core/ModMathe.h"
+#include "machine/ClassCncKavel.h"
+#include "machine/ClassEing.h"
+#include "machine/ClassMaschine.h"
+#include "machine/ClassMotor.h"
+#include "machine/InterfaceDRV.h"
+#include "machine/ModMaschine_Link.h"
+#include "machine/SerialPort.h"
+#include "model/ClassFrsCode.h"
+#include "model/ClassNutzen.h"
+#include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "model/ClassWkz.h"
+#include "model/ClassWkzWechsler.h"
+#include "model/PrjSeiten.h"
+#include "pages/milling/FraesenTakt.h"
+
+#include <QTimer>
+#include <algorithm>
+
+using namespace ModMaschine;
+using ModDiverses::Msg;
+using ModEingabe::Sprache;
+
+namespace {
+
+template <class F, class... A>
+void Rufen(const F& f, A&&... a)
+{
+    if (f)
+        f(std::forward<A>(a)...);
+}
+
+void Log(const QString& zeile) { ModContCls::Protokoll(zeile); }
+
+const QString CR = QString(QChar(13));
+
+bool Magazin()
+{
+    const auto w = ModContCls::CWW;
+    return w && w->Typ >= 1;
+}
+
+int32_t StartModus()
+{
+    const auto m = ModContCls::CMas;
+    return m ? m->StartMit() : 0;
+}
+
+int32_t MaterialHoehe()
+{
+    const auto p = ModContCls::CPrj;
+    return p ? p->GroesseZ : 0;
+}
+
+std::shared_ptr<ModClass::ClassWkz> Werkzeug(int32_t nr)
+{
+    const auto& t = ModContCls::ClsWkz;
+    return nr >= 0 && nr < int32_t(t.size()) ? t[size_t(nr)] : nullptr;
+}
+
+// The feed of a path, scaled by factors given in per cent: each factor is
+// held in single precision, the products in double, then truncated.
+int32_t Vorschub(int32_t v, std::initializer_list<int32_t> prozente)
+{
+    double wert = double(v);
+    for (int32_t p : prozente)
+        wert *= double(float(double(p) * 0.01));
+    return ModMathe::TruncInt(wert);
+}
+
+void BalkenInit(int32_t max)
+{
+    if (auto* k = Kavel::Instanz())
+        k->BalkenInit(max);
+}
+
+void BalkenWert(int32_t wert)
+{
+    if (auto* k = Kavel::Instanz())
+        k->BalkenValue(wert);
+}
+
+bool Abgebrochen()
+{
+    // A refused line, an alarm or an abort stops the sending at once.
+    const auto st = MaschStatus();
+    return LaufFehler || st == MasAlarm || st == MasAbgebrochen;
+}
+
+}
+
+// ---- pacing ----
+
+QString Container_Fraesen::ThreadFraesen_Run() const
+{
+    switch (F_Status) {
+    case 0: return QStringLiteral("Aus");
+    case 1: return QStringLiteral("Bef");
+    case 2: return QStringLiteral("Pos");
+    case 6: return QStringLiteral("WarteIdle");
+    case 3: return QStringLiteral("WarteStart");
+    case 4: return QStringLiteral("Pause");
+    case 5: return QStringLiteral("Fehler");
+    default: return QString();
+    }
+}
+
+bool Container_Fraesen::ThreadFraesen_UserInterfaceUpdate(const QString& key)
+{
+    const uint64_t nr = mLaufNr;
+    // A run ended (or started anew) while the step waited: the stepping is
+    // what that end or start left.
+    auto vorbei = [&] { return nr != mLaufNr; };
+    if (key == QLatin1String("Bef")) {
+        const bool ok = F_VerarbeiteBef();
+        if (vorbei())
+            return true;
+        if (!ok) {
+            F_Beenden(0);
+            return false;
+        }
+        return true;
+    }
+    if (key == QLatin1String("Pos") || key == QLatin1String("WarteIdle") || key == QLatin1String("WarteStart")) {
+        const bool ok = key == QLatin1String("Pos") ? F_PosSenden()
+                        : key == QLatin1String("WarteIdle") ? F_WarteAufIdle()
+                                                            : F_WarteAufStart();
+        if (!vorbei() && !ok)
+            F_Status = 5;
+        return true;
+    }
+    if (key == QLatin1String("Fehler")) {
+        LaufFehlerAus();
+        return false;
+    }
+    if (key == QLatin1String("Aus")) {
+        Log(QStringLiteral("UsInterf Aus"));
+        return false;
+    }
+    return true;
+}
+
+// ---- start ----
+
+void Container_Fraesen::F_Starten()
+{
+    if (mLaufAktiv)
+        return;
+    // Nothing goes to the board unless it is connected, homed and ready and
+    // the job mills something.
+    if (!DrvOk || !CDrv || !RS232().IstOffen() || !RefOk()) {
+        Msg(Sprache(QStringLiteral("Maschine nicht Bereit !"), QStringLiteral("Machine is not ready !")));
+        return;
+    }
+    const bool fraesen = std::any_of(DrvBef.cbegin(), DrvBef.cend(),
+                                     [](const QString& e) { return e.startsWith(QLatin1String("F,")); });
+    if (!fraesen) {
+        Msg(Sprache(QStringLiteral("Nichts zu fräsen !"), QStringLiteral("Nothing to mill !")));
+        return;
+    }
+    if (M_NotStopTesten())
+        return;
+
+    BalkenInit(AnzahlPosGefraest);
+    AnzahlPosGefraest = 0;
+    LetztWkzNr = -1;
+    LetztNutzNr = -1;
+    F_DrvBefIdx = 0;
+    F_Status = 1;
+    CFrsPfad.reset();
+    LaufFehler = false;
+    mLaufAktiv = true;
+    ++mLaufNr;
+    Kavel::Seiten::HauptMenuEnable(false);
+    ThreadFraesen->Start();
+    CapStartPauseWeiter();
+    Rufen(Seiten.FrsPauseEnable, true);
+}
+
+// ---- next entry ----
+
+bool Container_Fraesen::F_VerarbeiteBef()
+{
+    const uint64_t nr = mLaufNr;
+    for (;;) {
+        if (F_DrvBefIdx < 0 || F_DrvBefIdx >= DrvBef.size()) {
+            F_Status = 0;
+            return false;
+        }
+        const QString eintrag = DrvBef[F_DrvBefIdx];
+        ++F_DrvBefIdx;
+        const QStringList teile = eintrag.split(QLatin1Char(','));
+        const QString b = teile.value(0);
+        const QString feld = teile.value(1);
+        bool zahlOk = false;
+        const int32_t zahl = feld.toInt(&zahlOk);
+        // An entry that names nothing the run has ends the run; nothing is
+        // sent for it.
+        auto ungueltig = [&] {
+            Log(QStringLiteral("Bef ungültig ") + eintrag);
+            F_Status = 5;
+            return false;
+        };
+
+        if (b == QLatin1String("N")) {
+            if (!zahlOk || !F_BefNutzen(zahl))
+                return ungueltig();
+            Log(QStringLiteral("Nutzen ") + feld);
+        } else if (b == QLatin1String("P")) {
+            if (!zahlOk || !F_BefPfad(zahl))
+                return ungueltig();
+            Log(QStringLiteral("Pfad ") + feld);
+        } else if (b == QLatin1String("S")) {
+            if (!F_BefSpezFkt(zahl))
+                return ungueltig();
+        } else if (b == QLatin1String("F")) {
+            Kavel::Seiten::HauptMenuEnable(false);
+            if (!zahlOk || !F_BefPosSenden(zahl))
+                return ungueltig();
+            Log(QStringLiteral("Fräsen Start"));
+            return true;
+        } else if (b == QLatin1String("W")) {
+            const auto wkz = zahlOk ? Werkzeug(zahl) : nullptr;
+            if (!wkz)
+                return ungueltig();
+            CFrsWkz = wkz;
+            FrsModus(9);
+            Log(QStringLiteral("WkzWech ") + feld);
+            const bool ok = F_WkzWechsel();
+            if (nr != mLaufNr)
+                return true;
+            if (!ok) {
+                F_Status = 5;
+                return false;
+            }
+            Log(QStringLiteral("WarteAufStart"));
+            LetztWkzNr = wkz->WkzNr;
+            F_Status = 3;
+            return true;
+        } else if (b == QLatin1String("E")) {
+            NeueOverrideDrehzProz = OverrideDrehzProz;
+            const bool ok = F_MotAusZurWkzPos();
+            if (nr != mLaufNr)
+                return true;
+            if (!ok) {
+                Log(QStringLiteral("PfadEnde, ZurWkzWch Err"));
+                F_Status = 5;
+                return false;
+            }
+            Log(QStringLiteral("PfadEnde"));
+            WkzDatenGeandert();
+            if (nr != mLaufNr)
+                return true;
+        } else if (b == QLatin1String("L")) {
+            Log(QStringLiteral("Fräsen Fertig"));
+            return true;
+        }
+    }
+}
+
+bool Container_Fraesen::F_BefNutzen(int32_t n)
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj || n < 0 || n > prj->LastNutz() || !prj->ClsNutz[size_t(n)])
+        return false;
+    if (n == LetztNutzNr)
+        return true;
+    LetztNutzNr = n;
+    CFrsNutzen = prj->ClsNutz[size_t(n)];
+    Rufen(Seiten.FrsPosNutzPfad, 1,
+          QString::number(n + 1) + Sprache(QStringLiteral(" von "), QStringLiteral(" from "))
+              + QString::number(prj->LastNutz() + 1));
+    if (CanvNutz->isVisibleTo(this)) {
+        AnzeigenNutzen(Auswahl[0]);
+        ZeigeReihenfolge(LetztNutzNr);
+    }
+    return true;
+}
+
+bool Container_Fraesen::F_BefPfad(int32_t i)
+{
+    if (i < 0 || i >= int32_t(ClsFrsPfad.size()))
+        return false;
+    const auto pfad = ClsFrsPfad[size_t(i)];
+    if (!pfad || !pfad->CWkz)
+        return false;
+    CFrsPfad = pfad;
+    pfad->AbstechTabBerechnen();
+    CFrsWkz = pfad->CWkz;
+    CFrsWkz->WkzAktivieren(MaterialHoehe());
+    if (auto d = CDrv)
+        d->Vorschub(Vorschub(CFrsWkz->VorschXY, {pfad->WkzVorschubProz}),
+                    Vorschub(CFrsWkz->VorschZ(), {pfad->WkzVorschubProz}));
+    const auto prj = ModContCls::CPrj;
+    Rufen(Seiten.FrsPosNutzPfad, 3,
+          QString::number(i + 1) + Sprache(QStringLiteral(" von "), QStringLiteral(" from "))
+              + QString::number(prj ? prj->LastPfad() + 1 : 0));
+    return true;
+}
+
+bool Container_Fraesen::F_BefSpezFkt(int32_t)
+{
+    const auto pfad = CFrsPfad;
+    if (!pfad || !pfad->CWkz)
+        return false;
+    pfad->AbstechTabBerechnen();
+    CFrsWkz = pfad->CWkz;
+    return true;
+}
+
+bool Container_Fraesen::F_BefPosSenden(int32_t s)
+{
+    const auto pfad = CFrsPfad;
+    if (!pfad || s < 0 || s > 2)
+        return false;
+    const auto liste = s == 0 ? pfad->ClsFrsBahnTasche : s == 1 ? pfad->ClsFrsBahnSchrupp : pfad->ClsFrsBahnSchlicht;
+    if (!liste)
+        return false;
+    ClsFrsDat = liste;
+    liste->PosIdx = 0;
+    // A guitar neck's finishing passes run at the neck's finishing feed.
+    if (s == 2 && pfad->IstSpezFkt == 3 && CFrsWkz) {
+        const auto& ps = ModClass::PrjSeiten;
+        const int32_t schlicht = ps.GHVorschSchlichten ? ps.GHVorschSchlichten() : 100;
+        if (auto d = CDrv)
+            d->Vorschub(Vorschub(CFrsWkz->VorschXY, {pfad->WkzVorschubProz, schlicht}),
+                        Vorschub(CFrsWkz->VorschZ(), {pfad->WkzVorschubProz, schlicht}));
+    }
+    MaschineLaeuft(true);
+    F_Status = 2;
+    return true;
+}
+
+// ---- sending and waiting ----
+
+bool Container_Fraesen::F_PosSenden()
+{
+    const uint64_t nr = mLaufNr;
+    for (;;) {
+        RS232().Poll();
+        if (nr != mLaufNr)
+            return true;
+        if (Abgebrochen())
+            return false;
+        if (F_Status != 2)
+            return true;
+        if (ModDiverses::KavelClose) {
+            F_Status = 0;
+            return true;
+        }
+        if (BefImPuffer >= 1)
+            return true;
+        for (int i = 0; i < 2; ++i) {
+            const auto liste = ClsFrsDat;
+            const int32_t r = liste ? liste->DrvPos() : -1;
+            if (r == 0) {
+                F_Status = 6;
+                return true;
+            }
+            if (r < 0) {
+                F_Status = 0;
+                MaschStatus(MasAbgebrochen);
+                return false;
+            }
+            ++AnzahlPosGefraest;
+            Yield();
+            if (nr != mLaufNr)
+                return true;
+            if (Abgebrochen())
+                return false;
+        }
+        BalkenWert(AnzahlPosGefraest);
+        Yield();
+    }
+}
+
+bool Container_Fraesen::F_WarteAufIdle()
+{
+    if (Abgebrochen())
+        return false;
+    // Idle counts once every line is acknowledged and the board has reported
+    // its state after the last acknowledgement: an idle report that was on
+    // its way before the last lines arrived does not end the wait.
+    if (MaschStatus() == MasIdle && BefImPuffer == 0
+        && ModClass::ClassCncKavel::AlleMeldungen > ModClass::ClassCncKavel::MeldungenBeiAck) {
+        MaschineLaeuft(false);
+        F_Status = 1;
+    }
+    return true;
+}
+
+bool Container_Fraesen::F_WarteAufStart()
+{
+    const uint64_t nr = mLaufNr;
+    auto vorbei = [&] { return nr != mLaufNr; };
+    const auto wkz = CFrsWkz;
+    if (!wkz)
+        return false;
+    const auto eing = CEing;
+    const int32_t modus = StartModus();
+    bool start = false;
+    if (modus == 1) {
+        start = eing && eing->CycleStart() == 1;
+    } else if (modus == 0 && PerMausStarten) {
+        PerMausStarten = false;
+        start = Msg(wkz->MotNr == 2 ? TxtIstLaserEin : TxtIstFrsMotEin, QString(), ModDiverses::MsgOKAbbruch);
+        if (vorbei())
+            return true;
+    }
+    if (start) {
+        const bool ok = WkzKorTesten(wkz->WkzNr);
+        if (vorbei() || !ok)
+            return true;
+        if (!DrehzKuehlEinAus(true))
+            return vorbei();
+        if (vorbei())
+            return true;
+    }
+    if (eing && eing->FrsMotIstEin() == 1) {
+        const bool ok = WkzKorTesten(wkz->WkzNr);
+        if (vorbei())
+            return true;
+        if (!ok) {
+            DrehzKuehlEinAus(false);
+            return vorbei();
+        }
+    }
+    if (!eing || eing->DrehzOk() != 1)
+        return true;
+    const bool ok = WkzKorTesten(wkz->WkzNr);
+    if (vorbei())
+        return true;
+    if (!ok) {
+        DrehzKuehlEinAus(false);
+        return true;
+    }
+    FrsModus(3);
+    F_Status = 1;
+    CapStartPauseWeiter();
+    return true;
+}
+
+// ---- tool change ----
+
+bool Container_Fraesen::F_WkzWechsel()
+{
+    const uint64_t nr = mLaufNr;
+    const auto wkz = CFrsWkz;
+    const auto drv = CDrv;
+    if (!wkz || !drv)
+        return false;
+    wkz->DatenAnzeigen();
+    if (wkz->CMot)
+        wkz->CMot->DatenAnzeigen();
+    DatenAnzeigen();
+    const bool magazin = Magazin();
+
+    if (wkz->MotNr != M_LetzterMotor) {
+        if (magazin) {
+            Msg(Sprache(QStringLiteral("Motorwechsel bei Werkzeugechsler\nnicht möglich !"),
+                        QStringLiteral("Motor change not permitted\nwith tool changer !")));
+            return false;
+        }
+        const QString name = ModEingabe::TxtMotName.value(wkz->MotNr);
+        if (!Msg(Sprache(name + QStringLiteral(" einsetzen !"), QStringLiteral("Insert ") + name),
+                 Sprache(QStringLiteral("MOTOR-WECHSEL"), QStringLiteral("CHANGE SPINDLE")), ModDiverses::MsgOKAbbruch))
+            return false;
+        if (nr != mLaufNr)
+            return false;
+        M_LetzterMotor = wkz->MotNr;
+    }
+    if (wkz->WkzNr != M_LetztesWkz) {
+        if (!magazin) {
+            if (wkz->CMot && wkz->CMot->KorTyp == 0)
+                Msg(Sprache(QStringLiteral("Das Werkzeug wurde gewechselt.") + CR
+                                + QStringLiteral("Werkzeugkorrektur erforderlich !"),
+                            QStringLiteral("The tool has been changed.") + CR + QStringLiteral("Tool correction required !")));
+        } else if (!M_WwWkzAbholen(wkz->WkzNr)) {
+            return false;
+        }
+        if (nr != mLaufNr)
+            return false;
+    }
+    M_LetztesWkz = wkz->WkzNr;
+    wkz->WkzAktivieren(MaterialHoehe());
+    PosAnzeigen();
+    OverrideDrehzProz = wkz->GetDrehzProz();
+    drv->VorschubOverride(0);
+    drv->DrehzahlOverride(0);
+    // The motor and tool in the spindle survive a restart.
+    ModDiverses::MaschSpeichern(true);
+    Rufen(Seiten.FrsPosVorschOverride);
+    Rufen(Seiten.FrsPosDrehzOverride);
+    Rufen(Seiten.FrsPosDatenAnzeigen);
+    if (!drv->FrsMotor(wkz->CMot.get()))
+        return false;
+    if (StartModus() == 2 && !DrehzKuehlEinAus(true))
+        return false;
+    return true;
+}
+
+// ---- tool length, drives ----
+
+bool Container_Fraesen::WkzKorTesten(int32_t wkzNr)
+{
+    const auto wkz = Werkzeug(wkzNr);
+    const auto masch = ModContCls::CMas;
+    if (!wkz || !masch)
+        return false;
+    const int64_t kor = wkz->Korrektur();
+    if (kor == 0) {
+        if (auto d = CDrv) {
+            d->Kuehlung(0);
+            d->Drehzahl(0, -1);
+        }
+        Msg(ModEingabe::TxtWkzKor + Sprache(QStringLiteral(" fehlt !"), QStringLiteral(" is missing !")));
+        return false;
+    }
+    const int64_t material = MaterialHoehe();
+    const bool lang = kor - masch->WkzRueckzug - material - 100 >= 1;
+    const bool tief = int64_t(wkz->MaxPrjFrsTiefe) + kor - material <= masch->VerfahrWeg(2);
+    if (lang && tief)
+        return true;
+    Msg(Sprache(QStringLiteral("Material zu hoch oder") + CR + QStringLiteral("Werkzeug zu kurz !"),
+                QStringLiteral("Material too high or") + CR + QStringLiteral("tool too short !")));
+    return false;
+}
+
+bool Container_Fraesen::WkzKorWwTesten()
+{
+    const auto masch = ModContCls::CMas;
+    if (!masch)
+        return false;
+    const int64_t material = MaterialHoehe();
+    for (int32_t n = 1; n <= ModDiverses::LastWkz(); ++n) {
+        const auto wkz = Werkzeug(n);
+        if (!wkz || !wkz->Verwendet)
+            continue;
+        const QString name = CR + Sprache(QStringLiteral("Werkzeug "), QStringLiteral("Tool ")) + wkz->Name();
+        const int64_t kor = wkz->Korrektur();
+        if (kor == 0) {
+            Msg(ModEingabe::TxtWkzKor + Sprache(QStringLiteral(" fehlt !"), QStringLiteral(" is missing !")) + name);
+            return false;
+        }
+        if (kor - masch->WkzRueckzug - material - 100 < 1) {
+            Msg(Sprache(QStringLiteral("Material zu hoch oder") + CR + QStringLiteral("Werkzeug zu kurz !"),
+                        QStringLiteral("Material too high or") + CR + QStringLiteral("tool too short !"))
+                + name);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Container_Fraesen::DrehzKuehlEinAus(bool an)
+{
+    const auto d = CDrv;
+    const auto wkz = CFrsWkz;
+    if (!d)
+        return false;
+    if (an) {
+        if (!wkz || !d->Drehzahl(wkz->GetDrehzProz(), -1))
+            return false;
+        return d->Kuehlung(wkz->Kuehlmittel);
+    }
+    const bool drehzahl = d->Drehzahl(0, -1);
+    const bool kuehlung = d->Kuehlung(0);
+    return drehzahl && kuehlung;
+}
+
+bool Container_Fraesen::F_MotAusZurWkzPos()
+{
+    const auto d = CDrv;
+    if (!d || !d->Drehzahl(0, -1) || !d->Kuehlung(0))
+        return false;
+    if (Magazin())
+        return true;
+    return M_ZurWkzWechselPos();
+}
+
+void Container_Fraesen::LaserAus()
+{
+    const auto wkz = CFrsWkz;
+    const auto d = CDrv;
+    if (wkz && d && (wkz->MotNr == 2 || wkz->WkzTyp() == 6))
+        d->SendenWarte(QStringLiteral(">A"), 500, false);
+}
+
+// ---- end ----
+
+void Container_Fraesen::F_Beenden(int32_t modus)
+{
+    ThreadFraesen->Stop();
+    mLaufAktiv = false;
+    const uint64_t nr = ++mLaufNr;
+    F_Status = 0;
+    MaschineLaeuft(false);
+    LetztNutzNr = -1;
+    F_DrvBefIdx = 0;
+    BefImPuffer = 0;
+    CapStartPauseWeiter();
+    Rufen(Seiten.FrsPauseEnable, false);
+    BalkenInit(-1);
+
+    // Laser, coolant and spindle off and the tool away. Inside a wait for the
+    // board no command can go out: then this follows as soon as the wait has
+    // ended, unless another run has started by then.
+    auto senden = [this, modus, nr](auto& selbst) -> void {
+        if (nr != mLaufNr || !DrvOk || !CDrv)
+            return;
+        if (BefehlGesperrt()) {
+            QTimer::singleShot(FraesenTakt::TaktMs, this, [selbst] { selbst(selbst); });
+            return;
+        }
+        LaserAus();
+        CDrv->Kuehlung(0);
+        CDrv->Drehzahl(0, -1);
+        if (modus == 0) {
+            if (!Magazin())
+                M_ZurWkzWechselPos();
+            else
+                M_WwWkzAblegen();
+        }
+    };
+    senden(senden);
+    FrsModus(0);
+    Kavel::Seiten::HauptMenuEnable(true);
+}
+
+void Container_Fraesen::LaufFehlerAus()
+{
+    Log(QStringLiteral("UsInterf Fehler"));
+    if (DrvOk && CDrv) {
+        LaserAus();
+        DrehzKuehlEinAus(false);
+    }
+    Kavel::Seiten::HauptMenuEnable(true);
+}
+
+void Container_Fraesen::FraesenStoppen()
+{
+    if (mLaufAktiv) {
+        F_Beenden(0);
+        return;
+    }
+    ThreadFraesen->Stop();
+    FrsModus(0);
+}
+
+// ---- pause, continue, cancel ----
+
+void Container_Fraesen::ParkenStarten()
+{
+    const auto d = CDrv;
+    if (!d)
+        return;
+    if (MaschStatus() == MasGestoppt)
+        RS232().SchreibeByte(132);
+    d->ParkenStart();
+    FrsModus(8);
+    PosAnzeigen();
+}
+
+void Container_Fraesen::ParkenWeiter()
+{
+    if (F_Status != 4)
+        return;
+    const auto d = CDrv;
+    const auto eing = CEing;
+    const auto wkz = CFrsWkz;
+    bool gesendet = false;
+    switch (StartModus()) {
+    case 2:
+        if (d && eing && eing->FrsMotIstEin() == 1)
+            gesendet = d->ParkenWeiter();
+        break;
+    case 1:
+        if (d && eing && eing->CycleStart() == 1)
+            gesendet = d->ParkenWeiter();
+        break;
+    case 0:
+        if (Msg(wkz && wkz->MotNr == 2 ? TxtIstLaserEin : TxtIstFrsMotEin, QString(), ModDiverses::MsgOKAbbruch) && d)
+            gesendet = d->ParkenWeiter();
+        break;
+    default:
+        break;
+    }
+    if (gesendet)
+        FrsModus(3);
+    CapStartPauseWeiter();
+}
+
+void Container_Fraesen::ParkenGanzAbbrechen()
+{
+    if (!Msg(Sprache(QStringLiteral("Bearbeitung Abbrechen ?"), QStringLiteral("Milling cancel ?")), QString(),
+             ModDiverses::MsgJaNein)) {
+        CapStartPauseWeiter();
+        return;
+    }
+    ThreadFraesen->Stop();
+    if (auto d = CDrv)
+        d->ParkenGanzAbbrechen();
+    F_Beenden(0);
+    FrsModus(11);
+    MarkerVerstecken();
+    CapStartPauseWeiter();
+}
+
+// ---- captions ----
+
+void Container_Fraesen::StartPauseWeiterErmitteln(StartPauseWeiterAnzeige& a) const
+{
+    const auto wkz = CFrsWkz;
+    const int32_t modus = StartModus();
+    a.PerKnopf = wkz->WkzTyp() == 6 || modus == 0;
+    if (!a.PerKnopf) {
+        const QString quelle = modus == 1 ? QStringLiteral("[Cycle Start]") : QStringLiteral("[Extern Start]");
+        a.InfoWkzStartCap = TxtFraesenStart + Sprache(QStringLiteral(" mit;"), QStringLiteral(" with;")) + quelle;
+        a.InfoWkzStartEna = wkz->Korrektur() > 0;
+        a.InfoFrsWeiterCap = Sprache(QStringLiteral("Weiter mit;"), QStringLiteral("Continue with;")) + quelle;
+    } else {
+        a.ButFrsWeiterEna = F_Status == 4;
+    }
+    a.ButFrsPauseCap = F_Status == 4 ? ModEingabe::TxtAbbruch : QStringLiteral("Pause");
+    if (F_Status == 4) {
+        a.InfoFrsPauseSichtbar = true;
+        a.InfoFrsPauseCap = Sprache(QStringLiteral("PAUSIERT"), QStringLiteral("PAUSED"));
+    } else if (MaschStatus() == MasGestoppt) {
+        a.InfoFrsPauseSichtbar = true;
+        a.InfoFrsPauseCap = QStringLiteral("CYCLE HOLD");
+    }
+}
+
+void Container_Fraesen::CapStartPauseWeiter()
+{
+    if (!CFrsWkz || !ModContCls::CMas)
+        return;
+    StartPauseWeiterAnzeige a;
+    StartPauseWeiterErmitteln(a);
+    Rufen(Seiten.FrsWkzStartAnzeigen, a);
+    Rufen(Seiten.FrsPosStartAnzeigen, a);
+}

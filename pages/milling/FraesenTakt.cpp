@@ -1,0 +1,67 @@
+#include "pages/milling/FraesenTakt.h"
+
+#include "core/ModDiverses.h"
+#include "machine/ModMaschine_Link.h"
+#include "machine/SerialPort.h"
+
+FraesenTakt::FraesenTakt(QObject* parent) : QObject(parent)
+{
+    mTimer.setSingleShot(true);
+    connect(&mTimer, &QTimer::timeout, this, [this] { Takt(); });
+    connect(&ModMaschine::RS232(), &ModClass::ClassSerialPort::DatenAngekommen, this, [this] { Frueh(); });
+}
+
+void FraesenTakt::Start()
+{
+    mLaeuft = true;
+    if (!mImSchritt)
+        Planen(0);
+}
+
+void FraesenTakt::Stop()
+{
+    mLaeuft = false;
+    mFrueh = false;
+    mTimer.stop();
+}
+
+void FraesenTakt::Planen(int ms)
+{
+    if (mLaeuft)
+        mTimer.start(ms);
+}
+
+void FraesenTakt::Frueh()
+{
+    if (!mLaeuft)
+        return;
+    // A step under way takes the data itself; the next one follows at once.
+    if (mImSchritt) {
+        mFrueh = true;
+        return;
+    }
+    if (mTimer.isActive() && mTimer.remainingTime() > 0)
+        Planen(0);
+}
+
+void FraesenTakt::Takt()
+{
+    if (!mLaeuft || mImSchritt)
+        return;
+    // The timer may fire in the event loop of a message box or of a wait for
+    // the board: the step waits until that has ended.
+    if (ModDiverses::MsgBoxOffen || ModMaschine::BefehlGesperrt()) {
+        Planen(TaktMs);
+        return;
+    }
+    mImSchritt = true;
+    mFrueh = false;
+    const bool weiter = !Schritt || Schritt();
+    mImSchritt = false;
+    if (!weiter) {
+        mLaeuft = false;
+        return;
+    }
+    Planen(mFrueh ? 0 : TaktMs);
+    mFrueh = false;
+}
