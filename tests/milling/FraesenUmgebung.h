@@ -28,6 +28,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 class FraesenTest : public ::testing::Test {
 protected:
@@ -59,6 +66,7 @@ protected:
 
         seite = std::make_unique<Container_Fraesen>();
         seite->resize(1126, 560);
+        seite->SpracheEinstellen();
         ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
             Meldungen << box.windowTitle() + "|" + box.text();
             const bool ja = Antworten.isEmpty() ? true : Antworten.takeFirst();
