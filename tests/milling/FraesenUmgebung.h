@@ -143,7 +143,7 @@ protected:
     }
 
     // Tool n: type 1 (cutter) on the spindle, or 6 (laser); its speed is the
-    // spindle's maximum (100 %), a length correction of 20 mm.
+    // spindle's maximum (100 %), radius 1.5 mm, a length correction of 20 mm.
     std::shared_ptr<ModClass::ClassWkz> Werkzeug(int32_t n, int32_t typ = 1)
     {
         auto w = ModContCls::ClsWkz[size_t(n)];
@@ -152,7 +152,10 @@ protected:
         w->VorschXY = 10000;
         w->VorschZProz = 50;
         w->Kuehlmittel = 1;
+        w->Radius = 1500;
         w->SetKorrektur(20000);
+        // As the tool pages leave it: every value within its range.
+        w->DatenAnzeigen();
         return w;
     }
 

@@ -1,0 +1,435 @@
+// End to end: whole milling runs against the board simulator on a
+// pseudo-terminal, found through a device folder like a real board. The
+// program connects, homes and mills; the test plays the operator through the
+// message boxes and the board's inputs.
+#include "FraesenUmgebung.h"
+
+#include "BoardSim.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <cmath>
+#include <optional>
+
+using namespace ModMaschine;
+using boardsim::BoardSim;
+
+namespace {
+
+void Laufen(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool LaufenBis(const std::function<bool()>& bed, int ms = 15000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!bed()) {
+        if (t.elapsed() > ms)
+            return false;
+        Laufen(5);
+    }
+    return true;
+}
+
+using Punkt = std::array<int32_t, 3>;
+
+// One move the program sent: the index of its line and where it leads.
+struct Zug {
+    size_t zeile;
+    Punkt ziel;
+};
+
+bool IstZug(const std::string& z)
+{
+    return z.size() > 1 && z[0] == '%' && z[1] != 'R' && z[1] != 'K';
+}
+
+// The moves of the received lines, each axis left out of a line keeping its
+// last value.
+std::vector<Zug> Zuege(const std::vector<std::string>& zeilen, Punkt start)
+{
+    std::vector<Zug> z;
+    Punkt p = start;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string& s = zeilen[i];
+        if (!IstZug(s))
+            continue;
+        size_t k = s[1] == 'T' ? 2 : 1;
+        while (k < s.size()) {
+            const char a = s[k];
+            if (a != 'X' && a != 'Y' && a != 'Z')
+                break;
+            size_t e = k + 1;
+            while (e < s.size() && (std::isdigit(uint8_t(s[e])) || s[e] == '.' || s[e] == '-'))
+                ++e;
+            const std::string zahl = s.substr(k + 1, e - k - 1);
+            const double mm = zahl.empty() || zahl == "-" ? 0.0 : std::stod(zahl);
+            p[size_t(a - 'X')] = int32_t(std::lround(mm * 1000.0));
+            k = e;
+        }
+        z.push_back({i, p});
+    }
+    return z;
+}
+
+// Index of the first move at or after `ab` from which the expected targets
+// follow one another; none when they do not.
+std::optional<size_t> Folge(const std::vector<Zug>& z, const std::vector<Punkt>& erwartet, size_t ab = 0)
+{
+    for (size_t i = ab; i + erwartet.size() <= z.size(); ++i) {
+        bool gleich = true;
+        for (size_t k = 0; k < erwartet.size() && gleich; ++k)
+            gleich = z[i + k].ziel == erwartet[k];
+        if (gleich)
+            return i;
+    }
+    return std::nullopt;
+}
+
+size_t Index(const std::vector<std::string>& zeilen, const std::string& text, size_t ab = 0)
+{
+    for (size_t i = ab; i < zeilen.size(); ++i)
+        if (zeilen[i] == text)
+            return i;
+    return std::string::npos;
+}
+
+size_t LetzterIndex(const std::vector<std::string>& zeilen, const std::string& text)
+{
+    for (size_t i = zeilen.size(); i-- > 0;)
+        if (zeilen[i] == text)
+            return i;
+    return std::string::npos;
+}
+
+}
+
+class SimLaufTest : public FraesenTest {
+protected:
+    void SetUp() override
+    {
+        FraesenTest::SetUp();
+        boardsim::Options o;
+        o.linkPath = (ordner.path() + "/ttyUSB0").toStdString();
+        o.reportPeriodMs = 200;
+        o.speedFactor = 25;
+        sim = std::make_unique<BoardSim>(o);
+        // The simulator is part of the build: a board that cannot start fails
+        // the test instead of skipping it.
+        ASSERT_TRUE(sim->start());
+        altOrdner = DevOrdner;
+        DevOrdner = ordner.path() + '/';
+
+        masch->ComName = "ttyUSB0";
+        masch->DrvNr = 1;
+        masch->VorschEil = {50000, 50000, 20000};
+        masch->VorschRef = {20000, 20000, 10000};
+        masch->CMotFrs->HochlaufDauer = 1;
+        masch->CMotFrs->PwmFreq = 8;
+        masch->CMotFrs->Offset = {1000, 2000};
+        CDrv = std::make_shared<ModClass::ClassCncKavel>();
+        ModMaschine::VerbindungTesten();
+        ASSERT_TRUE(DrvOk) << ModContCls::ProtokollDat.join(" | ").toStdString();
+        ASSERT_TRUE(M_ReferenzFahrt(4));
+        ASSERT_TRUE(RefOk());
+        start = M_LetztPos;
+
+        w3 = Werkzeug(3);
+        w5 = Werkzeug(5);
+        prj->MatPos = {20000, 10000};
+        prj->ClsNutz[0]->XP = 10000;
+        prj->ClsNutz[0]->YP = 5000;
+        seite->FrsModus(0);
+    }
+
+    void TearDown() override
+    {
+        if (seite && seite->LaufAktiv() && DrvOk)
+            seite->F_Beenden(0);
+        FraesenTest::TearDown();
+        sim->stop();
+        DevOrdner = altOrdner;
+    }
+
+    // Path n of the project: `anzahl` feed moves per list given, 4 mm apart.
+    std::shared_ptr<ModClass::ClassPfad> JobPfad(int32_t wkz, int32_t schrupp, int32_t schlicht)
+    {
+        auto p = Pfad(wkz, 0, 0, 0);
+        const int32_t basis = 100000 * p->PfadNr;
+        for (auto [liste, anzahl, y] : {std::tuple{p->ClsFrsBahnSchrupp, schrupp, 1000},
+                                        std::tuple{p->ClsFrsBahnSchlicht, schlicht, 9000}})
+            for (int32_t i = 0; i < anzahl; ++i)
+                liste->SetPos(basis + 4000 * i, y + 500 * (i % 3), -1000 - 250 * (i % 2), 0);
+        return p;
+    }
+
+    // Where the board is sent for each position of a list: on the copy, on
+    // the material, by the drive's offset and at the tool's length.
+    std::vector<Punkt> Platziert(const ModClass::ClassFrsCode& liste, const ModClass::ClassWkz& wkz) const
+    {
+        const auto& n = *prj->ClsNutz[0];
+        const int32_t ofsZ = wkz.Korrektur() - prj->GroesseZ;
+        std::vector<Punkt> p;
+        for (const auto& f : liste.FrsDat)
+            p.push_back({f.x + n.XP + prj->MatPos[0] + wkz.CMot->Offset[0],
+                         f.y + n.YP + prj->MatPos[1] + wkz.CMot->Offset[1], f.z + ofsZ});
+        return p;
+    }
+
+    // Every tool section of the project milled.
+    void AllesFraesen()
+    {
+        for (const auto& p : prj->ClsPfad) {
+            auto b = std::make_shared<ModClass::ClassWkzBereich>();
+            b->WkzNr = p->WkzNr();
+            b->Von = b->Bis = p->PfadNr;
+            prj->ClsWkzBereich.push_back(b);
+        }
+        seite->Init();
+        seite->Auswahl[0] = {0, -1, -1, 0, seite->LastBereich(), 0};
+        seite->FraesenWkzBereich();
+    }
+
+    size_t Positionen() const
+    {
+        size_t n = 0;
+        for (const auto& z : sim->receivedLines())
+            n += IstZug(z) ? 1 : 0;
+        return n;
+    }
+
+    QTemporaryDir ordner;
+    QString altOrdner;
+    std::unique_ptr<BoardSim> sim;
+    Punkt start{};
+    std::shared_ptr<ModClass::ClassWkz> w3, w5;
+};
+
+TEST_F(SimLaufTest, MagazineCycleStartAndTwoTools)
+{
+    // A magazine of six stations in front of X 250 mm: tool 3 in station 2,
+    // tool 5 in station 3; nothing in the spindle.
+    auto w = ModContCls::CWW;
+    w->Typ = 1;
+    w->AnzStationen = 6;
+    w->Format = 7;
+    w->StatAbstand = 20000;
+    w->PosStationEcke = {250000, 10000};
+    w->PosAnfahrenXY = 230000;
+    w->PosAnfahrenZ = 30000;
+    w->PosAblageZ = 45000;
+    w->PosMaxWegXY = 200000;
+    w->Station.assign(7, nullptr);
+    w->Status.assign(7, ModMaschine::structWwStatus());
+    for (int i = 1; i <= 6; ++i)
+        w->Station[size_t(i)] = std::make_shared<ModClass::ClassWwWkz>(0);
+    w->WkzEintragen(2, 3);
+    w->WkzEintragen(3, 5);
+    masch->StartFrsMit = 1;
+    auto p0 = JobPfad(3, 4, 3);
+    auto p1 = JobPfad(5, 0, 4);
+    // The operator turned the feed override up during an earlier job.
+    CDrv->VorschubOverride(1);
+    ASSERT_TRUE(sim->waitUntil([](const boardsim::Snapshot& s) { return s.feedOverride == 110; },
+                               std::chrono::milliseconds(3000)));
+
+    AllesFraesen();
+    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
+    for (int wechsel = 0; wechsel < 2; ++wechsel) {
+        SCOPED_TRACE(wechsel);
+        // The changer brought the tool; the run waits for the cycle start.
+        ASSERT_TRUE(LaufenBis([] { return F_Status == 3; })) << ModContCls::ProtokollDat.join(" | ").toStdString();
+        EXPECT_EQ(w->WkzImMotor, wechsel == 0 ? 3 : 5);
+        Laufen(100);
+        EXPECT_EQ(F_Status, 3);
+        sim->setInput('S', 1);
+        ASSERT_TRUE(LaufenBis([] { return F_Status != 3; }));
+        sim->setInput('S', 0);
+    }
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }));
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+    EXPECT_FALSE(ImProtokoll("UsInterf Fehler"));
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
+
+    const auto zeilen = sim->receivedLines();
+    const auto zuege = Zuege(zeilen, start);
+    // Tool 3: motor set-up, then the start: spindle and coolant, then its two
+    // lists placed for the copy, then spindle and coolant off.
+    const size_t setup3 = Index(zeilen, "$?", Index(zeilen, "$T0"));
+    const size_t ein3 = Index(zeilen, ">P100", setup3);
+    ASSERT_NE(ein3, std::string::npos);
+    EXPECT_EQ(zeilen[ein3 + 1], ">K1");
+    const auto schrupp = Folge(zuege, Platziert(*p0->ClsFrsBahnSchrupp, *w3));
+    ASSERT_TRUE(schrupp);
+    EXPECT_GT(zuege[*schrupp].zeile, ein3);
+    const auto schlicht = Folge(zuege, Platziert(*p0->ClsFrsBahnSchlicht, *w3), *schrupp + 4);
+    ASSERT_TRUE(schlicht);
+    EXPECT_EQ(*schlicht, *schrupp + 4);
+    const size_t aus3 = Index(zeilen, ">P0", zuege[*schlicht + 2].zeile);
+    EXPECT_EQ(zeilen[aus3 + 1], ">K0");
+    // Between the two tools the changer's sequence (clamp), then tool 5.
+    const size_t deckel = Index(zeilen, ">31", aus3);
+    const size_t ein5 = Index(zeilen, ">P100", aus3);
+    ASSERT_NE(ein5, std::string::npos);
+    EXPECT_LT(deckel, ein5);
+    EXPECT_LT(Index(zeilen, "$?", aus3), ein5);
+    const auto schlicht5 = Folge(zuege, Platziert(*p1->ClsFrsBahnSchlicht, *w5));
+    ASSERT_TRUE(schlicht5);
+    EXPECT_GT(zuege[*schlicht5].zeile, ein5);
+    // Each list went out once.
+    EXPECT_FALSE(Folge(zuege, Platziert(*p0->ClsFrsBahnSchrupp, *w3), *schrupp + 1));
+    // At the end: coolant, spindle off, and the tool back into its station.
+    const size_t ende = LetzterIndex(zeilen, ">K0");
+    EXPECT_GT(ende, zuege[*schlicht5 + 3].zeile);
+    EXPECT_EQ(zeilen[ende + 1], ">P0");
+    EXPECT_NE(Index(zeilen, ">31", ende), std::string::npos);
+    EXPECT_EQ(w->WkzImMotor, 0);
+
+    // The overrides were set back to 100 % at each change: feed, then speed.
+    const auto rt = sim->receivedRealtime();
+    const std::vector<uint8_t> erwartet = {146, 144, 152, 144, 152};
+    std::vector<uint8_t> ueber;
+    for (uint8_t b : rt)
+        if (b >= 144 && b <= 154)
+            ueber.push_back(b);
+    EXPECT_EQ(ueber, erwartet);
+    const auto s = sim->snapshot();
+    EXPECT_EQ(s.feedOverride, 100);
+    EXPECT_EQ(s.spindleOverride, 100);
+    EXPECT_EQ(s.spindlePercent, 0);
+    EXPECT_EQ(s.coolant, 0);
+    EXPECT_EQ(seite->FrsModus(), 0);
+    EXPECT_EQ(F_Status, 0);
+}
+
+TEST_F(SimLaufTest, ButtonStartPauseContinueAndCancelFromPark)
+{
+    masch->StartFrsMit = 0;
+    masch->CMotFrs->KorTyp = 0;
+    auto p0 = JobPfad(3, 0, 30);
+    auto p1 = JobPfad(3, 0, 30);
+    AllesFraesen();
+    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
+
+    // The tool is in (the operator was told); the start button and its question.
+    ASSERT_TRUE(LaufenBis([] { return F_Status == 3; }));
+    EXPECT_EQ(Meldungen, QStringList({"ACHTUNG !|Das Werkzeug wurde gewechselt.\nWerkzeugkorrektur erforderlich !"}));
+    EXPECT_EQ(seite->FrsModus(), 9);
+    Laufen(100);
+    EXPECT_EQ(F_Status, 3);
+    seite->PerMausStarten = true;
+    ASSERT_TRUE(LaufenBis([] { return F_Status == 2; }));
+    EXPECT_EQ(seite->FrsModus(), 3);
+
+    // Pause in the middle of the first list: nothing is sent while parked.
+    ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 8; }));
+    seite->ParkenStarten();
+    ASSERT_TRUE(LaufenBis([] { return F_Status == 4; }));
+    Laufen(100);
+    const size_t geparkt = Positionen();
+    EXPECT_LT(geparkt, 30u);
+    Laufen(400);
+    EXPECT_EQ(Positionen(), geparkt);
+    EXPECT_EQ(seite->FrsModus(), 8);
+    seite->ParkenWeiter();
+    ASSERT_TRUE(LaufenBis([] { return F_Status == 2 || F_Status == 6 || F_Status == 1; }));
+
+    // Pause again in the second list and cancel.
+    ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 38; }));
+    seite->ParkenStarten();
+    ASSERT_TRUE(LaufenBis([] { return F_Status == 4; }));
+    seite->ParkenGanzAbbrechen();
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }));
+    EXPECT_EQ(seite->FrsModus(), 11);
+    Laufen(300);
+
+    EXPECT_EQ(Meldungen.mid(1), QStringList({"ACHTUNG !|Spindel Eingeschaltet ?", "ACHTUNG !|Spindel Eingeschaltet ?",
+                                             "ACHTUNG !|Bearbeitung Abbrechen ?"}));
+    std::vector<uint8_t> park;
+    for (uint8_t b : sim->receivedRealtime())
+        if (b >= 128 && b <= 132)
+            park.push_back(b);
+    EXPECT_EQ(park, (std::vector<uint8_t>{128, 129, 128, 130}));
+
+    // The first list went out whole, each position once, across the pause.
+    const auto zeilen = sim->receivedLines();
+    const auto zuege = Zuege(zeilen, start);
+    const auto liste0 = Platziert(*p0->ClsFrsBahnSchlicht, *w3);
+    const auto a = Folge(zuege, liste0);
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(Folge(zuege, {liste0.front()}, *a + 1));
+    // The second list only up to the cancel; then drives off and the way to
+    // the tool-change position.
+    const auto liste1 = Platziert(*p1->ClsFrsBahnSchlicht, *w3);
+    const auto b = Folge(zuege, {liste1.front()});
+    ASSERT_TRUE(b);
+    EXPECT_EQ(*b, *a + 30);
+    const size_t ende = LetzterIndex(zeilen, ">K0");
+    EXPECT_EQ(zeilen[ende + 1], ">P0");
+    for (const auto& z : zuege) {
+        if (z.zeile > ende) {
+            EXPECT_EQ(std::count(liste1.begin(), liste1.end(), z.ziel), 0);
+        }
+    }
+    EXPECT_EQ(zuege.back().ziel[0], 50000);
+    EXPECT_EQ(zuege.back().ziel[1], 5000);
+    const auto s = sim->snapshot();
+    EXPECT_EQ(s.spindlePercent, 0);
+    EXPECT_EQ(s.coolant, 0);
+}
+
+TEST_F(SimLaufTest, RefusedLineStopsTheRunInTheErrorState)
+{
+    masch->StartFrsMit = 2;
+    JobPfad(3, 0, 30);
+    AllesFraesen();
+    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
+    ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 6; }));
+    sim->refuseLines("%", "E2 Test", 1);
+    ASSERT_TRUE(LaufenBis([] { return F_Status == 5; }));
+    ASSERT_TRUE(LaufenBis([this] { return ImProtokoll("UsInterf Fehler"); }));
+    Laufen(100);
+    const size_t n = Positionen();
+    EXPECT_LT(n, 30u);
+    Laufen(500);
+    // No position follows; spindle and coolant are off; the run waits for
+    // the operator.
+    EXPECT_EQ(Positionen(), n);
+    EXPECT_EQ(ModContCls::ProtokollDat.count("UsInterf Fehler"), 1);
+    const auto s = sim->snapshot();
+    EXPECT_EQ(s.spindlePercent, 0);
+    EXPECT_EQ(s.coolant, 0);
+    EXPECT_TRUE(seite->LaufAktiv());
+    EXPECT_EQ(seite->FrsModus(), 3);
+    EXPECT_FALSE(seite->ThreadFraesen->Laeuft());
+    seite->F_Beenden(0);
+    EXPECT_EQ(seite->FrsModus(), 0);
+}
+
+TEST_F(SimLaufTest, AlarmTakesTheLinkDownAndEndsTheRun)
+{
+    masch->StartFrsMit = 2;
+    JobPfad(3, 0, 30);
+    AllesFraesen();
+    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
+    ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 6; }));
+    sim->raiseAlarm("Limit X");
+    ASSERT_TRUE(LaufenBis([] { return !DrvOk; }));
+    EXPECT_FALSE(seite->LaufAktiv());
+    EXPECT_EQ(seite->FrsModus(), 0);
+    EXPECT_EQ(F_Status, 0);
+    Laufen(100);
+    const size_t n = Positionen();
+    const size_t alle = sim->receivedLines().size();
+    Laufen(500);
+    EXPECT_EQ(Positionen(), n);
+    EXPECT_EQ(sim->receivedLines().size(), alle);
+    EXPECT_LT(n, 30u);
+    EXPECT_EQ(AlarmText, "Limit X");
+    EXPECT_TRUE(Meldungen.filter("Alarm von Maschine gemeldet !").size() == 1) << Meldungen.join(" | ").toStdString();
+}
