@@ -105,6 +105,16 @@ Container_Fraesen::Container_Fraesen(QWidget* parent) : QWidget(parent)
             return false;
         return ThreadFraesen_UserInterfaceUpdate(key);
     };
+    // The next entry follows at once; sending goes on as the board
+    // acknowledges (its data fires the next step early); the waits look
+    // again when the board reports or after a short while.
+    ThreadFraesen->Intervall = [] {
+        switch (ModMaschine::F_Status) {
+        case 1: return 0;
+        case 2: return FraesenTakt::TaktMs;
+        default: return FraesenTakt::WarteMs;
+        }
+    };
 
     // What the controller link asks of the milling page.
     auto& seite = ModMaschine::Seite;

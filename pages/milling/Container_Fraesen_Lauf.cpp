@@ -347,43 +347,39 @@ bool Container_Fraesen::F_BefPosSenden(int32_t s)
 
 bool Container_Fraesen::F_PosSenden()
 {
+    // One pair per step: the step ends after it, so the event loop runs
+    // between every two pairs, and the board's next acknowledgement starts
+    // the next step at once.
     const uint64_t nr = mLaufNr;
-    for (;;) {
-        RS232().Poll();
-        if (nr != mLaufNr)
-            return true;
-        if (Abgebrochen())
-            return false;
-        if (F_Status != 2)
-            return true;
-        if (ModDiverses::KavelClose) {
-            F_Status = 0;
-            return true;
-        }
-        if (BefImPuffer >= 1)
-            return true;
-        for (int i = 0; i < 2; ++i) {
-            const auto liste = ClsFrsDat;
-            const int32_t r = liste ? liste->DrvPos() : -1;
-            if (r == 0) {
-                F_Status = 6;
-                return true;
-            }
-            if (r < 0) {
-                F_Status = 0;
-                MaschStatus(MasAbgebrochen);
-                return false;
-            }
-            ++AnzahlPosGefraest;
-            Yield();
-            if (nr != mLaufNr)
-                return true;
-            if (Abgebrochen())
-                return false;
-        }
-        BalkenWert(AnzahlPosGefraest);
-        Yield();
+    RS232().Poll();
+    if (nr != mLaufNr)
+        return true;
+    if (Abgebrochen())
+        return false;
+    if (F_Status != 2)
+        return true;
+    if (ModDiverses::KavelClose) {
+        F_Status = 0;
+        return true;
     }
+    if (BefImPuffer >= 1)
+        return true;
+    for (int i = 0; i < 2; ++i) {
+        const auto liste = ClsFrsDat;
+        const int32_t r = liste ? liste->DrvPos() : -1;
+        if (r == 0) {
+            F_Status = 6;
+            return true;
+        }
+        if (r < 0) {
+            F_Status = 0;
+            MaschStatus(MasAbgebrochen);
+            return false;
+        }
+        ++AnzahlPosGefraest;
+    }
+    BalkenWert(AnzahlPosGefraest);
+    return true;
 }
 
 bool Container_Fraesen::F_WarteAufIdle()

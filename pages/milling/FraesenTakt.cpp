@@ -51,7 +51,7 @@ void FraesenTakt::Takt()
     // The timer may fire in the event loop of a message box or of a wait for
     // the board: the step waits until that has ended.
     if (ModDiverses::MsgBoxOffen || ModMaschine::BefehlGesperrt()) {
-        Planen(TaktMs);
+        Planen(WarteMs);
         return;
     }
     mImSchritt = true;
@@ -62,6 +62,6 @@ void FraesenTakt::Takt()
         mLaeuft = false;
         return;
     }
-    Planen(mFrueh ? 0 : TaktMs);
+    Planen(mFrueh ? 0 : Intervall ? Intervall() : TaktMs);
     mFrueh = false;
 }

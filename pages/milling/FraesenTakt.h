@@ -13,12 +13,16 @@ class FraesenTakt : public QObject {
 public:
     explicit FraesenTakt(QObject* parent = nullptr);
 
-    // Pause between two steps while nothing arrives, milliseconds.
+    // Pause between two steps while nothing arrives, milliseconds: while
+    // the run works, and while it only waits for the board or the operator.
     static constexpr int TaktMs = 5;
+    static constexpr int WarteMs = 50;
 
     // One step of the run; returns false when the stepping is to pause until
     // it is started again.
     std::function<bool()> Schritt;
+    // The pause before the next step (TaktMs when empty).
+    std::function<int()> Intervall;
 
     // Starts (or resumes) the stepping.
     void Start();
