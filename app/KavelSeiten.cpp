@@ -9,6 +9,7 @@
 #include "core/ModDiverses.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <QStackedWidget>
 
 #include "model/ClassGruppe.h"
@@ -137,8 +138,11 @@ bool PrjVorhanden()
 
 void ResizedMitProjekt(int fraesenHoehe)
 {
-    if (auto* f = ModContCls::ContFraesen) {
-        f->resize(f->width(), fraesenHoehe);
+    // The milling page keeps 5 pixels to the window's right edge and its
+    // height above the status bar.
+    auto* k = Instanz();
+    if (auto* f = ModContCls::ContFraesen; f && k) {
+        f->resize(std::max(k->width() - f->mapTo(k, QPoint(0, 0)).x() - 5, 0), fraesenHoehe);
         f->Resized();
     }
 }
