@@ -22,6 +22,7 @@
 #include "pages/milling/Container_Fraesen.h"
 #include "pages/milling/FraesenTakt.h"
 #include "text/ClassText.h"
+#include "link/LinkFixture.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -35,6 +36,11 @@ inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
+
+// The link tests' reset of the link's values.
+struct LinkWerte : LinkTest {
+    using LinkTest::ModulZuruecksetzen;
+};
 
 class FraesenTest : public ::testing::Test {
 protected:
@@ -87,11 +93,11 @@ protected:
 
     static void ModulZuruecksetzen()
     {
+        // The link's values as the link tests leave them, then the run's.
+        LinkWerte::ModulZuruecksetzen();
         using namespace ModMaschine;
-        WatchdogStop();
         RS232().Schliessen();
         CDrv.reset();
-        F_Status = 0;
         DrvBef.clear();
         F_DrvBefIdx = 0;
         CFrsPfad.reset();
@@ -100,37 +106,17 @@ protected:
         ClsFrsDat.reset();
         LetztNutzNr = -1;
         AnzahlPosGefraest = 0;
-        BefImPuffer = 0;
-        RsEmpfang = 0;
-        LaufFehler = false;
-        mMaschineLaeuft = false;
-        mMaschStatus = 0;
-        LetztMaschStatus = 0;
-        DrvOk = false;
-        mRefOk = false;
-        M_RefOk = {false, false, false};
-        M_LetztPos = {0, 0, 0};
-        M_Pos = {0, 0, 0};
         M_LetzterMotor = 0;
         M_LetztesWkz = 0;
         M_ZPosOben = 0;
         OfsWkzKorZ = 0;
-        OverrideDrehzProz = 0;
-        OverrideVorschProz = 0;
         FrsMotGesendet = -1;
-        IstAufFixPos = false;
         H_HandFreigabe = false;
-        LetztParkNr = 0;
-        ParkTi = 0;
-        FehlerText.clear();
-        AlarmText.clear();
         ModClass::ClassCncKavel::AlleMeldungen = 0;
         ModClass::ClassCncKavel::MeldungenBeiAck = 0;
         ModClass::ClassCncKavel::ZustandsMeldungen = 0;
-        ModClass::ClassCncKavel::EmpfZeile().clear();
         ModClass::PrjSeiten = ModClass::PrjSeitenHooks{};
         ModDiverses::Demo = false;
-        ModDiverses::KavelClose = false;
         ModDiverses::WkzGeandert = false;
         ModDiverses::NutzOfsX = {};
         ModDiverses::NutzOfsY = {};
@@ -139,7 +125,6 @@ protected:
         ModContCls::CMas.reset();
         ModContCls::CWW.reset();
         ModContCls::CPrj.reset();
-        ModContCls::ProtokollDat.clear();
     }
 
     // Tool n: type 1 (cutter) on the spindle, or 6 (laser); its speed is the

@@ -6,9 +6,6 @@
 
 #include "BoardSim.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <cmath>
 #include <optional>
 
@@ -17,24 +14,9 @@ using boardsim::BoardSim;
 
 namespace {
 
-void Laufen(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+void Laufen(int ms) { PtyBoard::Laufen(ms); }
 
-bool LaufenBis(const std::function<bool()>& bed, int ms = 15000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!bed()) {
-        if (t.elapsed() > ms)
-            return false;
-        Laufen(5);
-    }
-    return true;
-}
+bool LaufenBis(const std::function<bool()>& bed, int ms = 15000) { return PtyBoard::LaufenBis(bed, ms); }
 
 using Punkt = std::array<int32_t, 3>;
 
@@ -193,6 +175,27 @@ protected:
         seite->Init();
         seite->Auswahl[0] = {0, -1, -1, 0, seite->LastBereich(), 0};
         seite->FraesenWkzBereich();
+    }
+
+    // A list of 30 positions with the external start, under way until the
+    // board has taken six of them.
+    bool ExternBisMitte()
+    {
+        masch->StartFrsMit = 2;
+        JobPfad(3, 0, 30);
+        AllesFraesen();
+        return seite->LaufAktiv() && LaufenBis([this] { return Positionen() >= 6; });
+    }
+
+    // The positions the board holds once the lines under way have arrived,
+    // and that no further one comes.
+    size_t KeinePositionMehr()
+    {
+        Laufen(100);
+        const size_t n = Positionen();
+        Laufen(500);
+        EXPECT_EQ(Positionen(), n);
+        return n;
     }
 
     size_t Positionen() const
@@ -385,21 +388,13 @@ TEST_F(SimLaufTest, ButtonStartPauseContinueAndCancelFromPark)
 
 TEST_F(SimLaufTest, RefusedLineStopsTheRunInTheErrorState)
 {
-    masch->StartFrsMit = 2;
-    JobPfad(3, 0, 30);
-    AllesFraesen();
-    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
-    ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 6; }));
+    ASSERT_TRUE(ExternBisMitte()) << Meldungen.join(" | ").toStdString();
     sim->refuseLines("%", "E2 Test", 1);
     ASSERT_TRUE(LaufenBis([] { return F_Status == 5; }));
     ASSERT_TRUE(LaufenBis([this] { return ImProtokoll("UsInterf Fehler"); }));
-    Laufen(100);
-    const size_t n = Positionen();
-    EXPECT_LT(n, 30u);
-    Laufen(500);
     // No position follows; spindle and coolant are off; the run waits for
     // the operator.
-    EXPECT_EQ(Positionen(), n);
+    EXPECT_LT(KeinePositionMehr(), 30u);
     EXPECT_EQ(ModContCls::ProtokollDat.count("UsInterf Fehler"), 1);
     const auto s = sim->snapshot();
     EXPECT_EQ(s.spindlePercent, 0);
@@ -413,23 +408,16 @@ TEST_F(SimLaufTest, RefusedLineStopsTheRunInTheErrorState)
 
 TEST_F(SimLaufTest, AlarmTakesTheLinkDownAndEndsTheRun)
 {
-    masch->StartFrsMit = 2;
-    JobPfad(3, 0, 30);
-    AllesFraesen();
-    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
-    ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 6; }));
+    ASSERT_TRUE(ExternBisMitte()) << Meldungen.join(" | ").toStdString();
     sim->raiseAlarm("Limit X");
     ASSERT_TRUE(LaufenBis([] { return !DrvOk; }));
     EXPECT_FALSE(seite->LaufAktiv());
     EXPECT_EQ(seite->FrsModus(), 0);
     EXPECT_EQ(F_Status, 0);
-    Laufen(100);
-    const size_t n = Positionen();
+    // Nothing at all follows: the run ended without the link.
     const size_t alle = sim->receivedLines().size();
-    Laufen(500);
-    EXPECT_EQ(Positionen(), n);
+    EXPECT_LT(KeinePositionMehr(), 30u);
     EXPECT_EQ(sim->receivedLines().size(), alle);
-    EXPECT_LT(n, 30u);
     EXPECT_EQ(AlarmText, "Limit X");
     EXPECT_TRUE(Meldungen.filter("Alarm von Maschine gemeldet !").size() == 1) << Meldungen.join(" | ").toStdString();
 }
