@@ -34,17 +34,8 @@ TEST_F(DateiPruef, EveryKindOfFindingFromAProjectFile)
     // stations 50 mm apart along X, approached from a wrong place. The tool
     // table is empty: the project brings its tools.
     ModClass::WkzTabelleErstellen();
+    SeitenMagazin(20, 0);
     auto& w = Ww();
-    w.Typ = 2;
-    w.PosMaxWegXY = 400000;
-    w.PosStationEcke = {200000, 0};
-    w.PosAnfahrenXY = 0;
-    w.Richtung = 1;
-    w.AnzStationen = 20;
-    w.StatAbstand = 50000;
-    w.Station.assign(21, nullptr);
-    for (int s = 1; s <= 20; ++s)
-        w.Station[size_t(s)] = std::make_shared<ModClass::ClassWwWkz>(0);
 
     int laeufe = 0;
     bool butAn = false;

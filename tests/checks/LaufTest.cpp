@@ -13,10 +13,6 @@ using ModClass::ClassPrj;
 
 namespace {
 
-constexpr auto U = enFeldFarbe::Unveraendert;
-constexpr auto W = enFeldFarbe::Weiss;
-constexpr auto G = enFeldFarbe::Gelb;
-
 // What the run showed through the display hooks.
 struct Ergebnis {
     int fehlerBut = 0;

@@ -6,14 +6,6 @@
 
 using namespace PruefTest;
 
-namespace {
-
-constexpr auto U = enFeldFarbe::Unveraendert;
-constexpr auto W = enFeldFarbe::Weiss;
-constexpr auto G = enFeldFarbe::Gelb;
-
-}
-
 // ---- travel ----
 
 class Verfahrweg : public PruefFixture {};
@@ -89,17 +81,7 @@ protected:
     void SetUp() override
     {
         PruefFixture::SetUp();
-        // A sideways magazine along X: four stations 50 mm apart, corner at
-        // X 200 mm, approached from X 150 mm.
-        auto& w = Ww();
-        w.Typ = 2;
-        w.AchseEinfahren = 0;
-        w.PosStationEcke = {200000, 100000};
-        w.PosAnfahrenXY = 150000;
-        w.Richtung = 1;
-        w.AnzStationen = 4;
-        w.StatAbstand = 50000;
-        w.PosMaxWegXY = 400000;
+        SeitenMagazin(4, 150000);
     }
     const QString kopf = Kopf(QStringLiteral("--- Magazin ---"));
     const QString position = E("H5 M5", "", QStringLiteral("Position 'Vor der Station' falsch"));

@@ -10,10 +10,6 @@ using ModClass::ClassPrj;
 
 namespace {
 
-constexpr auto U = enFeldFarbe::Unveraendert;
-constexpr auto W = enFeldFarbe::Weiss;
-constexpr auto G = enFeldFarbe::Gelb;
-
 const QString Begrenzt = Kopf(QStringLiteral("Material-Position wurde begrenzt"));
 const QString KeineHoehe = E("H1 B0", "", QStringLiteral("Keine Projekt-Höhe !"));
 const QString ZuTief = E("H1 B1 P1", "", QStringLiteral("Perforation zu tief !"));

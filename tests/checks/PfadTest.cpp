@@ -9,14 +9,6 @@ using ModClass::ClassPfad;
 using ModClass::ClassPrj;
 using PfadTest::Punkt;
 
-namespace {
-
-constexpr auto U = enFeldFarbe::Unveraendert;
-constexpr auto W = enFeldFarbe::Weiss;
-constexpr auto G = enFeldFarbe::Gelb;
-
-}
-
 class PruefPfad : public PruefFixture {
 protected:
     void SetUp() override

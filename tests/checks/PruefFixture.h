@@ -20,6 +20,11 @@ namespace PruefTest {
 using ModClass::enFeldFarbe;
 using ModClass::TestFelderStruct;
 
+// The three field states, short for the tables.
+constexpr auto U = enFeldFarbe::Unveraendert;
+constexpr auto W = enFeldFarbe::Weiss;
+constexpr auto G = enFeldFarbe::Gelb;
+
 // One entry of the error list as the checks write it.
 inline QString E(const QString& code, const QString& auswahl, const QString& text)
 {
@@ -79,6 +84,25 @@ protected:
     ModClass::TestFelderStruct& Felder() { return Prj().TestFelder; }
     static ModClass::ClassWkzWechsler& Ww() { return *ModContCls::CWW; }
     static ModClass::ClassMaschine& Mas() { return *ModContCls::CMas; }
+
+    // A sideways magazine along X with empty stations 50 mm apart, its corner
+    // station at X 200 mm, Y 100 mm, approached from `anfahren` on X; the X
+    // travel with the magazine is 400 mm.
+    static void SeitenMagazin(int32_t anzStationen, int32_t anfahren)
+    {
+        auto& w = Ww();
+        w.Typ = 2;
+        w.AchseEinfahren = 0;
+        w.PosStationEcke = {200000, 100000};
+        w.PosAnfahrenXY = anfahren;
+        w.Richtung = 1;
+        w.AnzStationen = anzStationen;
+        w.StatAbstand = 50000;
+        w.PosMaxWegXY = 400000;
+        w.Station.assign(size_t(anzStationen) + 1, nullptr);
+        for (int32_t s = 1; s <= anzStationen; ++s)
+            w.Station[size_t(s)] = std::make_shared<ModClass::ClassWwWkz>(0);
+    }
 
     // A group of the project named `name`, its boxes set to the given edges.
     std::shared_ptr<ModClass::ClassGruppe> Gruppe(const QString& name)
