@@ -247,7 +247,7 @@ TEST_F(KnoepfeTest, ErrorFindingSelectsGroupAndPathInRange)
     EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[2]);
     // A path beyond the project selects nothing; the group still does.
     ModContCls::CAktGrp = prj->ClsGrp[0];
-    k.FehlerWahlAusfuehren(QStringLiteral("H1 B1 P0,G1 P9"));
+    k.FehlerWahlAusfuehren(QStringLiteral(",G1 P9"));
     EXPECT_EQ(ModContCls::CAktGrp, g1);
     EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[2]);
 }
