@@ -14,6 +14,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/PopupMenu.h"
+#include "machine/LinkSeiten.h"
 #include "machine/ModMaschine_Link.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
@@ -65,6 +66,8 @@ Container_Menu::~Container_Menu()
     ModDiverses::Anzeige.FrsButEnabled = nullptr;
     ModZeich::Seiten.IndexButMenu = nullptr;
     ModClass::PfadSeiten.HauptSeite = nullptr;
+    ModMaschine::Seite.HauptMenuIndex = nullptr;
+    ModMaschine::Seite.HauptMenuEnable = nullptr;
     ModClass::PrjSeiten.ProjektAnzeigen.Entfernen(this);
 }
 
@@ -141,6 +144,10 @@ void Container_Menu::HooksInstallieren()
     ModDiverses::Anzeige.FrsButEnabled = [this](bool an) { ButMenu[3]->setEnabled(an); };
     ModZeich::Seiten.IndexButMenu = [this] { return IndexButMenu(); };
     ModClass::PfadSeiten.HauptSeite = [this] { return IndexButMenu(); };
+    // The controller link reads the page shown and enables the menu after
+    // every connection test.
+    ModMaschine::Seite.HauptMenuIndex = [this] { return IndexButMenu(); };
+    ModMaschine::Seite.HauptMenuEnable = [this] { setHauptMenuEnable(true); };
     // The project display ends with the special menu.
     ModClass::PrjSeiten.ProjektAnzeigen.Hinzufuegen(this, [this](const ModClass::PrjAnzeige&) {
         SpezFktButAnzeigen(true);
