@@ -4,6 +4,7 @@
 
 #include "app/Container_PfadMenu.h"
 #include "app/KavelSeitenHooks.h"
+#include "app/MenuKnoepfe.h"
 #include "app/ModContCls.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
@@ -16,7 +17,6 @@
 #include "model/PrjSeiten.h"
 #include "view/ModZeich.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QStackedWidget>
 
@@ -50,18 +50,7 @@ Container_Bearb::Container_Bearb(QWidget* parent) : QWidget(parent)
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
 
-    const std::array<QPoint, 4> lage = {QPoint(2, 2), QPoint(65, 2), QPoint(2, 22), QPoint(65, 22)};
-    for (int i = 0; i < 4; ++i) {
-        auto* c = new Canvas(this);
-        c->setGeometry(lage[size_t(i)].x(), lage[size_t(i)].y(), 60, 19);
-        c->setAttribute(Qt::WA_OpaquePaintEvent, true);
-        CButBearbMenu[size_t(i)] = c;
-        ButBearbMenu[size_t(i)] = std::make_unique<ModClass::ClassStdButton>(c, this);
-        c->MouseDown = [this, i](int x, int y) { return CButBearbMenu_MouseDown(i, x, y); };
-        c->MouseUp = [this, i](int x, int y) { CButBearbMenu_MouseUp(i, x, y); };
-        c->MouseEnter = [this, i] { ButBearbMenu[size_t(i)]->setMouseOver(true); };
-        c->MouseExit = [this, i] { ButBearbMenu[size_t(i)]->setMouseOver(false); };
-    }
+    UnterMenuKnoepfe(this, CButBearbMenu, ButBearbMenu, [this](int i) { CButBearbMenu_MouseUp(i); });
 
     auto& a = ModDiverses::Anzeige;
     a.BearbPanLesen = [this] { return PageBearb->currentIndex(); };
@@ -131,14 +120,7 @@ void Container_Bearb::setIndexBearbMenu(int32_t v)
     }
 }
 
-bool Container_Bearb::CButBearbMenu_MouseDown(int, int, int)
-{
-    if (QWidget* f = QApplication::focusWidget())
-        f->clearFocus();
-    return true;
-}
-
-void Container_Bearb::CButBearbMenu_MouseUp(int i, int, int)
+void Container_Bearb::CButBearbMenu_MouseUp(int i)
 {
     setIndexBearbMenu(i);
     ModDiverses::PrjSpeichern(false);

@@ -50,8 +50,9 @@ public:
     void SpracheEinstellen();
     void Event_Opening();
 
-    bool CButBearbMenu_MouseDown(int i, int x, int y);
-    void CButBearbMenu_MouseUp(int i, int x, int y);
+    // The release of button i, wherever the pointer is (a press takes the
+    // focus away and is taken).
+    void CButBearbMenu_MouseUp(int i);
 
 private:
     void GruppeAnzeigen(const ModClass::GrpAnzeige& a);

@@ -6,6 +6,7 @@
 #include "app/Container_PfadMenu.h"
 #include "app/Kavel.h"
 #include "app/KavelSeitenHooks.h"
+#include "app/MenuKnoepfe.h"
 #include "app/ModContCls.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
@@ -22,7 +23,6 @@
 #include "model/PrjSeiten.h"
 #include "view/ModZeich.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -40,12 +40,6 @@ struct Anker {
     QWidget* w;
     int rechts;
 };
-
-void FokusWeg()
-{
-    if (QWidget* f = QApplication::focusWidget())
-        f->clearFocus();
-}
 
 }
 

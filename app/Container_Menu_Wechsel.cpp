@@ -4,6 +4,7 @@
 #include "app/Container_Menu.h"
 #include "app/Kavel.h"
 #include "app/KavelSeitenHooks.h"
+#include "app/MenuKnoepfe.h"
 #include "app/ModContCls.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
@@ -17,7 +18,6 @@
 #include "view/Container_Zeich.h"
 #include "view/ModZeich.h"
 
-#include <QApplication>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -28,12 +28,6 @@ namespace {
 
 const QColor FarbeGewaehlt(64, 224, 208);
 const QColor FarbeNormal(224, 224, 224);
-
-void FokusWeg()
-{
-    if (QWidget* f = QApplication::focusWidget())
-        f->clearFocus();
-}
 
 // The pages of the main page panel that a switch may show.
 bool MenuGueltig(int32_t v)

@@ -3,6 +3,7 @@
 
 #include "app/Container_Bearb.h"
 #include "app/KavelSeitenHooks.h"
+#include "app/MenuKnoepfe.h"
 #include "app/ModContCls.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
@@ -13,7 +14,6 @@
 #include "model/ClassPrj.h"
 #include "view/ModZeich.h"
 
-#include <QApplication>
 #include <QStackedWidget>
 
 using ModEingabe::Sprache;
@@ -23,18 +23,7 @@ Container_PfadMenu::Container_PfadMenu(QWidget* parent) : QWidget(parent)
 {
     setGeometry(0, 0, Breite, Hoehe);
     setAutoFillBackground(false);
-    const std::array<QPoint, 4> lage = {QPoint(2, 2), QPoint(65, 2), QPoint(2, 22), QPoint(65, 22)};
-    for (int i = 0; i < 4; ++i) {
-        auto* c = new Canvas(this);
-        c->setGeometry(lage[size_t(i)].x(), lage[size_t(i)].y(), 60, 19);
-        c->setAttribute(Qt::WA_OpaquePaintEvent, true);
-        CButPfadMenu[size_t(i)] = c;
-        ButPfadMenu[size_t(i)] = std::make_unique<ModClass::ClassStdButton>(c, this);
-        c->MouseDown = [this, i](int x, int y) { return CButPfadMenu_MouseDown(i, x, y); };
-        c->MouseUp = [this, i](int x, int y) { CButPfadMenu_MouseUp(i, x, y); };
-        c->MouseEnter = [this, i] { ButPfadMenu[size_t(i)]->setMouseOver(true); };
-        c->MouseExit = [this, i] { ButPfadMenu[size_t(i)]->setMouseOver(false); };
-    }
+    UnterMenuKnoepfe(this, CButPfadMenu, ButPfadMenu, [this](int i) { CButPfadMenu_MouseUp(i); });
     ModZeich::Seiten.IndexPfadMenu = [this] { return IndexPfadMenu(); };
 }
 
@@ -99,14 +88,7 @@ void Container_PfadMenu::setIndexPfadMenu(int32_t v)
     }
 }
 
-bool Container_PfadMenu::CButPfadMenu_MouseDown(int, int, int)
-{
-    if (QWidget* f = QApplication::focusWidget())
-        f->clearFocus();
-    return true;
-}
-
-void Container_PfadMenu::CButPfadMenu_MouseUp(int i, int, int)
+void Container_PfadMenu::CButPfadMenu_MouseUp(int i)
 {
     setIndexPfadMenu(i);
     ModZeich::Anzeigen();

@@ -35,6 +35,7 @@ public:
     void SpracheEinstellen();
     void Event_Opening();
 
-    bool CButPfadMenu_MouseDown(int i, int x, int y);
-    void CButPfadMenu_MouseUp(int i, int x, int y);
+    // The release of button i, wherever the pointer is (a press takes the
+    // focus away and is taken).
+    void CButPfadMenu_MouseUp(int i);
 };

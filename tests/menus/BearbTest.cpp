@@ -329,8 +329,9 @@ TEST_F(Bearb, PathPagesSetTheirToolModes)
         EXPECT_EQ(ModDiverses::ZeichFkt, f.modus) << f.v;
         EXPECT_EQ(mRuf.mid(0, 2), (QStringList{"DatenAendern(0)", "KonturAendern(0)"})) << f.v;
         EXPECT_EQ(Rufe("IndexButKontur|BereichAuswaehlen").join(u' '), f.ruf) << f.v;
-        if (f.v == 3)
+        if (f.v == 3) {
             EXPECT_EQ(ModZeich::ZeichPar.SortWkzNr, -1);
+        }
     }
 }
 
