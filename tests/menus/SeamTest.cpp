@@ -3,6 +3,7 @@
 #include "core/EmpfaengerListe.h"
 #include "core/HilfeDrop.h"
 #include "core/PopupMenu.h"
+#include "model/ClassWkz.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -77,6 +78,30 @@ TEST(EmpfaengerListe, ReceiversChangingTheListDuringACall)
     liste();
     EXPECT_EQ(ruf, (QStringList{"b", "d", "a", "c"}));
     EXPECT_FALSE(liste);
+}
+
+TEST(EmpfaengerListe, TheToolDisplayReachesEveryToolPage)
+{
+    ModClass::ClassWkz wkz(3);
+    wkz.VorschXY = 2500;
+    std::vector<std::pair<const ModClass::ClassWkz*, QString>> tabelle, daten;
+    int t = 0, d = 0;
+    auto& liste = ModClass::WkzSeiten.WkzAnzeigen;
+    liste.Hinzufuegen(&t, [&](const ModClass::WkzAnzeige& a, const ModClass::ClassWkz& w) {
+        tabelle.emplace_back(&w, a.TextDatVorschXY);
+    });
+    liste.Hinzufuegen(&d, [&](const ModClass::WkzAnzeige& a, const ModClass::ClassWkz& w) {
+        daten.emplace_back(&w, a.TextDatVorschXY);
+    });
+    wkz.DatenAnzeigen();
+    liste.Entfernen(&t);
+    liste.Entfernen(&d);
+    ASSERT_EQ(tabelle.size(), 1u);
+    EXPECT_EQ(tabelle, daten);
+    EXPECT_EQ(tabelle[0].first, &wkz);
+    EXPECT_FALSE(tabelle[0].second.isEmpty());
+    wkz.DatenAnzeigen();
+    EXPECT_EQ(daten.size(), 1u);
 }
 
 // ---- popups ----
