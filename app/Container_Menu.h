@@ -4,6 +4,7 @@
 // the help icon, the Info, View and Save buttons and the settings icon. Every
 // change of main page goes through IndexButMenu.
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
