@@ -5,6 +5,7 @@
 // popup is saved there as FehlerPopup.png (for a look by eye under Xvfb).
 #include "shell/ShellUmgebung.h"
 
+#include "app/Container_Menu.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "model/ClassGruppe.h"
@@ -63,6 +64,9 @@ TEST_F(FehlerPopup, ButtonPopupAndChoiceOfAFinding)
     EXPECT_TRUE(k.ButFehler->Enabled());
     EXPECT_TRUE(k.CButFehler->isEnabled());
     EXPECT_EQ(QColor(k.CButFehler->grab().toImage().pixel(5, 10)).rgb(), QColor(0xFF, 0x80, 0x40).rgb());
+    // Milling stays blocked while anything is listed, board or not.
+    ASSERT_TRUE(ModContCls::ContMenu);
+    EXPECT_FALSE(ModContCls::ContMenu->ButMenu[3]->Enabled());
 
     // The button's release opens the popup; the timer looks at it while it
     // is open and chooses the entry of path 7, in group "Boden".
