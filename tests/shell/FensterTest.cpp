@@ -166,10 +166,12 @@ TEST_F(FensterTest, ProgressBarShowsTheShareOfItsMaximum)
         k.BalkenValue(f.wert);
         const QImage b = Bild(k.CanvBalken);
         // Row 1 lies above the percentage text.
-        if (f.gruenBis > 0)
+        if (f.gruenBis > 0) {
             EXPECT_EQ(QColor(b.pixel(f.gruenBis - 1, 1)), gruen) << f.max << "/" << f.wert;
-        if (f.gruenBis < 99)
+        }
+        if (f.gruenBis < 99) {
             EXPECT_EQ(QColor(b.pixel(f.gruenBis, 1)), grau) << f.max << "/" << f.wert;
+        }
         EXPECT_EQ(QColor(b.pixel(0, 1)), f.gruenBis > 0 ? gruen : grau);
     }
     k.BalkenInit(-1);
