@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <algorithm>
 
 namespace Kavel {
 
@@ -154,6 +155,11 @@ std::unique_ptr<QMenu> Kavel::FehlerMenuErstellen() const
 void Kavel::CButFehler_MouseUp()
 {
     std::unique_ptr<QMenu> menu = FehlerMenuErstellen();
+    // No findings, no menu: an empty pop-up would show nothing, swallow the
+    // next click and keep the button's hover look.
+    const QList<QAction*> eintraege = menu->actions();
+    if (std::none_of(eintraege.begin(), eintraege.end(), [](const QAction* a) { return !a->isSeparator(); }))
+        return;
     QAction* wahl = menu->exec(QCursor::pos());
     if (!wahl)
         return;
