@@ -245,8 +245,10 @@ void Kavel::FensterPlatzieren()
     } else if (cfg.Win == 2) {
         setWindowState(Qt::WindowMaximized);
     } else {
-        move(cfg.WiL, cfg.WiT);
-        resize(ModMathe::Begrenzung(cfg.WiW, minB, 4000), ModMathe::Begrenzung(cfg.WiH, minH, 2500));
+        // The stored place is the client area's (see Event_Moved), so it is
+        // set as such, not as the frame's.
+        setGeometry(cfg.WiL, cfg.WiT, ModMathe::Begrenzung(cfg.WiW, minB, 4000),
+                    ModMathe::Begrenzung(cfg.WiH, minH, 2500));
     }
 
     // The stored place must lie on a screen that is present: with one screen
