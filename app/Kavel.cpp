@@ -9,6 +9,7 @@
 #include "core/ClassStdButton.h"
 #include "core/ModDiverses.h"
 #include "core/ModMathe.h"
+#include "machine/LinkSeiten.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,12 +49,23 @@ Kavel::Kavel(QWidget* parent) : QWidget(parent)
     resize(DesignBreite, DesignHoehe);
     ControlsErstellen();
     LayoutAnpassen();
+    // The controller link colours and enables the machine button and ends the
+    // progress bar through its page entries.
+    auto& seite = ModMaschine::Seite;
+    seite.MaschButFarbe = [](uint32_t rgb) { MaschButFarbe(rgb); };
+    seite.MaschButEnable = [](bool an) { MaschButEnable(an); };
+    seite.BalkenAus = [] { BalkenAus(); };
 }
 
 Kavel::~Kavel()
 {
-    if (gInstanz == this)
+    if (gInstanz == this) {
         gInstanz = nullptr;
+        auto& seite = ModMaschine::Seite;
+        seite.MaschButFarbe = nullptr;
+        seite.MaschButEnable = nullptr;
+        seite.BalkenAus = nullptr;
+    }
     // The buttons draw on canvases the window owns; they go first.
     ButPfadBlaettern = {};
     ButZurueck.reset();

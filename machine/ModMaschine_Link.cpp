@@ -72,7 +72,7 @@ void MaschStatus(enMasStat wert)
     mMaschStatus = wert;
     if (wert != LetztMaschStatus) {
         LetztMaschStatus = wert;
-        Seite::FrsPosRefresh();
+        Seite.FrsPosRefresh();
     }
 }
 
@@ -97,14 +97,14 @@ void SetDrvOk(bool wert)
     if (wert) {
         AlarmText.clear();
         FehlerText.clear();
-        Seite::MaschButFarbe(0x80FF80);
+        Seite.MaschButFarbe(0x80FF80);
     } else if (DrvOk) {
         DrvOk = false;
-        Seite::FraesenStoppen();
-        Seite::FrsMenuEnable(false);
-        Seite::BalkenAus();
-        Seite::MaschButFarbe(0xFF8040);
-        Seite::HandFreigabeAus();
+        Seite.FraesenStoppen();
+        Seite.FrsMenuEnable(false);
+        Seite.BalkenAus();
+        Seite.MaschButFarbe(0xFF8040);
+        Seite.HandFreigabeAus();
         if (auto d = CDrv)
             d->Trennen();
         else
@@ -114,8 +114,8 @@ void SetDrvOk(bool wert)
     } else {
         mRefOk = false;
     }
-    Seite::FreigabeButEnable(wert);
-    Seite::DeckelBut();
+    Seite.FreigabeButEnable(wert);
+    Seite.DeckelBut();
     DrvOk = wert;
 }
 
@@ -197,8 +197,8 @@ void VerbindungTesten()
 {
     if (BefehlGesperrt())
         return;
-    Seite::MaschButEnable(false);
-    Seite::ComWahlEnable(false);
+    Seite.MaschButEnable(false);
+    Seite.ComWahlEnable(false);
     if (auto d = CDrv) {
         d->VerbindungTesten();
     } else {
@@ -206,8 +206,8 @@ void VerbindungTesten()
         SetDrvOk(false);
         ModDiverses::Demo = true;
     }
-    Seite::ComWahlEnable(true);
-    Seite::MaschButEnable(true);
+    Seite.ComWahlEnable(true);
+    Seite.MaschButEnable(true);
 }
 
 }
