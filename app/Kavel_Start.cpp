@@ -207,6 +207,8 @@ void Kavel::InitContClassCol()
         if (auto* k = Instanz(); k && k->ButZurueck)
             k->ButZurueck->setEnabled(an);
     };
+    // A loaded project starts at the first entry of every menu.
+    Anzeige.MenusZumAnfang = [] { Seiten::MenusZumAnfang(); };
     // The project checks' result: the error button, orange while findings
     // are listed.
     Anzeige.FehlerBut = [](bool an, const QColor& farbe) {
@@ -310,6 +312,7 @@ void Kavel::SpracheEinstellen()
     ButZurueck->setCaption(Sprache(QStringLiteral("Zurück"), QStringLiteral("Back")));
     ButFehler->setCaption(Sprache(QStringLiteral("Fehler"), QStringLiteral("Error")));
     ButMaschOk->setCaption(Sprache(QStringLiteral("Verbunden"), QStringLiteral("Connect")));
+    Seiten::HilfeSpracheEinstellen();
 }
 
 void Kavel::KommandozeileAuswerten(QString t)

@@ -96,7 +96,7 @@ TEST_F(TextGruppe, TextLoeschen)
 {
     auto& p = Prj();
     int enable = -1;
-    ModClass::PrjSeiten.TextGrpEnable = [&](bool e) { enable = e; };
+    ModClass::PrjSeiten.TextGrpEnable.Hinzufuegen(this, [&](bool e) { enable = e; });
     Text(5, "a");
     Text(5, "b");
     Text(7, "c");
