@@ -4,6 +4,7 @@
 #include "pages/milling/Container_Fraesen.h"
 
 #include "app/Kavel.h"
+#include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
 #include "core/ModEingabe.h"
 #include "machine/ClassMaschine.h"
@@ -121,6 +122,19 @@ Container_Fraesen::Container_Fraesen(QWidget* parent) : QWidget(parent)
     seite.FraesenStoppen = [this] { FraesenStoppen(); };
     seite.CapStartPauseWeiter = [this] { CapStartPauseWeiter(); };
     seite.FraesenPosAnzeigen = [this] { PosAnzeigen(); };
+    // What the menus and the main window ask of the milling page.
+    auto& f = Kavel::Seiten::Hooks.Fraesen;
+    f.LaufBeenden = [this] { F_Beenden(0); };
+    f.ThreadStoppen = [this] { ThreadFraesen->Stop(); };
+    f.FrsModus = [this](int32_t m) { FrsModus(m); };
+    f.Init = [this] { Init(); };
+    f.AlleFrsBahnenBerechnen = [this] { AlleFrsBahnenBerechnen(); };
+    f.FrsAnsichtLesen = [this] { return FrsAnsicht(); };
+    f.FrsAnsichtSetzen = [this](int32_t v) { FrsAnsicht(v); };
+    f.FrsAnsAuftLesen = [this] { return FrsAnsAuft(); };
+    f.FrsAnsAuftSetzen = [this](int32_t v) { FrsAnsAuft(v); };
+    f.FensterAnordnen = [this] { FensterAnordnen(FrsAnsicht(), FrsAnsAuft()); };
+    f.SpracheEinstellen = [this] { SpracheEinstellen(); };
     gInstalliert = this;
 }
 
@@ -132,6 +146,7 @@ Container_Fraesen::~Container_Fraesen()
         seite.FraesenStoppen = nullptr;
         seite.CapStartPauseWeiter = nullptr;
         seite.FraesenPosAnzeigen = nullptr;
+        Kavel::Seiten::Hooks.Fraesen = {};
         gInstalliert = nullptr;
     }
     if (ModContCls::ContFraesen == this)
