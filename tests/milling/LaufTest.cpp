@@ -885,3 +885,47 @@ TEST_F(LaufTest, MachinePositionBackToTheCopysProjectPoint)
     EXPECT_EQ(x, 7);
     EXPECT_EQ(y, 8);
 }
+
+// ---- pacing ----
+
+TEST_F(LaufTest, NoStepInsideAMessageBoxOrAWait)
+{
+    int schritte = 0;
+    auto schritt = seite->ThreadFraesen->Schritt;
+    seite->ThreadFraesen->Schritt = [&] {
+        ++schritte;
+        return schritt();
+    };
+    // Paused: every step is a plain look at the state.
+    F_Status = 4;
+    seite->ThreadFraesen->Start();
+    ASSERT_TRUE(PtyBoard::LaufenBis([&] { return schritte >= 2; }));
+
+    // While a wait for the board runs the event loop, no step starts.
+    int imWarten = -1;
+    QTimer::singleShot(0, [&] {
+        const int vorher = schritte;
+        EventsMSek(120);
+        imWarten = schritte - vorher;
+    });
+    ASSERT_TRUE(PtyBoard::LaufenBis([&] { return imWarten >= 0; }));
+    EXPECT_EQ(imWarten, 0);
+
+    // A step that shows a message box is not entered again while it is open.
+    CFrsWkz = w3;
+    F_Status = 3;
+    seite->PerMausStarten = true;
+    int imKasten = -1;
+    ModDiverses::MsgAntwort = [&](QMessageBox&) -> QAbstractButton* {
+        const int vorher = schritte;
+        PtyBoard::Laufen(120);
+        imKasten = schritte - vorher;
+        return nullptr;
+    };
+    ASSERT_TRUE(PtyBoard::LaufenBis([&] { return imKasten >= 0; }));
+    EXPECT_EQ(imKasten, 0);
+    // Afterwards the stepping goes on.
+    const int danach = schritte;
+    EXPECT_TRUE(PtyBoard::LaufenBis([&] { return schritte > danach; }));
+    seite->ThreadFraesen->Stop();
+}
