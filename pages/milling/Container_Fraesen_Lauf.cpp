@@ -351,7 +351,10 @@ bool Container_Fraesen::F_PosSenden()
     // between every two pairs, and the board's next acknowledgement starts
     // the next step at once.
     const uint64_t nr = mLaufNr;
-    RS232().Poll();
+    // Replies that arrived have been handled before the step; only while a
+    // line is open is the port asked for more.
+    if (BefImPuffer >= 1)
+        RS232().Poll();
     if (nr != mLaufNr)
         return true;
     if (Abgebrochen())
