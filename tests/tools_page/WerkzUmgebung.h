@@ -8,6 +8,7 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QLabel>
@@ -42,6 +43,10 @@ protected:
             w.Farbe = i;
         }
         ModContCls::ContMenu->setIndexButMenu(4);
+        // Fields commit when they lose the keyboard focus: the window must
+        // be the active one to hand it out.
+        mFenster->activateWindow();
+        QApplication::setActiveWindow(mFenster.get());
     }
 
     void TearDown() override
