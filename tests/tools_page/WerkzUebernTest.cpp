@@ -49,8 +49,9 @@ TEST_F(WerkzUebern, PfadBekommtDasWerkzeugUndDieKopierseiteDieAenderung)
         EXPECT_EQ(berichte[0], (std::array<int32_t, 3>{0, 2, 7}));
         EXPECT_EQ(importListe, importFormat);
         EXPECT_EQ(HauptMenuIndex(), 1);
-        if (importFormat == 0)
+        if (importFormat == 0) {
             EXPECT_EQ(ModDiverses::ZeichFkt, 19);
+        }
         EXPECT_TRUE(ModDiverses::PrjGeandert);
         pfad->SetWkzNr(2);
     }
