@@ -257,6 +257,8 @@ void MenusZumAnfang()
     PfadMenu(0);
     TextMenu(0);
     NutzenMenu(0);
+    // The loaded project brings its own tools: the list is rewritten.
+    Rufen(Hooks.Werkz.WkzListeAnzeigen);
     WkzMenu(0);
     MaschMenu(0);
 }
