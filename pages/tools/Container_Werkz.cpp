@@ -281,8 +281,6 @@ void Container_Werkz::Event_Opening()
         if (auto* it = ListMenu->horizontalHeaderItem(c))
             it->setTextAlignment(Qt::AlignCenter);
     ModContCls::InitContainer(this);
-    // The common set-up greys a read-only field; this one stays white.
-    TextWkzKor->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"));
     TimerListWkz->stop();
     setIndexButWkzMenu(0);
 }

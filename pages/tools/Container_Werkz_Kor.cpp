@@ -4,6 +4,7 @@
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
+#include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
@@ -14,6 +15,7 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 
+#include <QPalette>
 #include <limits>
 
 using ModEingabe::Sprache;
@@ -56,7 +58,9 @@ void Container_Werkz::CButWkzKorEingabe_MouseUp()
 void Container_Werkz::TextWkzKor_FocusReceived()
 {
     ModDiverses::KeyFokus = true;
-    TextWkzKor->setStyleSheet(QStringLiteral("QLineEdit { background: rgba(255, 255, 255, 1); color: black; }"));
+    QPalette pal = TextWkzKor->palette();
+    pal.setColor(QPalette::Base, FarbeAlpha(255, 255, 255, 254));
+    TextWkzKor->setPalette(pal);
 }
 
 bool Container_Werkz::TextWkzKor_KeyDown(const QString& key)
@@ -86,7 +90,6 @@ void Container_Werkz::TextWkzKor_FocusLost()
     const bool offen = mKorOffen;
     mKorOffen = false;
     TextWkzKor->setReadOnly(true);
-    TextWkzKor->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"));
     // Only an entry opened by "Eingabe" commits: the machine's Z is added to
     // what the field shows, so a stray focus loss must store nothing.
     const auto w = ModContCls::CWkzWahl;

@@ -99,10 +99,14 @@ TEST_F(WerkzSim, ReferenzFaehrtZurWechselPositionUndGibtDieMessungFrei)
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
 
     // "Wkz-Wechsel-Pos" from elsewhere.
-    ModMaschine::M_ZurParkPos();
-    mSim.Ausgabe.clear();
+    ModContCls::CMas->ParkPos = {30000, 40000};
+    ASSERT_TRUE(ModMaschine::M_ZurParkPos());
+    ASSERT_EQ(ModMaschine::M_Pos[0], 30000);
     Klick(s.CButWkzWechselPos);
-    EXPECT_TRUE(mSim.Erhalten(QStringLiteral("%X50Y5E")));
+    EXPECT_EQ(ModMaschine::M_Pos[0], 50000);
+    EXPECT_EQ(ModMaschine::M_Pos[1], 5000);
+    EXPECT_TRUE(mSim.Erhalten(QStringLiteral("%X30Y40E"), 5000));
+    EXPECT_TRUE(LaufenBis([&] { return mSim.Empfangen().count(QStringLiteral("%X50Y5E")) == 2; }, 5000));
 }
 
 TEST_F(WerkzSim, MessungSpeichertKorPosUndSchreibtDieKorrekturdatei)
