@@ -756,6 +756,81 @@ TEST_F(BoardSimTest, IgnoredLineGetsNoReplyWhileReportsGoOn)
     EXPECT_EQ(ask("$$"), "&");
 }
 
+TEST_F(BoardSimTest, LostAcknowledgementStillCarriesTheLineOut)
+{
+    Options o;
+    o.speedFactor = 20;
+    startBoard(o);
+    sim->loseAcks(">K");
+    client->line(">K1");
+    bool reports = false;
+    auto reply = client->waitLine([&](const std::string& l) {
+        reports = reports || l == "/I";
+        return l == "&" || l[0] == '!';
+    }, ms(1200));
+    EXPECT_FALSE(reply);
+    EXPECT_TRUE(reports);
+    EXPECT_EQ(sim->snapshot().coolant, 1) << "carried out, only the answer is lost";
+    EXPECT_EQ(ask(">K0"), "&") << "only the next one";
+
+    // A probe acknowledges at its end: that late answer is lost as well.
+    sim->loseAcks("%K", -1);
+    client->line("%K50,20");
+    EXPECT_TRUE(client->waitPrefix("%K:"));
+    EXPECT_TRUE(client->waitExact("/I"));
+    EXPECT_FALSE(client->waitReply(ms(600)));
+    // A move behind a full planner loses the answer it gets when a slot frees.
+    sim->clearLineFaults();
+    sim->loseAcks("%TX30", 1);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(ask("%TX" + std::to_string(21 + i) + "F1"), "&");
+    client->line("%TX30");
+    client->line("?");
+    EXPECT_EQ(client->waitReply().value_or(""), "&") << "the probe after it";
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.queueDepth == 0; }));
+    EXPECT_NEAR(sim->snapshot().pos[0], 30.0, 1e-6);
+}
+
+TEST_F(BoardSimTest, NoiseReplacesEveryLineUntilSwitchedOff)
+{
+    startBoard();
+    sim->setGarbageOnly(true);
+    client->skip(ms(100));
+    client->line(">K1");
+    auto lines = client->collect(ms(700));
+    ASSERT_FALSE(lines.empty()) << "the noise keeps coming";
+    for (const auto& l : lines)
+        EXPECT_EQ(std::string("&!/<%$;").find(l[0]), std::string::npos) << l;
+    EXPECT_TRUE(std::any_of(client->raw().begin(), client->raw().end(),
+                            [](char c) { return std::uint8_t(c) >= 128; }));
+    EXPECT_EQ(sim->snapshot().coolant, 1) << "commands are still carried out";
+    sim->setGarbageOnly(false);
+    EXPECT_EQ(ask(">K0"), "&");
+}
+
+TEST_F(BoardSimTest, PacedWireCarriesNoMoreThanItsRate)
+{
+    // 9600 baud, 11 bits a byte: 1.15 ms a byte.
+    Options o;
+    o.wireBaud = 9600;
+    o.reportPeriodMs = 60000;
+    startBoard(o);
+    const double byteMs = 11.0 * 1000.0 / 9600.0;
+    QElapsedTimer t;
+    t.start();
+    client->line("?");
+    client->line("$?");
+    // Both lines pass the wire one after the other, then the second answer.
+    EXPECT_EQ(client->waitReply().value_or(""), "&");
+    EXPECT_EQ(client->waitReply().value_or(""), "&");
+    EXPECT_GE(double(t.elapsed()), (2.0 + 3.0 + 3.0) * byteMs) << "never faster than the line";
+    EXPECT_EQ(sim->receivedLines(), (std::vector<std::string>{"?", "$?"}));
+    // A byte-exact stream: the board's own lines arrive whole and in order.
+    client->line("$$");
+    EXPECT_EQ(client->waitReply().value_or(""), "&");
+    EXPECT_TRUE(client->waitExact("$$"));
+}
+
 TEST_F(BoardSimTest, DumpWithoutItsEnd)
 {
     startBoard();
