@@ -25,8 +25,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -164,6 +169,51 @@ int32_t Koordinate(int64_t k)
 constexpr int ZeilenBytes = 15;
 constexpr int AckBytes = 3; // "&" CR LF
 
+QByteArray MoveZeile(int64_t k)
+{
+    auto mm = [](int32_t um) { return QByteArray::number(um / 1000) + '.' + QByteArray::number(um % 1000 / 10).rightJustified(2, '0'); };
+    return "%TX" + mm(Koordinate(k)) + 'Y' + mm(Koordinate(k * 7 + 3)) + '\r';
+}
+
+// The same pacing by a bare client on the same line: the device opened raw,
+// two move lines written, both answers read with poll(). Positions per
+// second that the simulator and the pseudo-terminal allow on this machine.
+double BlosserKlient(const QString& pfad, int anzahl)
+{
+    const int fd = ::open(pfad.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    termios t{};
+    tcgetattr(fd, &t);
+    cfmakeraw(&t);
+    tcsetattr(fd, TCSANOW, &t);
+    tcflush(fd, TCIFLUSH);
+    auto antworten = [fd](int n) {
+        char buf[256];
+        while (n > 0) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 2000) <= 0)
+                return false;
+            const ssize_t r = ::read(fd, buf, sizeof buf);
+            if (r <= 0)
+                return false;
+            n -= int(std::count(buf, buf + r, '&'));
+        }
+        return true;
+    };
+    const QByteArray erste = "%TX1.23Y4.56F1.0\r";
+    bool ok = ::write(fd, erste.constData(), size_t(erste.size())) == erste.size() && antworten(1);
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int64_t k = 0; ok && k < anzahl; k += 2) {
+        const QByteArray paar = MoveZeile(k) + MoveZeile(k + 1);
+        ok = ::write(fd, paar.constData(), size_t(paar.size())) == paar.size() && antworten(2);
+    }
+    const double sek = double(uhr.nsecsElapsed()) / 1e9;
+    ::close(fd);
+    return ok && sek > 0 ? double(anzahl) / sek : 0;
+}
+
 void BM_PositionenStreamen(benchmark::State& state)
 {
     Verbindung v;
@@ -171,10 +221,16 @@ void BM_PositionenStreamen(benchmark::State& state)
     // enough to keep the machine running, reports every 2 s.
     if (!v.Starten({QStringLiteral("--pace"), QStringLiteral("115200"), QStringLiteral("--queue"),
                     QStringLiteral("1000000"), QStringLiteral("--period"), QStringLiteral("2000")})
-        || !v.Oeffnen()) {
+        ) {
         state.SkipWithError("board simulator not available");
         return;
     }
+    const double blank = BlosserKlient(v.ordner.path() + QStringLiteral("/ttyUSB0"), 2000);
+    if (!v.Oeffnen()) {
+        state.SkipWithError("board simulator not available");
+        return;
+    }
+    v.drv->ByteSchreiben(133);
     Laufen(200);
     v.drv->LetztVorsch = PosNichtGesetzt;
     v.drv->Vorschub(1000, 1000);
@@ -209,6 +265,7 @@ void BM_PositionenStreamen(benchmark::State& state)
     state.counters["positions/s"] = rate;
     state.counters["% of wire"] = 100.0 * rate / wire;
     state.counters["% of two-line rule"] = 100.0 * rate / regel;
+    state.counters["% of a bare client"] = blank > 0 ? 100.0 * rate / blank : 0.0;
 }
 BENCHMARK(BM_PositionenStreamen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -57,7 +57,8 @@ inline std::vector<int32_t> AbstechTab;
 // folder of their own. Ends with "/".
 inline QString DevOrdner = QStringLiteral("/dev/");
 // True when a stored port name is a bare device name inside the device folder:
-// not empty, no "/" and no "..", so a machine file cannot name another path.
+// not empty, no "/", no "..", no NUL and no other control character, so a
+// machine file cannot name another path.
 bool PortNameGueltig(const QString& name);
 // The full path of a port name inside the device folder, or an empty text when
 // the name is not a valid device name.

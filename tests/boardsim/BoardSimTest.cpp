@@ -719,8 +719,11 @@ TEST_F(BoardSimTest, SilentBoardAnswersNothingUntilItSpeaksAgain)
     sim->setSilent(true);
     client->skip(ms(100));
     client->line("?");
+    client->byte(133);
     client->collect(ms(800));
     EXPECT_TRUE(client->raw().empty()) << client->raw();
+    EXPECT_TRUE(sim->receivedLines().empty()) << "nothing carried out";
+    EXPECT_EQ(sim->receivedRealtime(), std::vector<std::uint8_t>{133}) << "but the reset byte is noted";
     sim->setSilent(false);
     EXPECT_EQ(ask("?"), "&");
     EXPECT_TRUE(client->waitExact("/I"));

@@ -9,6 +9,8 @@
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -17,6 +19,11 @@ protected:
     void SetUp() override
     {
         ModulZuruecksetzen();
+        // A lost link tells the user; no test waits on a modal box.
+        ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
+            Meldungen << box.text();
+            return nullptr;
+        };
         drv = std::make_shared<ModClass::ClassCncKavel>();
         ModMaschine::CDrv = drv;
         ASSERT_TRUE(board.Ok());
@@ -34,6 +41,7 @@ protected:
         ModMaschine::CDrv.reset();
         ModulZuruecksetzen();
         PtyBoard::Laufen(1);
+        ModDiverses::MsgAntwort = nullptr;
     }
 
     static void ModulZuruecksetzen()
@@ -80,4 +88,6 @@ protected:
 
     MiniBoard board;
     std::shared_ptr<ModClass::ClassCncKavel> drv;
+    // Texts of the message boxes shown.
+    QStringList Meldungen;
 };

@@ -9,108 +9,16 @@
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
+#include "SimProgramm.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace ModMaschine;
 
-namespace {
-
-void Laufen(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool LaufenBis(const std::function<bool()>& bed, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!bed()) {
-        if (t.elapsed() > ms)
-            return false;
-        Laufen(10);
-    }
-    return true;
-}
-
-// The simulator program, driven through its standard input and watched
-// through what it echoes.
-class Simulator {
-public:
-    bool Starten(const QString& link)
-    {
-        const QString exe = QStringLiteral(KAVEL_BINARY_DIR "/tools/boardsim/kavel-boardsim");
-        if (!QFileInfo::exists(exe))
-            return false;
-        QObject::connect(&mProc, &QProcess::readyReadStandardOutput, [this] {
-            mRest += QString::fromUtf8(mProc.readAllStandardOutput());
-            qsizetype i;
-            while ((i = mRest.indexOf('\n')) >= 0) {
-                Ausgabe << mRest.left(i);
-                mRest.remove(0, i + 1);
-            }
-        });
-        mProc.start(exe, {"--link", link, "--period", "200", "--speed", "20"});
-        if (!mProc.waitForStarted(5000))
-            return false;
-        return LaufenBis([this] { return Ausgabe.filter(QRegularExpression("^link ")).size() == 1; }, 5000);
-    }
-    ~Simulator()
-    {
-        if (mProc.state() != QProcess::NotRunning) {
-            Befehl("quit");
-            if (!mProc.waitForFinished(3000))
-                mProc.kill();
-            mProc.waitForFinished(1000);
-        }
-    }
-    void Befehl(const QString& b) { mProc.write((b + "\n").toUtf8()); }
-    // Command lines the board received ("> ..."), single bytes as "byte n".
-    QStringList Empfangen() const
-    {
-        QStringList z;
-        for (const QString& s : Ausgabe)
-            if (s.startsWith("> "))
-                z << s.mid(2);
-        return z;
-    }
-    bool Erhalten(const QString& zeile, int ms = 2000)
-    {
-        return LaufenBis([&] { return Empfangen().contains(zeile); }, ms);
-    }
-    // The board's own state line of its status command.
-    QString Status()
-    {
-        const qsizetype n = Ausgabe.size();
-        Befehl("status");
-        LaufenBis([&] {
-            for (qsizetype i = n; i < Ausgabe.size(); ++i)
-                if (Ausgabe[i].startsWith("state "))
-                    return true;
-            return false;
-        }, 2000);
-        for (qsizetype i = Ausgabe.size() - 1; i >= n; --i)
-            if (Ausgabe[i].startsWith("state "))
-                return Ausgabe[i];
-        return {};
-    }
-
-    QStringList Ausgabe;
-
-private:
-    QProcess mProc;
-    QString mRest;
-};
-
-}
+using namespace SimProgramm;
 
 class SimTest : public ::testing::Test {
 protected:
@@ -121,6 +29,8 @@ protected:
         if (!sim.Starten(ordner.path() + "/ttyUSB0"))
             GTEST_SKIP() << "board simulator not available";
         ModContCls::ProtokollDat.clear();
+        // A lost link tells the user; no test waits on a modal box.
+        ModDiverses::MsgAntwort = [](QMessageBox&) -> QAbstractButton* { return nullptr; };
         LinkEinrichten();
         masch = std::make_shared<ModClass::ClassMaschine>(0);
         masch->ComName = "ttyUSB0";
@@ -148,6 +58,7 @@ protected:
         mRefOk = false;
         ModDiverses::KavelClose = false;
         Laufen(5);
+        ModDiverses::MsgAntwort = nullptr;
     }
 
     QTemporaryDir ordner;

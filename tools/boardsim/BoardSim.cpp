@@ -332,6 +332,14 @@ void BoardSim::run()
         auto now = Clock::now();
         if (master_ >= 0) {
             if (silent_) {
+                // Nothing is carried out; the real-time bytes are still noted,
+                // so that one can tell what reached the dead board.
+                for (unsigned char b : in)
+                    if (b >= 128 || b == '~')
+                        rtLog_.push_back(b);
+                for (const WireByte& w : inWire_)
+                    if (std::uint8_t(w.byte) >= 128 || w.byte == '~')
+                        rtLog_.push_back(std::uint8_t(w.byte));
                 in.clear();
                 inWire_.clear();
                 lastAdvance_ = now;
@@ -389,8 +397,8 @@ void BoardSim::run()
             }
             for (const auto& t : timed_)
                 next = std::min(*next, t.at);
-            if (!inWire_.empty())
-                next = std::min(*next, inWire_.front().due);
+            if (auto in = nextWireInput())
+                next = std::min(*next, *in);
             if (!outWire_.empty())
                 next = std::min(*next, outWire_.front().due);
         }
@@ -1319,10 +1327,8 @@ void BoardSim::emitRaw(const std::string& bytes)
     // Each byte leaves once the one before it has passed, and no earlier
     // than the moment that made it (the end of the received line).
     const Clock::time_point from = handlingAt_.value_or(Clock::now());
-    for (char c : bytes) {
-        outFree_ = std::max(outFree_, from) + byteTime_;
-        outWire_.push_back({outFree_, c});
-    }
+    outFree_ = std::max(outFree_, from) + byteTime_ * std::ptrdiff_t(bytes.size());
+    outWire_.push_back({outFree_, bytes});
 }
 
 // A line of noise as a disturbed line delivers it: no report kind in front,
@@ -1355,10 +1361,20 @@ void BoardSim::takeWireInput(Clock::time_point now)
     handlingAt_.reset();
 }
 
+std::optional<BoardSim::Clock::time_point> BoardSim::nextWireInput() const
+{
+    for (const WireByte& w : inWire_) {
+        const auto b = std::uint8_t(w.byte);
+        if (b == '\r' || b == '\n' || b == '~' || b >= 128)
+            return w.due;
+    }
+    return std::nullopt;
+}
+
 void BoardSim::releaseWireOutput(Clock::time_point now)
 {
     while (!outWire_.empty() && outWire_.front().due <= now) {
-        out_.push_back(outWire_.front().byte);
+        out_ += outWire_.front().bytes;
         outWire_.pop_front();
     }
 }

@@ -108,8 +108,9 @@ public:
     std::string slavePath() const;
 
     // --- fault injection -------------------------------------------------
-    // A silent board reads and discards its input, sends nothing and freezes
-    // its motion until silence is lifted.
+    // A silent board reads and discards its input (noting the real-time
+    // bytes in receivedRealtime), sends nothing and freezes its motion until
+    // silence is lifted.
     void setSilent(bool silent);
     // The next `count` command lines beginning with `prefix` (empty: any line)
     // are answered "!" + text instead of being carried out; count < 0: always.
@@ -188,6 +189,9 @@ private:
     struct Held { std::string line; bool ackLost = false; };
     // A byte on the paced wire and the moment its last bit has passed.
     struct WireByte { std::chrono::steady_clock::time_point due; char byte; };
+    // Bytes sent together (one line), handed to the pty once the last one
+    // has passed the wire, as a serial adapter hands over what it received.
+    struct WireChunk { std::chrono::steady_clock::time_point due; std::string bytes; };
     struct Timed { Clock::time_point at; std::function<void()> fn; };
 
     void run();
@@ -227,6 +231,9 @@ private:
     // Paced wire: received bytes whose time has come are handled, sent bytes
     // whose time has come are handed to the pty.
     void takeWireInput(Clock::time_point now);
+    // When the next received byte that does something (a line end, a
+    // real-time byte) will have arrived; bytes inside a line wait for it.
+    std::optional<Clock::time_point> nextWireInput() const;
     void releaseWireOutput(Clock::time_point now);
     void setInputLocked(char letter, int level);
     void setSpindle(int percent);
@@ -266,7 +273,7 @@ private:
     // paced wire (wireBaud > 0)
     Clock::duration byteTime_{};
     std::deque<WireByte> inWire_;
-    std::deque<WireByte> outWire_;
+    std::deque<WireChunk> outWire_;
     Clock::time_point inFree_{}, outFree_{};
     // While a paced byte is handled: the moment it arrived, from which the
     // reply starts on the wire.
