@@ -16,12 +16,11 @@
 #include "machine/ClassMaschine.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
+#include "tests/link/LinkZustand.h"
+#include "tests/link/SimProgramm.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -37,27 +36,10 @@
 namespace {
 
 using namespace ModMaschine;
+using SimProgramm::Laufen;
+using SimProgramm::LaufenBis;
 
 constexpr double WireBytesProSek = 115200.0 / 11.0;
-
-void Laufen(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool LaufenBis(const std::function<bool()>& bed, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!bed()) {
-        if (t.elapsed() > ms)
-            return false;
-        Laufen(5);
-    }
-    return true;
-}
 
 double CpuSekunden()
 {
@@ -66,72 +48,26 @@ double CpuSekunden()
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-// The simulator program, driven through its standard input.
-class Simulator {
-public:
-    bool Starten(const QString& link, QStringList args)
-    {
-        const QString exe = QCoreApplication::applicationDirPath() + QStringLiteral("/tools/boardsim/kavel-boardsim");
-        if (!QFileInfo::exists(exe))
-            return false;
-        QObject::connect(&mProc, &QProcess::readyReadStandardOutput,
-                         [this] { mAusgabe += QString::fromUtf8(mProc.readAllStandardOutput()); });
-        args << QStringLiteral("--link") << link << QStringLiteral("--quiet");
-        mProc.start(exe, args);
-        if (!mProc.waitForStarted(5000))
-            return false;
-        return LaufenBis([this] { return mAusgabe.contains(QStringLiteral("\nlink ")); }, 5000);
-    }
-    ~Simulator()
-    {
-        if (mProc.state() == QProcess::NotRunning)
-            return;
-        Befehl(QStringLiteral("quit"));
-        if (!mProc.waitForFinished(3000))
-            mProc.kill();
-        mProc.waitForFinished(1000);
-    }
-    void Befehl(const QString& b)
-    {
-        mProc.write((b + u'\n').toUtf8());
-        mProc.waitForBytesWritten(1000);
-    }
-
-private:
-    QProcess mProc;
-    QString mAusgabe;
-};
-
 // The program's side: a machine whose port is the simulator's link, the
 // driver, and the serial connection.
 struct Verbindung {
     QTemporaryDir ordner;
-    Simulator sim;
+    SimProgramm::Simulator sim;
     std::shared_ptr<ModClass::ClassCncKavel> drv = std::make_shared<ModClass::ClassCncKavel>();
     QString altOrdner = DevOrdner;
 
     bool Starten(const QStringList& args)
     {
-        if (!ordner.isValid() || !sim.Starten(ordner.path() + QStringLiteral("/ttyUSB0"), args))
+        if (!ordner.isValid() || !sim.Starten(ordner.path() + QStringLiteral("/ttyUSB0"), args + QStringList{"--quiet"}))
             return false;
         DevOrdner = ordner.path() + u'/';
+        LinkZustandZuruecksetzen();
         LinkEinrichten();
         auto m = std::make_shared<ModClass::ClassMaschine>(0);
         m->ComName = QStringLiteral("ttyUSB0");
         m->DrvNr = 1;
         ModContCls::CMas = m;
-        CEing = std::make_shared<ModClass::ClassEing>();
         CDrv = drv;
-        BefImPuffer = 0;
-        RsEmpfang = 0;
-        M_LetztPos = {0, 0, 0};
-        mMaschStatus = 0;
-        LetztMaschStatus = 0;
-        DrvOk = false;
-        mRefOk = false;
-        ModDiverses::KavelClose = false;
-        ModContCls::ProtokollDat.clear();
-        ModClass::ClassCncKavel::EmpfZeile().clear();
         ModDiverses::MsgAntwort = [](QMessageBox&) -> QAbstractButton* { return nullptr; };
         return true;
     }

@@ -73,6 +73,19 @@ protected:
     {
         return sim->waitUntil(pred, timeout);
     }
+    // Sends a command line and watches for its reply while the reports go on:
+    // false when none came (and the board kept reporting meanwhile).
+    bool repliedWhileReporting(const std::string& line)
+    {
+        client->line(line);
+        bool reports = false;
+        auto reply = client->waitLine([&](const std::string& l) {
+            reports = reports || l == "/I";
+            return l == "&" || l[0] == '!';
+        }, ms(1200));
+        EXPECT_TRUE(reports);
+        return reply.has_value();
+    }
 
     std::unique_ptr<BoardSim> sim;
     std::unique_ptr<PtyClient> client;
@@ -748,14 +761,7 @@ TEST_F(BoardSimTest, IgnoredLineGetsNoReplyWhileReportsGoOn)
 {
     startBoard();
     sim->ignoreLines("$$");
-    client->line("$$");
-    bool reports = false;
-    auto reply = client->waitLine([&](const std::string& l) {
-        reports = reports || l == "/I";
-        return l == "&" || l[0] == '!';
-    }, ms(1200));
-    EXPECT_FALSE(reply);
-    EXPECT_TRUE(reports);
+    EXPECT_FALSE(repliedWhileReporting("$$"));
     EXPECT_EQ(ask("$$"), "&");
 }
 
@@ -765,14 +771,7 @@ TEST_F(BoardSimTest, LostAcknowledgementStillCarriesTheLineOut)
     o.speedFactor = 20;
     startBoard(o);
     sim->loseAcks(">K");
-    client->line(">K1");
-    bool reports = false;
-    auto reply = client->waitLine([&](const std::string& l) {
-        reports = reports || l == "/I";
-        return l == "&" || l[0] == '!';
-    }, ms(1200));
-    EXPECT_FALSE(reply);
-    EXPECT_TRUE(reports);
+    EXPECT_FALSE(repliedWhileReporting(">K1"));
     EXPECT_EQ(sim->snapshot().coolant, 1) << "carried out, only the answer is lost";
     EXPECT_EQ(ask(">K0"), "&") << "only the next one";
 

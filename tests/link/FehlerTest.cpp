@@ -5,71 +5,17 @@
 // the link comes down through the same path as any loss, the board gets its
 // reset byte where the port can still be written, the run log says why and
 // the user is told once.
-#include "app/ModContCls.h"
-#include "core/ModDiverses.h"
-#include "core/ModEingabe.h"
-#include "machine/ClassCncKavel.h"
-#include "machine/ClassEing.h"
-#include "machine/ClassMaschine.h"
-#include "machine/ModMaschine_Link.h"
-#include "machine/SerialPort.h"
+#include "SimFixture.h"
 
-#include "SimProgramm.h"
-
-#include <QAbstractButton>
 #include <QFile>
-#include <QMessageBox>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace ModMaschine;
 using namespace SimProgramm;
 
 namespace {
 
-class FehlerTest : public ::testing::Test {
+class FehlerTest : public SimFixture {
 protected:
-    void SetUp() override
-    {
-        altOrdner = DevOrdner;
-        DevOrdner = ordner.path() + '/';
-        if (!sim.Starten(ordner.path() + "/ttyUSB0"))
-            GTEST_SKIP() << "board simulator not available";
-        ModContCls::ProtokollDat.clear();
-        ModContCls::Cfg.Spr = 0;
-        ModDiverses::KavelClose = false;
-        ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
-            Meldungen << box.text();
-            return nullptr;
-        };
-        LinkEinrichten();
-        masch = std::make_shared<ModClass::ClassMaschine>(0);
-        masch->ComName = "ttyUSB0";
-        masch->DrvNr = 1;
-        masch->VorschEil = {50000, 50000, 20000};
-        masch->VorschRef = {20000, 20000, 10000};
-        ModContCls::CMas = masch;
-        CEing = std::make_shared<ModClass::ClassEing>();
-        drv = std::make_shared<ModClass::ClassCncKavel>();
-        CDrv = drv;
-        mMaschStatus = 0;
-        BefImPuffer = 0;
-    }
-    void TearDown() override
-    {
-        WatchdogStop();
-        RS232().Schliessen();
-        CDrv.reset();
-        ModContCls::CMas.reset();
-        ModContCls::Cfg.Spr = 0;
-        DevOrdner = altOrdner;
-        DrvOk = false;
-        mRefOk = false;
-        ModDiverses::KavelClose = false;
-        Laufen(5);
-        ModDiverses::MsgAntwort = nullptr;
-    }
-
     bool ImProtokoll(const QString& anfang) const
     {
         for (const QString& z : ModContCls::ProtokollDat)
@@ -79,13 +25,6 @@ protected:
     }
     // Reset bytes the board received after the given line of its output.
     int Resets(qsizetype ab) const { return int(sim.Ausgabe.mid(ab).count("> byte 133")); }
-
-    QTemporaryDir ordner;
-    QString altOrdner;
-    Simulator sim;
-    std::shared_ptr<ModClass::ClassMaschine> masch;
-    std::shared_ptr<ModClass::ClassCncKavel> drv;
-    QStringList Meldungen;
 };
 
 struct Fehlerfall {

@@ -1,5 +1,6 @@
 #pragma once
 // A driver connected to a pseudo-terminal whose master side the test plays.
+#include "LinkZustand.h"
 #include "MiniBoard.h"
 
 #include "app/ModContCls.h"
@@ -44,37 +45,7 @@ protected:
         ModDiverses::MsgAntwort = nullptr;
     }
 
-    static void ModulZuruecksetzen()
-    {
-        using namespace ModMaschine;
-        WatchdogStop();
-        BefImPuffer = 0;
-        RsEmpfang = 0;
-        FehlerText.clear();
-        AlarmText.clear();
-        M_LetztPos = {0, 0, 0};
-        M_Pos = {0, 0, 0};
-        M_RefOk = {false, false, false};
-        IstAufFixPos = false;
-        LaufFehler = false;
-        mMaschineLaeuft = false;
-        mMaschStatus = 0;
-        LetztMaschStatus = 0;
-        DrvOk = false;
-        mRefOk = false;
-        KorPos = 0;
-        OverrideDrehzProz = 0;
-        OverrideVorschProz = 0;
-        LattePanda = 0;
-        LetztParkNr = 0;
-        ParkTi = 0;
-        F_Status = 0;
-        CEing = std::make_shared<ModClass::ClassEing>();
-        ModDiverses::KavelClose = false;
-        ModContCls::ProtokollDat.clear();
-        ModContCls::ProtokollStat.clear();
-        ModClass::ClassCncKavel::EmpfZeile().clear();
-    }
+    static void ModulZuruecksetzen() { LinkZustandZuruecksetzen(); }
 
     // Lets the board's bytes reach the program and be handled.
     void Zustellen(int ms = 50)

@@ -2,6 +2,7 @@
 // The board simulator as its own program on a pseudo-terminal, driven through
 // its standard input and watched through what it echoes; the program finds it
 // through a device folder that holds its link.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -36,9 +37,15 @@ inline bool LaufenBis(const std::function<bool()>& bed, int ms)
 // through what it echoes.
 class Simulator {
 public:
-    bool Starten(const QString& link)
+    // Starts the simulator with its link at `link` and the given options
+    // (reports every 200 ms, time 20 times faster unless said otherwise).
+    bool Starten(const QString& link, const QStringList& optionen = {"--period", "200", "--speed", "20"})
     {
+#ifdef KAVEL_BINARY_DIR
         const QString exe = QStringLiteral(KAVEL_BINARY_DIR "/tools/boardsim/kavel-boardsim");
+#else
+        const QString exe = QCoreApplication::applicationDirPath() + QStringLiteral("/tools/boardsim/kavel-boardsim");
+#endif
         if (!QFileInfo::exists(exe))
             return false;
         QObject::connect(&mProc, &QProcess::readyReadStandardOutput, [this] {
@@ -49,7 +56,7 @@ public:
                 mRest.remove(0, i + 1);
             }
         });
-        mProc.start(exe, {"--link", link, "--period", "200", "--speed", "20"});
+        mProc.start(exe, QStringList{"--link", link} + optionen);
         if (!mProc.waitForStarted(5000))
             return false;
         return LaufenBis([this] { return Ausgabe.filter(QRegularExpression("^link ")).size() == 1; }, 5000);
@@ -63,7 +70,11 @@ public:
             mProc.waitForFinished(1000);
         }
     }
-    void Befehl(const QString& b) { mProc.write((b + "\n").toUtf8()); }
+    void Befehl(const QString& b)
+    {
+        mProc.write((b + "\n").toUtf8());
+        mProc.waitForBytesWritten(1000);
+    }
     // The pseudo-terminal's device, the first line the simulator prints.
     QString Geraet() const { return Ausgabe.isEmpty() ? QString() : Ausgabe.first(); }
     // Command lines the board received ("> ..."), single bytes as "byte n".
