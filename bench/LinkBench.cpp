@@ -249,7 +249,7 @@ void BM_Verbindungsfehler(benchmark::State& state)
         return;
     }
     static const char* const Befehle[] = {"drop", "silent on", "noise on", "noack >K"};
-    double bisWarteEnde = 0, bisLinkAus = -1, cpu = 0;
+    double bisWarteEnde = 0, bisAus = -1, cpu = 0;
     bool haengt = false;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -276,11 +276,11 @@ void BM_Verbindungsfehler(benchmark::State& state)
         }
         bisWarteEnde = double(t.nsecsElapsed()) / 1e6;
         if (LaufenBis([] { return !DrvOk; }, 10000))
-            bisLinkAus = double(t.nsecsElapsed()) / 1e6;
+            bisAus = double(t.nsecsElapsed()) / 1e6;
         cpu = CpuSekunden() - c0;
     }
     state.counters["ms to wait end"] = bisWarteEnde;
-    state.counters["ms to link down (-1 never)"] = bisLinkAus;
+    state.counters["ms to link down and port closed (-1 never)"] = bisAus;
     state.counters["cpu ms"] = 1000.0 * cpu;
     state.counters["wait hung"] = haengt ? 1 : 0;
 }
