@@ -373,7 +373,7 @@ bool ClassCncKavel::Pos(int32_t x, int32_t y, int32_t z, int32_t mode, bool noWa
         return true;
     }
     if (H_HandFreigabe)
-        Seite::TickerNeuStarten();
+        Seite.TickerNeuStarten();
     if (MaschStatus() == MasIdle)
         MaschStatus(MasLaeuft);
     RsEmpfang = 0;
@@ -432,16 +432,16 @@ void ClassCncKavel::StatusMaschStat(const QString& text)
                     QTimer::singleShot(int(rest) + 1, &RS232(), [] {
                         if (auto d = CDrv)
                             d->ParkenWeiter();
-                        Seite::CapStartPauseWeiter();
+                        Seite.CapStartPauseWeiter();
                     });
                 }
             }
-            Seite::CapStartPauseWeiter();
+            Seite.CapStartPauseWeiter();
         } else if (n == 7) {
             ++ZustandsMeldungen;
             F_Status = 2;
             MaschStatus(MasLaeuft);
-            Seite::CapStartPauseWeiter();
+            Seite.CapStartPauseWeiter();
         }
     } else if (c == QLatin1Char('S')) {
         if (!hat)
@@ -452,7 +452,7 @@ void ClassCncKavel::StatusMaschStat(const QString& text)
         }
         else if (MaschStatus() == MasGestoppt)
             MaschStatus(MasLaeuft);
-        Seite::CapStartPauseWeiter();
+        Seite.CapStartPauseWeiter();
     } else if (c == QLatin1Char('A')) {
         if (!hat) {
             Protokoll(QStringLiteral("MasStat Alarm"));
@@ -461,7 +461,7 @@ void ClassCncKavel::StatusMaschStat(const QString& text)
             MaschStatus(MasAlarm);
         } else {
             AlarmText = wert;
-            if (Seite::HauptMenuIndex() != 5 && DrvOk) {
+            if (Seite.HauptMenuIndex() != 5 && DrvOk) {
                 SetDrvOk(false);
                 AlarmMeldung();
             }
@@ -501,7 +501,7 @@ void ClassCncKavel::StatusEingaenge(const QString& text)
         case 'V': eing->DrvAlarm(pegel); break;
         case 'E':
             eing->ExternStart(pegel);
-            Seite::FrsMotDatenAnzeigen();
+            Seite.FrsMotDatenAnzeigen();
             break;
         case 'D': eing->DrehzOk(pegel); break;
         default: break;
@@ -534,7 +534,7 @@ void ClassCncKavel::StatusDaten(const QString& text)
                 continue;
             Mikrometer(w[a], M_Pos[size_t(a)]);
         }
-        Seite::FraesenPosAnzeigen();
+        Seite.FraesenPosAnzeigen();
     } else if (key == QLatin1Char('P') || key == QLatin1Char('F')) {
         // Speed override in the first field of its report, feed override in
         // the second of its own.
@@ -546,9 +546,9 @@ void ClassCncKavel::StatusDaten(const QString& text)
         if (v != ziel) {
             ziel = v;
             if (drehzahl)
-                Seite::AnzeigenDrehzOverride();
+                Seite.AnzeigenDrehzOverride();
             else
-                Seite::AnzeigenVorschOverride();
+                Seite.AnzeigenVorschOverride();
         }
     } else if (key == QLatin1Char('K')) {
         int32_t v = 0;
@@ -559,7 +559,7 @@ void ClassCncKavel::StatusDaten(const QString& text)
         if (!feld(3, 1, v))
             return;
         LattePanda = v;
-        Seite::LattePandaCaption(QStringLiteral("LattePanda ") + w[1]);
+        Seite.LattePandaCaption(QStringLiteral("LattePanda ") + w[1]);
     }
 }
 
@@ -711,13 +711,13 @@ bool ClassCncKavel::Referenz(int32_t achse)
         return false;
     static const char* const Buchst[3] = {"X", "Y", "Z"};
     M_RefOk[size_t(achse)] = false;
-    Seite::LabRefStatus(achse, false);
+    Seite.LabRefStatus(achse, false);
     const int64_t vorher = ZustandsMeldungen;
     // A reply state left over from an earlier command must not decide this
     // wait.
     RsEmpfang = 0;
     if (!ZeileSchreiben(QStringLiteral("%R") + QLatin1String(Buchst[achse]))) {
-        Seite::MaschDatenAnzeigen();
+        Seite.MaschDatenAnzeigen();
         return false;
     }
     RS232().Flush();
@@ -727,13 +727,13 @@ bool ClassCncKavel::Referenz(int32_t achse)
     // report anything after its acknowledgement.
     bool ok = WarteBisVerlassen(vorher) && WarteBisMaschSteht();
     if (!ok) {
-        Seite::MaschDatenAnzeigen();
+        Seite.MaschDatenAnzeigen();
         return false;
     }
     RS232().Poll();
     M_RefOk[size_t(achse)] = true;
     M_LetztPos[size_t(achse)] = M_Pos[size_t(achse)];
-    Seite::MaschDatenAnzeigen();
+    Seite.MaschDatenAnzeigen();
     return true;
 }
 

@@ -15,6 +15,16 @@ bool PortNameGueltig(const QString& name)
     return std::none_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+void DevOrdnerAusUmgebung()
+{
+    QString ordner = qEnvironmentVariable(DevOrdnerVariable);
+    if (ordner.isEmpty())
+        return;
+    if (!ordner.endsWith(u'/'))
+        ordner += u'/';
+    DevOrdner = ordner;
+}
+
 QString PortPfad(const QString& name)
 {
     if (!PortNameGueltig(name))

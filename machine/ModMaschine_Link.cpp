@@ -75,7 +75,7 @@ void MaschStatus(enMasStat wert)
     mMaschStatus = wert;
     if (wert != LetztMaschStatus) {
         LetztMaschStatus = wert;
-        Seite::FrsPosRefresh();
+        Seite.FrsPosRefresh();
     }
 }
 
@@ -100,14 +100,14 @@ void SetDrvOk(bool wert)
     if (wert) {
         AlarmText.clear();
         FehlerText.clear();
-        Seite::MaschButFarbe(0x80FF80);
+        Seite.MaschButFarbe(0x80FF80);
     } else if (DrvOk) {
         DrvOk = false;
-        Seite::FraesenStoppen();
-        Seite::FrsMenuEnable(false);
-        Seite::BalkenAus();
-        Seite::MaschButFarbe(0xFF8040);
-        Seite::HandFreigabeAus();
+        Seite.FraesenStoppen();
+        Seite.FrsMenuEnable(false);
+        Seite.BalkenAus();
+        Seite.MaschButFarbe(0xFF8040);
+        Seite.HandFreigabeAus();
         if (auto d = CDrv)
             d->Trennen();
         else
@@ -117,8 +117,8 @@ void SetDrvOk(bool wert)
     } else {
         mRefOk = false;
     }
-    Seite::FreigabeButEnable(wert);
-    Seite::DeckelBut();
+    Seite.FreigabeButEnable(wert);
+    Seite.DeckelBut();
     DrvOk = wert;
 }
 
@@ -255,8 +255,8 @@ void VerbindungTesten()
 {
     if (BefehlGesperrt())
         return;
-    Seite::MaschButEnable(false);
-    Seite::ComWahlEnable(false);
+    Seite.MaschButEnable(false);
+    Seite.ComWahlEnable(false);
     if (auto d = CDrv) {
         d->VerbindungTesten();
     } else {
@@ -264,8 +264,8 @@ void VerbindungTesten()
         SetDrvOk(false);
         ModDiverses::Demo = true;
     }
-    Seite::ComWahlEnable(true);
-    Seite::MaschButEnable(true);
+    Seite.ComWahlEnable(true);
+    Seite.MaschButEnable(true);
 }
 
 }

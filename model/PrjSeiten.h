@@ -5,6 +5,7 @@
 // redraws, the project checks run. Each page installs its entries when it is
 // created; an empty entry is skipped, and a section whose page is missing is
 // carried through the file unchanged (see ClassPrj).
+#include "core/EmpfaengerListe.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassPrj.h"
 
@@ -44,12 +45,13 @@ struct PrjSeitenHooks {
     std::function<void(int32_t, int32_t, bool)> GHAnzeigNormSchrupp;
 
     // ---- data panels: the pages copy the records into their controls ----
-    std::function<void(const PrjAnzeige&)> ProjektAnzeigen;
-    std::function<void(const GrpAnzeige&)> GruppeAnzeigen;
+    // Several pages show parts of one record; each adds its receiver.
+    ModDiverses::EmpfaengerListe<const PrjAnzeige&> ProjektAnzeigen;
+    ModDiverses::EmpfaengerListe<const GrpAnzeige&> GruppeAnzeigen;
 
     // ---- text pages ----
-    std::function<void(bool)> TextGrpEnable;      // text data and text tool pages
-    std::function<void()> TextDatenAnzeigen;      // the current text on its page
+    ModDiverses::EmpfaengerListe<bool> TextGrpEnable;  // text data and text tool pages
+    ModDiverses::EmpfaengerListe<> TextDatenAnzeigen;  // the current text on its page
 
     // ---- drawing view, checks ----
     std::function<void()> ZeichAnzeigen;       // redraw of the edit view

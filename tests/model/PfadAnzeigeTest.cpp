@@ -326,11 +326,11 @@ TEST_F(PfadAnzeige, DatenAnzeigenChecksTheProjectThenHandsTheRecordToThePages)
     ModClass::PfadSeiten.HauptSeite = [] { return 1; };
     ModClass::PfadAnzeige gezeigt;
     const ClassPfad* gezeigterPfad = nullptr;
-    ModClass::PfadSeiten.PfadAnzeigen = [&](const ModClass::PfadAnzeige& a, const ClassPfad& q) {
+    ModClass::PfadSeiten.PfadAnzeigen.Hinzufuegen(this, [&](const ModClass::PfadAnzeige& a, const ClassPfad& q) {
         ablauf.push_back("Anzeigen");
         gezeigt = a;
         gezeigterPfad = &q;
-    };
+    });
     p->DatenAnzeigen(true);
     EXPECT_EQ(ablauf, (std::vector<QString>{"Test", "Anzeigen"}));
     EXPECT_EQ(gezeigterPfad, p.get());
