@@ -255,15 +255,18 @@ void BM_Verbindungsfehler(benchmark::State& state)
         QElapsedTimer t;
         double c0 = 0;
         QObject kontext;
+        // A wait that never ends is ended by closing the program.
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        QObject::connect(&notbremse, &QTimer::timeout, [&haengt] {
+            haengt = true;
+            ModDiverses::KavelClose = true;
+        });
         auto fehler = [&] {
             v.sim.Befehl(QString::fromLatin1(Befehle[fall]));
             c0 = CpuSekunden();
             t.start();
-            // A wait that never ends is ended by closing the program.
-            QTimer::singleShot(10000, &kontext, [&haengt] {
-                haengt = true;
-                ModDiverses::KavelClose = true;
-            });
+            notbremse.start(10000);
         };
         if (fall == 3) {
             fehler();
@@ -274,6 +277,7 @@ void BM_Verbindungsfehler(benchmark::State& state)
             QTimer::singleShot(300, &kontext, fehler);
             v.drv->WarteBisMaschSteht();
         }
+        notbremse.stop();
         bisWarteEnde = double(t.nsecsElapsed()) / 1e6;
         if (LaufenBis([] { return !DrvOk; }, 10000))
             bisAus = double(t.nsecsElapsed()) / 1e6;

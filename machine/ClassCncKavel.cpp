@@ -47,7 +47,6 @@ bool Mikrometer(const QString& text, int32_t& wert)
         wert = ModEingabe::StrToInt(text);
     return ok;
 }
-
 }
 
 QString& ClassCncKavel::EmpfZeile()

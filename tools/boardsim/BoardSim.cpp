@@ -362,10 +362,10 @@ void BoardSim::run()
                     emitOverrides();
                 emitState();
             }
+            releaseWireOutput(Clock::now());
             // Nobody has read for a long while (no program connected): like a
             // serial line without a listener, the old reports are lost, so a
             // program that connects later does not wade through minutes of them.
-            releaseWireOutput(Clock::now());
             int unread = 0;
             if (!out_.empty() && ioctl(heldSlave_, FIONREAD, &unread) == 0 && unread > kStaleInput)
                 tcflush(heldSlave_, TCIFLUSH);
