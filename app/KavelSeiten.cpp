@@ -311,8 +311,7 @@ void PfadAnzeigen()
 
 void ProjektTesten()
 {
-    if (ModClass::PrjSeiten.TesteProjekt)
-        ModClass::PrjSeiten.TesteProjekt();
+    ModClass::PrjTesten();
 }
 
 }
