@@ -1,73 +1,20 @@
 // End to end: the real driver against the board simulator, which runs as its
 // own program on a pseudo-terminal and is found through a device folder that
 // holds its "ttyUSB0" link.
-#include "app/ModContCls.h"
-#include "core/ModDiverses.h"
-#include "machine/ClassCncKavel.h"
-#include "machine/ClassEing.h"
-#include "machine/ClassMaschine.h"
-#include "machine/ModMaschine_Link.h"
-#include "machine/SerialPort.h"
-#include "common/BoardSimProzess.h"
-
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <gtest/gtest.h>
+#include "SimFixture.h"
 
 using namespace ModMaschine;
+using namespace SimProgramm;
 
-using TestHilfe::Laufen;
-using TestHilfe::LaufenBis;
-using TestHilfe::Simulator;
-
-class SimTest : public ::testing::Test {
+class SimTest : public SimFixture {
 protected:
     void SetUp() override
     {
-        altOrdner = DevOrdner;
-        DevOrdner = ordner.path() + '/';
-        if (!sim.Starten(ordner.path() + "/ttyUSB0"))
-            GTEST_SKIP() << "board simulator not available";
-        ModContCls::ProtokollDat.clear();
-        LinkEinrichten();
-        masch = std::make_shared<ModClass::ClassMaschine>(0);
-        masch->ComName = "ttyUSB0";
-        masch->DrvNr = 1;
-        masch->VorschEil = {50000, 50000, 20000};
-        masch->VorschRef = {20000, 20000, 10000};
-        ModContCls::CMas = masch;
-        CEing = std::make_shared<ModClass::ClassEing>();
-        drv = std::make_shared<ModClass::ClassCncKavel>();
-        CDrv = drv;
-        mMaschStatus = 0;
-        LetztParkNr = 0;
-        ParkTi = 0;
-        F_Status = 0;
+        SimFixture::SetUp();
+        if (IsSkipped())
+            return;
         ModMaschine::VerbindungTesten();
     }
-    void TearDown() override
-    {
-        WatchdogStop();
-        RS232().Schliessen();
-        CDrv.reset();
-        ModContCls::CMas.reset();
-        DevOrdner = altOrdner;
-        DrvOk = false;
-        mRefOk = false;
-        ModDiverses::KavelClose = false;
-        Laufen(5);
-    }
-
-    QTemporaryDir ordner;
-    QString altOrdner;
-    Simulator sim;
-    std::shared_ptr<ModClass::ClassMaschine> masch;
-    std::shared_ptr<ModClass::ClassCncKavel> drv;
 };
 
 TEST_F(SimTest, ConnectsInitialisesAndUploads)

@@ -2,7 +2,7 @@
 // simulator program on a pseudo-terminal in the test's own device folder.
 #include "WerkzUmgebung.h"
 
-#include "common/BoardSimProzess.h"
+#include "link/SimProgramm.h"
 #include "machine/ClassCncKavel.h"
 #include "machine/ClassEing.h"
 #include "machine/ClassMaschine.h"
@@ -11,7 +11,7 @@
 #include "machine/SerialPort.h"
 
 using namespace WerkzTest;
-using TestHilfe::LaufenBis;
+using SimProgramm::LaufenBis;
 
 namespace {
 
@@ -67,7 +67,7 @@ protected:
     }
 
     QString mAltOrdner;
-    TestHilfe::Simulator mSim;
+    SimProgramm::Simulator mSim;
 };
 
 TEST_F(WerkzSim, ReferenzFaehrtZurWechselPositionUndGibtDieMessungFrei)
@@ -141,11 +141,11 @@ TEST_F(WerkzSim, OhneBeruehrungBleibtDieKorrekturUndEsKommtDieMeldung)
 TEST_F(WerkzSim, FehlgeschlageneReferenzMeldetUndFaehrtNichtZurWechselPosition)
 {
     mSim.Befehl(QStringLiteral("homefail Y"));
-    TestHilfe::Laufen(300);
+    SimProgramm::Laufen(300);
     Klick(Seite().CButReferenz);
     ASSERT_FALSE(mMeldungen.isEmpty());
     EXPECT_EQ(mMeldungen.last(), QStringLiteral("Referenzfahrt fehlgeschlagen !"));
-    TestHilfe::Laufen(300);
+    SimProgramm::Laufen(300);
     EXPECT_FALSE(mSim.Empfangen().contains(QStringLiteral("%X50Y5E")));
 }
 
@@ -217,7 +217,7 @@ TEST_F(WerkzSimMagazin, EinWerkzeugWirdGeholtGemessenUndZurueckgelegt)
     EXPECT_EQ(Gewaehlt(), 4) << "the tool chosen for editing stays";
     // Lid opened and closed, clamp opened and closed for the fetch and the
     // put-back, one probe.
-    TestHilfe::Laufen(300);
+    SimProgramm::Laufen(300);
     EXPECT_EQ(Zeilen(QStringLiteral("%K")).size(), 1);
     EXPECT_GE(Zeilen(QStringLiteral(">31")).size(), 2);
     EXPECT_GE(Zeilen(QStringLiteral(">11")).size(), 1);
@@ -239,7 +239,7 @@ TEST_F(WerkzSimMagazin, AlleWerkzeugeSpindelZuerstDannDieStationen)
     EXPECT_EQ(ModContCls::ClsWkz[5]->Korrektur(), 45000);
     EXPECT_EQ(ModContCls::ClsWkz[2]->Korrektur(), 45000);
     EXPECT_EQ(ww->WkzImMotor, 0);
-    TestHilfe::Laufen(300);
+    SimProgramm::Laufen(300);
     const QStringList z = mSim.Empfangen();
     // Two probes; the first before the lid opens (the spindle's tool in place).
     EXPECT_EQ(Zeilen(QStringLiteral("%K")).size(), 2);

@@ -1,7 +1,8 @@
 #pragma once
-// The board simulator program for end-to-end tests: started on a link in a
-// test's own device folder, driven through its standard input and watched
-// through what it echoes.
+// The board simulator as its own program on a pseudo-terminal, driven through
+// its standard input and watched through what it echoes; the program finds it
+// through a device folder that holds its link.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -11,7 +12,7 @@
 #include <QTimer>
 #include <functional>
 
-namespace TestHilfe {
+namespace SimProgramm {
 
 inline void Laufen(int ms)
 {
@@ -32,11 +33,19 @@ inline bool LaufenBis(const std::function<bool()>& bed, int ms)
     return true;
 }
 
+// The simulator program, driven through its standard input and watched
+// through what it echoes.
 class Simulator {
 public:
+    // Starts the simulator with its link at `link` and the given options
+    // (reports every 200 ms, time 20 times faster unless said otherwise).
     bool Starten(const QString& link, const QStringList& optionen = {"--period", "200", "--speed", "20"})
     {
+#ifdef KAVEL_BINARY_DIR
         const QString exe = QStringLiteral(KAVEL_BINARY_DIR "/tools/boardsim/kavel-boardsim");
+#else
+        const QString exe = QCoreApplication::applicationDirPath() + QStringLiteral("/tools/boardsim/kavel-boardsim");
+#endif
         if (!QFileInfo::exists(exe))
             return false;
         QObject::connect(&mProc, &QProcess::readyReadStandardOutput, [this] {
@@ -61,7 +70,13 @@ public:
             mProc.waitForFinished(1000);
         }
     }
-    void Befehl(const QString& b) { mProc.write((b + "\n").toUtf8()); }
+    void Befehl(const QString& b)
+    {
+        mProc.write((b + "\n").toUtf8());
+        mProc.waitForBytesWritten(1000);
+    }
+    // The pseudo-terminal's device, the first line the simulator prints.
+    QString Geraet() const { return Ausgabe.isEmpty() ? QString() : Ausgabe.first(); }
     // Command lines the board received ("> ..."), single bytes as "byte n".
     QStringList Empfangen() const
     {
