@@ -204,6 +204,9 @@ TEST_F(KnoepfeTest, BrowserArrowsAndNumberFollowThePathDisplay)
 TEST_F(KnoepfeTest, BrowserMovesThroughThePathsAndOpensThePageOfANewGroup)
 {
     Kavel::Kavel& k = Starten();
+    // A listed project: the file page keeps the project when the menu leaves it.
+    ModDiverses::LtzDatei = {{"/p/", "teil"}};
+    ModDiverses::LtzDateiIdx = 0;
     auto prj = ModContCls::CPrj;
     ASSERT_TRUE(prj);
     // Paths 0 and 1 in group 0, path 2 a fret-board path of group 1.
@@ -242,6 +245,8 @@ TEST_F(KnoepfeTest, BrowserMovesThroughThePathsAndOpensThePageOfANewGroup)
 TEST_F(KnoepfeTest, ErrorFindingSelectsGroupAndPathInRange)
 {
     Kavel::Kavel& k = Starten();
+    ModDiverses::LtzDatei = {{"/p/", "teil"}};
+    ModDiverses::LtzDateiIdx = 0;
     auto prj = ModContCls::CPrj;
     prj->ClsPfad.clear();
     auto g1 = prj->AddGruppe();
