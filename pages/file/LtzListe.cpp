@@ -81,6 +81,7 @@ LtzTabelle::LtzTabelle(QWidget* parent) : QTableView(parent)
     setWordWrap(false);
     setDragEnabled(false);
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setDropIndicatorShown(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
