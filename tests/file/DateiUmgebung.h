@@ -20,6 +20,7 @@
 #include "pages/file/ModDatei.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
