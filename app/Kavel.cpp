@@ -261,9 +261,13 @@ void Kavel::Event_Resized()
 
 void Kavel::Event_Moved()
 {
+    // The place of the client area, as the start-up restores it: the frame's
+    // place is not known before the window manager has framed the window, and
+    // storing one but restoring the other moved the window by the frame width
+    // on every start.
     auto& cfg = ModContCls::Cfg;
-    cfg.WiL = x();
-    cfg.WiT = y();
+    cfg.WiL = geometry().x();
+    cfg.WiT = geometry().y();
     ModDiverses::CfgGeandert = true;
 }
 

@@ -331,8 +331,7 @@ void PfadAnzeigen()
 
 void ProjektTesten()
 {
-    if (ModClass::PrjSeiten.TesteProjekt)
-        ModClass::PrjSeiten.TesteProjekt();
+    ModClass::PrjTesten();
 }
 
 }

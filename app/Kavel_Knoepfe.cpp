@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace Kavel {
 
@@ -159,6 +160,11 @@ QString Kavel::FehlerCode(size_t i)
 void Kavel::CButFehler_MouseUp()
 {
     const ModDiverses::PopupMenu menu = FehlerMenuErstellen();
+    // No findings, no menu: an empty pop-up would show nothing, swallow the
+    // next click and keep the button's hover look.
+    if (std::none_of(menu.Eintraege.begin(), menu.Eintraege.end(),
+                     [](const ModDiverses::PopupEintrag& e) { return e.Waehlbar(); }))
+        return;
     const ModDiverses::PopupEintrag* wahl = ModDiverses::PopupZeigen(menu);
     if (!wahl)
         return;

@@ -13,6 +13,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "machine/ModMaschine.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 #include "pages/file/ModDatei.h"
@@ -102,9 +103,11 @@ void Kavel::Event_Opening()
     ModEingabe::FontSizeText = 12;
     Schritt(4);
     // 5. Program folders beside the executable; missing ones are created.
+    // The device folder of the serial ports may be named by the environment.
     AppDrive = QStringLiteral("/home");
     PfadeSetzen(ProgOrdner());
     OrdnerAnlegen();
+    ModMaschine::DevOrdnerAusUmgebung();
     Schritt(5);
     // 6. Import folders start at the project folder.
     ImportPfad = AppPrjPath;
@@ -245,8 +248,10 @@ void Kavel::FensterPlatzieren()
     } else if (cfg.Win == 2) {
         setWindowState(Qt::WindowMaximized);
     } else {
-        move(cfg.WiL, cfg.WiT);
-        resize(ModMathe::Begrenzung(cfg.WiW, minB, 4000), ModMathe::Begrenzung(cfg.WiH, minH, 2500));
+        // The stored place is the client area's (see Event_Moved), so it is
+        // set as such, not as the frame's.
+        setGeometry(cfg.WiL, cfg.WiT, ModMathe::Begrenzung(cfg.WiW, minB, 4000),
+                    ModMathe::Begrenzung(cfg.WiH, minH, 2500));
     }
 
     // The stored place must lie on a screen that is present: with one screen

@@ -9,6 +9,16 @@ bool PortNameGueltig(const QString& name)
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(QStringLiteral(".."));
 }
 
+void DevOrdnerAusUmgebung()
+{
+    QString ordner = qEnvironmentVariable(DevOrdnerVariable);
+    if (ordner.isEmpty())
+        return;
+    if (!ordner.endsWith(u'/'))
+        ordner += u'/';
+    DevOrdner = ordner;
+}
+
 QString PortPfad(const QString& name)
 {
     if (!PortNameGueltig(name))

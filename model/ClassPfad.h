@@ -270,8 +270,8 @@ public:
     // Rebuilds ModMaschine::AbstechTab, the depth of each pass.
     virtual void AbstechTabBerechnen();
     // Whether the path can be sawn: the empty text, else the finding. Turns a
-    // path that runs against the saw's direction.
-    virtual QString SaegeTest();
+    // path that runs against the saw's direction, unless `drehen` is false.
+    virtual QString SaegeTest(bool drehen = true);
     // Fills the pocket, roughing and finishing recorders anew.
     virtual void UI_DrvFrsBahnBerechnen();
     // A point at distance d from vertex k on the bisector of the corner between

@@ -2,7 +2,7 @@
 // What the project model needs of pages that the model cannot reach
 // directly: the nesting, fret-board and guitar-neck pages keep their own
 // sections of the project file and draw their pieces, the drawing view
-// redraws, the project checks run. Each page installs its entries when it is
+// redraws. Each page installs its entries when it is
 // created; an empty entry is skipped, and a section whose page is missing is
 // carried through the file unchanged (see ClassPrj).
 #include "core/EmpfaengerListe.h"
@@ -54,10 +54,9 @@ struct PrjSeitenHooks {
     ModDiverses::EmpfaengerListe<bool> TextGrpEnable;  // text data and text tool pages
     ModDiverses::EmpfaengerListe<> TextDatenAnzeigen;  // the current text on its page
 
-    // ---- drawing view, checks ----
+    // ---- drawing view ----
     std::function<void()> ZeichAnzeigen;       // redraw of the edit view
     std::function<void(bool)> AnzeigeEnabled;  // edit view may draw
-    std::function<void()> TesteProjekt;        // the project checks
 };
 
 inline PrjSeitenHooks PrjSeiten;

@@ -24,7 +24,7 @@ TEST_F(Panel, DrehversatzUndAnzeige)
         ++hals;
     };
     ModClass::PrjSeiten.GruppeAnzeigen.Hinzufuegen(this, [&](const ModClass::GrpAnzeige&) { ++grp; });
-    ModClass::PrjSeiten.TesteProjekt = [&] { ++pruef; };
+    ModDiverses::Anzeige.FehlerBut = [&](bool, const QColor&) { ++pruef; };
     p.DatenAnzeigen();
     EXPECT_EQ(ModDiverses::NutzOfsX, (std::array<int32_t, 4>{0, 50000, 100000, 0}));
     EXPECT_EQ(ModDiverses::NutzOfsY, (std::array<int32_t, 4>{0, 0, 50000, 100000}));

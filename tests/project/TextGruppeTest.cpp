@@ -209,8 +209,9 @@ TEST_F(TextGruppe, TexteImProjektDateiRundreise)
     auto b = FilePrj.entries();
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].first != "Geändert")
+        if (a[i].first != "Geändert") {
             EXPECT_EQ(a[i], b[i]) << a[i].first.toStdString();
+        }
 }
 
 TEST_F(TextGruppe, TextOhneGruppeImLesen)

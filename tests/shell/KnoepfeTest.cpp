@@ -4,11 +4,17 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/KeyState.h"
+#include "core/PopupMenu.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "machine/ModMaschine.h"
+#include "machine/ModMaschine_Link.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -294,6 +300,53 @@ TEST_F(KnoepfeTest, LeavingTheFilePageMovesTheSelectedProjectToTheTop)
     k.PageMenu->setCurrentIndex(0);
     EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
     EXPECT_EQ(k.LetztMenu, 0);
+}
+
+// With an empty error list (as at start, before any check) the error button
+// opens no menu: an empty pop-up would be invisible and swallow the user's
+// next click. The next click, delivered through the window as the window
+// system delivers it, reaches the machine button and tests the connection.
+TEST_F(KnoepfeTest, ErrorButtonWithoutFindingsOpensNoMenuAndTheNextClickActs)
+{
+    QTemporaryDir keineGeraete;
+    ModMaschine::DevOrdner = keineGeraete.path() + u'/';
+    QDir().mkpath(mProg + "/Dat");
+    DateiSchreiben(Dat("Maschine_1.dat"), "Kavel_Maschine:---\nDrv:1\nCmN:ttyUSB0\nEND----:---\n");
+    Kavel::Kavel& k = Starten();
+    ASSERT_TRUE(ModMaschine::CDrv);
+    Kavel::MaschButEnable(true);
+    ASSERT_TRUE(ModEingabe::Fehler.isEmpty());
+    ASSERT_TRUE(k.CButFehler->isEnabled());
+    ASSERT_TRUE(k.windowHandle());
+    // A real pop-up, not an answered one.
+    ModDiverses::PopupAntwort = nullptr;
+
+    auto amFenster = [&](QWidget* ziel, QEvent::Type art) {
+        const QPointF p = ziel->mapTo(&k, QPointF(5, 5));
+        QMouseEvent e(art, p, k.mapToGlobal(p), Qt::LeftButton,
+                      art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(k.windowHandle(), &e);
+    };
+    bool popupOffen = false;
+    // Runs inside the menu's own event loop when there is a menu, after the
+    // release otherwise: the user's next click goes to the machine button.
+    QTimer::singleShot(0, &k, [&] {
+        popupOffen = QApplication::activePopupWidget() != nullptr;
+        amFenster(k.CButMaschOk, QEvent::MouseButtonPress);
+        amFenster(k.CButMaschOk, QEvent::MouseButtonRelease);
+        // Whatever the click did, no pop-up may stay open.
+        if (QWidget* p = QApplication::activePopupWidget())
+            p->close();
+    });
+    ModContCls::ProtokollDat.clear();
+    amFenster(k.CButFehler, QEvent::MouseButtonPress);
+    amFenster(k.CButFehler, QEvent::MouseButtonRelease);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(popupOffen) << "an empty menu was opened";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(ModContCls::ProtokollDat.contains(QStringLiteral("VerbTest"))) << "the next click was swallowed";
+    ModMaschine::DevOrdner = QStringLiteral("/dev/");
+    ModMaschine::CDrv.reset();
 }
 
 // ---- machine button ----
