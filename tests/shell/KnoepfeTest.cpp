@@ -211,7 +211,7 @@ TEST_F(KnoepfeTest, BrowserMovesThroughThePathsAndOpensThePageOfANewGroup)
 {
     Kavel::Kavel& k = Starten();
     // A listed project: the file page keeps the project when the menu leaves it.
-    ModDiverses::LtzDatei = {{"/p/", "teil"}};
+    ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("teil")}};
     ModDiverses::LtzDateiIdx = 0;
     auto prj = ModContCls::CPrj;
     ASSERT_TRUE(prj);
@@ -251,7 +251,7 @@ TEST_F(KnoepfeTest, BrowserMovesThroughThePathsAndOpensThePageOfANewGroup)
 TEST_F(KnoepfeTest, ErrorFindingSelectsGroupAndPathInRange)
 {
     Kavel::Kavel& k = Starten();
-    ModDiverses::LtzDatei = {{"/p/", "teil"}};
+    ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("teil")}};
     ModDiverses::LtzDateiIdx = 0;
     auto prj = ModContCls::CPrj;
     prj->ClsPfad.clear();
