@@ -11,12 +11,17 @@ protected:
     void SetUp() override
     {
         DateiFixture::SetUp();
-        Container_Datei& s = Seite();
+        Grundwerte();
+    }
+
+    // Margin 5 mm, catch radius 0.1 mm, resolution 0.05 mm, shown, unmarked.
+    void Grundwerte()
+    {
         auto& cfg = ModContCls::Cfg;
         cfg.MRa = 5000;
         cfg.FRa = 100;
         cfg.IAl = 50;
-        s.DatenAnzeigen();
+        Seite().DatenAnzeigen();
         ModDiverses::CfgGeandert = false;
     }
 };
@@ -83,12 +88,8 @@ TEST_F(Felder, EntryIsLimitedStoredAndShownOnFocusLoss)
     QLineEdit* feld[] = {s.TextCfgMatRand, s.TextCfgFangRadius, s.TextCfgImpAufl};
     int32_t CfgStruct::*wert[] = {&CfgStruct::MRa, &CfgStruct::FRa, &CfgStruct::IAl};
     for (const Fall& f : faelle) {
-        auto& cfg = ModContCls::Cfg;
-        cfg.MRa = 5000;
-        cfg.FRa = 100;
-        cfg.IAl = 50;
-        s.DatenAnzeigen();
-        ModDiverses::CfgGeandert = false;
+        Grundwerte();
+        const auto& cfg = ModContCls::Cfg;
         if (!Fokus(feld[f.feld]))
             GTEST_SKIP() << "the platform gives no keyboard focus here";
         EXPECT_TRUE(ModDiverses::KeyFokus) << f.was;
