@@ -12,12 +12,14 @@
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
+#include "pages/file/Container_Datei.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
 #include <algorithm>
 
 #include "model/ClassGruppe.h"
+#include "pages/tools/Container_Werkz.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
@@ -48,6 +50,11 @@ void SeitenErstellen()
     // 14. The page containers in the order of the embedding table, each
     // stored in its entry before it is embedded, at its own size.
     // 1. ContDatei: page 0 at 0, 0.
+    auto* datei = new Container_Datei(k->PageMenu->widget(0));
+    ModContCls::ContDatei = datei;
+    datei->move(0, 0);
+    datei->Event_Opening();
+    datei->show();
     // 2. ContZeich: page 1 at 128, 0, beside the edit page.
     auto* zeich = new Container_Zeich(k->PageMenu->widget(1));
     ModContCls::ContZeich = zeich;
@@ -62,8 +69,15 @@ void SeitenErstellen()
     bearb->move(0, 0);
     bearb->Event_Opening();
     bearb->show();
-    // 4.-5. ContMens, ContGH: pages 8 and 9. 6.-8. ContWkz on page 4 with its
-    // sub-pages. 9. ContMasch on page 5.
+    // 4.-5. ContMens, ContGH: pages 8 and 9.
+    // 6. ContWkz: page 4 at 0, 0; 7.-8. its tool data and magazine pages
+    // (panels 0 and 1 of PageWkz) come with those pages.
+    auto* wkz = new Container_Werkz(k->PageMenu->widget(4));
+    ModContCls::ContWkz = wkz;
+    wkz->move(0, 0);
+    wkz->Event_Opening();
+    wkz->show();
+    // 9. ContMasch on page 5.
     // 10. ContFraesen: page 3 at 0, 0; 11.-15. its side panels.
     auto* frs = new Container_Fraesen(k->PageMenu->widget(3));
     ModContCls::ContFraesen = frs;
@@ -116,9 +130,11 @@ void AnsichtenErstellen()
                           &ModContCls::CZFN, &ModContCls::CZFTI, &ModContCls::CZGHQ, &ModContCls::CZGHN,
                           &ModContCls::CZMR})
         *ansicht = std::make_shared<ModClass::ClassZeich>();
-    // Each view draws on its page's canvas, where that page exists.
+    // Each view draws on its page's canvas.
     if (auto* z = ModContCls::ContZeich)
         ModContCls::CZB->Canvas = z->CanvZeich;
+    if (auto* d = ModContCls::ContDatei)
+        ModContCls::CZV->Canvas = d->CanvVorschau;
     if (auto* f = ModContCls::ContFraesen) {
         ModContCls::CZFT->Canvas = f->CanvTeil;
         ModContCls::CZFN->Canvas = f->CanvNutz;
@@ -195,8 +211,17 @@ void TreiberInit()
     }
 }
 
-void LtzListeAnzeigen() {}
-void SeitenZentrieren() {}
+void LtzListeAnzeigen()
+{
+    if (auto* d = ModContCls::ContDatei)
+        d->LtzListeAnzeigen();
+}
+
+void SeitenZentrieren()
+{
+    ModDiverses::ContPos(ModContCls::ContDatei);
+    ModDiverses::ContPos(ModContCls::ContWkz);
+}
 void ZeichResized()
 {
     if (auto* z = ModContCls::ContZeich)
@@ -266,6 +291,8 @@ void MenusZumAnfang()
     PfadMenu(0);
     TextMenu(0);
     NutzenMenu(0);
+    // The loaded project brings its own tools: the list is rewritten.
+    Rufen(Hooks.Werkz.WkzListeAnzeigen);
     WkzMenu(0);
     MaschMenu(0);
 }
@@ -274,7 +301,11 @@ void ZeichAnzeigen()
     if (ModClass::PrjSeiten.ZeichAnzeigen)
         ModClass::PrjSeiten.ZeichAnzeigen();
 }
-void LtzListeFokus() {}
+void LtzListeFokus()
+{
+    if (auto* d = ModContCls::ContDatei)
+        d->LtzListeFokus();
+}
 
 int32_t LastPfad()
 {
