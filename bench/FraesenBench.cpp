@@ -1,7 +1,8 @@
-// The milling run's pacing on a pseudo-terminal: how fast a run streams
-// positions to a board that acknowledges at once (to be compared with the
-// link's own two-in-flight rate, BM_PositionenStreamen), and how much
-// processor time the run uses while it waits for the operator's start.
+// The milling run's pacing: how fast a run streams positions to the board
+// simulator on the same line set-up as the link's own two-in-flight
+// benchmark (BM_PositionenStreamen: 115200 baud, a planner that never holds
+// an acknowledgement back), and how much processor time the run uses while
+// it waits for the operator's start.
 #include "app/ModContCls.h"
 #include "machine/ClassCncKavel.h"
 #include "machine/ClassEing.h"
@@ -11,14 +12,17 @@
 #include "machine/SerialPort.h"
 #include "model/ClassFrsCode.h"
 #include "model/ClassNutzen.h"
-#include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 #include "pages/milling/Container_Fraesen.h"
 #include "pages/milling/FraesenTakt.h"
+#include "tests/link/LinkZustand.h"
 #include "tests/link/PtyBoard.h"
+#include "tests/link/SimProgramm.h"
 
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -33,17 +37,16 @@ double CpuSekunden()
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-// A milling page with a machine, a tool and one copy, connected to the board.
+// A milling page with a machine, a tool and one copy, its run at the
+// sending step.
 struct Lauf {
-    PtyBoard board;
     std::shared_ptr<ModClass::ClassCncKavel> drv = std::make_shared<ModClass::ClassCncKavel>();
     std::unique_ptr<Container_Fraesen> seite;
     std::shared_ptr<ModClass::ClassFrsCode> liste = std::make_shared<ModClass::ClassFrsCode>();
 
-    bool Auf()
+    bool Oeffnen(const QString& geraet)
     {
-        if (!board.Ok())
-            return false;
+        LinkZustandZuruecksetzen();
         ModClass::WkzTabelleErstellen();
         ModContCls::CMas = std::make_shared<ModClass::ClassMaschine>(0);
         ModContCls::CWW = std::make_shared<ModClass::ClassWkzWechsler>();
@@ -51,17 +54,12 @@ struct Lauf {
         CFrsNutzen = ModContCls::CPrj->ClsNutz[0];
         CFrsWkz = ModContCls::ClsWkz[3];
         CFrsWkz->SetWkzTyp(1);
-        CFrsWkz->SetKorrektur(20000);
-        CEing = std::make_shared<ModClass::ClassEing>();
         CDrv = drv;
-        drv->Vorschub(10000, 5000);
-        BefImPuffer = 0;
-        M_LetztPos = {0, 0, 0};
+        seite = std::make_unique<Container_Fraesen>();
         auto& p = RS232();
         p.Schliessen();
         p.Einstellungen(14, 0, 3, 2);
-        p.Geraet(board.SlavePfad());
-        seite = std::make_unique<Container_Fraesen>();
+        p.Geraet(geraet);
         return p.Verbinden();
     }
     ~Lauf()
@@ -80,60 +78,80 @@ struct Lauf {
     }
 };
 
-// Positions of one list streamed by the run's pacing, two in flight.
+// Positions of lists streamed by the run's pacing, two lines in flight.
 void BM_FraesenStreamen(benchmark::State& state)
 {
+    QTemporaryDir ordner;
+    SimProgramm::Simulator sim;
+    const QString link = ordner.path() + QStringLiteral("/ttyUSB0");
     Lauf l;
-    if (!l.Auf()) {
-        state.SkipWithError("no pseudo-terminal");
+    if (!ordner.isValid()
+        || !sim.Starten(link, {"--pace", "115200", "--queue", "1000000", "--period", "2000", "--quiet"})
+        || !l.Oeffnen(link)) {
+        state.SkipWithError("board simulator not available");
         return;
     }
-    const int anzahl = 500;
-    for (int i = 0; i < anzahl; ++i)
-        l.liste->SetPos(20 * (i + 1), 10 * (i + 1), 0, 0);
+    l.drv->ByteSchreiben(133);
+    SimProgramm::Laufen(200);
+    // Move lines of one length ("%TX12.34Y56.78"), as the link's benchmark
+    // sends them; Z is left alone.
+    const int anzahl = 2000;
+    for (int k = 0; k < anzahl; ++k) {
+        auto koordinate = [](int64_t i) { return int32_t(10010 + 10 * (i % 8000 + i % 8000 / 9)); };
+        l.liste->SetPos(koordinate(k), koordinate(int64_t(k) * 7 + 3), PosNichtGesetzt, 0);
+    }
+    double sekunden = 0;
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
         l.liste->PosIdx = 0;
         ClsFrsDat = l.liste;
         MaschineLaeuft(true);
         F_Status = 2;
         l.seite->ThreadFraesen->Start();
-        if (!PtyBoard::LaufenBis([] { return F_Status == 6 && BefImPuffer == 0; }, 20000)) {
+        if (!SimProgramm::LaufenBis([] { return F_Status == 6 && BefImPuffer == 0; }, 60000)) {
             state.SkipWithError("positions lost");
             break;
         }
+        sekunden += double(t.nsecsElapsed()) / 1e9;
         l.seite->ThreadFraesen->Stop();
+        state.PauseTiming();
+        l.drv->ByteSchreiben(133);
+        SimProgramm::Laufen(50);
+        state.ResumeTiming();
     }
-    state.counters["positions/s"] =
-        benchmark::Counter(double(anzahl) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["positions/s"] = sekunden > 0 ? double(anzahl) * double(state.iterations()) / sekunden : 0.0;
 }
-BENCHMARK(BM_FraesenStreamen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FraesenStreamen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Processor share of the program while the run waits for the start after a
-// tool change and the board reports every 100 ms (compare BM_LeerlaufCpu).
+// tool change for 10 s and the board reports every 100 ms.
 void BM_StartWartenCpu(benchmark::State& state)
 {
+    PtyBoard board;
     Lauf l;
-    if (!l.Auf()) {
+    if (!board.Ok() || !l.Oeffnen(board.SlavePfad())) {
         state.SkipWithError("no pseudo-terminal");
         return;
     }
-    l.board.Berichten("%M:1,2,3\r/I\r<X0,Y0,Z0,K0,N0,11,20,30\r%F:100,100\r");
+    CFrsWkz->SetKorrektur(20000);
+    board.Berichten("%M:1,2,3\r/I\r<X0,Y0,Z0,K0,N0,11,20,30\r%F:100,100\r");
     F_Status = 3;
     l.seite->ThreadFraesen->Start();
     double cpu = 0, wand = 0;
     for (auto _ : state) {
         const double c0 = CpuSekunden();
         const double w0 = MikroSek();
-        PtyBoard::Laufen(1000);
+        PtyBoard::Laufen(10000);
         cpu += CpuSekunden() - c0;
         wand += (MikroSek() - w0) / 1e6;
     }
     l.seite->ThreadFraesen->Stop();
-    l.board.Berichten({});
+    board.Berichten({});
     if (F_Status != 3)
         state.SkipWithError("the run left the start wait");
     state.counters["cpu %"] = wand > 0 ? 100.0 * cpu / wand : 0.0;
 }
-BENCHMARK(BM_StartWartenCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_StartWartenCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }

@@ -22,7 +22,7 @@
 #include "pages/milling/Container_Fraesen.h"
 #include "pages/milling/FraesenTakt.h"
 #include "text/ClassText.h"
-#include "link/LinkFixture.h"
+#include "link/LinkZustand.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -36,11 +36,6 @@ inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
-
-// The link tests' reset of the link's values.
-struct LinkWerte : LinkTest {
-    using LinkTest::ModulZuruecksetzen;
-};
 
 class FraesenTest : public ::testing::Test {
 protected:
@@ -94,7 +89,7 @@ protected:
     static void ModulZuruecksetzen()
     {
         // The link's values as the link tests leave them, then the run's.
-        LinkWerte::ModulZuruecksetzen();
+        LinkZustandZuruecksetzen();
         using namespace ModMaschine;
         RS232().Schliessen();
         CDrv.reset();

@@ -5,6 +5,7 @@
 #include "FraesenUmgebung.h"
 
 #include "BoardSim.h"
+#include "link/PtyBoard.h"
 
 #include <cmath>
 #include <optional>
