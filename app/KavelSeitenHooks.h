@@ -70,6 +70,27 @@ struct WerkzHooks {
     std::function<void(int32_t)> WkzAuswahl;
     std::function<void(int32_t)> IndexButWkzMenu;
     std::function<void()> SpracheEinstellen;
+    // Opens the tool page to take a tool over: switches the main menu to it
+    // (which resets the apply mode), then sets the apply mode `uebernehmen`
+    // (1 the current path), selects tool `wkzNr` and enables the apply button.
+    std::function<void(int32_t uebernehmen, int32_t wkzNr)> Oeffnen;
+};
+
+// ---- copy-data page ----
+struct KopierenHooks {
+    // A machining value of the current path changed: the row (0 tool, 1 depth,
+    // 2 depth per pass, 3 rapid depth, 4 and 5 finishing allowances XY and Z,
+    // 6 feed, 8 milling position, 9 outer corners, 10 inner corners,
+    // 11 post-processing, 12 full finishing XY) with the stored old and new
+    // value. The copy page keeps it and enables the pages' change buttons
+    // when the two differ.
+    std::function<void(int32_t zeile, int32_t alt, int32_t neu)> Aendern;
+    // Asks whether the last reported change is made on the other paths with
+    // the same tool, and makes it on confirmation.
+    std::function<void()> AendernAutom;
+    // Drops the target path of an earlier copy and shows the current path
+    // as the source of a copy.
+    std::function<void()> AnzeigenAktDaten;
 };
 
 // ---- machine page and its sub-pages ----
@@ -150,6 +171,7 @@ struct SeitenHooks {
     FrsMenuHooks FrsMenu;
     TeachInHooks TeachIn;
     WerkzHooks Werkz;
+    KopierenHooks Kopieren;
     MaschineHooks Maschine;
     NutzenHooks Nutzen;
     SpezialHooks Spezial;
