@@ -5,6 +5,8 @@
 #include "pages/edit/Container_Daten.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
+#include "model/ClassWkz.h"
 
 using namespace MenuTest;
 
@@ -42,6 +44,48 @@ TEST_F(Einbau, PanelZeroOfThePathPanel)
     pfad->DatenAnzeigen(true);
     EXPECT_EQ(seite->ButVorschub->Caption(), QStringLiteral("140 %"));
     EXPECT_EQ(seite->CPfad, pfad);
+}
+
+TEST_F(Einbau, PictureInBothLanguages)
+{
+    MitProjektdatei();
+    auto* seite = ModContCls::ContDaten;
+    ASSERT_TRUE(seite);
+    auto& w = *ModContCls::ClsWkz[1];
+    w.Radius = 1500;
+    w.VorgTiefe = 3000;
+    w.VorgAbstechen = 1000;
+    w.VorgSchlichtXY = 200;
+    w.VorgSchlichtZ = 100;
+    auto pfad = ModContCls::CPrj->AddPfad();
+    pfad->SetWkzNr(1);
+    pfad->PfadTyp = 1;
+    pfad->WkzFrsPos = 1;
+    pfad->mWkzTiefe = -1;                 // from the tool, italics
+    pfad->mWkzAbstechen = 1500;           // own
+    pfad->WkzEilTiefe = 2900;             // rapid depth and allowance use up the depth: yellow
+    pfad->mWkzSchlichtXY = 1500;          // at the tool radius: yellow
+    pfad->mWkzSchlichtZ = -1;
+    pfad->WkzVorschubProz = 120;
+    pfad->Tasche = 3;
+    ModContCls::CAktPfad = pfad;
+    ModContCls::ContBearb->setIndexBearbMenu(1);
+    ModContCls::ContPfadMenu->setIndexPfadMenu(0);
+    const QByteArray ordner = qgetenv("KAVEL_BILDER");
+    for (int32_t spr : {0, 1}) {
+        ModContCls::Cfg.Spr = spr;
+        ModEingabe::SpracheText();
+        ModContCls::ContBearb->SpracheEinstellen();
+        pfad->DatenAnzeigen(true);
+        EXPECT_EQ(seite->TextDatTiefe->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0));
+        EXPECT_TRUE(seite->TextDatTiefe->font().italic());
+        const QImage bild = ModContCls::ContBearb->grab().toImage();
+        ASSERT_FALSE(bild.isNull());
+        if (!ordner.isEmpty()) {
+            EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/PfadDaten_%1.png").arg(spr)));
+        }
+    }
+    ModContCls::Cfg.Spr = 0;
 }
 
 }
