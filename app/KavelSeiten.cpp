@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "model/ClassGruppe.h"
+#include "pages/tools/Container_Werkz.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
@@ -62,8 +63,15 @@ void SeitenErstellen()
     bearb->move(0, 0);
     bearb->Event_Opening();
     bearb->show();
-    // 4.-5. ContMens, ContGH: pages 8 and 9. 6.-8. ContWkz on page 4 with its
-    // sub-pages. 9. ContMasch on page 5.
+    // 4.-5. ContMens, ContGH: pages 8 and 9.
+    // 6. ContWkz: page 4 at 0, 0; 7.-8. its tool data and magazine pages
+    // (panels 0 and 1 of PageWkz) come with those pages.
+    auto* wkz = new Container_Werkz(k->PageMenu->widget(4));
+    ModContCls::ContWkz = wkz;
+    wkz->move(0, 0);
+    wkz->Event_Opening();
+    wkz->show();
+    // 9. ContMasch on page 5.
     // 10. ContFraesen: page 3, 11.-15. its side panels.
     // 16.-19. ContNutzen on page 2 with its sub-pages.
     // 20.-30. The edit sub-pages into PageBearb and PagePfad of ContBearb.
@@ -192,7 +200,10 @@ void TreiberInit()
 }
 
 void LtzListeAnzeigen() {}
-void SeitenZentrieren() {}
+void SeitenZentrieren()
+{
+    ModDiverses::ContPos(ModContCls::ContWkz);
+}
 void ZeichResized()
 {
     if (auto* z = ModContCls::ContZeich)
@@ -253,6 +264,8 @@ void MenusZumAnfang()
     PfadMenu(0);
     TextMenu(0);
     NutzenMenu(0);
+    // The loaded project brings its own tools: the list is rewritten.
+    Rufen(Hooks.Werkz.WkzListeAnzeigen);
     WkzMenu(0);
     MaschMenu(0);
 }

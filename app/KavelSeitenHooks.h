@@ -70,10 +70,31 @@ struct WerkzHooks {
     std::function<void(int32_t)> WkzAuswahl;
     std::function<void(int32_t)> IndexButWkzMenu;
     std::function<void()> SpracheEinstellen;
-    // Opens the tool page to take a tool over: switches the main menu to it
-    // (which resets the apply mode), then sets the apply mode `uebernehmen`
-    // (1 the current path), selects tool `wkzNr` and enables the apply button.
-    std::function<void(int32_t uebernehmen, int32_t wkzNr)> Oeffnen;
+    // Opens the tool page to have a tool applied: target code (1 path,
+    // 2 import colour, 3 fret board, 4 guitar neck, 5 text) and the target's
+    // present tool.
+    std::function<void(int32_t code, int32_t wkzNr)> WkzSeiteOeffnen;
+    // Rewrites the tool list (after a project load, an import, a machine change).
+    std::function<void()> WkzListeAnzeigen;
+    // The tool list's enabled state (the magazine page's measuring run).
+    std::function<void(bool)> ListWkzEnable;
+};
+
+// ---- targets of an applied tool ----
+// The pages a tool is applied to install these; an empty entry is skipped.
+struct WerkzZielHooks {
+    // Path data page: the path's tool number remembered when it opened the
+    // tool page.
+    std::function<int32_t()> DatenAltDat;
+    // Import page: its colour list, and a tool for its selected colour row.
+    std::function<void()> ImpFarbListeErstellen;
+    std::function<void(int32_t)> ImportWkzUebernehmen;
+    // Guitar-neck page: its tool (binds radius and side margin).
+    std::function<void(int32_t)> GHSetWkzNr;
+    // Text menu: recomputation after a text change.
+    std::function<void()> TextNeuBerechnen;
+    // Magazine page: its station lists and the tool list enabled.
+    std::function<void(bool)> WkzMagListenEnable;
 };
 
 // ---- copy-data page ----
@@ -171,6 +192,7 @@ struct SeitenHooks {
     FrsMenuHooks FrsMenu;
     TeachInHooks TeachIn;
     WerkzHooks Werkz;
+    WerkzZielHooks WerkzZiel;
     KopierenHooks Kopieren;
     MaschineHooks Maschine;
     NutzenHooks Nutzen;

@@ -149,6 +149,7 @@ bool ClassCncKavel::Init()
             continue;
         const double ende = MikroSek() + 2000000.0;
         bool fertig = false;
+        Warter warter;
         for (;;) {
             if (MikroSek() > ende) {
                 Protokoll(QStringLiteral("VerbInit TimeOut"));
@@ -159,7 +160,7 @@ bool ClassCncKavel::Init()
                 fertig = true;
                 break;
             }
-            WartePass(int32_t(std::clamp((ende - MikroSek()) / 1000.0 + 1.0, 1.0, 50.0)));
+            warter.Schlafen(ende + 1.0);
         }
         if (!fertig)
             continue;

@@ -63,7 +63,8 @@ inline constexpr const char* DevOrdnerVariable = "KAVEL_DEVDIR";
 // (a missing final "/" is added); otherwise the folder stays as it is.
 void DevOrdnerAusUmgebung();
 // True when a stored port name is a bare device name inside the device folder:
-// not empty, no "/" and no "..", so a machine file cannot name another path.
+// not empty, no "/", no "..", no NUL and no other control character, so a
+// machine file cannot name another path.
 bool PortNameGueltig(const QString& name);
 // The full path of a port name inside the device folder, or an empty text when
 // the name is not a valid device name.

@@ -199,6 +199,7 @@ Container_Daten::Container_Daten(QWidget* parent) : QWidget(parent)
     Hooks.Pfad.DatenButGruppeWahlCap = [this](const QString& name) { ButGruppeWahl->setCaption(name); };
     Hooks.Pfad.DatenButAendernEnable = [this](bool an) { ButAendern->setEnabled(an); };
     Hooks.Pfad.DatenSprache = [this] { SpracheEinstellen(); };
+    Hooks.WerkzZiel.DatenAltDat = [this] { return AltDat; };
 }
 
 Container_Daten::~Container_Daten()
@@ -214,6 +215,7 @@ Container_Daten::~Container_Daten()
     Hooks.Pfad.DatenButGruppeWahlCap = {};
     Hooks.Pfad.DatenButAendernEnable = {};
     Hooks.Pfad.DatenSprache = {};
+    Hooks.WerkzZiel.DatenAltDat = {};
 }
 
 void Container_Daten::Event_Opening()
@@ -538,7 +540,7 @@ void Container_Daten::CButWkzAuswahl_MouseUp()
     AltDat = p->WkzNr();
     // The tool page marks the tools in use at the switch; the chosen tool
     // comes back when its apply button is pressed.
-    Rufen(Hooks.Werkz.Oeffnen, 1, p->WkzNr());
+    Rufen(Hooks.Werkz.WkzSeiteOeffnen, 1, p->WkzNr());
 }
 
 void Container_Daten::CButNachBearb_MouseUp()

@@ -125,10 +125,12 @@ TEST_F(Menus, ToolButtonOpensTheToolPageForThePath)
 {
     mPfad->SetWkzNr(1);
     std::vector<std::pair<int32_t, int32_t>> geoeffnet;
-    Kavel::Seiten::Hooks.Werkz.Oeffnen = [&](int32_t modus, int32_t nr) { geoeffnet.emplace_back(modus, nr); };
+    Kavel::Seiten::Hooks.Werkz.WkzSeiteOeffnen = [&](int32_t modus, int32_t nr) { geoeffnet.emplace_back(modus, nr); };
     Klick(S().CButWkzAuswahl);
     EXPECT_EQ(geoeffnet, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}}));
     EXPECT_EQ(S().AltDat, 1);
+    ASSERT_TRUE(Kavel::Seiten::Hooks.WerkzZiel.DatenAltDat);
+    EXPECT_EQ(Kavel::Seiten::Hooks.WerkzZiel.DatenAltDat(), 1) << "the tool page reads the old tool number";
     EXPECT_TRUE(mMeldungen.empty()) << "the tool page reports the tool on apply";
 }
 

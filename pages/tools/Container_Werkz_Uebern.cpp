@@ -1,0 +1,108 @@
+// The tool table page: applying the chosen tool to the page that opened it.
+#include "pages/tools/Container_Werkz.h"
+
+#include "app/KavelSeiten.h"
+#include "app/KavelSeitenHooks.h"
+#include "app/ModContCls.h"
+#include "core/ClassStdButton.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "model/ClassWkz.h"
+#include "model/PrjSeiten.h"
+#include "text/ClassText.h"
+#include "view/ModZeich.h"
+
+using ModEingabe::Sprache;
+using namespace Kavel::Seiten;
+
+void Container_Werkz::WkzSeiteOeffnen(int32_t code, int32_t wkzNr)
+{
+    // Entering the tool page resets the code and disables the button; the
+    // opener's settings come after it.
+    HauptMenu(4);
+    if (auto prj = ModContCls::CPrj)
+        prj->WkzVerwendet();
+    Uebernehmen = code;
+    WkzAuswahl(std::max(0, wkzNr));
+    ButUebernehmen->setEnabled(true);
+}
+
+void Container_Werkz::CButUebernehmen_MouseUp()
+{
+    if (mLaeuft)
+        return;
+    WkzUebernehmen();
+}
+
+void Container_Werkz::WkzUebernehmen()
+{
+    const auto wahl = ModContCls::CWkzWahl;
+    const auto prj = ModContCls::CPrj;
+    if (!wahl)
+        return;
+    const int32_t n = wahl->WkzNr;
+    const auto& ziel = Hooks.WerkzZiel;
+    switch (Uebernehmen) {
+    case 1:
+        if (auto pfad = ModContCls::CAktPfad) {
+            const int32_t alt = ziel.DatenAltDat ? ziel.DatenAltDat() : pfad->WkzNr();
+            pfad->SetWkzNr(n);
+            pfad->ImpFarbNr = -1;
+            pfad->BerechneFrsBahn();
+            pfad->DatenAnzeigen(true);
+            Rufen(Hooks.Kopieren.Aendern, 0, alt, pfad->WkzNr());
+            if (prj && prj->ImportFormat >= 1)
+                Rufen(ziel.ImpFarbListeErstellen);
+            HauptMenu(1);
+            ButUebernehmen->setEnabled(true);
+            ModDiverses::ZeichFkt = 19;
+            if (prj)
+                prj->Refresh();
+        }
+        break;
+    case 2:
+        Rufen(ziel.ImportWkzUebernehmen, n);
+        HauptMenu(1);
+        ButUebernehmen->setEnabled(true);
+        ModDiverses::ZeichFkt = 26;
+        break;
+    case 3:
+        Rufen(ModClass::PrjSeiten.MensSetWkzNr, n);
+        Rufen(ModClass::PrjSeiten.MensDatenAnzeigen);
+        HauptMenu(8);
+        ModZeich::Anzeigen();
+        break;
+    case 4:
+        if (wahl->WkzTyp() != 3) {
+            ModDiverses::Msg(Sprache(QStringLiteral("Gitarrenhals kann nur mit Radius-Fräser bearbeitet werden !"),
+                                     QStringLiteral("Guitar neck can only be machined with a radius cutter !")),
+                             QString(), ModDiverses::MsgOK);
+        } else {
+            Rufen(ziel.GHSetWkzNr, n);
+            Rufen(ModClass::PrjSeiten.GHDatenAnzeigen, false);
+            HauptMenu(9);
+            ModZeich::Anzeigen();
+        }
+        break;
+    case 5:
+        if (auto text = ModContCls::CAktText) {
+            text->SetWkzNr(n);
+            HauptMenu(1);
+            TextMenu(1);
+            if (prj)
+                prj->TextGruppeNeu(*text);
+            Rufen(Hooks.Bearb.TextSortieren);
+            Rufen(ziel.TextNeuBerechnen);
+            ModDiverses::ZeichFkt = 35;
+        }
+        break;
+    default:
+        break;
+    }
+    // The closing steps follow every case.
+    if (prj)
+        prj->WkzBereichErmitteln();
+    ModDiverses::PrjGeandert = true;
+}
