@@ -543,27 +543,34 @@ void Container_Daten::CButWkzAuswahl_MouseUp()
     Rufen(Hooks.Werkz.WkzSeiteOeffnen, 1, p->WkzNr());
 }
 
-void Container_Daten::CButNachBearb_MouseUp()
+void Container_Daten::VorgabeMenu(int32_t ClassPfad::*wert, int32_t ModClass::ClassWkz::*vorg,
+                                  const QString& vorsatz, const QStringList& texte, int32_t zeile)
 {
     auto p = AktPfad();
     if (!p)
         return;
     ModDiverses::PopupMenu m;
     ButAendern->setEnabled(false);
-    AltDat = p->mWkzNachBearb;
-    const auto& txt = ModEingabe::TxtNachBearb;
-    m.Add(Sprache(QStringLiteral("Wkz.: "), QStringLiteral("Tool :")) + txt.value(p->CWkz->VorgNachBearb), -1);
-    for (int32_t i = 0; i < 5; ++i)
-        m.Add(txt.value(i), i);
+    // Reported as stored on both sides: -1 while the path follows its tool.
+    AltDat = (*p).*wert;
+    m.Add(vorsatz + texte.value((*p->CWkz).*vorg), -1);
+    for (int32_t i = 0; i < texte.size(); ++i)
+        m.Add(texte.value(i), i);
     for (auto& e : m.Eintraege)
-        e.Haken = e.Tag == p->mWkzNachBearb;
+        e.Haken = e.Tag == (*p).*wert;
     const auto* wahl = ModDiverses::PopupZeigen(m);
     if (!wahl || !wahl->Tag)
         return;
-    p->mWkzNachBearb = *wahl->Tag;
+    (*p).*wert = *wahl->Tag;
     p->DatenAnzeigen(true);
     ModDiverses::PrjGeandert = true;
-    Aendern(11, AltDat, p->mWkzNachBearb);
+    Aendern(zeile, AltDat, (*p).*wert);
+}
+
+void Container_Daten::CButNachBearb_MouseUp()
+{
+    VorgabeMenu(&ClassPfad::mWkzNachBearb, &ModClass::ClassWkz::VorgNachBearb,
+                Sprache(QStringLiteral("Wkz.: "), QStringLiteral("Tool :")), ModEingabe::TxtNachBearb, 11);
 }
 
 void Container_Daten::CButVorschub_MouseUp()
@@ -589,26 +596,9 @@ void Container_Daten::CButVorschub_MouseUp()
 
 void Container_Daten::CButGanzSchlichtXY_MouseUp()
 {
-    auto p = AktPfad();
-    if (!p)
-        return;
-    ModDiverses::PopupMenu m;
-    ButAendern->setEnabled(false);
-    // Reported as stored, like every other row: -1 while the path follows its tool.
-    AltDat = p->mWkzGanzSchlichtXY;
-    const auto& txt = ModEingabe::TxtGanzSchlichtXY;
-    m.Add(QStringLiteral("Wkz.: ") + txt.value(p->CWkz->VorgGanzSchlichtXY), -1);
-    m.Add(txt.value(0), 0);
-    m.Add(txt.value(1), 1);
-    for (auto& e : m.Eintraege)
-        e.Haken = e.Tag == p->mWkzGanzSchlichtXY;
-    const auto* wahl = ModDiverses::PopupZeigen(m);
-    if (!wahl || !wahl->Tag)
-        return;
-    p->SetWkzGanzSchlichtXY(*wahl->Tag);
-    ModDiverses::PrjGeandert = true;
-    p->DatenAnzeigen(true);
-    Aendern(12, AltDat, p->mWkzGanzSchlichtXY);
+    // "Wkz.: " in both languages.
+    VorgabeMenu(&ClassPfad::mWkzGanzSchlichtXY, &ModClass::ClassWkz::VorgGanzSchlichtXY, QStringLiteral("Wkz.: "),
+                ModEingabe::TxtGanzSchlichtXY, 12);
 }
 
 void Container_Daten::CButTascheAuswahl_MouseUp()

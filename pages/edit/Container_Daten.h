@@ -7,6 +7,7 @@
 // the path display list; edits are reported through the copy-data hooks.
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -22,6 +23,7 @@ namespace ModClass {
 class ClassPfad;
 class ClassStdButton;
 class ClassStdIcon;
+class ClassWkz;
 struct PfadAnzeige;
 }
 
@@ -112,5 +114,9 @@ private:
     std::shared_ptr<ModClass::ClassPfad> AktPfad() const;
     void Aendern(int32_t zeile, int32_t alt, int32_t neu);
     void FokusWeg();
+    // A menu of a value that may follow the tool: first the tool's choice
+    // (-1), then the texts with their indexes; the stored value is checked.
+    void VorgabeMenu(int32_t ModClass::ClassPfad::*wert, int32_t ModClass::ClassWkz::*vorg, const QString& vorsatz,
+                     const QStringList& texte, int32_t zeile);
     std::array<QLineEdit*, 5> Felder() const;
 };
