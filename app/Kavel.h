@@ -174,8 +174,5 @@ struct CodeToken {
 };
 // Splits a finding's navigation code into its menu and object tokens.
 void FehlerCodeZerlegen(const QString& code, std::vector<CodeToken>& menu, std::vector<CodeToken>& objekt);
-// The project file puts itself at the top of the recent-projects list and
-// becomes the current project; the settings are marked changed.
-void LtzDateiEinsort(QString& pfad, QString& name);
 
 }

@@ -13,6 +13,7 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "pages/edit/Container_Daten.h"
+#include "pages/file/Container_Datei.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -49,6 +50,11 @@ void SeitenErstellen()
     // 14. The page containers in the order of the embedding table, each
     // stored in its entry before it is embedded, at its own size.
     // 1. ContDatei: page 0 at 0, 0.
+    auto* datei = new Container_Datei(k->PageMenu->widget(0));
+    ModContCls::ContDatei = datei;
+    datei->move(0, 0);
+    datei->Event_Opening();
+    datei->show();
     // 2. ContZeich: page 1 at 128, 0, beside the edit page.
     auto* zeich = new Container_Zeich(k->PageMenu->widget(1));
     ModContCls::ContZeich = zeich;
@@ -125,9 +131,11 @@ void AnsichtenErstellen()
                           &ModContCls::CZFN, &ModContCls::CZFTI, &ModContCls::CZGHQ, &ModContCls::CZGHN,
                           &ModContCls::CZMR})
         *ansicht = std::make_shared<ModClass::ClassZeich>();
-    // Each view draws on its page's canvas; only the edit page's exists yet.
+    // Each view draws on its page's canvas.
     if (auto* z = ModContCls::ContZeich)
         ModContCls::CZB->Canvas = z->CanvZeich;
+    if (auto* d = ModContCls::ContDatei)
+        ModContCls::CZV->Canvas = d->CanvVorschau;
 }
 
 void MenuKnoepfeVerstecken()
@@ -199,9 +207,15 @@ void TreiberInit()
     }
 }
 
-void LtzListeAnzeigen() {}
+void LtzListeAnzeigen()
+{
+    if (auto* d = ModContCls::ContDatei)
+        d->LtzListeAnzeigen();
+}
+
 void SeitenZentrieren()
 {
+    ModDiverses::ContPos(ModContCls::ContDatei);
     ModDiverses::ContPos(ModContCls::ContWkz);
 }
 void ZeichResized()
@@ -274,7 +288,11 @@ void ZeichAnzeigen()
     if (ModClass::PrjSeiten.ZeichAnzeigen)
         ModClass::PrjSeiten.ZeichAnzeigen();
 }
-void LtzListeFokus() {}
+void LtzListeFokus()
+{
+    if (auto* d = ModContCls::ContDatei)
+        d->LtzListeFokus();
+}
 
 int32_t LastPfad()
 {

@@ -171,6 +171,8 @@ struct PfadHooks {
     std::function<void(bool)> KonturButAendernEnable;
     // Contour page: marks its icon and sets the tool mode.
     std::function<void(int32_t)> IndexButKontur;
+    // Contour page: shows its values again (after the file page's settings).
+    std::function<void()> KonturDatenAnzeigen;
     // Graphic editor: its marked icon (-1 none).
     std::function<void(int32_t)> IndexButGrafik;
     // Milling-order page: makes its selected tool range current.

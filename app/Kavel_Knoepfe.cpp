@@ -9,6 +9,7 @@
 #include "core/ClassStdButton.h"
 #include "core/ModEingabe.h"
 #include "model/ClassPfad.h"
+#include "pages/file/ModDatei.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,7 +29,7 @@ void Kavel::PageMenu_PanelChanged(int index)
         if (LtzDateiIdx >= 1) {
             QString pfad = AktPath();
             QString name = AktName();
-            LtzDateiEinsort(pfad, name);
+            ModDatei::LtzEinsort(pfad, name);
             LtzDateiIdx = 0;
             Seiten::LtzListeAnzeigen();
         }

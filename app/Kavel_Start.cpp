@@ -16,6 +16,7 @@
 #include "machine/ModMaschine.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
+#include "pages/file/ModDatei.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -329,27 +330,10 @@ void Kavel::KommandozeileAuswerten(QString t)
         QString ordner = f.left(f.size() - name.size());
         ModContCls::Protokoll(ordner);
         ModContCls::Protokoll(name);
-        LtzDateiEinsort(ordner, name);
+        ModDatei::LtzEinsort(ordner, name);
         Seiten::LtzListeAnzeigen();
     }
     ModContCls::Protokoll(QStringLiteral("---"));
-}
-
-void LtzDateiEinsort(QString& pfad, QString& name)
-{
-    using namespace ModDiverses;
-    if (name.isEmpty())
-        return;
-    pfad = PathDriveEntfernen(pfad);
-    const qsizetype punkt = name.indexOf(u'.');
-    if (punkt >= 0)
-        name = name.left(punkt);
-    while (LtzDatei.size() > 30)
-        LtzDatei.pop_back();
-    std::erase_if(LtzDatei, [&](const LtzZeile& z) { return z.Pfad == pfad && z.Name == name; });
-    LtzDatei.insert(LtzDatei.begin(), LtzZeile{pfad, name});
-    LtzDateiIdx = 0;
-    CfgGeandert = true;
 }
 
 }

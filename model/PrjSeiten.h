@@ -19,6 +19,7 @@ class ClassPfad;
 
 struct PrjSeitenHooks {
     // ---- nesting page ----
+    std::function<void()> NutzInit;            // sets the page up for the project
     std::function<void()> NutzDictErstellen;   // puts "Nutz_Anf" .. "Nutz_End"
     std::function<void()> NutzDictAuslesen;
     std::function<void()> NutzLoeschen;        // one copy of the project size

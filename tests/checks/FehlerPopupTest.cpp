@@ -31,6 +31,9 @@ TEST_F(FehlerPopup, ButtonPopupAndChoiceOfAFinding)
 {
     Kavel::Kavel& k = Starten();
     k.show();
+    // A listed project: the file page keeps the project when the menu leaves it.
+    ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("teil")}};
+    ModDiverses::LtzDateiIdx = 0;
     ModEingabe::TxtAchse = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
     auto prj = ModContCls::CPrj;
     ASSERT_TRUE(prj);

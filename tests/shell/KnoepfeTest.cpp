@@ -210,6 +210,9 @@ TEST_F(KnoepfeTest, BrowserArrowsAndNumberFollowThePathDisplay)
 TEST_F(KnoepfeTest, BrowserMovesThroughThePathsAndOpensThePageOfANewGroup)
 {
     Kavel::Kavel& k = Starten();
+    // A listed project: the file page keeps the project when the menu leaves it.
+    ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("teil")}};
+    ModDiverses::LtzDateiIdx = 0;
     auto prj = ModContCls::CPrj;
     ASSERT_TRUE(prj);
     // Paths 0 and 1 in group 0, path 2 a fret-board path of group 1.
@@ -248,6 +251,8 @@ TEST_F(KnoepfeTest, BrowserMovesThroughThePathsAndOpensThePageOfANewGroup)
 TEST_F(KnoepfeTest, ErrorFindingSelectsGroupAndPathInRange)
 {
     Kavel::Kavel& k = Starten();
+    ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("teil")}};
+    ModDiverses::LtzDateiIdx = 0;
     auto prj = ModContCls::CPrj;
     prj->ClsPfad.clear();
     auto g1 = prj->AddGruppe();

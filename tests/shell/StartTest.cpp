@@ -56,8 +56,9 @@ TEST_F(StartTest, FirstStartCreatesFoldersSettingsAndMachineFiles)
     ASSERT_TRUE(ModContCls::CPrj);
     EXPECT_TRUE(ModContCls::CAktText);
     ASSERT_TRUE(ModContCls::CAktGrp);
-    // The set-up's group and path are its own, not the new project's.
-    EXPECT_NE(ModContCls::CAktGrp, ModContCls::CPrj->ClsGrp.front());
+    // Without a listed project the file page puts an empty project in place,
+    // whose first group is the current group.
+    EXPECT_EQ(ModContCls::CAktGrp, ModContCls::CPrj->ClsGrp.front());
     EXPECT_TRUE(ModContCls::CDimZeich);
     EXPECT_TRUE(ModContCls::CZ);
     EXPECT_TRUE(ModContCls::CZB);

@@ -1,0 +1,199 @@
+// The project commands of the file page: open, new, save as, delete, remove
+// from the list and clear the list.
+#include "pages/file/Container_Datei.h"
+
+#include "app/KavelSeitenHooks.h"
+#include "app/ModContCls.h"
+#include "core/DateiDialog.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "model/ClassGruppe.h"
+#include "model/ClassPrj.h"
+#include "model/PrjSeiten.h"
+#include "view/ModZeich.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+using ModEingabe::Sprache;
+
+namespace {
+
+const QString TypKavel = QStringLiteral("Kavel-Projekt");
+
+// Folder (ending "/") and file name of a chosen path.
+void Zerlegen(const QString& pfad, QString& ordner, QString& name)
+{
+    const qsizetype schnitt = pfad.lastIndexOf(u'/') + 1;
+    ordner = pfad.left(schnitt);
+    name = pfad.mid(schnitt);
+}
+
+QString Jetzt()
+{
+    return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+}
+
+ModDiverses::DateiDialog SpeichernDialog(const QString& titel, const QString& vorschlag)
+{
+    ModDiverses::DateiDialog d;
+    d.Art = ModDiverses::enDateiDialog::Speichern;
+    d.Titel = titel;
+    d.StartOrdner = ModDiverses::AktPath();
+    d.VorschlagName = vorschlag;
+    d.TypName = TypKavel;
+    d.Endungen = {QStringLiteral("Kavel")};
+    return d;
+}
+
+void GeaendertesSpeichern()
+{
+    if (ModContCls::CPrj)
+        ModDiverses::PrjSpeichern(false);
+}
+
+}
+
+void Container_Datei::CButPrjLaden_MouseUp()
+{
+    using namespace ModDiverses;
+    GeaendertesSpeichern();
+    DateiDialog d;
+    d.Art = enDateiDialog::Oeffnen;
+    d.Titel = QStringLiteral("Öffne Kavel-Projekt");
+    d.StartOrdner = AktPath().isEmpty() ? AppPrjPath : AktPath();
+    d.TypName = TypKavel;
+    d.Endungen = {QStringLiteral("Kavel"), QStringLiteral("KV5")};
+    d.Mehrere = true;
+    for (const QString& pfad : DateiDialogZeigen(d)) {
+        QString ordner;
+        QString name;
+        Zerlegen(pfad, ordner, name);
+        // Leading blanks of the name are dropped.
+        while (name.startsWith(u' '))
+            name.remove(0, 1);
+        DateiEinsort(ordner, name);
+        CfgGeandert = true;
+    }
+    // Cancelled or not, the top row is loaded. The load replaces the project
+    // object; a file that cannot be read leaves the project in memory and its
+    // row, so nothing is ever saved under another project's name.
+    if (!LtzDatei.empty())
+        LtzDateiIdx = 0;
+    PrjLaden();
+    LtzListeAnzeigen();
+    ModZeich::AnzeigenVorschau();
+}
+
+void Container_Datei::CButPrjNeu_MouseUp()
+{
+    using namespace ModDiverses;
+    GeaendertesSpeichern();
+    const QStringList wahl =
+        DateiDialogZeigen(SpeichernDialog(QStringLiteral("Speichern Neues (Leeres) Kavel-Projekt"), QStringLiteral("Neu")));
+    if (wahl.isEmpty())
+        return;
+    QString ordner;
+    QString name;
+    Zerlegen(wahl.first(), ordner, name);
+    DateiEinsort(ordner, name);
+    CfgGeandert = true;
+
+    auto prj = std::make_shared<ModClass::ClassPrj>();
+    ModContCls::CPrj = prj;
+    prj->DatumErstellt = Jetzt();
+    prj->PerforBreite = ModContCls::Cfg.PBr;
+    if (auto g = ModContCls::CAktGrp)
+        g->GrpName = name;
+    Kavel::Seiten::Rufen(ModClass::PrjSeiten.NutzInit);
+    Kavel::Seiten::Rufen(ModClass::PrjSeiten.NutzLoeschen);
+
+    PrjSpeichern(true);
+    PrjLaden();
+    LtzListeAnzeigen();
+    ModZeich::AnzeigenVorschau();
+    TitelSetzen(AktDateiName());
+}
+
+void Container_Datei::CButPrjSpeichern_MouseUp()
+{
+    using namespace ModDiverses;
+    GeaendertesSpeichern();
+    const QStringList wahl = DateiDialogZeigen(SpeichernDialog(QStringLiteral("Speichern Kavel-Projekt"), AktName()));
+    if (wahl.isEmpty())
+        return;
+    const QString alt = AktDateiName();
+    QString ordner;
+    QString name;
+    Zerlegen(wahl.first(), ordner, name);
+    DateiEinsort(ordner, name);
+
+    const auto prj = ModContCls::CPrj;
+    if (prj && AktDateiName().compare(alt, Qt::CaseInsensitive) != 0) {
+        prj->DatumErstellt = Jetzt();
+        if (!prj->ClsGrp.empty())
+            prj->ClsGrp.front()->GrpName = name;
+        prj->WkzBereichErmitteln();
+    }
+    PrjSpeichern(true);
+    // The project in memory is now the new file's: a later load that fails
+    // falls back to this row, not to the file it came from.
+    if (QFileInfo::exists(NameMitDrive(AktDateiName())))
+        PrjGeladenName = AktDateiName();
+    TitelSetzen(AktDateiName());
+    CfgGeandert = true;
+}
+
+void Container_Datei::CButPrjLoeschen_MouseUp()
+{
+    using namespace ModDiverses;
+    const int32_t idx = LtzDateiIdx;
+    if (idx < 0 || size_t(idx) >= LtzDatei.size())
+        return;
+    const QString datei = NameMitDrive(AktDateiName());
+    if (!Msg(datei + KeyStrCR + ModEingabe::TxtWirklichLoeschen, QString(), MsgLoeschen))
+        return;
+    // A file that is already gone only leaves the list; one that cannot be
+    // removed keeps its row.
+    const QFileInfo info(datei);
+    if ((info.exists() || info.isSymLink()) && !QFile::remove(datei)) {
+        Msg(Sprache(QStringLiteral("Datei konnte nicht gelöscht werden:"), QStringLiteral("File could not be deleted:"))
+                + KeyStrCR + datei,
+            QString(), MsgOK);
+        return;
+    }
+    CfgGeandert = true;
+    LtzDatei.erase(LtzDatei.begin() + idx);
+    LtzDateiIdx = LtzDatei.empty() ? -1 : 0;
+    if (!LtzDatei.empty()) {
+        PrjLaden();
+        ModZeich::AnzeigenVorschau();
+    }
+    LtzListeAnzeigen();
+}
+
+void Container_Datei::CButPrjEntfernen_MouseUp()
+{
+    using namespace ModDiverses;
+    const int32_t idx = LtzDateiIdx;
+    if (idx >= 0 && size_t(idx) < LtzDatei.size())
+        LtzDatei.erase(LtzDatei.begin() + idx);
+    CfgGeandert = true;
+    LtzDateiIdx = LtzDatei.empty() ? -1 : 0;
+    if (!LtzDatei.empty())
+        PrjLaden();
+    ModZeich::AnzeigenVorschau();
+    LtzListeAnzeigen();
+}
+
+void Container_Datei::CButPrjListeLeeren_MouseUp()
+{
+    using namespace ModDiverses;
+    LtzDatei.clear();
+    LtzDateiIdx = -1;
+    LtzListeAnzeigen();
+    ModZeich::AnzeigenVorschau();
+    CfgGeandert = true;
+}

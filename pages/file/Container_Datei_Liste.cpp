@@ -1,0 +1,161 @@
+// The recent-projects list: entering a project, the buttons that depend on
+// the list, the width of its first column, click, double click, drop and the
+// focus rule.
+#include "pages/file/Container_Datei.h"
+
+#include "app/Container_Menu.h"
+#include "app/KavelSeiten.h"
+#include "app/KavelSeitenHooks.h"
+#include "app/ModContCls.h"
+#include "core/CfgSeiten.h"
+#include "core/ClassStdButton.h"
+#include "core/ModDiverses.h"
+#include "model/ClassPrj.h"
+#include "pages/file/LtzListe.h"
+#include "pages/file/ModDatei.h"
+#include "view/ModZeich.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <algorithm>
+
+void Container_Datei::DateiEinsort(QString& pfad, QString& name)
+{
+    if (name.isEmpty()) {
+        EintraegeVorhanden();
+        return;
+    }
+    ModDatei::LtzEinsort(pfad, name);
+    LtzListeAnzeigen();
+}
+
+void Container_Datei::EintraegeVorhanden()
+{
+    const bool an = !ModDiverses::LtzDatei.empty();
+    if (!an) {
+        // No file backs the project any more: an empty one takes its place.
+        ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+        TitelSetzen(QStringLiteral("Kein Projekt geladen"));
+    }
+    if (auto* m = ModContCls::ContMenu)
+        for (size_t i : {1, 2, 4})
+            m->ButMenu[i]->setEnabled(an);
+    for (auto* but : {&ButPrjLoeschen, &ButPrjSpeichern, &ButPrjEntfernen, &ButPrjListeLeeren})
+        (*but)->setEnabled(an);
+}
+
+void Container_Datei::LtzListeAnzeigen()
+{
+    // A new model state lays the header out afresh: the first column gets
+    // its stored width again.
+    mBreiteSetzen = true;
+    mLtzModell->Neuladen();
+    mBreiteSetzen = false;
+    setCol1Width(ModDiverses::SekDatei.Col1Width);
+    AuswahlZeigen();
+    EintraegeVorhanden();
+}
+
+void Container_Datei::AuswahlZeigen()
+{
+    QItemSelectionModel* auswahl = ListLtzDatei->selectionModel();
+    const int32_t idx = ModDiverses::LtzDateiIdx;
+    if (idx < 0 || idx >= mLtzModell->rowCount()) {
+        auswahl->clear();
+        return;
+    }
+    const QModelIndex i = mLtzModell->index(idx, 0);
+    auswahl->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListLtzDatei->scrollTo(i);
+}
+
+void Container_Datei::LtzListeFokus()
+{
+    AuswahlZeigen();
+    // The list never keeps the focus: receiving it saves what changed.
+    ListLtzDatei_FocusReceived();
+}
+
+int32_t Container_Datei::Col1Width()
+{
+    // The list reports the width as it was set until the user drags it.
+    const int pixel = ListLtzDatei->horizontalHeader()->sectionSize(0);
+    int32_t n = pixel == mCol1Pixel ? mCol1Prozent : int32_t(int64_t(pixel) * 100 / ListLtzDatei->SpaltenRaum());
+    n = std::clamp(n, 25, 75);
+    setCol1Width(n);
+    return n;
+}
+
+void Container_Datei::setCol1Width(int32_t n)
+{
+    const int raum = ListLtzDatei->SpaltenRaum();
+    auto pixel = [raum](int64_t prozent) { return int(std::clamp<int64_t>(raum * prozent / 100, 0, 100000)); };
+    mBreiteSetzen = true;
+    QHeaderView* kopf = ListLtzDatei->horizontalHeader();
+    kopf->resizeSection(0, pixel(n));
+    kopf->resizeSection(1, pixel(101 - int64_t(n)));
+    mBreiteSetzen = false;
+    mCol1Prozent = n;
+    mCol1Pixel = kopf->sectionSize(0);
+    ModDiverses::SekDatei.Col1Width = n;
+}
+
+void Container_Datei::ListLtzDatei_CellPressed(int zeile)
+{
+    if (zeile < 0 || size_t(zeile) >= ModDiverses::LtzDatei.size())
+        return;
+    ModDiverses::LtzDateiIdx = zeile;
+    Augenblick(true);
+    ModDiverses::PrjLaden();
+    // A file that cannot be read leaves the project in memory with its row.
+    AuswahlZeigen();
+    ModZeich::AnzeigenVorschau();
+    ModDiverses::CfgGeandert = true;
+    Augenblick(false);
+}
+
+void Container_Datei::ListLtzDatei_DoublePressed()
+{
+    Augenblick(true);
+    ModDiverses::PrjLaden();
+    AuswahlZeigen();
+    ModZeich::AnzeigenVorschau();
+    Augenblick(false);
+    Kavel::Seiten::HauptMenu(1);
+    ModDiverses::IdxBearbPan(0);
+    Kavel::Seiten::BearbMenu(0);
+}
+
+void Container_Datei::ListLtzDatei_FocusReceived()
+{
+    if (QWidget* f = QApplication::focusWidget())
+        f->clearFocus();
+    ModDiverses::AllesSpeichern(false);
+}
+
+void Container_Datei::ListLtzDatei_DropObject(const QMimeData& daten)
+{
+    ModDiverses::AllesSpeichern(false);
+    const std::vector<ModDatei::DropDatei> dateien = ModDatei::DropDateien(daten);
+    if (dateien.empty())
+        return;
+    for (const ModDatei::DropDatei& d : dateien) {
+        if (d.Art == QStringLiteral("DXF") || d.Art == QStringLiteral("PLT") || d.Art == QStringLiteral("KV4")) {
+            Kavel::Seiten::Rufen(ModDatei::Import.DateiImportieren, d.Pfad);
+        } else if (d.Art == QStringLiteral("KAVEL") || d.Art == QStringLiteral("KV5")) {
+            const QFileInfo info(d.Pfad);
+            QString ordner = info.absolutePath();
+            if (!ordner.endsWith(u'/'))
+                ordner += u'/';
+            QString name = info.fileName();
+            DateiEinsort(ordner, name);
+            ModDiverses::PrjLaden();
+            AuswahlZeigen();
+        }
+    }
+    ModZeich::AnzeigenVorschau();
+    ModDiverses::CfgGeandert = true;
+    ModDiverses::AllesSpeichern(false);
+}

@@ -1,0 +1,146 @@
+#include "pages/file/LtzListe.h"
+
+#include "core/HilfeDrop.h"
+#include "core/ModDiverses.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace ModDatei {
+
+namespace {
+
+// Files and text are taken; the help drag is not (the list has no help).
+bool Annehmbar(const QMimeData* d)
+{
+    return d && !ModDiverses::IstHilfeDrag(d) && (d->hasUrls() || d->hasText());
+}
+
+}
+
+LtzModell::LtzModell(QObject* parent) : QAbstractTableModel(parent)
+{
+    mKopf = {QStringLiteral("Pfad"), QStringLiteral("Name")};
+}
+
+int LtzModell::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : mZeilen;
+}
+
+int LtzModell::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant LtzModell::data(const QModelIndex& index, int role) const
+{
+    // The list may have changed since the last refresh; a row that is gone
+    // shows nothing until the next one.
+    const auto& liste = ModDiverses::LtzDatei;
+    if (role != Qt::DisplayRole || !index.isValid() || size_t(index.row()) >= liste.size())
+        return {};
+    const auto& z = liste[size_t(index.row())];
+    return index.column() == 0 ? z.Pfad : z.Name;
+}
+
+QVariant LtzModell::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 1)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return mKopf[size_t(section)];
+}
+
+void LtzModell::Neuladen()
+{
+    beginResetModel();
+    mZeilen = int(ModDiverses::LtzDatei.size());
+    endResetModel();
+}
+
+void LtzModell::KopfSetzen(int spalte, const QString& text)
+{
+    if (spalte < 0 || spalte > 1)
+        return;
+    mKopf[size_t(spalte)] = text;
+    emit headerDataChanged(Qt::Horizontal, spalte, spalte);
+}
+
+LtzTabelle::LtzTabelle(QWidget* parent) : QTableView(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setShowGrid(true);
+    setWordWrap(false);
+    setDragEnabled(false);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setMinimumSectionSize(20);
+    QHeaderView* kopf = horizontalHeader();
+    kopf->setSectionsClickable(false);
+    kopf->setSectionsMovable(false);
+    kopf->setSortIndicatorShown(false);
+    kopf->setStretchLastSection(false);
+    kopf->setSectionResizeMode(QHeaderView::Interactive);
+    kopf->setHighlightSections(false);
+    kopf->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: rgb(224, 224, 224);"
+                                       " border: 0px; border-right: 1px solid rgb(160, 160, 160);"
+                                       " border-bottom: 1px solid rgb(160, 160, 160); padding-left: 3px; }"));
+}
+
+int LtzTabelle::SpaltenRaum() const
+{
+    // The vertical scroll bar is always there; the width does not depend on
+    // whether the table has been laid out yet.
+    return std::max(width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width(), 1);
+}
+
+void LtzTabelle::mousePressEvent(QMouseEvent* e)
+{
+    if (FokusErhalten)
+        FokusErhalten();
+    QTableView::mousePressEvent(e);
+}
+
+void LtzTabelle::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (Annehmbar(e->mimeData()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void LtzTabelle::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (Annehmbar(e->mimeData()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void LtzTabelle::dropEvent(QDropEvent* e)
+{
+    const QMimeData* d = e->mimeData();
+    if (!Annehmbar(d)) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    if (Drop)
+        Drop(*d);
+}
+
+}

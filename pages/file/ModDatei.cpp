@@ -1,0 +1,80 @@
+#include "pages/file/ModDatei.h"
+
+#include "core/HilfeDrop.h"
+#include "core/ModDiverses.h"
+
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+namespace ModDatei {
+
+namespace {
+
+const QString KavelOrdner = QStringLiteral("/Kavel/");
+
+bool Gleich(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A local file of the drop, or an empty path for anything else.
+QString LokalerPfad(const QUrl& url)
+{
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}
+
+QString LtzOrdner(const QString& pfad)
+{
+    const qsizetype i = pfad.indexOf(KavelOrdner, 0, Qt::CaseInsensitive);
+    if (i > 0 && Gleich(pfad.left(i), ModDiverses::AppDrive))
+        return pfad.mid(i);
+    return pfad;
+}
+
+void LtzEinsort(QString& pfad, QString& name)
+{
+    using namespace ModDiverses;
+    if (name.isEmpty())
+        return;
+    pfad = LtzOrdner(pfad);
+    const qsizetype punkt = name.indexOf(u'.');
+    if (punkt >= 0)
+        name = name.left(punkt);
+    while (LtzDatei.size() > LtzMaxVorEinsort)
+        LtzDatei.pop_back();
+    CfgGeandert = true;
+    for (auto it = LtzDatei.begin(); it != LtzDatei.end(); ++it)
+        if (Gleich(it->Pfad, pfad) && Gleich(it->Name, name)) {
+            LtzDatei.erase(it);
+            break;
+        }
+    LtzDatei.insert(LtzDatei.begin(), LtzZeile{pfad, name});
+    LtzDateiIdx = 0;
+}
+
+std::vector<DropDatei> DropDateien(const QMimeData& daten)
+{
+    std::vector<DropDatei> l;
+    if (ModDiverses::IstHilfeDrag(&daten))
+        return l;
+    QList<QUrl> urls = daten.urls();
+    if (urls.isEmpty() && daten.hasText()) {
+        // Text of "file://" lines, as some desktops give a drop.
+        QString text = daten.text();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        for (const QString& zeile : text.split(u'\n', Qt::SkipEmptyParts))
+            urls << QUrl(zeile.trimmed());
+    }
+    for (const QUrl& url : urls) {
+        const QString pfad = LokalerPfad(url);
+        if (pfad.isEmpty())
+            break;
+        l.push_back({QFileInfo(pfad).suffix().toUpper(), pfad});
+    }
+    return l;
+}
+
+}

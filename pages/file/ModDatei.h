@@ -1,0 +1,48 @@
+#pragma once
+// The file page's work that needs no page: entering a project into the
+// recent-projects list (ModDiverses::LtzDatei), reading the files of a drop,
+// and the entries through which the drawing import serves the page.
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QMimeData;
+
+namespace ModDatei {
+
+// The most rows the list keeps before an entry adds one more.
+inline constexpr size_t LtzMaxVorEinsort = 30;
+
+// The folder as the list stores it: a folder whose text before its first
+// "/Kavel/" is the drive folder (ModDiverses::AppDrive, letter case not
+// counted) is kept from that "/Kavel/" on; any other folder stays.
+QString LtzOrdner(const QString& pfad);
+
+// Enters a project into the recent list as the current row. An empty name
+// changes nothing. Otherwise the folder is made drive-relative, the name is
+// cut at its first ".", the list is cut to 30 rows, a row with the same folder
+// and name (letter case not counted) is taken out, the new row goes to the
+// top and is selected, and the settings are marked changed. On return the
+// arguments hold the stored forms.
+void LtzEinsort(QString& pfad, QString& name);
+
+// A file of a drop: its kind (the last suffix, upper case) and its path.
+struct DropDatei {
+    QString Art;
+    QString Pfad;
+};
+// The local files of a drop, in order, up to the first entry that is no
+// local file. Help drags carry none.
+std::vector<DropDatei> DropDateien(const QMimeData& daten);
+
+// What the drawing import does for the page; installed by the import, empty
+// until then (the command is skipped).
+struct ImportHooks {
+    // The import button: choose drawings and import them.
+    std::function<void()> Importieren;
+    // One drawing file (DXF, PLT or KV4) dropped on the recent list.
+    std::function<void(const QString& datei)> DateiImportieren;
+};
+inline ImportHooks Import;
+
+}

@@ -1,0 +1,313 @@
+// The project commands with answered dialogs: open, new, save as, delete,
+// remove and clear.
+#include "file/DateiUmgebung.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace DateiTest {
+
+using ModDiverses::LtzDatei;
+using ModDiverses::LtzDateiIdx;
+
+class Befehle : public DateiFixture {
+protected:
+    void SetUp() override
+    {
+        DateiFixture::SetUp();
+        Seite();
+        for (int i = 0; i < 4; ++i)
+            PrjDateiSchreiben(Datei(i), 100000 + 1000 * i);
+    }
+
+    // Project files p0 .. p3 of widths 100, 101, 102 and 103 mm.
+    QString Datei(int i) const { return PrjOrdner() + QStringLiteral("p%1.Kavel").arg(i); }
+
+    void Liste(std::initializer_list<int> dateien, int32_t auswahl)
+    {
+        LtzDatei.clear();
+        for (int i : dateien)
+            LtzDatei.push_back({PrjOrdner(), QStringLiteral("p%1").arg(i)});
+        LtzDateiIdx = auswahl;
+        ModDiverses::PrjLaden();
+        ModContCls::ContDatei->LtzListeAnzeigen();
+    }
+
+    // The project as the file holds it.
+    std::shared_ptr<ModClass::ClassPrj> Gelesen(const QString& datei)
+    {
+        const auto alt = ModContCls::CPrj;
+        ModDiverses::FilePrj.clear();
+        EXPECT_EQ(ModDiverses::DictDateiLaden(ModDiverses::FilePrj, datei, QStringLiteral("Projekt")),
+                  ModDiverses::enDateiStatus::Geladen)
+            << datei.toStdString();
+        auto p = std::make_shared<ModClass::ClassPrj>();
+        ModContCls::CPrj = p;
+        p->DictAuslesen();
+        ModContCls::CPrj = alt;
+        return p;
+    }
+};
+
+TEST_F(Befehle, OpenEntersEveryChosenFileAndLoadsTheLast)
+{
+    Container_Datei& s = Seite();
+    Liste({0}, 0);
+    mAntworten.push_back({Datei(1), Datei(2), PrjOrdner() + QStringLiteral("  p3.Kavel")});
+    s.CButPrjLaden_MouseUp();
+
+    ASSERT_EQ(mDialoge.size(), 1u);
+    const ModDiverses::DateiDialog& d = mDialoge.front();
+    EXPECT_EQ(d.Art, ModDiverses::enDateiDialog::Oeffnen);
+    EXPECT_EQ(d.Titel, QStringLiteral("Öffne Kavel-Projekt"));
+    EXPECT_EQ(ModDiverses::DateiDialogFilter(d), QStringLiteral("Kavel-Projekt (*.Kavel *.KV5)"));
+    EXPECT_TRUE(d.Mehrere);
+    EXPECT_EQ(d.StartOrdner, PrjOrdner());
+
+    EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|p3", PrjOrdner() + "|p2", PrjOrdner() + "|p1",
+                                     PrjOrdner() + "|p0"}));
+    EXPECT_EQ(LtzDateiIdx, 0);
+    EXPECT_EQ(GezeigteZeile(s), 0);
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 103000);
+}
+
+TEST_F(Befehle, OpenCancelledLoadsTheTopRow)
+{
+    Container_Datei& s = Seite();
+    Liste({0, 1, 2, 3}, 3);
+    ASSERT_EQ(ModContCls::CPrj->GroesseX(), 103000);
+    s.CButPrjLaden_MouseUp();
+    EXPECT_EQ(LtzDateiIdx, 0);
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 100000);
+    EXPECT_EQ(Zeilen().size(), 4);
+}
+
+TEST_F(Befehle, OpenOfAnOlderTextProjectGivesItTheProjectExtension)
+{
+    Container_Datei& s = Seite();
+    Liste({0}, 0);
+    const QString alt = PrjOrdner() + QStringLiteral("alt.KV5");
+    PrjDateiSchreiben(alt, 55000);
+    mAntworten.push_back({alt});
+    s.CButPrjLaden_MouseUp();
+    EXPECT_EQ(Zeilen().first(), PrjOrdner() + QStringLiteral("|alt"));
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 55000);
+    EXPECT_TRUE(QFileInfo::exists(PrjOrdner() + QStringLiteral("alt.Kavel")));
+}
+
+TEST_F(Befehle, NewWritesAnEmptyProjectAtOnce)
+{
+    Container_Datei& s = Seite();
+    Liste({0}, 0);
+    ModContCls::Cfg.PBr = 5;
+    QStringList rufe;
+    ModClass::PrjSeiten.NutzInit = [&] { rufe << QStringLiteral("Init"); };
+    ModClass::PrjSeiten.NutzLoeschen = [&] { rufe << QStringLiteral("Loeschen"); };
+    // The project in memory was changed: it is saved before the dialog.
+    ModContCls::CPrj->SetGroesseX(150000);
+    ModDiverses::PrjGeandert = true;
+    mAntworten.push_back({PrjOrdner() + QStringLiteral("Neu.Kavel")});
+    s.CButPrjNeu_MouseUp();
+
+    ASSERT_EQ(mDialoge.size(), 1u);
+    const ModDiverses::DateiDialog& d = mDialoge.front();
+    EXPECT_EQ(d.Art, ModDiverses::enDateiDialog::Speichern);
+    EXPECT_EQ(d.Titel, QStringLiteral("Speichern Neues (Leeres) Kavel-Projekt"));
+    EXPECT_EQ(d.VorschlagName, QStringLiteral("Neu"));
+    EXPECT_EQ(d.StartOrdner, PrjOrdner());
+    EXPECT_EQ(ModDiverses::DateiDialogFilter(d), QStringLiteral("Kavel-Projekt (*.Kavel)"));
+
+    EXPECT_EQ(Gelesen(Datei(0))->GroesseX(), 150000);
+    EXPECT_EQ(rufe, (QStringList{"Init", "Loeschen"}));
+    EXPECT_EQ(Zeilen().first(), PrjOrdner() + QStringLiteral("|Neu"));
+    const auto neu = Gelesen(PrjOrdner() + QStringLiteral("Neu.Kavel"));
+    EXPECT_EQ(neu->LastPfad(), -1);
+    EXPECT_EQ(neu->ClsGrp.front()->GrpName, QStringLiteral("Neu"));
+    EXPECT_EQ(neu->PerforBreite, 5);
+    EXPECT_FALSE(neu->DatumErstellt.isEmpty());
+    // Read back and current; the title is the file name alone.
+    EXPECT_EQ(ModContCls::CPrj->ClsGrp.front()->GrpName, QStringLiteral("Neu"));
+    EXPECT_EQ(mFenster->windowTitle(), PrjOrdner() + QStringLiteral("Neu.Kavel"));
+}
+
+TEST_F(Befehle, NewOrSaveAsWithTheExtensionTypedGivesTheSameRow)
+{
+    Container_Datei& s = Seite();
+    Liste({0}, 0);
+    mAntworten.push_back({PrjOrdner() + QStringLiteral("Lampe.alt.Kavel")});
+    s.CButPrjNeu_MouseUp();
+    EXPECT_EQ(Zeilen().first(), PrjOrdner() + QStringLiteral("|Lampe"));
+    EXPECT_TRUE(QFileInfo::exists(PrjOrdner() + QStringLiteral("Lampe.Kavel")));
+    mAntworten.push_back({PrjOrdner() + QStringLiteral("Tisch.Kavel")});
+    s.CButPrjSpeichern_MouseUp();
+    EXPECT_EQ(Zeilen().first(), PrjOrdner() + QStringLiteral("|Tisch"));
+    EXPECT_TRUE(QFileInfo::exists(PrjOrdner() + QStringLiteral("Tisch.Kavel")));
+}
+
+TEST_F(Befehle, NewOrSaveAsCancelledChangesNothing)
+{
+    Container_Datei& s = Seite();
+    Liste({0, 1}, 0);
+    const auto prj = ModContCls::CPrj;
+    const QStringList vorher = Zeilen();
+    s.CButPrjNeu_MouseUp();
+    s.CButPrjSpeichern_MouseUp();
+    EXPECT_EQ(mDialoge.size(), 2u);
+    EXPECT_EQ(Zeilen(), vorher);
+    EXPECT_EQ(ModContCls::CPrj, prj);
+    EXPECT_EQ(QDir(PrjOrdner()).entryList(QDir::Files).size(), 4);
+}
+
+TEST_F(Befehle, SaveAsToANewNameKeepsTheOldFile)
+{
+    Container_Datei& s = Seite();
+    Liste({0, 1}, 0);
+    ModContCls::CPrj->ClsGrp.front()->GrpName = QStringLiteral("Alt");
+    ModContCls::CPrj->SetGroesseX(140000);
+    ModDiverses::PrjGeandert = true;
+    mAntworten.push_back({PrjOrdner() + QStringLiteral("kopie.Kavel")});
+    s.CButPrjSpeichern_MouseUp();
+
+    ASSERT_EQ(mDialoge.size(), 1u);
+    EXPECT_EQ(mDialoge.front().Titel, QStringLiteral("Speichern Kavel-Projekt"));
+    EXPECT_EQ(mDialoge.front().VorschlagName, QStringLiteral("p0"));
+    EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|kopie", PrjOrdner() + "|p0", PrjOrdner() + "|p1"}));
+    // The old file holds the state that the first save wrote.
+    const auto alt = Gelesen(Datei(0));
+    EXPECT_EQ(alt->GroesseX(), 140000);
+    EXPECT_EQ(alt->ClsGrp.front()->GrpName, QStringLiteral("Alt"));
+    const auto kopie = Gelesen(PrjOrdner() + QStringLiteral("kopie.Kavel"));
+    EXPECT_EQ(kopie->GroesseX(), 140000);
+    EXPECT_EQ(kopie->ClsGrp.front()->GrpName, QStringLiteral("kopie"));
+    EXPECT_NE(kopie->DatumErstellt, alt->DatumErstellt);
+    EXPECT_EQ(mFenster->windowTitle(), PrjOrdner() + QStringLiteral("kopie.Kavel"));
+
+    // A later click on a row whose file is gone falls back to the copy's row,
+    // never to the file the copy came from.
+    LtzDatei.push_back({PrjOrdner(), QStringLiteral("fehlt")});
+    s.LtzListeAnzeigen();
+    s.ListLtzDatei_CellPressed(3);
+    EXPECT_EQ(ModDiverses::AktDateiName(), PrjOrdner() + QStringLiteral("kopie.Kavel"));
+}
+
+TEST_F(Befehle, SaveAsToItsOwnFileKeepsDateAndGroupName)
+{
+    Container_Datei& s = Seite();
+    Liste({0}, 0);
+    ModContCls::CPrj->DatumErstellt = QStringLiteral("1.1.20");
+    ModContCls::CPrj->ClsGrp.front()->GrpName = QStringLiteral("Gruppe");
+    mAntworten.push_back({Datei(0)});
+    s.CButPrjSpeichern_MouseUp();
+    const auto p = Gelesen(Datei(0));
+    EXPECT_EQ(p->DatumErstellt, QStringLiteral("1.1.20"));
+    EXPECT_EQ(p->ClsGrp.front()->GrpName, QStringLiteral("Gruppe"));
+    EXPECT_EQ(Zeilen(), QStringList{PrjOrdner() + QStringLiteral("|p0")});
+}
+
+TEST_F(Befehle, DeleteAsksAndRemovesFileAndRow)
+{
+    Container_Datei& s = Seite();
+    Liste({0, 1, 2}, 1);
+    QStringList knoepfe;
+    bool loeschen = false;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.windowTitle() + u'|' + box.text();
+        knoepfe.clear();
+        for (auto* b : box.buttons())
+            knoepfe << b->text();
+        return box.buttons().value(loeschen ? 0 : 1);
+    };
+    s.CButPrjLoeschen_MouseUp();
+    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_EQ(mMeldungen.first(), QStringLiteral("ACHTUNG !|") + Datei(1) + QStringLiteral("\n wirklich LÖSCHEN ???"));
+    EXPECT_EQ(knoepfe, (QStringList{"LÖSCHEN", "ABBRECHEN"}));
+    EXPECT_TRUE(QFileInfo::exists(Datei(1)));
+    EXPECT_EQ(Zeilen().size(), 3);
+
+    loeschen = true;
+    s.CButPrjLoeschen_MouseUp();
+    EXPECT_FALSE(QFileInfo::exists(Datei(1)));
+    EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|p0", PrjOrdner() + "|p2"}));
+    EXPECT_EQ(LtzDateiIdx, 0);
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 100000);
+}
+
+TEST_F(Befehle, DeletingTheOnlyRowLeavesAnEmptyProject)
+{
+    Container_Datei& s = Seite();
+    Liste({2}, 0);
+    s.CButPrjLoeschen_MouseUp();
+    EXPECT_FALSE(QFileInfo::exists(Datei(2)));
+    EXPECT_TRUE(LtzDatei.empty());
+    EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kein Projekt geladen"));
+    for (auto* but : {&s.ButPrjLoeschen, &s.ButPrjSpeichern, &s.ButPrjEntfernen, &s.ButPrjListeLeeren})
+        EXPECT_FALSE((*but)->Enabled());
+    for (size_t i : {1, 2, 4})
+        EXPECT_FALSE(ModContCls::ContMenu->ButMenu[i]->Enabled()) << i;
+}
+
+TEST_F(Befehle, ADeleteThatFailsKeepsTheRowAndSaysSo)
+{
+    Container_Datei& s = Seite();
+    // The project's name is taken by a folder with content: it cannot go.
+    const QString ordner = PrjOrdner() + QStringLiteral("fest.Kavel");
+    ASSERT_TRUE(QDir().mkpath(ordner + QStringLiteral("/inhalt")));
+    LtzDatei = {{PrjOrdner(), "fest"}, {PrjOrdner(), "p0"}};
+    LtzDateiIdx = 0;
+    s.LtzListeAnzeigen();
+    s.CButPrjLoeschen_MouseUp();
+    ASSERT_EQ(mMeldungen.size(), 2);
+    EXPECT_TRUE(mMeldungen[1].startsWith(QStringLiteral("Datei konnte nicht gelöscht werden:")));
+    EXPECT_EQ(Zeilen().size(), 2);
+    EXPECT_EQ(LtzDateiIdx, 0);
+    EXPECT_TRUE(QFileInfo(ordner).isDir());
+
+    // A file that is already gone only leaves the list.
+    LtzDatei = {{PrjOrdner(), "weg"}, {PrjOrdner(), "p0"}};
+    s.CButPrjLoeschen_MouseUp();
+    EXPECT_EQ(Zeilen(), QStringList{PrjOrdner() + QStringLiteral("|p0")});
+}
+
+TEST_F(Befehle, RemoveAndClearLeaveTheFiles)
+{
+    Container_Datei& s = Seite();
+    Liste({0, 1, 2}, 1);
+    ModDiverses::CfgGeandert = false;
+    s.CButPrjEntfernen_MouseUp();
+    EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|p0", PrjOrdner() + "|p2"}));
+    EXPECT_EQ(LtzDateiIdx, 0);
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 100000);
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+
+    s.CButPrjListeLeeren_MouseUp();
+    EXPECT_TRUE(LtzDatei.empty());
+    EXPECT_EQ(LtzDateiIdx, -1);
+    EXPECT_EQ(ModContCls::CPrj->LastPfad(), -1);
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 100000) << "the empty project of the constructor";
+    EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kein Projekt geladen"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(QFileInfo::exists(Datei(i))) << i;
+    EXPECT_EQ(s.ListLtzDatei->model()->rowCount(), 0);
+}
+
+TEST_F(Befehle, CommandsRunFromTheirButtons)
+{
+    Container_Datei& s = Seite();
+    Liste({0, 1}, 0);
+    Klick(s.CButPrjEntfernen);
+    EXPECT_EQ(Zeilen(), QStringList{PrjOrdner() + QStringLiteral("|p1")});
+    Klick(s.CButPrjLaden);
+    Klick(s.CButPrjNeu);
+    Klick(s.CButPrjSpeichern);
+    ASSERT_EQ(mDialoge.size(), 3u);
+    EXPECT_EQ(mDialoge[0].Titel, QStringLiteral("Öffne Kavel-Projekt"));
+    EXPECT_EQ(mDialoge[1].Titel, QStringLiteral("Speichern Neues (Leeres) Kavel-Projekt"));
+    EXPECT_EQ(mDialoge[2].Titel, QStringLiteral("Speichern Kavel-Projekt"));
+    Klick(s.CButPrjListeLeeren);
+    EXPECT_TRUE(LtzDatei.empty());
+    // Disabled buttons take no presses.
+    Klick(s.CButPrjSpeichern);
+    EXPECT_EQ(mDialoge.size(), 3u);
+}
+
+}

@@ -1,0 +1,296 @@
+// The import settings and the description: shown from the settings, edited
+// through focus changes and keys, start corner, direction, target folder.
+#include "file/DateiUmgebung.h"
+
+#include "core/ClassStdIcon.h"
+
+namespace DateiTest {
+
+class Felder : public DateiFixture {
+protected:
+    void SetUp() override
+    {
+        DateiFixture::SetUp();
+        Grundwerte();
+    }
+
+    // Margin 5 mm, catch radius 0.1 mm, resolution 0.05 mm, shown, unmarked.
+    void Grundwerte()
+    {
+        auto& cfg = ModContCls::Cfg;
+        cfg.MRa = 5000;
+        cfg.FRa = 100;
+        cfg.IAl = 50;
+        Seite().DatenAnzeigen();
+        ModDiverses::CfgGeandert = false;
+    }
+};
+
+TEST_F(Felder, ShowsTheSettingsWithoutMarkingThem)
+{
+    struct Fall {
+        int32_t rand, fang, aufl, ecke, richtung;
+        QString textRand, textFang, textAufl;
+        int gewaehlt;
+    };
+    const Fall faelle[] = {
+        {5000, 100, 50, 0, 0, "5.00", ".10", ".05", 0},
+        {-5000, 200, 500, 7, 1, "-5.00", ".20", ".50", 7},
+        {12340, 10, 10, 6, 0, "12.34", ".01", ".01", 6},
+        {0, 100, 50, 12, 1, ".00", ".10", ".05", 0}, // no button for 12: corner 0
+    };
+    Container_Datei& s = Seite();
+    ModDiverses::ImportPfad = QStringLiteral("/imp/");
+    ModDiverses::ImpPrjPfad = QStringLiteral("/Kavel/PRJ/");
+    for (const Fall& f : faelle) {
+        auto& cfg = ModContCls::Cfg;
+        cfg.MRa = f.rand;
+        cfg.FRa = f.fang;
+        cfg.IAl = f.aufl;
+        cfg.SPo = f.ecke;
+        cfg.VRi = f.richtung;
+        s.DatenAnzeigen();
+        EXPECT_EQ(s.TextCfgMatRand->text(), f.textRand);
+        EXPECT_EQ(s.TextCfgFangRadius->text(), f.textFang);
+        EXPECT_EQ(s.TextCfgImpAufl->text(), f.textAufl);
+        EXPECT_EQ(s.TextImpPfad->text(), QStringLiteral("/imp/"));
+        EXPECT_EQ(s.TextImpPrjPfad->text(), QStringLiteral("/Kavel/PRJ/"));
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(s.OptStartPos[size_t(i)]->isChecked(), i == f.gewaehlt) << i;
+        EXPECT_EQ(cfg.SPo, f.ecke) << "showing stores nothing";
+        EXPECT_EQ(s.IcoVorgRichtung[0]->Mark(), f.richtung == 0 ? 1 : 0);
+        EXPECT_EQ(s.IcoVorgRichtung[1]->Mark(), f.richtung == 1 ? 1 : 0);
+        EXPECT_FALSE(ModDiverses::CfgGeandert);
+    }
+}
+
+TEST_F(Felder, EntryIsLimitedStoredAndShownOnFocusLoss)
+{
+    struct Fall {
+        const char* was;
+        int feld; // 0 margin, 1 catch radius, 2 resolution
+        QString eingabe;
+        int32_t wert;
+        QString gezeigt;
+        bool geaendert;
+    };
+    const Fall faelle[] = {
+        {"catch radius above its limit", 1, "0.3", 200, ".20", true},
+        {"catch radius below its limit", 1, "0", 10, ".01", true},
+        {"resolution above its limit", 2, "0.6", 500, ".50", true},
+        {"resolution below its limit", 2, "0", 10, ".01", true},
+        {"margin without limits, minus is relative", 0, "-7.5", -2500, "-2.50", true},
+        {"margin far below zero", 0, "-100", -95000, "-95.00", true},
+        {"the stored value again: nothing stored", 1, "0.10", 100, "0.10", false},
+        {"no number: nothing stored", 0, "abc", 5000, "abc", false},
+    };
+    Container_Datei& s = Seite();
+    QLineEdit* feld[] = {s.TextCfgMatRand, s.TextCfgFangRadius, s.TextCfgImpAufl};
+    int32_t CfgStruct::*wert[] = {&CfgStruct::MRa, &CfgStruct::FRa, &CfgStruct::IAl};
+    for (const Fall& f : faelle) {
+        Grundwerte();
+        const auto& cfg = ModContCls::Cfg;
+        if (!Fokus(feld[f.feld]))
+            GTEST_SKIP() << "the platform gives no keyboard focus here";
+        EXPECT_TRUE(ModDiverses::KeyFokus) << f.was;
+        feld[f.feld]->setText(f.eingabe);
+        feld[f.feld]->clearFocus();
+        EXPECT_FALSE(ModDiverses::KeyFokus) << f.was;
+        EXPECT_EQ(cfg.*wert[f.feld], f.wert) << f.was;
+        EXPECT_EQ(feld[f.feld]->text(), f.gezeigt) << f.was;
+        EXPECT_EQ(bool(ModDiverses::CfgGeandert), f.geaendert) << f.was;
+    }
+}
+
+TEST_F(Felder, PlusStartsARelativeEntryAndReturnMovesOn)
+{
+    Container_Datei& s = Seite();
+    if (!Fokus(s.TextCfgMatRand))
+        GTEST_SKIP() << "the platform gives no keyboard focus here";
+    Taste(Qt::Key_Plus, QStringLiteral("+"));
+    EXPECT_EQ(s.TextCfgMatRand->text(), QStringLiteral("+"));
+    EXPECT_EQ(s.TextCfgMatRand->cursorPosition(), 1);
+    Tippen(QStringLiteral("1"));
+    Taste(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(QApplication::focusWidget(), s.TextCfgFangRadius);
+    EXPECT_EQ(ModContCls::Cfg.MRa, 6000);
+    EXPECT_EQ(s.TextCfgMatRand->text(), QStringLiteral("6.00"));
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+
+    // Minus ten from 5.00 mm gives -5.00 mm.
+    ModContCls::Cfg.MRa = 5000;
+    s.DatenAnzeigen();
+    ASSERT_TRUE(Fokus(s.TextCfgMatRand));
+    Taste(Qt::Key_Minus, QStringLiteral("-"));
+    Tippen(QStringLiteral("10"));
+    s.TextCfgMatRand->clearFocus();
+    EXPECT_EQ(ModContCls::Cfg.MRa, -5000);
+}
+
+TEST_F(Felder, CursorKeysMoveBetweenTheFieldsInACircle)
+{
+    Container_Datei& s = Seite();
+    struct Fall {
+        QLineEdit* von;
+        int taste;
+        QString text;
+        QLineEdit* nach;
+    };
+    const Fall faelle[] = {
+        {s.TextCfgMatRand, Qt::Key_Down, QString(QChar(31)), s.TextCfgFangRadius},
+        {s.TextCfgFangRadius, Qt::Key_Down, QString(QChar(31)), s.TextCfgImpAufl},
+        {s.TextCfgImpAufl, Qt::Key_Down, QString(QChar(31)), s.TextCfgMatRand},
+        {s.TextCfgImpAufl, Qt::Key_Return, QStringLiteral("\r"), s.TextCfgMatRand},
+        {s.TextCfgMatRand, Qt::Key_Up, QString(QChar(30)), s.TextCfgImpAufl},
+        {s.TextCfgImpAufl, Qt::Key_Up, QString(QChar(30)), s.TextCfgFangRadius},
+        {s.TextCfgFangRadius, Qt::Key_Up, QString(QChar(30)), s.TextCfgMatRand},
+    };
+    for (const Fall& f : faelle) {
+        if (!Fokus(f.von))
+            GTEST_SKIP() << "the platform gives no keyboard focus here";
+        Taste(f.taste, f.text);
+        EXPECT_EQ(QApplication::focusWidget(), f.nach) << f.von->objectName().toStdString();
+    }
+}
+
+TEST_F(Felder, EscapeLeavesTheFieldAndShowsTheValuesAgain)
+{
+    Container_Datei& s = Seite();
+    if (!Fokus(s.TextCfgFangRadius))
+        GTEST_SKIP() << "the platform gives no keyboard focus here";
+    Tippen(QStringLiteral("x"));
+    Taste(Qt::Key_Escape, QString(QChar(27)));
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_FALSE(ModDiverses::KeyFokus);
+    EXPECT_EQ(s.TextCfgFangRadius->text(), QStringLiteral(".10"));
+    EXPECT_EQ(ModContCls::Cfg.FRa, 100);
+}
+
+TEST_F(Felder, TabIsTypedIntoTheValueFieldsOnly)
+{
+    Container_Datei& s = Seite();
+    if (!Fokus(s.TextCfgImpAufl))
+        GTEST_SKIP() << "the platform gives no keyboard focus here";
+    s.TextCfgImpAufl->clear();
+    Taste(Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(QApplication::focusWidget(), s.TextCfgImpAufl);
+    EXPECT_EQ(s.TextCfgImpAufl->text(), QStringLiteral("\t"));
+    EXPECT_TRUE(s.TextBeschreibung->tabChangesFocus());
+}
+
+TEST_F(Felder, StartCornerIsStoredOnlyWhenTheUserChoosesIt)
+{
+    Container_Datei& s = Seite();
+    QRadioButton* oben_links = s.OptStartPos[6];
+    if (!Fokus(oben_links))
+        GTEST_SKIP() << "the platform gives no keyboard focus here";
+    oben_links->click();
+    EXPECT_EQ(ModContCls::Cfg.SPo, 6);
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+    EXPECT_FALSE(s.OptStartPos[0]->isChecked());
+    oben_links->clearFocus();
+    EXPECT_FALSE(ModDiverses::KeyFokus);
+
+    // Shown from the settings: selected, nothing stored or marked.
+    ModDiverses::CfgGeandert = false;
+    ModContCls::Cfg.SPo = 3;
+    s.DatenAnzeigen();
+    EXPECT_TRUE(s.OptStartPos[3]->isChecked());
+    EXPECT_FALSE(ModDiverses::CfgGeandert);
+}
+
+TEST_F(Felder, DirectionIconsMarkAndStoreTheirIndex)
+{
+    Container_Datei& s = Seite();
+    Klick(s.CIcoVorgRichtung[1]);
+    EXPECT_EQ(s.IcoVorgRichtung[1]->Mark(), 1);
+    EXPECT_EQ(s.IcoVorgRichtung[0]->Mark(), 0);
+    EXPECT_EQ(ModContCls::Cfg.VRi, 1);
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+    s.setIndexButRichtung(2);
+    EXPECT_EQ(s.IcoVorgRichtung[0]->Mark(), 0);
+    EXPECT_EQ(s.IcoVorgRichtung[1]->Mark(), 0);
+}
+
+TEST_F(Felder, TargetFolderFromTheFolderDialog)
+{
+    Container_Datei& s = Seite();
+    ModDiverses::ImpPrjPfad = PrjOrdner();
+    mAntworten.push_back({mWurzel + QStringLiteral("/ziel")});
+    Klick(s.CButZielPfad);
+    ASSERT_EQ(mDialoge.size(), 1u);
+    EXPECT_EQ(mDialoge[0].Art, ModDiverses::enDateiDialog::Ordner);
+    EXPECT_EQ(mDialoge[0].Titel, QStringLiteral("Ziel-Pfad für importierte Dateien"));
+    EXPECT_EQ(mDialoge[0].StartOrdner, PrjOrdner());
+    EXPECT_EQ(ModDiverses::ImpPrjPfad, mWurzel + QStringLiteral("/ziel/"));
+    EXPECT_EQ(s.TextImpPrjPfad->text(), mWurzel + QStringLiteral("/ziel/"));
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+
+    // The same folder again still marks the settings; cancelling does not.
+    ModDiverses::CfgGeandert = false;
+    mAntworten.push_back({mWurzel + QStringLiteral("/ziel/")});
+    s.CButZielPfad_MouseUp();
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+    ModDiverses::CfgGeandert = false;
+    s.CButZielPfad_MouseUp();
+    EXPECT_FALSE(ModDiverses::CfgGeandert);
+    EXPECT_EQ(ModDiverses::ImpPrjPfad, mWurzel + QStringLiteral("/ziel/"));
+}
+
+TEST_F(Felder, ImportButtonRunsTheImportWhenThereIsOne)
+{
+    Container_Datei& s = Seite();
+    Klick(s.CButImportieren);
+    int laeufe = 0;
+    ModDatei::Import.Importieren = [&] { ++laeufe; };
+    Klick(s.CButImportieren);
+    EXPECT_EQ(laeufe, 1);
+    EXPECT_EQ(s.ButImportieren->Caption(), QStringLiteral("Import"));
+}
+
+TEST_F(Felder, DescriptionKeepsLineBreaksAsTilde)
+{
+    Container_Datei& s = Seite();
+    if (!Fokus(s.TextBeschreibung))
+        GTEST_SKIP() << "the platform gives no keyboard focus here";
+    ModDiverses::PrjGeandert = false;
+    Tippen(QStringLiteral("1"));
+    Taste(Qt::Key_Return, QStringLiteral("\r"));
+    Tippen(QStringLiteral("2"));
+    EXPECT_EQ(ModContCls::CPrj->Beschreibung, QStringLiteral("1~2"));
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+
+    // Escape leaves the area; filling it from the project marks nothing.
+    Taste(Qt::Key_Escape, QString(QChar(27)));
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    ModDiverses::PrjGeandert = false;
+    ModContCls::CPrj->Beschreibung = QStringLiteral("a~b~c");
+    ModContCls::CPrj->DatenAnzeigen();
+    EXPECT_EQ(s.TextBeschreibung->toPlainText(), QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(ModContCls::CPrj->Beschreibung, QStringLiteral("a~b~c"));
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+}
+
+TEST_F(Felder, TurningFlagFollowsTheHiddenCheckBoxWhileItHasTheFocus)
+{
+    Container_Datei& s = Seite();
+    ModContCls::Cfg.DrE = true;
+    s.ChkDrehenErlaubt->setChecked(true);
+    s.ChkDrehenErlaubt->setChecked(false);
+    EXPECT_TRUE(ModContCls::Cfg.DrE) << "set by the program: not stored";
+    s.ChkDrehenErlaubt->setChecked(true);
+    s.ChkDrehenErlaubt->show();
+    if (!Fokus(s.ChkDrehenErlaubt))
+        GTEST_SKIP() << "the platform gives no keyboard focus here";
+    s.ChkDrehenErlaubt->setChecked(false);
+    EXPECT_FALSE(ModContCls::Cfg.DrE);
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+    // The change takes the focus away: the next one is the program's again.
+    EXPECT_FALSE(ModDiverses::KeyFokus);
+    ModDiverses::CfgGeandert = false;
+    s.ChkDrehenErlaubt->setChecked(true);
+    EXPECT_FALSE(ModContCls::Cfg.DrE);
+    EXPECT_FALSE(ModDiverses::CfgGeandert);
+}
+
+}

@@ -1,0 +1,369 @@
+// The recent-projects list: entering projects, the buttons that follow it,
+// the first column's width, click, double click, drops and the focus rule.
+#include "file/DateiUmgebung.h"
+
+#include "app/Container_Bearb.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QUrl>
+
+namespace DateiTest {
+
+using ModDiverses::LtzDatei;
+using ModDiverses::LtzDateiIdx;
+
+class Liste : public DateiFixture {};
+
+TEST_F(Liste, EntryStoresFolderAndNameAndMovesTheRowToTheTop)
+{
+    struct Fall {
+        const char* was;
+        QStringList vorher;
+        QString pfad, name;
+        QStringList nachher;
+        QString pfadAus, nameAus;
+    };
+    const QStringList drei = {"/a/|eins", "/b/|zwei", "/c/|drei"};
+    const Fall faelle[] = {
+        {"new row on top", drei, "/d/", "vier", {"/d/|vier", "/a/|eins", "/b/|zwei", "/c/|drei"}, "/d/", "vier"},
+        {"extension cut at the first dot", {}, "/d/", "Lampe.alt.Kavel", {"/d/|Lampe"}, "/d/", "Lampe"},
+        {"drive folder dropped", {}, "/home/Kavel/PRJ/", "a", {"/Kavel/PRJ/|a"}, "/Kavel/PRJ/", "a"},
+        {"drive folder in other case", {}, "/HOME/Kavel/x/", "a", {"/Kavel/x/|a"}, "/Kavel/x/", "a"},
+        {"folder between drive and Kavel stays", {}, "/home/u/Kavel/x/", "a", {"/home/u/Kavel/x/|a"},
+         "/home/u/Kavel/x/", "a"},
+        {"drive-relative folder stays", {}, "/Kavel/x/", "a", {"/Kavel/x/|a"}, "/Kavel/x/", "a"},
+        {"same row in other case moves up with the new texts", drei, "/C/", "DREI.kavel",
+         {"/C/|DREI", "/a/|eins", "/b/|zwei"}, "/C/", "DREI"},
+        {"same name in another folder is another row", drei, "/x/", "eins",
+         {"/x/|eins", "/a/|eins", "/b/|zwei", "/c/|drei"}, "/x/", "eins"},
+    };
+    Container_Datei& s = Seite();
+    for (const Fall& f : faelle) {
+        LtzDatei.clear();
+        for (const QString& z : f.vorher)
+            LtzDatei.push_back({z.section(u'|', 0, 0), z.section(u'|', 1)});
+        LtzDateiIdx = LtzDatei.empty() ? -1 : int32_t(LtzDatei.size()) - 1;
+        ModDiverses::CfgGeandert = false;
+        QString pfad = f.pfad;
+        QString name = f.name;
+        s.DateiEinsort(pfad, name);
+        EXPECT_EQ(Zeilen(), f.nachher) << f.was;
+        EXPECT_EQ(pfad, f.pfadAus) << f.was;
+        EXPECT_EQ(name, f.nameAus) << f.was;
+        EXPECT_EQ(LtzDateiIdx, 0) << f.was;
+        EXPECT_TRUE(ModDiverses::CfgGeandert) << f.was;
+        // The control shows the rows and the selection.
+        ASSERT_EQ(s.ListLtzDatei->model()->rowCount(), int(f.nachher.size())) << f.was;
+        EXPECT_EQ(s.ListLtzDatei->model()->index(0, 1).data().toString(), f.nameAus) << f.was;
+        EXPECT_EQ(GezeigteZeile(s), 0) << f.was;
+    }
+}
+
+TEST_F(Liste, EntryKeepsAtMostThirtyOneRows)
+{
+    Container_Datei& s = Seite();
+    for (int i = 0; i < 30; ++i)
+        LtzDatei.push_back({QStringLiteral("/p/"), QStringLiteral("n%1").arg(i)});
+    QString pfad = QStringLiteral("/q/");
+    QString name = QStringLiteral("neu1");
+    s.DateiEinsort(pfad, name);
+    ASSERT_EQ(LtzDatei.size(), 31u);
+    EXPECT_EQ(LtzDatei.back().Name, QStringLiteral("n29"));
+    pfad = QStringLiteral("/q/");
+    name = QStringLiteral("neu2");
+    s.DateiEinsort(pfad, name);
+    ASSERT_EQ(LtzDatei.size(), 31u);
+    EXPECT_EQ(LtzDatei[0].Name, QStringLiteral("neu2"));
+    EXPECT_EQ(LtzDatei[1].Name, QStringLiteral("neu1"));
+    EXPECT_EQ(LtzDatei.back().Name, QStringLiteral("n28"));
+}
+
+TEST_F(Liste, EmptyNameOnlySetsTheButtons)
+{
+    Container_Datei& s = Seite();
+    LtzDatei = {{"/a/", "eins"}};
+    LtzDateiIdx = 0;
+    ModDiverses::CfgGeandert = false;
+    QString pfad = QStringLiteral("/b/");
+    QString name;
+    s.DateiEinsort(pfad, name);
+    EXPECT_EQ(Zeilen(), QStringList{"/a/|eins"});
+    EXPECT_EQ(pfad, QStringLiteral("/b/"));
+    EXPECT_FALSE(ModDiverses::CfgGeandert);
+    EXPECT_TRUE(s.ButPrjLoeschen->Enabled());
+}
+
+TEST_F(Liste, ButtonsFollowWhetherTheListHasRows)
+{
+    Container_Datei& s = Seite();
+    Container_Menu& m = *ModContCls::ContMenu;
+    m.setHauptMenuEnable(true);
+    QString pfad = PrjOrdner();
+    QString name = QStringLiteral("teil");
+    s.DateiEinsort(pfad, name);
+    for (auto* but : {&s.ButPrjLoeschen, &s.ButPrjSpeichern, &s.ButPrjEntfernen, &s.ButPrjListeLeeren})
+        EXPECT_TRUE((*but)->Enabled());
+    for (size_t i : {1, 2, 4})
+        EXPECT_TRUE(m.ButMenu[i]->Enabled()) << i;
+
+    const auto vorher = ModContCls::CPrj;
+    const std::array<size_t, 3> unabhaengig = {0, 3, 5};
+    std::array<bool, 3> andere{};
+    for (size_t i = 0; i < 3; ++i)
+        andere[i] = m.ButMenu[unabhaengig[i]]->Enabled();
+    LtzDatei.clear();
+    LtzDateiIdx = -1;
+    s.EintraegeVorhanden();
+    for (auto* but : {&s.ButPrjLoeschen, &s.ButPrjSpeichern, &s.ButPrjEntfernen, &s.ButPrjListeLeeren})
+        EXPECT_FALSE((*but)->Enabled());
+    for (size_t i : {1, 2, 4})
+        EXPECT_FALSE(m.ButMenu[i]->Enabled()) << i;
+    // File, milling and machine, open and new do not depend on the list.
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(m.ButMenu[unabhaengig[i]]->Enabled(), andere[i]) << unabhaengig[i];
+    EXPECT_TRUE(s.ButPrjLaden->Enabled());
+    EXPECT_TRUE(s.ButPrjNeu->Enabled());
+    // An empty project that no file backs.
+    ASSERT_TRUE(ModContCls::CPrj);
+    EXPECT_NE(ModContCls::CPrj, vorher);
+    EXPECT_EQ(ModContCls::CPrj->LastPfad(), -1);
+    EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kein Projekt geladen"));
+}
+
+TEST_F(Liste, FirstColumnWidthInPercent)
+{
+    Container_Datei& s = Seite();
+    QHeaderView* kopf = s.ListLtzDatei->horizontalHeader();
+    const int raum = s.ListLtzDatei->SpaltenRaum();
+    auto prozent = [&](int spalte) { return kopf->sectionSize(spalte) * 100.0 / raum; };
+
+    s.setCol1Width(50);
+    EXPECT_NEAR(prozent(0), 50, 1);
+    EXPECT_NEAR(prozent(1), 51, 1);
+    EXPECT_EQ(s.Col1Width(), 50) << "a width as set reads back unchanged";
+    EXPECT_EQ(s.Col1Width(), 50);
+
+    // The user drags the border: the writer's value follows, the next read
+    // brings it into 25..75 and applies it.
+    struct Fall {
+        int gezogen;
+        int32_t gelesen;
+    };
+    for (const Fall& f : {Fall{80, 75}, Fall{10, 25}, Fall{60, 60}}) {
+        kopf->resizeSection(0, raum * f.gezogen / 100 + 1);
+        EXPECT_EQ(ModDiverses::SekDatei.Col1Width, f.gezogen) << f.gezogen;
+        EXPECT_EQ(s.Col1Width(), f.gelesen) << f.gezogen;
+        EXPECT_NEAR(prozent(0), f.gelesen, 1) << f.gezogen;
+        EXPECT_NEAR(prozent(1), 101 - f.gelesen, 1) << f.gezogen;
+        EXPECT_EQ(ModDiverses::SekDatei.Col1Width, f.gelesen);
+    }
+
+    // A stored 0 from a settings file without the key is shown as it is.
+    ModDiverses::SekDatei.Col1Width = 0;
+    s.LtzListeAnzeigen();
+    EXPECT_EQ(kopf->sectionSize(0), 0);
+    EXPECT_EQ(s.Col1Width(), 25);
+}
+
+TEST_F(Liste, HeadingsAndSettingsSection)
+{
+    Container_Datei& s = Seite();
+    QAbstractItemModel* m = s.ListLtzDatei->model();
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Prj-Pfad"));
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    ModContCls::Cfg.Spr = 1;
+    s.SpracheEinstellen();
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Prj-Path"));
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+
+    // The rows and the dragged width reach the settings file.
+    QString pfad = QStringLiteral("/a/");
+    QString name = QStringLiteral("eins");
+    s.DateiEinsort(pfad, name);
+    s.ListLtzDatei->horizontalHeader()->resizeSection(0, s.ListLtzDatei->SpaltenRaum() * 9 / 10);
+    ModDiverses::CfgSpeichern(true);
+    const QStringList zeilen = DateiZeilen(Dat(QStringLiteral("Einstellungen.dat")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("D_CWi:75")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("DL_Anz:0")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("D0_LPf:/a/")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("D0_LPj:eins")));
+}
+
+// ---- click and double click ----
+
+class ListeMitDateien : public DateiFixture {
+protected:
+    void SetUp() override
+    {
+        DateiFixture::SetUp();
+        Seite();
+        PrjDateiSchreiben(PrjOrdner() + QStringLiteral("eins.Kavel"), 111000);
+        PrjDateiSchreiben(PrjOrdner() + QStringLiteral("zwei.Kavel"), 222000, QStringLiteral("Zeile 1~Zeile 2"));
+        LtzDatei = {{PrjOrdner(), "eins"}, {PrjOrdner(), "zwei"}, {PrjOrdner(), "fehlt"}};
+        LtzDateiIdx = 0;
+        ModDiverses::PrjLaden();
+        ModContCls::ContDatei->LtzListeAnzeigen();
+        ModContCls::ContMenu->setHauptMenuEnable(true);
+    }
+
+    QPoint ZeilenMitte(int zeile)
+    {
+        Container_Datei& s = *ModContCls::ContDatei;
+        return s.ListLtzDatei->visualRect(s.ListLtzDatei->model()->index(zeile, 1)).center();
+    }
+};
+
+TEST_F(ListeMitDateien, ClickLoadsTheRowAndShowsItsDescription)
+{
+    Container_Datei& s = Seite();
+    ASSERT_EQ(ModContCls::CPrj->GroesseX(), 111000);
+    ModDiverses::CfgGeandert = false;
+    Klick(s.ListLtzDatei->viewport(), ZeilenMitte(1));
+    EXPECT_EQ(LtzDateiIdx, 1);
+    EXPECT_EQ(GezeigteZeile(s), 1);
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 222000);
+    EXPECT_EQ(ModDiverses::AktDateiName(), PrjOrdner() + QStringLiteral("zwei.Kavel"));
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+    EXPECT_EQ(s.TextBeschreibung->toPlainText(), QStringLiteral("Zeile 1\nZeile 2"));
+    EXPECT_FALSE(ModDiverses::PrjGeandert) << "showing a description is no edit";
+    EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kavel  ") + PrjOrdner() + QStringLiteral("zwei.Kavel"));
+    // The wait label is gone again and the preview shows the project.
+    EXPECT_FALSE(s.LabAugenblick->isVisibleTo(&s));
+    EXPECT_TRUE(s.CanvVorschau->isVisibleTo(&s));
+    EXPECT_FALSE(s.CanvVorschau->backdrop().isNull());
+    // The list never keeps the focus.
+    EXPECT_NE(QApplication::focusWidget(), s.ListLtzDatei);
+}
+
+TEST_F(ListeMitDateien, ClickOnARowWhoseFileIsGoneKeepsTheProjectAndItsRow)
+{
+    Container_Datei& s = Seite();
+    const auto prj = ModContCls::CPrj;
+    Klick(s.ListLtzDatei->viewport(), ZeilenMitte(2));
+    EXPECT_EQ(ModContCls::CPrj, prj);
+    EXPECT_EQ(LtzDateiIdx, 0);
+    EXPECT_EQ(GezeigteZeile(s), 0);
+}
+
+TEST_F(ListeMitDateien, DoubleClickLoadsAndOpensTheEditPage)
+{
+    Container_Datei& s = Seite();
+    ModContCls::ContBearb->setIndexBearbMenu(2);
+    const QPoint p = ZeilenMitte(1);
+    Klick(s.ListLtzDatei->viewport(), p);
+    QMouseEvent doppel(QEvent::MouseButtonDblClick, QPointF(p), s.ListLtzDatei->viewport()->mapToGlobal(QPointF(p)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s.ListLtzDatei->viewport(), &doppel);
+    EXPECT_EQ(mFenster->PageMenu->currentIndex(), 1);
+    EXPECT_EQ(ModContCls::ContBearb->IndexBearbMenu(), 0);
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 222000);
+    // Leaving the file page entered the project again: it stands on top.
+    EXPECT_EQ(Zeilen().first(), PrjOrdner() + QStringLiteral("|zwei"));
+    EXPECT_EQ(LtzDateiIdx, 0);
+}
+
+TEST_F(ListeMitDateien, ArrivingAtTheListSavesWhatChanged)
+{
+    Container_Datei& s = Seite();
+    ModContCls::CPrj->SetGroesseX(333000);
+    ModDiverses::PrjGeandert = true;
+    s.LtzListeFokus();
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+    ModDiverses::FilePrj.clear();
+    ASSERT_EQ(ModDiverses::DictDateiLaden(ModDiverses::FilePrj, PrjOrdner() + QStringLiteral("eins.Kavel"),
+                                          QStringLiteral("Projekt")),
+              ModDiverses::enDateiStatus::Geladen);
+    ModDiverses::PrjLaden();
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 333000);
+}
+
+// ---- drops ----
+
+class ListeDrop : public DateiFixture {
+protected:
+    void SetUp() override
+    {
+        DateiFixture::SetUp();
+        Seite();
+        // A folder with a dot and a blank in its name.
+        mOrdner = mWurzel + QStringLiteral("/Zeichnungen v1.2 neu/");
+        ASSERT_TRUE(QDir().mkpath(mOrdner));
+        PrjDateiSchreiben(mOrdner + QStringLiteral("teil.Kavel"), 77000);
+    }
+
+    static std::unique_ptr<QMimeData> Urls(const QStringList& pfade)
+    {
+        auto d = std::make_unique<QMimeData>();
+        QList<QUrl> l;
+        for (const QString& p : pfade)
+            l << (p.startsWith(QStringLiteral("http")) ? QUrl(p) : QUrl::fromLocalFile(p));
+        d->setUrls(l);
+        return d;
+    }
+
+    QString mOrdner;
+};
+
+TEST_F(ListeDrop, DrawingsAreImportedAndProjectsEnteredInTheirOrder)
+{
+    Container_Datei& s = Seite();
+    auto d = Urls({mOrdner + QStringLiteral("haus.neu.dxf"), mOrdner + QStringLiteral("Plan.PLT"),
+                   mOrdner + QStringLiteral("notiz.txt"), mOrdner + QStringLiteral("teil.Kavel"),
+                   mOrdner + QStringLiteral("alt.kv4")});
+    // Through the toolkit's drop on the list's viewport.
+    QDragEnterEvent eintritt(QPoint(20, 20), Qt::CopyAction, d.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s.ListLtzDatei->viewport(), &eintritt);
+    EXPECT_TRUE(eintritt.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, d.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s.ListLtzDatei->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(mImporte, (QStringList{mOrdner + QStringLiteral("haus.neu.dxf"), mOrdner + QStringLiteral("Plan.PLT"),
+                                     mOrdner + QStringLiteral("alt.kv4")}));
+    EXPECT_EQ(Zeilen(), QStringList{mOrdner + QStringLiteral("|teil")});
+    EXPECT_EQ(LtzDateiIdx, 0);
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 77000);
+}
+
+TEST_F(ListeDrop, TextLinesEndAtTheFirstLineThatIsNoFile)
+{
+    Container_Datei& s = Seite();
+    QMimeData d;
+    d.setText(QStringLiteral("file://") + QUrl::fromLocalFile(mOrdner + QStringLiteral("a b.dxf")).path(QUrl::FullyEncoded)
+              + QStringLiteral("\r\nhttp://example.org/x.dxf\r\nfile://") + mOrdner + QStringLiteral("c.dxf"));
+    s.ListLtzDatei_DropObject(d);
+    EXPECT_EQ(mImporte, QStringList{mOrdner + QStringLiteral("a b.dxf")});
+}
+
+TEST_F(ListeDrop, ADropThatIsNoFileListChangesNothingButSaves)
+{
+    Container_Datei& s = Seite();
+    LtzDatei = {{PrjOrdner(), "x"}};
+    LtzDateiIdx = 0;
+    ModDiverses::CfgGeandert = true;
+    auto d = Urls({QStringLiteral("https://example.org/teil.Kavel")});
+    s.ListLtzDatei_DropObject(*d);
+    EXPECT_TRUE(mImporte.isEmpty());
+    EXPECT_EQ(Zeilen(), QStringList{PrjOrdner() + QStringLiteral("|x")});
+    EXPECT_FALSE(ModDiverses::CfgGeandert) << "the first save ran";
+
+    // The help pointer's drag is not taken by the list at all.
+    QMimeData* hilfe = ModDiverses::HilfeDragDaten();
+    QDragEnterEvent e(QPoint(5, 5), Qt::CopyAction, hilfe, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s.ListLtzDatei->viewport(), &e);
+    EXPECT_FALSE(e.isAccepted());
+    delete hilfe;
+}
+
+TEST_F(ListeDrop, WithoutTheImportDrawingsAreSkipped)
+{
+    Container_Datei& s = Seite();
+    ModDatei::Import = {};
+    auto d = Urls({mOrdner + QStringLiteral("haus.dxf"), mOrdner + QStringLiteral("teil.Kavel")});
+    s.ListLtzDatei_DropObject(*d);
+    EXPECT_EQ(Zeilen(), QStringList{mOrdner + QStringLiteral("|teil")});
+}
+
+}
