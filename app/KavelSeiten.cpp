@@ -12,6 +12,7 @@
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
+#include "pages/edit/Container_Daten.h"
 #include "pages/file/Container_Datei.h"
 
 #include <QPushButton>
@@ -86,6 +87,12 @@ void SeitenErstellen()
     frs->show();
     // 16.-19. ContNutzen on page 2 with its sub-pages.
     // 20.-30. The edit sub-pages into PageBearb and PagePfad of ContBearb.
+    // The path data page: panel 0 of PagePfad.
+    auto* daten = new Container_Daten(bearb->PagePfad->widget(0));
+    ModContCls::ContDaten = daten;
+    daten->move(0, 0);
+    daten->Event_Opening();
+    daten->show();
     // 31. ContPfadMenu: panel 1 of PageBearb at 0, 0.
     auto* pfadMenu = new Container_PfadMenu(bearb->PageBearb->widget(1));
     ModContCls::ContPfadMenu = pfadMenu;

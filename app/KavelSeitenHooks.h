@@ -86,8 +86,6 @@ struct WerkzZielHooks {
     // Path data page: the path's tool number remembered when it opened the
     // tool page.
     std::function<int32_t()> DatenAltDat;
-    // Copy-data page: a changed value of row `zeile` (0 the tool).
-    std::function<void(int32_t zeile, int32_t alt, int32_t neu)> KopierenAendern;
     // Import page: its colour list, and a tool for its selected colour row.
     std::function<void()> ImpFarbListeErstellen;
     std::function<void(int32_t)> ImportWkzUebernehmen;
@@ -97,6 +95,23 @@ struct WerkzZielHooks {
     std::function<void()> TextNeuBerechnen;
     // Magazine page: its station lists and the tool list enabled.
     std::function<void(bool)> WkzMagListenEnable;
+};
+
+// ---- copy-data page ----
+struct KopierenHooks {
+    // A machining value of the current path changed: the row (0 tool, 1 depth,
+    // 2 depth per pass, 3 rapid depth, 4 and 5 finishing allowances XY and Z,
+    // 6 feed, 8 milling position, 9 outer corners, 10 inner corners,
+    // 11 post-processing, 12 full finishing XY) with the stored old and new
+    // value. The copy page keeps it and enables the pages' change buttons
+    // when the two differ.
+    std::function<void(int32_t zeile, int32_t alt, int32_t neu)> Aendern;
+    // Asks whether the last reported change is made on the other paths with
+    // the same tool, and makes it on confirmation.
+    std::function<void()> AendernAutom;
+    // Drops the target path of an earlier copy and shows the current path
+    // as the source of a copy.
+    std::function<void()> AnzeigenAktDaten;
 };
 
 // ---- machine page and its sub-pages ----
@@ -180,6 +195,7 @@ struct SeitenHooks {
     TeachInHooks TeachIn;
     WerkzHooks Werkz;
     WerkzZielHooks WerkzZiel;
+    KopierenHooks Kopieren;
     MaschineHooks Maschine;
     NutzenHooks Nutzen;
     SpezialHooks Spezial;

@@ -922,12 +922,16 @@ PfadAnzeige ClassPfad::AnzeigeErmitteln(int32_t hauptSeite, int32_t lastPfad, in
     return a;
 }
 
-void ClassPfad::DatenAnzeigen(bool)
+void ClassPfad::DatenAnzeigen(bool alles)
 {
+    if (!alles && PfadNr == PfadNrAngezeigt)
+        return;
+    PfadNrAngezeigt = PfadNr;
     PrjTesten();
     const auto& prj = ModContCls::CPrj;
     const int32_t seite = PfadSeiten.HauptSeite ? PfadSeiten.HauptSeite() : 0;
-    const PfadAnzeige a = AnzeigeErmitteln(seite, prj ? prj->LastPfad() : -1, prj ? prj->GroesseZ : 0);
+    PfadAnzeige a = AnzeigeErmitteln(seite, prj ? prj->LastPfad() : -1, prj ? prj->GroesseZ : 0);
+    a.TextCol = alles ? 0x000000 : 0xF81818;
     if (PfadSeiten.PfadAnzeigen)
         PfadSeiten.PfadAnzeigen(a, *this);
 }

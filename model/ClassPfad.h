@@ -34,6 +34,9 @@ struct PfadAnzeige {
     bool ButPfadVorEna = false;       // next path
     QString LabPfadNr;
     // path data page
+    // Colour of the values: black for the current path, red for a path
+    // previewed under the pointer.
+    uint32_t TextCol = 0x000000;
     bool TascheCapNeu = false;        // the pocket caption below is to be set
     QString ButTascheAuswahlCap;
     QString ButWkzAuswahlCap;
@@ -83,6 +86,10 @@ struct PfadSeitenHooks {
     std::function<void(int32_t bild, int32_t index)> BuendigAnzeigen;
 };
 inline PfadSeitenHooks PfadSeiten;
+
+// The number of the path whose data were shown last (-1 none yet): a preview
+// of that same path again leaves the pages as they are.
+inline int32_t PfadNrAngezeigt = -1;
 
 class ClassPfad {
 public:

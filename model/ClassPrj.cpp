@@ -166,8 +166,11 @@ void ClassPrj::DatenAenderungMitWkz(bool zeichnen)
     WkzBereichErmitteln();
     if (auto g = ModContCls::CAktGrp)
         g->DatenAnzeigen(true);
-    if (auto p = ModContCls::CAktPfad)
+    if (auto p = ModContCls::CAktPfad) {
+        // The pages show the changed values before the tool path is recomputed.
+        p->DatenAnzeigen(true);
         p->BerechneFrsBahn();
+    }
     RefreshTaschen();
     PrjTesten();
     ModDiverses::PrjGeandert = true;

@@ -52,7 +52,7 @@ void Container_Werkz::WkzUebernehmen()
             pfad->ImpFarbNr = -1;
             pfad->BerechneFrsBahn();
             pfad->DatenAnzeigen(true);
-            Rufen(ziel.KopierenAendern, 0, alt, pfad->WkzNr());
+            Rufen(Hooks.Kopieren.Aendern, 0, alt, pfad->WkzNr());
             if (prj && prj->ImportFormat >= 1)
                 Rufen(ziel.ImpFarbListeErstellen);
             HauptMenu(1);

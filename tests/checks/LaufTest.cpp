@@ -235,15 +235,17 @@ TEST_F(Lauf, ModelDisplaysAndTheMagazineTestRunTheChecksOnTheCurrentProject)
     struct Fall {
         const char* name;
         std::function<void()> ausloesen;
+        int laeufe = 1;
     };
     const Fall faelle[] = {
         {"a path shows its data", [&] { Prj().ClsPfad[0]->DatenAnzeigen(true); }},
         {"the project shows its data", [&] { Prj().DatenAnzeigen(); }},
         {"a group is refreshed", [&] { Prj().ClsGrp[0]->Refresh(); }},
+        // The current path's display runs the checks before the change's own run.
         {"data change with tools", [&] {
              ModContCls::CAktPfad = Prj().ClsPfad[0];
              Prj().DatenAenderungMitWkz(false);
-         }},
+         }, 2},
         {"the magazine test", [&] { Ww().MagazinTesten(); }},
         {"another project shows its data", [&] { ClassPrj().DatenAnzeigen(); }},
     };
@@ -252,7 +254,7 @@ TEST_F(Lauf, ModelDisplaysAndTheMagazineTestRunTheChecksOnTheCurrentProject)
         ModEingabe::Fehler.clear();
         mErg = {};
         f.ausloesen();
-        EXPECT_EQ(mErg.fehlerBut, 1);
+        EXPECT_EQ(mErg.fehlerBut, f.laeufe);
         EXPECT_EQ(Liste(), hoehe);
     }
     // Without a current project there is nothing to check.

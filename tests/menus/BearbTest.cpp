@@ -53,6 +53,23 @@ protected:
         return prj;
     }
 
+    // The window with the project file; the path data page has put its own
+    // entries in place of the recorders, so they are recorded on the way.
+    Container_Menu& MitProjektdatei()
+    {
+        Container_Menu& m = MenuFixture::MitProjektdatei();
+        auto& p = Kavel::Seiten::Hooks.Pfad;
+        p.DatenButGruppeWahlCap = [this, seite = p.DatenButGruppeWahlCap](const QString& t) {
+            mRuf << "Daten:" + t;
+            Kavel::Seiten::Rufen(seite, t);
+        };
+        p.DatenButAendernEnable = [this, seite = p.DatenButAendernEnable](bool an) {
+            mRuf << QStringLiteral("DatenAendern(%1)").arg(an);
+            Kavel::Seiten::Rufen(seite, an);
+        };
+        return m;
+    }
+
     QStringList Rufe(const QString& muster) const { return mRuf.filter(QRegularExpression(muster)); }
 
     QStringList mRuf;

@@ -126,6 +126,7 @@ TEST_F(PrjModell, DatenAenderungZeichnetHoechstensEinmal)
     EXPECT_EQ(p.LastBereich(), 0);
     p.DatenAenderungMitWkz(true);
     EXPECT_EQ(zeichnen, 1);
-    EXPECT_EQ(pruefen, 2);
+    // Each change runs the checks twice: the current path's display runs them too.
+    EXPECT_EQ(pruefen, 4);
     EXPECT_FALSE(aus);
 }

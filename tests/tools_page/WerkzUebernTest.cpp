@@ -37,7 +37,7 @@ TEST_F(WerkzUebern, PfadBekommtDasWerkzeugUndDieKopierseiteDieAenderung)
     std::vector<std::array<int32_t, 3>> berichte;
     int importListe = 0;
     Hooks.WerkzZiel.DatenAltDat = [] { return 2; };
-    Hooks.WerkzZiel.KopierenAendern = [&](int32_t z, int32_t a, int32_t n) { berichte.push_back({z, a, n}); };
+    Hooks.Kopieren.Aendern = [&](int32_t z, int32_t a, int32_t n) { berichte.push_back({z, a, n}); };
     Hooks.WerkzZiel.ImpFarbListeErstellen = [&] { ++importListe; };
     for (int importFormat : {0, 1}) {
         berichte.clear();
