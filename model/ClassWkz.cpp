@@ -178,19 +178,24 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr)
     // Values that index the pages' text lists and tables are checked: a value
     // outside its list takes the default.
     SetWkzTyp(LeseIntBereich(d, p + "Typ", 0, 0, 6));
-    Radius = d.intValue(p + "Rad", 0);
+    // The radius and the depths are lengths that nothing on a machine can
+    // exceed: they are held within its travel before anything is computed
+    // from them (a depth of two kilometres would ask for a table of a billion
+    // passes). Pockets bound their rasters themselves.
+    auto laenge = [&](const char* key) { return std::clamp(d.intValue(p + key, 0), 0, MaxVerfahrWeg); };
+    Radius = laenge("Rad");
     SpitzenWinkel = d.intValue(p + "SWi", 0);
     Farbe = LeseIntBereich(d, p + "Frb", 0, 0, 25);
     VorschXY = d.intValue(p + "VXY", 0);
     VorschZProz = d.intValue(p + "VZP", 100);
     DrehzUpm = d.intValue(p + "Drz", 0);
     Kuehlmittel = LeseIntBereich(d, p + "Sch", 0, 0, 1);
-    VorgTiefe = d.intValue(p + "VTi", 0);
-    VorgAbstechen = d.intValue(p + "VAb", 0);
-    VorgEilTiefe = d.intValue(p + "VET", 0);
-    VorgSchlichtXY = d.intValue(p + "VSX", 0);
-    VorgSchlichtZ = d.intValue(p + "VSZ", 0);
-    VorgEckeAbrunden = d.intValue(p + "VEA", 0);
+    VorgTiefe = laenge("VTi");
+    VorgAbstechen = laenge("VAb");
+    VorgEilTiefe = laenge("VET");
+    VorgSchlichtXY = laenge("VSX");
+    VorgSchlichtZ = laenge("VSZ");
+    VorgEckeAbrunden = laenge("VEA");
     VorgEckeInnen = d.intValue(p + "VEI", 0);
     VorgBuendig = d.intValue(p + "VBu", 0);
     VorgGanzSchlichtXY = LeseIntBereich(d, p + "VGS", 0, 0, 1);
