@@ -83,6 +83,8 @@ void Oeffnen(benchmark::State& state, const std::function<bool(QFile&)>& schreib
     }
     for (auto _ : state) {
         ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+        // A refused file leaves no project selected: select it again.
+        ModDiverses::LtzDateiIdx = 0;
         ModDiverses::PrjLaden();
         benchmark::DoNotOptimize(ModContCls::CPrj.get());
     }
@@ -127,5 +129,13 @@ BENCHMARK(BM_Gruppen100000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(BM_Texte100000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Pfade100000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Zeilen30Mio)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The thin pocket of the same tool as long as its raster stays within the
+// limit, upright (a row per raster step): the most a single pocket computes.
+void BM_Radius1DuenneTascheImRaster(benchmark::State& s)
+{
+    Inhalt(s, GrenzDateien::Radius1DuenneTascheImRaster());
+}
+BENCHMARK(BM_Radius1DuenneTascheImRaster)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }

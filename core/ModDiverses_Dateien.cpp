@@ -87,17 +87,28 @@ namespace {
 
 enum class enLesen { Ok, Fehler, ZuGross };
 
+// Appends with room doubled as the text grows: a long line arriving in many
+// pieces is then copied a few times, not once per piece.
+void Anhaengen(QByteArray& ziel, const char* p, qsizetype n)
+{
+    if (ziel.capacity() < ziel.size() + n)
+        ziel.reserve(2 * (ziel.size() + n));
+    ziel.append(p, n);
+}
+
 // Dict_Laden with the reason of a failure told apart.
 enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream)
 {
     dict.clear();
-    QByteArray block(BlockGroesse, Qt::Uninitialized);
     // A file (not a pipe) is measured and counted first: one beyond the limits
     // is refused before anything is stored, and the dictionary is sized once.
+    // A small file needs no larger block than itself.
+    const qint64 rest0 = stream.isSequential() ? BlockGroesse : stream.size() - stream.pos();
+    if (rest0 > DateiMaxBytes)
+        return enLesen::ZuGross;
+    QByteArray block(qsizetype(std::clamp<qint64>(rest0 + 1, 1, BlockGroesse)), Qt::Uninitialized);
     if (!stream.isSequential()) {
         const qint64 start = stream.pos();
-        if (stream.size() - start > DateiMaxBytes)
-            return enLesen::ZuGross;
         qsizetype zeilen = 1;
         for (qint64 n; (n = stream.read(block.data(), block.size())) > 0;) {
             zeilen += std::count(block.constData(), block.constData() + n, '\n');
@@ -132,12 +143,12 @@ enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream)
         if (!rest.isEmpty()) {
             const char* lf = static_cast<const char*>(memchr(p, '\n', size_t(ende - p)));
             if (!lf) {
-                rest.append(p, ende - p);
+                Anhaengen(rest, p, ende - p);
                 if (rest.size() > DateiMaxZeilenLaenge)
                     return enLesen::ZuGross;
                 continue;
             }
-            rest.append(p, lf - p);
+            Anhaengen(rest, p, lf - p);
             if (rest.size() > DateiMaxZeilenLaenge || !ablegen(rest.constData(), rest.size()))
                 return enLesen::ZuGross;
             rest.clear();
@@ -146,7 +157,7 @@ enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream)
         while (p < ende) {
             const char* lf = static_cast<const char*>(memchr(p, '\n', size_t(ende - p)));
             if (!lf) {
-                rest.append(p, ende - p);
+                Anhaengen(rest, p, ende - p);
                 if (rest.size() > DateiMaxZeilenLaenge)
                     return enLesen::ZuGross;
                 break;
@@ -187,11 +198,22 @@ enDateiStatus DictLesen(Dictionary& dict, QIODevice& stream, const QString& kind
         stream.close();
         return enDateiStatus::ZuGross;
     }
-    // The marker line is read with the same bound on its length as any line.
-    QByteArray erste = stream.readLine(DateiMaxZeilenLaenge + 2);
+    // The marker line is read piece by piece, with the same bound on its
+    // length as any line.
+    QByteArray erste;
+    for (;;) {
+        const QByteArray teil = stream.readLine(4097);
+        Anhaengen(erste, teil.constData(), teil.size());
+        if (teil.isEmpty() || erste.endsWith('\n'))
+            break;
+        if (erste.size() > DateiMaxZeilenLaenge) {
+            stream.close();
+            return enDateiStatus::ZuGross;
+        }
+    }
     if (erste.endsWith('\n'))
         erste.chop(1);
-    else if (erste.size() > DateiMaxZeilenLaenge) {
+    if (erste.size() > DateiMaxZeilenLaenge) {
         stream.close();
         return enDateiStatus::ZuGross;
     }

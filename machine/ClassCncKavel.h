@@ -68,6 +68,15 @@ public:
 
     // The line being assembled by the receiver, shared by the whole program.
     static QString& EmpfZeile();
+    // Handles one whole line of the board (without its line end) as the
+    // receiver does with each line it has assembled; an empty line is
+    // ignored, as the receiver ignores it. Replies recorded or made up can
+    // be handed in here without a serial line.
+    void ZeileEmpfangen(const QString& zeile)
+    {
+        if (!zeile.isEmpty())
+            ZeileBehandeln(zeile);
+    }
 
     int32_t VorschXY = 0;
     int32_t VorschZ = 0;

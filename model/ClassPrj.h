@@ -28,7 +28,7 @@ namespace ModClass {
 // beyond them is refused before it is read, since a damaged or hostile file
 // could otherwise keep the program busy for minutes or exhaust the memory.
 inline constexpr int32_t PrjMaxGruppen = 1000;
-inline constexpr int32_t PrjMaxPfade = 100000;
+inline constexpr int32_t PrjMaxPfade = 50000;
 inline constexpr int32_t PrjMaxTexte = 10000;
 // All characters of all texts together (each becomes a glyph of strokes).
 inline constexpr int64_t PrjMaxTextZeichen = 50000;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -118,26 +119,30 @@ inline QByteArray Radius1DuenneTasche()
     return t.Ende();
 }
 
-// `anzahl` groups, each with one small path.
-inline QByteArray VieleGruppen(int anzahl)
+// The same pocket upright and 90 mm long: its raster (some 46 million cells)
+// stays within the limit and is computed.
+inline QByteArray Radius1DuenneTascheImRaster()
 {
     PrjText t;
-    t.Fraeser(1, 1500, 1000, 0);
-    t.Zeile("G_Anz:" + QByteArray::number(anzahl - 1));
-    for (int g = 0; g < anzahl; ++g) {
-        const QByteArray p = "G" + QByteArray::number(g);
-        t.Zeile("Grp_Anf_" + QByteArray::number(g) + ":---");
-        t.Zeile(p + "_Nam:G" + QByteArray::number(g));
-    }
-    t.Zeile("P_Anz:" + QByteArray::number(anzahl - 1));
-    for (int n = 0; n < anzahl; ++n) {
-        const int32_t x = (n % 300) * 1000, y = (n / 300) % 200 * 1000;
-        t.Rechteck(n, n, 1, x, y, x + 500, y + 500);
-    }
+    t.Fraeser(1, 1, 1000, 0);
+    t.Zeile("G_Anz:0");
+    t.Zeile("P_Anz:0");
+    t.Rechteck(0, 0, 1, 10000, 10000, 10500, 100000, 1);
     return t.Ende();
 }
 
-// `anzahl` texts "TEXT".
+// `anzahl` groups, each only named.
+inline QByteArray VieleGruppen(int anzahl)
+{
+    PrjText t;
+    t.Zeile("G_Anz:" + QByteArray::number(anzahl - 1));
+    for (int g = 0; g < anzahl; ++g)
+        t.Zeile("G" + QByteArray::number(g) + "_Nam:G" + QByteArray::number(g));
+    return t.Ende();
+}
+
+// `anzahl` texts "TEXT" (the string a record without one takes), each only
+// placed.
 inline QByteArray VieleTexte(int anzahl)
 {
     PrjText t;
@@ -145,11 +150,12 @@ inline QByteArray VieleTexte(int anzahl)
     t.Zeile("G_Anz:0");
     t.Zeile("T_Anz:" + QByteArray::number(anzahl - 1));
     for (int n = 0; n < anzahl; ++n)
-        t.Text(n, 1, "TEXT", (n % 30) * 10000, (n / 30) % 40 * 5000, 3000, false);
+        t.Zeile("T" + QByteArray::number(n) + "_Pos:" + QByteArray::number((n % 30) * 10000) + ","
+                + QByteArray::number((n / 30) % 40 * 5000));
     return t.Ende();
 }
 
-// `anzahl` small closed paths in one group.
+// `anzahl` short lines cut with tool 1, in one group.
 inline QByteArray VielePfade(int anzahl)
 {
     PrjText t;
@@ -157,43 +163,48 @@ inline QByteArray VielePfade(int anzahl)
     t.Zeile("G_Anz:0");
     t.Zeile("P_Anz:" + QByteArray::number(anzahl - 1));
     for (int n = 0; n < anzahl; ++n) {
+        const QByteArray p = "P" + QByteArray::number(n);
         const int32_t x = (n % 300) * 1000, y = (n / 300) % 200 * 1000;
-        t.Rechteck(n, 0, 1, x, y, x + 500, y + 500);
+        t.Zeile(p + "_WNr:1");
+        t.Zeile(p + "_VAn:1");
+        t.Zeile(p + "V0:" + QByteArray::number(x) + "," + QByteArray::number(y) + ",0");
+        t.Zeile(p + "V1:" + QByteArray::number(x + 500) + "," + QByteArray::number(y + 500) + ",0");
     }
     return t.Ende();
 }
 
-// A project file of `zeilen` lines, made while it is read, so that no test
-// has to hold it: the marker line, then vertex lines of one path. Random
-// access (a file) or a stream (a pipe) as asked.
+// A project file of a marker line and `zeilen` vertex lines, made while it
+// is read, so that no test has to hold it in memory: random access (as a
+// file) or a stream (as a pipe), as asked.
 class VieleZeilen : public QIODevice {
 public:
     VieleZeilen(int64_t zeilen, bool strom)
-        : mZeilen(zeilen)
+        : mGesamt(qint64(sizeof(Kopf) - 1) + zeilen * ZeilenLaenge)
         , mStrom(strom)
     {
-        open(QIODevice::ReadOnly);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return mStrom; }
-    qint64 size() const override { return mStrom ? 0 : qint64(Kopf().size()) + mZeilen * ZeilenLaenge; }
-    int64_t GelieferteBytes() const { return mGeliefert; }
+    qint64 size() const override { return mStrom ? 0 : mGesamt; }
+    // How many bytes the reader has taken.
+    qint64 Geliefert() const { return mGeliefert; }
 
 protected:
     qint64 readData(char* data, qint64 max) override
     {
-        const qint64 gesamt = qint64(Kopf().size()) + (mZeilen - 1) * ZeilenLaenge;
         const qint64 start = mStrom ? mGeliefert : pos();
+        const qint64 kopf = qint64(sizeof(Kopf) - 1);
         qint64 n = 0;
-        while (n < max && start + n < gesamt) {
+        while (n < max && start + n < mGesamt) {
             const qint64 p = start + n;
-            if (p < Kopf().size()) {
-                data[n++] = Kopf()[p];
+            if (p < kopf) {
+                data[n++] = Kopf[p];
                 continue;
             }
-            const qint64 inZeile = (p - Kopf().size()) % ZeilenLaenge;
-            const qint64 rest = std::min<qint64>(ZeilenLaenge - inZeile, max - n);
-            std::memcpy(data + n, Zeile + inZeile, size_t(rest));
-            n += rest;
+            const qint64 inZeile = (p - kopf) % ZeilenLaenge;
+            const qint64 stueck = std::min({ZeilenLaenge - inZeile, max - n, mGesamt - p});
+            std::memcpy(data + n, Zeile + inZeile, size_t(stueck));
+            n += stueck;
         }
         mGeliefert += n;
         return n;
@@ -201,16 +212,12 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    static constexpr const char* Zeile = "P0V1:12345,67890,0\n";
-    static constexpr qint64 ZeilenLaenge = 19;
-    static const QByteArray& Kopf()
-    {
-        static const QByteArray k("Kavel_Projekt:---\n");
-        return k;
-    }
-    int64_t mZeilen;
+    static constexpr char Kopf[] = "Kavel_Projekt:---\n";
+    static constexpr char Zeile[] = "P0V1:12345,67890,0\n";
+    static constexpr qint64 ZeilenLaenge = qint64(sizeof(Zeile) - 1);
+    qint64 mGesamt;
     bool mStrom;
-    int64_t mGeliefert = 0;
+    qint64 mGeliefert = 0;
 };
 
 }
