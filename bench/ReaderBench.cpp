@@ -8,16 +8,20 @@
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
+#include "fuzz/FuzzZiele.h"
 #include "tests/readers/GrenzDateien.h"
 #include "text/ClassFont.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <string>
+#include <vector>
 #include <sys/resource.h>
 
 namespace {
@@ -137,5 +141,40 @@ void BM_Radius1DuenneTascheImRaster(benchmark::State& s)
     Inhalt(s, GrenzDateien::Radius1DuenneTascheImRaster());
 }
 BENCHMARK(BM_Radius1DuenneTascheImRaster)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The fuzz targets' entry points over their seed corpus, as the normal build
+// runs them (the replay test's road): inputs a second of each reader.
+void BM_FuzzZiel(benchmark::State& state, const FuzzZiele::Ziel& z)
+{
+    std::vector<QByteArray> saat;
+    const QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/../fuzz/korpus/")
+                   + QString::fromLatin1(z.name));
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            saat.push_back(f.readAll());
+    }
+    if (saat.empty()) {
+        state.SkipWithError("no seeds");
+        return;
+    }
+    FuzzZiele::Grundzustand();
+    for (auto _ : state)
+        for (const auto& s : saat)
+            z.lauf(reinterpret_cast<const uint8_t*>(s.constData()), size_t(s.size()));
+    state.counters["inputs/s"] = benchmark::Counter(double(state.iterations()) * double(saat.size()),
+                                                    benchmark::Counter::kIsRate);
+    ModDiverses::MsgAntwort = nullptr;
+    ModContCls::CPrj.reset();
+}
+
+const bool gFuzzZieleAngemeldet = [] {
+    for (const auto& z : FuzzZiele::Ziele)
+        benchmark::RegisterBenchmark((std::string("BM_FuzzZiel/") + z.name).c_str(),
+                                     [&z](benchmark::State& s) { BM_FuzzZiel(s, z); })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+    return true;
+}();
 
 }

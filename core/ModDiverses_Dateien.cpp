@@ -18,6 +18,8 @@ namespace ModDiverses {
 namespace {
 
 constexpr qsizetype BlockGroesse = 1 << 20;
+// The pieces a pipe is read in; a pipe delivers little at a time anyway.
+constexpr qsizetype StromBlock = 64 << 10;
 
 // Appends the UTF-8 form of `text` to `buf`; a line feed or carriage return
 // inside it becomes a blank (their bytes never occur inside a multi-byte
@@ -103,7 +105,7 @@ enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream)
     // A file (not a pipe) is measured and counted first: one beyond the limits
     // is refused before anything is stored, and the dictionary is sized once.
     // A small file needs no larger block than itself.
-    const qint64 rest0 = stream.isSequential() ? BlockGroesse : stream.size() - stream.pos();
+    const qint64 rest0 = stream.isSequential() ? StromBlock - 1 : stream.size() - stream.pos();
     if (rest0 > DateiMaxBytes)
         return enLesen::ZuGross;
     QByteArray block(qsizetype(std::clamp<qint64>(rest0 + 1, 1, BlockGroesse)), Qt::Uninitialized);

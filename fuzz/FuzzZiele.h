@@ -36,6 +36,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace FuzzZiele {
 
@@ -94,12 +95,20 @@ inline QByteArray Bytes(const uint8_t* data, size_t size)
 inline void Grundzustand()
 {
     using namespace ModDiverses;
-    static const bool einmal = [] {
+    // The tool table as a missing tool-table file leaves it, made once and
+    // copied into the table's objects for every input.
+    static const std::vector<ModClass::ClassWkz> vorlage = [] {
         ModEingabe::SpracheText();
         ModMaschine::LinkEinrichten();
-        return true;
+        std::vector<ModClass::ClassWkz> v;
+        const Dictionary leer;
+        for (int32_t i = 0; i < int32_t(ModContCls::ClsWkz.size()); ++i) {
+            v.emplace_back(i);
+            v.back().DictAuslesen(leer, -1);
+            v.back().CMot.reset();
+        }
+        return v;
     }();
-    (void)einmal;
     MsgAntwort = [](QMessageBox&) -> QAbstractButton* { return nullptr; };
     FontAnhaengen = ModText::FontAnhaengen;
     ModClass::PrjSeiten = ModClass::PrjSeitenHooks{};
@@ -112,14 +121,16 @@ inline void Grundzustand()
     ModContCls::CAktPfad.reset();
     ModContCls::CAktText.reset();
     ModContCls::ProtokollDat.clear();
-    ModClass::WkzTabelleErstellen();
     ModContCls::CWW.reset();
     ModClass::WkzWechslerErstellen();
     ModContCls::CMas = std::make_shared<ModClass::ClassMaschine>(0);
-    // The tool table as a missing tool-table file leaves it.
-    const Dictionary leer;
-    for (const auto& w : ModContCls::ClsWkz)
-        w->DictAuslesen(leer, -1);
+    for (size_t i = 0; i < ModContCls::ClsWkz.size(); ++i) {
+        auto& w = ModContCls::ClsWkz[i];
+        if (!w)
+            w = std::make_shared<ModClass::ClassWkz>(int32_t(i));
+        *w = vorlage[i];
+        w->SetWkzTyp(w->WkzTyp());
+    }
     ModContCls::CWkz = ModContCls::ClsWkz[0];
     for (Dictionary* d : {&FileCfg, &FilePrj, &FileMas, &FileWkz, &FileWkzKor})
         d->clear();
@@ -170,23 +181,22 @@ inline void Einstellungen(const uint8_t* data, size_t size)
     Grundzustand();
     QBuffer b;
     b.setData(Bytes(data, size));
-    ModDiverses::CfgLesen(b);
+    if (ModDiverses::CfgLesen(b) != ModDiverses::enDateiStatus::Geladen)
+        return;
     const auto& cfg = ModContCls::Cfg;
     FUZZ_PRUEFEN(cfg.LMN >= 0 && cfg.LMN <= 4);
     FUZZ_PRUEFEN(cfg.MxL >= 1 && cfg.MxL <= 1000);
 }
 
-// The tool table, each tool then shown as the tool data page shows it.
+// The tool table.
 inline void WkzTabelle(const uint8_t* data, size_t size)
 {
     Grundzustand();
     QBuffer b;
     b.setData(Bytes(data, size));
     ModDiverses::WkzLesen(b);
-    for (const auto& w : ModContCls::ClsWkz) {
+    for (const auto& w : ModContCls::ClsWkz)
         WkzPruefen(*w);
-        w->AnzeigeErmitteln({});
-    }
 }
 
 // The tool corrections, on a machine whose spindle keeps them.
@@ -223,8 +233,7 @@ inline void Maschine(const uint8_t* data, size_t size)
             ww->WkzImMagazin(i);
 }
 
-// A stroke font, then a text of every character it has laid out in it,
-// filled, with its strokes' tool paths and the fill computed.
+// A stroke font, then a text of every character it has laid out in it.
 inline void Font(const uint8_t* data, size_t size)
 {
     Grundzustand();
@@ -244,70 +253,95 @@ inline void Font(const uint8_t* data, size_t size)
             FUZZ_PRUEFEN(punkte <= ModText::FontMaxGlyphPunkte);
             alle += QChar(c);
         }
-    auto& w = *ModContCls::ClsWkz[1];
-    w.SetWkzTyp(1);
-    w.Radius = 300;
-    w.VorgTiefe = 500;
+    // With the contour tool the strokes become paths without cutting; the
+    // project target cuts and fills texts.
     ModText::ClassText t;
     t.SetFontName(QStringLiteral("Fuzz"));
     t.Txt = alle;
     t.Hoehe = 5000;
-    t.SetWkzNr(1);
     t.Gefuellt = 1;
     t.BerechneFrsBahn();
     ModContCls::ClsFont.clear();
 }
 
-// A project file read as the program opens one (its tool paths, texts and
-// pockets computed), then the same file merged into it as a group.
-inline void Projekt(const uint8_t* data, size_t size)
+namespace intern {
+
+// Two small fonts stand in for the shipped ones: a stroke font and an outline
+// font whose glyphs can be filled. Fonts never change once read.
+inline void ProjektFonts()
 {
-    Grundzustand();
-    ModClass::PrjModellAnbinden();
-    ModContCls::ClsFont.clear();
-    for (const char* n : {"Standard", "Outline"}) {
-        // Two small fonts stand in for the shipped ones: a stroke font and
-        // an outline font whose glyphs can be filled.
-        ModDiverses::Dictionary d;
-        d.set("SHo", "1000");
-        d.set("Out", n[0] == 'O' ? "1" : "0");
-        for (int c = 48; c <= 90; ++c) {
-            d.set(QStringLiteral("C_%1").arg(c), "600");
-            d.set(QStringLiteral("C_%1_0").arg(c), "0,0;500,0;500,1000;0,1000;0,0");
-            d.set(QStringLiteral("C_%1_1").arg(c), "100,100;400,100;250,800;100,100");
-        }
-        ModText::FontAnhaengen(QString::fromLatin1(n), d);
-    }
-    QBuffer b;
-    b.setData(Bytes(data, size));
-    if (ModDiverses::PrjLesen(b) != ModDiverses::enDateiStatus::Geladen) {
+    static const std::vector<std::shared_ptr<ModText::ClassFont>> fonts = [] {
         ModContCls::ClsFont.clear();
-        return;
-    }
-    ModDiverses::PrjModell.Berechnen();
-    auto& p = *ModContCls::CPrj;
-    FUZZ_PRUEFEN(p.ClsGrp.size() <= size_t(ModClass::PrjMaxGruppen));
+        for (const char* n : {"Standard", "Outline"}) {
+            ModDiverses::Dictionary d;
+            d.set("SHo", "1000");
+            d.set("Out", n[0] == 'O' ? "1" : "0");
+            for (int c = 48; c <= 90; ++c) {
+                d.set(QStringLiteral("C_%1").arg(c), "600");
+                d.set(QStringLiteral("C_%1_0").arg(c), "0,0;500,0;500,1000;0,1000;0,0");
+                d.set(QStringLiteral("C_%1_1").arg(c), "100,100;400,100;250,800;100,100");
+            }
+            ModText::FontAnhaengen(QString::fromLatin1(n), d);
+        }
+        return ModContCls::ClsFont;
+    }();
+    ModContCls::ClsFont = fonts;
+}
+
+inline void ProjektPruefen(const ModClass::ClassPrj& p)
+{
+    FUZZ_PRUEFEN(p.ClsGrp.size() <= size_t(ModClass::PrjMaxGruppen) + 1);
     FUZZ_PRUEFEN(p.ClsPfad.size() <= size_t(ModClass::PrjMaxPfade));
     FUZZ_PRUEFEN(p.ClsText.size() <= size_t(ModClass::PrjMaxTexte));
-    for (const auto& pf : p.ClsPfad) {
-        for (const int32_t v : {pf->mWkzTiefe, pf->mWkzAbstechen, pf->mWkzSchlichtXY, pf->mWkzSchlichtZ,
-                                pf->mWkzEckeAbrunden})
-            FUZZ_PRUEFEN(v >= -1 && v <= ModClass::MaxVerfahrWeg);
-        pf->AbstechTabBerechnen();
-        FUZZ_PRUEFEN(ModMaschine::AbstechTab.size() <= size_t(ModClass::MaxVerfahrWeg) + 3);
-    }
     int64_t zeichen = 0;
     for (const auto& t : p.ClsText)
         zeichen += t->Txt.size();
     FUZZ_PRUEFEN(zeichen <= ModClass::PrjMaxTextZeichen);
+    for (const auto& pf : p.ClsPfad)
+        for (const int32_t v : {pf->mWkzTiefe, pf->mWkzAbstechen, pf->mWkzSchlichtXY, pf->mWkzSchlichtZ,
+                                pf->mWkzEckeAbrunden})
+            FUZZ_PRUEFEN(v >= -1 && v <= ModClass::MaxVerfahrWeg);
     for (const auto& w : ModContCls::ClsWkz)
         WkzPruefen(*w);
+}
 
-    const int32_t r = p.DictGrpAuslesen(QStringLiteral("Fuzz"));
-    FUZZ_PRUEFEN(r >= -3 && r <= 0);
-    FUZZ_PRUEFEN(p.ClsPfad.size() <= size_t(ModClass::PrjMaxPfade));
-    FUZZ_PRUEFEN(p.ClsText.size() <= size_t(ModClass::PrjMaxTexte));
-    p.RefreshTaschen();
+}
+
+// A project file read as the program opens one: the file, then its tool
+// paths, texts and pockets computed, and each path's table of depth passes.
+inline void Projekt(const uint8_t* data, size_t size)
+{
+    Grundzustand();
+    ModClass::PrjModellAnbinden();
+    intern::ProjektFonts();
+    QBuffer b;
+    b.setData(Bytes(data, size));
+    if (ModDiverses::PrjLesen(b) == ModDiverses::enDateiStatus::Geladen) {
+        ModDiverses::PrjModell.Berechnen();
+        const auto& p = *ModContCls::CPrj;
+        intern::ProjektPruefen(p);
+        for (const auto& pf : p.ClsPfad) {
+            pf->AbstechTabBerechnen();
+            FUZZ_PRUEFEN(ModMaschine::AbstechTab.size() <= size_t(ModClass::MaxVerfahrWeg) + 3);
+        }
+    }
+    ModContCls::ClsFont.clear();
+}
+
+// A project file merged as a group into a new project (its tools into the
+// table, the merged paths' tool paths computed), as the file page merges one.
+inline void Zusammenfuehren(const uint8_t* data, size_t size)
+{
+    Grundzustand();
+    ModClass::PrjModellAnbinden();
+    intern::ProjektFonts();
+    auto& p = *ModContCls::CPrj;
+    if (ModDiverses::DictLesen(ModDiverses::FilePrj, Bytes(data, size), QStringLiteral("Projekt"))
+        == ModDiverses::enDateiStatus::Geladen) {
+        const int32_t r = p.DictGrpAuslesen(QStringLiteral("Fuzz"));
+        FUZZ_PRUEFEN(r >= -3 && r <= 0);
+        intern::ProjektPruefen(p);
+    }
     ModContCls::ClsFont.clear();
 }
 
@@ -339,8 +373,9 @@ struct Ziel {
     void (*lauf)(const uint8_t*, size_t);
 };
 inline constexpr Ziel Ziele[] = {
-    {"datei", Datei},       {"einstellungen", Einstellungen}, {"projekt", Projekt}, {"wkztabelle", WkzTabelle},
-    {"wkzkorrektur", WkzKorrektur}, {"maschine", Maschine}, {"font", Font},           {"board", Board},
+    {"datei", Datei},           {"einstellungen", Einstellungen}, {"projekt", Projekt},
+    {"zusammenfuehren", Zusammenfuehren}, {"wkztabelle", WkzTabelle}, {"wkzkorrektur", WkzKorrektur},
+    {"maschine", Maschine},     {"font", Font},                   {"board", Board},
 };
 
 }

@@ -151,6 +151,7 @@ int main(int argc, char** argv)
     for (int art = 0; art < 4; ++art) {
         projekte[art] = Projekt(art, tmp);
         ok &= Ablegen("projekt", prjNamen[art], projekte[art]);
+        ok &= Ablegen("zusammenfuehren", prjNamen[art], projekte[art]);
     }
 
     // Settings, tool table, tool corrections and machine, as saved.
@@ -173,7 +174,24 @@ int main(int argc, char** argv)
     ModContCls::ClsWkz[5]->Verriegelt = true;
     ModDiverses::WkzSpeichern(true);
     const QByteArray wkz = DateiInhalt(ModDiverses::WkzDateiName(0));
-    ok &= Ablegen("wkztabelle", "werkzeug.dat", wkz);
+    // The written table holds all 50 tools; the seeds are excerpts of it (the
+    // tools that differ), each with the file's marker and end line.
+    {
+        const QList<QByteArray> zeilen = wkz.split('\n');
+        auto auszug = [&](int von, int bis) {
+            QByteArray a = zeilen.value(0) + '\n';
+            for (const QByteArray& z : zeilen) {
+                const QByteArray n = z.startsWith("Wkz_") ? z.mid(8).split(':').value(0)
+                                                          : z.mid(1).split('_').value(0);
+                const int nr = n.toInt();
+                if (z.startsWith('W') && nr >= von && nr <= bis)
+                    a += z + '\n';
+            }
+            return a + "END----:---\n";
+        };
+        ok &= Ablegen("wkztabelle", "werkzeug_1-3.dat", auszug(1, 3));
+        ok &= Ablegen("wkztabelle", "werkzeug_4-6.dat", auszug(4, 6));
+    }
 
     ModDiverses::Dictionary kor;
     ModDiverses::WkzKorDictErstellen(kor, {0, 120, -35, 0, 4000, 7});
