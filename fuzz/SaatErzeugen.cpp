@@ -39,14 +39,23 @@ QByteArray DictInhalt(const ModDiverses::Dictionary& d, const QTemporaryDir& tmp
     return DateiInhalt(pfad);
 }
 
-void Ecken(ModClass::ClassPfad& p, std::initializer_list<std::pair<int32_t, int32_t>> ecken)
+// A path of the project in group `grp` with tool `wkz`, kind `typ`, pocket
+// kind `tasche` and these vertices.
+std::shared_ptr<ModClass::ClassPfad> Pfad(ModClass::ClassPrj& prj, int32_t grp, int32_t wkz, int32_t typ,
+                                          int32_t tasche, std::initializer_list<std::pair<int32_t, int32_t>> ecken)
 {
+    auto p = prj.AddPfad();
+    p->GrpNr = grp;
+    p->SetWkzNr(wkz);
+    p->PfadTyp = typ;
+    p->Tasche = tasche;
     for (const auto& [x, y] : ecken) {
         auto v = std::make_shared<ModClass::ClassVector>();
         v->X = x;
         v->Y = y;
-        p.CVec.push_back(v);
+        p->CVec.push_back(v);
     }
+    return p;
 }
 
 // The tools the projects use: a cutter, a graver and a laser.
@@ -78,38 +87,17 @@ QByteArray Projekt(int art, const QTemporaryDir& tmp)
     Werkzeuge();
     auto& prj = *ModContCls::CPrj;
     if (art >= 1) {
-        auto p = prj.AddPfad();
-        p->SetWkzNr(1);
-        p->PfadTyp = 1;
-        p->WkzFrsPos = 1;
-        Ecken(*p, {{10000, 10000}, {60000, 10000}, {60000, 40000}, {10000, 40000}, {10000, 10000}});
-        auto q = prj.AddPfad();
-        q->SetWkzNr(2);
-        Ecken(*q, {{5000, 5000}, {20000, 8000}, {30000, 2000}});
-        q->SetWkzTiefe(400);
-        auto k = prj.AddPfad();
-        k->SetWkzNr(1);
-        k->PfadTyp = 2;
-        Ecken(*k, {{70000, 20000}});
+        Pfad(prj, 0, 1, 1, 0, {{10000, 10000}, {60000, 10000}, {60000, 40000}, {10000, 40000}, {10000, 10000}})
+            ->WkzFrsPos = 1;
+        Pfad(prj, 0, 2, 0, 0, {{5000, 5000}, {20000, 8000}, {30000, 2000}})->SetWkzTiefe(400);
+        Pfad(prj, 0, 1, 2, 0, {{70000, 20000}});
     }
     if (art >= 2) {
-        auto t = prj.AddPfad();
-        t->SetWkzNr(1);
-        t->PfadTyp = 1;
-        t->Tasche = 2;
-        Ecken(*t, {{10000, 50000}, {40000, 50000}, {40000, 80000}, {10000, 80000}, {10000, 50000}});
-        auto i = prj.AddPfad();
-        i->SetWkzNr(1);
-        i->PfadTyp = 1;
-        Ecken(*i, {{20000, 60000}, {30000, 60000}, {30000, 70000}, {20000, 70000}, {20000, 60000}});
+        Pfad(prj, 0, 1, 1, 2, {{10000, 50000}, {40000, 50000}, {40000, 80000}, {10000, 80000}, {10000, 50000}});
+        Pfad(prj, 0, 1, 1, 0, {{20000, 60000}, {30000, 60000}, {30000, 70000}, {20000, 70000}, {20000, 60000}});
         auto g = prj.AddGruppe();
         g->GrpName = QStringLiteral("Zweite");
-        auto l = prj.AddPfad();
-        l->GrpNr = g->GrpNr;
-        l->SetWkzNr(3);
-        l->PfadTyp = 1;
-        l->Tasche = 1;
-        Ecken(*l, {{70000, 50000}, {80000, 50000}, {80000, 60000}, {70000, 50000}});
+        Pfad(prj, g->GrpNr, 3, 1, 1, {{70000, 50000}, {80000, 50000}, {80000, 60000}, {70000, 50000}});
     }
     if (art >= 3) {
         auto t = prj.AddText();

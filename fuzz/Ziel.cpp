@@ -30,6 +30,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         std::fprintf(stderr, "reader broke its promise: %s\n", was);
         std::abort();
     };
+    // The first message box fills the font caches for good: not within an
+    // input, where the leak check would take them for a leak.
+    FuzzZiele::Grundzustand();
+    ModDiverses::Msg(QStringLiteral("Fuzz"));
     return 0;
 }
 

@@ -34,6 +34,7 @@ export QT_QPA_PLATFORM=offscreen
 # two to three times the inputs a second; a use after free is still caught
 # while the block is among the last 16 MB freed.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(pwd)/fuzz/lsan.supp}
 FEHLER=0
 for z in $ZIELE; do
   mkdir -p "$BUILD/korpus/$z" "$BUILD/funde/$z"
@@ -50,6 +51,6 @@ for z in $ZIELE; do
   fi
   laeufe=$(sed -n 's/^stat::number_of_executed_units: *//p' "$LOG" | tail -n 1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$LOG" | tail -n 1)
-  printf '%-14s %8s s  %10s inputs  %7s inputs/s  %s\n' "$z" "$ZEIT" "${laeufe:-?}" "${rate:-?}" "$ergebnis"
+  printf '%-16s %6s s  %10s inputs  %7s inputs/s  %s\n' "$z" "$ZEIT" "${laeufe:-?}" "${rate:-?}" "$ergebnis"
 done
 exit $FEHLER

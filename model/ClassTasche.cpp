@@ -58,7 +58,7 @@ int64_t ClassTasche::RasterZellen(const ClassPfad& pfad)
         return 0;
     const Raster r = RasterUeber(box, rx, ry);
     // Each factor held just beyond the limit: the product cannot overflow.
-    return std::min(r.cols, MaxTascheZellen + 1) * std::min(r.rows, MaxTascheZellen + 1);
+    return std::clamp<int64_t>(r.cols, 0, MaxTascheZellen + 1) * std::clamp<int64_t>(r.rows, 0, MaxTascheZellen + 1);
 }
 
 void ClassTasche::Berechnen()

@@ -107,28 +107,30 @@ inline QByteArray Radius1GefuellterText()
     return t.Ende();
 }
 
-// A pocket 250 mm long and half a millimetre wide, cut by a tool of
-// 1 micrometre radius.
-inline QByteArray Radius1DuenneTasche()
+// A pocket of the given width and height cut by a tool of 1 micrometre
+// radius.
+inline QByteArray Radius1Tasche(int32_t breite, int32_t hoehe)
 {
     PrjText t;
     t.Fraeser(1, 1, 1000, 0);
     t.Zeile("G_Anz:0");
     t.Zeile("P_Anz:0");
-    t.Rechteck(0, 0, 1, 10000, 10000, 260000, 10500, 1);
+    t.Rechteck(0, 0, 1, 10000, 10000, 10000 + breite, 10000 + hoehe, 1);
     return t.Ende();
+}
+
+// The thin pocket: 250 mm long and half a millimetre wide, its raster far
+// beyond the limit.
+inline QByteArray Radius1DuenneTasche()
+{
+    return Radius1Tasche(250000, 500);
 }
 
 // The same pocket upright and 90 mm long: its raster (some 46 million cells)
 // stays within the limit and is computed.
 inline QByteArray Radius1DuenneTascheImRaster()
 {
-    PrjText t;
-    t.Fraeser(1, 1, 1000, 0);
-    t.Zeile("G_Anz:0");
-    t.Zeile("P_Anz:0");
-    t.Rechteck(0, 0, 1, 10000, 10000, 10500, 100000, 1);
-    return t.Ende();
+    return Radius1Tasche(500, 90000);
 }
 
 // `anzahl` groups, each only named.
