@@ -1,9 +1,18 @@
-# Kavel: `make run` builds and starts the program, `make test` runs all tests.
+# Kavel: `make run` builds and starts the program, `make test` builds and runs
+# all tests, `make sim` starts the program on the board simulator.
 BUILD ?= build
 DIST  ?= $(CURDIR)/dist
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
+# The simulator's own program folder, so its machine file never replaces the
+# one of a real machine in $(DIST)/Kavel.
+SIMDIST ?= $(DIST)/sim
 
-.PHONY: all deps configure build test run bench clean
+# Kavel is a desktop program: without a display Qt would abort with a page of
+# messages, so `run` and `sim` stop before building with one line instead.
+KEIN_DESKTOP := $(if $(or $(DISPLAY),$(WAYLAND_DISPLAY),$(QT_QPA_PLATFORM)),,ja)
+DESKTOP_PRUEFEN = $(if $(KEIN_DESKTOP),$(error Kavel needs a desktop session; for a check without one use QT_QPA_PLATFORM=offscreen))
+
+.PHONY: all deps configure build program install test run sim bench clean
 
 all: build
 
@@ -13,18 +22,35 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
+# Everything: the program, the helper programs, the tests and the benchmarks.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
+
+# Only what the program needs; its pictures are compiled in, its fonts and
+# documents are copied by the installation.
+program: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target Kavel
+
+install: program
+	@cmake --install $(BUILD) --prefix $(DIST) >/dev/null
+	@mkdir -p $(DIST)/PRJ
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-run: build
-	@cmake --install $(BUILD) --prefix $(DIST) >/dev/null
-	@mkdir -p $(DIST)/PRJ
+run:
+	$(DESKTOP_PRUEFEN)
+	@$(MAKE) --no-print-directory install
 	@cd $(DIST)/Kavel && ./Kavel
 
-bench: build
+sim:
+	$(DESKTOP_PRUEFEN)
+	@$(MAKE) --no-print-directory install DIST=$(SIMDIST)
+	@cmake --build $(BUILD) -j $(JOBS) --target kavel-boardsim
+	@./scripts/sim.sh $(BUILD)/tools/boardsim/kavel-boardsim $(SIMDIST)/Kavel
+
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target kavel_bench
 	@$(BUILD)/kavel_bench
 
 clean:

@@ -3,12 +3,14 @@
 #include "app/Kavel.h"
 
 #include "app/App.h"
+#include "app/Container_Menu.h"
 #include "app/KavelSeiten.h"
 #include "app/ModContCls.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ModDiverses.h"
 #include "core/ModMathe.h"
+#include "machine/LinkSeiten.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,12 +50,23 @@ Kavel::Kavel(QWidget* parent) : QWidget(parent)
     resize(DesignBreite, DesignHoehe);
     ControlsErstellen();
     LayoutAnpassen();
+    // The controller link colours and enables the machine button and ends the
+    // progress bar through its page entries.
+    auto& seite = ModMaschine::Seite;
+    seite.MaschButFarbe = [](uint32_t rgb) { MaschButFarbe(rgb); };
+    seite.MaschButEnable = [](bool an) { MaschButEnable(an); };
+    seite.BalkenAus = [] { BalkenAus(); };
 }
 
 Kavel::~Kavel()
 {
-    if (gInstanz == this)
+    if (gInstanz == this) {
         gInstanz = nullptr;
+        auto& seite = ModMaschine::Seite;
+        seite.MaschButFarbe = nullptr;
+        seite.MaschButEnable = nullptr;
+        seite.BalkenAus = nullptr;
+    }
     // The buttons draw on canvases the window owns; they go first.
     ButPfadBlaettern = {};
     ButZurueck.reset();
@@ -188,6 +201,9 @@ void Kavel::LayoutAnpassen()
     const int w = std::max(width(), DesignBreite);
     const int h = std::max(height(), DesignHoehe);
     PageMenu->setGeometry(5, 35, w - 10, h - 62);
+    // The menu bar follows the window's width.
+    if (auto* menu = ModContCls::ContMenu; menu && menu->parentWidget() == this)
+        menu->resize(w, menu->height());
     CanvStatusLeiste->setGeometry(0, h - 25, w, 25);
     // The version label keeps its distance to the bar's right edge.
     LabVersion->move(w - 108, LabVersion->y());
@@ -245,9 +261,13 @@ void Kavel::Event_Resized()
 
 void Kavel::Event_Moved()
 {
+    // The place of the client area, as the start-up restores it: the frame's
+    // place is not known before the window manager has framed the window, and
+    // storing one but restoring the other moved the window by the frame width
+    // on every start.
     auto& cfg = ModContCls::Cfg;
-    cfg.WiL = x();
-    cfg.WiT = y();
+    cfg.WiL = geometry().x();
+    cfg.WiT = geometry().y();
     ModDiverses::CfgGeandert = true;
 }
 

@@ -13,12 +13,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/PopupMenu.h"
+
 class Canvas;
 class QLabel;
 class QPainter;
 class QPushButton;
 class QStackedWidget;
-class QMenu;
 
 namespace ModClass {
 class ClassStdButton;
@@ -94,8 +95,11 @@ public:
     void CButZurueck_MouseUp();
     void CButFehler_MouseUp();
     void CButMaschOk_MouseUp();
-    // The pop-up of the error button, one item per finding (tag = its code).
-    std::unique_ptr<QMenu> FehlerMenuErstellen() const;
+    // The pop-up of the error button, one item per finding (an empty finding
+    // is a separator); item i is finding i of the error list.
+    ModDiverses::PopupMenu FehlerMenuErstellen() const;
+    // The navigation code of finding i (empty when there is none).
+    static QString FehlerCode(size_t i);
     // Acts on the chosen finding's navigation code.
     void FehlerWahlAusfuehren(const QString& code);
 

@@ -1,15 +1,21 @@
-// The page containers, the project classes and the drawing views are not part
-// of the program yet: every call below names what it does once its page or
-// class exists, and until then leaves the empty registry slot alone.
+// What the main window asks of the pages. The menu bar, the edit page and the
+// path sub-menu are here; a page built elsewhere is reached through its
+// registry slot or the hook record it fills (KavelSeitenHooks.h), and while
+// it is missing its call is skipped.
 #include "app/KavelSeiten.h"
 
+#include "app/Container_Bearb.h"
+#include "app/Container_Menu.h"
+#include "app/Container_PfadMenu.h"
 #include "app/Kavel.h"
 #include "app/KavelMaschine.h"
+#include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
+#include <algorithm>
 
 #include "model/ClassGruppe.h"
 #include "model/ClassMinMax.h"
@@ -26,13 +32,22 @@ namespace Kavel::Seiten {
 
 void SeitenErstellen()
 {
-    // ContTeachIn (not embedded), ContMenu at 0, 0 of the window, then the
-    // page containers of the embedding table, each stored in its entry before
-    // it is embedded. Of these only the drawing container exists so far: page
-    // 1 of the main page panel, beside the edit page.
     auto* k = Instanz();
-    if (!k || k->PageMenu->count() < 2)
+    if (!k || k->PageMenu->count() < 11)
         return;
+    // 12. The teach-in panel (not embedded) comes with its page.
+
+    // 13. The menu bar at the window's top left; it follows the window's width.
+    auto* menu = new Container_Menu(k);
+    ModContCls::ContMenu = menu;
+    menu->setGeometry(0, 0, std::max(k->width(), Container_Menu::Breite), Container_Menu::Hoehe);
+    menu->Event_Opening();
+    menu->show();
+
+    // 14. The page containers in the order of the embedding table, each
+    // stored in its entry before it is embedded, at its own size.
+    // 1. ContDatei: page 0 at 0, 0.
+    // 2. ContZeich: page 1 at 128, 0, beside the edit page.
     auto* zeich = new Container_Zeich(k->PageMenu->widget(1));
     ModContCls::ContZeich = zeich;
     zeich->move(128, 0);
@@ -40,6 +55,24 @@ void SeitenErstellen()
     ModContCls::InitContainer(zeich);
     zeich->show();
     ModDiverses::Zeich = zeich->CanvZeich;
+    // 3. ContBearb: page 1 at 0, 0.
+    auto* bearb = new Container_Bearb(k->PageMenu->widget(1));
+    ModContCls::ContBearb = bearb;
+    bearb->move(0, 0);
+    bearb->Event_Opening();
+    bearb->show();
+    // 4.-5. ContMens, ContGH: pages 8 and 9. 6.-8. ContWkz on page 4 with its
+    // sub-pages. 9. ContMasch on page 5.
+    // 10. ContFraesen: page 3, 11.-15. its side panels.
+    // 16.-19. ContNutzen on page 2 with its sub-pages.
+    // 20.-30. The edit sub-pages into PageBearb and PagePfad of ContBearb.
+    // 31. ContPfadMenu: panel 1 of PageBearb at 0, 0.
+    auto* pfadMenu = new Container_PfadMenu(bearb->PageBearb->widget(1));
+    ModContCls::ContPfadMenu = pfadMenu;
+    pfadMenu->move(0, 0);
+    pfadMenu->Event_Opening();
+    pfadMenu->show();
+
     // The drawing view reports the pointer position on the status bar.
     ModZeich::Seiten.PosFeld = [](int32_t index, const QString& text, bool sofort) {
         auto* fenster = Instanz();
@@ -82,10 +115,57 @@ void AnsichtenErstellen()
         ModContCls::CZB->Canvas = z->CanvZeich;
 }
 
-void MenuKnoepfeVerstecken() {}
-void HauptMenuEnable(bool) {}
-void ErsteAnzeigen() {}
-void SpracheEinstellen() {}
+void MenuKnoepfeVerstecken()
+{
+    if (auto* m = ModContCls::ContMenu) {
+        m->Button1->hide();
+        m->Button2->hide();
+    }
+}
+
+void HauptMenuEnable(bool an)
+{
+    if (auto* m = ModContCls::ContMenu)
+        m->setHauptMenuEnable(an);
+}
+
+void ErsteAnzeigen()
+{
+    Rufen(Hooks.Maschine.MaschWahlAnzeigen);
+    if (auto* m = ModContCls::ContMenu)
+        m->SpezFktButAnzeigen(true);
+    Rufen(Hooks.Datei.DatenAnzeigen);
+    BearbMenu(0);
+}
+
+void SpracheEinstellen()
+{
+    // The menu bar first, then the pages in a fixed order; the main window
+    // captions its own buttons afterwards and the help window comes last.
+    if (auto* m = ModContCls::ContMenu)
+        m->SpracheEinstellen();
+    if (auto* b = ModContCls::ContBearb)
+        b->SpracheEinstellen();
+    Rufen(Hooks.Datei.SpracheEinstellen);
+    Rufen(Hooks.Fraesen.SpracheEinstellen);
+    Rufen(Hooks.Spezial.GitarrenhalsSprache);
+    Rufen(Hooks.Maschine.SpracheEinstellen);
+    Rufen(Hooks.Maschine.MasDatSprache);
+    Rufen(Hooks.Maschine.MasEASprache);
+    Rufen(Hooks.Maschine.MasPosSprache);
+    Rufen(Hooks.Maschine.MasFrsMotSprache);
+    Rufen(Hooks.Spezial.MensurSprache);
+    Rufen(Hooks.Nutzen.SpracheEinstellen);
+    Rufen(Hooks.Bearb.ProjektSprache);
+    Rufen(Hooks.Werkz.SpracheEinstellen);
+    Rufen(Hooks.TeachIn.SpracheEinstellen);
+}
+
+void HilfeSpracheEinstellen()
+{
+    Rufen(Hooks.Hilfe.SpracheEinstellen);
+}
+
 void VorschauAnzeigen()
 {
     // Drawing is allowed from now on; the file page's preview comes with it.
@@ -121,6 +201,10 @@ void ResizedMitProjekt(int) {}
 
 void HauptMenu(int32_t n)
 {
+    if (auto* m = ModContCls::ContMenu) {
+        m->setIndexButMenu(n);
+        return;
+    }
     if (auto* k = Instanz(); k && n >= 0 && n < k->PageMenu->count())
         k->PageMenu->setCurrentIndex(n);
 }
@@ -132,13 +216,39 @@ int32_t HauptMenuIndex()
     return -1;
 }
 
-void BearbMenu(int32_t) {}
-int32_t BearbMenuIndex() { return 0; }
-void PfadMenu(int32_t) {}
-void TextMenu(int32_t) {}
-void NutzenMenu(int32_t) {}
-void WkzMenu(int32_t) {}
-void MaschMenu(int32_t) {}
+void BearbMenu(int32_t n)
+{
+    if (auto* b = ModContCls::ContBearb)
+        b->setIndexBearbMenu(n);
+}
+
+int32_t BearbMenuIndex()
+{
+    const auto* b = ModContCls::ContBearb;
+    return b ? b->IndexBearbMenu() : 0;
+}
+
+void PfadMenu(int32_t n)
+{
+    if (auto* p = ModContCls::ContPfadMenu)
+        p->setIndexPfadMenu(n);
+}
+
+void TextMenu(int32_t n) { Rufen(Hooks.Bearb.IndexButTextMenu, n); }
+void NutzenMenu(int32_t n) { Rufen(Hooks.Nutzen.IndexButNutzenMenu, n); }
+void WkzMenu(int32_t n) { Rufen(Hooks.Werkz.IndexButWkzMenu, n); }
+void MaschMenu(int32_t n) { Rufen(Hooks.Maschine.IndexButMaschMenu, n); }
+
+void MenusZumAnfang()
+{
+    // After a project load every menu starts at its first entry.
+    BearbMenu(0);
+    PfadMenu(0);
+    TextMenu(0);
+    NutzenMenu(0);
+    WkzMenu(0);
+    MaschMenu(0);
+}
 void ZeichAnzeigen()
 {
     if (ModClass::PrjSeiten.ZeichAnzeigen)
@@ -201,8 +311,7 @@ void PfadAnzeigen()
 
 void ProjektTesten()
 {
-    if (ModClass::PrjSeiten.TesteProjekt)
-        ModClass::PrjSeiten.TesteProjekt();
+    ModClass::PrjTesten();
 }
 
 }

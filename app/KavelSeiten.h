@@ -21,7 +21,8 @@ void AnsichtenErstellen();
 void MenuKnoepfeVerstecken();             // Button1, Button2 of the menu bar
 void HauptMenuEnable(bool an);
 void ErsteAnzeigen();                     // machine choice, menu, file page, edit page 0
-void SpracheEinstellen();                 // captions of the fifteen pages, help window
+void SpracheEinstellen();                 // captions of the menu bar and the fifteen pages
+void HilfeSpracheEinstellen();            // captions of the help window
 void VorschauAnzeigen();                  // drawing allowed, file-page preview
 void TreiberInit();                       // deferred connection test
 void LtzListeAnzeigen();                  // the recent list after a change
@@ -33,7 +34,8 @@ bool PrjVorhanden();
 void ResizedMitProjekt(int fraesenHoehe); // nesting, drawing extent, edit view, milling page
 
 // ---- navigation ----
-// Main menu n; without the menu bar the page panel is switched directly.
+// Main menu n through the menu bar's switch; without the menu bar the page
+// panel is switched directly.
 void HauptMenu(int32_t n);
 int32_t HauptMenuIndex();
 void BearbMenu(int32_t n);
@@ -43,6 +45,8 @@ void TextMenu(int32_t n);
 void NutzenMenu(int32_t n);
 void WkzMenu(int32_t n);
 void MaschMenu(int32_t n);
+// Edit, path, text, nesting, tool and machine menus to their first entry.
+void MenusZumAnfang();
 void ZeichAnzeigen();                     // redraw the edit view
 void LtzListeFokus();                     // file page: the list takes the focus
 

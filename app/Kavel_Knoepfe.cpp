@@ -11,10 +11,9 @@
 #include "model/ClassPfad.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QLabel>
 #include <QKeyEvent>
-#include <QMenu>
+#include <algorithm>
 
 namespace Kavel {
 
@@ -134,30 +133,41 @@ void FehlerCodeZerlegen(const QString& code, std::vector<CodeToken>& menu, std::
     zerlegen(objTeil, objekt);
 }
 
-std::unique_ptr<QMenu> Kavel::FehlerMenuErstellen() const
+ModDiverses::PopupMenu Kavel::FehlerMenuErstellen() const
 {
-    auto menu = std::make_unique<QMenu>();
+    ModDiverses::PopupMenu menu;
     for (const QString& eintrag : std::as_const(ModEingabe::Fehler)) {
         const qsizetype tab = eintrag.indexOf(u'\t');
-        const QString code = tab < 0 ? QString() : eintrag.left(tab);
         const QString text = tab < 0 ? eintrag : eintrag.mid(tab + 1);
-        if (text.isEmpty()) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* a = menu->addAction(text);
-        a->setData(code);
+        if (text.isEmpty())
+            menu.Trenner();
+        else
+            menu.Add(text);
     }
     return menu;
 }
 
+QString Kavel::FehlerCode(size_t i)
+{
+    if (i >= size_t(ModEingabe::Fehler.size()))
+        return QString();
+    const QString& eintrag = ModEingabe::Fehler[qsizetype(i)];
+    const qsizetype tab = eintrag.indexOf(u'\t');
+    return tab < 0 ? QString() : eintrag.left(tab);
+}
+
 void Kavel::CButFehler_MouseUp()
 {
-    std::unique_ptr<QMenu> menu = FehlerMenuErstellen();
-    QAction* wahl = menu->exec(QCursor::pos());
+    const ModDiverses::PopupMenu menu = FehlerMenuErstellen();
+    // No findings, no menu: an empty pop-up would show nothing, swallow the
+    // next click and keep the button's hover look.
+    if (std::none_of(menu.Eintraege.begin(), menu.Eintraege.end(),
+                     [](const ModDiverses::PopupEintrag& e) { return e.Waehlbar(); }))
+        return;
+    const ModDiverses::PopupEintrag* wahl = ModDiverses::PopupZeigen(menu);
     if (!wahl)
         return;
-    FehlerWahlAusfuehren(wahl->data().toString());
+    FehlerWahlAusfuehren(FehlerCode(size_t(wahl - menu.Eintraege.data())));
 }
 
 void Kavel::FehlerWahlAusfuehren(const QString& code)

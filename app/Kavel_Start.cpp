@@ -13,6 +13,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "machine/ModMaschine.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 
@@ -101,9 +102,11 @@ void Kavel::Event_Opening()
     ModEingabe::FontSizeText = 12;
     Schritt(4);
     // 5. Program folders beside the executable; missing ones are created.
+    // The device folder of the serial ports may be named by the environment.
     AppDrive = QStringLiteral("/home");
     PfadeSetzen(ProgOrdner());
     OrdnerAnlegen();
+    ModMaschine::DevOrdnerAusUmgebung();
     Schritt(5);
     // 6. Import folders start at the project folder.
     ImportPfad = AppPrjPath;
@@ -204,6 +207,8 @@ void Kavel::InitContClassCol()
         if (auto* k = Instanz(); k && k->ButZurueck)
             k->ButZurueck->setEnabled(an);
     };
+    // A loaded project starts at the first entry of every menu.
+    Anzeige.MenusZumAnfang = [] { Seiten::MenusZumAnfang(); };
     // The project checks' result: the error button, orange while findings
     // are listed.
     Anzeige.FehlerBut = [](bool an, const QColor& farbe) {
@@ -242,8 +247,10 @@ void Kavel::FensterPlatzieren()
     } else if (cfg.Win == 2) {
         setWindowState(Qt::WindowMaximized);
     } else {
-        move(cfg.WiL, cfg.WiT);
-        resize(ModMathe::Begrenzung(cfg.WiW, minB, 4000), ModMathe::Begrenzung(cfg.WiH, minH, 2500));
+        // The stored place is the client area's (see Event_Moved), so it is
+        // set as such, not as the frame's.
+        setGeometry(cfg.WiL, cfg.WiT, ModMathe::Begrenzung(cfg.WiW, minB, 4000),
+                    ModMathe::Begrenzung(cfg.WiH, minH, 2500));
     }
 
     // The stored place must lie on a screen that is present: with one screen
@@ -305,6 +312,7 @@ void Kavel::SpracheEinstellen()
     ButZurueck->setCaption(Sprache(QStringLiteral("Zurück"), QStringLiteral("Back")));
     ButFehler->setCaption(Sprache(QStringLiteral("Fehler"), QStringLiteral("Error")));
     ButMaschOk->setCaption(Sprache(QStringLiteral("Verbunden"), QStringLiteral("Connect")));
+    Seiten::HilfeSpracheEinstellen();
 }
 
 void Kavel::KommandozeileAuswerten(QString t)

@@ -1,44 +1,45 @@
-// The controller link on a pseudo-terminal: how fast positions stream to a
-// board that acknowledges at once, how fast report lines are taken in, and
-// how much processor time the link uses while the board only reports.
+// The controller link against the board simulator program (kavel-boardsim)
+// on a pseudo-terminal, found through a device folder that holds its
+// "ttyUSB0" link:
+// - positions streamed to a board that paces its line at the wire rate of
+//   115200 baud, 11 bits a byte, sent two at a time while no line is
+//   unanswered, as the milling run paces them;
+// - processor time of the program while it waits on a board that stays
+//   silent for 10 s;
+// - each fault of the link (cable pulled, silent board, noise only, lost
+//   acknowledgement): time until the link is down and the wait has ended,
+//   and the processor time spent meanwhile.
+#include "app/ModContCls.h"
+#include "core/ModDiverses.h"
 #include "machine/ClassCncKavel.h"
 #include "machine/ClassEing.h"
+#include "machine/ClassMaschine.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
-#include "tests/link/PtyBoard.h"
+#include "tests/link/LinkZustand.h"
+#include "tests/link/SimProgramm.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
 using namespace ModMaschine;
+using SimProgramm::Laufen;
+using SimProgramm::LaufenBis;
 
-struct Verbindung {
-    PtyBoard board;
-    std::shared_ptr<ModClass::ClassCncKavel> drv = std::make_shared<ModClass::ClassCncKavel>();
-
-    bool Auf()
-    {
-        if (!board.Ok())
-            return false;
-        CDrv = drv;
-        CEing = std::make_shared<ModClass::ClassEing>();
-        BefImPuffer = 0;
-        M_LetztPos = {0, 0, 0};
-        auto& p = RS232();
-        p.Schliessen();
-        p.Einstellungen(14, 0, 3, 2);
-        p.Geraet(board.SlavePfad());
-        return p.Verbinden();
-    }
-    ~Verbindung()
-    {
-        WatchdogStop();
-        RS232().Schliessen();
-        CDrv.reset();
-    }
-};
+constexpr double WireBytesProSek = 115200.0 / 11.0;
 
 double CpuSekunden()
 {
@@ -47,88 +48,246 @@ double CpuSekunden()
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-// Positions go out two at a time while no line is unanswered, as the milling
-// run paces them.
+// The program's side: a machine whose port is the simulator's link, the
+// driver, and the serial connection.
+struct Verbindung {
+    QTemporaryDir ordner;
+    SimProgramm::Simulator sim;
+    std::shared_ptr<ModClass::ClassCncKavel> drv = std::make_shared<ModClass::ClassCncKavel>();
+    QString altOrdner = DevOrdner;
+
+    bool Starten(const QStringList& args)
+    {
+        if (!ordner.isValid() || !sim.Starten(ordner.path() + QStringLiteral("/ttyUSB0"), args + QStringList{"--quiet"}))
+            return false;
+        DevOrdner = ordner.path() + u'/';
+        LinkZustandZuruecksetzen();
+        LinkEinrichten();
+        auto m = std::make_shared<ModClass::ClassMaschine>(0);
+        m->ComName = QStringLiteral("ttyUSB0");
+        m->DrvNr = 1;
+        ModContCls::CMas = m;
+        CDrv = drv;
+        ModDiverses::MsgAntwort = [](QMessageBox&) -> QAbstractButton* { return nullptr; };
+        return true;
+    }
+    // The port opened as it stands, without a connection test.
+    bool Oeffnen()
+    {
+        auto& p = RS232();
+        p.Schliessen();
+        p.Einstellungen(14, 0, 3, 2);
+        p.Geraet(ordner.path() + QStringLiteral("/ttyUSB0"));
+        return p.Verbinden();
+    }
+    ~Verbindung()
+    {
+        WatchdogStop();
+        RS232().Schliessen();
+        CDrv.reset();
+        ModContCls::CMas.reset();
+        DrvOk = false;
+        mRefOk = false;
+        DevOrdner = altOrdner;
+        ModDiverses::MsgAntwort = nullptr;
+        ModDiverses::KavelClose = false;
+    }
+};
+
+// Coordinates of the form dd.dd with a last digit other than 0, so that each
+// move line has the same length: "%TX12.34Y56.78" and CR, 15 bytes.
+int32_t Koordinate(int64_t k)
+{
+    const int64_t n = k % 8000;
+    return int32_t(10010 + 10 * (n + n / 9));
+}
+
+constexpr int ZeilenBytes = 15;
+constexpr int AckBytes = 3; // "&" CR LF
+
+QByteArray MoveZeile(int64_t k)
+{
+    auto mm = [](int32_t um) { return QByteArray::number(um / 1000) + '.' + QByteArray::number(um % 1000 / 10).rightJustified(2, '0'); };
+    return "%TX" + mm(Koordinate(k)) + 'Y' + mm(Koordinate(k * 7 + 3)) + '\r';
+}
+
+// The same pacing by a bare client on the same line: the device opened raw,
+// two move lines written, both answers read with poll(). Positions per
+// second that the simulator and the pseudo-terminal allow on this machine.
+double BlosserKlient(const QString& pfad, int anzahl)
+{
+    const int fd = ::open(pfad.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    termios t{};
+    tcgetattr(fd, &t);
+    cfmakeraw(&t);
+    tcsetattr(fd, TCSANOW, &t);
+    tcflush(fd, TCIFLUSH);
+    auto antworten = [fd](int n) {
+        char buf[256];
+        while (n > 0) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 2000) <= 0)
+                return false;
+            const ssize_t r = ::read(fd, buf, sizeof buf);
+            if (r <= 0)
+                return false;
+            n -= int(std::count(buf, buf + r, '&'));
+        }
+        return true;
+    };
+    const QByteArray erste = "%TX1.23Y4.56F1.0\r";
+    bool ok = ::write(fd, erste.constData(), size_t(erste.size())) == erste.size() && antworten(1);
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int64_t k = 0; ok && k < anzahl; k += 2) {
+        const QByteArray paar = MoveZeile(k) + MoveZeile(k + 1);
+        ok = ::write(fd, paar.constData(), size_t(paar.size())) == paar.size() && antworten(2);
+    }
+    const double sek = double(uhr.nsecsElapsed()) / 1e9;
+    ::close(fd);
+    return ok && sek > 0 ? double(anzahl) / sek : 0;
+}
+
 void BM_PositionenStreamen(benchmark::State& state)
 {
     Verbindung v;
-    if (!v.Auf()) {
-        state.SkipWithError("no pseudo-terminal");
+    // A planner deep enough never to hold an acknowledgement back, moves long
+    // enough to keep the machine running, reports every 2 s.
+    if (!v.Starten({QStringLiteral("--pace"), QStringLiteral("115200"), QStringLiteral("--queue"),
+                    QStringLiteral("1000000"), QStringLiteral("--period"), QStringLiteral("2000")})
+        ) {
+        state.SkipWithError("board simulator not available");
         return;
     }
-    v.board.Antwort = [](const QString&) { return QByteArray("&\r"); };
-    const int anzahl = 500;
-    int32_t x = 0;
-    for (auto _ : state) {
-        int gesendet = 0;
-        while (gesendet < anzahl) {
-            if (BefImPuffer < 1) {
-                x += 10;
-                v.drv->Pos(x, x / 2, 0, 0, true);
-                x += 10;
-                v.drv->Pos(x, x / 2, 0, 0, true);
-                gesendet += 2;
-            } else {
-                WartePass(5);
-            }
-        }
-        while (BefImPuffer > 0)
-            WartePass(5);
+    const double blank = BlosserKlient(v.ordner.path() + QStringLiteral("/ttyUSB0"), 2000);
+    if (!v.Oeffnen()) {
+        state.SkipWithError("board simulator not available");
+        return;
     }
-    state.counters["positions/s"] =
-        benchmark::Counter(double(anzahl) * double(state.iterations()), benchmark::Counter::kIsRate);
+    v.drv->ByteSchreiben(133);
+    Laufen(200);
+    v.drv->LetztVorsch = PosNichtGesetzt;
+    v.drv->Vorschub(1000, 1000);
+    const int anzahl = 2000;
+    int64_t k = 0;
+    double sekunden = 0;
+    int64_t gesendet = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < anzahl; i += 2) {
+            while (BefImPuffer >= 1)
+                WartePass(100);
+            for (int j = 0; j < 2; ++j, ++k)
+                v.drv->Pos(Koordinate(k), Koordinate(k * 7 + 3), PosNichtGesetzt, 0, true);
+        }
+        while (BefImPuffer >= 1)
+            WartePass(100);
+        sekunden += double(t.nsecsElapsed()) / 1e9;
+        gesendet += anzahl;
+        state.PauseTiming();
+        // The machine forgets the moves still queued.
+        v.drv->ByteSchreiben(133);
+        Laufen(50);
+        state.ResumeTiming();
+    }
+    const double rate = sekunden > 0 ? double(gesendet) / sekunden : 0.0;
+    const double wire = WireBytesProSek / ZeilenBytes;
+    // Two lines in flight: the next pair goes out when the answer to the
+    // second one is in.
+    const double regel = wire * (2.0 * ZeilenBytes) / (2.0 * ZeilenBytes + AckBytes);
+    state.counters["positions/s"] = rate;
+    state.counters["% of wire"] = 100.0 * rate / wire;
+    state.counters["% of two-line rule"] = 100.0 * rate / regel;
+    state.counters["% of a bare client"] = blank > 0 ? 100.0 * rate / blank : 0.0;
 }
-BENCHMARK(BM_PositionenStreamen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PositionenStreamen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// Position reports taken in by the receiver, one line per data event.
-void BM_BerichteEmpfangen(benchmark::State& state)
+// A wait of 10 s on a board that says nothing at all (a probe with a long
+// timeout): what it costs the program to wait.
+void BM_WartenAufStilleSteuerung(benchmark::State& state)
 {
     Verbindung v;
-    if (!v.Auf()) {
-        state.SkipWithError("no pseudo-terminal");
+    if (!v.Starten({QStringLiteral("--period"), QStringLiteral("250")}) || !v.Oeffnen()) {
+        state.SkipWithError("board simulator not available");
         return;
     }
-    // Blocks small enough for the terminal's buffer.
-    const int bloecke = 10, proBlock = 50, anzahl = bloecke * proBlock;
-    for (auto _ : state) {
-        for (int b = 0; b < bloecke; ++b) {
-            QByteArray block;
-            for (int i = 0; i < proBlock; ++i)
-                block += QStringLiteral("%M:%1.25,%2.5,-3.125\r").arg(b * proBlock + i).arg(i).toLatin1();
-            v.board.Senden(block);
-            const int32_t letzt = ((b + 1) * proBlock - 1) * 1000 + 250;
-            if (!PtyBoard::LaufenBis([&] { return M_Pos[0] == letzt; }, 10000)) {
-                state.SkipWithError("reports lost");
-                return;
-            }
-        }
-    }
-    state.counters["lines/s"] =
-        benchmark::Counter(double(anzahl) * double(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_BerichteEmpfangen)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Processor share of the program while the link stands and the board sends
-// its state, input and data reports every 100 ms.
-void BM_LeerlaufCpu(benchmark::State& state)
-{
-    Verbindung v;
-    if (!v.Auf()) {
-        state.SkipWithError("no pseudo-terminal");
-        return;
-    }
-    v.board.Berichten("%M:1,2,3\r/I\r<X0,Y0,Z0,K0,N0,11,20,30\r%F:100,100\r");
+    v.sim.Befehl(QStringLiteral("silent on"));
+    Laufen(300);
     double cpu = 0, wand = 0;
     for (auto _ : state) {
         const double c0 = CpuSekunden();
-        const double w0 = MikroSek();
-        PtyBoard::Laufen(1000);
+        QElapsedTimer t;
+        t.start();
+        v.drv->SendenWarte(QStringLiteral("?"), 10000, false);
         cpu += CpuSekunden() - c0;
-        wand += (MikroSek() - w0) / 1e6;
+        wand += double(t.nsecsElapsed()) / 1e9;
     }
-    v.board.Berichten({});
-    state.counters["cpu %"] = wand > 0 ? 100.0 * cpu / wand : 0.0;
+    state.counters["cpu % of a core"] = wand > 0 ? 100.0 * cpu / wand : 0.0;
+    state.counters["cpu ms"] = 1000.0 * cpu;
 }
-BENCHMARK(BM_LeerlaufCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_WartenAufStilleSteuerung)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// One fault while the program waits for the board: 0 cable pulled (the
+// pseudo-terminal closes), 1 board falls silent, 2 only noise arrives, 3 the
+// acknowledgement of a command is lost while the reports go on. Times and
+// processor time count from the fault; a wait still running after 10 s is
+// ended by closing the program and counted as hung.
+void BM_Verbindungsfehler(benchmark::State& state)
+{
+    const int fall = int(state.range(0));
+    Verbindung v;
+    if (!v.Starten({QStringLiteral("--period"), QStringLiteral("200")})) {
+        state.SkipWithError("board simulator not available");
+        return;
+    }
+    ModMaschine::VerbindungTesten();
+    if (!DrvOk) {
+        state.SkipWithError("no connection to the board simulator");
+        return;
+    }
+    static const char* const Befehle[] = {"drop", "silent on", "noise on", "noack >K"};
+    double bisWarteEnde = 0, bisAus = -1, cpu = 0;
+    bool haengt = false;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        double c0 = 0;
+        QObject kontext;
+        // A wait that never ends is ended by closing the program.
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        QObject::connect(&notbremse, &QTimer::timeout, [&haengt] {
+            haengt = true;
+            ModDiverses::KavelClose = true;
+        });
+        auto fehler = [&] {
+            v.sim.Befehl(QString::fromLatin1(Befehle[fall]));
+            c0 = CpuSekunden();
+            t.start();
+            notbremse.start(10000);
+        };
+        if (fall == 3) {
+            fehler();
+            v.drv->Kuehlung(0);
+        } else {
+            // A long move; the fault comes while the program waits for its end.
+            v.drv->Pos(95000, PosNichtGesetzt, PosNichtGesetzt, 1, false);
+            QTimer::singleShot(300, &kontext, fehler);
+            v.drv->WarteBisMaschSteht();
+        }
+        notbremse.stop();
+        bisWarteEnde = double(t.nsecsElapsed()) / 1e6;
+        if (LaufenBis([] { return !DrvOk; }, 10000))
+            bisAus = double(t.nsecsElapsed()) / 1e6;
+        cpu = CpuSekunden() - c0;
+    }
+    state.counters["ms to wait end"] = bisWarteEnde;
+    state.counters["ms to link down and port closed (-1 never)"] = bisAus;
+    state.counters["cpu ms"] = 1000.0 * cpu;
+    state.counters["wait hung"] = haengt ? 1 : 0;
+}
+BENCHMARK(BM_Verbindungsfehler)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->DenseRange(0, 3);
 
 }

@@ -232,6 +232,7 @@ struct AnzeigeHooks {
     std::function<void(bool)> FrsMenuEnable;       // milling menu may enable its buttons
     std::function<int32_t()> BearbPanLesen;        // edit page's panel: selected page
     std::function<void(int32_t)> BearbPanSetzen;   // edit page's panel: select a page
+    std::function<void()> MenusZumAnfang;          // after a project load: menus to entry 0
 };
 inline AnzeigeHooks Anzeige;
 

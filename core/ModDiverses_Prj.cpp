@@ -117,6 +117,8 @@ void PrjLaden()
     WkzSpeichern(true);
     if (PrjModell.Anzeigen)
         PrjModell.Anzeigen();
+    if (Anzeige.MenusZumAnfang)
+        Anzeige.MenusZumAnfang();
     PrjLaedt = false;
 }
 

@@ -19,7 +19,8 @@ using namespace ModMaschine;
 namespace ModClass {
 
 namespace {
-constexpr double LinkFrist = 500000.0; // microseconds without a report
+constexpr double LinkFrist = LinkFristMs * 1000.0;  // microseconds without a report
+constexpr double Stillstand = StillstandMs * 1000.0; // microseconds without progress
 
 // Value of a report: the text between the first ":" and the next ":" (or
 // the end); hat false when there is no ":".
@@ -46,12 +47,6 @@ bool Mikrometer(const QString& text, int32_t& wert)
         wert = ModEingabe::StrToInt(text);
     return ok;
 }
-
-int32_t RestMSek(double ende)
-{
-    double rest = (ende - MikroSek()) / 1000.0;
-    return int32_t(std::clamp(rest + 1.0, 1.0, 50.0));
-}
 }
 
 QString& ClassCncKavel::EmpfZeile()
@@ -76,10 +71,16 @@ bool ClassCncKavel::ByteSchreiben(uint8_t b) { return RS232().SchreibeByte(b); }
 
 // ---- receiving ----
 
+bool ClassCncKavel::Lebenszeichen(const QString& zeile)
+{
+    return !zeile.isEmpty() && QStringView(u"&/<%!$;").contains(zeile.at(0));
+}
+
 void ClassCncKavel::Empfangen()
 {
-    // One line per call; a nested call (from an event that runs while this
-    // one yields) leaves the bytes for the next call.
+    // Everything the port holds, line by line. A nested call (from an event
+    // that runs while a line is handled) leaves the bytes to this one, which
+    // reads again until the port has nothing more.
     if (mEmpfaengt)
         return;
     mEmpfaengt = true;
@@ -90,39 +91,54 @@ void ClassCncKavel::Empfangen()
 
     auto& port = RS232();
     QString& zeile = EmpfZeile();
-    while (port.BytesVerfuegbar() > 0) {
-        QByteArray b = port.Lesen(1);
-        if (b.isEmpty())
+    for (;;) {
+        const QByteArray daten = port.LesenAlles();
+        if (daten.isEmpty())
             return;
-        auto c = uint8_t(b.at(0));
-        if (c == 13 || c == 10) {
-            if (zeile.isEmpty())
-                return;
-            WatchdogNeu();
-            QString z = zeile;
-            zeile.clear();
-            ZeileBehandeln(z);
-            return;
+        for (const char ch : daten) {
+            const auto c = uint8_t(ch);
+            if (c == 13 || c == 10) {
+                if (zeile.isEmpty())
+                    continue;
+                QString z;
+                z.swap(zeile);
+                // Only the board's replies and reports are signs of life;
+                // noise on the line is not.
+                if (Lebenszeichen(z))
+                    WatchdogNeu();
+                ZeileBehandeln(z);
+                // A line that took the link down: what came after it went
+                // with the port.
+                if (!port.IstOffen() || ModDiverses::KavelClose)
+                    return;
+            } else if (c < 128) {
+                zeile.append(QLatin1Char(char(c)));
+                if (ModDiverses::KavelClose)
+                    return;
+            } else if (c >= 160) {
+                Protokoll(QStringLiteral("<D ") + QString::number(BefImPuffer) + QStringLiteral(" {")
+                          + QString::number(int(c) - 144) + QStringLiteral("}"));
+            }
         }
-        if (c < 128) {
-            zeile.append(QChar(c));
-            if (ModDiverses::KavelClose)
-                return;
-        } else if (c >= 160) {
-            Protokoll(QStringLiteral("<D ") + QString::number(BefImPuffer) + QStringLiteral(" {")
-                      + QString::number(int(c) - 144) + QStringLiteral("}"));
-        }
-        Yield();
     }
 }
 
 void ClassCncKavel::ZeileBehandeln(const QString& zeile)
 {
+    // An answer to a command line; the first one after a waiting send is
+    // kept for it.
+    auto antwort = [](int32_t wert) {
+        if (RsEmpfang == 0)
+            RsErste = wert;
+        RsEmpfang = wert;
+        if (wert < 0)
+            ++FehlerZaehler;
+    };
     const QChar k = zeile.at(0);
     if (k == QLatin1Char('&')) {
         if (BefImPuffer > 0)
             --BefImPuffer;
-        RsEmpfang = 1;
+        antwort(1);
         MeldungenBeiAck = AlleMeldungen;
     } else if (k == QLatin1Char('/')) {
         StatusMaschStat(zeile.mid(1));
@@ -136,7 +152,7 @@ void ClassCncKavel::ZeileBehandeln(const QString& zeile)
         FehlerText = zeile;
         Protokoll(QStringLiteral("<! ") + QString::number(BefImPuffer) + QLatin1Char(' ') + zeile);
         ProtokollSpeichern();
-        RsEmpfang = -1;
+        antwort(-1);
         // A refused position of a running job: nothing more may be sent.
         if (MaschineLaeuft())
             LaufFehler = true;
@@ -148,7 +164,7 @@ void ClassCncKavel::ZeileBehandeln(const QString& zeile)
     } else {
         Protokoll(QStringLiteral("<? ") + QString::number(BefImPuffer) + QLatin1Char(' ') + zeile);
         ProtokollSpeichern();
-        RsEmpfang = -1;
+        antwort(-1);
     }
 }
 
@@ -163,13 +179,14 @@ bool ClassCncKavel::SendenWarte(const QString& befehl, int32_t timeoutMs, bool)
         return false;
     RS232().Flush();
     const double ende = MikroSek() + double(timeoutMs) * 1000.0;
+    Warter warter;
     for (;;) {
         RS232().Poll();
         if (ModDiverses::KavelClose)
             return false;
-        if (RsEmpfang == 1)
+        if (Antwort() == 1)
             return true;
-        if (RsEmpfang == -1) {
+        if (Antwort() == -1 || !RS232().IstOffen()) {
             Protokoll(QStringLiteral(">SW Error"));
             return false;
         }
@@ -177,7 +194,7 @@ bool ClassCncKavel::SendenWarte(const QString& befehl, int32_t timeoutMs, bool)
             Protokoll(QStringLiteral(">SW TimeOut bei ") + befehl);
             return false;
         }
-        WartePass(RestMSek(ende));
+        warter.Schlafen(ende + 1.0);
     }
 }
 
@@ -195,38 +212,63 @@ bool ClassCncKavel::SendenWarteOk(const QString& befehl)
 bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<bool()>& fertig, double ende,
                                     bool zeigen)
 {
+    Warter warter;
     double frist = MikroSek() + LinkFrist;
+    // The board may report for as long as it likes while it works, but not
+    // while nothing moves on: that limit is renewed only by a new position
+    // or machine state, and runs not while the board holds the motion.
+    double grenze = MikroSek() + Stillstand;
+    auto letztPos = M_Pos;
+    auto letztStatus = MaschStatus();
+    const int64_t alarme = AlarmZaehler;
+    const int64_t fehler = FehlerZaehler;
     StatusAktuell = false;
     for (;;) {
         RS232().Poll();
         if (ModDiverses::KavelClose)
             return false;
-        if (MaschStatus() == MasAlarm) {
+        if (MaschStatus() == MasAlarm || AlarmZaehler != alarme) {
             Protokoll(name + QStringLiteral(" Error/Alarm"));
             return false;
         }
         if (fertig())
             return true;
-        if (RsEmpfang == -1)
+        if (RsEmpfang == -1 || FehlerZaehler != fehler)
             return false;
+        // No answer can come over a closed port.
+        if (!RS232().IstOffen())
+            return false;
+        const double jetzt = MikroSek();
         if (StatusAktuell) {
             StatusAktuell = false;
-            frist = MikroSek() + LinkFrist;
+            frist = jetzt + LinkFrist;
             // The position read-out repaints.
             if (zeigen)
                 Yield();
         }
-        if (MikroSek() > frist || MikroSek() > ende) {
+        if (M_Pos != letztPos || MaschStatus() != letztStatus || MaschStatus() == MasGestoppt) {
+            letztPos = M_Pos;
+            letztStatus = MaschStatus();
+            grenze = jetzt + Stillstand;
+        }
+        if (jetzt > frist || jetzt > ende) {
             Protokoll(name + QStringLiteral(" TimeOut"));
             return false;
         }
-        WartePass(RestMSek(std::min(frist, ende)));
+        if (jetzt > grenze) {
+            Protokoll(name + QStringLiteral(" TimeOut"));
+            VerbindungVerloren(name);
+            return false;
+        }
+        warter.Schlafen(std::min({frist, ende, grenze}) + 1.0);
     }
 }
 
+int32_t ClassCncKavel::Antwort() { return RsEmpfang == 0 ? 0 : RsErste; }
+
 bool ClassCncKavel::WarteAufOk()
 {
-    return WarteAufMeldung(QStringLiteral("WarteAufOk"), [] { return RsEmpfang == 1; },
+    return WarteAufMeldung(QStringLiteral("WarteAufOk"), [] { return Antwort() == 1; },
                            std::numeric_limits<double>::infinity(), false);
 }
 
@@ -240,12 +282,16 @@ bool ClassCncKavel::WarteBisMaschSteht()
 
 void ClassCncKavel::EmpfangsPufferLeeren()
 {
-    // A board that reports without pause is never silent: the drain gives up
-    // after one second.
+    // Passes of up to 50 ms, each ended early by data; the data event may hand
+    // complete lines to the receiver, what is left is discarded. Three passes
+    // in a row that find nothing to discard end the drain. A board that
+    // reports without pause is never silent: the drain gives up after one
+    // second.
     const double ende = MikroSek() + 1000000.0;
     int32_t still = 0;
+    Warter warter;
     for (;;) {
-        WartePass(50);
+        warter.Schlafen(MikroSek() + 50000.0);
         RS232().Poll();
         QByteArray weg = RS232().LesenAlles();
         if (weg.isEmpty()) {
@@ -326,7 +372,7 @@ bool ClassCncKavel::Pos(int32_t x, int32_t y, int32_t z, int32_t mode, bool noWa
         return true;
     }
     if (H_HandFreigabe)
-        Seite::TickerNeuStarten();
+        Seite.TickerNeuStarten();
     if (MaschStatus() == MasIdle)
         MaschStatus(MasLaeuft);
     RsEmpfang = 0;
@@ -385,16 +431,16 @@ void ClassCncKavel::StatusMaschStat(const QString& text)
                     QTimer::singleShot(int(rest) + 1, &RS232(), [] {
                         if (auto d = CDrv)
                             d->ParkenWeiter();
-                        Seite::CapStartPauseWeiter();
+                        Seite.CapStartPauseWeiter();
                     });
                 }
             }
-            Seite::CapStartPauseWeiter();
+            Seite.CapStartPauseWeiter();
         } else if (n == 7) {
             ++ZustandsMeldungen;
             F_Status = 2;
             MaschStatus(MasLaeuft);
-            Seite::CapStartPauseWeiter();
+            Seite.CapStartPauseWeiter();
         }
     } else if (c == QLatin1Char('S')) {
         if (!hat)
@@ -405,7 +451,7 @@ void ClassCncKavel::StatusMaschStat(const QString& text)
         }
         else if (MaschStatus() == MasGestoppt)
             MaschStatus(MasLaeuft);
-        Seite::CapStartPauseWeiter();
+        Seite.CapStartPauseWeiter();
     } else if (c == QLatin1Char('A')) {
         if (!hat) {
             Protokoll(QStringLiteral("MasStat Alarm"));
@@ -414,7 +460,7 @@ void ClassCncKavel::StatusMaschStat(const QString& text)
             MaschStatus(MasAlarm);
         } else {
             AlarmText = wert;
-            if (Seite::HauptMenuIndex() != 5 && DrvOk) {
+            if (Seite.HauptMenuIndex() != 5 && DrvOk) {
                 SetDrvOk(false);
                 AlarmMeldung();
             }
@@ -454,7 +500,7 @@ void ClassCncKavel::StatusEingaenge(const QString& text)
         case 'V': eing->DrvAlarm(pegel); break;
         case 'E':
             eing->ExternStart(pegel);
-            Seite::FrsMotDatenAnzeigen();
+            Seite.FrsMotDatenAnzeigen();
             break;
         case 'D': eing->DrehzOk(pegel); break;
         default: break;
@@ -487,7 +533,7 @@ void ClassCncKavel::StatusDaten(const QString& text)
                 continue;
             Mikrometer(w[a], M_Pos[size_t(a)]);
         }
-        Seite::FraesenPosAnzeigen();
+        Seite.FraesenPosAnzeigen();
     } else if (key == QLatin1Char('P') || key == QLatin1Char('F')) {
         // Speed override in the first field of its report, feed override in
         // the second of its own.
@@ -499,9 +545,9 @@ void ClassCncKavel::StatusDaten(const QString& text)
         if (v != ziel) {
             ziel = v;
             if (drehzahl)
-                Seite::AnzeigenDrehzOverride();
+                Seite.AnzeigenDrehzOverride();
             else
-                Seite::AnzeigenVorschOverride();
+                Seite.AnzeigenVorschOverride();
         }
     } else if (key == QLatin1Char('K')) {
         int32_t v = 0;
@@ -512,7 +558,7 @@ void ClassCncKavel::StatusDaten(const QString& text)
         if (!feld(3, 1, v))
             return;
         LattePanda = v;
-        Seite::LattePandaCaption(QStringLiteral("LattePanda ") + w[1]);
+        Seite.LattePandaCaption(QStringLiteral("LattePanda ") + w[1]);
     }
 }
 
@@ -664,13 +710,13 @@ bool ClassCncKavel::Referenz(int32_t achse)
         return false;
     static const char* const Buchst[3] = {"X", "Y", "Z"};
     M_RefOk[size_t(achse)] = false;
-    Seite::LabRefStatus(achse, false);
+    Seite.LabRefStatus(achse, false);
     const int64_t vorher = ZustandsMeldungen;
     // A reply state left over from an earlier command must not decide this
     // wait.
     RsEmpfang = 0;
     if (!ZeileSchreiben(QStringLiteral("%R") + QLatin1String(Buchst[achse]))) {
-        Seite::MaschDatenAnzeigen();
+        Seite.MaschDatenAnzeigen();
         return false;
     }
     RS232().Flush();
@@ -680,13 +726,13 @@ bool ClassCncKavel::Referenz(int32_t achse)
     // report anything after its acknowledgement.
     bool ok = WarteBisVerlassen(vorher) && WarteBisMaschSteht();
     if (!ok) {
-        Seite::MaschDatenAnzeigen();
+        Seite.MaschDatenAnzeigen();
         return false;
     }
     RS232().Poll();
     M_RefOk[size_t(achse)] = true;
     M_LetztPos[size_t(achse)] = M_Pos[size_t(achse)];
-    Seite::MaschDatenAnzeigen();
+    Seite.MaschDatenAnzeigen();
     return true;
 }
 
@@ -702,7 +748,12 @@ bool ClassCncKavel::WarteBisVerlassen(int64_t vorher)
 
 void ClassCncKavel::Trennen()
 {
-    ByteSchreiben(133);
+    // A device that can no longer be written (unplugged) is closed at once;
+    // nothing can come from it to wait for.
+    if (!ByteSchreiben(133)) {
+        RS232().Schliessen();
+        return;
+    }
     PauseMSek(500);
     RS232().Poll();
     RS232().Schliessen();

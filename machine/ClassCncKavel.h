@@ -77,6 +77,9 @@ public:
         if (!zeile.isEmpty())
             ZeileBehandeln(zeile);
     }
+    // True for a line that is one of the board's replies or reports (by its
+    // first character); anything else is noise on the line.
+    static bool Lebenszeichen(const QString& zeile);
 
     int32_t VorschXY = 0;
     int32_t VorschZ = 0;
@@ -91,10 +94,14 @@ public:
 
 private:
     void ZeileBehandeln(const QString& zeile);
+    // The answer that decides a waiting send: 0 none yet, 1 "&", -1 error.
+    static int32_t Antwort();
     // The wait on the board's reports: true as soon as `fertig` holds; false
-    // on closing, an alarm, an error reply, when the board stays silent for
-    // the link deadline (every state report renews it) or when `ende` (in
-    // microseconds) has passed. `name` heads the log lines.
+    // on closing, an alarm, an error reply, a closed port, when the board
+    // stays silent for the link deadline (every report renews it), when
+    // `ende` (in microseconds) has passed, or when for StillstandMs no new
+    // position or machine state has come (the link is then lost as well).
+    // `name` heads the log lines.
     bool WarteAufMeldung(const QString& name, const std::function<bool()>& fertig, double ende, bool zeigen);
     bool mEmpfaengt = false;
 };

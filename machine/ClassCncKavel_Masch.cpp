@@ -77,10 +77,10 @@ void ClassCncKavel::VerbindungTesten()
     M_RefOk = {false, false, false};
     M_LetztPos = {0, 0, 0};
     LaufFehler = false;
-    Seite::TeachInZuruecksetzen();
+    Seite.TeachInZuruecksetzen();
     LetztVorsch = PosNichtGesetzt;
     LattePanda = 0;
-    Seite::MaschButFarbe(0xFF8040);
+    Seite.MaschButFarbe(0xFF8040);
     Yield();
     RsEmpfang = 0;
     FehlerText.clear();
@@ -92,7 +92,7 @@ void ClassCncKavel::VerbindungTesten()
     if (m)
         m->ComErmitteln();
     if (!m || m->ComListe.isEmpty()) {
-        Seite::ComWahlKeinePorts();
+        Seite.ComWahlKeinePorts();
     } else if (!m->ComListe.contains(m->ComName)) {
         Protokoll(QStringLiteral("Letzte Com ??"));
     } else {
@@ -121,18 +121,18 @@ void ClassCncKavel::VerbindungTesten()
         }
     }
     if (!ok) {
-        Seite::MaschButFarbe(0xFF8040);
+        Seite.MaschButFarbe(0xFF8040);
         SetDrvOk(false);
         Protokoll(QStringLiteral("Drv Err"));
     }
     BefImPuffer = 0;
     ModDiverses::Demo = !DrvOk;
-    Seite::ReferenzButEnable(DrvOk);
-    Seite::DeckelBut();
-    Seite::SimulationAnzeigen(!DrvOk);
-    Seite::MaschDatenAnzeigen();
-    Seite::HauptMenuEnable();
-    Seite::MaschButEnable(true);
+    Seite.ReferenzButEnable(DrvOk);
+    Seite.DeckelBut();
+    Seite.SimulationAnzeigen(!DrvOk);
+    Seite.MaschDatenAnzeigen();
+    Seite.HauptMenuEnable();
+    Seite.MaschButEnable(true);
 }
 
 bool ClassCncKavel::Init()
@@ -149,6 +149,7 @@ bool ClassCncKavel::Init()
             continue;
         const double ende = MikroSek() + 2000000.0;
         bool fertig = false;
+        Warter warter;
         for (;;) {
             if (MikroSek() > ende) {
                 Protokoll(QStringLiteral("VerbInit TimeOut"));
@@ -159,7 +160,7 @@ bool ClassCncKavel::Init()
                 fertig = true;
                 break;
             }
-            WartePass(int32_t(std::clamp((ende - MikroSek()) / 1000.0 + 1.0, 1.0, 50.0)));
+            warter.Schlafen(ende + 1.0);
         }
         if (!fertig)
             continue;
@@ -182,7 +183,7 @@ bool ClassCncKavel::ConfigUpload(int32_t pruefen)
     if (!m)
         return false;
     Protokoll(QStringLiteral("Config"));
-    Seite::ConfFehlerText(QStringLiteral("Config zur Steuerung ..."));
+    Seite.ConfFehlerText(QStringLiteral("Config zur Steuerung ..."));
     QString eing;
     if (m->FktRefSchalter == 1)
         eing += QLatin1Char('R');
@@ -215,14 +216,14 @@ bool ClassCncKavel::ConfigUpload(int32_t pruefen)
         if (!ConfigPar(key, wert))
             return false;
     if (pruefen != -1) {
-        Seite::ConfFehlerText(QStringLiteral("Ok"));
+        Seite.ConfFehlerText(QStringLiteral("Ok"));
         return true;
     }
     if (SendenWarte(QStringLiteral("$?"), 200, false)) {
-        Seite::ConfFehlerText(QStringLiteral("Ok"));
+        Seite.ConfFehlerText(QStringLiteral("Ok"));
         return true;
     }
-    Seite::ConfFehlerText(FehlerText);
+    Seite.ConfFehlerText(FehlerText);
     MsgMaschFehler(FehlerText);
     Protokoll(QStringLiteral("CfgTest ") + FehlerText);
     FehlerText.clear();

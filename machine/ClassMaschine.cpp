@@ -11,7 +11,8 @@
 #include <QFile>
 #include <algorithm>
 #include <dirent.h>
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ModClass {
 
@@ -118,10 +119,9 @@ void ClassMaschine::ComErmitteln()
         const QString name = QFile::decodeName(e->d_name);
         if (!name.startsWith(QStringLiteral("ttyS")) && !name.startsWith(QStringLiteral("ttyUSB")))
             continue;
-        struct stat st {};
-        if (::stat(QFile::encodeName(ordner + name).constData(), &st) != 0)
-            continue;
-        if ((st.st_mode & 07777) == 0666)
+        // Offered when this user may open it for reading and writing, be it as
+        // owner, through a group such as dialout, or because everybody may.
+        if (::faccessat(AT_FDCWD, QFile::encodeName(ordner + name).constData(), R_OK | W_OK, AT_EACCESS) == 0)
             ComListe << name;
     }
     ::closedir(dir);

@@ -118,7 +118,8 @@ public:
     void DictAuslesen();
     // Sets every tool-length correction to 0 and saves the corrections.
     void WkzKorUngueltig();
-    // Rebuilds ComListe from the device folder.
+    // Rebuilds ComListe from the device folder: the "ttyS" and "ttyUSB"
+    // entries this user may read and write, in the folder's own order.
     void ComErmitteln();
     // The start mode of the current run.
     int32_t StartMit() const;

@@ -1,53 +1,88 @@
 #pragma once
-// What the controller link asks of the pages and of the main window. Every
-// call goes through the registry and does nothing while the page slot is
-// empty, so the link runs (and is tested) without any page.
+// What the controller link asks of the pages and of the main window: one
+// record of entries that the pages install when they are created and clear
+// when they go. An empty entry is skipped, and a question to an empty entry
+// answers its default, so the link runs (and is tested) without any page.
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
-namespace ModMaschine::Seite {
+namespace ModMaschine {
 
-// Main window machine button: colour (RRGGBB) and enabled state.
-void MaschButFarbe(uint32_t rgb);
-void MaschButEnable(bool an);
-// Port button of the machine data page.
-void ComWahlEnable(bool an);
-void ComWahlKeinePorts();
-// Teach-in panel: step width and feed level back to 0.
-void TeachInZuruecksetzen();
-// Milling page: stop the run's thread and go to its first mode.
-void FraesenStoppen();
-void FrsMenuEnable(bool an);
-void BalkenAus();
-// Machine page: hand operation off; release button enabled.
-void HandFreigabeAus();
-void FreigabeButEnable(bool an);
-void DeckelBut();
-void ReferenzButEnable(bool an);
-void SimulationAnzeigen(bool ohneMaschine);
-void HauptMenuEnable();
-void MaschDatenAnzeigen();
-// Index of the main menu shown; -1 without a menu bar.
-int32_t HauptMenuIndex();
-void FrsPosRefresh();
-void CapStartPauseWeiter();
-void FraesenPosAnzeigen();
-void AnzeigenDrehzOverride();
-void AnzeigenVorschOverride();
-void LattePandaCaption(const QString& text);
-// One input cell: page 0 input/output page, 1 drives page.
-void EingZelle(int32_t seite, int32_t zeile);
-void FrsMotDatenAnzeigen();
-int32_t FrsMotAusgTest();
-void FrsMotAusgTest(int32_t wert);
-void ConfFehlerText(const QString& text);
-void LabRefStatus(int32_t achse, bool ok);
-void LabHandPos(int32_t achse, const QString& text);
-void TickerNeuStarten();
-void WkzMagDatenAnzeigen();
-void WkzMagZelle(int32_t zeile, int32_t spalte);
-// The teach-in zero point of the current project in machine coordinates;
-// false without a project.
-bool NullpunktTeachPos(int32_t& x, int32_t& y);
+// One installable entry: assign a callable to install it, nullptr to clear
+// it. Calling an empty entry does nothing and returns Leer.
+template <class Sig, auto Leer = 0>
+class SeiteEintrag;
+
+template <class R, class... A, auto Leer>
+class SeiteEintrag<R(A...), Leer> : public std::function<R(A...)> {
+public:
+    using Basis = std::function<R(A...)>;
+    using Basis::Basis;
+    using Basis::operator=;
+
+    R operator()(A... a) const
+    {
+        if (*this)
+            return Basis::operator()(std::forward<A>(a)...);
+        if constexpr (!std::is_void_v<R>)
+            return R(Leer);
+    }
+};
+
+struct SeiteHooks {
+    // Main window machine button: colour (RRGGBB) and enabled state; status
+    // bar progress off. The main window installs these.
+    SeiteEintrag<void(uint32_t)> MaschButFarbe;
+    SeiteEintrag<void(bool)> MaschButEnable;
+    SeiteEintrag<void()> BalkenAus;
+    // Port button of the machine data page.
+    SeiteEintrag<void(bool)> ComWahlEnable;
+    SeiteEintrag<void()> ComWahlKeinePorts;
+    // Teach-in panel: step width and feed level back to 0.
+    SeiteEintrag<void()> TeachInZuruecksetzen;
+    // Milling page: stop the run's stepping and go to its first mode.
+    SeiteEintrag<void()> FraesenStoppen;
+    SeiteEintrag<void(bool)> FrsMenuEnable;
+    // Machine page: hand operation off; release button enabled.
+    SeiteEintrag<void()> HandFreigabeAus;
+    SeiteEintrag<void(bool)> FreigabeButEnable;
+    SeiteEintrag<void()> DeckelBut;
+    SeiteEintrag<void(bool)> ReferenzButEnable;
+    SeiteEintrag<void(bool)> SimulationAnzeigen; // true: without machine
+    SeiteEintrag<void()> HauptMenuEnable;
+    // The machine's display; by default the current machine checks its axes
+    // and keeps its Z top current (see LinkSeiten.cpp).
+    SeiteEintrag<void()> MaschDatenAnzeigen;
+    // Index of the main menu shown; -1 without a menu bar.
+    SeiteEintrag<int32_t(), -1> HauptMenuIndex;
+    SeiteEintrag<void()> FrsPosRefresh;
+    SeiteEintrag<void()> CapStartPauseWeiter;
+    SeiteEintrag<void()> FraesenPosAnzeigen;
+    SeiteEintrag<void()> AnzeigenDrehzOverride;
+    SeiteEintrag<void()> AnzeigenVorschOverride;
+    SeiteEintrag<void(const QString&)> LattePandaCaption;
+    // One input cell: page 0 input/output page, 1 drives page.
+    SeiteEintrag<void(int32_t, int32_t)> EingZelle;
+    SeiteEintrag<void()> FrsMotDatenAnzeigen;
+    // The drives page's output test: read and set its state.
+    SeiteEintrag<int32_t()> FrsMotAusgTest;
+    SeiteEintrag<void(int32_t)> FrsMotAusgTestSetzen;
+    SeiteEintrag<void(const QString&)> ConfFehlerText;
+    SeiteEintrag<void(int32_t, bool)> LabRefStatus;   // axis, homed
+    SeiteEintrag<void(int32_t, const QString&)> LabHandPos;
+    SeiteEintrag<void()> TickerNeuStarten;
+    SeiteEintrag<void()> WkzMagDatenAnzeigen;
+    SeiteEintrag<void(int32_t, int32_t)> WkzMagZelle;
+    // The teach-in zero point of the current project in machine coordinates;
+    // false without a project.
+    SeiteEintrag<bool(int32_t&, int32_t&), false> NullpunktTeachPos;
+};
+
+// Starts with the defaults that need no page (MaschDatenAnzeigen).
+SeiteHooks SeiteStandard();
+
+inline SeiteHooks Seite = SeiteStandard();
 
 }

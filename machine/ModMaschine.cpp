@@ -2,11 +2,27 @@
 
 #include "core/ModEingabe.h"
 
+#include <algorithm>
+
 namespace ModMaschine {
 
 bool PortNameGueltig(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(QStringLiteral(".."));
+    if (name.isEmpty() || name.contains(u'/') || name.contains(QStringLiteral("..")))
+        return false;
+    // A NUL would cut the device path short where it is opened; control
+    // characters name no device one could choose.
+    return std::none_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+void DevOrdnerAusUmgebung()
+{
+    QString ordner = qEnvironmentVariable(DevOrdnerVariable);
+    if (ordner.isEmpty())
+        return;
+    if (!ordner.endsWith(u'/'))
+        ordner += u'/';
+    DevOrdner = ordner;
 }
 
 QString PortPfad(const QString& name)

@@ -53,11 +53,18 @@ inline std::vector<int32_t> AbstechTab;
 
 // ---- serial devices ----
 
-// The device folder that the port list scans ("/dev/"); tests point it at a
-// folder of their own. Ends with "/".
+// The device folder that the port list scans and ports are opened in
+// ("/dev/"); tests point it at a folder of their own. Ends with "/".
 inline QString DevOrdner = QStringLiteral("/dev/");
+// The environment variable that names another device folder, so the board
+// simulator's link can stand in for a board without root rights.
+inline constexpr const char* DevOrdnerVariable = "KAVEL_DEVDIR";
+// Takes the device folder from KAVEL_DEVDIR when it is set and not empty
+// (a missing final "/" is added); otherwise the folder stays as it is.
+void DevOrdnerAusUmgebung();
 // True when a stored port name is a bare device name inside the device folder:
-// not empty, no "/" and no "..", so a machine file cannot name another path.
+// not empty, no "/", no "..", no NUL and no other control character, so a
+// machine file cannot name another path.
 bool PortNameGueltig(const QString& name);
 // The full path of a port name inside the device folder, or an empty text when
 // the name is not a valid device name.

@@ -2,17 +2,17 @@
 
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
 #include "machine/ClassCncKavel.h"
 #include "machine/ClassEing.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/LinkSeiten.h"
 #include "machine/SerialPort.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace ModMaschine {
 
@@ -31,7 +31,7 @@ QTimer* WatchdogTimer()
     if (!t) {
         t = new QTimer;
         t->setSingleShot(true);
-        t->setInterval(500);
+        t->setInterval(LinkFristMs);
         QObject::connect(t, &QTimer::timeout, [] { M_TimeOut(); });
     }
     return t;
@@ -58,6 +58,7 @@ ModClass::ClassSerialPort& RS232()
             if (auto d = CDrv)
                 d->Empfangen();
         };
+        p->FehlerEreignis = [](int32_t nr, const QString& text) { PortFehler(nr, text); };
         return p;
     }();
     return *port;
@@ -69,10 +70,12 @@ enMasStat MaschStatus() { return enMasStat(mMaschStatus); }
 
 void MaschStatus(enMasStat wert)
 {
+    if (wert == MasAlarm)
+        ++AlarmZaehler;
     mMaschStatus = wert;
     if (wert != LetztMaschStatus) {
         LetztMaschStatus = wert;
-        Seite::FrsPosRefresh();
+        Seite.FrsPosRefresh();
     }
 }
 
@@ -97,14 +100,14 @@ void SetDrvOk(bool wert)
     if (wert) {
         AlarmText.clear();
         FehlerText.clear();
-        Seite::MaschButFarbe(0x80FF80);
+        Seite.MaschButFarbe(0x80FF80);
     } else if (DrvOk) {
         DrvOk = false;
-        Seite::FraesenStoppen();
-        Seite::FrsMenuEnable(false);
-        Seite::BalkenAus();
-        Seite::MaschButFarbe(0xFF8040);
-        Seite::HandFreigabeAus();
+        Seite.FraesenStoppen();
+        Seite.FrsMenuEnable(false);
+        Seite.BalkenAus();
+        Seite.MaschButFarbe(0xFF8040);
+        Seite.HandFreigabeAus();
         if (auto d = CDrv)
             d->Trennen();
         else
@@ -114,8 +117,8 @@ void SetDrvOk(bool wert)
     } else {
         mRefOk = false;
     }
-    Seite::FreigabeButEnable(wert);
-    Seite::DeckelBut();
+    Seite.FreigabeButEnable(wert);
+    Seite.DeckelBut();
     DrvOk = wert;
 }
 
@@ -141,13 +144,30 @@ void Yield()
     QCoreApplication::processEvents();
 }
 
+Warter::Warter()
+{
+    mUhr.setSingleShot(true);
+    mUhr.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&mUhr, &QTimer::timeout, &mLoop, &QEventLoop::quit);
+    QObject::connect(&RS232(), &ModClass::ClassSerialPort::DatenAngekommen, &mLoop, &QEventLoop::quit);
+    QObject::connect(&RS232(), &ModClass::ClassSerialPort::Geschlossen, &mLoop, &QEventLoop::quit);
+}
+
+void Warter::Schlafen(double bis)
+{
+    const double rest = (bis - MikroSek()) / 1000.0;
+    if (!(rest > 0))
+        return;
+    WarteSperre s;
+    mUhr.start(int(std::min(std::ceil(rest), 3600000.0)));
+    mLoop.exec();
+    mUhr.stop();
+}
+
 void WartePass(int32_t ms)
 {
-    WarteSperre s;
-    QEventLoop loop;
-    QObject::connect(&RS232(), &ModClass::ClassSerialPort::DatenAngekommen, &loop, &QEventLoop::quit);
-    QTimer::singleShot(std::max<int32_t>(1, ms), &loop, &QEventLoop::quit);
-    loop.exec();
+    Warter w;
+    w.Schlafen(MikroSek() + double(std::max<int32_t>(1, ms)) * 1000.0);
 }
 
 void EventsMSek(int32_t ms)
@@ -158,13 +178,13 @@ void EventsMSek(int32_t ms)
 
 void PauseMSek(int32_t ms)
 {
-    double ende = MikroSek() + double(ms) * 1000.0;
+    const double ende = MikroSek() + double(ms) * 1000.0;
+    Warter w;
     for (;;) {
         RS232().Poll();
-        double rest = (ende - MikroSek()) / 1000.0;
-        if (rest <= 0)
+        if (MikroSek() >= ende)
             return;
-        WartePass(int32_t(std::min(rest + 1.0, 20.0)));
+        w.Schlafen(ende);
     }
 }
 
@@ -173,7 +193,43 @@ void PauseMSek(int32_t ms)
 void WatchdogNeu() { WatchdogTimer()->start(); }
 void WatchdogStop() { WatchdogTimer()->stop(); }
 bool WatchdogAktiv() { return WatchdogTimer()->isActive(); }
-void M_TimeOut() { SetDrvOk(false); }
+void M_TimeOut()
+{
+    if (DrvOk)
+        VerbindungVerloren(QStringLiteral("TimeOut"));
+    else
+        SetDrvOk(false);
+}
+
+void VerbindungVerloren(const QString& grund)
+{
+    WatchdogStop();
+    if (!DrvOk)
+        return;
+    Protokoll(QStringLiteral("Verbindung unterbrochen ") + grund);
+    ProtokollSpeichern();
+    SetDrvOk(false);
+    LinkMeldung(ModEingabe::Sprache(QStringLiteral("Verbindung zur Steuerung unterbrochen !"),
+                                    QStringLiteral("Connection to the controller lost !")),
+                QStringLiteral("Alarm !"));
+}
+
+void PortFehler(int32_t nr, const QString& text)
+{
+    // The reset byte written to a device that has gone raises a further
+    // error while this one is handled; the first one tells it all.
+    static bool aktiv = false;
+    if (aktiv)
+        return;
+    aktiv = true;
+    struct Aus {
+        ~Aus() { aktiv = false; }
+    } aus;
+    Protokoll(QStringLiteral("RS232-Error ") + QString::number(nr) + QLatin1Char(' ') + text);
+    ProtokollSpeichern();
+    VerbindungVerloren(QStringLiteral("RS232"));
+    RS232().Schliessen();
+}
 
 // ---- run log ----
 
@@ -188,6 +244,8 @@ void ProtokollSpeichern()
 
 void LinkMeldung(const QString& text, const QString& titel)
 {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
     ModDiverses::Msg(text, titel, ModDiverses::MsgOK);
 }
 
@@ -197,8 +255,8 @@ void VerbindungTesten()
 {
     if (BefehlGesperrt())
         return;
-    Seite::MaschButEnable(false);
-    Seite::ComWahlEnable(false);
+    Seite.MaschButEnable(false);
+    Seite.ComWahlEnable(false);
     if (auto d = CDrv) {
         d->VerbindungTesten();
     } else {
@@ -206,8 +264,8 @@ void VerbindungTesten()
         SetDrvOk(false);
         ModDiverses::Demo = true;
     }
-    Seite::ComWahlEnable(true);
-    Seite::MaschButEnable(true);
+    Seite.ComWahlEnable(true);
+    Seite.MaschButEnable(true);
 }
 
 }

@@ -3,7 +3,9 @@
 // the machine state the board reports, the serial connection, the waits that
 // keep the program responsive while the board works, and the machine
 // operations built on the driver.
+#include <QEventLoop>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -46,6 +48,14 @@ ModClass::ClassSerialPort& RS232();
 inline int32_t BefImPuffer = 0;
 // Answer to the last waiting send: 0 none yet, 1 "&", -1 error.
 inline int32_t RsEmpfang = 0;
+// The first answer since RsEmpfang was last set to 0: the one that decides a
+// waiting send, also when further answers come in the same data.
+inline int32_t RsErste = 0;
+// Error answers received ("!" or an unrecognised line) and alarm states set:
+// a wait fails when one of them changes while it runs, also when the state
+// has moved on again within the same data.
+inline int64_t FehlerZaehler = 0;
+inline int64_t AlarmZaehler = 0;
 // The last "!" line received, whole.
 inline QString FehlerText;
 // Coordinate last written per axis in a move line (X, Y, Z), micrometres.
@@ -91,6 +101,14 @@ inline double ParkTi = 0.0;
 inline int64_t F_Status = 0;
 
 // ---- waiting for the board ----
+// The board reports at least every LinkFristMs while the link stands; a wait
+// fails, and the watchdog takes the link down, after that long without one.
+constexpr int32_t LinkFristMs = 500;
+// The longest a real command takes while nothing moves on: a wait on the
+// board's reports fails after this long without a new position or machine
+// state (an acknowledgement that never comes, a machine that reports running
+// but stands), and the link counts as lost.
+constexpr int32_t StillstandMs = 3000;
 // Microsecond clock.
 double MikroSek();
 // True while a wait is handing control to the event loop: no machine operation
@@ -98,6 +116,21 @@ double MikroSek();
 bool BefehlGesperrt();
 // Lets pending events run once; counts as a wait.
 void Yield();
+// The sleep of one wait: one event loop and one timer for the whole wait.
+// Each Schlafen lets events run until the board's data has been handled, the
+// port is closed, or the microsecond clock reaches `bis`, whichever comes
+// first; there is no polling tick.
+class Warter {
+public:
+    Warter();
+    Warter(const Warter&) = delete;
+    Warter& operator=(const Warter&) = delete;
+    void Schlafen(double bis);
+
+private:
+    QEventLoop mLoop;
+    QTimer mUhr;
+};
 // One pass of a wait: runs the event loop until data arrives or at most ms.
 void WartePass(int32_t ms);
 // Lets events run for up to ms milliseconds.
@@ -105,15 +138,26 @@ void EventsMSek(int32_t ms);
 // Waits ms milliseconds while the port keeps being polled.
 void PauseMSek(int32_t ms);
 
-// ---- link watchdog ----
-// Re-armed by every line from the board; 500 ms of silence take the link down.
+// ---- link watchdog and loss of the link ----
+// Re-armed by every line from the board that is one of its replies or
+// reports; 500 ms without one take the link down.
 void WatchdogNeu();
 void WatchdogStop();
 bool WatchdogAktiv();
 void M_TimeOut();
+// The link is lost (port error, a silent or garbled board, a command that is
+// never answered): run-log line "Verbindung unterbrochen " + grund, the
+// link taken down as SetDrvOk(false) does (byte 133 while the port can still
+// be written, then the port closed), and one message to the user. Nothing
+// when the link is not up, so one loss gives one message.
+void VerbindungVerloren(const QString& grund);
+// Handler of the port's error event: run-log line "RS232-Error " + number +
+// " " + message (saved at once), the link lost, the port closed.
+void PortFehler(int32_t nr, const QString& text);
 
 // ---- messages ----
-// The link's one way to show a message box (kind OK).
+// The link's one way to show a message box (kind OK). A process without a
+// window system (a tool using the link) shows none.
 void LinkMeldung(const QString& text, const QString& titel);
 
 // ---- run log ----

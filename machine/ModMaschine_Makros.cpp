@@ -127,7 +127,7 @@ bool M_ZurNullpPos()
 {
     auto m = ModContCls::CMas;
     int32_t x = 0, y = 0;
-    if (!m || !CDrv || !Seite::NullpunktTeachPos(x, y))
+    if (!m || !CDrv || !Seite.NullpunktTeachPos(x, y))
         return false;
     if (x < 0 || x > m->VerfahrWeg(0) || y < 0 || y > m->VerfahrWeg(1))
         return false;
@@ -156,7 +156,7 @@ bool M_ReferenzFahrt(int32_t code)
         return false;
     }
     const bool ok = d->Referenzfahrt(code);
-    Seite::WkzMagDatenAnzeigen();
+    Seite.WkzMagDatenAnzeigen();
     return ok;
 }
 
@@ -189,20 +189,20 @@ void M_Sperren()
 {
     M_RefOk = {false, false, false};
     RefOk(false);
-    Seite::HandFreigabeAus();
-    Seite::FrsMenuEnable(false);
+    Seite.HandFreigabeAus();
+    Seite.FrsMenuEnable(false);
 }
 
-bool ImHandbetrieb() { return Seite::HauptMenuIndex() == 5; }
+bool ImHandbetrieb() { return Seite.HauptMenuIndex() == 5; }
 
 void M_PosAnzeigen()
 {
-    const int32_t menu = Seite::HauptMenuIndex();
+    const int32_t menu = Seite.HauptMenuIndex();
     if (menu == 3) {
-        Seite::FraesenPosAnzeigen();
+        Seite.FraesenPosAnzeigen();
     } else if (menu == 5) {
         for (int32_t a = 0; a < 3; ++a)
-            Seite::LabHandPos(a, ModEingabe::Fmt2(M_Pos[size_t(a)]));
+            Seite.LabHandPos(a, ModEingabe::Fmt2(M_Pos[size_t(a)]));
     }
 }
 

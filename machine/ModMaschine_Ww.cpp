@@ -92,7 +92,7 @@ void StationenMarkieren(ModClass::ClassWkzWechsler& w, int32_t s, int32_t m)
             w.Status[size_t(i)].Wechsel = i == s ? m : 0;
         }
         for (int32_t spalte = 1; spalte <= 3; ++spalte)
-            Seite::WkzMagZelle(i, spalte);
+            Seite.WkzMagZelle(i, spalte);
         Yield();
     }
     Yield();

@@ -16,7 +16,8 @@ ClassSerialPort::ClassSerialPort(QObject* parent) : QObject(parent)
 {
     connect(&mPort, &QSerialPort::readyRead, this, &ClassSerialPort::DatenEreignis);
     connect(&mPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-        if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError)
+        // A port that failed to open is answered by Verbinden itself.
+        if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError || !mPort.isOpen())
             return;
         if (FehlerEreignis)
             FehlerEreignis(int32_t(e), mPort.errorString());
@@ -82,8 +83,10 @@ bool ClassSerialPort::Verbinden()
 
 void ClassSerialPort::Schliessen()
 {
-    if (mPort.isOpen())
-        mPort.close();
+    if (!mPort.isOpen())
+        return;
+    mPort.close();
+    emit Geschlossen();
 }
 
 bool ClassSerialPort::Schreiben(const QByteArray& daten)
@@ -93,9 +96,9 @@ bool ClassSerialPort::Schreiben(const QByteArray& daten)
     qint64 n = mPort.write(daten);
     if (n != daten.size())
         return false;
-    // Real-time bytes (emergency stop, hold) must not wait in a buffer.
-    mPort.flush();
-    return true;
+    // Real-time bytes (emergency stop, hold) must not wait in a buffer. The
+    // hand-over fails only when the device refuses the bytes.
+    return mPort.flush() && mPort.isOpen();
 }
 
 void ClassSerialPort::Flush()
@@ -145,8 +148,8 @@ void ClassSerialPort::DatenEreignis()
 
 void ClassSerialPort::NachEreignisPruefen()
 {
-    // Unread bytes remain (the handler takes one line per call): raise the
-    // event again from the event loop.
+    // Unread bytes remain (they came while the handler ran, or it left them):
+    // raise the event again from the event loop.
     if (mNachfrageGeplant || !mPort.isOpen() || mPort.bytesAvailable() <= 0)
         return;
     mNachfrageGeplant = true;

@@ -7,8 +7,10 @@
 // Bytes go out raw and unchanged; nothing is ever encoded as text here.
 //
 // The data-received event (DatenEmpfangen) runs when input arrives and again,
-// at the latest on the next Poll, while unread bytes remain, so a handler that
-// takes one line per call still sees every line.
+// at the latest on the next Poll, while unread bytes remain. The error event
+// (FehlerEreignis) runs for a line or device error of the open port, once per
+// error; its handler is expected to close the port, since a device that is
+// gone keeps raising errors as fast as they can be fetched.
 #include <QByteArray>
 #include <QObject>
 #include <QSerialPort>
@@ -37,7 +39,8 @@ public:
     bool IstOffen() const { return mPort.isOpen(); }
 
     // Writes the bytes and hands them to the device at once. True only when all
-    // bytes were accepted; a closed port writes nothing and answers false.
+    // bytes went out; a closed port (or one whose device has gone) writes
+    // nothing and answers false.
     bool Schreiben(const QByteArray& daten);
     bool SchreibeByte(uint8_t b) { return Schreiben(QByteArray(1, char(b))); }
     void Flush();
@@ -60,6 +63,8 @@ public:
 signals:
     // Raised after every run of the data-received handler, so that waits wake.
     void DatenAngekommen();
+    // Raised when an open port is closed: nothing more can arrive.
+    void Geschlossen();
 
 private:
     void DatenEreignis();

@@ -173,8 +173,7 @@ void ClassGruppe::Refresh()
     DatenAnzeigen(true);
     if (PrjSeiten.ZeichAnzeigen)
         PrjSeiten.ZeichAnzeigen();
-    if (PrjSeiten.TesteProjekt)
-        PrjSeiten.TesteProjekt();
+    PrjTesten();
 }
 
 bool ClassGruppe::ImFenster() const

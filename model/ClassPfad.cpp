@@ -931,8 +931,7 @@ PfadAnzeige ClassPfad::AnzeigeErmitteln(int32_t hauptSeite, int32_t lastPfad, in
 
 void ClassPfad::DatenAnzeigen(bool)
 {
-    if (PrjSeiten.TesteProjekt)
-        PrjSeiten.TesteProjekt();
+    PrjTesten();
     const auto& prj = ModContCls::CPrj;
     const int32_t seite = PfadSeiten.HauptSeite ? PfadSeiten.HauptSeite() : 0;
     const PfadAnzeige a = AnzeigeErmitteln(seite, prj ? prj->LastPfad() : -1, prj ? prj->GroesseZ : 0);

@@ -3,6 +3,7 @@
 // closed, or a single point standing for a circle), the tool that machines it,
 // the path's own machining values where they differ from the tool's presets,
 // and what is computed from it.
+#include "core/EmpfaengerListe.h"
 #include "core/ModDiverses.h"
 #include "model/ClassLinie.h"
 #include "model/ClassMinMax.h"
@@ -77,7 +78,7 @@ struct PfadSeitenHooks {
     std::function<int32_t()> HauptSeite;
     // The path data page, the contour page and the main window's path browser
     // copy the record into their controls; the path data page keeps the path.
-    std::function<void(const PfadAnzeige&, const ClassPfad&)> PfadAnzeigen;
+    ModDiverses::EmpfaengerListe<const PfadAnzeige&, const ClassPfad&> PfadAnzeigen;
     // The contour page's flush-ends toggle picture and marked flush side.
     std::function<void(int32_t bild, int32_t index)> BuendigAnzeigen;
 };
@@ -269,8 +270,8 @@ public:
     // Rebuilds ModMaschine::AbstechTab, the depth of each pass.
     virtual void AbstechTabBerechnen();
     // Whether the path can be sawn: the empty text, else the finding. Turns a
-    // path that runs against the saw's direction.
-    virtual QString SaegeTest();
+    // path that runs against the saw's direction, unless `drehen` is false.
+    virtual QString SaegeTest(bool drehen = true);
     // Fills the pocket, roughing and finishing recorders anew.
     virtual void UI_DrvFrsBahnBerechnen();
     // A point at distance d from vertex k on the bisector of the corner between

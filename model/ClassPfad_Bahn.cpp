@@ -573,7 +573,7 @@ bool ClassPfad::KoennteInselSein(const ClassPfad& t) const
     return true;
 }
 
-QString ClassPfad::SaegeTest()
+QString ClassPfad::SaegeTest(bool drehen)
 {
     if (PfadTyp == 2 || CVec.size() < 2)
         return QStringLiteral("Pfad ist Punkt !");
@@ -600,7 +600,7 @@ QString ClassPfad::SaegeTest()
     for (size_t i = 1; i < CVec.size(); ++i)
         if (Vorzeichen(int64_t(laengs(*CVec[i])) - laengs(*CVec[i - 1])) != erster)
             return QStringLiteral("Richtungswechsel mitten im Pfad !");
-    if (erster != soll) {
+    if (drehen && erster != soll) {
         DrehePfad();
         ModDiverses::PrjGeandert = true;
     }

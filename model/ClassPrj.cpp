@@ -169,8 +169,7 @@ void ClassPrj::DatenAenderungMitWkz(bool zeichnen)
     if (auto p = ModContCls::CAktPfad)
         p->BerechneFrsBahn();
     RefreshTaschen();
-    if (PrjSeiten.TesteProjekt)
-        PrjSeiten.TesteProjekt();
+    PrjTesten();
     ModDiverses::PrjGeandert = true;
     AnzeigeEin(true);
     if (zeichnen && PrjSeiten.ZeichAnzeigen)

@@ -10,6 +10,7 @@
 #include "core/Dictionary.h"
 #include "core/ModDiverses.h"
 #include "model/ClassMinMax.h"
+#include "model/PrjTestFelder.h"
 
 #include <QString>
 #include <QStringList>
@@ -190,6 +191,25 @@ public:
     // The rows of the group page's group list: one name per group.
     QStringList GruppenListe() const;
 
+    // ---- project checks ----
+    // Empties the error list, runs the checks in their order until one fails,
+    // hands the field states to the pages and shows the result on the error
+    // button and the milling menu.
+    void TesteProjekt();
+    // Each check adds its findings to the error list and returns true when it
+    // passed; false stops the run.
+    bool Teste_Material();
+    bool Teste_PfadWkz();
+    bool Teste_PfadTiefe();
+    bool Teste_PasstAufMat();
+    bool Teste_PasstAufMaschine();
+    bool Teste_Magazin();
+    // Not part of the run.
+    bool Teste_Engstellen();
+    bool Teste_Driver();
+    // The input fields the last run judged.
+    TestFelderStruct TestFelder;
+
     // The notice of the tool pass (also used by the tests).
     static QString TxtWkzNichtKompatibel();
 
@@ -207,6 +227,9 @@ private:
 ClassPrj::Eintraege SektionLesen(const QString& anf, const QString& end, bool mitRahmen);
 // Puts the entries into FilePrj in their order.
 void SektionSchreiben(const ClassPrj::Eintraege& s);
+
+// Runs the project checks on the current project, when there is one.
+void PrjTesten();
 
 // Installs the project model into the project file's loading and saving,
 // and creates the first project.

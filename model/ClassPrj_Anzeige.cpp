@@ -43,8 +43,7 @@ void ClassPrj::DatenAnzeigen()
         PrjSeiten.GHDatenAnzeigen(false);
     if (auto g = ModContCls::CAktGrp)
         g->DatenAnzeigen(true);
-    if (PrjSeiten.TesteProjekt)
-        PrjSeiten.TesteProjekt();
+    PrjTesten();
 }
 
 }

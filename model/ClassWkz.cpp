@@ -457,7 +457,8 @@ void ClassWkz::DatenAnzeigen()
     WkzAnzeigeUmfeld u;
     u.DrvOk = ModMaschine::DrvOk;
     u.RefOk = ModMaschine::RefOk();
-    AnzeigeErmitteln(u);
+    const WkzAnzeige a = AnzeigeErmitteln(u);
+    WkzSeiten.WkzAnzeigen(a, *this);
 }
 
 }

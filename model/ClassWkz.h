@@ -2,6 +2,7 @@
 // One tool of the machine's tool table: type, size, feeds, speed and the
 // machining presets that paths take unless they override them.
 #include "core/Dictionary.h"
+#include "core/EmpfaengerListe.h"
 
 #include <QString>
 #include <array>
@@ -74,6 +75,15 @@ struct WkzAnzeigeUmfeld {
     bool DrvOk = false;      // controller connected
     bool RefOk = false;      // machine homed
 };
+
+class ClassWkz;
+
+// What the tool display needs of the pages it fills: the tool table page and
+// the tool data page each add their receiver when they are created.
+struct WkzSeitenHooks {
+    ModDiverses::EmpfaengerListe<const WkzAnzeige&, const ClassWkz&> WkzAnzeigen;
+};
+inline WkzSeitenHooks WkzSeiten;
 
 class ClassWkz {
 public:

@@ -5,6 +5,7 @@
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "machine/ClassMaschine.h"
+#include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 
 #include <algorithm>
@@ -262,8 +263,10 @@ void ClassWkzWechsler::MagazinTesten()
         StatTag[size_t(n)] = 0;
         StatText[size_t(n)].clear();
     }
-    if (Typ == 0)
+    if (Typ == 0) {
+        PrjTesten();
         return;
+    }
 
     auto eintrag = [this](int32_t s) -> std::shared_ptr<ClassWwWkz> {
         return size_t(s) < Station.size() ? Station[size_t(s)] : nullptr;
@@ -317,6 +320,8 @@ void ClassWkzWechsler::MagazinTesten()
         if (!e->WkzKompatibel(e->WkzNr))
             r.Abweichung = 1;
     }
+    // The project checks list what was found here.
+    PrjTesten();
 }
 
 // ---- position tests of the set-up page ----

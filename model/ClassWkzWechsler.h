@@ -74,6 +74,9 @@ public:
     void SpracheEinstellen() {}
     void BerechnePositionen();
     void DatenAnzeigen();
+    // Lists the project's tools missing from the magazine in TxtFehler (as
+    // complete error-list entries) and the stations' states, then runs the
+    // project checks.
     void MagazinTesten();
     bool TestePosStatEcke();
     void TesteInit();

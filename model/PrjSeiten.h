@@ -2,9 +2,10 @@
 // What the project model needs of pages that the model cannot reach
 // directly: the nesting, fret-board and guitar-neck pages keep their own
 // sections of the project file and draw their pieces, the drawing view
-// redraws, the project checks run. Each page installs its entries when it is
+// redraws. Each page installs its entries when it is
 // created; an empty entry is skipped, and a section whose page is missing is
 // carried through the file unchanged (see ClassPrj).
+#include "core/EmpfaengerListe.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassPrj.h"
 
@@ -44,17 +45,17 @@ struct PrjSeitenHooks {
     std::function<void(int32_t, int32_t, bool)> GHAnzeigNormSchrupp;
 
     // ---- data panels: the pages copy the records into their controls ----
-    std::function<void(const PrjAnzeige&)> ProjektAnzeigen;
-    std::function<void(const GrpAnzeige&)> GruppeAnzeigen;
+    // Several pages show parts of one record; each adds its receiver.
+    ModDiverses::EmpfaengerListe<const PrjAnzeige&> ProjektAnzeigen;
+    ModDiverses::EmpfaengerListe<const GrpAnzeige&> GruppeAnzeigen;
 
     // ---- text pages ----
-    std::function<void(bool)> TextGrpEnable;      // text data and text tool pages
-    std::function<void()> TextDatenAnzeigen;      // the current text on its page
+    ModDiverses::EmpfaengerListe<bool> TextGrpEnable;  // text data and text tool pages
+    ModDiverses::EmpfaengerListe<> TextDatenAnzeigen;  // the current text on its page
 
-    // ---- drawing view, checks ----
+    // ---- drawing view ----
     std::function<void()> ZeichAnzeigen;       // redraw of the edit view
     std::function<void(bool)> AnzeigeEnabled;  // edit view may draw
-    std::function<void()> TesteProjekt;        // the project checks
 };
 
 inline PrjSeitenHooks PrjSeiten;

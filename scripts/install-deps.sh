@@ -2,9 +2,11 @@
 # Installs the Debian packages that building, testing and running Kavel need,
 # but only those that are missing. Uses sudo when not run as root.
 set -e
+# xvfb and openbox: the window-placement test runs under an X server with a
+# real window manager, whose frame the offscreen platform does not have.
 PKGS="cmake g++ make ninja-build ccache pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-urw-base35 fonts-dejavu-core hershey-fonts-data \
-xvfb xauth"
+xvfb xauth openbox"
 MISSING=""
 for p in $PKGS; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

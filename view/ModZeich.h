@@ -2,6 +2,7 @@
 // The drawing module: the drawing flags of the page on show, the redraw of the
 // edit view and the file-page preview, the zoom of the edit view, the zero
 // point selector and the small painting helpers the pages share.
+#include "core/EmpfaengerListe.h"
 #include "core/ModDiverses.h"
 
 #include <QColor>
@@ -65,7 +66,7 @@ struct SeitenHooks {
     // The project page shows its values again.
     std::function<void()> ProjektDatenAnzeigen;
     // Both zero-point pages show the zero point again.
-    std::function<void()> NullpDatenAnzeigen;
+    ModDiverses::EmpfaengerListe<> NullpDatenAnzeigen;
     // The milling-order page marks an order icon (-1 none).
     std::function<void(int32_t)> SortIndexBut;
     // The import page: draw the imported paths, select a colour row.

@@ -73,6 +73,19 @@ protected:
     {
         return sim->waitUntil(pred, timeout);
     }
+    // Sends a command line and watches for its reply while the reports go on:
+    // false when none came (and the board kept reporting meanwhile).
+    bool repliedWhileReporting(const std::string& line)
+    {
+        client->line(line);
+        bool reports = false;
+        auto reply = client->waitLine([&](const std::string& l) {
+            reports = reports || l == "/I";
+            return l == "&" || l[0] == '!';
+        }, ms(1200));
+        EXPECT_TRUE(reports);
+        return reply.has_value();
+    }
 
     std::unique_ptr<BoardSim> sim;
     std::unique_ptr<PtyClient> client;
@@ -719,8 +732,11 @@ TEST_F(BoardSimTest, SilentBoardAnswersNothingUntilItSpeaksAgain)
     sim->setSilent(true);
     client->skip(ms(100));
     client->line("?");
+    client->byte(133);
     client->collect(ms(800));
     EXPECT_TRUE(client->raw().empty()) << client->raw();
+    EXPECT_TRUE(sim->receivedLines().empty()) << "nothing carried out";
+    EXPECT_EQ(sim->receivedRealtime(), std::vector<std::uint8_t>{133}) << "but the reset byte is noted";
     sim->setSilent(false);
     EXPECT_EQ(ask("?"), "&");
     EXPECT_TRUE(client->waitExact("/I"));
@@ -745,15 +761,76 @@ TEST_F(BoardSimTest, IgnoredLineGetsNoReplyWhileReportsGoOn)
 {
     startBoard();
     sim->ignoreLines("$$");
-    client->line("$$");
-    bool reports = false;
-    auto reply = client->waitLine([&](const std::string& l) {
-        reports = reports || l == "/I";
-        return l == "&" || l[0] == '!';
-    }, ms(1200));
-    EXPECT_FALSE(reply);
-    EXPECT_TRUE(reports);
+    EXPECT_FALSE(repliedWhileReporting("$$"));
     EXPECT_EQ(ask("$$"), "&");
+}
+
+TEST_F(BoardSimTest, LostAcknowledgementStillCarriesTheLineOut)
+{
+    Options o;
+    o.speedFactor = 20;
+    startBoard(o);
+    sim->loseAcks(">K");
+    EXPECT_FALSE(repliedWhileReporting(">K1"));
+    EXPECT_EQ(sim->snapshot().coolant, 1) << "carried out, only the answer is lost";
+    EXPECT_EQ(ask(">K0"), "&") << "only the next one";
+
+    // A probe acknowledges at its end: that late answer is lost as well.
+    sim->loseAcks("%K", -1);
+    client->line("%K50,20");
+    EXPECT_TRUE(client->waitPrefix("%K:"));
+    EXPECT_TRUE(client->waitExact("/I"));
+    EXPECT_FALSE(client->waitReply(ms(600)));
+    // A move behind a full planner loses the answer it gets when a slot frees.
+    sim->clearLineFaults();
+    sim->loseAcks("%TX30", 1);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(ask("%TX" + std::to_string(21 + i) + "F1"), "&");
+    client->line("%TX30");
+    client->line("?");
+    EXPECT_EQ(client->waitReply().value_or(""), "&") << "the probe after it";
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.queueDepth == 0; }));
+    EXPECT_NEAR(sim->snapshot().pos[0], 30.0, 1e-6);
+}
+
+TEST_F(BoardSimTest, NoiseReplacesEveryLineUntilSwitchedOff)
+{
+    startBoard();
+    sim->setGarbageOnly(true);
+    client->skip(ms(100));
+    client->line(">K1");
+    auto lines = client->collect(ms(700));
+    ASSERT_FALSE(lines.empty()) << "the noise keeps coming";
+    for (const auto& l : lines)
+        EXPECT_EQ(std::string("&!/<%$;").find(l[0]), std::string::npos) << l;
+    EXPECT_TRUE(std::any_of(client->raw().begin(), client->raw().end(),
+                            [](char c) { return std::uint8_t(c) >= 128; }));
+    EXPECT_EQ(sim->snapshot().coolant, 1) << "commands are still carried out";
+    sim->setGarbageOnly(false);
+    EXPECT_EQ(ask(">K0"), "&");
+}
+
+TEST_F(BoardSimTest, PacedWireCarriesNoMoreThanItsRate)
+{
+    // 9600 baud, 11 bits a byte: 1.15 ms a byte.
+    Options o;
+    o.wireBaud = 9600;
+    o.reportPeriodMs = 60000;
+    startBoard(o);
+    const double byteMs = 11.0 * 1000.0 / 9600.0;
+    QElapsedTimer t;
+    t.start();
+    client->line("?");
+    client->line("$?");
+    // Both lines pass the wire one after the other, then the second answer.
+    EXPECT_EQ(client->waitReply().value_or(""), "&");
+    EXPECT_EQ(client->waitReply().value_or(""), "&");
+    EXPECT_GE(double(t.elapsed()), (2.0 + 3.0 + 3.0) * byteMs) << "never faster than the line";
+    EXPECT_EQ(sim->receivedLines(), (std::vector<std::string>{"?", "$?"}));
+    // A byte-exact stream: the board's own lines arrive whole and in order.
+    client->line("$$");
+    EXPECT_EQ(client->waitReply().value_or(""), "&");
+    EXPECT_TRUE(client->waitExact("$$"));
 }
 
 TEST_F(BoardSimTest, DumpWithoutItsEnd)

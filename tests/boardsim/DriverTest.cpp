@@ -3,6 +3,7 @@
 // tool-length measurement and the outputs, each through the real serial
 // connection to the simulator's pseudo-terminal.
 #include "BoardSim.h"
+#include "link/LinkZustand.h"
 
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
@@ -40,30 +41,12 @@ protected:
         using namespace ModMaschine;
         ModContCls::Cfg.Spr = 0;
         ModEingabe::SpracheText();
-        ModDiverses::KavelClose = false;
         CDrv.reset();
         CFrsWkz.reset();
-        M_Pos = {0, 0, 0};
-        M_LetztPos = {0, 0, 0};
-        M_RefOk = {false, false, false};
         M_ZPosOben = 0;
         H_HandFreigabe = false;
-        BefImPuffer = 0;
-        RsEmpfang = 0;
-        FehlerText.clear();
-        AlarmText.clear();
-        IstAufFixPos = false;
-        mMaschStatus = 0;
-        LetztMaschStatus = 0;
-        DrvOk = false;
-        mRefOk = false;
-        KorPos = 0;
-        LetztParkNr = 0;
-        F_Status = 0;
+        LinkZustandZuruecksetzen();
         LinkEinrichten();
-        CEing = std::make_shared<ModClass::ClassEing>();
-        ModContCls::ProtokollDat.clear();
-        ModClass::ClassCncKavel::EmpfZeile().clear();
 
         ordner = std::filesystem::temp_directory_path() / ("kaveldev-drv-" + std::to_string(::getpid()));
         DevOrdner = QString::fromStdString(ordner.string()) + u'/';

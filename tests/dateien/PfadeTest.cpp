@@ -123,7 +123,7 @@ TEST_F(Pfade, VersionFileIsWrittenOnlyWhenItDiffers)
     VersionFileChecken(50119);
     EXPECT_EQ(QFileInfo(pfad).lastModified().toSecsSinceEpoch(), alt.toSecsSinceEpoch());
 
-    for (const QByteArray inhalt : {QByteArray("Kavel_Version:---\nVersionNr:50118\n"),
+    for (const QByteArray& inhalt : {QByteArray("Kavel_Version:---\nVersionNr:50118\n"),
                                     QByteArray("Kavel_version:---\nVersionNr:50119\n")}) {
         DateiSchreiben(pfad, inhalt);
         VersionFileChecken(50119);

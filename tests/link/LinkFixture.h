@@ -1,5 +1,6 @@
 #pragma once
 // A driver connected to a pseudo-terminal whose master side the test plays.
+#include "LinkZustand.h"
 #include "MiniBoard.h"
 
 #include "app/ModContCls.h"
@@ -9,6 +10,8 @@
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -17,6 +20,11 @@ protected:
     void SetUp() override
     {
         ModulZuruecksetzen();
+        // A lost link tells the user; no test waits on a modal box.
+        ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
+            Meldungen << box.text();
+            return nullptr;
+        };
         drv = std::make_shared<ModClass::ClassCncKavel>();
         ModMaschine::CDrv = drv;
         ASSERT_TRUE(board.Ok());
@@ -34,39 +42,10 @@ protected:
         ModMaschine::CDrv.reset();
         ModulZuruecksetzen();
         PtyBoard::Laufen(1);
+        ModDiverses::MsgAntwort = nullptr;
     }
 
-    static void ModulZuruecksetzen()
-    {
-        using namespace ModMaschine;
-        WatchdogStop();
-        BefImPuffer = 0;
-        RsEmpfang = 0;
-        FehlerText.clear();
-        AlarmText.clear();
-        M_LetztPos = {0, 0, 0};
-        M_Pos = {0, 0, 0};
-        M_RefOk = {false, false, false};
-        IstAufFixPos = false;
-        LaufFehler = false;
-        mMaschineLaeuft = false;
-        mMaschStatus = 0;
-        LetztMaschStatus = 0;
-        DrvOk = false;
-        mRefOk = false;
-        KorPos = 0;
-        OverrideDrehzProz = 0;
-        OverrideVorschProz = 0;
-        LattePanda = 0;
-        LetztParkNr = 0;
-        ParkTi = 0;
-        F_Status = 0;
-        CEing = std::make_shared<ModClass::ClassEing>();
-        ModDiverses::KavelClose = false;
-        ModContCls::ProtokollDat.clear();
-        ModContCls::ProtokollStat.clear();
-        ModClass::ClassCncKavel::EmpfZeile().clear();
-    }
+    static void ModulZuruecksetzen() { LinkZustandZuruecksetzen(); }
 
     // Lets the board's bytes reach the program and be handled.
     void Zustellen(int ms = 50)
@@ -80,4 +59,6 @@ protected:
 
     MiniBoard board;
     std::shared_ptr<ModClass::ClassCncKavel> drv;
+    // Texts of the message boxes shown.
+    QStringList Meldungen;
 };

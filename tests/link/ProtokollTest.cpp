@@ -3,6 +3,9 @@
 // the waits.
 #include "LinkFixture.h"
 
+#include <chrono>
+#include <thread>
+
 
 using namespace ModMaschine;
 
@@ -104,6 +107,40 @@ TEST_F(LinkTest, CrLfGivesOneLineAndEachCallTakesOne)
     PtyBoard::LaufenBis([] { return BefImPuffer == 0; }, 1000);
     EXPECT_EQ(BefImPuffer, 0);
     EXPECT_EQ(RsEmpfang, 1);
+}
+
+TEST_F(LinkTest, OneDataEventHandlesEveryLineThatCame)
+{
+    BefImPuffer = 1;
+    board.Senden("%M:1,2,3\r/R\r&\r<X1\r%M:4,5,6\r%M:7");
+    // No event runs meanwhile: the lines wait in the device.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    RS232().Poll();
+    EXPECT_EQ(M_Pos, (std::array<int32_t, 3>{4000, 5000, 6000}));
+    EXPECT_EQ(MaschStatus(), MasLaeuft);
+    EXPECT_EQ(BefImPuffer, 0);
+    EXPECT_EQ(CEing->Ref(0), 1);
+    EXPECT_EQ(ModClass::ClassCncKavel::EmpfZeile(), "%M:7");
+}
+
+TEST_F(LinkTest, WaitsSeeWhatPassedWithinOneDataEvent)
+{
+    // An alarm that the board lifts again in the same data still fails the
+    // wait.
+    MaschStatus(MasLaeuft);
+    board.Spaeter(50, [this] { board.Senden("/A\r%M:1,2,3\r/I\r"); });
+    EXPECT_FALSE(drv->WarteBisMaschSteht());
+    EXPECT_TRUE(ImProtokoll("WarteMaschSteht Error/Alarm"));
+    EXPECT_EQ(MaschStatus(), MasIdle);
+
+    // The first answer after a command decides its wait, also when another
+    // one follows at once.
+    board.Antwort = [](const QString&) { return QByteArray("&\r!E9\r"); };
+    EXPECT_TRUE(drv->SendenWarteOk(">K1"));
+    board.Antwort = [](const QString&) { return QByteArray("!E9\r&\r"); };
+    EXPECT_FALSE(drv->SendenWarteOk(">K1"));
+    EXPECT_FALSE(drv->SendenWarte(">11", 500, false));
+    EXPECT_TRUE(ImProtokoll(">SW Error"));
 }
 
 TEST_F(LinkTest, PartialLineIsCompletedLaterAlsoAfterReconnect)

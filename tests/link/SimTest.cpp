@@ -1,160 +1,20 @@
 // End to end: the real driver against the board simulator, which runs as its
 // own program on a pseudo-terminal and is found through a device folder that
 // holds its "ttyUSB0" link.
-#include "app/ModContCls.h"
-#include "core/ModDiverses.h"
-#include "machine/ClassCncKavel.h"
-#include "machine/ClassEing.h"
-#include "machine/ClassMaschine.h"
-#include "machine/ModMaschine_Link.h"
-#include "machine/SerialPort.h"
-
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <gtest/gtest.h>
+#include "SimFixture.h"
 
 using namespace ModMaschine;
+using namespace SimProgramm;
 
-namespace {
-
-void Laufen(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool LaufenBis(const std::function<bool()>& bed, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!bed()) {
-        if (t.elapsed() > ms)
-            return false;
-        Laufen(10);
-    }
-    return true;
-}
-
-// The simulator program, driven through its standard input and watched
-// through what it echoes.
-class Simulator {
-public:
-    bool Starten(const QString& link)
-    {
-        const QString exe = QStringLiteral(KAVEL_BINARY_DIR "/tools/boardsim/kavel-boardsim");
-        if (!QFileInfo::exists(exe))
-            return false;
-        QObject::connect(&mProc, &QProcess::readyReadStandardOutput, [this] {
-            mRest += QString::fromUtf8(mProc.readAllStandardOutput());
-            qsizetype i;
-            while ((i = mRest.indexOf('\n')) >= 0) {
-                Ausgabe << mRest.left(i);
-                mRest.remove(0, i + 1);
-            }
-        });
-        mProc.start(exe, {"--link", link, "--period", "200", "--speed", "20"});
-        if (!mProc.waitForStarted(5000))
-            return false;
-        return LaufenBis([this] { return Ausgabe.filter(QRegularExpression("^link ")).size() == 1; }, 5000);
-    }
-    ~Simulator()
-    {
-        if (mProc.state() != QProcess::NotRunning) {
-            Befehl("quit");
-            if (!mProc.waitForFinished(3000))
-                mProc.kill();
-            mProc.waitForFinished(1000);
-        }
-    }
-    void Befehl(const QString& b) { mProc.write((b + "\n").toUtf8()); }
-    // Command lines the board received ("> ..."), single bytes as "byte n".
-    QStringList Empfangen() const
-    {
-        QStringList z;
-        for (const QString& s : Ausgabe)
-            if (s.startsWith("> "))
-                z << s.mid(2);
-        return z;
-    }
-    bool Erhalten(const QString& zeile, int ms = 2000)
-    {
-        return LaufenBis([&] { return Empfangen().contains(zeile); }, ms);
-    }
-    // The board's own state line of its status command.
-    QString Status()
-    {
-        const qsizetype n = Ausgabe.size();
-        Befehl("status");
-        LaufenBis([&] {
-            for (qsizetype i = n; i < Ausgabe.size(); ++i)
-                if (Ausgabe[i].startsWith("state "))
-                    return true;
-            return false;
-        }, 2000);
-        for (qsizetype i = Ausgabe.size() - 1; i >= n; --i)
-            if (Ausgabe[i].startsWith("state "))
-                return Ausgabe[i];
-        return {};
-    }
-
-    QStringList Ausgabe;
-
-private:
-    QProcess mProc;
-    QString mRest;
-};
-
-}
-
-class SimTest : public ::testing::Test {
+class SimTest : public SimFixture {
 protected:
     void SetUp() override
     {
-        altOrdner = DevOrdner;
-        DevOrdner = ordner.path() + '/';
-        if (!sim.Starten(ordner.path() + "/ttyUSB0"))
-            GTEST_SKIP() << "board simulator not available";
-        ModContCls::ProtokollDat.clear();
-        LinkEinrichten();
-        masch = std::make_shared<ModClass::ClassMaschine>(0);
-        masch->ComName = "ttyUSB0";
-        masch->DrvNr = 1;
-        masch->VorschEil = {50000, 50000, 20000};
-        masch->VorschRef = {20000, 20000, 10000};
-        ModContCls::CMas = masch;
-        CEing = std::make_shared<ModClass::ClassEing>();
-        drv = std::make_shared<ModClass::ClassCncKavel>();
-        CDrv = drv;
-        mMaschStatus = 0;
-        LetztParkNr = 0;
-        ParkTi = 0;
-        F_Status = 0;
+        SimFixture::SetUp();
+        if (IsSkipped())
+            return;
         ModMaschine::VerbindungTesten();
     }
-    void TearDown() override
-    {
-        WatchdogStop();
-        RS232().Schliessen();
-        CDrv.reset();
-        ModContCls::CMas.reset();
-        DevOrdner = altOrdner;
-        DrvOk = false;
-        mRefOk = false;
-        ModDiverses::KavelClose = false;
-        Laufen(5);
-    }
-
-    QTemporaryDir ordner;
-    QString altOrdner;
-    Simulator sim;
-    std::shared_ptr<ModClass::ClassMaschine> masch;
-    std::shared_ptr<ModClass::ClassCncKavel> drv;
 };
 
 TEST_F(SimTest, ConnectsInitialisesAndUploads)

@@ -1,6 +1,8 @@
 #pragma once
 // A clean machine model for each test: a current machine, the tool table and
-// an empty tool changer in the registry, module state back at its start values.
+// an empty tool changer in the registry, module state back at its start values,
+// and a program folder of its own in a temporary folder, so the machine and
+// tool files that saving writes never land in the folder the test runs in.
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
@@ -9,6 +11,7 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 class MaschUmgebung : public ::testing::Test {
@@ -39,9 +42,22 @@ protected:
         ModDiverses::WkzKorGeandert = false;
         ModDiverses::MaschGeandert = false;
         ModDiverses::MaschName = {};
+        ASSERT_TRUE(mProgOrdner.isValid());
+        mAltePfade = {ModDiverses::AppProgPath, ModDiverses::AppPath, ModDiverses::AppFontPath,
+                      ModDiverses::AppDatPath, ModDiverses::AppDokPath, ModDiverses::AppPrjPath};
+        ModDiverses::PfadeSetzen(mProgOrdner.filePath(QStringLiteral("prog")));
+        ModDiverses::OrdnerAnlegen();
     }
     void TearDown() override
     {
+        if (mAltePfade.size() == 6) {
+            ModDiverses::AppProgPath = mAltePfade[0];
+            ModDiverses::AppPath = mAltePfade[1];
+            ModDiverses::AppFontPath = mAltePfade[2];
+            ModDiverses::AppDatPath = mAltePfade[3];
+            ModDiverses::AppDokPath = mAltePfade[4];
+            ModDiverses::AppPrjPath = mAltePfade[5];
+        }
         Sprache(0);
         ModMaschine::TreiberErstellen = nullptr;
         ModMaschine::EingNeu = nullptr;
@@ -54,6 +70,9 @@ protected:
         ModDiverses::MaschGeandert = false;
         ModDiverses::TimerAutoSave.Enabled(false);
     }
+
+    QTemporaryDir mProgOrdner;
+    QStringList mAltePfade;
 
     // Switches the language and fills the text lists for it.
     static void Sprache(int32_t spr)

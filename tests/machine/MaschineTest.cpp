@@ -6,7 +6,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using ModClass::ClassMaschine;
 
@@ -197,34 +200,117 @@ protected:
         f.close();
         ASSERT_EQ(::chmod(QFile::encodeName(f.fileName()).constData(), modus), 0);
     }
+    // The names of `erwartet` in the order the folder lists its entries.
+    QStringList InOrdnerFolge(const QStringList& erwartet) const
+    {
+        QStringList l;
+        QDirIterator it(dir.path(), QDir::Files | QDir::System);
+        while (it.hasNext()) {
+            const QString n = QFileInfo(it.next()).fileName();
+            if (erwartet.contains(n))
+                l << n;
+        }
+        return l;
+    }
 };
 
-TEST_F(ComListe, NurTtySundTtyUsbMitLeseUndSchreibrechtFuerAlle)
+TEST_F(ComListe, NurTtySundTtyUsbInDerOrdnerFolge)
 {
     ASSERT_TRUE(dir.isValid());
     Geraet("ttyUSB0", 0666);
-    Geraet("ttyS0", 0660);
     Geraet("ttyACM0", 0666);
     Geraet("ttyS1", 0666);
-    Geraet("ttyUSB1", 0664);
     Geraet("console", 0666);
+    Geraet("ttyUSB10", 0666);
+    // A link to a device that is gone cannot be opened.
+    ASSERT_TRUE(QFile::link(dir.filePath("fehlt"), dir.filePath("ttyUSB7")));
     ModMaschine::DevOrdner = dir.path() + u'/';
     auto& m = *ModContCls::CMas;
     m.ComListe << "alt";
     m.ComErmitteln();
     QStringList sortiert = m.ComListe;
     sortiert.sort();
-    EXPECT_EQ(sortiert, (QStringList{"ttyS1", "ttyUSB0"}));
+    EXPECT_EQ(sortiert, (QStringList{"ttyS1", "ttyUSB0", "ttyUSB10"}));
+    EXPECT_EQ(m.ComListe, InOrdnerFolge(sortiert)) << "the folder's own order, not sorted";
+}
 
-    // The folder's own order, not sorted.
-    QStringList ordnung;
-    QDirIterator it(dir.path(), QDir::Files | QDir::System);
-    while (it.hasNext()) {
-        const QString n = QFileInfo(it.next()).fileName();
-        if (sortiert.contains(n))
-            ordnung << n;
+// A device is offered when this user may read and write it: a USB serial
+// adapter belongs to root and the group dialout with rw-rw----, and a user in
+// that group must find the board. The check runs as a user who is not root
+// (root may open everything): as root the devices are given to root and the
+// group nogroup and the list is made by a child process running as nobody.
+TEST_F(ComListe, GeraeteDieDerNutzerLesenUndSchreibenDarf)
+{
+    ASSERT_TRUE(dir.isValid());
+    const bool alsRoot = ::geteuid() == 0;
+    constexpr uid_t nobody = 65534;
+    constexpr gid_t nogroup = 65534;
+    struct Fall {
+        const char* name;
+        mode_t modus;
+        bool angeboten;
+    };
+    // As root: owner root, group nogroup, read by nobody in nogroup (whose
+    // group bits count, not those for everybody). As a plain user: the user's
+    // own files.
+    const std::vector<Fall> faelle = alsRoot ? std::vector<Fall>{{"ttyUSB0", 0660, true},
+                                                                  {"ttyUSB1", 0666, true},
+                                                                  {"ttyUSB2", 0600, false},
+                                                                  {"ttyS0", 0640, false},
+                                                                  {"ttyS1", 0620, false},
+                                                                  {"ttyS2", 0606, false}}
+                                             : std::vector<Fall>{{"ttyUSB0", 0660, true},
+                                                                  {"ttyUSB1", 0666, true},
+                                                                  {"ttyUSB2", 0600, true},
+                                                                  {"ttyS0", 0400, false},
+                                                                  {"ttyS1", 0200, false},
+                                                                  {"ttyS2", 0000, false}};
+    QStringList erwartet;
+    for (const Fall& f : faelle) {
+        Geraet(QString::fromLatin1(f.name), f.modus);
+        if (alsRoot) {
+            ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(f.name)).constData(), 0, nogroup), 0);
+        }
+        if (f.angeboten)
+            erwartet << QString::fromLatin1(f.name);
     }
-    EXPECT_EQ(m.ComListe, ordnung);
+    ModMaschine::DevOrdner = dir.path() + u'/';
+    auto& m = *ModContCls::CMas;
+    QStringList liste;
+    if (!alsRoot) {
+        m.ComErmitteln();
+        liste = m.ComListe;
+    } else {
+        // nobody must be able to list the folder itself.
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        int rohr[2];
+        ASSERT_EQ(::pipe(rohr), 0);
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            ::close(rohr[0]);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
+                ::_exit(2);
+            if (::access(QFile::encodeName(dir.path()).constData(), R_OK | X_OK) != 0)
+                ::_exit(4);
+            m.ComErmitteln();
+            const QByteArray text = m.ComListe.join(u'\n').toUtf8();
+            const bool ok = ::write(rohr[1], text.constData(), size_t(text.size())) == text.size();
+            ::_exit(ok ? 0 : 3);
+        }
+        ::close(rohr[1]);
+        QByteArray text;
+        char puffer[256];
+        for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+            text.append(puffer, n);
+        ::close(rohr[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "2: the child could not become nobody, 4: nobody cannot reach the temporary folder; status " << status;
+        if (!text.isEmpty())
+            liste = QString::fromUtf8(text).split(u'\n');
+    }
+    EXPECT_EQ(liste.join(u' ').toStdString(), InOrdnerFolge(erwartet).join(u' ').toStdString());
 }
 
 TEST_F(ComListe, FehlenderOrdnerGibtLeereListe)

@@ -322,15 +322,16 @@ TEST_F(PfadAnzeige, DatenAnzeigenChecksTheProjectThenHandsTheRecordToThePages)
     prj->ClsPfad = {p, Pfad({{1, 1}})};
 
     std::vector<QString> ablauf;
-    ModClass::PrjSeiten.TesteProjekt = [&] { ablauf.push_back("Test"); };
+    // The check run ends by showing its result on the error button.
+    ModDiverses::Anzeige.FehlerBut = [&](bool, const QColor&) { ablauf.push_back("Test"); };
     ModClass::PfadSeiten.HauptSeite = [] { return 1; };
     ModClass::PfadAnzeige gezeigt;
     const ClassPfad* gezeigterPfad = nullptr;
-    ModClass::PfadSeiten.PfadAnzeigen = [&](const ModClass::PfadAnzeige& a, const ClassPfad& q) {
+    ModClass::PfadSeiten.PfadAnzeigen.Hinzufuegen(this, [&](const ModClass::PfadAnzeige& a, const ClassPfad& q) {
         ablauf.push_back("Anzeigen");
         gezeigt = a;
         gezeigterPfad = &q;
-    };
+    });
     p->DatenAnzeigen(true);
     EXPECT_EQ(ablauf, (std::vector<QString>{"Test", "Anzeigen"}));
     EXPECT_EQ(gezeigterPfad, p.get());
@@ -349,22 +350,26 @@ TEST_F(PfadAnzeige, DatenAnzeigenChecksTheProjectThenHandsTheRecordToThePages)
     EXPECT_EQ(bild, 2);
     EXPECT_EQ(index, 1);
 
-    ModClass::PrjSeiten.TesteProjekt = nullptr;
+    ModDiverses::Anzeige.FehlerBut = nullptr;
     ModClass::PfadSeiten = {};
     ModContCls::CPrj = alt;
 }
 
-TEST_F(PfadAnzeige, DatenAnzeigenWithoutPagesOrProjectStillRunsTheChecks)
+TEST_F(PfadAnzeige, DatenAnzeigenWithoutPagesStillRunsTheChecksOfTheCurrentProject)
 {
     auto alt = ModContCls::CPrj;
-    ModContCls::CPrj.reset();
     ModClass::PfadSeiten = {};
     int tests = 0;
-    ModClass::PrjSeiten.TesteProjekt = [&] { ++tests; };
+    ModDiverses::Anzeige.FehlerBut = [&](bool, const QColor&) { ++tests; };
     ClassPfad p;
+    // Without a project there is nothing to check.
+    ModContCls::CPrj.reset();
+    p.DatenAnzeigen(true);
+    EXPECT_EQ(tests, 0);
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
     p.DatenAnzeigen(true);
     p.DatenAnzeigenBuendig();
     EXPECT_EQ(tests, 1);
-    ModClass::PrjSeiten.TesteProjekt = nullptr;
+    ModDiverses::Anzeige.FehlerBut = nullptr;
     ModContCls::CPrj = alt;
 }

@@ -310,7 +310,7 @@ TEST_F(Gruppe, DatenPanel)
     auto& p = Prj();
     ModEingabe::SpracheText();
     std::vector<ModClass::GrpAnzeige> gezeigt;
-    ModClass::PrjSeiten.GruppeAnzeigen = [&](const ModClass::GrpAnzeige& a) { gezeigt.push_back(a); };
+    ModClass::PrjSeiten.GruppeAnzeigen.Hinzufuegen(this, [&](const ModClass::GrpAnzeige& a) { gezeigt.push_back(a); });
     struct Fall {
         int32_t grp, spf;
         bool loeschen, geometrie, menu;

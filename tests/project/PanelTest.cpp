@@ -17,14 +17,14 @@ TEST_F(Panel, DrehversatzUndAnzeige)
     auto& p = Prj();
     std::vector<ModClass::PrjAnzeige> gezeigt;
     int mens = 0, hals = 0, grp = 0, pruef = 0;
-    ModClass::PrjSeiten.ProjektAnzeigen = [&](const ModClass::PrjAnzeige& a) { gezeigt.push_back(a); };
+    ModClass::PrjSeiten.ProjektAnzeigen.Hinzufuegen(this, [&](const ModClass::PrjAnzeige& a) { gezeigt.push_back(a); });
     ModClass::PrjSeiten.MensDatenAnzeigen = [&] { ++mens; };
     ModClass::PrjSeiten.GHDatenAnzeigen = [&](bool zeichnen) {
         EXPECT_FALSE(zeichnen);
         ++hals;
     };
-    ModClass::PrjSeiten.GruppeAnzeigen = [&](const ModClass::GrpAnzeige&) { ++grp; };
-    ModClass::PrjSeiten.TesteProjekt = [&] { ++pruef; };
+    ModClass::PrjSeiten.GruppeAnzeigen.Hinzufuegen(this, [&](const ModClass::GrpAnzeige&) { ++grp; });
+    ModDiverses::Anzeige.FehlerBut = [&](bool, const QColor&) { ++pruef; };
     p.DatenAnzeigen();
     EXPECT_EQ(ModDiverses::NutzOfsX, (std::array<int32_t, 4>{0, 50000, 100000, 0}));
     EXPECT_EQ(ModDiverses::NutzOfsY, (std::array<int32_t, 4>{0, 0, 50000, 100000}));

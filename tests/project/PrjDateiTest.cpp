@@ -280,8 +280,9 @@ TEST_F(PrjDatei, RundreiseUnveraendert)
     const QStringList zeilen2 = DateiZeilen();
     ASSERT_EQ(zeilen1.size(), zeilen2.size());
     for (int i = 0; i < zeilen1.size(); ++i)
-        if (i != 1)
+        if (i != 1) {
             EXPECT_EQ(zeilen1[i], zeilen2[i]) << i;
+        }
     EXPECT_TRUE(FilePrj.contains("N_Spe"));
 }
 

@@ -48,6 +48,7 @@ protected:
     {
         using namespace ModDiverses;
         ModClass::PrjSeiten = ModClass::PrjSeitenHooks{};
+        Anzeige = AnzeigeHooks{};
         ModContCls::CPrj.reset();
         ModContCls::CAktGrp.reset();
         ModContCls::CAktPfad.reset();

@@ -116,7 +116,8 @@ TEST_F(PrjModell, DatenAenderungZeichnetHoechstensEinmal)
         ++zeichnen;
     };
     ModClass::PrjSeiten.AnzeigeEnabled = [&](bool ein) { aus = !ein; };
-    ModClass::PrjSeiten.TesteProjekt = [&] { ++pruefen; };
+    // Each check run ends on the error button.
+    ModDiverses::Anzeige.FehlerBut = [&](bool, const QColor&) { ++pruefen; };
     Pfad(0, 3, {{0, 0}, {10, 0}});
     p.DatenAenderungMitWkz(false);
     EXPECT_EQ(zeichnen, 0);

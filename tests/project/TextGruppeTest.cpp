@@ -96,7 +96,7 @@ TEST_F(TextGruppe, TextLoeschen)
 {
     auto& p = Prj();
     int enable = -1;
-    ModClass::PrjSeiten.TextGrpEnable = [&](bool e) { enable = e; };
+    ModClass::PrjSeiten.TextGrpEnable.Hinzufuegen(this, [&](bool e) { enable = e; });
     Text(5, "a");
     Text(5, "b");
     Text(7, "c");
@@ -209,8 +209,9 @@ TEST_F(TextGruppe, TexteImProjektDateiRundreise)
     auto b = FilePrj.entries();
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].first != "Geändert")
+        if (a[i].first != "Geändert") {
             EXPECT_EQ(a[i], b[i]) << a[i].first.toStdString();
+        }
 }
 
 TEST_F(TextGruppe, TextOhneGruppeImLesen)

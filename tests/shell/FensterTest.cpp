@@ -10,12 +10,24 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QWindow>
 
 using namespace ShellTest;
 
 namespace {
 
-class FensterTest : public ShellTest::ShellTest {};
+class FensterTest : public ShellTest::ShellTest {
+protected:
+    // Lets the window system show the window: exposed, and under a window
+    // manager framed (a manager that frames nothing ends the wait after 3 s).
+    static void FensterFertig(QWidget& k)
+    {
+        WarteBis([&] { return k.windowHandle() && k.windowHandle()->isExposed(); }, 3000);
+        WarteBis([&] { return k.frameGeometry() != k.geometry(); }, 3000);
+        QCoreApplication::processEvents();
+    }
+};
 
 TEST_F(FensterTest, ControlsSitWhereTheDesignPutsThem)
 {
@@ -87,8 +99,8 @@ TEST_F(FensterTest, WindowStateAndPositionGoIntoTheSettings)
 
     k.move(120, 140);
     k.Event_Moved();
-    EXPECT_EQ(ModContCls::Cfg.WiL, k.x());
-    EXPECT_EQ(ModContCls::Cfg.WiT, k.y());
+    EXPECT_EQ(ModContCls::Cfg.WiL, k.geometry().x());
+    EXPECT_EQ(ModContCls::Cfg.WiT, k.geometry().y());
     EXPECT_TRUE(ModDiverses::CfgGeandert);
 
     ModDiverses::CfgGeandert = false;
@@ -123,6 +135,49 @@ TEST_F(FensterTest, StateChangesOfTheWindowReachTheHandlers)
     EXPECT_EQ(ModContCls::Cfg.Win, 0);
     k.setWindowState(Qt::WindowMinimized);
     EXPECT_EQ(ModContCls::Cfg.Win, 1);
+}
+
+// Start, close, start, close, start: the window comes back where it was, for
+// a stored place and for one that the start-up resets to 50, 50. Under the
+// offscreen platform the frame is 2 pixels wide; the same test runs under a
+// real window manager (see WindowManagerTest.cpp).
+TEST_F(FensterTest, StartCloseStartKeepsTheWindowWhereItWas)
+{
+    struct Fall {
+        QPoint gespeichert;
+        QPoint erwartet;
+    };
+    for (const Fall& f : {Fall{QPoint(200, 100), QPoint(200, 100)}, Fall{QPoint(5000, 100), QPoint(50, 50)}}) {
+        QTemporaryDir prog;
+        ASSERT_TRUE(prog.isValid());
+        Kavel::ProgrammOrdner = [&] { return prog.path() + QStringLiteral("/prog"); };
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            ModulZustandZuruecksetzen();
+            if (lauf == 0) {
+                // The first start finds this place in the settings.
+                Kavel::StartBeobachter = [&](int schritt) {
+                    if (schritt != 11)
+                        return;
+                    auto& cfg = ModContCls::Cfg;
+                    cfg.Win = 0;
+                    cfg.WiL = f.gespeichert.x();
+                    cfg.WiT = f.gespeichert.y();
+                    cfg.WiW = 780;
+                    cfg.WiH = 680;
+                };
+            }
+            Kavel::Kavel& k = Starten();
+            FensterFertig(k);
+            EXPECT_EQ(k.geometry().topLeft(), f.erwartet) << f.gespeichert.x() << " start " << lauf;
+            k.close();
+            const QStringList z = DateiZeilen(prog.path() + QStringLiteral("/prog/Dat/Einstellungen.dat"));
+            EXPECT_TRUE(z.contains(QStringLiteral("WiL:%1").arg(f.erwartet.x())))
+                << f.gespeichert.x() << " start " << lauf << ": " << z.filter("Wi").join(' ').toStdString();
+            EXPECT_TRUE(z.contains(QStringLiteral("WiT:%1").arg(f.erwartet.y())))
+                << f.gespeichert.x() << " start " << lauf << ": " << z.filter("Wi").join(' ').toStdString();
+            mFenster.reset();
+        }
+    }
 }
 
 // ---- status bar and progress bar ----
@@ -166,10 +221,12 @@ TEST_F(FensterTest, ProgressBarShowsTheShareOfItsMaximum)
         k.BalkenValue(f.wert);
         const QImage b = Bild(k.CanvBalken);
         // Row 1 lies above the percentage text.
-        if (f.gruenBis > 0)
+        if (f.gruenBis > 0) {
             EXPECT_EQ(QColor(b.pixel(f.gruenBis - 1, 1)), gruen) << f.max << "/" << f.wert;
-        if (f.gruenBis < 99)
+        }
+        if (f.gruenBis < 99) {
             EXPECT_EQ(QColor(b.pixel(f.gruenBis, 1)), grau) << f.max << "/" << f.wert;
+        }
         EXPECT_EQ(QColor(b.pixel(0, 1)), f.gruenBis > 0 ? gruen : grau);
     }
     k.BalkenInit(-1);
@@ -190,7 +247,7 @@ TEST_F(FensterTest, ScreenshotShowsEveryBarAndButton)
     k.ButFehler->setBackgroundColor(QColor(0xFF, 0x80, 0x40));
     const QImage bild = Bild(&k);
     ASSERT_EQ(bild.size(), QSize(780, 680));
-    ASSERT_TRUE(bild.save(QStringLiteral("/tmp/kavel_hauptfenster.png")));
+    ASSERT_TRUE(bild.save(mTmp.filePath(QStringLiteral("kavel_hauptfenster.png"))));
     // Rule of the status bar, orange error button, the bar's green part.
     EXPECT_EQ(QColor(bild.pixel(300, 655)), QColor(Qt::black));
     EXPECT_EQ(QColor(bild.pixel(570 + 10, 659 + 1)), QColor(128, 255, 128));
@@ -205,7 +262,7 @@ TEST_F(FensterTest, ScreenshotShowsEveryBarAndButton)
     p.setPen(QPen(Qt::blue, 1, Qt::DashLine));
     p.drawRect(QRect(0, 0, 780, 35).adjusted(0, 0, -1, -1));
     p.end();
-    ASSERT_TRUE(rahmen.save(QStringLiteral("/tmp/kavel_hauptfenster_rahmen.png")));
+    ASSERT_TRUE(rahmen.save(mTmp.filePath(QStringLiteral("kavel_hauptfenster_rahmen.png"))));
 }
 
 }

@@ -4,14 +4,19 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/KeyState.h"
+#include "core/PopupMenu.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "machine/ModMaschine.h"
+#include "machine/ModMaschine_Link.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QStackedWidget>
 
@@ -115,14 +120,21 @@ TEST_F(KnoepfeTest, ErrorMenuListsFindingsWithSeparatorsAndTheNotice)
         ModEingabe::FehlerAdd(QStringLiteral("H1 B1 P0"), QStringLiteral("G0 P%1").arg(i),
                               QStringLiteral("Pfad %1").arg(i));
     const auto menu = k.FehlerMenuErstellen();
-    const QList<QAction*> aktionen = menu->actions();
-    ASSERT_EQ(aktionen.size(), 13);
-    EXPECT_EQ(aktionen[0]->text(), QStringLiteral("--- Tiefe fehlt ---"));
-    EXPECT_EQ(aktionen[1]->text(), QStringLiteral("Pfad 0"));
-    EXPECT_EQ(aktionen[1]->data().toString(), QStringLiteral("H1 B1 P0,G0 P0"));
-    EXPECT_TRUE(aktionen[11]->isSeparator());
-    EXPECT_EQ(aktionen[12]->text(), QStringLiteral("Sehr viele dieser Fehler !"));
-    EXPECT_EQ(aktionen[12]->data().toString(), QStringLiteral(","));
+    const auto& eintraege = menu.Eintraege;
+    ASSERT_EQ(eintraege.size(), 13u);
+    EXPECT_EQ(eintraege[0].Text, QStringLiteral("--- Tiefe fehlt ---"));
+    EXPECT_EQ(eintraege[1].Text, QStringLiteral("Pfad 0"));
+    EXPECT_EQ(Kavel::Kavel::FehlerCode(1), QStringLiteral("H1 B1 P0,G0 P0"));
+    EXPECT_TRUE(eintraege[11].IstTrenner());
+    EXPECT_EQ(eintraege[12].Text, QStringLiteral("Sehr viele dieser Fehler !"));
+    EXPECT_EQ(Kavel::Kavel::FehlerCode(12), QStringLiteral(","));
+    EXPECT_TRUE(Kavel::Kavel::FehlerCode(13).isEmpty());
+
+    // The chosen finding opens its page.
+    ModDiverses::PopupAntwort = [](const ModDiverses::PopupMenu& m) { return &m.Eintraege[1]; };
+    k.CButFehler_MouseUp();
+    ModDiverses::PopupAntwort = nullptr;
+    EXPECT_EQ(k.PageMenu->currentIndex(), 1);
 }
 
 TEST_F(KnoepfeTest, ErrorButtonShowsWhetherTheChecksFoundSomething)
@@ -247,7 +259,7 @@ TEST_F(KnoepfeTest, ErrorFindingSelectsGroupAndPathInRange)
     EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[2]);
     // A path beyond the project selects nothing; the group still does.
     ModContCls::CAktGrp = prj->ClsGrp[0];
-    k.FehlerWahlAusfuehren(QStringLiteral("H1 B1 P0,G1 P9"));
+    k.FehlerWahlAusfuehren(QStringLiteral(",G1 P9"));
     EXPECT_EQ(ModContCls::CAktGrp, g1);
     EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[2]);
 }
@@ -283,6 +295,53 @@ TEST_F(KnoepfeTest, LeavingTheFilePageMovesTheSelectedProjectToTheTop)
     k.PageMenu->setCurrentIndex(0);
     EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
     EXPECT_EQ(k.LetztMenu, 0);
+}
+
+// With an empty error list (as at start, before any check) the error button
+// opens no menu: an empty pop-up would be invisible and swallow the user's
+// next click. The next click, delivered through the window as the window
+// system delivers it, reaches the machine button and tests the connection.
+TEST_F(KnoepfeTest, ErrorButtonWithoutFindingsOpensNoMenuAndTheNextClickActs)
+{
+    QTemporaryDir keineGeraete;
+    ModMaschine::DevOrdner = keineGeraete.path() + u'/';
+    QDir().mkpath(mProg + "/Dat");
+    DateiSchreiben(Dat("Maschine_1.dat"), "Kavel_Maschine:---\nDrv:1\nCmN:ttyUSB0\nEND----:---\n");
+    Kavel::Kavel& k = Starten();
+    ASSERT_TRUE(ModMaschine::CDrv);
+    Kavel::MaschButEnable(true);
+    ASSERT_TRUE(ModEingabe::Fehler.isEmpty());
+    ASSERT_TRUE(k.CButFehler->isEnabled());
+    ASSERT_TRUE(k.windowHandle());
+    // A real pop-up, not an answered one.
+    ModDiverses::PopupAntwort = nullptr;
+
+    auto amFenster = [&](QWidget* ziel, QEvent::Type art) {
+        const QPointF p = ziel->mapTo(&k, QPointF(5, 5));
+        QMouseEvent e(art, p, k.mapToGlobal(p), Qt::LeftButton,
+                      art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(k.windowHandle(), &e);
+    };
+    bool popupOffen = false;
+    // Runs inside the menu's own event loop when there is a menu, after the
+    // release otherwise: the user's next click goes to the machine button.
+    QTimer::singleShot(0, &k, [&] {
+        popupOffen = QApplication::activePopupWidget() != nullptr;
+        amFenster(k.CButMaschOk, QEvent::MouseButtonPress);
+        amFenster(k.CButMaschOk, QEvent::MouseButtonRelease);
+        // Whatever the click did, no pop-up may stay open.
+        if (QWidget* p = QApplication::activePopupWidget())
+            p->close();
+    });
+    ModContCls::ProtokollDat.clear();
+    amFenster(k.CButFehler, QEvent::MouseButtonPress);
+    amFenster(k.CButFehler, QEvent::MouseButtonRelease);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(popupOffen) << "an empty menu was opened";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(ModContCls::ProtokollDat.contains(QStringLiteral("VerbTest"))) << "the next click was swallowed";
+    ModMaschine::DevOrdner = QStringLiteral("/dev/");
+    ModMaschine::CDrv.reset();
 }
 
 // ---- machine button ----

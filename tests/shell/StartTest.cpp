@@ -234,7 +234,7 @@ TEST_F(StartTest, PlacementIsClampedAndBroughtBackOnScreen)
         ModDiverses::CfgGeandert = false;
         k.FensterPlatzieren();
         EXPECT_EQ(k.geometry().size(), f.erwartet.size()) << f.wiL << "," << f.wiT;
-        EXPECT_EQ(k.pos(), f.erwartet.topLeft()) << f.wiL << "," << f.wiT;
+        EXPECT_EQ(k.geometry().topLeft(), f.erwartet.topLeft()) << f.wiL << "," << f.wiT;
         EXPECT_EQ(bool(ModDiverses::CfgGeandert), f.zurueck) << f.wiL << "," << f.wiT;
         if (f.zurueck) {
             EXPECT_EQ(cfg.WiL, 50);

@@ -339,8 +339,9 @@ TEST_F(TextPfad, StrichPfadeMitWerkzeugbahn)
         EXPECT_EQ(p->CDimKontur->Unten, u);
         EXPECT_EQ(p->CDimKontur->Oben, o);
         EXPECT_EQ(p->PfadTyp, p->CVec.size() == 1 ? 2 : 0);
-        if (p->CVec.size() >= 2)
+        if (p->CVec.size() >= 2) {
             EXPECT_EQ(p->LastLin, int32_t(p->CVec.size()) - 2);
+        }
         // The cut reaches beyond the stroke by the tool's radius.
         EXPECT_LE(p->CDimFrsBahn->Links, l - 500);
         EXPECT_GE(p->CDimFrsBahn->Oben, o + 500);

@@ -226,7 +226,7 @@ TEST_F(Anzeige, PreviewFitsTheProjectAndCentresIt)
 TEST_F(Anzeige, SelectorClicks)
 {
     int anzeigen = 0;
-    ModZeich::Seiten.NullpDatenAnzeigen = [&] { ++anzeigen; };
+    ModZeich::Seiten.NullpDatenAnzeigen.Hinzufuegen(this, [&] { ++anzeigen; });
     Prj().NullpunktTyp = 4;
     const auto mitte = Prj().NullpunktPos();
     // A gap changes nothing but refreshes both pages.

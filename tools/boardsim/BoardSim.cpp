@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -139,6 +140,9 @@ BoardSim::BoardSim(Options opts) : opts_(std::move(opts))
         opts_.speedFactor = 1.0;
     if (opts_.queueCapacity < 1)
         opts_.queueCapacity = 1;
+    if (opts_.wireBaud > 0)
+        byteTime_ = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(11.0 / double(opts_.wireBaud)));
     for (const char* c = kInputLetters; *c; ++c)
         inputs_[*c] = 0;
     pos_ = opts_.startPos;
@@ -250,6 +254,8 @@ void BoardSim::closePty()
         ::close(heldSlave_);
     master_ = heldSlave_ = -1;
     out_.clear();
+    outWire_.clear();
+    inWire_.clear();
 }
 
 void BoardSim::makeLink()
@@ -309,6 +315,9 @@ BoardSim::Clock::duration BoardSim::sim(double seconds) const
 
 void BoardSim::run()
 {
+    // A paced byte lasts about 0.1 ms: the worker must wake on time for it.
+    if (opts_.wireBaud > 0)
+        prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
     std::unique_lock lk(m_);
     std::string in;
     while (!stopReq_) {
@@ -323,7 +332,16 @@ void BoardSim::run()
         auto now = Clock::now();
         if (master_ >= 0) {
             if (silent_) {
+                // Nothing is carried out; the real-time bytes are still noted,
+                // so that one can tell what reached the dead board.
+                for (unsigned char b : in)
+                    if (b >= 128 || b == '~')
+                        rtLog_.push_back(b);
+                for (const WireByte& w : inWire_)
+                    if (std::uint8_t(w.byte) >= 128 || w.byte == '~')
+                        rtLog_.push_back(std::uint8_t(w.byte));
                 in.clear();
+                inWire_.clear();
                 lastAdvance_ = now;
             } else {
                 advance(now);
@@ -331,6 +349,7 @@ void BoardSim::run()
                 for (unsigned char b : in)
                     handleByte(b);
                 in.clear();
+                takeWireInput(now);
                 processHeldLines();
                 advance(now);
                 if (now >= nextReport_) {
@@ -343,6 +362,7 @@ void BoardSim::run()
                     emitOverrides();
                 emitState();
             }
+            releaseWireOutput(Clock::now());
             // Nobody has read for a long while (no program connected): like a
             // serial line without a listener, the old reports are lost, so a
             // program that connects later does not wade through minutes of them.
@@ -363,20 +383,32 @@ void BoardSim::run()
             }
         }
 
-        int timeoutMs = -1;
+        // Sleep until the next thing due: a report, the end of a move, a
+        // timed event or a byte on the paced wire; endless when none.
+        std::optional<Clock::time_point> next;
         if (master_ >= 0 && !silent_) {
-            auto next = nextReport_;
+            next = nextReport_;
             bool moving = !alarm_ && !held_ && park_ != Park::Parked
                           && (phase_ != Phase::None || park_ != Park::None);
             if (moving) {
                 double v = seg_.speed * (seg_.overridable ? feedOv_ / 100.0 : 1.0);
                 auto finish = now + sim(std::max(0.0, seg_.length - seg_.done) / v);
-                next = std::min({next, finish, now + std::chrono::milliseconds(20)});
+                next = std::min({*next, finish, now + std::chrono::milliseconds(20)});
             }
             for (const auto& t : timed_)
-                next = std::min(next, t.at);
-            auto ms = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
-            timeoutMs = int(std::clamp<long long>(ms, 0, 60000));
+                next = std::min(*next, t.at);
+            if (auto in = nextWireInput())
+                next = std::min(*next, *in);
+            if (!outWire_.empty())
+                next = std::min(*next, outWire_.front().due);
+        }
+        timespec ts{};
+        if (next) {
+            auto wait = std::clamp<Clock::duration>(*next - Clock::now(), Clock::duration::zero(),
+                                                    std::chrono::seconds(60));
+            auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
+            ts.tv_sec = time_t(ns / 1000000000);
+            ts.tv_nsec = long(ns % 1000000000);
         }
         pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {master_, short(POLLIN), 0}};
         if (master_ >= 0 && !out_.empty())
@@ -384,18 +416,29 @@ void BoardSim::run()
         nfds_t nfds = master_ >= 0 ? 2 : 1;
         int masterFd = master_;
         lk.unlock();
-        int rc = ::poll(fds, nfds, timeoutMs);
+        int rc = ::ppoll(fds, nfds, next ? &ts : nullptr, nullptr);
         char buf[4096];
         if (rc > 0 && (fds[0].revents & POLLIN)) {
             std::uint64_t v;
             [[maybe_unused]] auto n = ::read(wakeFd_, &v, sizeof v);
         }
-        if (rc > 0 && nfds == 2 && (fds[1].revents & POLLIN)) {
-            ssize_t n = ::read(masterFd, buf, sizeof buf);
-            if (n > 0)
-                in.assign(buf, std::size_t(n));
-        }
+        ssize_t got = 0;
+        if (rc > 0 && nfds == 2 && (fds[1].revents & POLLIN))
+            got = ::read(masterFd, buf, sizeof buf);
+        const auto readAt = Clock::now();
         lk.lock();
+        if (got > 0 && master_ == masterFd) {
+            if (byteTime_ == Clock::duration::zero()) {
+                in.assign(buf, std::size_t(got));
+            } else {
+                // The bytes left the program just now; each one arrives
+                // after the one before it has passed the wire.
+                for (ssize_t i = 0; i < got; ++i) {
+                    inFree_ = std::max(inFree_, readAt) + byteTime_;
+                    inWire_.push_back({inFree_, buf[i]});
+                }
+            }
+        }
         if (rc > 0 && nfds == 2 && master_ == masterFd && !(fds[1].revents & POLLIN)
             && (fds[1].revents & (POLLERR | POLLNVAL))) {
             // The pty broke under us: behave as an unplugged board.
@@ -523,14 +566,19 @@ void BoardSim::handleRealtime(std::uint8_t b)
 void BoardSim::handleLine(const std::string& line)
 {
     lineLog_.push_back(line);
+    bool loseAck = false;
     for (auto it = lineFaults_.begin(); it != lineFaults_.end(); ++it) {
         if (it->count == 0 || !startsWith(line, it->prefix))
             continue;
-        bool refuse = it->refuse;
+        const LineFault::Kind kind = it->kind;
         std::string reply = it->reply;
         if (it->count > 0 && --it->count == 0)
             lineFaults_.erase(it);
-        if (refuse)
+        if (kind == LineFault::LoseAck) {
+            loseAck = true;
+            break;
+        }
+        if (kind == LineFault::Refuse)
             send(reply);
         return;
     }
@@ -538,18 +586,26 @@ void BoardSim::handleLine(const std::string& line)
     // planner slot, everything behind it waits too. The input buffer behind
     // the planner is finite: a sender that ignores the acknowledgements gets
     // its surplus lines refused instead of filling memory.
-    if (heldLines_.empty() && executeLine(line))
-        return;
+    if (heldLines_.empty()) {
+        ackLost_ = loseAck;
+        const bool done = executeLine(line);
+        ackLost_ = false;
+        if (done)
+            return;
+    }
     if (heldLines_.size() >= kMaxHeldLines)
         send("!E7 Puffer voll");
     else
-        heldLines_.push_back(line);
+        heldLines_.push_back({line, loseAck});
 }
 
 void BoardSim::processHeldLines()
 {
     while (!heldLines_.empty()) {
-        if (!executeLine(heldLines_.front()))
+        ackLost_ = heldLines_.front().ackLost;
+        const bool done = executeLine(heldLines_.front().line);
+        ackLost_ = false;
+        if (!done)
             return;
         heldLines_.pop_front();
     }
@@ -558,7 +614,7 @@ void BoardSim::processHeldLines()
 bool BoardSim::executeLine(const std::string& line)
 {
     if (line == "?") {
-        send("&");
+        ack();
         return true;
     }
     switch (line[0]) {
@@ -578,7 +634,7 @@ bool BoardSim::executeLine(const std::string& line)
             it.laserOn = line == ">E";
             queue_.push_back(it);
             maxDepth_ = std::max(maxDepth_, queueDepthLocked());
-            send("&");
+            ack();
             startNextItem();
             return true;
         }
@@ -595,7 +651,7 @@ bool BoardSim::executeLine(const std::string& line)
 void BoardSim::handleConfig(const std::string& line)
 {
     if (line == "$$") {
-        send("&");
+        ack();
         for (const char* k = "LVUDNSERBIPTHMF"; *k; ++k)
             send(std::string("$") + *k + configValue(*k));
         send("%L:0," + std::to_string(lattePanda_) + ",0");
@@ -730,7 +786,7 @@ void BoardSim::handleOutput(const std::string& line)
 {
     if (line.size() == 3 && line[1] == 'K' && (line[2] == '0' || line[2] == '1')) {
         coolant_ = line[2] - '0';
-        send("&");
+        ack();
         return;
     }
     if (line.size() >= 2 && line[1] == 'P') {
@@ -740,7 +796,7 @@ void BoardSim::handleOutput(const std::string& line)
             return;
         }
         setSpindle(p);
-        send("&");
+        ack();
         return;
     }
     if (line.size() == 3 && line[1] >= '0' && line[1] <= '9' && (line[2] == '0' || line[2] == '1')) {
@@ -750,7 +806,7 @@ void BoardSim::handleOutput(const std::string& line)
             return;
         }
         setOutput(n, line[2] - '0');
-        send("&");
+        ack();
         return;
     }
     send("!E1 " + line);
@@ -778,7 +834,7 @@ bool BoardSim::handleMotion(const std::string& line)
         it.axis = int(axis);
         queue_.push_back(it);
         maxDepth_ = std::max(maxDepth_, queueDepthLocked());
-        send("&");
+        ack();
         startNextItem();
         return true;
     }
@@ -794,6 +850,7 @@ bool BoardSim::handleMotion(const std::string& line)
         // Acknowledged when the measurement is over, after the length report,
         // so that the program finds the value once the command has succeeded.
         it.kind = Item::Probe;
+        it.ackLost = ackLost_;
         queue_.push_back(it);
         maxDepth_ = std::max(maxDepth_, queueDepthLocked());
         startNextItem();
@@ -846,7 +903,7 @@ bool BoardSim::handleMotion(const std::string& line)
     it.feed = modalFeed_;
     queue_.push_back(it);
     maxDepth_ = std::max(maxDepth_, queueDepthLocked());
-    send("&");
+    ack();
     startNextItem();
     return true;
 }
@@ -1006,15 +1063,18 @@ void BoardSim::finishPhase()
         startSegment(to, cfgE_[2], false);
         return;
     }
-    case Phase::ProbeUp:
+    case Phase::ProbeUp: {
+        const bool lost = active_->ackLost;
         active_.reset();
         phase_ = Phase::None;
         startNextItem();
         if (!active_)
             shownState_.clear();
         emitState();
-        send("&");
+        if (!lost)
+            send("&");
         return;
+    }
     }
 }
 
@@ -1249,8 +1309,74 @@ void BoardSim::send(const std::string& line)
 {
     if (silent_ || master_ < 0)
         return;
-    out_ += line;
-    out_ += "\r\n";
+    emitRaw(garbageOnly_ ? noiseLine(line.size()) : line + "\r\n");
+}
+
+void BoardSim::ack()
+{
+    if (!ackLost_)
+        send("&");
+}
+
+void BoardSim::emitRaw(const std::string& bytes)
+{
+    if (byteTime_ == Clock::duration::zero()) {
+        out_ += bytes;
+        return;
+    }
+    // Each byte leaves once the one before it has passed, and no earlier
+    // than the moment that made it (the end of the received line).
+    const Clock::time_point from = handlingAt_.value_or(Clock::now());
+    outFree_ = std::max(outFree_, from) + byteTime_ * std::ptrdiff_t(bytes.size());
+    outWire_.push_back({outFree_, bytes});
+}
+
+// A line of noise as a disturbed line delivers it: no report kind in front,
+// printable characters mixed with bytes of 128 and above, a line end.
+std::string BoardSim::noiseLine(std::size_t length)
+{
+    static const char kFirst[] = "#*+=?@^`|~Q";
+    auto next = [this] {
+        noiseSeed_ ^= noiseSeed_ << 13;
+        noiseSeed_ ^= noiseSeed_ >> 17;
+        noiseSeed_ ^= noiseSeed_ << 5;
+        return noiseSeed_;
+    };
+    std::string s(1, kFirst[next() % (sizeof kFirst - 1)]);
+    for (std::size_t i = 1; i < std::max<std::size_t>(length, 3); ++i) {
+        const std::uint32_t r = next();
+        s.push_back(r % 4 == 0 ? char(128 + r / 4 % 128) : char(33 + r / 4 % 94));
+    }
+    return s + "\r\n";
+}
+
+void BoardSim::takeWireInput(Clock::time_point now)
+{
+    while (!inWire_.empty() && inWire_.front().due <= now) {
+        const WireByte w = inWire_.front();
+        inWire_.pop_front();
+        handlingAt_ = w.due;
+        handleByte(std::uint8_t(w.byte));
+    }
+    handlingAt_.reset();
+}
+
+std::optional<BoardSim::Clock::time_point> BoardSim::nextWireInput() const
+{
+    for (const WireByte& w : inWire_) {
+        const auto b = std::uint8_t(w.byte);
+        if (b == '\r' || b == '\n' || b == '~' || b >= 128)
+            return w.due;
+    }
+    return std::nullopt;
+}
+
+void BoardSim::releaseWireOutput(Clock::time_point now)
+{
+    while (!outWire_.empty() && outWire_.front().due <= now) {
+        out_ += outWire_.front().bytes;
+        outWire_.pop_front();
+    }
 }
 
 // ---------------------------------------------------------------- public API
@@ -1260,6 +1386,8 @@ void BoardSim::setSilent(bool silent)
     std::unique_lock lk(m_);
     silent_ = silent;
     out_.clear();
+    outWire_.clear();
+    inWire_.clear();
     if (!silent) {
         out_.clear();
         lastAdvance_ = Clock::now();
@@ -1270,13 +1398,19 @@ void BoardSim::setSilent(bool silent)
 void BoardSim::refuseLines(const std::string& prefix, const std::string& text, int count)
 {
     std::unique_lock lk(m_);
-    lineFaults_.push_back({prefix, (startsWith(text, "!") ? "" : "!") + text, count, true});
+    lineFaults_.push_back({LineFault::Refuse, prefix, (startsWith(text, "!") ? "" : "!") + text, count});
 }
 
 void BoardSim::ignoreLines(const std::string& prefix, int count)
 {
     std::unique_lock lk(m_);
-    lineFaults_.push_back({prefix, {}, count, false});
+    lineFaults_.push_back({LineFault::Ignore, prefix, {}, count});
+}
+
+void BoardSim::loseAcks(const std::string& prefix, int count)
+{
+    std::unique_lock lk(m_);
+    lineFaults_.push_back({LineFault::LoseAck, prefix, {}, count});
 }
 
 void BoardSim::clearLineFaults()
@@ -1357,7 +1491,14 @@ void BoardSim::sendRaw(const std::string& bytes)
 {
     std::unique_lock lk(m_);
     if (!silent_ && master_ >= 0)
-        out_ += bytes;
+        emitRaw(bytes);
+    wake();
+}
+
+void BoardSim::setGarbageOnly(bool on)
+{
+    std::unique_lock lk(m_);
+    garbageOnly_ = on;
     wake();
 }
 

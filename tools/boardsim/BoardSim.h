@@ -61,6 +61,12 @@ struct Options {
     std::array<double, 3> startPos{20.0, 20.0, 0.0};
     // Z at which the tool touches the tool-length sensor; none = no contact.
     std::optional<double> probeContactZ = 40.0;
+    // Rate of the serial line in baud; 0 = no pacing (bytes pass at once).
+    // When set, every byte takes its time on the wire in both directions, 11
+    // bits a byte (start, 8 data, 2 stop): the board takes a command line
+    // only when its last byte would have arrived, and its own lines reach
+    // the program no faster than the line carries them.
+    int wireBaud = 0;
 };
 
 // One consistent picture of the board for tests and the command-line front end.
@@ -102,8 +108,9 @@ public:
     std::string slavePath() const;
 
     // --- fault injection -------------------------------------------------
-    // A silent board reads and discards its input, sends nothing and freezes
-    // its motion until silence is lifted.
+    // A silent board reads and discards its input (noting the real-time
+    // bytes in receivedRealtime), sends nothing and freezes its motion until
+    // silence is lifted.
     void setSilent(bool silent);
     // The next `count` command lines beginning with `prefix` (empty: any line)
     // are answered "!" + text instead of being carried out; count < 0: always.
@@ -111,6 +118,9 @@ public:
     // The next `count` lines beginning with `prefix` are swallowed: no reply,
     // no effect; count < 0: always.
     void ignoreLines(const std::string& prefix, int count = 1);
+    // The next `count` lines beginning with `prefix` are carried out, but
+    // their acknowledgement "&" is lost on the way; count < 0: always.
+    void loseAcks(const std::string& prefix, int count = 1);
     void clearLineFaults();
     // The configuration dump leaves out its closing "$$" line.
     void setOmitDumpEnd(bool omit);
@@ -130,6 +140,9 @@ public:
     bool reconnect();
     // Sends raw bytes as they stand (line noise, stray high bytes).
     void sendRaw(const std::string& bytes);
+    // Line noise instead of every line the board sends (replies and reports
+    // alike) while on; commands are still carried out.
+    void setGarbageOnly(bool on);
     // Sets an input level by its report letter (X Y Z A B C K N 1 2 3 F S H V E D).
     void setInput(char letter, int level);
     // Value b of the "%L:a,b,c" report sent after the configuration dump.
@@ -156,6 +169,7 @@ private:
         int axis = 0;            // homing
         double probeLimit = 0.0; // probing: furthest Z
         bool laserOn = false;
+        bool ackLost = false;    // probing: its late acknowledgement is lost
     };
     struct Segment {
         std::array<double, 3> from{}, to{};
@@ -165,7 +179,19 @@ private:
     };
     enum class Phase { None, MoveSeg, HomeSeg, ProbeDown, ProbeUp };
     enum class Park { None, Up, Parked, ReturnXY, ReturnZ };
-    struct LineFault { std::string prefix; std::string reply; int count; bool refuse; };
+    struct LineFault {
+        enum Kind { Refuse, Ignore, LoseAck } kind;
+        std::string prefix;
+        std::string reply;
+        int count;
+    };
+    // A received line waiting for a planner slot.
+    struct Held { std::string line; bool ackLost = false; };
+    // A byte on the paced wire and the moment its last bit has passed.
+    struct WireByte { std::chrono::steady_clock::time_point due; char byte; };
+    // Bytes sent together (one line), handed to the pty once the last one
+    // has passed the wire, as a serial adapter hands over what it received.
+    struct WireChunk { std::chrono::steady_clock::time_point due; std::string bytes; };
     struct Timed { Clock::time_point at; std::function<void()> fn; };
 
     void run();
@@ -197,6 +223,18 @@ private:
     void emitOverrides();
     void periodicReport();
     void send(const std::string& line);
+    // The acknowledgement of the line being carried out (unless it is lost).
+    void ack();
+    // Bytes onto the line towards the program (paced when the wire is).
+    void emitRaw(const std::string& bytes);
+    std::string noiseLine(std::size_t length);
+    // Paced wire: received bytes whose time has come are handled, sent bytes
+    // whose time has come are handed to the pty.
+    void takeWireInput(Clock::time_point now);
+    // When the next received byte that does something (a line end, a
+    // real-time byte) will have arrived; bytes inside a line wait for it.
+    std::optional<Clock::time_point> nextWireInput() const;
+    void releaseWireOutput(Clock::time_point now);
     void setInputLocked(char letter, int level);
     void setSpindle(int percent);
     void setOutput(int n, int v);
@@ -228,12 +266,24 @@ private:
     std::string partial_;
     bool partialOverflow_ = false;
     std::string out_;
-    std::deque<std::string> heldLines_;
+    std::deque<Held> heldLines_;
     std::vector<std::string> lineLog_;
     std::vector<std::uint8_t> rtLog_;
 
+    // paced wire (wireBaud > 0)
+    Clock::duration byteTime_{};
+    std::deque<WireByte> inWire_;
+    std::deque<WireChunk> outWire_;
+    Clock::time_point inFree_{}, outFree_{};
+    // While a paced byte is handled: the moment it arrived, from which the
+    // reply starts on the wire.
+    std::optional<Clock::time_point> handlingAt_;
+
     // faults
     bool silent_ = false;
+    bool garbageOnly_ = false;
+    bool ackLost_ = false;  // the line being carried out loses its "&"
+    std::uint32_t noiseSeed_ = 0x2545F491u;
     std::vector<LineFault> lineFaults_;
     bool omitDumpEnd_ = false;
     std::array<bool, 3> failHoming_{};

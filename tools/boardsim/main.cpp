@@ -1,7 +1,7 @@
 // kavel-boardsim: the board simulator as a program of its own.
 //
 //   kavel-boardsim [--link PATH] [--period MS] [--speed FACTOR] [--queue N]
-//                  [--no-lid] [--quiet]
+//                  [--pace BAUD] [--no-lid] [--quiet]
 //
 // Prints the slave device path on the first line of standard output, then the
 // command lines and single bytes the program sends (unless --quiet). Commands on standard input
@@ -24,7 +24,7 @@ namespace {
 void usage()
 {
     std::cerr << "usage: kavel-boardsim [--link PATH] [--period MS] [--speed FACTOR] [--queue N]"
-                 " [--no-lid] [--quiet]\n";
+                 " [--pace BAUD] [--no-lid] [--quiet]\n";
 }
 
 const char* kHelp =
@@ -35,6 +35,8 @@ const char* kHelp =
     "  silent on|off             stop / resume answering\n"
     "  refuse PREFIX [TEXT]      answer the next line beginning PREFIX with !TEXT ('*' = any line)\n"
     "  ignore PREFIX             swallow the next line beginning PREFIX ('*' = any line)\n"
+    "  noack PREFIX [N]          carry out the next N lines beginning PREFIX (default 1,\n"
+    "                            -1 = all) but lose their acknowledgement\n"
     "  clearfaults               forget refuse/ignore\n"
     "  dumpend on|off            send / leave out the closing $$ of the dump\n"
     "  homefail X|Y|Z            the next homing of that axis fails\n"
@@ -42,6 +44,7 @@ const char* kHelp =
     "  lidjam on|off             the lid no longer moves\n"
     "  input LETTER 0|1          set an input (X Y Z A B C K N 1 2 3 F S H V E D)\n"
     "  garbage [HEX ...]         send raw bytes (default: line noise with high bytes)\n"
+    "  noise on|off              line noise instead of every reply and report\n"
     "  drop                      close the connection (board unplugged)\n"
     "  reconnect                 plug it in again (new device path)\n"
     "  quit\n";
@@ -95,6 +98,12 @@ bool command(boardsim::BoardSim& sim, const std::string& text)
         sim.refuseLines(prefix(a), b.empty() ? "E99" : b);
     } else if (cmd == "ignore" && in >> a) {
         sim.ignoreLines(prefix(a));
+    } else if (cmd == "noack" && in >> a) {
+        int n = 1;
+        in >> n;
+        sim.loseAcks(prefix(a), n);
+    } else if (cmd == "noise" && in >> a) {
+        sim.setGarbageOnly(a == "on");
     } else if (cmd == "clearfaults") {
         sim.clearLineFaults();
     } else if (cmd == "dumpend" && in >> a) {
@@ -146,6 +155,8 @@ int main(int argc, char** argv)
             opts.speedFactor = std::strtod(v, nullptr);
         else if (a == "--queue" && (v = next()))
             opts.queueCapacity = std::atoi(v);
+        else if (a == "--pace" && (v = next()))
+            opts.wireBaud = std::atoi(v);
         else if (a == "--no-lid")
             opts.lidModel = false;
         else if (a == "--quiet")

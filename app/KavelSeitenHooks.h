@@ -1,0 +1,171 @@
+#pragma once
+// What the menus and the main window ask of pages that are built elsewhere.
+// Each page fills its own record when it is created and empties it when it
+// goes (`Kavel::Seiten::Hooks.Fraesen = {}`); a call whose entry is empty is
+// skipped, nothing is done in the page's place.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace Kavel::Seiten {
+
+// ---- file page ----
+struct DateiHooks {
+    // Puts a project into the recent list (append false: at the top).
+    std::function<void(const QString& pfad, const QString& name, bool anhaengen)> DateiEinsort;
+    // The backup progress display (-2 clears it).
+    std::function<void(int32_t modus, const QString& text)> KopiereFortschrittAnz;
+    std::function<void()> DatenAnzeigen;
+    std::function<void()> SpracheEinstellen;
+};
+
+// ---- milling page ----
+struct FraesenHooks {
+    // Ends a run as the page's cancel does (spindle, coolant and laser off).
+    std::function<void()> LaufBeenden;
+    // Stops the pacing thread.
+    std::function<void()> ThreadStoppen;
+    // The page's mode (0 menu).
+    std::function<void(int32_t)> FrsModus;
+    // Prepares the page for the current project.
+    std::function<void()> Init;
+    // The machine position lists of all paths and texts.
+    std::function<void()> AlleFrsBahnenBerechnen;
+    // Arrangement (2 side by side, 3 one above the other) and split (1 to 3)
+    // of the part and nesting views, and their layout.
+    std::function<int32_t()> FrsAnsichtLesen;
+    std::function<void(int32_t)> FrsAnsichtSetzen;
+    std::function<int32_t()> FrsAnsAuftLesen;
+    std::function<void(int32_t)> FrsAnsAuftSetzen;
+    std::function<void()> FensterAnordnen;
+    std::function<void()> SpracheEinstellen;
+};
+
+// ---- milling menu ----
+struct FrsMenuHooks {
+    // The homing button, the menu's first.
+    std::function<void(bool)> HomingEnable;
+};
+
+// ---- teach-in panel ----
+struct TeachInHooks {
+    // A new panel becomes the registry's teach-in panel and is embedded where
+    // the main menu `menu` shows it (3 milling page, 5 machine page).
+    std::function<void(int32_t menu)> PanelNeu;
+    std::function<void(bool)> TeachBereichBerechnen;
+    // The key timer of jogging.
+    std::function<void(bool)> TimerKeyTeach;
+    // The polled key lists for the keypad setting.
+    std::function<void()> KeyInit;
+    std::function<void()> SpracheEinstellen;
+};
+
+// ---- tool page ----
+struct WerkzHooks {
+    std::function<void(bool)> UebernehmenButEnable;
+    // Who opened the page to have a tool taken over (0 none, 2 colour table).
+    std::function<int32_t()> UebernehmenLesen;
+    std::function<void(int32_t)> UebernehmenSetzen;
+    std::function<void(int32_t)> WkzAuswahl;
+    std::function<void(int32_t)> IndexButWkzMenu;
+    std::function<void()> SpracheEinstellen;
+};
+
+// ---- machine page and its sub-pages ----
+struct MaschineHooks {
+    std::function<void(int32_t)> IndexButFreigabe;
+    std::function<void(bool)> RiegelEingabe;
+    std::function<void(bool)> TimerMaschTicker;
+    std::function<void(int32_t)> IndexButMaschMenu;
+    std::function<void()> SpracheEinstellen;
+    // Machine data, inputs and outputs, positions, drives.
+    std::function<void()> MasDatSprache;
+    std::function<void()> MasEASprache;
+    std::function<void()> MasPosSprache;
+    std::function<void()> MasFrsMotSprache;
+    // The machine selection shows the machines.
+    std::function<void()> MaschWahlAnzeigen;
+};
+
+// ---- nesting page ----
+struct NutzenHooks {
+    std::function<void()> Init;
+    std::function<void()> ZoomVoll;
+    std::function<void(int32_t)> IndexButNutzenMenu;
+    std::function<void()> SpracheEinstellen;
+};
+
+// ---- special pieces ----
+struct SpezialHooks {
+    std::function<void()> MensurSprache;
+    std::function<void()> GitarrenhalsSprache;
+};
+
+// ---- edit sub-pages ----
+struct BearbHooks {
+    std::function<void()> ProjektSprache;
+    // Group page: the caption of its special-function button.
+    std::function<void(const QString&)> ButSpezWahlCap;
+    std::function<void()> GruppeSprache;
+    // Text menu: its tab, the ordering of the texts.
+    std::function<void(int32_t)> IndexButTextMenu;
+    std::function<void()> TextSortieren;
+    std::function<void()> TextSprache;
+    // Text tool page: the marked ordering icon (-1 none).
+    std::function<void(int32_t)> TextWkzIndexButSort;
+    std::function<void()> ImportSprache;
+    std::function<void()> KopierenSprache;
+};
+
+// ---- path pages ----
+struct PfadHooks {
+    // Path data, contour and graphic pages: caption of the group-choice button.
+    std::function<void(const QString&)> DatenButGruppeWahlCap;
+    std::function<void(const QString&)> KonturButGruppeWahlCap;
+    std::function<void(const QString&)> GrafikButGruppeWahlCap;
+    // The change-data buttons of the path data and contour pages.
+    std::function<void(bool)> DatenButAendernEnable;
+    std::function<void(bool)> KonturButAendernEnable;
+    // Contour page: marks its icon and sets the tool mode.
+    std::function<void(int32_t)> IndexButKontur;
+    // Graphic editor: its marked icon (-1 none).
+    std::function<void(int32_t)> IndexButGrafik;
+    // Milling-order page: makes its selected tool range current.
+    std::function<void()> BereichAuswaehlen;
+    std::function<void()> DatenSprache;
+    std::function<void()> KonturSprache;
+    std::function<void()> GrafikSprache;
+    std::function<void()> SortierenSprache;
+};
+
+// ---- help window ----
+struct HilfeHooks {
+    std::function<void()> SpracheEinstellen;
+};
+
+struct SeitenHooks {
+    DateiHooks Datei;
+    FraesenHooks Fraesen;
+    FrsMenuHooks FrsMenu;
+    TeachInHooks TeachIn;
+    WerkzHooks Werkz;
+    MaschineHooks Maschine;
+    NutzenHooks Nutzen;
+    SpezialHooks Spezial;
+    BearbHooks Bearb;
+    PfadHooks Pfad;
+    HilfeHooks Hilfe;
+};
+
+inline SeitenHooks Hooks;
+
+// Calls a hook entry when it is set; an empty entry is skipped.
+template <typename F, typename... A>
+void Rufen(const F& f, A&&... a)
+{
+    if (f)
+        f(std::forward<A>(a)...);
+}
+
+}

@@ -1,0 +1,174 @@
+// The project check run and the checks of the material: whether the material
+// lies within the machine's travel, has a height and a perforation above its
+// bottom, and whether the groups and texts lie on it.
+#include "model/ClassPrj_Teste.h"
+
+#include "app/ModContCls.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "machine/ClassMaschine.h"
+#include "model/ClassMinMax.h"
+#include "model/ClassPrj.h"
+#include "text/ClassText.h"
+
+namespace ModClass {
+
+using ModEingabe::FehlerAdd;
+using ModEingabe::Sprache;
+
+void PrjTesten()
+{
+    if (auto p = ModContCls::CPrj)
+        p->TesteProjekt();
+}
+
+void ClassPrj::TesteProjekt()
+{
+    ModEingabe::Fehler.clear();
+    TestFelder = TestFelderStruct{};
+    // Each check runs only when all before it passed; the magazine check is
+    // the last, so its result decides nothing more.
+    if (Teste_Material() && Teste_PfadWkz() && Teste_PfadTiefe() && Teste_PasstAufMat()
+        && Teste_PasstAufMaschine())
+        Teste_Magazin();
+    TestFelderAnzeigen(TestFelder);
+    ModDiverses::TestErgebnissAnzeigen();
+}
+
+// ---- material against travel, height and perforation ----
+
+bool ClassPrj::Teste_Material()
+{
+    using enum enFeldFarbe;
+    bool ok = true;
+    auto& f = TestFelder;
+    // Without a machine there is no travel to compare with.
+    const auto mas = ModContCls::CMas;
+    // Travel left over behind the material; sums in 64 bit, so large values
+    // cannot wrap into a fit.
+    auto rest = [&](size_t a) {
+        return int64_t(mas->VerfahrWeg(int32_t(a))) - (int64_t(MatPos[a]) + int64_t(GesMat[a]));
+    };
+
+    bool begrenzt = false;
+    for (size_t a = 0; a < 2 && mas; ++a)
+        if (rest(a) < 0 && MatPos[a] >= 1) {
+            MatPos[a] = 0;
+            begrenzt = true;
+        }
+    if (begrenzt) {
+        FehlerAdd(QString(), QString(),
+                  Sprache(QStringLiteral("Material-Position wurde begrenzt"),
+                          QStringLiteral("Material position was limited")));
+        // The corrected position is part of the project and must be saved.
+        ModDiverses::PrjGeandert = true;
+    }
+
+    for (size_t a = 0; a < 2; ++a) {
+        if (!mas || rest(a) >= 0) {
+            f.PrjGroesse[a] = Weiss;
+            f.MatPos[a] = Weiss;
+            f.GesMat[a] = Weiss;
+            f.NutzFelder[a] = Weiss;
+            continue;
+        }
+        ok = false;
+        f.TesteNutzen[a] = true;
+        f.GesMat[a] = Gelb;
+        f.MatPos[a] = MatPos[a] < 1 ? Weiss : Gelb;
+        f.PrjGroesse[a] = Gelb;
+        FehlerAdd(QStringLiteral("H5 M0"), QString(),
+                  Sprache(QStringLiteral("Material außerhalb Verfahrweg  "),
+                          QStringLiteral("Material outside travel range  "))
+                      + ModEingabe::TxtAchse.value(qsizetype(a)));
+        FehlerAdd(QStringLiteral("H1 B0"), QString(),
+                  Sprache(QStringLiteral("   > [Bearbeiten][Projekt] : Prj-Größe"),
+                          QStringLiteral("   > [Edit][Project] : Project size")));
+        FehlerAdd(QStringLiteral("H2 N0"), QString(),
+                  Sprache(QStringLiteral("   > [Nutzen][Einteilen] : Mat-Größe / Ränder / Nutzen"),
+                          QStringLiteral("   > [Part][Define] : Material size / Borders / Part")));
+        FehlerAdd(QString(), QString(), QString());
+    }
+
+    if (GroesseZ != 0) {
+        f.PrjGroesse[2] = Weiss;
+    } else {
+        FehlerAdd(QStringLiteral("H1 B0"), QString(),
+                  Sprache(QStringLiteral("Keine Projekt-Höhe !"), QStringLiteral("No project height !")));
+        f.PrjGroesse[2] = Gelb;
+        ok = false;
+    }
+
+    if (GroesseZ > PerforTiefe || GroesseZ < 1) {
+        f.PerforTiefe = Weiss;
+    } else {
+        FehlerAdd(QStringLiteral("H1 B1 P1"), QString(),
+                  Sprache(QStringLiteral("Perforation zu tief !"), QStringLiteral("Perforation too deep !")));
+        f.PerforTiefe = Gelb;
+        ok = false;
+    }
+    return ok;
+}
+
+// ---- groups and texts on the material ----
+
+namespace {
+
+// Outside the material area 0..X by 0..Y; an edge on the material's edge is
+// inside, and so is an empty box.
+bool Ausserhalb(const ClassMinMax* b, int32_t x, int32_t y)
+{
+    if (!b)
+        return false;
+    return x < b->Rechts || b->Links < 0 || y < b->Oben || b->Unten < 0;
+}
+
+}
+
+bool ClassPrj::Teste_PasstAufMat()
+{
+    using enum enFeldFarbe;
+    auto& f = TestFelder;
+    auto box = [this](const std::shared_ptr<ClassMinMax>& frsBahn, const std::shared_ptr<ClassMinMax>& kontur) {
+        return RandTyp == 0 ? frsBahn.get() : kontur.get();
+    };
+    auto groesseGelb = [&] {
+        f.PrjGroesse[0] = Gelb;
+        f.PrjGroesse[1] = Gelb;
+    };
+
+    Teste::Kopf kopfGrp(Sprache(QStringLiteral("--- Projekt/Gruppe außerhalb Material ---"),
+                                QStringLiteral("--- Project/Group outside of material ---")));
+    for (const auto& g : ClsGrp) {
+        if (!g || g->IstSpezFkt != 0 || !Ausserhalb(box(g->CDimFrsBahn, g->CDimKontur), GroesseX(), GroesseY()))
+            continue;
+        kopfGrp.Melden();
+        FehlerAdd(QStringLiteral("H1 B0"), g->GrpNr == 0 ? QStringLiteral("G0") : QString(),
+                  Sprache(QStringLiteral("Materialgröße oder Rand"), QStringLiteral("Material size or border")));
+        groesseGelb();
+        if (g->GrpNr >= 1)
+            FehlerAdd(QStringLiteral("H1 B2"), QStringLiteral("G") + QString::number(g->GrpNr), g->GrpName);
+    }
+    if (!kopfGrp.Offen())
+        return false;
+
+    Teste::Kopf kopfText(Sprache(QStringLiteral("--- Text außerhalb Material ---"),
+                                 QStringLiteral("--- Text outside of material ---")));
+    for (const auto& t : ClsText) {
+        if (!t || !Ausserhalb(box(t->CDimFrsBahn, t->CDimKontur), GroesseX(), GroesseY()))
+            continue;
+        kopfText.Melden();
+        FehlerAdd(QStringLiteral("H1 B0"), QString(), Sprache(QStringLiteral("Materialgröße"), QStringLiteral("Material size")));
+        groesseGelb();
+        FehlerAdd(QStringLiteral("H1 B3 T0"), QStringLiteral("T") + QString::number(t->TextNr()),
+                  QStringLiteral("Text : ") + t->Txt);
+    }
+    if (!kopfText.Offen())
+        return false;
+
+    f.PrjGroesse[0] = Weiss;
+    f.PrjGroesse[1] = Weiss;
+    return true;
+}
+
+}

@@ -1,0 +1,183 @@
+// The checks of the paths and texts: whether each tool suits its geometry,
+// whether the depths fit the material and each other, and the list of marked
+// narrow spots.
+#include "model/ClassPrj_Teste.h"
+
+#include "app/ModContCls.h"
+#include "core/ModEingabe.h"
+#include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "model/ClassWkz.h"
+#include "text/ClassText.h"
+
+namespace ModClass {
+
+using ModEingabe::FehlerAdd;
+using ModEingabe::Sprache;
+
+namespace {
+
+constexpr int32_t TypKontur = 0;
+constexpr int32_t TypBohrer = 4;
+constexpr int32_t TypSaege = 5;
+constexpr int32_t TypLaser = 6;
+
+// Fret-board, guitar-neck and hidden text-group paths are checked by their
+// own pages, not here.
+bool IstSpezPfad(const ClassPfad& p)
+{
+    return p.IstSpezFkt >= 1 && p.IstSpezFkt <= 4;
+}
+
+QString TextAuswahl(const ModText::ClassText& t)
+{
+    return QStringLiteral("T") + QString::number(t.TextNr());
+}
+
+QString TextName(const ModText::ClassText& t)
+{
+    return QStringLiteral("Text : ") + t.Txt;
+}
+
+}
+
+// ---- tool suitability ----
+
+bool ClassPrj::Teste_PfadWkz()
+{
+    Teste::Kopf kopf(Sprache(QStringLiteral("--- Ungeeignetes Werkzeug ---"),
+                             QStringLiteral("--- Unsuitable tool  ---")));
+    for (const auto& p : ClsPfad) {
+        if (!p || IstSpezPfad(*p))
+            continue;
+        const int32_t typ = Teste::WkzTyp(p->CWkz);
+        bool ungeeignet = false;
+        QString grund;
+        if (p->PfadTyp == 2) {
+            ungeeignet = typ == TypSaege;
+        } else if (typ == TypBohrer) {
+            ungeeignet = true;
+        } else if (typ == TypSaege) {
+            // A check never changes a path: the saw test must not turn it.
+            grund = p->SaegeTest(false);
+            ungeeignet = !grund.isEmpty();
+        }
+        if (!ungeeignet)
+            continue;
+        kopf.Melden();
+        QString text = Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ")
+                       + ModEingabe::TxtWkzBezLang.value(typ);
+        if (!grund.isEmpty())
+            text += u' ' + grund;
+        FehlerAdd(QStringLiteral("H1 B1 P0"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr), text);
+    }
+    for (const auto& t : ClsText) {
+        if (!t)
+            continue;
+        const int32_t typ = Teste::WkzTyp(t->CWkz);
+        if (typ != TypBohrer && typ != TypSaege)
+            continue;
+        kopf.Melden();
+        FehlerAdd(QStringLiteral("H1 B3 T1"), TextAuswahl(*t),
+                  TextName(*t) + QStringLiteral(" >> ") + ModEingabe::TxtWkzBezLang.value(typ));
+    }
+    return kopf.Offen();
+}
+
+// ---- depths ----
+
+bool ClassPrj::Teste_PfadTiefe()
+{
+    // The four kinds of findings in their order; the first kind that finds
+    // something ends the check.
+    enum Art { Fehlt = 1, GroesserMaterial, EilTiefe, SchlichtZ };
+    const QString koepfe[] = {
+        QString(),
+        Sprache(QStringLiteral("--- Tiefe fehlt ---"), QStringLiteral("--- Depth missing ---")),
+        Sprache(QStringLiteral("--- Tiefe größer als Materialhöhe ---"),
+                QStringLiteral("--- Depth greater than material height ---")),
+        Sprache(QStringLiteral("--- Eiltiefe größer Tiefe ---"), QStringLiteral("--- Rapid depth greater than depth ---")),
+        Sprache(QStringLiteral("--- Schlichten-Z  zu groß ---"), QStringLiteral("--- Finish-Z to big ---")),
+    };
+
+    for (int art = Fehlt; art <= SchlichtZ; ++art) {
+        Teste::Kopf kopf(koepfe[art]);
+        auto melden = [&] {
+            const bool erster = kopf.Offen();
+            kopf.Melden();
+            if (erster && art == GroesserMaterial) {
+                FehlerAdd(QStringLiteral("H1 B0"), QString(),
+                          Sprache(QStringLiteral("Materialhöhe"), QStringLiteral("Material height")));
+                TestFelder.PrjGroesse[2] = enFeldFarbe::Gelb;
+            }
+        };
+        // Whether a piece with this tool type, depth, rapid depth and
+        // finishing allowance is a finding of this kind; 64 bit, so a depth
+        // far below the rapid depth cannot wrap into a large remainder.
+        auto befund = [&](int32_t typ, int32_t tiefe, int32_t eil, int32_t schlichtZ) {
+            switch (art) {
+            case Fehlt: return typ != TypKontur && typ != TypLaser && tiefe == 0;
+            case GroesserMaterial: return typ != TypKontur && tiefe >= GroesseZ;
+            case EilTiefe: return typ != TypKontur && typ != TypLaser && eil >= tiefe;
+            default: return typ != TypKontur && typ != TypLaser && int64_t(schlichtZ) >= int64_t(tiefe) - eil;
+            }
+        };
+
+        for (const auto& p : ClsPfad) {
+            if (!p || (art == Fehlt && IstSpezPfad(*p)))
+                continue;
+            if (!befund(Teste::WkzTyp(p->CWkz), p->WkzTiefe(), p->WkzEilTiefe, p->WkzSchlichtZ()))
+                continue;
+            melden();
+            FehlerAdd(QStringLiteral("H1 B1 P0"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),
+                      Teste::PfadText(*this, p->GrpNr, p->PfadNr));
+        }
+        for (const auto& t : ClsText) {
+            if (!t)
+                continue;
+            // A text has no finishing allowance of its own: its tool's counts.
+            const int32_t schlichtZ = t->CWkz ? t->CWkz->VorgSchlichtZ : 0;
+            if (!befund(Teste::WkzTyp(t->CWkz), t->WkzTiefe(), t->WkzEilTiefe, schlichtZ))
+                continue;
+            melden();
+            // The allowance of a text is set on its tool.
+            if (art == SchlichtZ)
+                FehlerAdd(QStringLiteral("H4"), QStringLiteral("W") + QString::number(t->WkzNr()), TextName(*t));
+            else
+                FehlerAdd(QStringLiteral("H1 B3 T1"), TextAuswahl(*t), TextName(*t));
+        }
+
+        if (!kopf.Offen())
+            return false;
+        if (art == GroesserMaterial)
+            TestFelder.PrjGroesse[2] = enFeldFarbe::Weiss;
+    }
+    return true;
+}
+
+// ---- narrow spots ----
+
+bool ClassPrj::Teste_Engstellen()
+{
+    Teste::Kopf kopf(Sprache(QStringLiteral("--- Engstellen ---"), QStringLiteral("--- Bottlenecks  ---")));
+    for (const auto& p : ClsPfad) {
+        if (!p || IstSpezPfad(*p) || !p->Engstelle)
+            continue;
+        kopf.Melden();
+        FehlerAdd(QStringLiteral("H1 B1 P0"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),
+                  Teste::PfadText(*this, p->GrpNr, p->PfadNr));
+    }
+    for (const auto& t : ClsText) {
+        if (!t)
+            continue;
+        for (const auto& s : t->ClsPfad) {
+            if (!s || !s->Engstelle)
+                continue;
+            kopf.Melden();
+            FehlerAdd(QStringLiteral("H1 B3 T1"), TextAuswahl(*t), TextName(*t));
+        }
+    }
+    return kopf.Offen();
+}
+
+}

@@ -1,0 +1,54 @@
+#!/bin/sh
+# Tries Kavel without a machine: starts the board simulator on a
+# pseudo-terminal, links it as ttyUSB0 into a device folder of its own, and
+# starts the installed program with that device folder and a machine whose
+# driver is the board and whose port is the link. The simulator stops when
+# the program ends.
+#   scripts/sim.sh SIMULATOR PROGRAM_FOLDER
+set -e
+if [ $# -ne 2 ]; then
+  echo "usage: $0 SIMULATOR PROGRAM_FOLDER" >&2
+  exit 2
+fi
+SIM=$(realpath "$1")
+PROG=$(realpath "$2")
+
+DEVDIR=$(mktemp -d "${TMPDIR:-/tmp}/kaveldev.XXXXXX")
+SIMPID=""
+aufraeumen() {
+  if [ -n "$SIMPID" ]; then
+    kill "$SIMPID" 2>/dev/null || true
+    wait "$SIMPID" 2>/dev/null || true
+  fi
+  rm -rf "$DEVDIR"
+}
+trap aufraeumen EXIT
+trap 'exit 1' INT TERM
+
+# The simulator's output (the lines the program sends) goes to a file beside
+# the program folder; it keeps serving after its input has ended.
+"$SIM" --link "$DEVDIR/ttyUSB0" </dev/null >"$PROG/../boardsim.txt" 2>&1 &
+SIMPID=$!
+n=0
+while [ ! -e "$DEVDIR/ttyUSB0" ]; do
+  n=$((n + 1))
+  if [ $n -gt 100 ] || ! kill -0 "$SIMPID" 2>/dev/null; then
+    echo "The board simulator did not start; see $PROG/../boardsim.txt" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+
+# The machine in slot 1: driver 1 (the board), port ttyUSB0 (the link).
+# An existing machine file keeps its other values.
+mkdir -p "$PROG/Dat"
+MASCHINE="$PROG/Dat/Maschine_1.dat"
+if [ -f "$MASCHINE" ] && grep -q '^Drv:' "$MASCHINE" && grep -q '^CmN:' "$MASCHINE"; then
+  sed -i -e 's/^Drv:.*/Drv:1/' -e 's/^CmN:.*/CmN:ttyUSB0/' "$MASCHINE"
+else
+  printf 'Kavel_Maschine:---\nNam:Simulator\nDrv:1\nCmN:ttyUSB0\nEND----:---\n' >"$MASCHINE"
+fi
+
+echo "Board simulator on $DEVDIR/ttyUSB0; Kavel connects to it about two seconds after it starts."
+cd "$PROG"
+KAVEL_DEVDIR="$DEVDIR" ./Kavel

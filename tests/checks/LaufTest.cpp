@@ -1,0 +1,282 @@
+// The check run: order and stops, the list's limit, the result on the error
+// button and the milling menu, the field states handed to the pages, and the
+// places that start a run.
+#include "PruefFixture.h"
+
+#include "model/ClassGruppe.h"
+
+#include <functional>
+#include <vector>
+
+using namespace PruefTest;
+using ModClass::ClassPrj;
+
+namespace {
+
+// What the run showed through the display hooks.
+struct Ergebnis {
+    int fehlerBut = 0;
+    bool butAn = false;
+    QColor butFarbe;
+    std::vector<bool> frsBut;
+    std::vector<bool> frsMenu;
+};
+
+}
+
+class Lauf : public PruefFixture {
+protected:
+    void SetUp() override
+    {
+        PruefFixture::SetUp();
+        auto& a = ModDiverses::Anzeige;
+        a.FehlerBut = [this](bool an, const QColor& farbe) {
+            ++mErg.fehlerBut;
+            mErg.butAn = an;
+            mErg.butFarbe = farbe;
+        };
+        a.FrsButEnabled = [this](bool an) { mErg.frsBut.push_back(an); };
+        a.FrsMenuEnable = [this](bool an) { mErg.frsMenu.push_back(an); };
+        Prj().ClsGrp[0]->GrpName = QStringLiteral("A");
+        // A path that passes everything: a cutter 3 mm deep inside the sheet.
+        auto p = Pfad(0, 1, {{10000, 10000}, {20000, 10000}});
+        p->SetWkzTiefe(3000);
+        Box(*Prj().CDimFrsPfad, 10000, 10000, 20000, 10000);
+    }
+    Ergebnis mErg;
+};
+
+TEST_F(Lauf, CleanProjectClearsTheButtonAndFreesTheMillingMenu)
+{
+    for (bool verbunden : {false, true}) {
+        SCOPED_TRACE(verbunden);
+        mErg = {};
+        ModEingabe::Fehler = {QStringLiteral("alt")};
+        ModMaschine::DrvOk = verbunden;
+        Prj().TesteProjekt();
+        EXPECT_TRUE(Liste().isEmpty());
+        EXPECT_EQ(mErg.fehlerBut, 1);
+        EXPECT_FALSE(mErg.butAn);
+        EXPECT_EQ(mErg.butFarbe, QColor(0xE0, 0xE0, 0xE0));
+        EXPECT_EQ(mErg.frsBut, std::vector<bool>{verbunden}) << "milling needs a connected board";
+        EXPECT_EQ(mErg.frsMenu, std::vector<bool>{true});
+    }
+}
+
+TEST_F(Lauf, AnyEntryLightsTheButtonAndBlocksMilling)
+{
+    ModMaschine::DrvOk = true;
+    // Only a notice: the material position was limited. Every check runs, the
+    // list is not empty, and milling stays blocked until the next run.
+    Prj().MatPos = {350000, 0};
+    Prj().TesteProjekt();
+    EXPECT_EQ(Liste(), QStringList{Kopf("Material-Position wurde begrenzt")});
+    EXPECT_EQ(mErg.fehlerBut, 1);
+    EXPECT_TRUE(mErg.butAn);
+    EXPECT_EQ(mErg.butFarbe, QColor(0xFF, 0x80, 0x40));
+    EXPECT_EQ(mErg.frsBut, std::vector<bool>{false});
+    EXPECT_TRUE(mErg.frsMenu.empty()) << "the milling menu is left as it is";
+
+    // The next run finds the limited position in place and frees milling.
+    Prj().TesteProjekt();
+    EXPECT_TRUE(Liste().isEmpty());
+    EXPECT_FALSE(mErg.butAn);
+    EXPECT_EQ(mErg.frsBut, (std::vector<bool>{false, true}));
+    EXPECT_EQ(mErg.frsMenu, std::vector<bool>{true});
+}
+
+TEST_F(Lauf, ANoticeDoesNotStopTheRun)
+{
+    Prj().MatPos = {350000, 0};
+    Pfad(0, 4, {{0, 0}, {10, 0}});
+    Prj().TesteProjekt();
+    EXPECT_EQ(Liste(), (QStringList{Kopf("Material-Position wurde begrenzt"), Kopf("--- Ungeeignetes Werkzeug ---"),
+                                    E("H1 B1 P0", "G0 P1", "A : Pfad 1 >> Bohrer")}));
+}
+
+TEST_F(Lauf, ChecksRunInOrderAndTheFirstFailureStopsTheRun)
+{
+    // Every check has a finding; each stage mends the failing check, so the
+    // next run gets one check further.
+    auto pfad = Prj().ClsPfad[0];
+    auto bohrer = Pfad(0, 4, {{0, 0}, {10, 0}});
+    Prj().GroesseZ = 0;
+    pfad->SetWkzTiefe(0);
+    bohrer->SetWkzTiefe(3000);
+    Box(*Prj().ClsGrp[0]->CDimFrsBahn, 0, 0, 100001, 100);
+    Box(*Prj().CDimFrsPfad, -1, 0, 10, 10);
+    Ww().Typ = 2;
+    Ww().AnzStationen = 0;
+    Ww().Richtung = 1;
+    Ww().PosMaxWegXY = 400000;
+    Ww().PosStationEcke = {200000, 0};
+    Ww().PosAnfahrenXY = 0;
+
+    struct Stufe {
+        QStringList liste;
+        std::function<void()> beheben;
+    };
+    const Stufe stufen[] = {
+        {{E("H1 B0", "", "Keine Projekt-Höhe !")}, [&] { Prj().GroesseZ = 10000; }},
+        {{Kopf("--- Ungeeignetes Werkzeug ---"), E("H1 B1 P0", "G0 P1", "A : Pfad 1 >> Bohrer")},
+         [&] { bohrer->SetWkzNr(1); }},
+        {{Kopf("--- Tiefe fehlt ---"), E("H1 B1 P0", "G0 P0", "A : Pfad 0")}, [&] { pfad->SetWkzTiefe(3000); }},
+        {{Kopf("--- Projekt/Gruppe außerhalb Material ---"), E("H1 B0", "G0", "Materialgröße oder Rand")},
+         [&] { Box(*Prj().ClsGrp[0]->CDimFrsBahn, 0, 0, 100000, 100); }},
+        {{Kopf("--- Fräspfad außerhalb Verfahrweg ---"), E("H3", "", "Materialposition X")},
+         [&] { Box(*Prj().CDimFrsPfad, 0, 0, 10, 10); }},
+        {{Kopf("--- Magazin ---"), E("H5 M5", "", "Position 'Vor der Station' falsch")},
+         [&] { Ww().PosAnfahrenXY = 150000; }},
+        {{}, [] {}},
+    };
+    int n = 0;
+    for (const Stufe& s : stufen) {
+        SCOPED_TRACE(n++);
+        Prj().TesteProjekt();
+        EXPECT_EQ(Liste(), s.liste);
+        s.beheben();
+    }
+}
+
+TEST_F(Lauf, ElevenEntriesThenABlankAndTheNotice)
+{
+    for (int i = 1; i <= 14; ++i)
+        Pfad(0, 4, {{0, 0}, {10, 0}});
+    Prj().TesteProjekt();
+    QStringList erwartet{Kopf("--- Ungeeignetes Werkzeug ---")};
+    for (int i = 1; i <= 10; ++i)
+        erwartet << E("H1 B1 P0", QStringLiteral("G0 P%1").arg(i), QStringLiteral("A : Pfad %1 >> Bohrer").arg(i));
+    erwartet << Leer << Kopf("Sehr viele dieser Fehler !");
+    EXPECT_EQ(Liste(), erwartet);
+
+    Sprache(1);
+    Prj().TesteProjekt();
+    ASSERT_EQ(Liste().size(), 13);
+    EXPECT_EQ(Liste().last(), Kopf("Very many of these errors !"));
+}
+
+// ---- field states ----
+
+TEST_F(Lauf, FieldStatesReachEveryInstalledPageOnceAtTheEnd)
+{
+    std::vector<TestFelderStruct> projekt, frsMenu, magazin;
+    auto& h = ModClass::TestFelderSeiten;
+    h.Projekt = [&](const TestFelderStruct& f) {
+        EXPECT_EQ(mErg.fehlerBut, int(projekt.size())) << "the fields are marked before the result is shown";
+        projekt.push_back(f);
+    };
+    h.FrsMenu = [&](const TestFelderStruct& f) { frsMenu.push_back(f); };
+    h.Magazin = [&](const TestFelderStruct& f) { magazin.push_back(f); };
+    // The nesting and contour pages have not installed theirs: skipped.
+    Ww().Typ = 1;
+    Ww().PosMaxWegXY = 400000;
+    Ww().Richtung = 2;
+    Ww().AnzStationen = 3;
+    Ww().StatAbstand = 100000;
+    Prj().TesteProjekt();
+    ASSERT_EQ(projekt.size(), 1u);
+    ASSERT_EQ(frsMenu.size(), 1u);
+    ASSERT_EQ(magazin.size(), 1u);
+
+    TestFelderStruct alle;
+    alle.PrjGroesse = {W, W, W};
+    alle.MatPos = {W, W};
+    alle.GesMat = {W, W};
+    alle.NutzFelder = {W, W};
+    alle.PerforTiefe = W;
+    alle.StatAbstand = W;
+    alle.AnzStationen = W;
+    EXPECT_TRUE(projekt[0] == alle);
+    EXPECT_TRUE(frsMenu[0] == alle);
+    EXPECT_TRUE(Prj().TestFelder == alle);
+
+    // A run stopped by the material leaves the later checks' fields alone;
+    // nothing of the previous run lingers.
+    Prj().GroesseZ = 0;
+    Prj().TesteProjekt();
+    ASSERT_EQ(projekt.size(), 2u);
+    TestFelderStruct material = alle;
+    material.PrjGroesse[2] = G;
+    material.StatAbstand = U;
+    material.AnzStationen = U;
+    EXPECT_TRUE(projekt[1] == material);
+}
+
+TEST_F(Lauf, ALaterCheckOverridesAnEarlierMark)
+{
+    // The material check marks the X size white, the groups check turns it
+    // yellow: the page sees the last mark. The depth check likewise turns the
+    // material height from white to yellow.
+    Box(*Prj().ClsGrp[0]->CDimFrsBahn, 0, 0, 100001, 10);
+    Prj().TesteProjekt();
+    EXPECT_EQ(Prj().TestFelder.PrjGroesse, (std::array<enFeldFarbe, 3>{G, G, W}));
+    Prj().ClsGrp[0]->CDimFrsBahn->Init();
+    Prj().ClsPfad[0]->SetWkzTiefe(10000);
+    Prj().TesteProjekt();
+    EXPECT_EQ(Prj().TestFelder.PrjGroesse, (std::array<enFeldFarbe, 3>{W, W, G}));
+}
+
+TEST_F(Lauf, FieldColours)
+{
+    ModDiverses::ColWhite = QColor(255, 255, 255, 1);
+    EXPECT_EQ(ModClass::TestFeldFarbe(G), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(ModClass::TestFeldFarbe(W), ModDiverses::ColWhite);
+    EXPECT_EQ(ModClass::TestFeldFarbe(W, QColor(0xE0, 0xE0, 0xE0)), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_FALSE(ModClass::TestFeldFarbe(U).isValid());
+    ModDiverses::ColWhite = QColor();
+}
+
+// ---- where a run starts ----
+
+TEST_F(Lauf, ModelDisplaysAndTheMagazineTestRunTheChecksOnTheCurrentProject)
+{
+    Prj().GroesseZ = 0;
+    const QStringList hoehe{E("H1 B0", "", "Keine Projekt-Höhe !")};
+    struct Fall {
+        const char* name;
+        std::function<void()> ausloesen;
+    };
+    const Fall faelle[] = {
+        {"a path shows its data", [&] { Prj().ClsPfad[0]->DatenAnzeigen(true); }},
+        {"the project shows its data", [&] { Prj().DatenAnzeigen(); }},
+        {"a group is refreshed", [&] { Prj().ClsGrp[0]->Refresh(); }},
+        {"data change with tools", [&] {
+             ModContCls::CAktPfad = Prj().ClsPfad[0];
+             Prj().DatenAenderungMitWkz(false);
+         }},
+        {"the magazine test", [&] { Ww().MagazinTesten(); }},
+        {"another project shows its data", [&] { ClassPrj().DatenAnzeigen(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModEingabe::Fehler.clear();
+        mErg = {};
+        f.ausloesen();
+        EXPECT_EQ(mErg.fehlerBut, 1);
+        EXPECT_EQ(Liste(), hoehe);
+    }
+    // Without a current project there is nothing to check.
+    auto alt = ModContCls::CPrj;
+    ModContCls::CPrj.reset();
+    mErg = {};
+    alt->ClsPfad[0]->DatenAnzeigen(true);
+    EXPECT_EQ(mErg.fehlerBut, 0);
+    ModContCls::CPrj = alt;
+}
+
+TEST_F(Lauf, TheMagazineTestListsItsOwnFindingsInTheSameRun)
+{
+    Ww().Typ = 1;
+    Ww().Richtung = 1;
+    Ww().AnzStationen = 2;
+    Ww().StatAbstand = 50000;
+    Ww().PosMaxWegXY = 400000;
+    Ww().Station.assign(3, nullptr);
+    for (int s = 1; s <= 2; ++s)
+        Ww().Station[size_t(s)] = std::make_shared<ModClass::ClassWwWkz>(0);
+    Wkz(1).Verwendet = true;
+    Ww().MagazinTesten();
+    EXPECT_EQ(Liste(), (QStringList{Kopf("--- Werkzeugwechsel ---"),
+                                    "H4 W1,\tWerkzeug 1 nicht im Magazin"}));
+    EXPECT_TRUE(mErg.butAn);
+}

@@ -1,0 +1,289 @@
+// The material checks: the material on the machine's travel, its height, the
+// perforation depth, and the groups and texts on the material.
+#include "PruefFixture.h"
+
+#include <array>
+#include <functional>
+
+using namespace PruefTest;
+using ModClass::ClassPrj;
+
+namespace {
+
+const QString Begrenzt = Kopf(QStringLiteral("Material-Position wurde begrenzt"));
+const QString KeineHoehe = E("H1 B0", "", QStringLiteral("Keine Projekt-Höhe !"));
+const QString ZuTief = E("H1 B1 P1", "", QStringLiteral("Perforation zu tief !"));
+
+// The four entries of an axis whose material leaves the travel.
+QStringList Ausserhalb(const QString& achse)
+{
+    return {E("H5 M0", "", QStringLiteral("Material außerhalb Verfahrweg  ") + achse),
+            E("H1 B0", "", QStringLiteral("   > [Bearbeiten][Projekt] : Prj-Größe")),
+            E("H2 N0", "", QStringLiteral("   > [Nutzen][Einteilen] : Mat-Größe / Ränder / Nutzen")), Leer};
+}
+
+// The field states of Teste_Material: per axis whether the material fits
+// (and for a misfit the colour of the position field), then height and
+// perforation.
+TestFelderStruct MatFelder(std::array<enFeldFarbe, 2> passt, std::array<enFeldFarbe, 2> pos, enFeldFarbe hoehe,
+                           enFeldFarbe perfor)
+{
+    TestFelderStruct f;
+    for (size_t a = 0; a < 2; ++a) {
+        const bool ok = passt[a] == W;
+        f.PrjGroesse[a] = passt[a];
+        f.GesMat[a] = passt[a];
+        f.NutzFelder[a] = ok ? W : U;
+        f.TesteNutzen[a] = !ok;
+        f.MatPos[a] = pos[a];
+    }
+    f.PrjGroesse[2] = hoehe;
+    f.PerforTiefe = perfor;
+    return f;
+}
+
+}
+
+class Material : public PruefFixture {};
+
+TEST_F(Material, TravelHeightAndPerforation)
+{
+    struct Fall {
+        const char* name;
+        std::array<int32_t, 2> matPos, gesMat;
+        int32_t hoehe, perfor;
+        QStringList liste;
+        bool ok;
+        std::array<int32_t, 2> matPosNach;
+        TestFelderStruct felder;
+        bool geaendert; // the project counts as changed afterwards
+    };
+    const Fall faelle[] = {
+        {"fits", {0, 0}, {100000, 50000}, 10000, 0, {}, true, {0, 0}, MatFelder({W, W}, {W, W}, W, W), false},
+        {"edge equal to the travel fits", {300000, 250000}, {100000, 50000}, 10000, 0, {}, true, {300000, 250000},
+         MatFelder({W, W}, {W, W}, W, W), false},
+        {"position limited, then fits", {300000, 0}, {200000, 50000}, 10000, 0, {Begrenzt}, true, {0, 0},
+         MatFelder({W, W}, {W, W}, W, W), true},
+        {"too large from position 0", {0, 0}, {500000, 50000}, 10000, 0, Ausserhalb("X"), false, {0, 0},
+         MatFelder({G, W}, {W, W}, W, W), false},
+        {"negative position ending inside", {-50000, 0}, {420000, 50000}, 10000, 0, {}, true, {-50000, 0},
+         MatFelder({W, W}, {W, W}, W, W), false},
+        {"negative position ending outside is never limited", {-10000, 0}, {420000, 50000}, 10000, 0,
+         Ausserhalb("X"), false, {-10000, 0}, MatFelder({G, W}, {W, W}, W, W), false},
+        {"both axes, X first", {0, 0}, {500000, 300001}, 10000, 0, Ausserhalb("X") + Ausserhalb("Y"), false, {0, 0},
+         MatFelder({G, G}, {W, W}, W, W), false},
+        {"sums that wrap in 32 bit still do not fit", {2000000000, 0}, {2000000000, 50000}, 10000, 0,
+         QStringList{Begrenzt} + Ausserhalb("X"), false, {0, 0}, MatFelder({G, W}, {W, W}, W, W), true},
+        {"no height, perforation then passes", {0, 0}, {100000, 50000}, 0, 5000, {KeineHoehe}, false, {0, 0},
+         MatFelder({W, W}, {W, W}, G, W), false},
+        {"perforation as deep as the material", {0, 0}, {100000, 50000}, 5000, 5000, {ZuTief}, false, {0, 0},
+         MatFelder({W, W}, {W, W}, W, G), false},
+        {"perforation deeper than the material", {0, 0}, {100000, 50000}, 5000, 7000, {ZuTief}, false, {0, 0},
+         MatFelder({W, W}, {W, W}, W, G), false},
+        {"perforation one micrometre above the bottom", {0, 0}, {100000, 50000}, 5000, 4999, {}, true, {0, 0},
+         MatFelder({W, W}, {W, W}, W, W), false},
+        {"everything at once, in order", {0, 100000}, {500000, 250000}, 0, 0,
+         QStringList{Begrenzt} + Ausserhalb("X") + QStringList{KeineHoehe}, false, {0, 0},
+         MatFelder({G, W}, {W, W}, G, W), true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModEingabe::Fehler.clear();
+        Prj().TestFelder = {};
+        ModDiverses::PrjGeandert = false;
+        Prj().MatPos = f.matPos;
+        Prj().GesMat = f.gesMat;
+        Prj().GroesseZ = f.hoehe;
+        Prj().PerforTiefe = f.perfor;
+        EXPECT_EQ(Prj().Teste_Material(), f.ok);
+        EXPECT_EQ(Liste(), f.liste);
+        EXPECT_EQ(Prj().MatPos, f.matPosNach);
+        EXPECT_TRUE(Felder() == f.felder);
+        EXPECT_EQ(bool(ModDiverses::PrjGeandert), f.geaendert);
+    }
+}
+
+TEST_F(Material, ALimitedMisfitMarksTheSheetNotThePosition)
+{
+    // A material that cannot fit is limited to position 0 first, so its
+    // position field turns white; the sheet's field turns yellow and the
+    // nesting page tests that axis's layout.
+    Prj().MatPos = {150000, 0};
+    Prj().GesMat = {450000, 50000};
+    EXPECT_FALSE(Prj().Teste_Material());
+    EXPECT_EQ(Prj().MatPos[0], 0);
+    EXPECT_EQ(Felder().MatPos[0], W);
+    EXPECT_EQ(Felder().GesMat[0], G);
+    EXPECT_TRUE(Felder().TesteNutzen[0]);
+    EXPECT_FALSE(Felder().TesteNutzen[1]);
+}
+
+TEST_F(Material, WithAMagazineTheXTravelIsTheChangersLimit)
+{
+    Ww().Typ = 1;
+    Ww().PosMaxWegXY = 150000;
+    Prj().GesMat = {160000, 50000};
+    EXPECT_FALSE(Prj().Teste_Material());
+    EXPECT_EQ(Liste(), Ausserhalb("X"));
+}
+
+TEST_F(Material, WithoutAMachineOnlyHeightAndPerforationAreTested)
+{
+    ModContCls::CMas.reset();
+    Prj().MatPos = {900000, 900000};
+    Prj().GesMat = {900000, 900000};
+    Prj().GroesseZ = 0;
+    EXPECT_FALSE(Prj().Teste_Material());
+    EXPECT_EQ(Liste(), QStringList{KeineHoehe});
+    EXPECT_EQ(Prj().MatPos, (std::array<int32_t, 2>{900000, 900000}));
+    EXPECT_TRUE(Felder() == MatFelder({W, W}, {W, W}, G, W));
+}
+
+TEST_F(Material, EnglishTexts)
+{
+    Sprache(1);
+    Prj().MatPos = {0, 200000};
+    Prj().GesMat = {100000, 150000};
+    Prj().GroesseZ = 0;
+    EXPECT_FALSE(Prj().Teste_Material());
+    EXPECT_EQ(Liste(), (QStringList{Kopf("Material position was limited"),
+                                    E("H1 B0", "", "No project height !")}));
+    ModEingabe::Fehler.clear();
+    Prj().GesMat = {100000, 350000};
+    Prj().GroesseZ = 3000;
+    Prj().PerforTiefe = 3000;
+    EXPECT_FALSE(Prj().Teste_Material());
+    EXPECT_EQ(Liste(), (QStringList{E("H5 M0", "", "Material outside travel range  Y"),
+                                    E("H1 B0", "", "   > [Edit][Project] : Project size"),
+                                    E("H2 N0", "", "   > [Part][Define] : Material size / Borders / Part"), Leer,
+                                    E("H1 B1 P1", "", "Perforation too deep !")}));
+}
+
+// ---- groups and texts on the material ----
+
+class AufMaterial : public PruefFixture {};
+
+TEST_F(AufMaterial, GroupsAndTextsAgainstTheMaterialArea)
+{
+    const QString kopfGrp = Kopf(QStringLiteral("--- Projekt/Gruppe außerhalb Material ---"));
+    const QString kopfText = Kopf(QStringLiteral("--- Text außerhalb Material ---"));
+    const QString grund = E("H1 B0", "G0", QStringLiteral("Materialgröße oder Rand"));
+    // The project is 100 x 50 mm. Group 0 is the project's base group.
+    struct Fall {
+        const char* name;
+        int32_t randTyp;
+        std::function<void(ClassPrj&)> aufbau;
+        QStringList liste;
+        bool ok;
+    };
+    auto basis = [](ClassPrj& p) -> ModClass::ClassGruppe& { return *p.ClsGrp[0]; };
+    auto grp = [](ClassPrj& p, const QString& name) -> ModClass::ClassGruppe& {
+        auto g = p.AddGruppe();
+        g->GrpName = name;
+        return *g;
+    };
+    auto text = [](ClassPrj& p, const QString& txt) -> ModText::ClassText& {
+        auto t = p.AddText();
+        t->Txt = txt;
+        return *t;
+    };
+    const Fall faelle[] = {
+        {"milled area exactly on the material", 0,
+         [&](ClassPrj& p) { Box(*basis(p).CDimFrsBahn, 0, 0, 100000, 50000); }, {}, true},
+        {"one micrometre right of it", 0, [&](ClassPrj& p) { Box(*basis(p).CDimFrsBahn, 0, 0, 100001, 50000); },
+         {kopfGrp, grund}, false},
+        {"one micrometre left of it", 0, [&](ClassPrj& p) { Box(*basis(p).CDimFrsBahn, -1, 0, 100000, 50000); },
+         {kopfGrp, grund}, false},
+        {"above it", 0, [&](ClassPrj& p) { Box(*basis(p).CDimFrsBahn, 0, 0, 100000, 50001); }, {kopfGrp, grund},
+         false},
+        {"below it", 0, [&](ClassPrj& p) { Box(*basis(p).CDimFrsBahn, 0, -1, 100000, 50000); }, {kopfGrp, grund},
+         false},
+        {"borders to the contour: the milled area may stick out", 1,
+         [&](ClassPrj& p) {
+             Box(*basis(p).CDimFrsBahn, -2000, -2000, 102000, 52000);
+             Box(*basis(p).CDimKontur, 0, 0, 100000, 50000);
+         },
+         {}, true},
+        {"borders to the milled area: it may not", 0,
+         [&](ClassPrj& p) {
+             Box(*basis(p).CDimFrsBahn, -2000, -2000, 102000, 52000);
+             Box(*basis(p).CDimKontur, 0, 0, 100000, 50000);
+         },
+         {kopfGrp, grund}, false},
+        {"a numbered group adds its name", 0,
+         [&](ClassPrj& p) {
+             grp(p, "Boden");
+             grp(p, "Seite");
+             Box(*grp(p, "Deckel").CDimFrsBahn, 90000, 0, 110000, 10000);
+         },
+         {kopfGrp, E("H1 B0", "", "Materialgröße oder Rand"), E("H1 B2", "G3", "Deckel")}, false},
+        {"two groups outside share one heading", 0,
+         [&](ClassPrj& p) {
+             Box(*basis(p).CDimFrsBahn, -5, 0, 10, 10);
+             Box(*grp(p, "Rand").CDimFrsBahn, 0, 0, 10, 60000);
+         },
+         {kopfGrp, grund, E("H1 B0", "", "Materialgröße oder Rand"), E("H1 B2", "G1", "Rand")}, false},
+        {"fret-board, neck and text groups are not tested", 0,
+         [&](ClassPrj& p) {
+             for (int spez = 1; spez <= 4; ++spez) {
+                 auto& g = grp(p, "Spez");
+                 g.IstSpezFkt = spez;
+                 Box(*g.CDimFrsBahn, -1000, -1000, 200000, 200000);
+             }
+         },
+         {}, true},
+        {"an empty box lies inside", 0,
+         [&](ClassPrj& p) {
+             basis(p).CDimFrsBahn->Init();
+             text(p, "leer");
+         },
+         {}, true},
+        {"a text outside", 0,
+         [&](ClassPrj& p) {
+             Box(*text(p, "innen").CDimFrsBahn, 0, 0, 100, 100);
+             Box(*text(p, "abc").CDimFrsBahn, 99000, 0, 100500, 100);
+         },
+         {kopfText, E("H1 B0", "", "Materialgröße"), E("H1 B3 T0", "T1", "Text : abc")}, false},
+        {"a text by its contour box", 1,
+         [&](ClassPrj& p) {
+             auto& t = text(p, "xy");
+             Box(*t.CDimFrsBahn, 0, 0, 100, 100);
+             Box(*t.CDimKontur, 0, 0, 100, 50001);
+         },
+         {kopfText, E("H1 B0", "", "Materialgröße"), E("H1 B3 T0", "T0", "Text : xy")}, false},
+        {"with a group outside the texts are not tested", 0,
+         [&](ClassPrj& p) {
+             Box(*basis(p).CDimFrsBahn, 0, 0, 100001, 10);
+             Box(*text(p, "abc").CDimFrsBahn, -1, 0, 100, 100);
+         },
+         {kopfGrp, grund}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModContCls::CPrj = std::make_shared<ClassPrj>();
+        ModEingabe::Fehler.clear();
+        Prj().RandTyp = f.randTyp;
+        f.aufbau(Prj());
+        EXPECT_EQ(Prj().Teste_PasstAufMat(), f.ok);
+        EXPECT_EQ(Liste(), f.liste);
+        const enFeldFarbe groesse = f.ok ? W : G;
+        EXPECT_EQ(Felder().PrjGroesse[0], groesse);
+        EXPECT_EQ(Felder().PrjGroesse[1], groesse);
+        EXPECT_EQ(Felder().PrjGroesse[2], U);
+    }
+}
+
+TEST_F(AufMaterial, EnglishHeadingsAndFindingsKeepTheConnectingPieces)
+{
+    Sprache(1);
+    Box(*Prj().ClsGrp[0]->CDimFrsBahn, 0, 0, 200000, 10);
+    EXPECT_FALSE(Prj().Teste_PasstAufMat());
+    EXPECT_EQ(Liste(), (QStringList{Kopf("--- Project/Group outside of material ---"),
+                                    E("H1 B0", "G0", "Material size or border")}));
+    ModEingabe::Fehler.clear();
+    Prj().ClsGrp[0]->CDimFrsBahn->Init();
+    Box(*Text(3, "Öse")->CDimFrsBahn, 0, 0, 10, 50001);
+    EXPECT_FALSE(Prj().Teste_PasstAufMat());
+    EXPECT_EQ(Liste(), (QStringList{Kopf("--- Text outside of material ---"), E("H1 B0", "", "Material size"),
+                                    E("H1 B3 T0", "T0", "Text : Öse")}));
+}

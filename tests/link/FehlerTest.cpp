@@ -1,0 +1,203 @@
+// The link under faults, end to end against the board simulator program on a
+// pseudo-terminal: a pulled cable, a board that falls silent, a line that
+// carries only noise, an acknowledgement lost while the reports go on, and
+// port names that are no device names. In every case the wait that runs ends,
+// the link comes down through the same path as any loss, the board gets its
+// reset byte where the port can still be written, the run log says why and
+// the user is told once.
+#include "SimFixture.h"
+
+#include <QFile>
+
+using namespace ModMaschine;
+using namespace SimProgramm;
+
+namespace {
+
+class FehlerTest : public SimFixture {
+protected:
+    bool ImProtokoll(const QString& anfang) const
+    {
+        for (const QString& z : ModContCls::ProtokollDat)
+            if (z.startsWith(anfang))
+                return true;
+        return false;
+    }
+    // Reset bytes the board received after the given line of its output.
+    int Resets(qsizetype ab) const { return int(sim.Ausgabe.mid(ab).count("> byte 133")); }
+};
+
+struct Fehlerfall {
+    const char* name;
+    const char* befehl;      // fault command of the simulator
+    bool befehlWartet;       // the fault is a command that is never answered
+    bool portGeht;           // the port can still be written afterwards
+    int32_t sprache;
+    const char* grund;       // run-log line of the loss
+    const char* meldung;
+};
+
+class LinkFehler : public FehlerTest, public ::testing::WithParamInterface<Fehlerfall> {};
+
+TEST_P(LinkFehler, EndsTheWaitTakesTheLinkDownAndTellsTheUserOnce)
+{
+    const Fehlerfall& f = GetParam();
+    ModContCls::Cfg.Spr = f.sprache;
+    ModMaschine::VerbindungTesten();
+    ASSERT_TRUE(DrvOk) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    Laufen(100);
+    const qsizetype vorher = sim.Ausgabe.size();
+
+    // When the link went down, counted from the fault; a wait that does not
+    // end is ended by closing, so that the test fails instead of hanging.
+    QElapsedTimer seitFehler;
+    qint64 linkAusNach = -1;
+    bool haengt = false;
+    QObject kontext;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (!DrvOk && linkAusNach < 0)
+            linkAusNach = seitFehler.elapsed();
+    });
+    auto fehler = [&] {
+        sim.Befehl(f.befehl);
+        seitFehler.start();
+        wache.start(5);
+        QTimer::singleShot(15000, &kontext, [&haengt] {
+            haengt = true;
+            ModDiverses::KavelClose = true;
+        });
+    };
+    bool ergebnis = true;
+    if (f.befehlWartet) {
+        fehler();
+        Laufen(100);
+        ergebnis = drv->Kuehlung(0);
+    } else {
+        // A long move (75 mm at 1.2 mm/s, run 20 times faster: about 3 s);
+        // the fault comes while the program waits for its end.
+        drv->LetztVorsch = PosNichtGesetzt;
+        drv->Vorschub(1200, 1200);
+        ASSERT_TRUE(drv->Pos(95000, PosNichtGesetzt, PosNichtGesetzt, 0, false));
+        QTimer::singleShot(200, &kontext, fehler);
+        ergebnis = drv->WarteBisMaschSteht();
+    }
+    EXPECT_FALSE(ergebnis);
+    EXPECT_FALSE(haengt) << "the wait did not end";
+    EXPECT_TRUE(LaufenBis([] { return !DrvOk; }, 3000));
+    if (!DrvOk && linkAusNach < 0)
+        linkAusNach = seitFehler.elapsed();
+    // A lost acknowledgement is known only when the longest a command takes
+    // has passed without anything moving on.
+    const qint64 erlaubt = f.befehlWartet ? StillstandMs + 1500 : 1500;
+    EXPECT_GE(linkAusNach, 0);
+    EXPECT_LE(linkAusNach, erlaubt);
+    EXPECT_FALSE(RS232().IstOffen());
+    EXPECT_EQ(MaschStatus(), MasAlarm);
+
+    // Nothing more happens after the loss: one message, one log line.
+    Laufen(1200);
+    EXPECT_EQ(Meldungen, QStringList{QString::fromUtf8(f.meldung)});
+    EXPECT_EQ(ModContCls::ProtokollDat.count(QString::fromLatin1(f.grund)), 1)
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    if (f.portGeht)
+        EXPECT_TRUE(LaufenBis([&] { return Resets(vorher) == 1; }, 2000)) << sim.Ausgabe.mid(vorher).join(" | ").toStdString();
+    else
+        EXPECT_TRUE(ImProtokoll("RS232-Error ")) << ModContCls::ProtokollDat.join(" | ").toStdString();
+
+    // The board is found again by a new connection test once it answers.
+    if (f.portGeht) {
+        sim.Befehl("silent off");
+        sim.Befehl("noise off");
+        sim.Befehl("clearfaults");
+        Laufen(300);
+        ModMaschine::VerbindungTesten();
+        EXPECT_TRUE(DrvOk);
+        EXPECT_EQ(Meldungen.size(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kavel, LinkFehler,
+    ::testing::Values(
+        Fehlerfall{"CablePulled", "drop", false, false, 1, "Verbindung unterbrochen RS232",
+                   "Connection to the controller lost !"},
+        Fehlerfall{"BoardFallsSilent", "silent on", false, true, 0, "Verbindung unterbrochen TimeOut",
+                   "Verbindung zur Steuerung unterbrochen !"},
+        Fehlerfall{"OnlyNoiseArrives", "noise on", false, true, 0, "Verbindung unterbrochen TimeOut",
+                   "Verbindung zur Steuerung unterbrochen !"},
+        Fehlerfall{"AcknowledgementLost", "noack >K", true, true, 0, "Verbindung unterbrochen WarteAufOk",
+                   "Verbindung zur Steuerung unterbrochen !"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FehlerTest, NoiseIsLoggedButKeepsNoLinkAlive)
+{
+    ModMaschine::VerbindungTesten();
+    ASSERT_TRUE(DrvOk);
+    ModContCls::ProtokollDat.clear();
+    sim.Befehl("noise on");
+    EXPECT_TRUE(LaufenBis([] { return !DrvOk; }, 1500));
+    // The noise lines are in the run log as lines the board does not send.
+    EXPECT_TRUE(ImProtokoll("<? ")) << ModContCls::ProtokollDat.join(" | ").toStdString();
+}
+
+TEST_F(FehlerTest, AnswerLostDuringALongMoveFailsOnlyOnceTheMachineStands)
+{
+    // While the machine moves on, an unanswered command may take as long as
+    // the move (the board answers a probe only at its end); the wait fails
+    // once nothing moves on any more.
+    ModMaschine::VerbindungTesten();
+    ASSERT_TRUE(DrvOk);
+    sim.Befehl("noack %");
+    Laufen(100);
+    // 75 mm at 1.2 mm/s, run 20 times faster: about 3.1 s, longer than the
+    // longest a command may take while nothing moves on.
+    drv->LetztVorsch = PosNichtGesetzt;
+    drv->Vorschub(1200, 1200);
+    EXPECT_FALSE(drv->Pos(95000, PosNichtGesetzt, PosNichtGesetzt, 0, false));
+    EXPECT_TRUE(ImProtokoll("WarteAufOk TimeOut"));
+    EXPECT_EQ(M_Pos[0], 95000) << "the wait lasted until the machine stood";
+    EXPECT_FALSE(DrvOk);
+    EXPECT_EQ(Meldungen.size(), 1);
+}
+
+// ---- port names ----
+
+TEST(PortName, RefusesControlCharactersAndNul)
+{
+    DevOrdner = QStringLiteral("/dev/");
+    for (const QString& gut : {QStringLiteral("ttyUSB0"), QStringLiteral("ttyS12"), QStringLiteral("ttyUSB-Kavel")})
+        EXPECT_TRUE(PortNameGueltig(gut)) << gut.toStdString();
+    const QString schlecht[] = {QString::fromLatin1("tty\0USB0", 8), QStringLiteral("ttyUSB0\rx"),
+                                QStringLiteral("ttyUSB0\n"), QStringLiteral("tty\tS0"), QString(QChar(0x7f)),
+                                QStringLiteral("ttyS") + QChar(0x85), QString(), QStringLiteral("../ttyS0")};
+    for (const QString& s : schlecht) {
+        EXPECT_FALSE(PortNameGueltig(s)) << s.toStdString();
+        EXPECT_TRUE(PortPfad(s).isEmpty()) << s.toStdString();
+    }
+}
+
+TEST_F(FehlerTest, PortNamesWithControlCharactersOrNulOpenNothing)
+{
+    // Entries a device folder may well hold: a link whose name carries a
+    // carriage return, and "ttyS" that a name cut at its NUL would reach.
+    ASSERT_TRUE(QFile::link(sim.Geraet(), ordner.path() + "/ttyUSB0\rx"));
+    ASSERT_TRUE(QFile::link(sim.Geraet(), ordner.path() + "/ttyS"));
+    Laufen(300);
+    for (const QString& name : {QStringLiteral("ttyUSB0\rx"), QString::fromLatin1("ttyS\0x", 6)}) {
+        const qsizetype vorher = sim.Ausgabe.size();
+        ModContCls::ProtokollDat.clear();
+        masch->ComName = name;
+        ModMaschine::VerbindungTesten();
+        EXPECT_FALSE(DrvOk);
+        EXPECT_TRUE(ModDiverses::Demo);
+        EXPECT_TRUE(ImProtokoll("Drv Err"));
+        EXPECT_FALSE(RS232().IstOffen());
+        Laufen(300);
+        EXPECT_TRUE(sim.Ausgabe.mid(vorher).filter("> ").isEmpty()) << sim.Ausgabe.mid(vorher).join(" | ").toStdString();
+    }
+    // The link was never up: nobody is told it was lost.
+    EXPECT_TRUE(Meldungen.isEmpty());
+}
+
+}

@@ -1,0 +1,146 @@
+#pragma once
+// The main window started in a temporary program folder (see the shell
+// tests), with the page hooks, popups, help and manual opener answered by the
+// test: popups are recorded and answered by `mWahl`, nothing ever waits.
+#include "shell/ShellUmgebung.h"
+
+#include "app/Container_Bearb.h"
+#include "app/Container_Menu.h"
+#include "app/Container_PfadMenu.h"
+#include "app/KavelSeitenHooks.h"
+#include "core/Canvas.h"
+#include "core/ClassStdButton.h"
+#include "core/HilfeDrop.h"
+#include "core/PopupMenu.h"
+#include "machine/LinkSeiten.h"
+#include "machine/ModMaschine_Link.h"
+#include "model/ClassGruppe.h"
+#include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "model/PrjSeiten.h"
+#include "view/ModZeich.h"
+
+#include <QMouseEvent>
+#include <QStackedWidget>
+
+namespace MenuTest {
+
+inline const QColor Gewaehlt(64, 224, 208);
+inline const QColor Normal(224, 224, 224);
+
+// The face colour of a canvas button: a pixel inside its white inner frame.
+inline QColor Farbe(const Canvas* c)
+{
+    return QColor(c->backdrop().pixel(3, 3));
+}
+
+inline void Maus(QWidget* w, QEvent::Type typ, QPoint p = QPoint(5, 5))
+{
+    const Qt::MouseButtons knoepfe = typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(typ, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, knoepfe, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// A press and a release, as the mouse gives them.
+inline void Klick(QWidget* w, QPoint p = QPoint(5, 5))
+{
+    Maus(w, QEvent::MouseButtonPress, p);
+    Maus(w, QEvent::MouseButtonRelease, p);
+}
+
+inline void MaschinenZustandZuruecksetzen()
+{
+    ModMaschine::F_Status = 0;
+    ModMaschine::mMaschineLaeuft = false;
+    ModMaschine::mMaschStatus = 0;
+    ModMaschine::DrvOk = false;
+    ModDiverses::Demo = false;
+}
+
+class MenuFixture : public ShellTest::ShellTest {
+protected:
+    void SetUp() override
+    {
+        HooksZuruecksetzen();
+        ShellTest::ShellTest::SetUp();
+        ModDiverses::PopupAntwort = [this](const ModDiverses::PopupMenu& m) -> const ModDiverses::PopupEintrag* {
+            mPopups.push_back(m);
+            return mWahl ? mWahl(m) : nullptr;
+        };
+        ModDiverses::HilfeDragAusfuehren = [](QDrag&) { return QPoint(-1000, -1000); };
+    }
+
+    void TearDown() override
+    {
+        ShellTest::ShellTest::TearDown();
+        HooksZuruecksetzen();
+    }
+
+    static void HooksZuruecksetzen()
+    {
+        Kavel::Seiten::Hooks = {};
+        ModClass::PrjSeiten = ModClass::PrjSeitenHooks{};
+        ModZeich::ZeichPar = {};
+        ModZeich::AnzeigeEnabled = false;
+        ModDiverses::ZeichFkt = 0;
+        ModDiverses::PopupAntwort = nullptr;
+        ModDiverses::Help = nullptr;
+        ModDiverses::HilfeDragAusfuehren = nullptr;
+        Container_Menu::HandbuchOeffnen = nullptr;
+        MaschinenZustandZuruecksetzen();
+    }
+
+    // Starts the window; the start-up leaves the file page shown.
+    Container_Menu& MenuStarten()
+    {
+        Starten();
+        return *ModContCls::ContMenu;
+    }
+
+    // Starts the window with a selected project file and the menu enabled.
+    Container_Menu& MitProjektdatei()
+    {
+        Container_Menu& m = MenuStarten();
+        ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("Teil")}};
+        ModDiverses::LtzDateiIdx = 0;
+        m.setHauptMenuEnable(true);
+        return m;
+    }
+
+    // The next popup answers with the entry of this tag (or text).
+    void WaehleTag(int32_t tag)
+    {
+        mWahl = [tag](const ModDiverses::PopupMenu& m) { return m.SucheTag(tag); };
+    }
+    void WaehleText(const QString& text)
+    {
+        mWahl = [text](const ModDiverses::PopupMenu& m) { return m.SucheText(text); };
+    }
+
+    // Texts of the entries of a popup (separators as "-"), sub-menu entries
+    // indented by two blanks, "*" after a checked and "(x)" after a disabled
+    // entry.
+    static QStringList Eintraege(const ModDiverses::PopupMenu& m)
+    {
+        QStringList l;
+        std::function<void(const std::vector<ModDiverses::PopupEintrag>&, const QString&)> sammeln =
+            [&](const std::vector<ModDiverses::PopupEintrag>& liste, const QString& einzug) {
+                for (const auto& e : liste) {
+                    QString t = einzug + e.Text;
+                    if (e.Haken)
+                        t += u'*';
+                    if (!e.Enabled)
+                        t += QStringLiteral("(x)");
+                    l << t;
+                    sammeln(e.Untermenu, einzug + QStringLiteral("  "));
+                }
+            };
+        sammeln(m.Eintraege, QString());
+        return l;
+    }
+
+    std::vector<ModDiverses::PopupMenu> mPopups;
+    std::function<const ModDiverses::PopupEintrag*(const ModDiverses::PopupMenu&)> mWahl;
+};
+
+}

@@ -1,0 +1,322 @@
+// The View, settings and Info popups of the menu bar, answered through the
+// popup seam.
+#include "MenuUmgebung.h"
+
+#include "core/ModEingabe.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace MenuTest;
+
+namespace {
+
+class Popups : public MenuFixture {
+protected:
+    void SetUp() override
+    {
+        MenuFixture::SetUp();
+        // The milling page's arrangement, kept here in its place.
+        auto& f = Kavel::Seiten::Hooks.Fraesen;
+        f.FrsAnsichtLesen = [this] { return mAnsicht; };
+        f.FrsAnsichtSetzen = [this](int32_t v) { mAnsicht = v; };
+        f.FrsAnsAuftLesen = [this] { return mAuft; };
+        f.FrsAnsAuftSetzen = [this](int32_t v) { mAuft = v; };
+        f.FensterAnordnen = [this] { ++mAnordnen; };
+    }
+
+    // Releases the View button on main menu `menu`.
+    void Ansicht(Container_Menu& m, int32_t menu)
+    {
+        if (m.IndexButMenu() != menu)
+            m.setIndexButMenu(menu);
+        ModDiverses::CfgGeandert = false;
+        mPopups.clear();
+        m.CButAnsicht_MouseUp(0, 0);
+    }
+
+    int32_t mAnsicht = 2;
+    int32_t mAuft = 2;
+    int mAnordnen = 0;
+};
+
+// ---- View: edit page ----
+
+TEST_F(Popups, EditViewEntriesAndCheckMarks)
+{
+    Container_Menu& m = MitProjektdatei();
+    auto& cfg = ModContCls::Cfg;
+    cfg.FPA = 1;
+    cfg.TaA = 2;
+    Ansicht(m, 1);
+    ASSERT_EQ(mPopups.size(), 1u);
+    EXPECT_EQ(Eintraege(mPopups[0]), (QStringList{"Fräspfad", "  Aus", "  Einfach*", "  Komplett", "-", "Taschen",
+                                                  "  Aus", "  Ein", "  Mit Reihenfolge*"}));
+    EXPECT_TRUE(ModDiverses::CfgGeandert) << "every release marks the settings changed";
+
+    // English: the tool-path entries stay German, the pocket entries follow.
+    cfg.Spr = 1;
+    cfg.FPA = 5; // out of range: no check mark in its group
+    Ansicht(m, 1);
+    EXPECT_EQ(Eintraege(mPopups[0]), (QStringList{"Toolpath", "  Aus", "  Einfach", "  Komplett", "-",
+                                                  "Mill pockets", "  Off", "  On", "  Show order*"}));
+}
+
+TEST_F(Popups, EditViewChoicesSetTheSettings)
+{
+    Container_Menu& m = MitProjektdatei();
+    auto& cfg = ModContCls::Cfg;
+    struct Fall {
+        int32_t tag;
+        int32_t fpa, taa;
+    };
+    const Fall faelle[] = {{100, 0, 1}, {102, 2, 1}, {30, 2, 0}, {32, 2, 2}, {101, 1, 2}};
+    cfg.TaA = 1;
+    for (const Fall& f : faelle) {
+        WaehleTag(f.tag);
+        Ansicht(m, 1);
+        EXPECT_EQ(cfg.FPA, f.fpa) << f.tag;
+        EXPECT_EQ(cfg.TaA, f.taa) << f.tag;
+        EXPECT_TRUE(ModDiverses::CfgGeandert);
+    }
+    // Choosing nothing changes nothing.
+    mWahl = nullptr;
+    Ansicht(m, 1);
+    EXPECT_EQ(cfg.FPA, 1);
+    EXPECT_EQ(cfg.TaA, 2);
+}
+
+TEST_F(Popups, RapidTraversesOnlyOnTheSortingPage)
+{
+    Container_Menu& m = MitProjektdatei();
+    auto& cfg = ModContCls::Cfg;
+    ModContCls::ContPfadMenu->setIndexPfadMenu(2);
+    Ansicht(m, 1);
+    EXPECT_FALSE(mPopups[0].SucheTag(40));
+    ModContCls::ContPfadMenu->setIndexPfadMenu(3);
+    WaehleTag(40);
+    Ansicht(m, 1);
+    const QStringList e = Eintraege(mPopups[0]);
+    EXPECT_EQ(e.mid(e.size() - 2), (QStringList{"-", "Eilgänge anzeigen"}));
+    EXPECT_TRUE(cfg.EiA);
+    Ansicht(m, 1);
+    EXPECT_EQ(Eintraege(mPopups[0]).last(), QStringLiteral("Eilgänge anzeigen*"));
+    EXPECT_FALSE(cfg.EiA) << "choosing it twice restores the first state";
+}
+
+TEST_F(Popups, NoViewPopupOffTheDrawingPages)
+{
+    Container_Menu& m = MitProjektdatei();
+    for (int32_t menu : {0, 4, 5, 6}) {
+        Ansicht(m, menu);
+        EXPECT_TRUE(mPopups.empty()) << menu;
+        EXPECT_TRUE(ModDiverses::CfgGeandert) << menu;
+    }
+}
+
+// ---- View: nesting and milling pages ----
+
+TEST_F(Popups, NestingViewChoosesThePathsOnTheCopies)
+{
+    Container_Menu& m = MitProjektdatei();
+    int zoom = 0;
+    Kavel::Seiten::Hooks.Nutzen.ZoomVoll = [&] { ++zoom; };
+    auto& cfg = ModContCls::Cfg;
+    cfg.NFB = 1;
+    Ansicht(m, 2);
+    EXPECT_EQ(Eintraege(mPopups[0]), (QStringList{"Ohne Fräsbahnen", "Nur notwendige Fräsbahnen anzeigen*",
+                                                  "Alle Fräsbahnen anzeigen"}));
+    EXPECT_EQ(zoom, 0);
+    WaehleTag(2);
+    Ansicht(m, 2);
+    EXPECT_EQ(cfg.NFB, 2);
+    EXPECT_EQ(zoom, 1);
+    cfg.Spr = 1;
+    cfg.NFB = 3;
+    Ansicht(m, 2);
+    EXPECT_EQ(Eintraege(mPopups[0]), (QStringList{"Without milling paths", "Only display necessary milling paths",
+                                                  "Show all milling paths"}));
+}
+
+TEST_F(Popups, MillingViewArrangesTheTwoViews)
+{
+    Container_Menu& m = MitProjektdatei();
+    struct Fall {
+        int32_t ansicht, auft;
+        QString haken;
+    };
+    const Fall faelle[] = {{3, 2, "50 : 50*"}, {2, 1, "25 : 75*"}, {0, 3, "75 : 25*"}};
+    for (const Fall& f : faelle) {
+        mAnsicht = f.ansicht;
+        mAuft = f.auft;
+        Ansicht(m, 3);
+        const QStringList e = Eintraege(mPopups[0]);
+        const int pos = int(e.indexOf(f.haken));
+        EXPECT_EQ(pos, f.ansicht == 3 ? f.auft + 5 : f.auft) << f.ansicht;
+        EXPECT_EQ(e.filter(QStringLiteral("*")).size(), 1);
+    }
+    EXPECT_EQ(mAnsicht, 2) << "an arrangement below 2 becomes 2 before the popup, chosen or not";
+    EXPECT_EQ(mAnordnen, 0);
+    EXPECT_EQ(Eintraege(mPopups[0]),
+              (QStringList{"Nebeneinander(x)", "25 : 75", "50 : 50", "75 : 25*", "-", "Übereinander(x)", "25 : 75",
+                           "50 : 50", "75 : 25"}));
+
+    // The headings cannot be chosen.
+    WaehleText(QStringLiteral("Übereinander"));
+    Ansicht(m, 3);
+    EXPECT_EQ(mAnordnen, 0);
+
+    WaehleTag(31);
+    Ansicht(m, 3);
+    EXPECT_EQ(mAnsicht, 3);
+    EXPECT_EQ(mAuft, 2);
+    EXPECT_EQ(mAnordnen, 1);
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+    WaehleTag(20);
+    Ansicht(m, 3);
+    EXPECT_EQ(mAnsicht, 2);
+    EXPECT_EQ(mAuft, 1);
+
+    // Without the milling page there is nothing to arrange.
+    Kavel::Seiten::Hooks.Fraesen = {};
+    Ansicht(m, 3);
+    EXPECT_TRUE(mPopups.empty());
+}
+
+// ---- settings: language and keypad ----
+
+TEST_F(Popups, LanguageChoiceRecaptionsEveryPageInOrder)
+{
+    Container_Menu& m = MitProjektdatei();
+    QStringList reihe;
+    auto& h = Kavel::Seiten::Hooks;
+    auto merke = [&](const char* name) { return [&reihe, name] { reihe << QString::fromLatin1(name); }; };
+    h.Datei.SpracheEinstellen = merke("Datei");
+    h.Fraesen.SpracheEinstellen = merke("Fraesen");
+    h.Spezial.GitarrenhalsSprache = merke("GH");
+    h.Maschine.SpracheEinstellen = merke("Masch");
+    h.Maschine.MasDatSprache = merke("MasDat");
+    h.Maschine.MasEASprache = merke("MasEA");
+    h.Maschine.MasPosSprache = merke("MasPos");
+    h.Maschine.MasFrsMotSprache = merke("MasFrsMot");
+    h.Spezial.MensurSprache = merke("Mens");
+    h.Nutzen.SpracheEinstellen = merke("Nutzen");
+    h.Bearb.ProjektSprache = merke("Projekt");
+    h.Werkz.SpracheEinstellen = merke("Werkz");
+    h.TeachIn.SpracheEinstellen = merke("TeachIn");
+    h.Hilfe.SpracheEinstellen = merke("Hilfe");
+    h.Bearb.GruppeSprache = merke("Gruppe");
+    h.Pfad.SortierenSprache = merke("Sortieren");
+
+    ModDiverses::CfgGeandert = false;
+    WaehleTag(11);
+    EXPECT_FALSE(m.CanvEinstell_MouseDown(3, 3)) << "the press never ends in a release";
+    EXPECT_EQ(ModContCls::Cfg.Spr, 1);
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+    EXPECT_EQ(reihe, (QStringList{"Gruppe", "Sortieren", "Datei", "Fraesen", "GH", "Masch", "MasDat", "MasEA",
+                                  "MasPos", "MasFrsMot", "Mens", "Nutzen", "Projekt", "Werkz", "TeachIn", "Hilfe"}));
+    EXPECT_EQ(m.ButMenu[0]->Caption(), QStringLiteral("File"));
+    EXPECT_EQ(ModContCls::ContBearb->ButBearbMenu[0]->Caption(), QStringLiteral("Project"));
+    EXPECT_EQ(ModContCls::ContPfadMenu->ButPfadMenu[2]->Caption(), QStringLiteral("Graphics"));
+    EXPECT_EQ(mFenster->ButZurueck->Caption(), QStringLiteral("Back"));
+    EXPECT_EQ(ModEingabe::TxtAbbruch, QStringLiteral("Abort")) << "the texts are filled for the new language";
+
+    // The same language again still re-captions and marks the change.
+    reihe.clear();
+    ModDiverses::CfgGeandert = false;
+    m.CanvEinstell_MouseDown(0, 0);
+    EXPECT_EQ(reihe.size(), 16);
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+    EXPECT_EQ(Eintraege(mPopups.back()),
+              (QStringList{"Deutsch", "English*", "-", "Only keyboard*", "Keypad Renkforce IP68"}));
+
+    WaehleTag(10);
+    m.CanvEinstell_MouseDown(0, 0);
+    EXPECT_EQ(m.ButMenu[0]->Caption(), QStringLiteral("Datei"));
+    EXPECT_EQ(m.ButInfo->Caption(), QStringLiteral("Info"));
+}
+
+TEST_F(Popups, KeypadChoiceRebuildsTheKeyListsAndNoChoiceChangesNothing)
+{
+    Container_Menu& m = MitProjektdatei();
+    int keyInit = 0;
+    Kavel::Seiten::Hooks.TeachIn.KeyInit = [&] { ++keyInit; };
+    WaehleTag(21);
+    m.CanvEinstell_MouseDown(0, 0);
+    EXPECT_EQ(ModContCls::Cfg.Key, 1);
+    EXPECT_EQ(keyInit, 1);
+    WaehleTag(20);
+    m.CanvEinstell_MouseDown(0, 0);
+    EXPECT_EQ(Eintraege(mPopups.back()),
+              (QStringList{"Deutsch*", "English", "-", "Nur Tastatur", "Keypad Renkforce IP68*"}));
+    EXPECT_EQ(ModContCls::Cfg.Key, 0);
+    EXPECT_EQ(keyInit, 2);
+
+    mWahl = nullptr;
+    ModDiverses::CfgGeandert = false;
+    ModContCls::Cfg.Spr = 7; // out of range: no check mark
+    m.CanvEinstell_MouseDown(0, 0);
+    EXPECT_FALSE(ModDiverses::CfgGeandert);
+    EXPECT_EQ(ModContCls::Cfg.Spr, 7);
+    EXPECT_EQ(Eintraege(mPopups.back()).filter(QStringLiteral("*")), QStringList{"Nur Tastatur*"});
+}
+
+// ---- Info: manuals ----
+
+TEST_F(Popups, ManualsAreTheFilesEndingInPdfOrTxt)
+{
+    Container_Menu& m = MitProjektdatei();
+    const QString dok = ModDiverses::AppDokPath;
+    const QString heikel = QStringLiteral("a b;$(touch x)'q\".pdf");
+    for (const QString& n : {QStringLiteral("manual.pdf"), QStringLiteral("Anleitung.TXT"), heikel,
+                             QStringLiteral("brief.odt"), QStringLiteral("seite.html"), QStringLiteral("pdf")})
+        TestHilfe::DateiSchreiben(dok + n, QByteArray("x"));
+    ASSERT_TRUE(QDir().mkpath(dok + QStringLiteral("ordner.pdf")));
+
+    const auto liste = Container_Menu::HandbuecherListe(dok);
+    QStringList anzeige, datei;
+    for (const auto& h : liste) {
+        anzeige << h.Anzeige;
+        datei << h.Datei;
+    }
+    // In the order of the folder listing.
+    QStringList erwartet;
+    for (const QString& n : QDir(dok).entryList(QDir::Files, QDir::Unsorted))
+        if (n.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) || n.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+            erwartet << n;
+    EXPECT_EQ(datei, erwartet);
+    QStringList sortiert = anzeige;
+    sortiert.sort();
+    EXPECT_EQ(sortiert, (QStringList{"Anleitung.TXT", "a b;$(touch x)'q\".PDF", "manual.PDF"}));
+
+    // The chosen manual opens under its stored name, the path one argument.
+    QStringList geoeffnet;
+    Container_Menu::HandbuchOeffnen = [&](const QString& pfad) { geoeffnet << pfad; };
+    WaehleText(QStringLiteral("a b;$(touch x)'q\".PDF"));
+    m.CButInfo_MouseUp(0, 0);
+    EXPECT_EQ(geoeffnet, QStringList{dok + heikel});
+    const auto befehl = Container_Menu::HandbuchBefehl(dok + heikel);
+    EXPECT_EQ(befehl.Programm, QStringLiteral("xdg-open"));
+    EXPECT_EQ(befehl.Argumente, QStringList{dok + heikel});
+
+    WaehleText(QStringLiteral("Anleitung.TXT"));
+    m.CButInfo_MouseUp(0, 0);
+    EXPECT_EQ(geoeffnet.last(), dok + QStringLiteral("Anleitung.TXT"));
+    mWahl = nullptr;
+    m.CButInfo_MouseUp(0, 0);
+    EXPECT_EQ(geoeffnet.size(), 2);
+}
+
+TEST_F(Popups, NoManualsFolderGivesAnEmptyPopup)
+{
+    Container_Menu& m = MitProjektdatei();
+    ASSERT_TRUE(QDir(ModDiverses::AppDokPath).removeRecursively());
+    int geoeffnet = 0;
+    Container_Menu::HandbuchOeffnen = [&](const QString&) { ++geoeffnet; };
+    m.CButInfo_MouseUp(0, 0);
+    ASSERT_EQ(mPopups.size(), 1u);
+    EXPECT_TRUE(mPopups[0].Eintraege.empty());
+    EXPECT_EQ(geoeffnet, 0);
+}
+
+}
