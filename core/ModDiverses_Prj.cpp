@@ -72,7 +72,7 @@ enDateiStatus PrjLesen(QIODevice& stream)
     Dictionary neu;
     const auto* datei = qobject_cast<const QFileDevice*>(&stream);
     const QString name = datei ? datei->fileName() : QString();
-    enDateiStatus st = DictLesen(neu, stream, QStringLiteral("Projekt"));
+    const enDateiStatus st = DictLesen(neu, stream, QStringLiteral("Projekt"));
     QString grund;
     if (st == enDateiStatus::ZuGross)
         grund = TxtDateiZuGross(name);

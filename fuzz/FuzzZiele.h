@@ -20,6 +20,7 @@
 #include "model/ClassMatrix.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "model/ClassTasche.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 #include "model/PrjSeiten.h"
@@ -307,6 +308,12 @@ inline void ProjektPruefen(const ModClass::ClassPrj& p)
 
 }
 
+// Pockets whose raster lies between this and the program's limit are left
+// out by the project target: they run the same code as smaller ones, only
+// longer, and would hold the fuzzer at a few inputs a second. A raster beyond
+// the limit is still handed to the pocket, which refuses it.
+inline constexpr int64_t FuzzMaxTascheZellen = 1'000'000;
+
 // A project file read as the program opens one: the file, then its tool
 // paths, texts and pockets computed, and each path's table of depth passes.
 inline void Projekt(const uint8_t* data, size_t size)
@@ -317,8 +324,13 @@ inline void Projekt(const uint8_t* data, size_t size)
     QBuffer b;
     b.setData(Bytes(data, size));
     if (ModDiverses::PrjLesen(b) == ModDiverses::enDateiStatus::Geladen) {
-        ModDiverses::PrjModell.Berechnen();
-        const auto& p = *ModContCls::CPrj;
+        auto& p = *ModContCls::CPrj;
+        p.BerechneFraesBahnen(true);
+        for (const auto& pf : std::vector(p.ClsPfad)) {
+            const int64_t zellen = ModClass::ClassTasche::RasterZellen(*pf);
+            if (zellen <= FuzzMaxTascheZellen || zellen > ModClass::MaxTascheZellen)
+                pf->BerechneTascheFraesbahn();
+        }
         intern::ProjektPruefen(p);
         for (const auto& pf : p.ClsPfad) {
             pf->AbstechTabBerechnen();

@@ -592,7 +592,8 @@ void ClassPfad::DictErstellen(const QString& p, bool mitVec) const
 void ClassPfad::DictAuslesen(const QString& p)
 {
     const auto& d = ModDiverses::FilePrj;
-    auto lese = [&](const char* key, int32_t def) { return d.intValue(p + QLatin1String(key), def); };
+    ModDiverses::SatzSchluessel k(p);
+    auto lese = [&](const char* key, int32_t def) { return d.intValue(k(key), def); };
     GrpNr = lese("_GNr", 0);
     IstSpezFkt = lese("_SpF", 0);
     SetWkzNr(lese("_WNr", 0));

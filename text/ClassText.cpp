@@ -364,8 +364,7 @@ bool ClassText::FuellungZulaessig()
 {
     // The glyphs' pockets together keep to the raster limit of one pocket:
     // a fine cutter under many large glyphs would otherwise keep the program
-    // busy for minutes.
-    // Contour tools, drills and saws clear no pocket.
+    // busy for minutes. Contour tools, drills and saws clear no pocket.
     const int32_t typ = CWkz ? CWkz->WkzTyp() : 0;
     if (typ == 0 || typ == 4 || typ == 5)
         return true;
