@@ -55,3 +55,14 @@ bench: configure
 
 clean:
 	rm -rf $(BUILD)
+
+# ---- fuzzing: its own build with clang, libFuzzer, ASan and UBSan ----
+# `make fuzz` runs every reader's target for FUZZ_TIME seconds (FUZZ_TARGETS
+# picks some); see fuzz/fuzz.sh and the README.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 60
+FUZZ_TARGETS ?=
+
+.PHONY: fuzz
+fuzz:
+	@./fuzz/fuzz.sh $(FUZZ_BUILD) $(FUZZ_TIME) $(FUZZ_TARGETS)

@@ -2,7 +2,10 @@
 #include "core/ModDiverses.h"
 
 #include <QApplication>
+<<<<<<< HEAD
 #include <QCoreApplication>
+=======
+>>>>>>> f6cfca6
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -61,8 +64,9 @@ BENCHMARK(BM_DictLaden)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    // Some benchmarks build pages: a widget application, off screen unless
-    // a platform is named.
+    // Some benchmarks build pages, and the reader benchmarks count the
+    // messages that opening a file shows: a widget application, off screen
+    // unless a platform is named.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -74,6 +74,29 @@ private:
     std::vector<Slot> mSlots;
 };
 
+// The keys of one record: a fixed prefix and the field's name behind it,
+// built in one buffer, so that reading a record of many fields does not make
+// a new text for every field. The key returned is valid until the next call.
+class SatzSchluessel {
+public:
+    explicit SatzSchluessel(const QString& praefix)
+        : mKey(praefix)
+        , mPraefix(praefix.size())
+    {
+        mKey.reserve(mPraefix + 8);
+    }
+    const QString& operator()(const char* feld)
+    {
+        mKey.truncate(mPraefix);
+        mKey.append(QLatin1String(feld));
+        return mKey;
+    }
+
+private:
+    QString mKey;
+    qsizetype mPraefix;
+};
+
 // Reads the leading decimal integer of a text ("-12abc" gives -12); blanks in
 // front are skipped; no digits give `def`. Values beyond 32 bits saturate.
 int32_t LeseInt(const QString& text, int32_t def = 0);

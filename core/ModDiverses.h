@@ -95,12 +95,20 @@ namespace ModDiverses {
 // can never split a line. Returns false when the file could not be written.
 bool Dict_Speichern(const Dictionary& dict, const QString& path);
 
+// The most a data file may hold. No file the program writes comes near these
+// (a project of a million vertices has a million lines of some 25 bytes); a
+// larger file is refused before it is read into memory.
+inline constexpr qsizetype DateiMaxZeilen = 2'000'000;
+inline constexpr qint64 DateiMaxBytes = qint64(128) << 20;
+inline constexpr qsizetype DateiMaxZeilenLaenge = qsizetype(16) << 20;
+
 // Reads the remaining lines of `stream` (the caller has read the marker line)
 // into the emptied dictionary: the key is the text before the first ":", the
 // value everything after it; a later line of the same key wins; a carriage
 // return before the line feed is dropped. At least one line is read, so a file
 // of only its marker line gives one entry with empty key and value. Returns
-// false when the stream reported a read error.
+// false when the stream reported a read error, or when what is left of it is
+// beyond the limits above (the dictionary is then left empty).
 bool Dict_Laden(Dictionary& dict, QIODevice& stream);
 
 // What became of a data file that a loader asked for.
@@ -108,19 +116,33 @@ enum class enDateiStatus {
     Geladen, // present, marker found, read into the dictionary
     Fehlt,   // nothing at the path
     Fremd,   // present but its first line lacks the marker, or unreadable
+    ZuGross, // beyond the limits of a data file (or of what it describes)
 };
 
-// The loader's road: tests that the file exists, reads its first line, tests
-// it for "_" + kind + ":" (letter case respected) and on success reads the rest
-// into `dict` with Dict_Laden. The dictionary is touched only on success.
+// Reads a data file from a stream (a file, a byte array in memory): reads its
+// first line, tests it for "_" + kind + ":" (letter case respected) and on
+// success reads the rest into `dict` with Dict_Laden. The dictionary is
+// touched only on success. A stream beyond the limits is refused (ZuGross)
+// before its lines are stored.
+enDateiStatus DictLesen(Dictionary& dict, QIODevice& stream, const QString& kind);
+enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QString& kind);
+
+// The loaders' road: tests that the file exists (Fehlt when it does not),
+// opens it (Fremd when it cannot be opened) and hands it to the reader.
+enDateiStatus DateiLesen(const QString& path, const std::function<enDateiStatus(QIODevice&)>& lesen);
+// DateiLesen with DictLesen as the reader.
 enDateiStatus DictDateiLaden(Dictionary& dict, const QString& path, const QString& kind);
 
 // True when `line` carries the marker of the file kind ("_" + kind + ":").
 bool MarkerTest(const QString& line, const QString& kind);
 
-// A file that failed its marker test is about to be replaced by defaults: it is
-// kept as a copy named path + ".bad" beside it, and the user is told.
-void DateiBeiseitelegen(const QString& path);
+// A file that failed its marker test (Fremd) or was too large to be read
+// (ZuGross) is about to be replaced by defaults: it is kept beside it as
+// path + ".bad" (a copy, or the file itself when it is too large to copy
+// cheaply), and the user is told why.
+void DateiBeiseitelegen(const QString& path, enDateiStatus grund = enDateiStatus::Fremd);
+// The message that a data file is beyond the limits and was not read.
+QString TxtDateiZuGross(const QString& path);
 
 // Tells the user (through Msg) about a data file that could not be written or
 // was set aside.
@@ -136,6 +158,9 @@ inline int32_t HauptMinHoehe = 680;
 
 void CfgLaden();
 void CfgDictLaden();
+// The settings from a stream (a file's content): read into FileCfg and, when
+// it is a settings file within the limits, into the settings record.
+enDateiStatus CfgLesen(QIODevice& stream);
 void CfgSpeichern(bool force);
 
 // ---- change flags ----
@@ -297,6 +322,16 @@ void WkzLaden();
 void WkzKorSpeichern();
 void WkzKorLaden();
 void FontLaden(const QString& name);
+// The readers behind the four loaders above, from a stream (a file's content
+// or bytes in memory). Each reads the stream into its file dictionary and the
+// model: the machine into CMas, the tool table and the tool corrections into
+// the tools of ModContCls::ClsWkz, the font through FontAnhaengen. A stream
+// that is not a file of its kind, or beyond the limits, gives the defaults
+// (the font is then not added); nothing is written and nothing set aside.
+enDateiStatus MaschLesen(QIODevice& stream);
+enDateiStatus WkzLesen(QIODevice& stream);
+enDateiStatus WkzKorLesen(QIODevice& stream);
+enDateiStatus FontLesen(const QString& name, QIODevice& stream);
 // Fills a tool-correction dictionary: marker, "Anz", "W1_Kor" .. "Wn_Kor",
 // end key; kor[i] is the correction of tool i (index 0 is not written).
 void WkzKorDictErstellen(Dictionary& d, const std::vector<int32_t>& kor);
@@ -311,6 +346,9 @@ struct PrjModellHooks {
     std::function<bool()> Vorhanden;       // a project object exists
     std::function<void()> DictErstellen;   // open project -> FilePrj
     std::function<void()> NeuAusDict;      // new open project read from FilePrj
+    // Why a project file's dictionary is beyond what the program can hold (an
+    // empty text when it is not): it is then refused before it is read.
+    std::function<QString(const Dictionary&)> Grenzen;
     std::function<void()> Berechnen;       // after a load: current path, group,
                                            // text, fret board or neck, tool paths
     std::function<void()> Anzeigen;        // after a load: used tools, displays,
@@ -324,6 +362,11 @@ inline QString PrjGeladenName;
 bool PrjVorhanden();
 void PrjSpeichern(bool force);
 void PrjLaden();
+// The project reader behind PrjLaden, from a stream: a project file within
+// the limits becomes FilePrj and the new open project (not yet computed). A
+// file beyond them is refused with a message (ZuGross); FilePrj and the open
+// project are then left as they were, as for a file that is no project.
+enDateiStatus PrjLesen(QIODevice& stream);
 // The project file of a selected list row whose ".Kavel" file is missing but
 // whose older ".KV5" file exists is given the ".Kavel" name. Returns the path
 // to read, or an empty text when neither exists.

@@ -240,16 +240,22 @@ void CfgDictLaden()
     DateiDictAuslesen(d);
 }
 
+enDateiStatus CfgLesen(QIODevice& stream)
+{
+    const enDateiStatus st = DictLesen(FileCfg, stream, QStringLiteral("Einstellungen"));
+    if (st == enDateiStatus::Geladen)
+        CfgDictLaden();
+    return st;
+}
+
 void CfgLaden()
 {
     const QString pfad = CfgDateiName();
-    const enDateiStatus st = DictDateiLaden(FileCfg, pfad, QStringLiteral("Einstellungen"));
-    if (st == enDateiStatus::Geladen) {
-        CfgDictLaden();
+    const enDateiStatus st = DateiLesen(pfad, CfgLesen);
+    if (st == enDateiStatus::Geladen)
         return;
-    }
-    if (st == enDateiStatus::Fremd)
-        DateiBeiseitelegen(pfad);
+    if (st != enDateiStatus::Fehlt)
+        DateiBeiseitelegen(pfad, st);
     FileCfg.clear();
     CfgDictLaden();
     CfgSpeichern(true);

@@ -3,6 +3,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -17,6 +18,8 @@ namespace ModDiverses {
 namespace {
 
 constexpr qsizetype BlockGroesse = 1 << 20;
+// The pieces a pipe is read in; a pipe delivers little at a time anyway.
+constexpr qsizetype StromBlock = 64 << 10;
 
 // Appends the UTF-8 form of `text` to `buf`; a line feed or carriage return
 // inside it becomes a blank (their bytes never occur inside a multi-byte
@@ -82,55 +85,87 @@ bool Dict_Speichern(const Dictionary& dict, const QString& path)
     return f.commit();
 }
 
-bool Dict_Laden(Dictionary& dict, QIODevice& stream)
+namespace {
+
+enum class enLesen { Ok, Fehler, ZuGross };
+
+// Appends with room doubled as the text grows: a long line arriving in many
+// pieces is then copied a few times, not once per piece.
+void Anhaengen(QByteArray& ziel, const char* p, qsizetype n)
+{
+    if (ziel.capacity() < ziel.size() + n)
+        ziel.reserve(2 * (ziel.size() + n));
+    ziel.append(p, n);
+}
+
+// Dict_Laden with the reason of a failure told apart.
+enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream)
 {
     dict.clear();
-    QByteArray block(BlockGroesse, Qt::Uninitialized);
-    // A file (not a pipe) is counted first, so the dictionary is sized once.
+    // A file (not a pipe) is measured and counted first: one beyond the limits
+    // is refused before anything is stored, and the dictionary is sized once.
+    // A small file needs no larger block than itself.
+    const qint64 rest0 = stream.isSequential() ? StromBlock - 1 : stream.size() - stream.pos();
+    if (rest0 > DateiMaxBytes)
+        return enLesen::ZuGross;
+    QByteArray block(qsizetype(std::clamp<qint64>(rest0 + 1, 1, BlockGroesse)), Qt::Uninitialized);
     if (!stream.isSequential()) {
         const qint64 start = stream.pos();
         qsizetype zeilen = 1;
-        for (qint64 n; (n = stream.read(block.data(), block.size())) > 0;)
+        for (qint64 n; (n = stream.read(block.data(), block.size())) > 0;) {
             zeilen += std::count(block.constData(), block.constData() + n, '\n');
-        if (!stream.seek(start)) {
-            stream.close();
-            return false;
+            if (zeilen > DateiMaxZeilen)
+                return enLesen::ZuGross;
         }
+        if (!stream.seek(start))
+            return enLesen::Fehler;
         dict.reserve(zeilen);
     }
     QByteArray rest;     // start of a line whose end is still to come
     bool zeileGelesen = false;
-    bool ok = true;
+    qint64 bytes = 0;
+    qsizetype zeilen = 0;
+    // Stores a line; false once a stream has more lines than a file may have.
+    auto ablegen = [&](const char* z, qsizetype n) {
+        ZeileAblegen(dict, z, n);
+        zeileGelesen = true;
+        return ++zeilen <= DateiMaxZeilen;
+    };
     for (;;) {
         const qint64 n = stream.read(block.data(), block.size());
-        if (n < 0) {
-            ok = false;
-            break;
-        }
+        if (n < 0)
+            return enLesen::Fehler;
         if (n == 0)
             break;
+        bytes += n;
+        if (bytes > DateiMaxBytes)
+            return enLesen::ZuGross;
         const char* p = block.constData();
         const char* ende = p + n;
         if (!rest.isEmpty()) {
             const char* lf = static_cast<const char*>(memchr(p, '\n', size_t(ende - p)));
             if (!lf) {
-                rest.append(p, ende - p);
+                Anhaengen(rest, p, ende - p);
+                if (rest.size() > DateiMaxZeilenLaenge)
+                    return enLesen::ZuGross;
                 continue;
             }
-            rest.append(p, lf - p);
-            ZeileAblegen(dict, rest.constData(), rest.size());
-            zeileGelesen = true;
+            Anhaengen(rest, p, lf - p);
+            if (rest.size() > DateiMaxZeilenLaenge || !ablegen(rest.constData(), rest.size()))
+                return enLesen::ZuGross;
             rest.clear();
             p = lf + 1;
         }
         while (p < ende) {
             const char* lf = static_cast<const char*>(memchr(p, '\n', size_t(ende - p)));
             if (!lf) {
-                rest.append(p, ende - p);
+                Anhaengen(rest, p, ende - p);
+                if (rest.size() > DateiMaxZeilenLaenge)
+                    return enLesen::ZuGross;
                 break;
             }
-            ZeileAblegen(dict, p, lf - p);
-            zeileGelesen = true;
+            if (lf - p > DateiMaxZeilenLaenge || !ablegen(p, lf - p))
+                return enLesen::ZuGross;
             p = lf + 1;
         }
     }
@@ -138,8 +173,18 @@ bool Dict_Laden(Dictionary& dict, QIODevice& stream)
     // line even when nothing followed the marker line.
     if (!rest.isEmpty() || !zeileGelesen)
         ZeileAblegen(dict, rest.constData(), rest.size());
+    return enLesen::Ok;
+}
+
+}
+
+bool Dict_Laden(Dictionary& dict, QIODevice& stream)
+{
+    const enLesen r = ZeilenLesen(dict, stream);
     stream.close();
-    return ok;
+    if (r == enLesen::ZuGross)
+        dict.clear();
+    return r == enLesen::Ok;
 }
 
 bool MarkerTest(const QString& line, const QString& kind)
@@ -147,26 +192,70 @@ bool MarkerTest(const QString& line, const QString& kind)
     return line.contains(QStringLiteral("_") + kind + QStringLiteral(":"), Qt::CaseSensitive);
 }
 
-enDateiStatus DictDateiLaden(Dictionary& dict, const QString& path, const QString& kind)
+enDateiStatus DictLesen(Dictionary& dict, QIODevice& stream, const QString& kind)
 {
-    QFileInfo info(path);
-    if (!info.exists())
+    if (!stream.isOpen() && !stream.open(QIODevice::ReadOnly))
+        return enDateiStatus::Fremd;
+    if (!stream.isSequential() && stream.size() - stream.pos() > DateiMaxBytes) {
+        stream.close();
+        return enDateiStatus::ZuGross;
+    }
+    // The marker line is read piece by piece, with the same bound on its
+    // length as any line.
+    QByteArray erste;
+    for (;;) {
+        const QByteArray teil = stream.readLine(4097);
+        Anhaengen(erste, teil.constData(), teil.size());
+        if (teil.isEmpty() || erste.endsWith('\n'))
+            break;
+        if (erste.size() > DateiMaxZeilenLaenge) {
+            stream.close();
+            return enDateiStatus::ZuGross;
+        }
+    }
+    if (erste.endsWith('\n'))
+        erste.chop(1);
+    if (erste.size() > DateiMaxZeilenLaenge) {
+        stream.close();
+        return enDateiStatus::ZuGross;
+    }
+    if (erste.endsWith('\r'))
+        erste.chop(1);
+    if (!MarkerTest(QString::fromUtf8(erste), kind)) {
+        stream.close();
+        return enDateiStatus::Fremd;
+    }
+    Dictionary neu;
+    const enLesen r = ZeilenLesen(neu, stream);
+    stream.close();
+    if (r == enLesen::ZuGross)
+        return enDateiStatus::ZuGross;
+    if (r != enLesen::Ok)
+        return enDateiStatus::Fremd;
+    dict = std::move(neu);
+    return enDateiStatus::Geladen;
+}
+
+enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QString& kind)
+{
+    QBuffer puffer;
+    puffer.setData(inhalt);
+    return DictLesen(dict, puffer, kind);
+}
+
+enDateiStatus DateiLesen(const QString& path, const std::function<enDateiStatus(QIODevice&)>& lesen)
+{
+    if (!QFileInfo::exists(path))
         return enDateiStatus::Fehlt;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return enDateiStatus::Fremd;
-    QByteArray erste = f.readLine();
-    if (erste.endsWith('\n'))
-        erste.chop(1);
-    if (erste.endsWith('\r'))
-        erste.chop(1);
-    if (!MarkerTest(QString::fromUtf8(erste), kind))
-        return enDateiStatus::Fremd;
-    Dictionary neu;
-    if (!Dict_Laden(neu, f))
-        return enDateiStatus::Fremd;
-    dict = std::move(neu);
-    return enDateiStatus::Geladen;
+    return lesen(f);
+}
+
+enDateiStatus DictDateiLaden(Dictionary& dict, const QString& path, const QString& kind)
+{
+    return DateiLesen(path, [&](QIODevice& f) { return DictLesen(dict, f, kind); });
 }
 
 void DateiFehlerMelden(const QString& text)
@@ -174,16 +263,34 @@ void DateiFehlerMelden(const QString& text)
     Msg(text);
 }
 
-void DateiBeiseitelegen(const QString& path)
+QString TxtDateiZuGross(const QString& path)
+{
+    const QString z = QString::number(DateiMaxZeilen);
+    const QString mb = QString::number(DateiMaxBytes >> 20);
+    const QString zl = QString::number(DateiMaxZeilenLaenge >> 20);
+    return ModEingabe::Sprache(QStringLiteral("Die Datei ist zu groß, um gelesen zu werden (mehr als %1 Zeilen "
+                                              "oder %2 MB oder eine Zeile über %3 MB):").arg(z, mb, zl),
+                               QStringLiteral("The file is too large to be read (more than %1 lines or %2 MB "
+                                              "or a line over %3 MB):").arg(z, mb, zl))
+           + KeyStrCR + path;
+}
+
+void DateiBeiseitelegen(const QString& path, enDateiStatus grund)
 {
     if (!QFileInfo::exists(path))
         return;
     const QString bad = path + QStringLiteral(".bad");
     QFile::remove(bad);
-    const bool kopiert = QFile::copy(path, bad);
-    QString text = ModEingabe::Sprache(QStringLiteral("Die Datei ist unbrauchbar und wird durch Vorgaben ersetzt:"),
-                                       QStringLiteral("The file is unusable and is replaced by defaults:"))
-        + KeyStrCR + path;
+    // A file too large to be read is moved aside rather than copied: it is
+    // replaced by defaults right afterwards anyway.
+    const bool zuGross = grund == enDateiStatus::ZuGross;
+    const bool kopiert = zuGross ? QFile::rename(path, bad) : QFile::copy(path, bad);
+    QString text = zuGross ? TxtDateiZuGross(path) + KeyStrCR
+                                 + ModEingabe::Sprache(QStringLiteral("Sie wird durch Vorgaben ersetzt."),
+                                                       QStringLiteral("It is replaced by defaults."))
+                           : ModEingabe::Sprache(QStringLiteral("Die Datei ist unbrauchbar und wird durch Vorgaben ersetzt:"),
+                                                 QStringLiteral("The file is unusable and is replaced by defaults:"))
+                                 + KeyStrCR + path;
     if (kopiert)
         text += KeyStrCR + ModEingabe::Sprache(QStringLiteral("Der alte Inhalt liegt in "),
                                               QStringLiteral("Its old content is kept in ")) + bad;

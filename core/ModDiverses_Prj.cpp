@@ -4,6 +4,7 @@
 #include "core/ModEingabe.h"
 #include "machine/ModMaschine_Link.h"
 
+#include <QFileDevice>
 #include <QFileInfo>
 
 namespace ModDiverses {
@@ -66,6 +67,31 @@ void GeladeneZeileWaehlen()
 
 }
 
+enDateiStatus PrjLesen(QIODevice& stream)
+{
+    Dictionary neu;
+    const auto* datei = qobject_cast<const QFileDevice*>(&stream);
+    const QString name = datei ? datei->fileName() : QString();
+    const enDateiStatus st = DictLesen(neu, stream, QStringLiteral("Projekt"));
+    QString grund;
+    if (st == enDateiStatus::ZuGross)
+        grund = TxtDateiZuGross(name);
+    else if (st == enDateiStatus::Geladen && PrjModell.Grenzen)
+        grund = PrjModell.Grenzen(neu);
+    if (!grund.isEmpty()) {
+        DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Das Projekt wird nicht geöffnet."),
+                                              QStringLiteral("The project is not opened."))
+                          + KeyStrCR + grund);
+        return enDateiStatus::ZuGross;
+    }
+    if (st != enDateiStatus::Geladen)
+        return st;
+    FilePrj = std::move(neu);
+    if (PrjModell.NeuAusDict)
+        PrjModell.NeuAusDict();
+    return st;
+}
+
 void PrjLaden()
 {
     ZurueckBakLoeschen();
@@ -78,10 +104,8 @@ void PrjLaden()
         return;
     }
     PrjLaedt = true;
-    const enDateiStatus st = DictDateiLaden(FilePrj, pfad, QStringLiteral("Projekt"));
+    const enDateiStatus st = DateiLesen(pfad, PrjLesen);
     if (st == enDateiStatus::Geladen) {
-        if (PrjModell.NeuAusDict)
-            PrjModell.NeuAusDict();
         PrjGeladenName = name;
     } else {
         // The open project stays, and so does the name it is saved under.

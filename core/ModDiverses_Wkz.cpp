@@ -62,15 +62,12 @@ void WkzSpeichern(bool force)
     Schreiben(FileWkz, WkzDateiName(mas->Nr), WkzGeandert);
 }
 
-void WkzLaden()
+namespace {
+
+// The tool table from FileWkz (its defaults when it is empty); tool 0 becomes
+// the current tool.
+void WkzAusDict()
 {
-    const auto mas = ModContCls::CMas;
-    if (!mas)
-        return;
-    const QString pfad = WkzDateiName(mas->Nr);
-    const enDateiStatus st = DictDateiLaden(FileWkz, pfad, QStringLiteral("WKZ"));
-    if (st != enDateiStatus::Geladen)
-        FileWkz.clear();
     for (int32_t i = 1; i <= LastWkz(); ++i)
         if (const auto& w = ModContCls::ClsWkz[size_t(i)])
             w->DictAuslesen(FileWkz, -1);
@@ -78,10 +75,39 @@ void WkzLaden()
         w0->SetWkzTyp(0);
         ModContCls::CWkz = w0;
     }
+}
+
+}
+
+enDateiStatus WkzLesen(QIODevice& stream)
+{
+    const enDateiStatus st = DictLesen(FileWkz, stream, QStringLiteral("WKZ"));
+    if (st != enDateiStatus::Geladen)
+        FileWkz.clear();
+    WkzAusDict();
+    return st;
+}
+
+void WkzLaden()
+{
+    const auto mas = ModContCls::CMas;
+    if (!mas)
+        return;
+    const QString pfad = WkzDateiName(mas->Nr);
+    bool gelesen = false;
+    const enDateiStatus st = DateiLesen(pfad, [&](QIODevice& f) {
+        gelesen = true;
+        return WkzLesen(f);
+    });
     if (st == enDateiStatus::Geladen)
         return;
-    if (st == enDateiStatus::Fremd)
-        DateiBeiseitelegen(pfad);
+    // No file, or none that could be opened: the defaults.
+    if (!gelesen) {
+        FileWkz.clear();
+        WkzAusDict();
+    }
+    if (st != enDateiStatus::Fehlt)
+        DateiBeiseitelegen(pfad, st);
     WkzSpeichern(true);
 }
 
@@ -102,16 +128,32 @@ void MaschSpeichern(bool force)
     Schreiben(FileMas, MaschDateiName(mas->Nr), MaschGeandert);
 }
 
+enDateiStatus MaschLesen(QIODevice& stream)
+{
+    const enDateiStatus st = DictLesen(FileMas, stream, QStringLiteral("Maschine"));
+    if (st != enDateiStatus::Geladen)
+        FileMas.clear();
+    if (const auto mas = ModContCls::CMas)
+        mas->DictAuslesen(FileMas);
+    return st;
+}
+
 void MaschLaden(int32_t n)
 {
     const auto mas = std::make_shared<ModClass::ClassMaschine>(n);
     ModContCls::CMas = mas;
     ModContCls::Cfg.LMN = n;
     const QString pfad = MaschDateiName(n);
-    const enDateiStatus st = DictDateiLaden(FileMas, pfad, QStringLiteral("Maschine"));
-    if (st != enDateiStatus::Geladen)
+    bool gelesen = false;
+    const enDateiStatus st = DateiLesen(pfad, [&](QIODevice& f) {
+        gelesen = true;
+        return MaschLesen(f);
+    });
+    // No file, or none that could be opened: the defaults.
+    if (!gelesen) {
         FileMas.clear();
-    mas->DictAuslesen(FileMas);
+        mas->DictAuslesen(FileMas);
+    }
     if (Anzeige.MaschWahlIndex)
         Anzeige.MaschWahlIndex(n);
     if (st == enDateiStatus::Geladen) {
@@ -121,8 +163,8 @@ void MaschLaden(int32_t n)
             ww->DatenAnzeigen();
         return;
     }
-    if (st == enDateiStatus::Fremd)
-        DateiBeiseitelegen(pfad);
+    if (st != enDateiStatus::Fehlt)
+        DateiBeiseitelegen(pfad, st);
     MaschSpeichern(true);
 }
 
@@ -161,25 +203,32 @@ void WkzKorSpeichern()
     Schreiben(FileWkzKor, WkzKorDateiName(mas->Nr), WkzKorGeandert);
 }
 
+enDateiStatus WkzKorLesen(QIODevice& stream)
+{
+    const enDateiStatus st = DictLesen(FileWkzKor, stream, QStringLiteral("WKZKOR"));
+    if (st != enDateiStatus::Geladen)
+        return st;
+    // Only drives that keep their corrections take the stored values; the
+    // plain field is set, so nothing counts as changed.
+    for (int32_t i = 1; i <= LastWkz(); ++i)
+        if (const auto& w = ModContCls::ClsWkz[size_t(i)]) {
+            const bool behalten = w->CMot && w->CMot->KorTyp != 0;
+            w->mKorrektur = behalten ? WkzKorAusDict(FileWkzKor, i) : 0;
+        }
+    return st;
+}
+
 void WkzKorLaden()
 {
     const auto mas = ModContCls::CMas;
     if (!mas)
         return;
     const QString pfad = WkzKorDateiName(mas->Nr);
-    const enDateiStatus st = DictDateiLaden(FileWkzKor, pfad, QStringLiteral("WKZKOR"));
-    if (st == enDateiStatus::Geladen) {
-        // Only drives that keep their corrections take the stored values;
-        // the plain field is set, so nothing counts as changed.
-        for (int32_t i = 1; i <= LastWkz(); ++i)
-            if (const auto& w = ModContCls::ClsWkz[size_t(i)]) {
-                const bool behalten = w->CMot && w->CMot->KorTyp != 0;
-                w->mKorrektur = behalten ? WkzKorAusDict(FileWkzKor, i) : 0;
-            }
+    const enDateiStatus st = DateiLesen(pfad, WkzKorLesen);
+    if (st == enDateiStatus::Geladen)
         return;
-    }
-    if (st == enDateiStatus::Fremd)
-        DateiBeiseitelegen(pfad);
+    if (st != enDateiStatus::Fehlt)
+        DateiBeiseitelegen(pfad, st);
     for (int32_t i = 1; i <= LastWkz(); ++i)
         if (const auto& w = ModContCls::ClsWkz[size_t(i)])
             w->SetKorrektur(0);
@@ -189,14 +238,22 @@ void WkzKorLaden()
 
 // ---- stroke fonts ----
 
-void FontLaden(const QString& name)
+enDateiStatus FontLesen(const QString& name, QIODevice& stream)
 {
     Dictionary d;
-    if (DictDateiLaden(d, AppFontPath + name + QStringLiteral(".kvf"), QStringLiteral("Font"))
-        != enDateiStatus::Geladen)
-        return;
-    if (FontAnhaengen)
+    const enDateiStatus st = DictLesen(d, stream, QStringLiteral("Font"));
+    if (st == enDateiStatus::Geladen && FontAnhaengen)
         FontAnhaengen(name, d);
+    return st;
+}
+
+void FontLaden(const QString& name)
+{
+    const QString pfad = AppFontPath + name + QStringLiteral(".kvf");
+    // A font that is not there or no font file is left out quietly; one too
+    // large to be read is a damaged file the user should hear of.
+    if (DateiLesen(pfad, [&](QIODevice& f) { return FontLesen(name, f); }) == enDateiStatus::ZuGross)
+        DateiFehlerMelden(TxtDateiZuGross(pfad));
 }
 
 }

@@ -68,6 +68,15 @@ public:
 
     // The line being assembled by the receiver, shared by the whole program.
     static QString& EmpfZeile();
+    // Handles one whole line of the board (without its line end) as the
+    // receiver does with each line it has assembled; an empty line is
+    // ignored, as the receiver ignores it. Replies recorded or made up can
+    // be handed in here without a serial line.
+    void ZeileEmpfangen(const QString& zeile)
+    {
+        if (!zeile.isEmpty())
+            ZeileBehandeln(zeile);
+    }
     // True for a line that is one of the board's replies or reports (by its
     // first character); anything else is noise on the line.
     static bool Lebenszeichen(const QString& zeile);

@@ -57,7 +57,7 @@ void ClassMaschine::SetName(const QString& name)
 void ClassMaschine::AchsDatenTesten()
 {
     for (int i = 0; i < 3; ++i) {
-        VerfahrWegMax[i] = Klemmen(VerfahrWegMax[i], 0, 2000000);
+        VerfahrWegMax[i] = Klemmen(VerfahrWegMax[i], 0, MaxVerfahrWeg);
         Steigung[i] = Klemmen(Steigung[i], 1000, 20000);
         StepsUmdr[i] = Klemmen(StepsUmdr[i], 100, 50000);
         Beschleunig[i] = Klemmen(Beschleunig[i], 10, 2000);
@@ -279,22 +279,28 @@ void ClassMaschine::DictAuslesen(const ModDiverses::Dictionary& d)
             ComName.clear();
     }
 
+    // The axis values are held within the limits of the axis checks as they
+    // enter, so nothing is ever computed from a travel or a step beyond them.
     for (int i = 0; i < 3; ++i) {
         const QString p = QString::fromLatin1(AchsName[i]) + u'_';
-        VerfahrWegMax[i] = d.intValue(p + "VfW", 100000);
+        VerfahrWegMax[i] = Klemmen(d.intValue(p + "VfW", 100000), 0, MaxVerfahrWeg);
         DrehRichtung[i] = LeseIntBereich(d, p + "DRi", 0, 0, 1);
-        Steigung[i] = d.intValue(p + "Stg", 1000);
-        StepsUmdr[i] = d.intValue(p + "StU", 200);
+        Steigung[i] = Klemmen(d.intValue(p + "Stg", 1000), 1000, 20000);
+        StepsUmdr[i] = Klemmen(d.intValue(p + "StU", 200), 100, 50000);
         VorschStart[i] = d.intValue(p + "VoS", 1000);
         VorschEil[i] = d.intValue(p + "VoE", 20000);
         VorschRef[i] = d.intValue(p + "VoR", 1000);
-        Beschleunig[i] = d.intValue(p + "Bsg", 100);
+        Beschleunig[i] = Klemmen(d.intValue(p + "Bsg", 100), 10, 2000);
         PhasenStrom[i] = d.intValue(p + "PhS", 4);
     }
 
     CMotFrs->DictAuslesen(d);
     CMotSaege->DictAuslesen(d);
     CMotLaser->DictAuslesen(d);
+    // The laser spot is the raster step of a laser's pockets: it stays within
+    // what the drives page accepts.
+    for (auto& lp : CMotLaser->LaserPoint)
+        lp = Klemmen(lp, MinLaserPoint, MaxLaserPoint);
 
     if (auto w = ModContCls::CWW)
         w->DictAuslesen(d);

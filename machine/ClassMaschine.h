@@ -14,6 +14,14 @@
 
 namespace ModClass {
 
+// The longest travel an axis may have, micrometres. Depths, pass steps and
+// other lengths read from files are held within it: no machine can move
+// further.
+inline constexpr int32_t MaxVerfahrWeg = 2'000'000;
+// The laser spot sizes the drives page accepts, micrometres.
+inline constexpr int32_t MinLaserPoint = 10;
+inline constexpr int32_t MaxLaserPoint = 500;
+
 using AchsArray = std::array<int32_t, 3>; // index 0 X, 1 Y, 2 Z
 using XYArray = std::array<int32_t, 2>;   // index 0 X, 1 Y
 

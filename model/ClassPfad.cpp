@@ -3,6 +3,7 @@
 #include "app/ModContCls.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "machine/ClassMaschine.h"
 #include "model/ClassBogen.h"
 #include "model/ClassFrsCode.h"
 #include "model/ClassKontKreis.h"
@@ -591,20 +592,27 @@ void ClassPfad::DictErstellen(const QString& p, bool mitVec) const
 void ClassPfad::DictAuslesen(const QString& p)
 {
     const auto& d = ModDiverses::FilePrj;
-    auto lese = [&](const char* key, int32_t def) { return d.intValue(p + QLatin1String(key), def); };
+    ModDiverses::SatzSchluessel k(p);
+    auto lese = [&](const char* key, int32_t def) { return d.intValue(k(key), def); };
     GrpNr = lese("_GNr", 0);
     IstSpezFkt = lese("_SpF", 0);
     SetWkzNr(lese("_WNr", 0));
     PfadTyp = lese("_Typ", 0);
-    mWkzTiefe = lese("_WTi", -1);
-    mWkzAbstechen = lese("_WAb", -1);
-    mWkzSchlichtXY = lese("_WSX", -1);
-    mWkzSchlichtZ = lese("_WSZ", -1);
-    mWkzEckeAbrunden = lese("_WEA", -1);
+    // The path's own depths and allowances are held within the machine's
+    // travel as they enter (-1: the tool's preset; the writer stores no other
+    // negative value).
+    auto laenge = [&](const char* key, int32_t min) {
+        return std::clamp(lese(key, min), min, MaxVerfahrWeg);
+    };
+    mWkzTiefe = laenge("_WTi", -1);
+    mWkzAbstechen = laenge("_WAb", -1);
+    mWkzSchlichtXY = laenge("_WSX", -1);
+    mWkzSchlichtZ = laenge("_WSZ", -1);
+    mWkzEckeAbrunden = laenge("_WEA", -1);
     mWkzEckeInnen = lese("_WEI", -1);
     mWkzBuendig = lese("_WBu", -1);
     mWkzGanzSchlichtXY = lese("_WGS", -1);
-    WkzEilTiefe = lese("_WET", 0);
+    WkzEilTiefe = laenge("_WET", 0);
     WkzFrsPos = lese("_WFP", 0);
     WkzVorschubProz = lese("_WVP", 100);
     Tasche = lese("_Tas", 0);

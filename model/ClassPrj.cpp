@@ -324,6 +324,7 @@ void PrjModellAnbinden()
         ModContCls::CPrj = p;
         p->DictAuslesen();
     };
+    h.Grenzen = [](const ModDiverses::Dictionary& d) { return ClassPrj::GrenzenText(ClassPrj::DateiUmfang(d)); };
     h.Berechnen = [] {
         auto p = ModContCls::CPrj;
         if (!p)

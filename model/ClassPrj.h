@@ -25,6 +25,15 @@ class ClassText;
 
 namespace ModClass {
 
+// The most a project holds. No real job comes near these; a project file
+// beyond them is refused before it is read, since a damaged or hostile file
+// could otherwise keep the program busy for minutes or exhaust the memory.
+inline constexpr int32_t PrjMaxGruppen = 1000;
+inline constexpr int32_t PrjMaxPfade = 50000;
+inline constexpr int32_t PrjMaxTexte = 10000;
+// All characters of all texts together (each becomes a glyph of strokes).
+inline constexpr int64_t PrjMaxTextZeichen = 50000;
+
 class ClassGruppe;
 class ClassNutzen;
 class ClassPfad;
@@ -139,8 +148,23 @@ public:
     void DictAuslesen();
     // Merges the project in FilePrj as a new group named `name`: 0 done,
     // -1 the other project has a special piece, -2 a tool does not fit a tool
-    // that this project uses.
+    // that this project uses, -3 together the two projects would hold more
+    // than a project may (the user has been told; nothing was merged).
     int32_t DictGrpAuslesen(const QString& name);
+    // What a project holds, as counted against the limits above.
+    struct Umfang {
+        int64_t Gruppen = 0;
+        int64_t Pfade = 0;
+        int64_t Texte = 0;
+        int64_t Zeichen = 0;
+    };
+    // What the reader would take of the project file in `d`: the counts as
+    // bounded by the lines the file has, the characters of the texts.
+    static Umfang DateiUmfang(const ModDiverses::Dictionary& d);
+    Umfang Groesse() const;
+    // Why a project of this size is beyond the limits above, or an empty text
+    // when it is within them.
+    static QString GrenzenText(const Umfang& u);
 
     // ---- tools ----
     void WkzVerwendet();

@@ -43,13 +43,19 @@ void HilfLinLesen(const QString& text, std::array<int32_t, 5>& zeile)
         zeile[size_t(i)] = i < teile.size() ? ModDiverses::LeseInt(teile[i], -1) : -1;
 }
 
-// The highest count that a file of this many entries can hold records for:
+// The highest index that a file of this many entries can hold records for:
 // every record has at least one line, so a larger count is a broken file and
 // reads no more records than there are lines.
-int32_t AnzahlBegrenzt(int32_t last)
+int32_t AngesagterIndex(const ModDiverses::Dictionary& d, const QString& key)
 {
-    const qsizetype grenze = ModDiverses::FilePrj.size();
-    return int32_t(std::min<qsizetype>(last, grenze));
+    return int32_t(std::min<qsizetype>(d.intValue(key, -1), d.size()));
+}
+
+// The index up to which records are read: as announced and held by the file,
+// and never beyond the project's limit of `max` records.
+int32_t AnzahlBegrenzt(const ModDiverses::Dictionary& d, const QString& key, int32_t max)
+{
+    return std::min(AngesagterIndex(d, key), max - 1);
 }
 
 // The tool record of tool i, in its current or its older start key.
@@ -224,7 +230,7 @@ void ClassPrj::DictAuslesen()
     else
         NutzSektion = SektionLesen(QStringLiteral("Nutz_Anf"), QStringLiteral("Nutz_End"), true);
 
-    const int32_t gAnz = AnzahlBegrenzt(zahl("G_Anz", -1));
+    const int32_t gAnz = AnzahlBegrenzt(d, QStringLiteral("G_Anz"), PrjMaxGruppen);
     if (gAnz >= 0) {
         ClsGrp.clear();
         CGrpMens.reset();
@@ -237,7 +243,7 @@ void ClassPrj::DictAuslesen()
 
     ModText::TexteDictAuslesen(ClsText, GroesseX(), GroesseY());
 
-    const int32_t pAnz = AnzahlBegrenzt(zahl("P_Anz", -1));
+    const int32_t pAnz = AnzahlBegrenzt(d, QStringLiteral("P_Anz"), PrjMaxPfade);
     ClsPfad.clear();
     for (int32_t n = 0; n <= pAnz; ++n) {
         auto p = AddPfad();
@@ -333,6 +339,55 @@ void ClassPrj::WkzPass()
     }
 }
 
+// ---- limits ----
+
+ClassPrj::Umfang ClassPrj::DateiUmfang(const ModDiverses::Dictionary& d)
+{
+    Umfang u;
+    u.Gruppen = std::max(AngesagterIndex(d, QStringLiteral("G_Anz")), 0) + 1;
+    u.Pfade = AngesagterIndex(d, QStringLiteral("P_Anz")) + 1;
+    const int32_t texte = AngesagterIndex(d, QStringLiteral("T_Anz"));
+    u.Texte = texte + 1;
+    // The characters are counted only for a number of texts that is allowed.
+    for (int32_t n = 0; n <= std::min(texte, PrjMaxTexte - 1); ++n)
+        u.Zeichen += ModText::TextZeichenLesen(d, n);
+    return u;
+}
+
+ClassPrj::Umfang ClassPrj::Groesse() const
+{
+    Umfang u;
+    u.Gruppen = int64_t(ClsGrp.size());
+    u.Pfade = int64_t(ClsPfad.size());
+    u.Texte = int64_t(ClsText.size());
+    for (const auto& t : ClsText)
+        u.Zeichen += t->Txt.size();
+    return u;
+}
+
+QString ClassPrj::GrenzenText(const Umfang& u)
+{
+    struct Grenze {
+        int64_t wert, max;
+        const char* de;
+        const char* en;
+    };
+    const Grenze g[] = {
+        {u.Gruppen, PrjMaxGruppen, "Gruppen", "groups"},
+        {u.Pfade, PrjMaxPfade, "Pfade", "paths"},
+        {u.Texte, PrjMaxTexte, "Texte", "texts"},
+        {u.Zeichen, PrjMaxTextZeichen, "Zeichen in Texten", "characters in texts"},
+    };
+    for (const auto& x : g)
+        if (x.wert > x.max)
+            return ModEingabe::Sprache(
+                QStringLiteral("Das Projekt ist zu groß: %1 %2, höchstens %3 sind möglich.")
+                    .arg(x.wert).arg(QString::fromUtf8(x.de)).arg(x.max),
+                QStringLiteral("The project is too large: %1 %2, at most %3 are possible.")
+                    .arg(x.wert).arg(QString::fromUtf8(x.en)).arg(x.max));
+    return QString();
+}
+
 // ---- merge as a group ----
 
 int32_t ClassPrj::DictGrpAuslesen(const QString& name)
@@ -340,6 +395,18 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
     const auto& d = ModDiverses::FilePrj;
     if (d.intValue(QStringLiteral("SpF"), 0) >= 1)
         return -1;
+    // The other project arrives as one group (and the text groups of its
+    // tools); its paths, texts and characters add to this project's.
+    Umfang u = DateiUmfang(d);
+    const Umfang hier = Groesse();
+    u.Gruppen = hier.Gruppen + 1;
+    u.Pfade += hier.Pfade;
+    u.Texte += hier.Texte;
+    u.Zeichen += hier.Zeichen;
+    if (const QString grund = GrenzenText(u); !grund.isEmpty()) {
+        ModDiverses::Msg(grund, QString(), ModDiverses::MsgOK);
+        return -3;
+    }
 
     const int32_t last = ModDiverses::LastWkz();
     std::vector<std::shared_ptr<ClassWkz>> liste(size_t(last) + 1);
@@ -369,7 +436,7 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
         ModDiverses::WkzGeandert = true;
     }
 
-    const int32_t pAnz = AnzahlBegrenzt(d.intValue(QStringLiteral("P_Anz"), -1));
+    const int32_t pAnz = AnzahlBegrenzt(d, QStringLiteral("P_Anz"), PrjMaxPfade);
     const int32_t neueGrp = LastGrp() + 1;
     bool angehaengt = false;
     for (int32_t n = 0; n <= pAnz; ++n) {

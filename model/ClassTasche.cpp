@@ -10,6 +10,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 namespace ModClass {
@@ -20,6 +21,44 @@ using ModMathe::Wrap32;
 int32_t ClassTasche::SchnittLinieX(const ClassLinie& linie, int32_t y) const
 {
     return SchnittX(linie.A, linie.E, y);
+}
+
+namespace {
+
+// The pocket's raster over a milled area: the area's box rounded to the
+// nearest step and grown by seven steps on every side (room for the join
+// tests at every run end).
+struct Raster {
+    int32_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    int64_t cols = 0, rows = 0;
+};
+
+Raster RasterUeber(const ClassMinMax& box, int32_t rasterX, int32_t rasterY)
+{
+    Raster r;
+    const double rx = rasterX;
+    const double ry = rasterY;
+    r.x0 = TruncInt(std::round(box.Links / rx) * rx - 7.0 * rx);
+    r.x1 = TruncInt(std::round(box.Rechts / rx) * rx + 7.0 * rx);
+    r.y0 = TruncInt(std::round(box.Unten / ry) * ry - 7.0 * ry);
+    r.y1 = TruncInt(std::round(box.Oben / ry) * ry + 7.0 * ry);
+    r.cols = (int64_t(r.x1) - r.x0) / rasterX + 1;
+    r.rows = (int64_t(r.y1) - r.y0) / rasterY + 1;
+    return r;
+}
+
+}
+
+int64_t ClassTasche::RasterZellen(const ClassPfad& pfad)
+{
+    int32_t rx = 0, ry = 0;
+    RasterSchritt(pfad, rx, ry);
+    const ClassMinMax& box = *pfad.CDimFrsBahn;
+    if (rx < 1 || ry < 1 || box.Links > box.Rechts || box.Unten > box.Oben)
+        return 0;
+    const Raster r = RasterUeber(box, rx, ry);
+    // Each factor held just beyond the limit: the product cannot overflow.
+    return std::clamp<int64_t>(r.cols, 0, MaxTascheZellen + 1) * std::clamp<int64_t>(r.rows, 0, MaxTascheZellen + 1);
 }
 
 void ClassTasche::Berechnen()
@@ -61,16 +100,11 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
         return;
     }
 
-    // The milled area's box rounded to the nearest step and grown by seven
-    // steps on every side: room for the join tests at every run end.
-    const double rx = RasterX;
-    const double ry = RasterY;
-    const int32_t x0 = TruncInt(std::round(box.Links / rx) * rx - 7.0 * rx);
-    const int32_t x1 = TruncInt(std::round(box.Rechts / rx) * rx + 7.0 * rx);
-    const int32_t y0 = TruncInt(std::round(box.Unten / ry) * ry - 7.0 * ry);
-    const int32_t y1 = TruncInt(std::round(box.Oben / ry) * ry + 7.0 * ry);
-    const int64_t cols = (int64_t(x1) - x0) / RasterX + 1;
-    const int64_t rows = (int64_t(y1) - y0) / RasterY + 1;
+    const Raster raster = RasterUeber(box, RasterX, RasterY);
+    const int32_t x0 = raster.x0;
+    const int32_t y0 = raster.y0;
+    const int64_t cols = raster.cols;
+    const int64_t rows = raster.rows;
     if (!RasterZulaessig(cols, rows, true)) {
         leer();
         return;

@@ -37,6 +37,11 @@ public:
     BahnListe CFrsBahn;         // the sub-paths in milling order
     std::vector<std::shared_ptr<ClassTaschePos>> CPos;
 
+    // The number of raster cells the pocket of `pfad` takes (its milled area
+    // grown by seven steps on every side), 0 when it has no raster. Needs
+    // the path's tool path computed.
+    static int64_t RasterZellen(const ClassPfad& pfad);
+
     // The whole pocket of CPT; its islands are sought among the paths of the
     // path's engraving text, or else among all paths of the project.
     virtual void Berechnen();

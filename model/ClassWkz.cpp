@@ -174,37 +174,42 @@ void ClassWkz::DictErstellen(ModDiverses::Dictionary& d) const
 void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr)
 {
     using ModMaschine::LeseIntBereich;
-    const QString p = QStringLiteral("W") + QString::number(satzNr < 0 ? WkzNr : satzNr) + u'_';
+    ModDiverses::SatzSchluessel k(QStringLiteral("W") + QString::number(satzNr < 0 ? WkzNr : satzNr) + u'_');
     // Values that index the pages' text lists and tables are checked: a value
     // outside its list takes the default.
-    SetWkzTyp(LeseIntBereich(d, p + "Typ", 0, 0, 6));
-    Radius = d.intValue(p + "Rad", 0);
-    SpitzenWinkel = d.intValue(p + "SWi", 0);
-    Farbe = LeseIntBereich(d, p + "Frb", 0, 0, 25);
-    VorschXY = d.intValue(p + "VXY", 0);
-    VorschZProz = d.intValue(p + "VZP", 100);
-    DrehzUpm = d.intValue(p + "Drz", 0);
-    Kuehlmittel = LeseIntBereich(d, p + "Sch", 0, 0, 1);
-    VorgTiefe = d.intValue(p + "VTi", 0);
-    VorgAbstechen = d.intValue(p + "VAb", 0);
-    VorgEilTiefe = d.intValue(p + "VET", 0);
-    VorgSchlichtXY = d.intValue(p + "VSX", 0);
-    VorgSchlichtZ = d.intValue(p + "VSZ", 0);
-    VorgEckeAbrunden = d.intValue(p + "VEA", 0);
-    VorgEckeInnen = d.intValue(p + "VEI", 0);
-    VorgBuendig = d.intValue(p + "VBu", 0);
-    VorgGanzSchlichtXY = LeseIntBereich(d, p + "VGS", 0, 0, 1);
-    Eintauchen = LeseIntBereich(d, p + "ETa", 0, 0, 3);
-    Ausspitzen = d.intValue(p + "ASp", 0);
-    AnzSchneiden = d.intValue(p + "AzS", 1);
+    SetWkzTyp(LeseIntBereich(d, k("Typ"), 0, 0, 6));
+    // The radius and the depths are lengths that nothing on a machine can
+    // exceed: they are held within its travel before anything is computed
+    // from them (a depth of two kilometres would ask for a table of a billion
+    // passes). Pockets bound their rasters themselves.
+    auto laenge = [&](const char* key) { return std::clamp(d.intValue(k(key), 0), 0, MaxVerfahrWeg); };
+    Radius = laenge("Rad");
+    SpitzenWinkel = d.intValue(k("SWi"), 0);
+    Farbe = LeseIntBereich(d, k("Frb"), 0, 0, 25);
+    VorschXY = d.intValue(k("VXY"), 0);
+    VorschZProz = d.intValue(k("VZP"), 100);
+    DrehzUpm = d.intValue(k("Drz"), 0);
+    Kuehlmittel = LeseIntBereich(d, k("Sch"), 0, 0, 1);
+    VorgTiefe = laenge("VTi");
+    VorgAbstechen = laenge("VAb");
+    VorgEilTiefe = laenge("VET");
+    VorgSchlichtXY = laenge("VSX");
+    VorgSchlichtZ = laenge("VSZ");
+    VorgEckeAbrunden = laenge("VEA");
+    VorgEckeInnen = d.intValue(k("VEI"), 0);
+    VorgBuendig = d.intValue(k("VBu"), 0);
+    VorgGanzSchlichtXY = LeseIntBereich(d, k("VGS"), 0, 0, 1);
+    Eintauchen = LeseIntBereich(d, k("ETa"), 0, 0, 3);
+    Ausspitzen = d.intValue(k("ASp"), 0);
+    AnzSchneiden = d.intValue(k("AzS"), 1);
     if (satzNr == -1)
-        Verriegelt = d.intValue(p + "Fix", 0) != 0;
+        Verriegelt = d.intValue(k("Fix"), 0) != 0;
 
     // Post-processing: older records carry kind ("VNB") and direction ("VNR").
-    int32_t nb = d.intValue(p + "VNA", -1);
+    int32_t nb = d.intValue(k("VNA"), -1);
     if (nb == -1) {
-        nb = d.intValue(p + "VNB", 0);
-        if (d.intValue(p + "VNR", 0) > 0)
+        nb = d.intValue(k("VNB"), 0);
+        if (d.intValue(k("VNR"), 0) > 0)
             nb += 2;
     }
     VorgNachBearb = (nb < 0 || nb > 4) ? 0 : nb;

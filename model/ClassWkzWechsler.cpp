@@ -8,6 +8,7 @@
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ModClass {
@@ -75,7 +76,9 @@ void ClassWwWkz::DictAuslesen(const ModDiverses::Dictionary& d, const QString& s
     // Type and tool number index the tool table and its type names.
     WkzTyp = ModMaschine::LeseIntBereich(d, QStringLiteral("WW_WTy") + suffix, 0, 0, 6);
     WkzNr = ModMaschine::LeseIntBereich(d, QStringLiteral("WW_WNr") + suffix, 0, 0, 50);
-    Radius = d.intValue(QStringLiteral("WW_WRd") + suffix, 0);
+    // The snapshot is compared with the table's tool, whose radius the
+    // reader holds within the machine's travel.
+    Radius = std::clamp(d.intValue(QStringLiteral("WW_WRd") + suffix, 0), 0, MaxVerfahrWeg);
     if (WkzTyp == 2)
         SpitzenWinkel = d.intValue(QStringLiteral("WW_WWi") + suffix, 0);
 }

@@ -1,6 +1,7 @@
 #include "text/ClassFont.h"
 
 #include "app/ModContCls.h"
+#include "core/ModEingabe.h"
 
 namespace ModText {
 
@@ -27,7 +28,7 @@ int32_t LeseMetrik(const ModDiverses::Dictionary& dict, const QString& key, int3
 
 } // namespace
 
-void ClassFont::FontDictLaden(const ModDiverses::Dictionary& dict)
+bool ClassFont::FontDictLaden(const ModDiverses::Dictionary& dict)
 {
     // The file's values are read leniently: a value that is not a number
     // takes the key's default, a point without x and y is left out.
@@ -48,6 +49,7 @@ void ClassFont::FontDictLaden(const ModDiverses::Dictionary& dict)
         ClsChar[size_t(c)] = glyph;
         const QString wert = dict.value(key);
         glyph->Breite = ModDiverses::LeseInt(wert.section(QLatin1Char(','), 0, 0), 0);
+        int32_t punkte = 0;
 
         for (int k = 0; k <= 10; ++k) {
             const QString strich = dict.value(key + QLatin1Char('_') + QString::number(k));
@@ -61,6 +63,8 @@ void ClassFont::FontDictLaden(const ModDiverses::Dictionary& dict)
                 ModDiverses::PosStruct p;
                 if (feld.size() < 2 || !LeseZahl(feld[0], p.x) || !LeseZahl(feld[1], p.y))
                     continue;
+                if (++punkte > FontMaxGlyphPunkte)
+                    return false;
                 seg->Pos.push_back(p);
             }
             // A stroke without any point would give the layout nothing to
@@ -69,6 +73,7 @@ void ClassFont::FontDictLaden(const ModDiverses::Dictionary& dict)
                 glyph->ClsSeg.push_back(seg);
         }
     }
+    return true;
 }
 
 bool ClassFont::CharVorhanden(const QString& zeichen) const
@@ -86,7 +91,15 @@ void FontAnhaengen(const QString& name, const ModDiverses::Dictionary& dict)
 {
     auto font = std::make_shared<ClassFont>();
     font->FontName = name;
-    font->FontDictLaden(dict);
+    if (!font->FontDictLaden(dict)) {
+        const QString n = QString::number(FontMaxGlyphPunkte);
+        ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Die Schrift \"%1\" wird nicht geladen: ein Zeichen hat "
+                                                            "mehr als %2 Punkte.").arg(name, n),
+                                             QStringLiteral("The font \"%1\" is not loaded: a character has more "
+                                                            "than %2 points.").arg(name, n)),
+                         QString(), ModDiverses::MsgOK);
+        return;
+    }
     ModContCls::ClsFont.push_back(font);
 }
 

@@ -29,6 +29,11 @@ public:
     int32_t Breite = 0;
 };
 
+// The most points a glyph may have, all its strokes together. The richest
+// glyph of the shipped fonts has about a hundred; every character of a text
+// becomes its glyph's points, so a font beyond this is refused.
+inline constexpr int32_t FontMaxGlyphPunkte = 300;
+
 // One loaded stroke font.
 class ClassFont {
 public:
@@ -42,14 +47,17 @@ public:
     int32_t Outline = 0;        // 1: glyphs are closed contours, the outer one last
     int32_t StdHoehe = 1000;    // nominal height: a text's height is mapped onto it; always > 0
 
-    // Fills the font from the lines of its file after the marker line.
-    virtual void FontDictLaden(const ModDiverses::Dictionary& dict);
+    // Fills the font from the lines of its file after the marker line. False
+    // when a glyph has more than FontMaxGlyphPunkte points: the font is then
+    // not to be used.
+    virtual bool FontDictLaden(const ModDiverses::Dictionary& dict);
     // True when the font has a glyph for the first character of `zeichen`.
     virtual bool CharVorhanden(const QString& zeichen) const;
 };
 
 // Builds the font `name` from the dictionary of its file's lines after the
-// marker and appends it to ModContCls::ClsFont. The font-file loader
+// marker and appends it to ModContCls::ClsFont; a font refused by
+// FontDictLaden is not appended, and the user is told. The font-file loader
 // (ModDiverses::FontLaden) calls it through its hook ModDiverses::FontAnhaengen,
 // which start-up sets to this function before the fonts are loaded.
 void FontAnhaengen(const QString& name, const ModDiverses::Dictionary& dict);

@@ -3,15 +3,19 @@
 #include "app/ModContCls.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "machine/ClassMaschine.h"
 #include "model/ClassGruppe.h"
+#include "model/ClassMatrix.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "model/ClassTasche.h"
 #include "model/ClassVector.h"
 #include "model/ClassWkz.h"
 #include "text/ClassFont.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -351,9 +355,42 @@ void ClassText::BerechneFrsBahn()
             pfad.reset();
         }
     }
-    if (Gefuellt == 1)
+    if (Gefuellt == 1 && FuellungZulaessig())
         for (const auto& s : ClsPfad)
             s->BerechneTascheFraesbahn();
+}
+
+bool ClassText::FuellungZulaessig()
+{
+    // The glyphs' pockets together keep to the raster limit of one pocket:
+    // a fine cutter under many large glyphs would otherwise keep the program
+    // busy for minutes. Contour tools, drills and saws clear no pocket.
+    const int32_t typ = CWkz ? CWkz->WkzTyp() : 0;
+    if (typ == 0 || typ == 4 || typ == 5)
+        return true;
+    int64_t zellen = 0;
+    for (const auto& s : ClsPfad)
+        if (s->Tasche >= 1 && (zellen += ModClass::ClassTasche::RasterZellen(*s)) > ModClass::MaxTascheZellen)
+            break;
+    if (zellen <= ModClass::MaxTascheZellen)
+        return true;
+    // Nothing of the fill is computed or milled; the strokes stay.
+    for (const auto& s : ClsPfad) {
+        s->Tasche = 0;
+        s->BerechneTascheFraesbahn();
+    }
+    const QString t = Txt.left(20);
+    ModDiverses::Msg(ModEingabe::Sprache(
+                         QStringLiteral("Die Füllung des Textes \"%1\" ist für ihr Raster zu groß (mehr als %2 "
+                                        "Rasterpunkte).\nSie wird nicht berechnet.")
+                             .arg(t)
+                             .arg(ModClass::MaxTascheZellen),
+                         QStringLiteral("The fill of the text \"%1\" is too large for its raster (more than %2 "
+                                        "raster points).\nIt is not computed.")
+                             .arg(t)
+                             .arg(ModClass::MaxTascheZellen)),
+                     QString(), ModDiverses::MsgOK);
+    return false;
 }
 
 // ---- editing ----
@@ -508,20 +545,37 @@ void ClassText::DictAuslesen(int32_t n)
     DictAuslesen(n, prj ? prj->GroesseX() : 0, prj ? prj->GroesseY() : 0);
 }
 
+namespace {
+
+QString Schluessel(int32_t n)
+{
+    return QStringLiteral("T") + QString::number(n) + QLatin1Char('_');
+}
+
+}
+
+QString ClassText::TxtLesen(const ModDiverses::Dictionary& d, int32_t n)
+{
+    const QString t = d.value(Schluessel(n) + QStringLiteral("Txt"), QStringLiteral("TEXT"));
+    return t.size() > ModClass::PrjMaxTextZeichen ? t.left(qsizetype(ModClass::PrjMaxTextZeichen)) : t;
+}
+
 void ClassText::DictAuslesen(int32_t n, int32_t prjGroesseX, int32_t prjGroesseY)
 {
     const auto& d = ModDiverses::FilePrj;
-    const QString k = QStringLiteral("T") + QString::number(n) + QLatin1Char('_');
-    Txt = d.value(k + QStringLiteral("Txt"), QStringLiteral("TEXT"));
+    const QString k = Schluessel(n);
+    Txt = TxtLesen(d, n);
     SetFontName(d.value(k + QStringLiteral("Fnt"), QStringLiteral("Standard")));
     GrpNr = d.intValue(k + QStringLiteral("GNr"), 0);
     Winkel = d.intValue(k + QStringLiteral("Win"), 0);
     SetWkzNr(d.intValue(k + QStringLiteral("WNr"), 0));
-    mWkzTiefe = d.intValue(k + QStringLiteral("WTi"), -1);
-    WkzEilTiefe = d.intValue(k + QStringLiteral("WET"), 0);
+    // Depths and the height are held within the machine's travel as they
+    // enter (-1: the tool's preset depth).
+    mWkzTiefe = std::clamp(d.intValue(k + QStringLiteral("WTi"), -1), -1, ModClass::MaxVerfahrWeg);
+    WkzEilTiefe = std::clamp(d.intValue(k + QStringLiteral("WET"), 0), 0, ModClass::MaxVerfahrWeg);
     WkzFrsPos = d.intValue(k + QStringLiteral("FPo"), 0);
     const auto gro = KommaFelder(d, k + QStringLiteral("Gro"), {1000, 10, 3});
-    Hoehe = gro[0];
+    Hoehe = std::clamp(gro[0], 0, ModClass::MaxVerfahrWeg);
     FaktBreite = gro[1];
     FaktAbstand = gro[2];
     const auto hos = KommaFelder(d, k + QStringLiteral("HoS"), {0, 0});

@@ -74,6 +74,10 @@ public:
     virtual void DictAuslesen(int32_t n);
     // The same with the size of the project the text is read into given.
     void DictAuslesen(int32_t n, int32_t prjGroesseX, int32_t prjGroesseY);
+    // The string of text record n as the reader takes it: "TEXT" when the
+    // record has none, and never longer than a project's texts may be
+    // together (ModClass::PrjMaxTextZeichen).
+    static QString TxtLesen(const ModDiverses::Dictionary& d, int32_t n);
     // Turns the text into a new ordinary group of the current project: the
     // group is named "Txt_" and the first 8 characters, placed at Pos and made
     // the current group; the stroke paths become its ordinary paths. The text
@@ -129,6 +133,10 @@ private:
     // The layout of the current properties; false when a position would
     // leave the 32-bit range.
     bool LayoutRechnen(Layout& l) const;
+    // Whether the fill's raster cells, all glyphs together, keep to the
+    // limit of one pocket; a fill beyond is dropped (its strokes lose their
+    // pocket kind) and the user is told.
+    bool FuellungZulaessig();
     // Fills FrsPos, the block corners and the three boxes. A layout that would
     // leave the 32-bit range is refused: no points, empty boxes, false.
     bool TextBerechnen();

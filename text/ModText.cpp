@@ -2,6 +2,7 @@
 
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
+#include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "text/ClassText.h"
 
@@ -81,8 +82,13 @@ TextSortErgebnis TextSortieren(std::vector<std::shared_ptr<ClassText>>& clsText,
 int32_t TextAnzLesen(const ModDiverses::Dictionary& d)
 {
     const int32_t n = d.intValue(QStringLiteral("T_Anz"), -1);
-    const int32_t grenze = int32_t(std::min<qsizetype>(d.size(), 1 << 30));
+    const int32_t grenze = int32_t(std::min<qsizetype>(d.size(), ModClass::PrjMaxTexte - 1));
     return std::clamp(n, -1, grenze);
+}
+
+int64_t TextZeichenLesen(const ModDiverses::Dictionary& d, int32_t n)
+{
+    return ClassText::TxtLesen(d, n).size();
 }
 
 void TexteDictErstellen(const std::vector<std::shared_ptr<ClassText>>& clsText)

@@ -41,9 +41,13 @@ TextSortErgebnis TextSortieren(std::vector<std::shared_ptr<ClassText>>& clsText,
 
 // The last index of the text records that a project dictionary announces in
 // "T_Anz" (-1 when the key is missing). A file cannot hold more records than
-// it has lines, so a larger number is brought down to that; anything below -1
-// gives -1.
+// it has lines, so a larger number is brought down to that, and a project
+// never holds more than ModClass::PrjMaxTexte texts; anything below -1 gives
+// -1.
 int32_t TextAnzLesen(const ModDiverses::Dictionary& d);
+// The number of characters that text record n of a project dictionary gives
+// its text.
+int64_t TextZeichenLesen(const ModDiverses::Dictionary& d, int32_t n);
 
 // Adds the text section to ModDiverses::FilePrj: "PrjTxt_Anf", "T_Anz" (the
 // last index, -1 for none), every text's record under its index (which is its

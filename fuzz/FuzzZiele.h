@@ -1,0 +1,393 @@
+#pragma once
+// The entry points of the fuzz targets: one per reader, each taking the bytes
+// of one input as the reader would find them in a file (or, for the board, on
+// the serial line). The fuzz targets (fuzz/Ziel.cpp) and the replay test of
+// the normal test suite (tests/readers) call the same functions, so that an
+// input once found harmful is replayed exactly as it was fuzzed.
+//
+// Besides not crashing, leaking or hanging, every entry checks what the reader
+// promises about the values it let in; a broken promise is reported through
+// `Verstoss` (the fuzz target aborts, the test fails).
+#include "app/ModContCls.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "machine/ClassCncKavel.h"
+#include "machine/ClassMaschine.h"
+#include "machine/ClassMotor.h"
+#include "machine/ModMaschine.h"
+#include "machine/ModMaschine_Link.h"
+#include "model/ClassGruppe.h"
+#include "model/ClassMatrix.h"
+#include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "model/ClassTasche.h"
+#include "model/ClassWkz.h"
+#include "model/ClassWkzWechsler.h"
+#include "model/PrjSeiten.h"
+#include "text/ClassFont.h"
+#include "text/ClassText.h"
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QByteArray>
+#include <QMessageBox>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace FuzzZiele {
+
+// Reports a broken promise of a reader: what, and the text of the check.
+inline std::function<void(const char*)> Verstoss;
+
+#define FUZZ_PRUEFEN(bedingung)                                                                                 \
+    do {                                                                                                       \
+        if (!(bedingung) && ::FuzzZiele::Verstoss)                                                             \
+            ::FuzzZiele::Verstoss(#bedingung);                                                                 \
+    } while (0)
+
+// A stream that, unlike a buffer, cannot say its size or go back: the reader
+// then takes the road of a pipe.
+class Strom : public QIODevice {
+public:
+    explicit Strom(const QByteArray& daten)
+        : mDaten(daten)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        const qint64 n = std::min<qint64>(max, mDaten.size() - mPos);
+        std::memcpy(data, mDaten.constData() + mPos, size_t(n));
+        mPos += n;
+        return n;
+    }
+    // A line at once (a pipe's buffer gives it so), not byte by byte.
+    qint64 readLineData(char* data, qint64 max) override
+    {
+        const char* von = mDaten.constData() + mPos;
+        const qint64 rest = std::min<qint64>(max, mDaten.size() - mPos);
+        const void* lf = std::memchr(von, '\n', size_t(rest));
+        return readData(data, lf ? static_cast<const char*>(lf) - von + 1 : rest);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray mDaten;
+    qint64 mPos = 0;
+};
+
+inline QByteArray Bytes(const uint8_t* data, size_t size)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+// The state every input starts from: the program's hooks that the readers
+// reach, messages answered at once, a machine with its tool table and tool
+// changer, no project, empty file dictionaries. Cheap enough to run for every
+// input, so that no input depends on the one before.
+inline void Grundzustand()
+{
+    using namespace ModDiverses;
+    // The tool table as a missing tool-table file leaves it, made once and
+    // copied into the table's objects for every input.
+    static const std::vector<ModClass::ClassWkz> vorlage = [] {
+        ModEingabe::SpracheText();
+        ModMaschine::LinkEinrichten();
+        std::vector<ModClass::ClassWkz> v;
+        const Dictionary leer;
+        for (int32_t i = 0; i < int32_t(ModContCls::ClsWkz.size()); ++i) {
+            v.emplace_back(i);
+            v.back().DictAuslesen(leer, -1);
+            v.back().CMot.reset();
+        }
+        return v;
+    }();
+    MsgAntwort = [](QMessageBox&) -> QAbstractButton* { return nullptr; };
+    FontAnhaengen = ModText::FontAnhaengen;
+    ModClass::PrjSeiten = ModClass::PrjSeitenHooks{};
+    PrjModell = PrjModellHooks{};
+    Anzeige = AnzeigeHooks{};
+    AppPath.clear();
+    ModContCls::Cfg = CfgStruct{};
+    ModContCls::CPrj.reset();
+    ModContCls::CAktGrp.reset();
+    ModContCls::CAktPfad.reset();
+    ModContCls::CAktText.reset();
+    ModContCls::ProtokollDat.clear();
+    ModContCls::CWW.reset();
+    ModClass::WkzWechslerErstellen();
+    ModContCls::CMas = std::make_shared<ModClass::ClassMaschine>(0);
+    for (size_t i = 0; i < ModContCls::ClsWkz.size(); ++i) {
+        auto& w = ModContCls::ClsWkz[i];
+        if (!w)
+            w = std::make_shared<ModClass::ClassWkz>(int32_t(i));
+        *w = vorlage[i];
+        w->SetWkzTyp(w->WkzTyp());
+    }
+    ModContCls::CWkz = ModContCls::ClsWkz[0];
+    for (Dictionary* d : {&FileCfg, &FilePrj, &FileMas, &FileWkz, &FileWkzKor})
+        d->clear();
+    PrjGeandert = false;
+    WkzGeandert = false;
+    WkzKorGeandert = false;
+    MaschGeandert = false;
+    CfgGeandert = false;
+    TimerAutoSave.Enabled(false);
+}
+
+// The lengths that a tool holds after reading: within the machine's travel.
+inline void WkzPruefen(const ModClass::ClassWkz& w)
+{
+    using ModClass::MaxVerfahrWeg;
+    for (const int32_t v : {w.Radius, w.VorgTiefe, w.VorgAbstechen, w.VorgEilTiefe, w.VorgSchlichtXY,
+                            w.VorgSchlichtZ, w.VorgEckeAbrunden})
+        FUZZ_PRUEFEN(v >= 0 && v <= MaxVerfahrWeg);
+}
+
+// ---- the targets ----
+
+// A key:value data file of any kind; the first byte chooses between the
+// reading of a file and that of a pipe.
+inline void Datei(const uint8_t* data, size_t size)
+{
+    using namespace ModDiverses;
+    if (size == 0)
+        return;
+    const QByteArray inhalt = Bytes(data + 1, size - 1);
+    Dictionary d;
+    enDateiStatus st;
+    if (data[0] & 1) {
+        Strom s(inhalt);
+        st = DictLesen(d, s, QStringLiteral("Projekt"));
+    } else {
+        st = DictLesen(d, inhalt, QStringLiteral("Projekt"));
+    }
+    FUZZ_PRUEFEN(st == enDateiStatus::Geladen || d.isEmpty());
+    FUZZ_PRUEFEN(d.size() <= DateiMaxZeilen);
+    for (const auto& [k, v] : d)
+        FUZZ_PRUEFEN(k.size() + v.size() <= DateiMaxZeilenLaenge);
+}
+
+// The settings file.
+inline void Einstellungen(const uint8_t* data, size_t size)
+{
+    Grundzustand();
+    QBuffer b;
+    b.setData(Bytes(data, size));
+    if (ModDiverses::CfgLesen(b) != ModDiverses::enDateiStatus::Geladen)
+        return;
+    const auto& cfg = ModContCls::Cfg;
+    FUZZ_PRUEFEN(cfg.LMN >= 0 && cfg.LMN <= 4);
+    FUZZ_PRUEFEN(cfg.MxL >= 1 && cfg.MxL <= 1000);
+}
+
+// The tool table.
+inline void WkzTabelle(const uint8_t* data, size_t size)
+{
+    Grundzustand();
+    QBuffer b;
+    b.setData(Bytes(data, size));
+    ModDiverses::WkzLesen(b);
+    for (const auto& w : ModContCls::ClsWkz)
+        WkzPruefen(*w);
+}
+
+// The tool corrections, on a machine whose spindle keeps them.
+inline void WkzKorrektur(const uint8_t* data, size_t size)
+{
+    Grundzustand();
+    ModContCls::CMas->CMotFrs->KorTyp = 1;
+    for (const auto& w : ModContCls::ClsWkz)
+        w->SetWkzTyp(1);
+    QBuffer b;
+    b.setData(Bytes(data, size));
+    ModDiverses::WkzKorLesen(b);
+}
+
+// The machine file with its drives and tool changer, then the machine's axis
+// checks and its display.
+inline void Maschine(const uint8_t* data, size_t size)
+{
+    Grundzustand();
+    QBuffer b;
+    b.setData(Bytes(data, size));
+    ModDiverses::MaschLesen(b);
+    auto& m = *ModContCls::CMas;
+    for (const int32_t lp : m.CMotLaser->LaserPoint)
+        FUZZ_PRUEFEN(lp >= ModClass::MinLaserPoint && lp <= ModClass::MaxLaserPoint);
+    for (const int32_t w : m.VerfahrWegMax)
+        FUZZ_PRUEFEN(w >= 0 && w <= ModClass::MaxVerfahrWeg);
+    m.DatenAnzeigen();
+    m.AnzeigeErmitteln(false, {false, false, false});
+    for (int32_t a = 0; a < 3; ++a)
+        m.VerfahrWeg(a);
+    if (const auto ww = ModContCls::CWW)
+        for (int32_t i = 0; i <= 50; ++i)
+            ww->WkzImMagazin(i);
+}
+
+// A stroke font, then a text of every character it has laid out in it.
+inline void Font(const uint8_t* data, size_t size)
+{
+    Grundzustand();
+    ModContCls::ClsFont.clear();
+    QBuffer b;
+    b.setData(Bytes(data, size));
+    ModDiverses::FontLesen(QStringLiteral("Fuzz"), b);
+    if (ModContCls::ClsFont.empty())
+        return;
+    const auto& f = *ModContCls::ClsFont.front();
+    QString alle;
+    for (int c = 32; c <= 255; ++c)
+        if (const auto& g = f.ClsChar[size_t(c)]) {
+            int32_t punkte = 0;
+            for (const auto& s : g->ClsSeg)
+                punkte += int32_t(s->Pos.size());
+            FUZZ_PRUEFEN(punkte <= ModText::FontMaxGlyphPunkte);
+            alle += QChar(c);
+        }
+    // With the contour tool the strokes become paths without cutting; the
+    // project target cuts and fills texts.
+    ModText::ClassText t;
+    t.SetFontName(QStringLiteral("Fuzz"));
+    t.Txt = alle;
+    t.Hoehe = 5000;
+    t.Gefuellt = 1;
+    t.BerechneFrsBahn();
+    ModContCls::ClsFont.clear();
+}
+
+namespace intern {
+
+// Two small fonts stand in for the shipped ones: a stroke font and an outline
+// font whose glyphs can be filled. Fonts never change once read.
+inline void ProjektFonts()
+{
+    static const std::vector<std::shared_ptr<ModText::ClassFont>> fonts = [] {
+        ModContCls::ClsFont.clear();
+        for (const char* n : {"Standard", "Outline"}) {
+            ModDiverses::Dictionary d;
+            d.set("SHo", "1000");
+            d.set("Out", n[0] == 'O' ? "1" : "0");
+            for (int c = 48; c <= 90; ++c) {
+                d.set(QStringLiteral("C_%1").arg(c), "600");
+                d.set(QStringLiteral("C_%1_0").arg(c), "0,0;500,0;500,1000;0,1000;0,0");
+                d.set(QStringLiteral("C_%1_1").arg(c), "100,100;400,100;250,800;100,100");
+            }
+            ModText::FontAnhaengen(QString::fromLatin1(n), d);
+        }
+        return ModContCls::ClsFont;
+    }();
+    ModContCls::ClsFont = fonts;
+}
+
+inline void ProjektPruefen(const ModClass::ClassPrj& p)
+{
+    FUZZ_PRUEFEN(p.ClsGrp.size() <= size_t(ModClass::PrjMaxGruppen) + 1);
+    FUZZ_PRUEFEN(p.ClsPfad.size() <= size_t(ModClass::PrjMaxPfade));
+    FUZZ_PRUEFEN(p.ClsText.size() <= size_t(ModClass::PrjMaxTexte));
+    int64_t zeichen = 0;
+    for (const auto& t : p.ClsText)
+        zeichen += t->Txt.size();
+    FUZZ_PRUEFEN(zeichen <= ModClass::PrjMaxTextZeichen);
+    for (const auto& pf : p.ClsPfad)
+        for (const int32_t v : {pf->mWkzTiefe, pf->mWkzAbstechen, pf->mWkzSchlichtXY, pf->mWkzSchlichtZ,
+                                pf->mWkzEckeAbrunden})
+            FUZZ_PRUEFEN(v >= -1 && v <= ModClass::MaxVerfahrWeg);
+    for (const auto& w : ModContCls::ClsWkz)
+        WkzPruefen(*w);
+}
+
+}
+
+// Pockets whose raster lies between this and the program's limit are left
+// out by the project target: they run the same code as smaller ones, only
+// longer, and would hold the fuzzer at a few inputs a second. A raster beyond
+// the limit is still handed to the pocket, which refuses it.
+inline constexpr int64_t FuzzMaxTascheZellen = 1'000'000;
+
+// A project file read as the program opens one: the file, then its tool
+// paths, texts and pockets computed, and each path's table of depth passes.
+inline void Projekt(const uint8_t* data, size_t size)
+{
+    Grundzustand();
+    ModClass::PrjModellAnbinden();
+    intern::ProjektFonts();
+    QBuffer b;
+    b.setData(Bytes(data, size));
+    if (ModDiverses::PrjLesen(b) == ModDiverses::enDateiStatus::Geladen) {
+        auto& p = *ModContCls::CPrj;
+        p.BerechneFraesBahnen(true);
+        for (const auto& pf : std::vector(p.ClsPfad)) {
+            const int64_t zellen = ModClass::ClassTasche::RasterZellen(*pf);
+            if (zellen <= FuzzMaxTascheZellen || zellen > ModClass::MaxTascheZellen)
+                pf->BerechneTascheFraesbahn();
+        }
+        intern::ProjektPruefen(p);
+        for (const auto& pf : p.ClsPfad) {
+            pf->AbstechTabBerechnen();
+            FUZZ_PRUEFEN(ModMaschine::AbstechTab.size() <= size_t(ModClass::MaxVerfahrWeg) + 3);
+        }
+    }
+    ModContCls::ClsFont.clear();
+}
+
+// A project file merged as a group into a new project (its tools into the
+// table, the merged paths' tool paths computed), as the file page merges one.
+inline void Zusammenfuehren(const uint8_t* data, size_t size)
+{
+    Grundzustand();
+    ModClass::PrjModellAnbinden();
+    intern::ProjektFonts();
+    auto& p = *ModContCls::CPrj;
+    if (ModDiverses::DictLesen(ModDiverses::FilePrj, Bytes(data, size), QStringLiteral("Projekt"))
+        == ModDiverses::enDateiStatus::Geladen) {
+        const int32_t r = p.DictGrpAuslesen(QStringLiteral("Fuzz"));
+        FUZZ_PRUEFEN(r >= -3 && r <= 0);
+        intern::ProjektPruefen(p);
+    }
+    ModContCls::ClsFont.clear();
+}
+
+// Lines from the board as the receiver assembles them from the serial line:
+// bytes below 128 make up the line, a carriage return or line feed ends it,
+// other bytes are no part of a line.
+inline void Board(const uint8_t* data, size_t size)
+{
+    Grundzustand();
+    ModMaschine::MaschStatus(ModMaschine::MasIdle);
+    auto drv = std::make_shared<ModClass::ClassCncKavel>();
+    QString zeile;
+    for (size_t i = 0; i < size; ++i) {
+        const uint8_t c = data[i];
+        if (c == 13 || c == 10) {
+            drv->ZeileEmpfangen(zeile);
+            zeile.clear();
+        } else if (c < 128) {
+            zeile.append(QChar(c));
+        }
+    }
+    drv->ZeileEmpfangen(zeile);
+    ModContCls::ProtokollDat.clear();
+}
+
+// The targets by name, for the fuzz build and the replay test.
+struct Ziel {
+    const char* name;
+    void (*lauf)(const uint8_t*, size_t);
+};
+inline constexpr Ziel Ziele[] = {
+    {"datei", Datei},           {"einstellungen", Einstellungen}, {"projekt", Projekt},
+    {"zusammenfuehren", Zusammenfuehren}, {"wkztabelle", WkzTabelle}, {"wkzkorrektur", WkzKorrektur},
+    {"maschine", Maschine},     {"font", Font},                   {"board", Board},
+};
+
+}

@@ -1,0 +1,44 @@
+// One fuzz target: FUZZ_ZIEL names the reader (the fuzz build makes one
+// executable per entry of FuzzZiele::Ziele).
+#include "fuzz/FuzzZiele.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+const FuzzZiele::Ziel* gZiel = nullptr;
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Message boxes need the widget application; none is ever shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argc > 0) ? (*argv)[0] : const_cast<char*>("fuzz"), nullptr};
+    static QApplication* app = new QApplication(qtArgc, qtArgv);
+    (void)app;
+    for (const auto& z : FuzzZiele::Ziele)
+        if (std::strcmp(z.name, FUZZ_ZIEL) == 0)
+            gZiel = &z;
+    if (!gZiel) {
+        std::fprintf(stderr, "unknown fuzz target %s\n", FUZZ_ZIEL);
+        std::abort();
+    }
+    FuzzZiele::Verstoss = [](const char* was) {
+        std::fprintf(stderr, "reader broke its promise: %s\n", was);
+        std::abort();
+    };
+    // The first message box fills the font caches for good: not within an
+    // input, where the leak check would take them for a leak.
+    FuzzZiele::Grundzustand();
+    ModDiverses::Msg(QStringLiteral("Fuzz"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    gZiel->lauf(data, size);
+    return 0;
+}

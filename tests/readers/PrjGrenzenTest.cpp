@@ -1,0 +1,215 @@
+// The project reader's limits: the files made to hurt open with their
+// values bounded or are refused with a message, a refused file leaves the
+// open project as it was, and merging keeps to the same limits.
+#include "GrenzDateien.h"
+#include "LeserFixture.h"
+#include "model/ClassTasche.h"
+
+using namespace ModDiverses;
+using ModClass::MaxVerfahrWeg;
+
+class PrjGrenzen : public LeserTest::LeserFixture {};
+
+// Far too many groups, texts or paths, or lines: the file is refused with a
+// message naming what is too large; the open project and FilePrj stay.
+TEST_F(PrjGrenzen, ZuGrosseProjekteWerdenAbgelehnt)
+{
+    struct Fall {
+        const char* was;
+        QByteArray inhalt;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"groups", GrenzDateien::VieleGruppen(100000), "100000 Gruppen"},
+        {"texts", GrenzDateien::VieleTexte(100000), "100000 Texte"},
+        {"paths", GrenzDateien::VielePfade(100000), "100000 Pfade"},
+        {"one text too long", [] {
+             GrenzDateien::PrjText t;
+             t.Zeile("T_Anz:1");
+             t.Text(0, 1, QByteArray(30000, 'A'), 0, 0, 3000, false);
+             t.Text(1, 1, QByteArray(20001, 'B'), 0, 0, 3000, false);
+             return t.Ende();
+         }(), "50001 Zeichen"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        mMeldungen.clear();
+        ModClass::PrjModellAnbinden();
+        const auto vorher = ModContCls::CPrj;
+        FilePrj.clear();
+        FilePrj.set(QStringLiteral("Kavel_Projekt"), QStringLiteral("---"));
+        const Dictionary altDict = FilePrj;
+        EXPECT_EQ(PrjOeffnen(f.inhalt), enDateiStatus::ZuGross);
+        EXPECT_EQ(ModContCls::CPrj, vorher);
+        EXPECT_EQ(FilePrj, altDict);
+        ASSERT_EQ(mMeldungen.size(), 1);
+        EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.meldung))) << mMeldungen[0].toStdString();
+    }
+
+    // 30 million lines: refused as too large to be read at all.
+    mMeldungen.clear();
+    GrenzDateien::VieleZeilen z(30'000'000, false);
+    EXPECT_EQ(PrjLesen(z), enDateiStatus::ZuGross);
+    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_TRUE(mMeldungen[0].contains(QString::number(DateiMaxZeilen)));
+}
+
+// Exactly at each limit a project is within it, one more is beyond; counts
+// that announce more records than the file has lines are taken as the lines.
+TEST_F(PrjGrenzen, GrenzenGeltenAbDemErstenZuviel)
+{
+    using ModClass::ClassPrj;
+    struct Fall {
+        ClassPrj::Umfang u;
+        bool zuGross;
+    };
+    const Fall faelle[] = {
+        {{ModClass::PrjMaxGruppen, ModClass::PrjMaxPfade, ModClass::PrjMaxTexte, ModClass::PrjMaxTextZeichen}, false},
+        {{ModClass::PrjMaxGruppen + 1, 0, 0, 0}, true},
+        {{1, ModClass::PrjMaxPfade + 1, 0, 0}, true},
+        {{1, 0, ModClass::PrjMaxTexte + 1, 0}, true},
+        {{1, 0, 1, ModClass::PrjMaxTextZeichen + 1}, true},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(!ClassPrj::GrenzenText(f.u).isEmpty(), f.zuGross)
+            << f.u.Gruppen << " " << f.u.Pfade << " " << f.u.Texte << " " << f.u.Zeichen;
+
+    Dictionary d;
+    d.set(QStringLiteral("G_Anz"), QStringLiteral("2147483647"));
+    d.set(QStringLiteral("P_Anz"), QStringLiteral("2000000000"));
+    d.set(QStringLiteral("T_Anz"), QStringLiteral("99999999999"));
+    d.set(QStringLiteral("T0_Txt"), QStringLiteral("abc"));
+    const auto u = ClassPrj::DateiUmfang(d);
+    EXPECT_EQ(u.Gruppen, d.size() + 1);
+    EXPECT_EQ(u.Pfade, d.size() + 1);
+    EXPECT_EQ(u.Texte, d.size() + 1);
+    // "abc" and three texts without a string ("TEXT" each).
+    EXPECT_EQ(u.Zeichen, 3 + 4 * 4);
+    EXPECT_TRUE(ClassPrj::GrenzenText(u).isEmpty());
+}
+
+// Depths, pass steps, allowances, radii and the text height from a file are
+// held within the machine's travel; an own depth below -1 means the tool's.
+TEST_F(PrjGrenzen, LaengenWerdenAufDenVerfahrwegBegrenzt)
+{
+    GrenzDateien::PrjText t;
+    t.Zeile("Wkz_Anf_1:---");
+    for (const char* k : {"W1_Typ:1", "W1_Rad:2000000000", "W1_VTi:2000000000", "W1_VAb:-5", "W1_VET:-1",
+                          "W1_VSX:2147483647", "W1_VSZ:-2147483648", "W1_VEA:3000000"})
+        t.Zeile(k);
+    t.Zeile("G_Anz:0");
+    t.Zeile("P_Anz:1");
+    t.Rechteck(0, 0, 1, 0, 0, 1000, 1000);
+    for (const char* k : {"P0_WTi:2000000000", "P0_WAb:-7", "P0_WSX:99999999999", "P0_WSZ:-1", "P0_WEA:5",
+                          "P0_WET:-300"})
+        t.Zeile(k);
+    t.Rechteck(1, 0, 1, 0, 0, 1000, 1000);
+    t.Zeile("T_Anz:0");
+    t.Text(0, 1, "AB", 0, 0, 2000000000, false);
+    t.Zeile("T0_WTi:-9");
+    t.Zeile("T0_WET:2100000000");
+    ASSERT_EQ(PrjOeffnen(t.Ende()), enDateiStatus::Geladen);
+
+    const auto& w = *ModContCls::ClsWkz[1];
+    EXPECT_EQ(w.Radius, MaxVerfahrWeg);
+    EXPECT_EQ(w.VorgTiefe, MaxVerfahrWeg);
+    EXPECT_EQ(w.VorgAbstechen, 0);
+    EXPECT_EQ(w.VorgEilTiefe, 0);
+    EXPECT_EQ(w.VorgSchlichtXY, MaxVerfahrWeg);
+    EXPECT_EQ(w.VorgSchlichtZ, 0);
+    EXPECT_EQ(w.VorgEckeAbrunden, MaxVerfahrWeg);
+
+    const auto& p = *Prj().ClsPfad[0];
+    EXPECT_EQ(p.mWkzTiefe, MaxVerfahrWeg);
+    EXPECT_EQ(p.mWkzAbstechen, -1);
+    EXPECT_EQ(p.mWkzSchlichtXY, MaxVerfahrWeg);
+    EXPECT_EQ(p.mWkzSchlichtZ, -1);
+    EXPECT_EQ(p.mWkzEckeAbrunden, 5);
+    EXPECT_EQ(p.WkzEilTiefe, 0);
+    // Without values of its own a path takes the tool's, which are bounded.
+    const auto& q = *Prj().ClsPfad[1];
+    EXPECT_EQ(q.WkzTiefe(), MaxVerfahrWeg);
+    EXPECT_EQ(q.WkzAbstechen(), 0);
+
+    const auto& text = *Prj().ClsText[0];
+    EXPECT_EQ(text.Hoehe, MaxVerfahrWeg);
+    EXPECT_EQ(text.mWkzTiefe, -1);
+    EXPECT_EQ(text.WkzEilTiefe, MaxVerfahrWeg);
+}
+
+// A depth of 2,000,000,000 micrometres in passes of one: the depth is held
+// at the travel, so the table of passes stays within two million entries
+// instead of asking for gigabytes.
+TEST_F(PrjGrenzen, TiefeZweiMilliardenBleibtBeimVerfahrweg)
+{
+    ASSERT_EQ(PrjOeffnen(GrenzDateien::Tiefe2e9()), enDateiStatus::Geladen);
+    EXPECT_TRUE(mMeldungen.isEmpty());
+    auto& p = *Prj().ClsPfad[0];
+    EXPECT_EQ(p.WkzTiefe(), MaxVerfahrWeg);
+    EXPECT_EQ(p.WkzAbstechen(), 1);
+    p.AbstechTabBerechnen();
+    EXPECT_EQ(ModMaschine::AbstechTab.size(), size_t(MaxVerfahrWeg) + 1);
+    EXPECT_EQ(ModMaschine::AbstechTab.back(), MaxVerfahrWeg);
+    ModMaschine::AbstechTab.clear();
+    ModMaschine::AbstechTab.shrink_to_fit();
+}
+
+// A tool of one micrometre radius: a thin pocket whose raster would pass the
+// limit, and a filled text whose glyphs together would, are not computed and
+// the user is told; the rest of the project is computed.
+TEST_F(PrjGrenzen, RadiusEinMikrometer)
+{
+    ASSERT_EQ(PrjOeffnen(GrenzDateien::Radius1DuenneTasche()), enDateiStatus::Geladen);
+    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Raster"))) << mMeldungen[0].toStdString();
+    const auto& p = *Prj().ClsPfad[0];
+    ASSERT_TRUE(p.CTasche);
+    EXPECT_TRUE(p.CTasche->CFrsBahn.empty());
+    EXPECT_FALSE(p.CFB1.empty());
+
+    mMeldungen.clear();
+    FontsLaden({"Standard", "Outline"});
+    ASSERT_EQ(PrjOeffnen(GrenzDateien::Radius1GefuellterText()), enDateiStatus::Geladen);
+    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("KAVEL FILL"))) << mMeldungen[0].toStdString();
+    EXPECT_TRUE(mMeldungen[0].contains(QString::number(ModClass::MaxTascheZellen)));
+    const auto& t = *Prj().ClsText[0];
+    ASSERT_FALSE(t.ClsPfad.empty());
+    for (const auto& s : t.ClsPfad) {
+        EXPECT_EQ(s->Tasche, 0);
+        EXPECT_FALSE(s->CTasche);
+        EXPECT_FALSE(s->CVec.empty());
+    }
+}
+
+// Merging keeps to the limits of the project merged into: beyond them
+// nothing is merged, the user is told, and the caller learns it (-3).
+TEST_F(PrjGrenzen, ZusammenfuehrenBleibtInDenGrenzen)
+{
+    ModClass::PrjModellAnbinden();
+    auto& prj = Prj();
+    prj.AddText()->Txt = QString(int(ModClass::PrjMaxTextZeichen) - 3, u'x');
+    GrenzDateien::PrjText t;
+    t.Zeile("G_Anz:0");
+    t.Zeile("P_Anz:0");
+    t.Rechteck(0, 0, 0, 0, 0, 1000, 1000);
+    t.Zeile("T_Anz:0");
+    t.Text(0, 0, "ABCD", 0, 0, 3000, false);
+    ASSERT_EQ(DictLesen(FilePrj, t.Ende(), QStringLiteral("Projekt")), enDateiStatus::Geladen);
+    const size_t gruppen = prj.ClsGrp.size();
+    EXPECT_EQ(prj.DictGrpAuslesen(QStringLiteral("dazu")), -3);
+    EXPECT_EQ(prj.ClsGrp.size(), gruppen);
+    EXPECT_TRUE(prj.ClsPfad.empty());
+    EXPECT_EQ(prj.ClsText.size(), 1u);
+    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_TRUE(mMeldungen[0].contains(QString::number(ModClass::PrjMaxTextZeichen + 1)));
+
+    // One character fewer fits.
+    mMeldungen.clear();
+    prj.ClsText[0]->Txt.chop(1);
+    EXPECT_EQ(prj.DictGrpAuslesen(QStringLiteral("dazu")), 0);
+    EXPECT_GT(prj.ClsGrp.size(), gruppen);
+    EXPECT_FALSE(prj.ClsPfad.empty());
+    EXPECT_EQ(prj.ClsText.size(), 2u);
+    EXPECT_TRUE(mMeldungen.isEmpty());
+}
