@@ -2,10 +2,7 @@
 #include "core/ModDiverses.h"
 
 #include <QApplication>
-<<<<<<< HEAD
 #include <QCoreApplication>
-=======
->>>>>>> f6cfca6
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
