@@ -102,7 +102,7 @@ Container_Kontur::Container_Kontur(QWidget* parent) : QWidget(parent)
         Canvas* c = NeueCanvas(i.gruppe, this, i.x, i.y, 32, 28);
         CIcoKontur[size_t(i.index)] = c;
         auto& ico = IcoKontur[size_t(i.index)];
-        ico = std::make_unique<ModClass::ClassStdIcon>(c, this, i.icoNr);
+        ico = std::make_unique<ModClass::ClassStdIcon>(c, i.gruppe, i.icoNr);
         const int32_t n = i.index;
         ModClass::IconVerdrahten(*ico, [this, n] { CIcoKontur_MouseUp(n); });
         if (i.hilfe >= 0)
@@ -117,7 +117,7 @@ Container_Kontur::Container_Kontur(QWidget* parent) : QWidget(parent)
     for (int32_t i = 0; i < 2; ++i) {
         Canvas* c = NeueCanvas(GrpBuendig, this, 5 + 40 * i, 98, 32, 28);
         CIcoBuendig[size_t(i)] = c;
-        IcoBuendig[size_t(i)] = std::make_unique<ModClass::ClassStdIcon>(c, this, i + 8);
+        IcoBuendig[size_t(i)] = std::make_unique<ModClass::ClassStdIcon>(c, GrpBuendig, i + 8);
         ModClass::IconVerdrahten(*IcoBuendig[size_t(i)], [this, i] { CIcoBuendig_MouseUp(i); });
         ModDiverses::HilfeCodeSetzen(c, 14);
     }
@@ -139,8 +139,10 @@ Container_Kontur::Container_Kontur(QWidget* parent) : QWidget(parent)
     CButKopieren = NeueCanvas(this, this, 3, 395, 117, 20);
     CButAendern = NeueCanvas(this, this, 3, 420, 117, 20);
 
+    // Each painter keeps its canvas where it stands, in its group box or on
+    // the page, so that a disabled group box disables it too.
     auto knopf = [this](Canvas* c, int32_t stil, void (Container_Kontur::*aktion)()) {
-        return Knopf(c, this, stil, [this, aktion] { (this->*aktion)(); });
+        return Knopf(c, c->parentWidget(), stil, [this, aktion] { (this->*aktion)(); });
     };
     ButGruppeWahl = knopf(CButGruppeWahl, 1, &Container_Kontur::CButGruppeWahl_MouseUp);
     ButPerfBreite = knopf(CButPerfBreite, 1, &Container_Kontur::CButPerfBreite_MouseUp);

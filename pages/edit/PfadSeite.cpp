@@ -40,10 +40,10 @@ QLineEdit* NeuesFeld(QWidget* eltern, QWidget* seite, int x, int y, int b, int h
     return f;
 }
 
-std::unique_ptr<ModClass::ClassStdButton> Knopf(Canvas* c, QWidget* seite, int32_t stil,
+std::unique_ptr<ModClass::ClassStdButton> Knopf(Canvas* c, QWidget* container, int32_t stil,
                                                 std::function<void()> aktion)
 {
-    auto b = std::make_unique<ModClass::ClassStdButton>(c, seite);
+    auto b = std::make_unique<ModClass::ClassStdButton>(c, container);
     b->setMenuStyle(stil);
     ModClass::ButtonVerdrahten(*b, std::move(aktion));
     return b;

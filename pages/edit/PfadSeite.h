@@ -27,9 +27,9 @@ QLineEdit* NeuesFeld(QWidget* eltern, QWidget* seite, int x, int y, int b = 50, 
 // Places a control given in page coordinates inside its parent.
 void Platzieren(QWidget* w, QWidget* seite, int x, int y, int b, int h);
 
-// A canvas button of the page: painter bound to the canvas and the page, its
+// A canvas button: painter bound to the canvas and its container control, its
 // menu style, and the action at the release.
-std::unique_ptr<ModClass::ClassStdButton> Knopf(Canvas* c, QWidget* seite, int32_t stil,
+std::unique_ptr<ModClass::ClassStdButton> Knopf(Canvas* c, QWidget* container, int32_t stil,
                                                 std::function<void()> aktion);
 
 void FeldFarben(QLineEdit* f, const QColor& text, const QColor& hinten);
