@@ -570,24 +570,8 @@ bool Container_Kontur::eventFilter(QObject* obj, QEvent* e)
 {
     auto* feld = qobject_cast<QLineEdit*>(obj);
     const auto felder = Felder();
-    if (!feld || std::find(felder.begin(), felder.end(), feld) == felder.end())
-        return QWidget::eventFilter(obj, e);
-    switch (e->type()) {
-    case QEvent::FocusIn:
-        Feld_FocusReceived(feld);
-        break;
-    case QEvent::FocusOut:
-        Feld_FocusLost(feld);
-        break;
-    case QEvent::KeyPress:
-        if (Feld_KeyDown(feld, KeyState::TastenText(*static_cast<QKeyEvent*>(e))))
-            return true;
-        break;
-    case QEvent::ContextMenu:
+    if (feld && std::find(felder.begin(), felder.end(), feld) != felder.end() && FeldEreignis(*this, feld, e))
         return true;
-    default:
-        break;
-    }
     return QWidget::eventFilter(obj, e);
 }
 

@@ -2,7 +2,11 @@
 // What the two path pages (path data and contour) share: building their
 // controls, showing a value with its tool marker, the keys of their value
 // fields and the copy, change and group buttons at their foot.
+#include "core/KeyState.h"
+
 #include <QColor>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -50,6 +54,28 @@ void FokusWeg();
 // (the amount typed next is relative) and are taken; Return commits and
 // keeps the focus in the field. True: the key is taken.
 bool FeldTaste(QLineEdit* feld, const QString& taste);
+
+// Routes an event of a value field to the page's handlers Feld_FocusReceived,
+// Feld_FocusLost and Feld_KeyDown (the key as its one-character text); the
+// fields have no context menu. True: the event is taken.
+template <class Seite>
+bool FeldEreignis(Seite& seite, QLineEdit* feld, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        seite.Feld_FocusReceived(feld);
+        return false;
+    case QEvent::FocusOut:
+        seite.Feld_FocusLost(feld);
+        return false;
+    case QEvent::KeyPress:
+        return seite.Feld_KeyDown(feld, KeyState::TastenText(*static_cast<QKeyEvent*>(e)));
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The report of a changed machining value of the current path.
 void Aendern(int32_t zeile, int32_t alt, int32_t neu);

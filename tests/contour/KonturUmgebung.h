@@ -3,6 +3,7 @@
 // shows 0..100 mm square (250 micrometres per pixel), over a project whose
 // current group is group 0 and whose tool 1 is a cutter of radius 1.5 mm.
 // Change reports and popups are recorded; popups are answered by `mWahl`.
+#include "pathdata/DatenUmgebung.h"
 #include "project/PrjFixture.h"
 
 #include "app/KavelSeitenHooks.h"
@@ -35,40 +36,19 @@ namespace KonturTest {
 
 using PfadTest::Punkt;
 
-struct Meldung {
-    int32_t Zeile, Alt, Neu;
-    bool operator==(const Meldung&) const = default;
-};
-inline std::ostream& operator<<(std::ostream& o, const Meldung& m)
-{
-    return o << "{" << m.Zeile << ", " << m.Alt << ", " << m.Neu << "}";
-}
+// The path data page's test helpers: change reports, clicks and keys on page
+// controls, plain marker pictures.
+using DatenTest::Bild;
+using DatenTest::Klick;
+using DatenTest::Meldung;
+using DatenTest::Taste;
 
+// A mouse event on the edit canvas at a pixel.
 inline void Maus(QWidget* w, QEvent::Type typ, QPoint p, Qt::MouseButtons knoepfe)
 {
     QMouseEvent e(typ, QPointF(p), w->mapToGlobal(QPointF(p)),
                   typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, knoepfe, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
-}
-
-// A click of a page control (press and release at one point).
-inline void Klick(QWidget* w)
-{
-    Maus(w, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
-    Maus(w, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
-}
-
-inline void Taste(QWidget* w, int key, const QString& text = QString())
-{
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-inline QImage Bild(QRgb farbe)
-{
-    QImage b(20, 22, QImage::Format_ARGB32);
-    b.fill(farbe);
-    return b;
 }
 
 class KonturFixture : public PrjTest::PrjFixture {
