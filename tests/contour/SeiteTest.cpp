@@ -132,6 +132,13 @@ TEST_F(Seite, ProjectDisplayAndCheckColourThePerforation)
     f.PerforTiefe = ModClass::enFeldFarbe::Weiss;
     ModClass::TestFelderAnzeigen(f);
     EXPECT_EQ(S().TextPerforTiefe->palette().color(QPalette::Base), ModDiverses::ColWhite);
+    // The check run judges the depth against the material height.
+    Prj().GroesseZ = 1000;
+    Prj().TesteProjekt();
+    EXPECT_EQ(S().TextPerforTiefe->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0));
+    Prj().GroesseZ = 2000;
+    Prj().TesteProjekt();
+    EXPECT_EQ(S().TextPerforTiefe->palette().color(QPalette::Base), ModDiverses::ColWhite);
 }
 
 // ---- tool-mode icons and flush ends ----

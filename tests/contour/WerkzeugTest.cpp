@@ -316,6 +316,19 @@ TEST_F(Werkzeug, FlushClicksToggleThePathsOwnValue)
     EXPECT_EQ(ModContCls::CAktPfad, b);
     EXPECT_EQ(b->mWkzBuendig, 0);
     EXPECT_TRUE(mMeldungen.empty());
+    // Away from every open path of the group the current path's setting shows.
+    a->GrpNr = 1;
+    b->GrpNr = 1;
+    a->mWkzBuendig = 1;
+    ModContCls::CAktPfad = a;
+    Schweben(Pix(21000, 10000));
+    EXPECT_EQ(mZ->PfadNr, -1);
+    EXPECT_EQ(S().IcoBuendig[1]->Mark(), 1);
+    // A click there changes nothing.
+    Druecken(Pix(21000, 10000));
+    Loslassen(Pix(21000, 10000));
+    EXPECT_EQ(a->mWkzBuendig, 1);
+    EXPECT_EQ(b->mWkzBuendig, 0);
 }
 
 }
