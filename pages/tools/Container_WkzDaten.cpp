@@ -49,8 +49,10 @@ QLabel* NeuesLabel(QWidget* seite, QWidget* eltern, const QString& text, int x, 
     l->setGeometry(Lage(seite, eltern, x, y, b, h));
     l->setAlignment(ausr);
     l->setWordWrap(mehrzeilig);
+    // Black text while enabled; a disabled label keeps the greyed text.
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(gruppe, QPalette::WindowText, Qt::black);
     l->setPalette(pal);
     return l;
 }
@@ -64,8 +66,10 @@ QLineEdit* NeuesFeld(QWidget* seite, QWidget* eltern, int x, int y, int b, bool 
     f->setAlignment(ausr | Qt::AlignVCenter);
     f->setContextMenuPolicy(Qt::NoContextMenu);
     QPalette pal = f->palette();
-    pal.setColor(QPalette::Text, Qt::black);
-    pal.setColor(QPalette::Base, Qt::white);
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(gruppe, QPalette::Text, Qt::black);
+        pal.setColor(gruppe, QPalette::Base, Qt::white);
+    }
     f->setPalette(pal);
     return f;
 }
@@ -81,7 +85,8 @@ Canvas* NeueCanvas(QWidget* seite, QWidget* eltern, int x, int y, int b, int h)
 void Hinten(QLineEdit* f, const QColor& farbe)
 {
     QPalette pal = f->palette();
-    pal.setColor(QPalette::Base, farbe);
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(gruppe, QPalette::Base, farbe);
     f->setPalette(pal);
 }
 
@@ -220,7 +225,9 @@ void Container_WkzDaten::LinkeSpalteErstellen()
     CButKuehlmittel = NeueCanvas(s, GrpKuehl, 45, 466, 90, 20);
 
     GrpStichel = NeueGruppe(s, QStringLiteral("Stichel"), 5, 374, 160, 73);
-    mLab[4] = NeuesLabel(s, GrpStichel, QStringLiteral("°"), 120, 390, 28, 20);
+    // The tip-angle field covers the label's left part: the unit stands at
+    // its right end, where it is seen.
+    mLab[4] = NeuesLabel(s, GrpStichel, QStringLiteral("°"), 120, 390, 28, 20, Qt::AlignRight | Qt::AlignVCenter);
     TextDatSpitzenWinkel = NeuesFeld(s, GrpStichel, 80, 390, 45);
     LabCap[9] = NeuesLabel(s, GrpStichel, QStringLiteral("Spitzen- Winkel"), 15, 390, 54, 35,
                            Qt::AlignLeft | Qt::AlignTop, true);

@@ -174,6 +174,8 @@ private:
     // The tool's paths that take a mode from the tool are recomputed, then the
     // project checks run.
     void ModusPfadeNeuberechnen(bool buendig);
+    // A flush-ends (buendig) or inner-corner icon chosen.
+    void ModusIcon_MouseUp(int32_t index, bool buendig);
     void AussenRadNeuberechnen();
     void ListeZeile(int32_t n);
     static void TesteProjekt();

@@ -257,24 +257,28 @@ void Container_WkzDaten::CIcoVorgEintauch_MouseUp(int32_t index)
 
 void Container_WkzDaten::CIcoVorgBuendig_MouseUp(int32_t index)
 {
-    auto w = Wahl();
-    if (!w)
-        return;
-    w->VorgBuendig = index;
-    setIndexButBuendig(index);
-    Geaendert();
-    ModusPfadeNeuberechnen(true);
+    ModusIcon_MouseUp(index, true);
 }
 
 void Container_WkzDaten::CIcoVorgEckeInnen_MouseUp(int32_t index)
 {
+    ModusIcon_MouseUp(index, false);
+}
+
+void Container_WkzDaten::ModusIcon_MouseUp(int32_t index, bool buendig)
+{
     auto w = Wahl();
     if (!w)
         return;
-    setIndexButEckeInnen(index);
-    w->VorgEckeInnen = index;
+    if (buendig) {
+        w->VorgBuendig = index;
+        setIndexButBuendig(index);
+    } else {
+        setIndexButEckeInnen(index);
+        w->VorgEckeInnen = index;
+    }
     Geaendert();
-    ModusPfadeNeuberechnen(false);
+    ModusPfadeNeuberechnen(buendig);
 }
 
 // ---- speed slider ----
