@@ -4,6 +4,7 @@
 #include "WkzDatenUmgebung.h"
 
 #include "model/PrjSeiten.h"
+#include "text/ClassText.h"
 
 using namespace WkzDatenTest;
 
@@ -71,6 +72,21 @@ TEST_F(Neuberechnen, DurchmesserEinesBenutztenWerkzeugs)
     ModContCls::CPrj->HatSpezFkt = 1;
     ModClass::PrjSeiten.MensWkzNr = [] { return 3; };
     ModClass::PrjSeiten.MensDatenAnzeigen = [&] { ++mensAnzeigen; };
+    // Two texts, of tool 3 and of tool 4, each with a marker among its
+    // stroke paths that a new layout drops.
+    std::vector<std::shared_ptr<ModClass::ClassPfad>> marken;
+    for (int32_t wkz : {3, 4}) {
+        auto t = ModContCls::CPrj->AddText();
+        t->Txt = QStringLiteral("A");
+        t->SetWkzNr(wkz);
+        marken.push_back(std::make_shared<ModClass::ClassPfad>());
+        t->ClsPfad.push_back(marken.back());
+    }
+    ModContCls::CPrj->WkzVerwendet();
+    auto hatMarke = [&](size_t i) {
+        const auto& l = ModContCls::CPrj->ClsText[i]->ClsPfad;
+        return std::find(l.begin(), l.end(), marken[i]) != l.end();
+    };
     auto& w = Waehle(3);
     ASSERT_TRUE(w.Verwendet);
     PruefMarke();
@@ -82,6 +98,8 @@ TEST_F(Neuberechnen, DurchmesserEinesBenutztenWerkzeugs)
     // tool's line; the fret board lays itself out again.
     EXPECT_EQ(Radien(), (std::vector<int32_t>{2500, 2500, 1500, 2000}));
     EXPECT_EQ(mensAnzeigen, 1);
+    EXPECT_FALSE(hatMarke(0)) << "the text of tool 3 is laid out again";
+    EXPECT_TRUE(hatMarke(1)) << "the text of tool 4 is not";
     EXPECT_TRUE(ModDiverses::PrjGeandert);
     EXPECT_TRUE(ModDiverses::WkzGeandert);
     EXPECT_TRUE(GeprueftSeitMarke());
