@@ -256,3 +256,22 @@ TEST_F(Menues, HilfeCodesDerSteuerelemente)
 }
 
 }
+
+namespace {
+
+TEST_F(Menues, SeiteIstFeld0DerWerkzeugseite)
+{
+    auto& d = Daten();
+    EXPECT_EQ(d.parentWidget(), Seite().PageWkz->widget(0));
+    EXPECT_EQ(d.geometry(), QRect(0, 0, 335, 505));
+    // The tab "Daten" shows it, "Magazin" the other panel.
+    Klick(Seite().CButWkzMenu[1]);
+    EXPECT_FALSE(d.isVisible());
+    Klick(Seite().CButWkzMenu[0]);
+    EXPECT_TRUE(d.isVisible());
+    // The last group box ends 30 pixels above the page's bottom.
+    EXPECT_EQ(d.GrpSchlTyp->geometry().bottom() + 1, 475);
+    EXPECT_EQ(d.VorsZProzTab.size(), 18u);
+}
+
+}
