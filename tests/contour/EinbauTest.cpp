@@ -75,9 +75,9 @@ TEST_F(Einbau, PictureWithAPathShown)
     auto pfad = prj->AddPfad();
     pfad->SetWkzNr(1);
     pfad->GrpNr = ModContCls::CAktGrp ? ModContCls::CAktGrp->GrpNr : 0;
-    for (auto [x, y, perfor] : {std::tuple{20000, 20000, 0}, std::tuple{120000, 20000, 1},
-                                std::tuple{120000, 90000, 1}, std::tuple{20000, 90000, 0},
-                                std::tuple{20000, 20000, 0}}) {
+    for (auto [x, y, perfor] : {std::tuple{20000, 10000, 0}, std::tuple{90000, 10000, 1},
+                                std::tuple{90000, 45000, 1}, std::tuple{20000, 45000, 0},
+                                std::tuple{20000, 10000, 0}}) {
         auto v = std::make_shared<ModClass::ClassVector>();
         v->X = x;
         v->Y = y;
@@ -95,7 +95,6 @@ TEST_F(Einbau, PictureWithAPathShown)
     ModContCls::ContBearb->setIndexBearbMenu(1);
     ModContCls::ContPfadMenu->setIndexPfadMenu(1);
     seite->setIndexButKontur(4);
-    ModZeich::Zoom(*pfad->CDimKontur);
     ModZeich::Anzeigen();
     prj->DatenAnzeigen();
     pfad->DatenAnzeigen(true);
