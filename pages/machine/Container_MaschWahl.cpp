@@ -103,17 +103,17 @@ void Container_MaschWahl::ControlsErstellen()
 
     for (int n = 0; n < 5; ++n) {
         auto& b = ButMaschWahl[size_t(n)];
-        b = std::make_unique<ClassStdButton>(CButMaschWahl[size_t(n)], this);
+        b = std::make_unique<ClassStdButton>(CButMaschWahl[size_t(n)], GrpMaschWahl);
         Canvas* c = CButMaschWahl[size_t(n)];
         c->MouseEnter = [this, n] { CButMaschWahl_MouseEnter(n); };
         c->MouseExit = [this, n] { CButMaschWahl_MouseExit(n); };
         c->MouseDown = [](int, int) { return true; };
         c->MouseUp = [this, n](int, int) { CButMaschWahl_MouseUp(n); };
     }
-    ButTreiberNeu = std::make_unique<ClassStdButton>(CButTreiberNeu, this);
-    ButTreiberKopie = std::make_unique<ClassStdButton>(CButTreiberKopie, this);
-    ButTreiberLoesch = std::make_unique<ClassStdButton>(CButTreiberLoesch, this);
-    ButTreiberWahl = std::make_unique<ClassStdButton>(CButTreiberWahl, this);
+    ButTreiberNeu = std::make_unique<ClassStdButton>(CButTreiberNeu, GrpMaschWahl);
+    ButTreiberKopie = std::make_unique<ClassStdButton>(CButTreiberKopie, GrpMaschWahl);
+    ButTreiberLoesch = std::make_unique<ClassStdButton>(CButTreiberLoesch, GrpMaschWahl);
+    ButTreiberWahl = std::make_unique<ClassStdButton>(CButTreiberWahl, GrpMaschWahl);
     MenuButVerdrahten(*ButTreiberNeu, &Container_MaschWahl::CButTreiberNeu_MouseUp);
     MenuButVerdrahten(*ButTreiberKopie, &Container_MaschWahl::CButTreiberKopie_MouseUp);
     MenuButVerdrahten(*ButTreiberLoesch, &Container_MaschWahl::CButTreiberLoesch_MouseUp);

@@ -114,12 +114,14 @@ void Container_MaschWahl::NeueMasch(int32_t n)
         ModMaschine::SetDrvOk(false);
     ModMaschine::RS232().Schliessen();
     // The defaults, written at once; the driver object follows the new
-    // machine's driver number (none by default).
+    // machine's driver number (none by default). Reading the defaults clears
+    // the slot's name, which the new machine takes.
+    const QString name = MaschName[size_t(n)];
     MaschLaden(n);
     const auto mas = ModContCls::CMas;
     if (!mas)
         return;
-    mas->SetName(MaschName[size_t(n)]);
+    mas->SetName(name);
     MaschVorh[size_t(n)] = true;
     ModContCls::Cfg.LMN = n;
     mas->DatenAnzeigen();

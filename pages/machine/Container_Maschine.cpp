@@ -145,14 +145,15 @@ void Container_Maschine::ControlsErstellen()
     CInfoMasch = Knopf(this, this, QRect(505, 10, 250, 22));
 
     // ---- drawing objects of the canvases ----
+    // Each is bound to the control that holds its canvas.
     for (int i : {0, 1, 2, 4}) {
         auto& b = ButRefFahren[size_t(i)];
-        b = std::make_unique<ClassStdButton>(CButRefFahren[size_t(i)], this);
+        b = std::make_unique<ClassStdButton>(CButRefFahren[size_t(i)], GrpHand);
         ModClass::ButtonVerdrahten(*b, [this, i] { CButRefFahren_MouseUp(i); });
     }
     for (int i = 0; i < 2; ++i) {
         auto& b = ButFreigabe[size_t(i)];
-        b = std::make_unique<ClassStdButton>(CButFreigabe[size_t(i)], this);
+        b = std::make_unique<ClassStdButton>(CButFreigabe[size_t(i)], GrpHand);
         ModClass::ButtonVerdrahten(*b, [this, i] { CButFreigabe_MouseUp(i); });
     }
     for (int i = 0; i < 6; ++i) {
@@ -381,7 +382,6 @@ void Container_Maschine::TimerMaschTicker_Action()
     // it is stopped as well.
     if (ModMaschine::MaschStatus() == ModMaschine::MasReferenz && KeyState::TasteUnten(53)) {
         ModMaschine::MaschStatus(ModMaschine::MasAbgebrochen);
-        ModMaschine::Protokoll(QStringLiteral("Ref ESC"));
         ModMaschine::MaschineNotAus();
     }
 }
