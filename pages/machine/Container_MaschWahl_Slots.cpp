@@ -37,6 +37,17 @@ int32_t SlotMenu(const ModDiverses::PopupMenu& menu)
     return wahl && wahl->Tag ? *wahl->Tag : -1;
 }
 
+// The popup of the slots that hold no machine, each entry the text and the
+// shown slot number with ")"; returns the chosen slot or -1.
+int32_t FreierSlot(const QString& de, const QString& en)
+{
+    ModDiverses::PopupMenu menu;
+    for (int32_t n = 0; n < 5; ++n)
+        if (!ModDiverses::MaschVorh[size_t(n)])
+            menu.Add(Sprache(de, en) + QString::number(n + 1) + QStringLiteral(")"), n);
+    return SlotMenu(menu);
+}
+
 }
 
 // ---- choosing ----
@@ -89,13 +100,7 @@ void Container_MaschWahl::CButTreiberNeu_MouseUp()
 {
     if (!RiegelOffen())
         return;
-    ModDiverses::PopupMenu menu;
-    for (int32_t n = 0; n < 5; ++n)
-        if (!ModDiverses::MaschVorh[size_t(n)])
-            menu.Add(Sprache(QStringLiteral("Neu : "), QStringLiteral("New : ")) + QString::number(n + 1)
-                         + QStringLiteral(")"),
-                     n);
-    const int32_t n = SlotMenu(menu);
+    const int32_t n = FreierSlot(QStringLiteral("Neu : "), QStringLiteral("New : "));
     if (n >= 0)
         NeueMasch(n);
 }
@@ -144,13 +149,7 @@ void Container_MaschWahl::CButTreiberKopie_MouseUp()
 {
     if (!RiegelOffen())
         return;
-    ModDiverses::PopupMenu menu;
-    for (int32_t n = 0; n < 5; ++n)
-        if (!ModDiverses::MaschVorh[size_t(n)])
-            menu.Add(Sprache(QStringLiteral("Kopiere Nach : "), QStringLiteral("Copy to : ")) + QString::number(n + 1)
-                         + QStringLiteral(")"),
-                     n);
-    const int32_t n = SlotMenu(menu);
+    const int32_t n = FreierSlot(QStringLiteral("Kopiere Nach : "), QStringLiteral("Copy to : "));
     if (n >= 0)
         KopiereMasch(n);
 }

@@ -366,3 +366,35 @@ TEST_F(SeiteT, SeiteGehtUndNimmtIhreEintraegeMit)
 }
 
 }
+
+namespace {
+
+// The machine page as the user sees it, with the selection tab shown, in both
+// languages. With KAVEL_BILDER set, the pictures are saved into that folder
+// to be looked at.
+TEST_F(SeiteT, BildDerSeite)
+{
+    const QByteArray ordner = qgetenv("KAVEL_BILDER");
+    ModDiverses::MaschName[2] = QStringLiteral("Laser");
+    for (int32_t spr : {0, 1}) {
+        ModContCls::Cfg.Spr = spr;
+        ModEingabe::SpracheText();
+        Kavel::Seiten::SpracheEinstellen();
+        ModContCls::CMas->DatenAnzeigen();
+        Seite().setIndexButMaschMenu(4);
+        Wahl().DatenAnzeigen();
+        QCoreApplication::processEvents();
+        const QImage bild = mFenster->grab().toImage();
+        ASSERT_FALSE(bild.isNull());
+        // The page is drawn: the info field's yellow is on the window.
+        const QPoint info = Seite().CInfoMasch->mapTo(mFenster.get(), QPoint(20, 3));
+        EXPECT_EQ(QColor(bild.pixel(info)), QColor(255, 255, 0));
+        if (!ordner.isEmpty()) {
+            EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Maschine_%1.png").arg(spr)));
+        }
+    }
+    ModContCls::Cfg.Spr = 0;
+    ModEingabe::SpracheText();
+}
+
+}
