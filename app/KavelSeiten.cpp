@@ -13,6 +13,7 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "pages/edit/Container_Daten.h"
+#include "pages/edit/Container_Grafik.h"
 #include "pages/file/Container_Datei.h"
 
 #include <QPushButton>
@@ -93,6 +94,12 @@ void SeitenErstellen()
     daten->move(0, 0);
     daten->Event_Opening();
     daten->show();
+    // The graphic editor page: panel 2 of PagePfad.
+    auto* grafik = new Container_Grafik(bearb->PagePfad->widget(2));
+    ModContCls::ContGrafik = grafik;
+    grafik->move(0, 0);
+    grafik->Event_Opening();
+    grafik->show();
     // 31. ContPfadMenu: panel 1 of PageBearb at 0, 0.
     auto* pfadMenu = new Container_PfadMenu(bearb->PageBearb->widget(1));
     ModContCls::ContPfadMenu = pfadMenu;
