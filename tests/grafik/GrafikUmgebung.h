@@ -174,6 +174,7 @@ protected:
         auto p = Pfad(grp, wkz, punkte);
         p->Init();
         p->MinMaxKonturErmitteln();
+        p->BerechneFrsBahn();
         return p;
     }
     // The number of black pixels of the last paint pass.
