@@ -1,0 +1,93 @@
+// One hover paint pass of the line drawing tool with Ctrl held and a line
+// pending: the vertex snap over a project of 100,000 segments and the rubber
+// segment, on a 1600 x 1000 edit view.
+#include "app/ModContCls.h"
+#include "app/ModFarben.h"
+#include "core/KeyState.h"
+#include "model/ClassGruppe.h"
+#include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "model/ClassVector.h"
+#include "model/ClassWkz.h"
+#include "view/ClassZeich.h"
+#include "view/Container_Zeich.h"
+#include "view/GrafikWkz.h"
+
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// 1000 closed outlines of 100 segments each over a 1000 x 600 mm sheet, all
+// in the current group.
+void ProjektFuellen(ModClass::ClassPrj& prj)
+{
+    for (int i = 0; i < 1000; ++i) {
+        auto p = prj.AddPfad();
+        const int32_t mx = 20000 + (i % 40) * 24000;
+        const int32_t my = 20000 + (i / 40) * 23000;
+        for (int k = 0; k <= 100; ++k) {
+            const double a = 6.283185307 * k / 100.0;
+            auto v = std::make_shared<ModClass::ClassVector>();
+            v->X = mx + int32_t(10000.0 * std::cos(a) * (1.0 + 0.2 * std::sin(5 * a)));
+            v->Y = my + int32_t(10000.0 * std::sin(a) * (1.0 + 0.2 * std::sin(5 * a)));
+            p->CVec.push_back(v);
+        }
+        p->PfadTyp = 1;
+        p->SetWkzNr(1 + i % 10);
+        p->GrpNr = 0;
+        p->MinMaxKonturErmitteln();
+        p->CDimFrsBahn = std::make_shared<ModClass::ClassMinMax>(*p->CDimKontur);
+    }
+    prj.SetGroesseX(1000000);
+    prj.SetGroesseY(600000);
+    for (const auto& g : prj.ClsGrp)
+        g->MinMaxErmitteln();
+}
+
+void BM_LinieHoverMitCtrl(benchmark::State& state)
+{
+    ModContCls::FarbenInit();
+    ModClass::WkzTabelleErstellen();
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    ProjektFuellen(*ModContCls::CPrj);
+    ModContCls::CAktGrp = ModContCls::CPrj->ClsGrp.front();
+    auto z = std::make_shared<ModClass::ClassZeich>();
+    ModContCls::CZ = z;
+    z->CDimFenster->Links = -50000;
+    z->CDimFenster->Rechts = 1050000;
+    z->CDimFenster->Unten = -50000;
+    z->CDimFenster->Oben = 650000;
+    z->Z_Starten(1600, 1000);
+    z->Z_Fertig();
+    Container_Zeich c;
+    c.resize(1601, 1001);
+    GrafikWkz::ZustandLeeren();
+    GrafikWkz::Linie.LinAnf = false;
+    GrafikWkz::Linie.Pos1 = {400000, 300000};
+    KeyState::TasteSetzen(59, true);
+    QImage bild(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+    int x = 0;
+    for (auto _ : state) {
+        // The pointer wanders, as a hover does.
+        x = (x + 37) % 1600;
+        z->SetMausPixX(x);
+        z->SetMausPixY(500);
+        QPainter g(&bild);
+        GrafikWkz::FktZeichneLinie(c, 15, &g);
+        benchmark::DoNotOptimize(GrafikWkz::Linie.Pos);
+    }
+    KeyState::TasteSetzen(59, false);
+    state.counters["Segmente"] = 100000;
+    state.counters["Fang"] = z->PfadNr >= 0 ? 1 : 0;
+    GrafikWkz::ZustandLeeren();
+    ModContCls::CZ.reset();
+    ModContCls::CAktGrp.reset();
+    ModContCls::CPrj.reset();
+}
+BENCHMARK(BM_LinieHoverMitCtrl)->Unit(benchmark::kMillisecond);
+
+}
