@@ -85,7 +85,7 @@ QTableWidget* NeueListe(QWidget* seite, int k, const QRect& lage, const QString&
     l->verticalHeader()->setDefaultSectionSize(22);
     l->verticalHeader()->setMinimumSectionSize(22);
     l->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    l->horizontalHeader()->setStretchLastSection(true);
+    l->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     l->horizontalHeader()->setSectionsClickable(false);
     l->horizontalHeader()->setFixedHeight(lage.height() - 2 - 5 * 22);
     // The header never sorts and is painted light grey.

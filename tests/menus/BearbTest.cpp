@@ -67,6 +67,15 @@ protected:
             mRuf << QStringLiteral("DatenAendern(%1)").arg(an);
             Kavel::Seiten::Rufen(seite, an);
         };
+        // The graphic editor page likewise.
+        p.GrafikButGruppeWahlCap = [this, seite = p.GrafikButGruppeWahlCap](const QString& t) {
+            mRuf << "Grafik:" + t;
+            Kavel::Seiten::Rufen(seite, t);
+        };
+        p.IndexButGrafik = [this, seite = p.IndexButGrafik](int32_t i) {
+            mRuf << QStringLiteral("IndexButGrafik(%1)").arg(i);
+            Kavel::Seiten::Rufen(seite, i);
+        };
         return m;
     }
 
