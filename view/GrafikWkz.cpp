@@ -6,6 +6,7 @@
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "view/ClassZeich.h"
 #include "view/Container_Zeich.h"
 #include "view/ModZeich.h"
 
@@ -35,6 +36,19 @@ void NachAenderung(ModClass::ClassPfad& p, bool gruppeBox)
     prj->DatenAenderungMitWkz(true);
     if (ModZeich::Seiten.ProjektDatenAnzeigen)
         ModZeich::Seiten.ProjektDatenAnzeigen();
+}
+
+bool SpezGruppe()
+{
+    const auto& g = ModContCls::CAktGrp;
+    return g && g->IstSpezFkt >= 1 && g->IstSpezFkt <= 4;
+}
+
+void Versatz(Container_Zeich& c, const ModClass::ClassZeich& z)
+{
+    c.OfsX = z.OfsMmX();
+    c.OfsY = z.OfsMmY();
+    c.SchiebeOrthogonal();
 }
 
 void Einsetzen(Container_Zeich& c)

@@ -16,6 +16,7 @@ class QPainter;
 namespace ModClass {
 class ClassPfad;
 class ClassVector;
+class ClassZeich;
 }
 
 namespace GrafikWkz {
@@ -107,5 +108,11 @@ int32_t PfadIndex(const ModClass::ClassPfad* p);
 // boxes of its group and of the project, the data change with redraw and
 // the project page.
 void NachAenderung(ModClass::ClassPfad& p, bool gruppeBox = true);
+// The current group is a fret board, grid, guitar neck or text group, which
+// the move tools leave alone.
+bool SpezGruppe();
+// The pointer's offset since the press into the container's OfsX and OfsY,
+// made horizontal or vertical while Shift is held.
+void Versatz(Container_Zeich& c, const ModClass::ClassZeich& z);
 
 }

@@ -20,12 +20,6 @@ namespace GrafikWkz {
 
 namespace {
 
-bool SpezGruppe()
-{
-    const auto& g = ModContCls::CAktGrp;
-    return g && g->IstSpezFkt >= 1 && g->IstSpezFkt <= 4;
-}
-
 void SchwarzDuenn(QPainter* g)
 {
     QPen pen(QColor(0, 0, 0));
@@ -56,9 +50,7 @@ void FktSchiebePfad(Container_Zeich& c, ModDiverses::enMaus code, QPainter* g)
     if (!z)
         return;
     auto& s = SchiebePfad;
-    c.OfsX = z->OfsMmX();
-    c.OfsY = z->OfsMmY();
-    c.SchiebeOrthogonal();
+    Versatz(c, *z);
     switch (code) {
     case 15:
         z->Z_FangeNaechsterVec(false, true, true);

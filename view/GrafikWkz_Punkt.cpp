@@ -23,12 +23,6 @@ namespace {
 using ModClass::ClassPfad;
 using ModClass::ClassZeich;
 
-bool SpezGruppe()
-{
-    const auto& g = ModContCls::CAktGrp;
-    return g && g->IstSpezFkt >= 1 && g->IstSpezFkt <= 4;
-}
-
 bool SpezPfad(const ClassPfad& p)
 {
     return p.IstSpezFkt >= 1 && p.IstSpezFkt <= 3;
@@ -142,9 +136,7 @@ void FktSchiebeEndpunkt(Container_Zeich& c, ModDiverses::enMaus code, QPainter* 
     if (!z)
         return;
     auto& s = SchiebeEndpunkt;
-    c.OfsX = z->OfsMmX();
-    c.OfsY = z->OfsMmY();
-    c.SchiebeOrthogonal();
+    Versatz(c, *z);
     switch (code) {
     case 15:
         z->Z_FangeNaechsterVec(false, true, true);
