@@ -100,7 +100,10 @@ TEST_F(PfadWkz, NothingMovesInASpecialGroupOrAfterAnIgnoredPress)
     ModDiverses::ZeichFkt = 5;
     auto p = Linie(0, {{10000, 10000}, {20000, 10000}});
     auto aktuell = Linie(0, {{40000, 20000}, {50000, 20000}});
-    ModContCls::CAktPfad = aktuell;
+    // A move of the other path first: the tool has a path from a press.
+    Ziehe(50000, 20000, 50000, 21000);
+    ASSERT_EQ(Punkte(*aktuell).front(), (Punkt{40000, 21000}));
+    ModDiverses::PrjGeandert = false;
     ModContCls::CAktGrp->IstSpezFkt = 4;
     Zeige(10000, 10000);
     EXPECT_EQ(Schwarz(), 0);
@@ -108,7 +111,7 @@ TEST_F(PfadWkz, NothingMovesInASpecialGroupOrAfterAnIgnoredPress)
     ModContCls::CAktGrp->IstSpezFkt = 0;
     EXPECT_EQ(Punkte(*p).front(), (Punkt{10000, 10000}));
     // The drag after the ignored press must not move the current path either.
-    EXPECT_EQ(Punkte(*aktuell).front(), (Punkt{40000, 20000}));
+    EXPECT_EQ(Punkte(*aktuell).front(), (Punkt{40000, 21000}));
     EXPECT_FALSE(ModDiverses::PrjGeandert);
 }
 
