@@ -68,6 +68,11 @@ TEST_F(GrafikEinbau, PanelTwoOfThePathPanelDrawsOnTheEditView)
     ModEingabe::SpracheText();
     bearb->SpracheEinstellen();
 
+    // The group-choice button opens the edit page's group choice.
+    const size_t popups = mPopups.size();
+    Klick(seite->CButGruppeWahl);
+    EXPECT_EQ(mPopups.size(), popups + 1);
+
     Klick(seite->CIcoGrafik[0]);
     ASSERT_EQ(ModDiverses::ZeichFkt, 2);
     auto prj = ModContCls::CPrj;
