@@ -14,6 +14,7 @@
 #include "core/ModDiverses.h"
 #include "pages/edit/Container_Daten.h"
 #include "pages/edit/Container_Kontur.h"
+#include "pages/edit/Container_Grafik.h"
 #include "pages/file/Container_Datei.h"
 #include "pages/machine/Container_Maschine.h"
 
@@ -106,6 +107,12 @@ void SeitenErstellen()
     kontur->move(0, 0);
     kontur->Event_Opening();
     kontur->show();
+    // The graphic editor page: panel 2 of PagePfad.
+    auto* grafik = new Container_Grafik(bearb->PagePfad->widget(2));
+    ModContCls::ContGrafik = grafik;
+    grafik->move(0, 0);
+    grafik->Event_Opening();
+    grafik->show();
     // 31. ContPfadMenu: panel 1 of PageBearb at 0, 0.
     auto* pfadMenu = new Container_PfadMenu(bearb->PageBearb->widget(1));
     ModContCls::ContPfadMenu = pfadMenu;
