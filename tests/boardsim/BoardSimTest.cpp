@@ -825,7 +825,9 @@ TEST_F(BoardSimTest, PacedWireCarriesNoMoreThanItsRate)
     // Both lines pass the wire one after the other, then the second answer.
     EXPECT_EQ(client->waitReply().value_or(""), "&");
     EXPECT_EQ(client->waitReply().value_or(""), "&");
-    EXPECT_GE(double(t.elapsed()), (2.0 + 3.0 + 3.0) * byteMs) << "never faster than the line";
+    // Nanoseconds: whole milliseconds would cut 9.9 ms to 9 and fail a
+    // correctly paced wire.
+    EXPECT_GE(double(t.nsecsElapsed()) / 1e6, (2.0 + 3.0 + 3.0) * byteMs) << "never faster than the line";
     EXPECT_EQ(sim->receivedLines(), (std::vector<std::string>{"?", "$?"}));
     // A byte-exact stream: the board's own lines arrive whole and in order.
     client->line("$$");
