@@ -215,7 +215,8 @@ void FrsAnsichten::ZeichneMPosWkz(int32_t x, int32_t y, const QWidget* canvas, c
     marker->setFuellFarbe(farbe);
     marker->move(int(links), int(oben));
     marker->show();
-    marker->raise();
+    if (marker->parentWidget())
+        marker->raise();
 }
 
 void FrsAnsichten::PosAnzeigen()
