@@ -224,6 +224,13 @@ void FrsAnsichten::PosAnzeigen()
     using ModEingabe::Fmt2;
     const auto& pos = ModMaschine::M_Pos;
     auto& seite = ModMaschine::Seite;
+    // A marker whose view is not laid out (the teach-in view outside mode 2,
+    // the part and nesting views in it) would float over the other view.
+    const std::pair<const QWidget*, FrsOval*> paare[] = {
+        {mSeite.CanvTeil, mSeite.OvalTeil}, {mSeite.CanvNutz, mSeite.OvalNutz}, {mSeite.CanvTeach, mSeite.OvalTeach}};
+    for (const auto& [canvas, marker] : paare)
+        if (!Sichtbar(canvas))
+            marker->hide();
     switch (mSeite.FrsModus()) {
     case 0:
         if (seite.MaschMenuIndex() == 5) {

@@ -320,6 +320,22 @@ TEST_F(TeachPos, RunningMarkerColourFollowsTheDepth)
     ModMaschine::CFrsWkz.reset();
     seite->PosAnzeigen();
     EXPECT_TRUE(seite->OvalNutz->isHidden());
+
+    // Teaching the zero point after the run: only the teach-in view's
+    // marker is shown; the others do not float over that view.
+    ModMaschine::CFrsWkz = w3;
+    ModMaschine::CFrsNutzen = prj->ClsNutz[0];
+    seite->PosAnzeigen();
+    ASSERT_FALSE(seite->OvalTeil->isHidden());
+    Modus(2);
+    seite->PosAnzeigen();
+    EXPECT_TRUE(seite->OvalTeil->isHidden());
+    EXPECT_TRUE(seite->OvalNutz->isHidden());
+    EXPECT_FALSE(seite->OvalTeach->isHidden());
+    Modus(3);
+    seite->PosAnzeigen();
+    EXPECT_TRUE(seite->OvalTeach->isHidden());
+    EXPECT_FALSE(seite->OvalTeil->isHidden());
 }
 
 TEST_F(TeachPos, SpeedDisplayRpmThenPercent)
