@@ -361,6 +361,16 @@ TEST_F(Teil, SpecialPiecesWinOverTheSearches)
     // Outside the box the ordinary search holds.
     Zug(c, Pix(ZT(), 20000, 50000));
     EXPECT_EQ(seite->Auswahl[1].PfadNr, 1);
+
+    // A fret board: near a slot the project's first fret-board path.
+    prj->HatSpezFkt = 1;
+    hals->IstSpezFkt = 2;
+    std::vector<std::shared_ptr<ModClass::ClassPfad>> schlitze{PfadTest::Pfad({{100000, 10000}, {100000, 40000}})};
+    ModZeich::Seiten.MensurPfade = [&schlitze] { return &schlitze; };
+    Zug(c, Pix(ZT(), 100000, 50000));
+    EXPECT_EQ(seite->Auswahl[1].PfadNr, hals->PfadNr);
+    Zug(c, Pix(ZT(), 20000, 50000));
+    EXPECT_EQ(seite->Auswahl[1].PfadNr, 1);
 }
 
 TEST_F(Teil, FocusAndRunningGuards)
@@ -402,4 +412,71 @@ TEST_F(Teil, RightClickFitsWithoutCommitting)
     Klick(c, Pix(ZT(), 179000, 80000), Qt::RightButton);
     EXPECT_EQ(ZT().CDimFenster->Links, -10000);
     EXPECT_EQ(seite->Auswahl[0].PfadNr, -1);
+}
+
+TEST_F(Teil, SpecialPiecesByModeAndTheirOwnColour)
+{
+    // A neck path after path 2, in a section of its own; every drawing of
+    // the neck is recorded with its place and colour flag.
+    prj->HatSpezFkt = 3;
+    auto hals = prj->AddPfad();
+    hals->IstSpezFkt = 3;
+    hals->SetWkzNr(5);
+    Bereich(5, hals->PfadNr, hals->PfadNr);
+    QStringList rufe;
+    auto& ps = ModClass::PrjSeiten;
+    ps.GHAnzeigenUmrisse = [&rufe](int32_t x, int32_t y, bool e) { rufe << QString("U%1,%2,%3").arg(x).arg(y).arg(e); };
+    ps.GHAnzeigNormSchrupp = [&rufe](int32_t x, int32_t y, bool e) { rufe << QString("R%1,%2,%3").arg(x).arg(y).arg(e); };
+    ps.GHAnzeigNormSchlicht = [&rufe](int32_t x, int32_t y, bool e) { rufe << QString("F%1,%2,%3").arg(x).arg(y).arg(e); };
+    ps.GHDim = [](ModClass::ClassMinMax&, ModClass::ClassMinMax&, ModClass::ClassMinMax& fb) {
+        fb.Links = 30000;
+        fb.Rechts = 170000;
+        fb.Unten = 60000;
+        fb.Oben = 95000;
+    };
+    const int32_t h = hals->PfadNr;
+    struct Fall {
+        const char* name;
+        int32_t modus;
+        ModDiverses::AuswahlStruct a;
+        QStringList teil;
+        bool rahmen; // the tool-path box framed
+    };
+    const Fall faelle[] = {
+        {"running", 3, {0, h, -1, 2, 2, 2}, {"U0,0,1", "R0,0,1"}, false},
+        {"from the neck, finishing", 4, {0, h, -1, 2, 2, 2}, {"U0,0,0", "F0,0,0"}, true},
+        {"from the neck, roughing", 4, {0, h, -1, 2, 2, 1}, {"U0,0,0", "R0,0,0"}, true},
+        {"from path 0", 4, {0, 0, -1, 0, 2, 2}, {"U0,0,0", "R0,0,0"}, false},
+        {"only the neck, finishing", 5, {0, h, -1, 2, 2, 2}, {"U0,0,0", "F0,0,0"}, false},
+        {"section of the neck", 6, {0, -1, -1, 2, 2, 2}, {"U0,0,0", "R0,0,0"}, false},
+        {"all", 1, {0, h, -1, 2, 2, 2}, {"U0,0,1", "R0,0,1"}, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Modus(f.modus);
+        rufe.clear();
+        seite->AnzeigenTeil(f.a);
+        EXPECT_EQ(rufe, f.teil);
+        // The box is a dashed grey frame; its top edge lies where nothing else is.
+        const QRect oben(Pix(ZT(), 30000, 95000) - QPoint(0, 1), Pix(ZT(), 170000, 95000) + QPoint(0, 4));
+        EXPECT_EQ(Anzahl(BildTeil(), QColor(128, 128, 128), oben) > 0, f.rahmen);
+    }
+
+    // The nesting view places the neck on each copy, in the overview in its
+    // own colour.
+    prj->ClsNutz.push_back(std::make_shared<ModClass::ClassNutzen>());
+    prj->ClsNutz[1]->XP = 250000;
+    prj->ClsNutz[1]->YP = 1000;
+    prj->GesMat = {450000, 100000};
+    Modus(1);
+    rufe.clear();
+    seite->AnzeigenNutzen(seite->Auswahl[0]);
+    EXPECT_EQ(rufe, (QStringList{"U0,0,1", "R0,0,1", "U250000,1000,1", "R250000,1000,1"}));
+    // Running from the neck on copy 1 with finishing: copy 0 grey roughing,
+    // copy 1 its finishing.
+    Modus(3);
+    seite->Auswahl[0] = {1, h, -1, 2, 2, 2};
+    rufe.clear();
+    seite->AnzeigenNutzen(seite->Auswahl[0]);
+    EXPECT_EQ(rufe, (QStringList{"U0,0,0", "R0,0,0", "U250000,1000,0", "F250000,1000,0"}));
 }
