@@ -194,17 +194,22 @@ bool FrsAnsichten::Sichtbar(const QWidget* canvas) const
     return canvas && canvas->isVisibleTo(&mSeite) && canvas->width() > 0 && canvas->height() > 0;
 }
 
+QPainter* FrsAnsichten::BildStarten(const std::shared_ptr<ClassZeich>& z, const QWidget* canvas) const
+{
+    if (!z || !Sichtbar(canvas))
+        return nullptr;
+    ModContCls::CZ = z;
+    z->Z_Starten();
+    return ModDiverses::Graph;
+}
+
 // ---- part view: drawing ----
 
 void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
 {
     const auto prj = ModContCls::CPrj;
     const auto z = ModContCls::CZFT;
-    if (!prj || !z || !Sichtbar(mSeite.CanvTeil))
-        return;
-    ModContCls::CZ = z;
-    z->Z_Starten();
-    QPainter* g = ModDiverses::Graph;
+    QPainter* g = prj ? BildStarten(z, mSeite.CanvTeil) : nullptr;
     if (!g)
         return;
     ClassZeich::GraphFarbe(ColSchwarz);
@@ -227,31 +232,6 @@ void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
     };
 
     switch (modus) {
-    case 3:
-        for (const auto& p : prj->ClsPfad) {
-            ClassZeich::GraphPenSize(1);
-            switch (p->IstSpezFkt) {
-            case 4:
-                // The texts in their group path's tool colour, as in the
-                // other modes, not in whatever colour the path before left.
-                ClassZeich::GraphFarbe(WkzCol(p->CWkz.get()));
-                gruppe(*p);
-                break;
-            case 1:
-            case 2:
-                Mensur(0, 0, true);
-                break;
-            case 3:
-                HalsUmrisse(0, 0, true);
-                HalsSchrupp(0, 0, true);
-                break;
-            default:
-                nachStart(*p);
-                p->AnzeigenPfad();
-                break;
-            }
-        }
-        break;
     case 4:
         for (const auto& p : prj->ClsPfad) {
             ClassZeich::GraphPenSize(1);
@@ -366,10 +346,17 @@ void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
             }
         }
         break;
-    default:
+    default: {
+        // The whole project in tool colours; running, the paths by the
+        // start, each with a pen of its own.
+        const bool laufend = modus == 3;
         for (const auto& p : prj->ClsPfad) {
+            if (laufend)
+                ClassZeich::GraphPenSize(1);
             switch (p->IstSpezFkt) {
             case 4:
+                // Also running the texts take their group path's tool
+                // colour, not whatever colour the path before left.
                 ClassZeich::GraphFarbe(WkzCol(p->CWkz.get()));
                 gruppe(*p);
                 break;
@@ -382,12 +369,16 @@ void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
                 HalsSchrupp(0, 0, true);
                 break;
             default:
-                ClassZeich::GraphFarbe(WkzCol(p->CWkz.get()));
+                if (laufend)
+                    nachStart(*p);
+                else
+                    ClassZeich::GraphFarbe(WkzCol(p->CWkz.get()));
                 p->AnzeigenPfad();
                 break;
             }
         }
         break;
+    }
     }
     z->Z_Fertig();
 }

@@ -100,6 +100,10 @@ private:
     static bool RadZoom(ModClass::ClassZeich& z, const QWidget* canvas, int32_t x, int32_t y, int32_t deltaY);
     // The canvas is laid out on the page (shown or to be shown with it).
     bool Sichtbar(const QWidget* canvas) const;
+    // Starts a redraw of view z: it becomes the current view and gets a
+    // fresh picture. The graphics to draw into; none (nothing done) while
+    // the canvas is not laid out or has no pixels.
+    QPainter* BildStarten(const std::shared_ptr<ModClass::ClassZeich>& z, const QWidget* canvas) const;
 
     Container_Fraesen& mSeite;
 };

@@ -38,11 +38,7 @@ void FrsAnsichten::AnzeigenNutzen(const ModDiverses::AuswahlStruct& a)
 {
     const auto prj = ModContCls::CPrj;
     const auto z = ModContCls::CZFN;
-    if (!prj || !z || !Sichtbar(mSeite.CanvNutz))
-        return;
-    ModContCls::CZ = z;
-    z->Z_Starten();
-    QPainter* g = ModDiverses::Graph;
+    QPainter* g = prj ? BildStarten(z, mSeite.CanvNutz) : nullptr;
     if (!g)
         return;
     ClassZeich::GraphFarbe(ColSchwarz);

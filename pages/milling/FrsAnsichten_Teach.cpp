@@ -84,9 +84,7 @@ void FrsAnsichten::AnzeigenTeach()
             oy = ty;
         }
     }
-    ModContCls::CZ = z;
-    z->Z_Starten();
-    QPainter* g = ModDiverses::Graph;
+    QPainter* g = BildStarten(z, mSeite.CanvTeach);
     if (!g)
         return;
 
