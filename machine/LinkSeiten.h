@@ -4,6 +4,7 @@
 // when they go. An empty entry is skipped, and a question to an empty entry
 // answers its default, so the link runs (and is tested) without any page.
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -80,6 +81,25 @@ struct SeiteHooks {
     // The teach-in zero point of the current project in machine coordinates;
     // false without a project.
     SeiteEintrag<bool(int32_t&, int32_t&), false> NullpunktTeachPos;
+
+    // ---- what the milling page's live position display writes ----
+    // Machine page: the set-up tab on show (5 the tool magazine), -1 none.
+    SeiteEintrag<int32_t(), -1> MaschMenuIndex;
+    // Zero-point panel: teach positions 0 X, 1 Y, 2 Z and the material
+    // position labels 0 X, 1 Y.
+    SeiteEintrag<void(int32_t, const QString&)> LabTeachPos;
+    SeiteEintrag<void(int32_t, const QString&)> LabTeachMatPos;
+    // Position panel: the position on the material and the depth (um).
+    SeiteEintrag<void(int32_t x, int32_t y, int32_t d)> FrsPosLabels;
+    // Teach-in keys: checks the position against the allowed area; whether
+    // the zero point there is valid; the taught material position, the
+    // offset of the material labels and the allowed area (x1, y1, x2, y2,
+    // width, height), each false without the panel.
+    SeiteEintrag<void()> TeachPosTesten;
+    SeiteEintrag<bool(), false> NullpPosOk;
+    SeiteEintrag<bool(int32_t&, int32_t&), false> TeachMatPos;
+    SeiteEintrag<bool(int32_t&, int32_t&), false> TeachMatOfs;
+    SeiteEintrag<bool(std::array<int32_t, 6>&), false> TeachPosRahmen;
 };
 
 // Starts with the defaults that need no page (MaschDatenAnzeigen).

@@ -44,6 +44,7 @@ struct PrjSeitenHooks {
     std::function<void(ClassMinMax&, ClassMinMax&, ClassMinMax&)> GHDim;
     std::function<void(int32_t, int32_t, bool)> GHAnzeigenUmrisse;
     std::function<void(int32_t, int32_t, bool)> GHAnzeigNormSchrupp;
+    std::function<void(int32_t, int32_t, bool)> GHAnzeigNormSchlicht;
 
     // ---- milling: position lists of the special pieces ----
     // The fret-board page computes the slot positions into the fret-board

@@ -19,6 +19,7 @@
 #include "model/ClassWkzBereich.h"
 #include "model/PrjSeiten.h"
 #include "pages/milling/FraesenTakt.h"
+#include "pages/milling/FrsAnsichten.h"
 
 #include <QPainter>
 #include <QStackedWidget>
@@ -78,11 +79,11 @@ Container_Fraesen::Container_Fraesen(QWidget* parent) : QWidget(parent)
         PageFrsMenu->addWidget(new QWidget(PageFrsMenu));
     PageFrsMenu->setCurrentIndex(0);
 
-    CanvTeil = new Canvas(this);
+    CanvTeil = new CanvasZeich(this);
     CanvTeil->setGeometry(132, 0, 100, 560);
-    CanvNutz = new Canvas(this);
+    CanvNutz = new CanvasZeich(this);
     CanvNutz->setGeometry(338, 0, 100, 560);
-    CanvTeach = new Canvas(this);
+    CanvTeach = new CanvasZeich(this);
     CanvTeach->setGeometry(244, 89, 77, 88);
     CanvTeach->hide();
     CanvTrenner = new Canvas(this);
@@ -98,6 +99,7 @@ Container_Fraesen::Container_Fraesen(QWidget* parent) : QWidget(parent)
     OvalTeach->setGeometry(264, 102, 20, 20);
     for (FrsOval* o : {OvalTeil, OvalNutz, OvalTeach})
         o->raise();
+    Ansicht = std::make_unique<FrsAnsichten>(*this);
 
     ThreadFraesen = new FraesenTakt(this);
     ThreadFraesen->Schritt = [this] {
@@ -211,14 +213,14 @@ void Container_Fraesen::FensterAnordnen(int32_t, int32_t)
         CanvTeil->setGeometry(links, 0, std::max(s - 5, 0), h);
         CanvNutz->setGeometry(links + s + 5, 0, std::max(w - s - 5, 0), h);
         CanvTrenner->setGeometry(links + s - 2, 0, 3, h);
-        for (Canvas* c : {CanvTeil, CanvNutz, CanvTrenner})
+        for (Canvas* c : std::initializer_list<Canvas*>{CanvTeil, CanvNutz, CanvTrenner})
             c->show();
     } else {
         const int s = h * k / 4;
         CanvTeil->setGeometry(links, 0, w, std::max(s - 5, 0));
         CanvNutz->setGeometry(links, s + 5, w, std::max(h - s - 5, 0));
         CanvTrenner->setGeometry(links, s - 1, w, 3);
-        for (Canvas* c : {CanvTeil, CanvNutz, CanvTrenner})
+        for (Canvas* c : std::initializer_list<Canvas*>{CanvTeil, CanvNutz, CanvTrenner})
             c->show();
     }
     ZoomVollTeil();
@@ -238,7 +240,7 @@ void Container_Fraesen::FrsModus(ModMaschine::enFrsMod modus)
     Rufen(Seiten.TimerKeyFrs, false);
     Rufen(Seiten.TimerKeyTeach, false);
     CanvTeach->setVisible(modus == 2);
-    for (Canvas* c : {CanvTeil, CanvNutz, CanvTrenner})
+    for (Canvas* c : std::initializer_list<Canvas*>{CanvTeil, CanvNutz, CanvTrenner})
         c->setVisible(modus != 2);
 
     switch (modus) {
@@ -397,6 +399,7 @@ void Container_Fraesen::DictAuslesen()
 
 // ---- views ----
 
+void Container_Fraesen::AnzeigenTeil(const ModDiverses::AuswahlStruct& a) { Rufen(Ansichten.AnzeigenTeil, a); }
 void Container_Fraesen::ZoomVollTeil() { Rufen(Ansichten.ZoomVollTeil); }
 void Container_Fraesen::ZoomVollNutz() { Rufen(Ansichten.ZoomVollNutz); }
 

@@ -8,6 +8,7 @@
 #include "core/CfgSeiten.h"
 #include "pages/milling/FraesenLauf.h"
 #include "pages/milling/FraesenSeiten.h"
+#include "view/Container_Zeich.h"
 
 #include <QColor>
 #include <QString>
@@ -19,6 +20,7 @@
 
 class QStackedWidget;
 class FraesenTakt;
+class FrsAnsichten;
 
 namespace ModClass {
 class ClassPfad;
@@ -51,9 +53,9 @@ public:
 
     // ---- controls ----
     QStackedWidget* PageFrsMenu = nullptr;
-    Canvas* CanvTeil = nullptr;
-    Canvas* CanvNutz = nullptr;
-    Canvas* CanvTeach = nullptr;
+    CanvasZeich* CanvTeil = nullptr;
+    CanvasZeich* CanvNutz = nullptr;
+    CanvasZeich* CanvTeach = nullptr;
     Canvas* CanvTrenner = nullptr;
     FrsOval* OvalTeil = nullptr;
     FrsOval* OvalNutz = nullptr;
@@ -63,6 +65,8 @@ public:
     // What the page asks of its panels and views.
     FraesenSeitenHooks Seiten;
     FraesenAnsichtHooks Ansichten;
+    // The views' drawing, mouse handling and live position.
+    std::unique_ptr<FrsAnsichten> Ansicht;
 
     // ---- job ----
     // Element 0 the selection in force, element 1 the one under the mouse.
@@ -147,6 +151,7 @@ public:
     bool ThreadFraesen_UserInterfaceUpdate(const QString& key);
 
     // ---- views (drawn by the views' code) ----
+    void AnzeigenTeil(const ModDiverses::AuswahlStruct& a);
     void ZoomVollTeil();
     void ZoomVollNutz();
     void ZoomVollTeach();

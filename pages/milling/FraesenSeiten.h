@@ -84,6 +84,7 @@ struct FraesenSeitenHooks {
 // The drawing of the part, nesting and teach-in views and the live tool
 // position, installed by the views' code.
 struct FraesenAnsichtHooks {
+    std::function<void(const ModDiverses::AuswahlStruct&)> AnzeigenTeil;
     std::function<void()> ZoomVollTeil;
     std::function<void()> ZoomVollNutz;
     std::function<void()> ZoomVollTeach;

@@ -1,0 +1,131 @@
+// End to end: a milling run against the board simulator on a pseudo-terminal;
+// the position reports of the board move the part and nesting views' markers
+// over the pictures the run mode drew, and fill the position panel.
+#include "AnsichtUmgebung.h"
+
+#include "BoardSim.h"
+#include "link/PtyBoard.h"
+
+#include <set>
+
+using namespace AnsichtTest;
+using namespace ModMaschine;
+using boardsim::BoardSim;
+
+namespace {
+
+bool LaufenBis(const std::function<bool()>& bed, int ms = 15000) { return PtyBoard::LaufenBis(bed, ms); }
+
+class SimPos : public AnsichtFixture {
+protected:
+    void SetUp() override
+    {
+        AnsichtFixture::SetUp();
+        boardsim::Options o;
+        o.linkPath = (ordner.path() + "/ttyUSB0").toStdString();
+        o.reportPeriodMs = 100;
+        o.speedFactor = 10;
+        sim = std::make_unique<BoardSim>(o);
+        ASSERT_TRUE(sim->start());
+        altOrdner = DevOrdner;
+        DevOrdner = ordner.path() + '/';
+
+        masch->ComName = "ttyUSB0";
+        masch->DrvNr = 1;
+        masch->VorschEil = {50000, 50000, 20000};
+        masch->VorschRef = {20000, 20000, 10000};
+        masch->CMotFrs->HochlaufDauer = 1;
+        masch->CMotFrs->PwmFreq = 8;
+        masch->CMotFrs->Offset = {1000, 2000};
+        masch->StartFrsMit = 2;
+        CDrv = std::make_shared<ModClass::ClassCncKavel>();
+        ModMaschine::VerbindungTesten();
+        ASSERT_TRUE(DrvOk) << ModContCls::ProtokollDat.join(" | ").toStdString();
+        ASSERT_TRUE(M_ReferenzFahrt(4));
+        prj->MatPos = {20000, 10000};
+        prj->ClsNutz[0]->XP = 10000;
+        prj->ClsNutz[0]->YP = 5000;
+        Seite.FrsPosLabels = [this](int32_t x, int32_t y, int32_t d) {
+            Panel = {x, y, d};
+            ++PanelZahl;
+        };
+    }
+
+    void TearDown() override
+    {
+        if (seite && seite->LaufAktiv() && DrvOk)
+            seite->F_Beenden(0);
+        AnsichtFixture::TearDown();
+        if (sim)
+            sim->stop();
+        DevOrdner = altOrdner;
+    }
+
+    // The marker's corner for the machine position now.
+    QPoint Erwartet()
+    {
+        int32_t x = 0, y = 0;
+        seite->PosMaschToPrj(x, y);
+        return Pix(ZT(), x, y) + seite->CanvTeil->pos() - QPoint(3, 3);
+    }
+
+    QTemporaryDir ordner;
+    QString altOrdner;
+    std::unique_ptr<BoardSim> sim;
+    std::array<int32_t, 3> Panel{};
+    int PanelZahl = 0;
+};
+
+}
+
+TEST_F(SimPos, MarkerFollowsTheReportedPositionDuringARun)
+{
+    // One path along y = 50 mm, milled in twenty steps from x 20 to 180 mm,
+    // 1 mm deep.
+    auto p = Linie(3, 50000);
+    for (int32_t i = 0; i <= 20; ++i)
+        p->ClsFrsBahnSchlicht->SetPos(20000 + 8000 * i, 50000, -1000, 0);
+    auto b = std::make_shared<ModClass::ClassWkzBereich>();
+    b->WkzNr = 3;
+    b->Von = b->Bis = 0;
+    prj->ClsWkzBereich.push_back(b);
+    seite->Init();
+    seite->Auswahl[0] = {0, -1, -1, 0, seite->LastBereich(), 0};
+    seite->FraesenWkzBereich();
+    ASSERT_TRUE(seite->LaufAktiv()) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    ASSERT_TRUE(LaufenBis([this] { return seite->FrsModus() == 3 && F_Status == 2; }))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+
+    // Running mode drew the part once: the path in its tool's colour.
+    EXPECT_EQ(BildTeil().pixelColor(Pix(ZT(), 100000, 50000)), Farbe3);
+
+    // Every report moves the marker to the reported point of the copy; red
+    // in the material, it passes several places along the path's line.
+    std::set<std::pair<int, int>> orte;
+    bool sichtbar = false;
+    const int linie = ZT().mm2PixY(50000);
+    const QImage bild = BildTeil();
+    ASSERT_TRUE(LaufenBis(
+        [&] {
+            if (!seite->OvalTeil->isHidden() && seite->OvalTeil->pos() == Erwartet()) {
+                sichtbar = true;
+                // In the material on the path's line.
+                const QPoint o = seite->OvalTeil->pos();
+                if (seite->OvalTeil->FuellFarbe() == Rot && std::abs(o.y() + 3 - linie) <= 1)
+                    orte.insert({o.x(), o.y()});
+            }
+            return orte.size() >= 4 || !seite->LaufAktiv();
+        },
+        20000));
+    EXPECT_TRUE(sichtbar);
+    EXPECT_GE(orte.size(), 4u);
+    // The position panel got the position on the material.
+    EXPECT_GT(PanelZahl, 0);
+    EXPECT_EQ(Panel[0], M_Pos[0] - prj->MatPos[0]);
+    EXPECT_EQ(Panel[1], M_Pos[1] - prj->MatPos[1]);
+    // The markers moved; the picture was not redrawn for it.
+    EXPECT_EQ(BildTeil(), bild);
+
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }, 30000));
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+}
