@@ -14,6 +14,7 @@
 #include "core/ModDiverses.h"
 #include "pages/edit/Container_Daten.h"
 #include "pages/file/Container_Datei.h"
+#include "pages/file/ModImport.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -56,6 +57,7 @@ void SeitenErstellen()
     datei->move(0, 0);
     datei->Event_Opening();
     datei->show();
+    ModImport::HooksInstallieren();
     // 2. ContZeich: page 1 at 128, 0, beside the edit page.
     auto* zeich = new Container_Zeich(k->PageMenu->widget(1));
     ModContCls::ContZeich = zeich;
@@ -302,6 +304,8 @@ void MenusZumAnfang()
     Rufen(Hooks.Werkz.WkzListeAnzeigen);
     WkzMenu(0);
     MaschMenu(0);
+    // An import whose colours wait for tools lists them.
+    Rufen(Hooks.WerkzZiel.ImpFarbListeErstellen);
 }
 void ZeichAnzeigen()
 {
