@@ -268,8 +268,12 @@ void Importieren()
 
 void HooksInstallieren()
 {
-    ModDatei::Import.Importieren = [] { Importieren(); };
-    ModDatei::Import.DateiImportieren = [](const QString& datei) { DateiImportieren(datei); };
+    // An entry already served (a test recording the calls) is kept.
+    auto& h = ModDatei::Import;
+    if (!h.Importieren)
+        h.Importieren = [] { Importieren(); };
+    if (!h.DateiImportieren)
+        h.DateiImportieren = [](const QString& datei) { DateiImportieren(datei); };
 }
 
 void HooksEntfernen()
