@@ -68,7 +68,9 @@ LeseErgebnis ZuGrossErgebnis();
 // Each fills the current project, which the import has just made new and
 // empty. DXF and HPGL end with the pipeline (ImportSortieren).
 
-LeseErgebnis DxfLesen(const QByteArray& inhalt);
+// With `sortieren` false the DXF reader leaves the pieces as read, without
+// the pipeline (the benchmark times the two apart).
+LeseErgebnis DxfLesen(const QByteArray& inhalt, bool sortieren = true);
 LeseErgebnis HpglLesen(const QByteArray& inhalt);
 LeseErgebnis Kv4Lesen(const QByteArray& inhalt);
 // The readers from a file: a missing or unreadable file, or one beyond the

@@ -130,7 +130,7 @@ void Melden(const QString& datei, const LeseErgebnis& erg)
 
 LeseErgebnis DxfImport(const QString& pfad)
 {
-    return AusDatei(pfad, DxfLesen);
+    return AusDatei(pfad, [](const QByteArray& b) { return DxfLesen(b); });
 }
 
 LeseErgebnis HpglImport(const QString& pfad)

@@ -159,7 +159,7 @@ public:
             mAnzVec += int64_t(p->CVec.size());
     }
 
-    LeseErgebnis Lesen(const QByteArray& inhalt);
+    LeseErgebnis Lesen(const QByteArray& inhalt, bool sortieren);
 
 private:
     void Beenden(Entity& e);
@@ -426,7 +426,7 @@ void DxfLeser::Beenden(Entity& e)
     }
 }
 
-LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt)
+LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
 {
     LeseErgebnis erg;
     // A binary drawing holds NUL bytes at its very start; no text drawing does.
@@ -563,7 +563,8 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt)
     if (mVoll)
         return ZuGrossErgebnis();
     mPrj.ImportFormat = 1;
-    ImportSortieren();
+    if (sortieren)
+        ImportSortieren();
 
     QStringList de, en;
     if (!eof) {
@@ -588,14 +589,14 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt)
 
 }
 
-LeseErgebnis DxfLesen(const QByteArray& inhalt)
+LeseErgebnis DxfLesen(const QByteArray& inhalt, bool sortieren)
 {
     if (!ModContCls::CPrj)
         return {enLeseStatus::Fehler, {}, {}};
     // A fresh store for every import: nothing of an earlier file is left.
     ModDiverses::FileDat.clear();
     DxfLeser l;
-    return l.Lesen(inhalt);
+    return l.Lesen(inhalt, sortieren);
 }
 
 }
