@@ -141,6 +141,10 @@ Container_Import::~Container_Import()
 void Container_Import::Event_Opening()
 {
     ModContCls::InitContainer(this);
+    // The two sentences of the caption fit its 115 x 90 pixels.
+    QFont f = LabImpCap->font();
+    f.setPixelSize(11);
+    LabImpCap->setFont(f);
     SpracheEinstellen();
 }
 

@@ -42,10 +42,12 @@ MsgAltWkz::MsgAltWkz(QWidget* parent)
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("LabText(%1)").arg(i));
         l->setGeometry(20, oben[i], 170, 23);
+        // Fourteen of the designer's points are fourteen pixels; a monospaced
+        // face stands in where the named one is missing.
         QFont f(QStringLiteral("Consolas"));
-        f.setPointSize(14);
+        f.setStyleHint(QFont::Monospace);
+        f.setPixelSize(14);
         l->setFont(f);
-        l->setWordWrap(true);
         LabText[i] = l;
     }
     const int knopfOben[4] = {12, 61, 91, 121};

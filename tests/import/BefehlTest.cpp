@@ -13,6 +13,8 @@
 #include "pages/file/MsgAltWkz.h"
 
 #include <QDir>
+#include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 
 namespace ImportTest {
@@ -196,6 +198,48 @@ TEST_F(ImportBefehl, ACancelledDialogImportsNothing)
     Klick(Seite().CButImportieren);
     EXPECT_EQ(ModDiverses::SekDatei.ImportSicherung, 0);
     EXPECT_EQ(ModDiverses::LtzDatei.size(), zeilen);
+}
+
+}
+
+namespace ImportTest {
+
+// The colour table after an import and the alternative-tool dialog as the
+// user sees them: their captions fit their controls. With KAVEL_BILDER set to
+// a folder, both are saved there as pictures to look at.
+TEST_F(ImportBefehl, ColourTableAndDialogShowTheirTextsWhole)
+{
+    Seite();
+    mFenster->show();
+    Importieren({Zeichnung(QStringLiteral("ansicht.dxf"), ImportSaat::DxfAlles())});
+    // The edit page comes up on the colour table (after its message).
+    ModContCls::ContMenu->setIndexButMenu(1);
+    EXPECT_EQ(ModContCls::ContBearb->IndexBearbMenu(), 4);
+    auto* imp = ModContCls::ContImport;
+    ASSERT_TRUE(imp);
+    imp->WkzUebernehmen(3);
+    QApplication::processEvents();
+    EXPECT_TRUE(imp->isVisibleTo(mFenster.get()));
+    EXPECT_LE(imp->LabImpCap->heightForWidth(imp->LabImpCap->width()), imp->LabImpCap->height());
+    EXPECT_EQ(imp->ListImpFarbe->rowCount(), 5);
+    const int zeilenHoehe = imp->ListImpFarbe->rowHeight(0) * imp->ListImpFarbe->rowCount();
+    EXPECT_LE(zeilenHoehe + imp->ListImpFarbe->horizontalHeader()->height(), imp->ListImpFarbe->height());
+
+    MsgAltWkz& d = MsgAltWkz::Instanz();
+    d.Init(QStringLiteral("3;4"));
+    QApplication::processEvents();
+    for (QLabel* l : d.LabText)
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+    EXPECT_EQ(d.ButWkzWahl[1]->Caption(), ModContCls::ClsWkz[4]->Name());
+
+    const QString ordner = qEnvironmentVariable("KAVEL_BILDER");
+    if (!ordner.isEmpty()) {
+        mFenster->grab().save(ordner + QStringLiteral("/fenster.png"));
+        ModContCls::ContBearb->grab().save(ordner + QStringLiteral("/farbtabelle.png"));
+        d.grab().save(ordner + QStringLiteral("/altwkz.png"));
+    }
+    d.CButWkzWahl_MouseUp(0);
+    EXPECT_FALSE(d.isVisible());
 }
 
 }
