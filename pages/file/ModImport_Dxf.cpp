@@ -10,6 +10,7 @@
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/ClassVector.h"
+#include "pages/file/ImportText.h"
 #include "pages/file/ImportEndIndex.h"
 
 #include <QByteArrayView>
@@ -30,20 +31,7 @@ constexpr double GradZuRad = 0.017453292;
 
 // ---- lines and numbers ----
 
-bool IstLeer(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
-QByteArrayView Trimmen(QByteArrayView z)
-{
-    qsizetype a = 0, e = z.size();
-    while (a < e && IstLeer(z[a]))
-        ++a;
-    while (e > a && IstLeer(z[e - 1]))
-        --e;
-    return z.sliced(a, e - a);
-}
+using intern::Trimmen;
 
 // Numbers are read as the file writes them, in the C locale, exponents
 // included; a leading "+" is allowed.

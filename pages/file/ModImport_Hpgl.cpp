@@ -10,6 +10,7 @@
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/ClassVector.h"
+#include "pages/file/ImportText.h"
 #include "model/ClassWkz.h"
 
 #include <QByteArrayView>
@@ -23,20 +24,7 @@ namespace {
 
 using ModClass::ClassPfad;
 
-bool IstLeer(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
-QByteArrayView Trimmen(QByteArrayView z)
-{
-    qsizetype a = 0, e = z.size();
-    while (a < e && IstLeer(z[a]))
-        ++a;
-    while (e > a && IstLeer(z[e - 1]))
-        --e;
-    return z.sliced(a, e - a);
-}
+using intern::Trimmen;
 
 // A field as a whole number: the number written, cut toward zero and held
 // within 32 bits; a field that is no number gives 0.

@@ -4,8 +4,8 @@
 // import settings of a fresh installation), here with a margin and thinning
 // of 0 so that the readers' coordinates stay as they are, and messages
 // collected instead of shown.
-#include "fuzz/FuzzZiele.h"
 #include "fuzz/ImportSaat.h"
+#include "readers/LeserFixture.h"
 #include "model/ClassVector.h"
 #include "pages/file/ModImport.h"
 
@@ -28,10 +28,11 @@ inline Punkte PunkteVon(const ModClass::ClassPfad& p)
     return v;
 }
 
-class ImportFixture : public ::testing::Test {
+class ImportFixture : public LeserTest::LeserFixture {
 protected:
     void SetUp() override
     {
+        LeserFixture::SetUp();
         FuzzZiele::intern::ImportAnfang();
         ModContCls::Cfg.MRa = 0;
         ModContCls::Cfg.IAl = 0;
@@ -42,21 +43,10 @@ protected:
     }
     void TearDown() override
     {
-        using namespace ModDiverses;
-        MsgAntwort = nullptr;
-        PrjModell = PrjModellHooks{};
         ModImport::Zustand = {};
-        SekImport = {};
-        ModContCls::CPrj.reset();
-        ModContCls::CAktGrp.reset();
-        ModContCls::CAktPfad.reset();
-        ModContCls::CAktText.reset();
-        ModContCls::CMas.reset();
-        ModContCls::CWW.reset();
-        ModContCls::CWkz.reset();
-        for (auto& w : ModContCls::ClsWkz)
-            w.reset();
+        ModDiverses::SekImport = {};
         ModContCls::Cfg = CfgStruct{};
+        LeserFixture::TearDown();
     }
 
     ModClass::ClassPrj& Prj() { return *ModContCls::CPrj; }
@@ -85,7 +75,6 @@ protected:
         return v;
     }
 
-    QStringList mMeldungen;
     bool mJa = true;
 };
 
