@@ -122,6 +122,11 @@ Container_Import::Container_Import(QWidget* parent) : QWidget(parent)
     ModContCls::ContImport = this;
     ModZeich::Seiten.ImpAnzeigen = [this] { ImpAnzeigen(); };
     ModZeich::Seiten.ImpZeigeAktFarbNr = [this](int32_t n) { ZeigeAktFarbNr(n); };
+    ModZeich::Seiten.ImpFarbWkzWahl = [this](int32_t n) {
+        AktFarbNr = n;
+        ZeigeAktFarbNr(n);
+        Rufen(Hooks.Werkz.WkzSeiteOeffnen, 2, GetFarbWkz(n));
+    };
     Hooks.WerkzZiel.ImpFarbListeErstellen = [this] { ImpFarbListeErstellen(); };
     Hooks.WerkzZiel.ImportWkzUebernehmen = [this](int32_t n) { WkzUebernehmen(n); };
     Hooks.Bearb.ImportSprache = [this] { SpracheEinstellen(); };
@@ -133,6 +138,7 @@ Container_Import::~Container_Import()
         ModContCls::ContImport = nullptr;
     ModZeich::Seiten.ImpAnzeigen = nullptr;
     ModZeich::Seiten.ImpZeigeAktFarbNr = nullptr;
+    ModZeich::Seiten.ImpFarbWkzWahl = nullptr;
     Hooks.WerkzZiel.ImpFarbListeErstellen = nullptr;
     Hooks.WerkzZiel.ImportWkzUebernehmen = nullptr;
     Hooks.Bearb.ImportSprache = nullptr;

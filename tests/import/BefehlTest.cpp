@@ -9,6 +9,8 @@
 #include "model/ClassPfad.h"
 #include "model/ClassWkz.h"
 #include "pages/file/Container_Import.h"
+#include "view/ClassZeich.h"
+#include "view/Container_Zeich.h"
 #include "pages/file/ModImport.h"
 #include "pages/file/MsgAltWkz.h"
 
@@ -240,6 +242,40 @@ TEST_F(ImportBefehl, ColourTableAndDialogShowTheirTextsWhole)
     }
     d.CButWkzWahl_MouseUp(0);
     EXPECT_FALSE(d.isVisible());
+}
+
+}
+
+namespace ImportTest {
+
+// In the drawing, a click on an imported path opens the tool page for its
+// colour (tool mode 26, which the edit page sets on the colour table).
+TEST_F(ImportBefehl, AClickOnAPathChoosesItsColoursTool)
+{
+    Seite();
+    mFenster->show();
+    ModDiverses::SekImport.Tabelle = {{1, 2, 7}};
+    Importieren({Zeichnung(QStringLiteral("klick.dxf"), ImportSaat::DxfAlles())});
+    ModContCls::ContMenu->setIndexButMenu(1);
+    ASSERT_EQ(ModDiverses::ZeichFkt, 26);
+    std::vector<std::pair<int32_t, int32_t>> geoeffnet;
+    Kavel::Seiten::Hooks.Werkz.WkzSeiteOeffnen = [&](int32_t code, int32_t nr) { geoeffnet.emplace_back(code, nr); };
+    // The point of colour 2.
+    std::shared_ptr<ModClass::ClassPfad> punkt;
+    for (const auto& p : ModContCls::CPrj->ClsPfad)
+        if (p->ImpFarbNr == 2)
+            punkt = p;
+    ASSERT_TRUE(punkt);
+    auto z = ModContCls::CZ;
+    ASSERT_TRUE(z);
+    const QPoint pos(z->mm2PixX(punkt->CVec[0]->X), z->mm2PixY(punkt->CVec[0]->Y));
+    Canvas* c = ModContCls::ContZeich->CanvZeich;
+    QMouseEvent bewegt(QEvent::MouseMove, QPointF(pos), c->mapToGlobal(QPointF(pos)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(c, &bewegt);
+    c->repaint();
+    EXPECT_EQ(ModContCls::ContImport->AktFarbNr, 2) << "hovering marks the colour";
+    Klick(c, pos);
+    EXPECT_EQ(geoeffnet, (std::vector<std::pair<int32_t, int32_t>>{{2, 7}}));
 }
 
 }
