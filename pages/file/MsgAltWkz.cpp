@@ -25,11 +25,6 @@ MsgAltWkz& MsgAltWkz::Instanz()
     return *gDialog;
 }
 
-void MsgAltWkz::Entfernen()
-{
-    delete gDialog;
-}
-
 MsgAltWkz::MsgAltWkz(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {

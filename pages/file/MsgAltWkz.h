@@ -23,8 +23,6 @@ class MsgAltWkz : public QDialog {
 public:
     // The one dialog, made hidden on first use.
     static MsgAltWkz& Instanz();
-    // Drops the dialog (at the end of the program and of a test).
-    static void Entfernen();
 
     static constexpr int Breite = 300;
     static constexpr int Hoehe = 158;
