@@ -13,6 +13,7 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "pages/edit/Container_Daten.h"
+#include "pages/edit/Container_Kontur.h"
 #include "pages/file/Container_Datei.h"
 #include "pages/file/ModImport.h"
 
@@ -95,6 +96,12 @@ void SeitenErstellen()
     daten->move(0, 0);
     daten->Event_Opening();
     daten->show();
+    // The contour page: panel 1 of PagePfad.
+    auto* kontur = new Container_Kontur(bearb->PagePfad->widget(1));
+    ModContCls::ContKontur = kontur;
+    kontur->move(0, 0);
+    kontur->Event_Opening();
+    kontur->show();
     // 31. ContPfadMenu: panel 1 of PageBearb at 0, 0.
     auto* pfadMenu = new Container_PfadMenu(bearb->PageBearb->widget(1));
     ModContCls::ContPfadMenu = pfadMenu;
