@@ -15,6 +15,7 @@
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/PrjSeiten.h"
+#include "pages/file/Container_Import.h"
 #include "view/ModZeich.h"
 
 #include <QFrame>
@@ -45,6 +46,8 @@ Container_Bearb::Container_Bearb(QWidget* parent) : QWidget(parent)
         PagePfad->addWidget(seite);
     }
     PagePfad->setCurrentIndex(0);
+    // The colour table of an import lies on panel 4.
+    (new Container_Import(PageBearb->widget(4)))->move(0, 0);
     Separator1 = new QFrame(this);
     Separator1->setGeometry(0, 42, 128, 5);
     Separator1->setFrameShape(QFrame::HLine);
@@ -83,6 +86,8 @@ Container_Bearb::~Container_Bearb()
 void Container_Bearb::Event_Opening()
 {
     ModContCls::InitContainer(this);
+    if (auto* imp = ModContCls::ContImport)
+        imp->Event_Opening();
 }
 
 int32_t Container_Bearb::IndexBearbMenu() const

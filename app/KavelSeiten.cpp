@@ -16,6 +16,7 @@
 #include "pages/edit/Container_Kontur.h"
 #include "pages/edit/Container_Grafik.h"
 #include "pages/file/Container_Datei.h"
+#include "pages/file/ModImport.h"
 #include "pages/machine/Container_Maschine.h"
 
 #include <QPushButton>
@@ -59,6 +60,7 @@ void SeitenErstellen()
     datei->move(0, 0);
     datei->Event_Opening();
     datei->show();
+    ModImport::HooksInstallieren();
     // 2. ContZeich: page 1 at 128, 0, beside the edit page.
     auto* zeich = new Container_Zeich(k->PageMenu->widget(1));
     ModContCls::ContZeich = zeich;
@@ -327,6 +329,8 @@ void MenusZumAnfang()
     Rufen(Hooks.Werkz.WkzListeAnzeigen);
     WkzMenu(0);
     MaschMenu(0);
+    // An import whose colours wait for tools lists them.
+    Rufen(Hooks.WerkzZiel.ImpFarbListeErstellen);
 }
 void ZeichAnzeigen()
 {

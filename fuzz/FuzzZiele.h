@@ -9,6 +9,7 @@
 // promises about the values it let in; a broken promise is reported through
 // `Verstoss` (the fuzz target aborts, the test fails).
 #include "app/ModContCls.h"
+#include "core/CfgSeiten.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "machine/ClassCncKavel.h"
@@ -24,6 +25,7 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 #include "model/PrjSeiten.h"
+#include "pages/file/ModImport.h"
 #include "text/ClassFont.h"
 #include "text/ClassText.h"
 
@@ -379,6 +381,74 @@ inline void Board(const uint8_t* data, size_t size)
     ModContCls::ProtokollDat.clear();
 }
 
+namespace intern {
+
+// A new project to import into, with the import settings of a fresh
+// installation.
+inline void ImportAnfang()
+{
+    Grundzustand();
+    ModClass::PrjModellAnbinden();
+    auto& cfg = ModContCls::Cfg;
+    cfg.FRa = 100;
+    cfg.MRa = 5000;
+    cfg.IAl = 50;
+    cfg.PBr = 2;
+    ModDiverses::SekImport.Tabelle = {{1, 1, 3}, {2, 2, 5}, {1, 7, 99}};
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    ModImport::Zustand = {};
+}
+
+// What an import promises of the project it leaves: within the limits, every
+// path with vertices and a tool of the table.
+inline void ImportPruefen(const ModImport::LeseErgebnis& erg)
+{
+    const auto& p = *ModContCls::CPrj;
+    if (erg.Status != ModImport::enLeseStatus::Gelesen)
+        return;
+    FUZZ_PRUEFEN(p.ClsPfad.size() <= size_t(ModImport::ImpMaxPfade));
+    int64_t vec = 0;
+    for (const auto& pf : p.ClsPfad) {
+        vec += int64_t(pf->CVec.size());
+        FUZZ_PRUEFEN(!pf->CVec.empty() || pf->IstSpezFkt == 4);
+        FUZZ_PRUEFEN(pf->WkzNr() >= 0 && pf->WkzNr() <= ModDiverses::LastWkz());
+    }
+    FUZZ_PRUEFEN(vec <= ModImport::ImpMaxVec);
+    ProjektPruefen(p);
+}
+
+}
+
+// A DXF drawing imported into a new project, the pipeline included.
+inline void Dxf(const uint8_t* data, size_t size)
+{
+    intern::ImportAnfang();
+    intern::ImportPruefen(ModImport::DxfLesen(Bytes(data, size)));
+}
+
+// A plot file imported into a new project, the pipeline included.
+inline void Hpgl(const uint8_t* data, size_t size)
+{
+    intern::ImportAnfang();
+    intern::ImportPruefen(ModImport::HpglLesen(Bytes(data, size)));
+}
+
+// A project of the older binary format; the first byte answers the question
+// whether its tools may go into the machine.
+inline void Kv4(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return;
+    intern::ImportAnfang();
+    const bool ja = data[0] & 1;
+    ModDiverses::MsgAntwort = [ja](QMessageBox& box) -> QAbstractButton* {
+        return ja && !box.buttons().isEmpty() ? box.buttons().first() : nullptr;
+    };
+    intern::ImportPruefen(ModImport::Kv4Lesen(Bytes(data + 1, size - 1)));
+    for (const auto& t : ModContCls::CPrj->ClsText)
+        FUZZ_PRUEFEN(t->FaktBreite >= 3 && t->FaktBreite <= 15);
+}
+
 // The targets by name, for the fuzz build and the replay test.
 struct Ziel {
     const char* name;
@@ -388,6 +458,7 @@ inline constexpr Ziel Ziele[] = {
     {"datei", Datei},           {"einstellungen", Einstellungen}, {"projekt", Projekt},
     {"zusammenfuehren", Zusammenfuehren}, {"wkztabelle", WkzTabelle}, {"wkzkorrektur", WkzKorrektur},
     {"maschine", Maschine},     {"font", Font},                   {"board", Board},
+    {"dxf", Dxf},               {"hpgl", Hpgl},                   {"kv4", Kv4},
 };
 
 }

@@ -4,6 +4,7 @@
 // lines the board sends. Run from the build folder of the fuzz build:
 //     build-fuzz/kavel_fuzz_saat fuzz/korpus
 #include "fuzz/FuzzZiele.h"
+#include "fuzz/ImportSaat.h"
 #include "model/ClassVector.h"
 
 #include <QApplication>
@@ -216,6 +217,13 @@ int main(int argc, char** argv)
         ok &= Ablegen("datei", (QByteArray(name) + "_datei").constData(), QByteArray(1, '\0') + inhalt);
         ok &= Ablegen("datei", (QByteArray(name) + "_strom").constData(), QByteArray(1, '\1') + inhalt);
     }
+
+    // The drawings of the import tests (fuzz/ImportSaat.h); the kv4 project
+    // once with its tools declined (first byte even) and once taken.
+    ok &= Ablegen("dxf", "alles.dxf", ImportSaat::DxfAlles());
+    ok &= Ablegen("hpgl", "alles.plt", ImportSaat::HpglAlles());
+    ok &= Ablegen("kv4", "alles_nein.kv4", QByteArray(1, '\0') + ImportSaat::Kv4Alles());
+    ok &= Ablegen("kv4", "alles_ja.kv4", QByteArray(1, '\1') + ImportSaat::Kv4Alles());
 
     // The stroke fonts as shipped (made by tools/fontconv), each cut down to
     // its metrics and a few glyphs, so that inputs stay small.

@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 BUILD=${1:-build-fuzz}
 ZEIT=${2:-60}
 if [ $# -ge 2 ]; then shift 2; else shift $#; fi
-ZIELE=${*:-"datei einstellungen projekt zusammenfuehren wkztabelle wkzkorrektur maschine font board"}
+ZIELE=${*:-"datei einstellungen projekt zusammenfuehren wkztabelle wkzkorrektur maschine font board dxf hpgl kv4"}
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 ./scripts/install-deps.sh

@@ -103,7 +103,7 @@ Container_Zeich::WkzArt Container_Zeich::Art(int64_t modus)
     case 20: case 21: case 22: case 23: case 29: case 36: case 37: case 38: case 39:
         return {true, true, false, false};
     case 26:
-        return {true, false, false, false};
+        return {true, false, false, true};
     default:
         return {};
     }

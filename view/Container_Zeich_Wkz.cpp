@@ -106,6 +106,25 @@ void Container_Zeich::FktDaten2D(ModDiverses::enMaus code, QPainter* g)
 
 void Container_Zeich::FktImpFarbTab(ModDiverses::enMaus code, QPainter*)
 {
+    if (code == 16) {
+        LetztPfadNrImp = -1;
+        return;
+    }
+    if (code == 12) {
+        // A release over an imported path chooses its colour's tool.
+        auto* z = ModContCls::CZ.get();
+        if (!z)
+            return;
+        z->Z_FangeNaechsterVec(false, true, true);
+        if (z->PfadNr < 0 || !z->CPfad)
+            return;
+        const auto& p = *z->CPfad;
+        if ((p.IstSpezFkt >= 1 && p.IstSpezFkt <= 3) || p.ImpFarbNr < 0)
+            return;
+        if (ModZeich::Seiten.ImpFarbWkzWahl)
+            ModZeich::Seiten.ImpFarbWkzWahl(p.ImpFarbNr);
+        return;
+    }
     if (code != 15)
         return;
     auto* z = ModContCls::CZ.get();

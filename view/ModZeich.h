@@ -72,6 +72,9 @@ struct SeitenHooks {
     // The import page: draw the imported paths, select a colour row.
     std::function<void()> ImpAnzeigen;
     std::function<void(int32_t)> ImpZeigeAktFarbNr;
+    // The colour picked by a click in the drawing: its tool is chosen on the
+    // tool page.
+    std::function<void(int32_t)> ImpFarbWkzWahl;
     // The fret-board page's slot paths (nullptr while the page is not
     // there). The special pieces' drawing and tools are the project model's
     // page hooks (ModClass::PrjSeiten).

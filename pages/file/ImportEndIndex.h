@@ -1,0 +1,111 @@
+#pragma once
+// The ends of open paths, bucketed by a square grid whose cell is the catch
+// radius, so that finding the paths whose end lies within the catch radius of
+// a point looks at nine cells instead of every path. Entries are never
+// removed: a path whose ends moved is entered again, and the caller measures
+// each candidate at its present ends, so a stale entry only costs a look.
+#include "model/ClassPfad.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ModImport::intern {
+
+class EndIndex {
+public:
+    explicit EndIndex(int32_t radius)
+        : mZelle(radius > 0 ? radius : 1)
+    {
+        mKopf.assign(1024, -1);
+        mSchluessel.assign(1024, 0);
+    }
+
+    // Enters both ends of the path that has number `nr`.
+    void Eintragen(int32_t nr, const ModClass::ClassPfad& p)
+    {
+        if (p.CVec.empty())
+            return;
+        EintragenPunkt(nr, p.CVec.front()->X, p.CVec.front()->Y);
+        if (p.CVec.size() > 1)
+            EintragenPunkt(nr, p.CVec.back()->X, p.CVec.back()->Y);
+    }
+
+    // Hands every number entered in the nine cells around (x, y) to `f`
+    // (a number may come more than once).
+    template <class F>
+    void Nachbarn(int32_t x, int32_t y, F&& f) const
+    {
+        const int64_t cx = Zelle(x);
+        const int64_t cy = Zelle(y);
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy)
+                for (int32_t e = mKopf[Platz(Schluessel(cx + dx, cy + dy))]; e >= 0; e = mEintraege[size_t(e)].Weiter)
+                    f(mEintraege[size_t(e)].Nr);
+    }
+
+private:
+    // The cells live in an open-addressing table whose slots head a chain of
+    // entries in one array: no allocation per cell or per entry.
+    struct Eintrag {
+        int32_t Nr;
+        int32_t Weiter;
+    };
+
+    int64_t Zelle(int32_t v) const
+    {
+        // Floor division, so that cells do not double up around zero.
+        const int64_t q = int64_t(v) / mZelle;
+        return (int64_t(v) % mZelle < 0) ? q - 1 : q;
+    }
+    static uint64_t Schluessel(int64_t cx, int64_t cy)
+    {
+        return (uint64_t(cx) << 32) ^ (uint64_t(cy) & 0xffffffffu);
+    }
+    // The slot of the key: its own, or the empty one where it would go.
+    size_t Platz(uint64_t k) const
+    {
+        const size_t maske = mKopf.size() - 1;
+        size_t i = size_t((k * 0x9E3779B97F4A7C15ull) >> 20) & maske;
+        while (mKopf[i] >= 0 && mSchluessel[i] != k)
+            i = (i + 1) & maske;
+        return i;
+    }
+    void Wachsen()
+    {
+        std::vector<int32_t> kopf(mKopf.size() * 2, -1);
+        std::vector<uint64_t> schl(mKopf.size() * 2, 0);
+        kopf.swap(mKopf);
+        schl.swap(mSchluessel);
+        for (size_t i = 0; i < kopf.size(); ++i)
+            if (kopf[i] >= 0) {
+                const size_t j = Platz(schl[i]);
+                mKopf[j] = kopf[i];
+                mSchluessel[j] = schl[i];
+            }
+    }
+    void EintragenPunkt(int32_t nr, int32_t x, int32_t y)
+    {
+        const uint64_t k = Schluessel(Zelle(x), Zelle(y));
+        size_t i = Platz(k);
+        if (mKopf[i] < 0) {
+            if ((mBelegt + 1) * 2 > mKopf.size()) {
+                Wachsen();
+                i = Platz(k);
+            }
+            ++mBelegt;
+            mSchluessel[i] = k;
+        } else if (mEintraege[size_t(mKopf[i])].Nr == nr) {
+            return;
+        }
+        mEintraege.push_back({nr, mKopf[i]});
+        mKopf[i] = int32_t(mEintraege.size() - 1);
+    }
+
+    int64_t mZelle;
+    std::vector<int32_t> mKopf;
+    std::vector<uint64_t> mSchluessel;
+    std::vector<Eintrag> mEintraege;
+    size_t mBelegt = 0;
+};
+
+}

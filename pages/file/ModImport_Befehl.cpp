@@ -1,0 +1,284 @@
+// The import command of the file page: drawings chosen in a file dialog or
+// dropped on the recent list become projects, one per file, saved in the
+// folder for imported projects, entered on top of the recent list and loaded.
+#include "pages/file/ModImport.h"
+
+#include "app/KavelSeitenHooks.h"
+#include "app/ModContCls.h"
+#include "core/Canvas.h"
+#include "core/CfgSeiten.h"
+#include "core/DateiDialog.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "model/ClassGruppe.h"
+#include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "pages/file/Container_Datei.h"
+#include "pages/file/ModDatei.h"
+#include "pages/file/MsgAltWkz.h"
+#include "view/ModZeich.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace ModImport {
+
+using ModEingabe::Sprache;
+
+LeseErgebnis ZuGrossErgebnis()
+{
+    LeseErgebnis erg;
+    erg.Status = enLeseStatus::Fehler;
+    erg.HinweisDe = QStringLiteral("Die Zeichnung ist zu groß: mehr als %1 Pfade oder %2 Punkte.")
+                        .arg(ImpMaxPfade)
+                        .arg(ImpMaxVec);
+    erg.HinweisEn = QStringLiteral("The drawing is too large: more than %1 paths or %2 points.")
+                        .arg(ImpMaxPfade)
+                        .arg(ImpMaxVec);
+    return erg;
+}
+
+namespace {
+
+// The bytes of a file within the limits of a data file; a failure says why.
+LeseErgebnis DateiBytes(const QString& pfad, QByteArray& inhalt)
+{
+    LeseErgebnis erg;
+    erg.Status = enLeseStatus::Fehler;
+    QFile f(pfad);
+    if (!QFileInfo(pfad).isFile() || !f.open(QIODevice::ReadOnly)) {
+        erg.HinweisDe = QStringLiteral("Die Datei kann nicht gelesen werden.");
+        erg.HinweisEn = QStringLiteral("The file cannot be read.");
+        return erg;
+    }
+    if (f.size() > ModDiverses::DateiMaxBytes) {
+        erg.HinweisDe = QStringLiteral("Die Datei ist größer als %1 MB.").arg(ModDiverses::DateiMaxBytes >> 20);
+        erg.HinweisEn = QStringLiteral("The file is larger than %1 MB.").arg(ModDiverses::DateiMaxBytes >> 20);
+        return erg;
+    }
+    inhalt = f.read(ModDiverses::DateiMaxBytes + 1);
+    if (inhalt.size() > ModDiverses::DateiMaxBytes || f.error() != QFileDevice::NoError) {
+        erg.HinweisDe = QStringLiteral("Die Datei kann nicht gelesen werden.");
+        erg.HinweisEn = QStringLiteral("The file cannot be read.");
+        inhalt.clear();
+        return erg;
+    }
+    erg.Status = enLeseStatus::Gelesen;
+    return erg;
+}
+
+LeseErgebnis AusDatei(const QString& pfad, LeseErgebnis (*lesen)(const QByteArray&))
+{
+    if (auto* d = ModContCls::ContDatei)
+        d->Augenblick(true);
+    QByteArray inhalt;
+    LeseErgebnis erg = DateiBytes(pfad, inhalt);
+    if (erg.Status != enLeseStatus::Gelesen)
+        return erg;
+    return lesen(inhalt);
+}
+
+void Augenblick(bool zeigen)
+{
+    if (auto* d = ModContCls::ContDatei)
+        d->Augenblick(zeigen);
+}
+
+// Lets the alternative-tool dialog choose for every tool list of the plot
+// file that holds alternatives.
+void AlternativeWkz()
+{
+    const auto prj = ModContCls::CPrj;
+    for (const QString& zeile : Zustand.WkzTab) {
+        if (!zeile.contains(u';'))
+            continue;
+        QApplication::processEvents();
+        MsgAltWkz& dlg = MsgAltWkz::Instanz();
+        dlg.Init(zeile);
+        if (MsgAltWkzAntwort) {
+            MsgAltWkzAntwort(dlg);
+            if (dlg.Antwort < 0)
+                dlg.CButWkzWahl_MouseUp(0);
+        } else {
+            // The event loop runs in 20 ms steps while the dialog waits; a
+            // dialog closed without a click keeps the chosen tool.
+            while (dlg.Antwort < 0) {
+                ModDiverses::PauseMSek(20);
+                if (dlg.Antwort < 0 && !dlg.isVisible())
+                    dlg.Antwort = 0;
+            }
+        }
+        if (dlg.Antwort >= 1 && prj) {
+            const int32_t n = zeile.section(u';', 0, 0).trimmed().toInt();
+            for (const auto& p : prj->ClsPfad)
+                if (p->WkzNr() == n)
+                    p->SetWkzNr(dlg.Antwort);
+        }
+    }
+}
+
+void Melden(const QString& datei, const LeseErgebnis& erg)
+{
+    if (erg.HinweisDe.isEmpty() && erg.HinweisEn.isEmpty())
+        return;
+    ModDiverses::Msg(QFileInfo(datei).fileName() + u'\r' + Sprache(erg.HinweisDe, erg.HinweisEn));
+}
+
+}
+
+LeseErgebnis DxfImport(const QString& pfad)
+{
+    return AusDatei(pfad, [](const QByteArray& b) { return DxfLesen(b); });
+}
+
+LeseErgebnis HpglImport(const QString& pfad)
+{
+    return AusDatei(pfad, HpglLesen);
+}
+
+LeseErgebnis KV4Import(const QString& pfad)
+{
+    return AusDatei(pfad, Kv4Lesen);
+}
+
+bool DateiImportieren(const QString& datei)
+{
+    using namespace ModDiverses;
+    const QString name = QFileInfo(datei).fileName();
+    QString basis = name;
+    while (!basis.isEmpty() && basis.front().isSpace())
+        basis.remove(0, 1);
+    basis = basis.section(u'.', 0, 0);
+    const QString art = name.section(u'.', -1).toUpper();
+    // Imported projects go to their folder, never beside the program.
+    if (ImpPrjPfad.isEmpty())
+        ImpPrjPfad = AppPrjPath;
+    const QString prjDatei = NameMitDrive(ImpPrjPfad) + basis + QStringLiteral(".Kavel");
+    if (DateiVorhanden(prjDatei)
+        && !Msg(Sprache(QStringLiteral("Datei ") + basis + QStringLiteral(".Kavel bereits vorhanden !\rÜberschreiben ?"),
+                        QStringLiteral("File ") + basis + QStringLiteral(".Kavel already available !\rOverwrite ?")),
+                QString(), MsgJaNein))
+        return false;
+
+    // The project before stays current when nothing of the file is kept.
+    const auto altPrj = ModContCls::CPrj;
+    const auto altGrp = ModContCls::CAktGrp;
+    const auto altPfad = ModContCls::CAktPfad;
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    Zustand.WkzTab.clear();
+    Zustand.CPfad.reset();
+    LeseErgebnis erg;
+    if (art == QStringLiteral("DXF"))
+        erg = DxfImport(datei);
+    else if (art == QStringLiteral("PLT"))
+        erg = HpglImport(datei);
+    else if (art == QStringLiteral("KV4"))
+        erg = KV4Import(datei);
+    if (erg.Status != enLeseStatus::Gelesen) {
+        ModContCls::CPrj = altPrj;
+        ModContCls::CAktGrp = altGrp;
+        ModContCls::CAktPfad = altPfad;
+        Zustand.CPfad.reset();
+        Augenblick(false);
+        if (erg.Status == enLeseStatus::Fehler) {
+            if (erg.HinweisDe.isEmpty()) {
+                erg.HinweisDe = QStringLiteral("Die Datei wurde nicht importiert.");
+                erg.HinweisEn = QStringLiteral("The file was not imported.");
+            }
+            Melden(datei, erg);
+        }
+        return false;
+    }
+
+    AlternativeWkz();
+    const auto prj = ModContCls::CPrj;
+    if (!prj->ClsGrp.empty()) {
+        ModContCls::CAktGrp = prj->ClsGrp.front();
+        ModContCls::CAktGrp->GrpName = basis;
+    }
+    QString ordner = ImpPrjPfad;
+    QString eintrag = basis;
+    if (auto* d = ModContCls::ContDatei)
+        d->DateiEinsort(ordner, eintrag);
+    else
+        ModDatei::LtzEinsort(ordner, eintrag);
+    ImpPrjPfad = ordner;
+    PrjGeandert = true;
+    AllesSpeichern(false);
+    Augenblick(false);
+    PrjLaden();
+    Kavel::Seiten::Rufen(Kavel::Seiten::Hooks.Werkz.WkzListeAnzeigen);
+    Zustand.CPfad.reset();
+    Melden(datei, erg);
+    return true;
+}
+
+void Importieren()
+{
+    using namespace ModDiverses;
+    auto* seite = ModContCls::ContDatei;
+    if (PrjVorhanden())
+        PrjSpeichern(false);
+    ModZeich::PicVorschau = QImage();
+    if (seite && seite->CanvVorschau)
+        seite->CanvVorschau->setBackdrop(QImage());
+    if (ImportPfad.isEmpty())
+        ImportPfad = AppPath + QStringLiteral("Import") + Backslash;
+    const QString altPfad = ImportPfad;
+    DateiDialog d;
+    d.Art = enDateiDialog::Oeffnen;
+    d.Titel = QStringLiteral("Importieren");
+    d.StartOrdner = NameMitDrive(ImportPfad);
+    d.Mehrere = true;
+    d.TypName = QStringLiteral("Import-Dateien");
+    d.Endungen = {QStringLiteral("DXF"), QStringLiteral("dxf"), QStringLiteral("PLT"),
+                  QStringLiteral("plt"), QStringLiteral("KV4"), QStringLiteral("kv4")};
+    const QStringList dateien = DateiDialogZeigen(d);
+    if (dateien.isEmpty()) {
+        SekDatei.ImportSicherung = 0;
+        CfgSpeichern(true);
+        return;
+    }
+    Augenblick(true);
+    SekDatei.ImportSicherung = 1;
+    ImportPfad = QFileInfo(dateien.first()).absolutePath() + u'/';
+    if (ImportPfad.compare(altPfad, Qt::CaseInsensitive) != 0)
+        CfgSpeichern(true);
+    if (seite && seite->TextImpPfad)
+        seite->TextImpPfad->setText(ImportPfad);
+    for (const QString& datei : dateien) {
+        DateiImportieren(datei);
+        QApplication::processEvents();
+    }
+    if (seite) {
+        seite->EintraegeVorhanden();
+        if (!LtzDatei.empty()) {
+            LtzDateiIdx = 0;
+            seite->LtzListeAnzeigen();
+        }
+    }
+    PrjLaden();
+    ModZeich::AnzeigenVorschau();
+    Augenblick(false);
+    SekDatei.ImportSicherung = 0;
+    CfgSpeichern(true);
+}
+
+void HooksInstallieren()
+{
+    // An entry already served (a test recording the calls) is kept.
+    auto& h = ModDatei::Import;
+    if (!h.Importieren)
+        h.Importieren = [] { Importieren(); };
+    if (!h.DateiImportieren)
+        h.DateiImportieren = [](const QString& datei) { DateiImportieren(datei); };
+}
+
+void HooksEntfernen()
+{
+    ModDatei::Import = {};
+}
+
+}

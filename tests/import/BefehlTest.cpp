@@ -1,0 +1,281 @@
+// The import command end to end: the main window is started in a temporary
+// program folder, drawings are chosen through the file dialog seam, and the
+// imported project is saved, listed on top, loaded and shown on the colour
+// table page; the alternative-tool dialog is answered through its seam.
+#include "file/DateiUmgebung.h"
+
+#include "app/Container_Bearb.h"
+#include "fuzz/ImportSaat.h"
+#include "model/ClassPfad.h"
+#include "model/ClassWkz.h"
+#include "pages/file/Container_Import.h"
+#include "view/ClassZeich.h"
+#include "view/Container_Zeich.h"
+#include "pages/file/ModImport.h"
+#include "pages/file/MsgAltWkz.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace ImportTest {
+
+using DateiTest::Klick;
+
+class ImportBefehl : public DateiTest::DateiFixture {
+protected:
+    void SetUp() override
+    {
+        DateiFixture::SetUp();
+        // The real import: the window installs it when it starts.
+        ModDatei::Import = {};
+        mZeichnungen = mWurzel + QStringLiteral("/Zeichnungen/");
+        ASSERT_TRUE(QDir().mkpath(mZeichnungen));
+        // Yes unless the test says no; every text is kept.
+        ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
+            mMeldungen << box.text();
+            for (QAbstractButton* b : box.buttons())
+                if (box.buttonRole(b) == (mJa ? QMessageBox::AcceptRole : QMessageBox::RejectRole))
+                    return b;
+            return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+        };
+    }
+    void TearDown() override
+    {
+        MsgAltWkzAntwort = nullptr;
+        ModImport::Zustand = {};
+        ModDiverses::SekImport = {};
+        DateiFixture::TearDown();
+    }
+
+    QString Zeichnung(const QString& name, const QByteArray& inhalt)
+    {
+        const QString pfad = mZeichnungen + name;
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return pfad;
+    }
+
+    void Importieren(const QStringList& dateien)
+    {
+        mAntworten.push_back(dateien);
+        Klick(Seite().CButImportieren);
+    }
+
+    QString PrjDatei(const QString& name) const
+    {
+        return ModDiverses::NameMitDrive(ModDiverses::ImpPrjPfad) + name + QStringLiteral(".Kavel");
+    }
+
+    QString mZeichnungen;
+    bool mJa = true;
+};
+
+TEST_F(ImportBefehl, ADrawingBecomesTheCurrentProjectWithItsColours)
+{
+    Seite();
+    ModDiverses::SekImport.Tabelle = {{1, 1, 3}};
+    Importieren({Zeichnung(QStringLiteral(" haus.neu.dxf"), ImportSaat::DxfAlles())});
+    ASSERT_EQ(mDialoge.size(), 1u);
+    EXPECT_TRUE(mDialoge[0].Mehrere);
+    EXPECT_EQ(ModDiverses::ImportPfad, mZeichnungen);
+    // Saved under the base name, listed on top, loaded.
+    EXPECT_TRUE(QFile::exists(PrjDatei(QStringLiteral("haus"))));
+    ASSERT_FALSE(ModDiverses::LtzDatei.empty());
+    EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("haus"));
+    EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
+    const auto prj = ModContCls::CPrj;
+    ASSERT_TRUE(prj);
+    EXPECT_EQ(prj->ClsPfad.size(), 7u);
+    EXPECT_EQ(prj->ImportFormat, 1);
+    EXPECT_EQ(prj->ClsGrp[0]->GrpName, QStringLiteral("haus"));
+    EXPECT_EQ(ModDiverses::SekDatei.ImportSicherung, 0);
+    // What was passed over is told, with the file's name.
+    ASSERT_FALSE(mMeldungen.isEmpty());
+    EXPECT_TRUE(mMeldungen.last().contains(QStringLiteral(" haus.neu.dxf")));
+    EXPECT_TRUE(mMeldungen.last().contains(QStringLiteral("LWPOLYLINE")));
+    // The colour table lists the colours in order, the first current, with
+    // the tool the table gives colour 1.
+    auto* imp = ModContCls::ContImport;
+    ASSERT_TRUE(imp);
+    QStringList farben;
+    for (int z = 0; z < imp->ListImpFarbe->rowCount(); ++z)
+        farben << imp->ListImpFarbe->item(z, 0)->text();
+    EXPECT_EQ(farben, (QStringList{"1", "2", "3", "4", "6"}));
+    EXPECT_EQ(imp->AktFarbNr, 1);
+    EXPECT_EQ(imp->ListImpFarbe->item(0, 1)->text(), ModContCls::ClsWkz[3]->Name());
+    EXPECT_TRUE(imp->ListImpFarbe->item(0, 0)->font().underline());
+    EXPECT_FALSE(imp->ButOk->Enabled());
+}
+
+TEST_F(ImportBefehl, AppliedColoursEndTheImportState)
+{
+    Seite();
+    Importieren({Zeichnung(QStringLiteral("teil.dxf"), ImportSaat::DxfAlles())});
+    auto* imp = ModContCls::ContImport;
+    ASSERT_TRUE(imp);
+    // Colour 2 gets tool 4 through the tool page's apply; then Apply.
+    imp->ListImpFarbe_CellPressed(1, 0);
+    EXPECT_EQ(imp->AktFarbNr, 2);
+    imp->WkzUebernehmen(4);
+    EXPECT_EQ(ModImport::GetFarbWkz(2), 4);
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+    imp->CButUebernehmen_MouseUp();
+    const auto prj = ModContCls::CPrj;
+    EXPECT_EQ(prj->ImportFormat, 0);
+    for (const auto& p : prj->ClsPfad)
+        EXPECT_EQ(p->ImpFarbNr, -1);
+    int vier = 0;
+    for (const auto& p : prj->ClsPfad)
+        vier += p->WkzNr() == 4;
+    EXPECT_EQ(vier, 1);
+    EXPECT_TRUE(imp->ButOk->Enabled());
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+    EXPECT_EQ(ModContCls::ContBearb->IndexBearbMenu(), 0);
+}
+
+TEST_F(ImportBefehl, ASecondFileOfTheSameNameAsksFirst)
+{
+    Seite();
+    const QString dxf = Zeichnung(QStringLiteral("teil.dxf"), ImportSaat::DxfAlles());
+    const QString plt = Zeichnung(QStringLiteral("teil.plt"), ImportSaat::HpglAlles());
+    mJa = false;
+    Importieren({dxf, plt});
+    EXPECT_TRUE(mMeldungen.join(u'|').contains(QStringLiteral("teil.Kavel bereits vorhanden")));
+    EXPECT_EQ(ModContCls::CPrj->ImportFormat, 1) << "the DXF project stays";
+    EXPECT_EQ(ModDiverses::LtzDatei.size(), 1u);
+}
+
+TEST_F(ImportBefehl, AFailingReaderSavesNothingAndTheBatchGoesOn)
+{
+    Seite();
+    QByteArray binaer("XX\r\n\x1a", 5);
+    binaer.append(QByteArray(20, '\0'));
+    const QString kaputt = Zeichnung(QStringLiteral("kaputt.dxf"), binaer);
+    const QString gut = Zeichnung(QStringLiteral("gut.plt"), ImportSaat::HpglAlles());
+    Importieren({kaputt, gut});
+    EXPECT_FALSE(QFile::exists(PrjDatei(QStringLiteral("kaputt"))));
+    EXPECT_TRUE(QFile::exists(PrjDatei(QStringLiteral("gut"))));
+    EXPECT_TRUE(mMeldungen.join(u'|').contains(QStringLiteral("kaputt.dxf")));
+    EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("gut"));
+    EXPECT_EQ(ModContCls::CPrj->ImportFormat, 2);
+}
+
+TEST_F(ImportBefehl, TheAlternativeToolIsChosenInTheDialog)
+{
+    Seite();
+    for (auto [nr, radius] : {std::pair{12, 400}, std::pair{15, 420}}) {
+        ModContCls::ClsWkz[size_t(nr)]->SetWkzTyp(4);
+        ModContCls::ClsWkz[size_t(nr)]->Radius = radius;
+    }
+    QStringList knoepfe;
+    bool zweiAus = false;
+    MsgAltWkzAntwort = [&](MsgAltWkz& d) {
+        for (const auto& b : d.ButWkzWahl)
+            knoepfe << b->Caption();
+        zweiAus = !d.ButWkzWahl[2]->Enabled() && !d.ButWkzWahl[3]->Enabled();
+        d.CButWkzWahl_MouseUp(2); // disabled: no answer
+        EXPECT_EQ(d.Antwort, -1);
+        d.CButWkzWahl_MouseUp(1);
+    };
+    Importieren({Zeichnung(QStringLiteral("bohr.plt"), ImportSaat::HpglAlles())});
+    EXPECT_EQ(knoepfe, (QStringList{ModContCls::ClsWkz[12]->Name(), ModContCls::ClsWkz[15]->Name(), "-", "-"}));
+    EXPECT_TRUE(zweiAus);
+    int fuenfzehn = 0, zwoelf = 0;
+    for (const auto& p : ModContCls::CPrj->ClsPfad) {
+        fuenfzehn += p->WkzNr() == 15;
+        zwoelf += p->WkzNr() == 12;
+    }
+    EXPECT_EQ(fuenfzehn, 1);
+    EXPECT_EQ(zwoelf, 0);
+}
+
+TEST_F(ImportBefehl, ACancelledDialogImportsNothing)
+{
+    Seite();
+    ModDiverses::SekDatei.ImportSicherung = 1;
+    const size_t zeilen = ModDiverses::LtzDatei.size();
+    Klick(Seite().CButImportieren);
+    EXPECT_EQ(ModDiverses::SekDatei.ImportSicherung, 0);
+    EXPECT_EQ(ModDiverses::LtzDatei.size(), zeilen);
+}
+
+}
+
+namespace ImportTest {
+
+// The colour table after an import and the alternative-tool dialog as the
+// user sees them: their captions fit their controls. With KAVEL_BILDER set to
+// a folder, both are saved there as pictures to look at.
+TEST_F(ImportBefehl, ColourTableAndDialogShowTheirTextsWhole)
+{
+    Seite();
+    mFenster->show();
+    Importieren({Zeichnung(QStringLiteral("ansicht.dxf"), ImportSaat::DxfAlles())});
+    // The edit page comes up on the colour table (after its message).
+    ModContCls::ContMenu->setIndexButMenu(1);
+    EXPECT_EQ(ModContCls::ContBearb->IndexBearbMenu(), 4);
+    auto* imp = ModContCls::ContImport;
+    ASSERT_TRUE(imp);
+    imp->WkzUebernehmen(3);
+    QApplication::processEvents();
+    EXPECT_TRUE(imp->isVisibleTo(mFenster.get()));
+    EXPECT_LE(imp->LabImpCap->heightForWidth(imp->LabImpCap->width()), imp->LabImpCap->height());
+    EXPECT_EQ(imp->ListImpFarbe->rowCount(), 5);
+    const int zeilenHoehe = imp->ListImpFarbe->rowHeight(0) * imp->ListImpFarbe->rowCount();
+    EXPECT_LE(zeilenHoehe + imp->ListImpFarbe->horizontalHeader()->height(), imp->ListImpFarbe->height());
+
+    MsgAltWkz& d = MsgAltWkz::Instanz();
+    d.Init(QStringLiteral("3;4"));
+    QApplication::processEvents();
+    for (QLabel* l : d.LabText)
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+    EXPECT_EQ(d.ButWkzWahl[1]->Caption(), ModContCls::ClsWkz[4]->Name());
+
+    const QString ordner = qEnvironmentVariable("KAVEL_BILDER");
+    if (!ordner.isEmpty()) {
+        mFenster->grab().save(ordner + QStringLiteral("/fenster.png"));
+        ModContCls::ContBearb->grab().save(ordner + QStringLiteral("/farbtabelle.png"));
+        d.grab().save(ordner + QStringLiteral("/altwkz.png"));
+    }
+    d.CButWkzWahl_MouseUp(0);
+    EXPECT_FALSE(d.isVisible());
+}
+
+}
+
+namespace ImportTest {
+
+// In the drawing, a click on an imported path opens the tool page for its
+// colour (tool mode 26, which the edit page sets on the colour table).
+TEST_F(ImportBefehl, AClickOnAPathChoosesItsColoursTool)
+{
+    Seite();
+    mFenster->show();
+    ModDiverses::SekImport.Tabelle = {{1, 2, 7}};
+    Importieren({Zeichnung(QStringLiteral("klick.dxf"), ImportSaat::DxfAlles())});
+    ModContCls::ContMenu->setIndexButMenu(1);
+    ASSERT_EQ(ModDiverses::ZeichFkt, 26);
+    std::vector<std::pair<int32_t, int32_t>> geoeffnet;
+    Kavel::Seiten::Hooks.Werkz.WkzSeiteOeffnen = [&](int32_t code, int32_t nr) { geoeffnet.emplace_back(code, nr); };
+    // The point of colour 2.
+    std::shared_ptr<ModClass::ClassPfad> punkt;
+    for (const auto& p : ModContCls::CPrj->ClsPfad)
+        if (p->ImpFarbNr == 2)
+            punkt = p;
+    ASSERT_TRUE(punkt);
+    auto z = ModContCls::CZ;
+    ASSERT_TRUE(z);
+    const QPoint pos(z->mm2PixX(punkt->CVec[0]->X), z->mm2PixY(punkt->CVec[0]->Y));
+    Canvas* c = ModContCls::ContZeich->CanvZeich;
+    QMouseEvent bewegt(QEvent::MouseMove, QPointF(pos), c->mapToGlobal(QPointF(pos)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(c, &bewegt);
+    c->repaint();
+    EXPECT_EQ(ModContCls::ContImport->AktFarbNr, 2) << "hovering marks the colour";
+    Klick(c, pos);
+    EXPECT_EQ(geoeffnet, (std::vector<std::pair<int32_t, int32_t>>{{2, 7}}));
+}
+
+}

@@ -1,0 +1,248 @@
+// The DXF reader on drawings written here: what each entity becomes, the
+// joining of lines while reading, the chords of arcs, and what the reader
+// does with files that are cut, binary, or hold values it cannot take.
+#include "ImportFixture.h"
+
+#include "model/ClassPrj.h"
+
+namespace ImportTest {
+
+using ImportSaat::Dxf;
+using ModImport::DxfLesen;
+using ModImport::enLeseStatus;
+
+class DxfLeser : public ImportFixture {
+protected:
+    ModImport::LeseErgebnis Lesen(Dxf& d, bool eof = true)
+    {
+        if (eof)
+            d.Eof();
+        return DxfLesen(d.Bytes());
+    }
+};
+
+TEST_F(DxfLeser, EveryEntityOfTheDrawingBecomesItsPath)
+{
+    const auto erg = DxfLesen(ImportSaat::DxfAlles());
+    ASSERT_EQ(erg.Status, enLeseStatus::Gelesen);
+    EXPECT_EQ(Prj().ImportFormat, 1);
+    // The triangle of three lines (colour 1) is one closed path with the
+    // colour's tool; the text "EOF" did not end the reading.
+    ASSERT_EQ(VonFarbe(1).size(), 1u);
+    const auto& dreieck = *VonFarbe(1)[0];
+    EXPECT_EQ(dreieck.PfadTyp, 1);
+    EXPECT_EQ(dreieck.LastVec(), 3);
+    EXPECT_EQ(dreieck.WkzNr(), 3);
+    // Arc and circle (colour 3), the circle closed; the point a circle of
+    // one vertex.
+    EXPECT_EQ(VonFarbe(3).size(), 2u);
+    ASSERT_EQ(VonFarbe(2).size(), 1u);
+    EXPECT_EQ(VonFarbe(2)[0]->PfadTyp, 2);
+    EXPECT_EQ(VonFarbe(2)[0]->WkzNr(), 0) << "no table entry: tool 0";
+    // The closed polyline ends on its first vertex; of the spline-fit
+    // polyline only its frame points are kept.
+    ASSERT_EQ(VonFarbe(4).size(), 2u);
+    std::vector<int32_t> vec;
+    for (const auto& p : VonFarbe(4))
+        vec.push_back(p->LastVec() + 1);
+    std::sort(vec.begin(), vec.end());
+    EXPECT_EQ(vec, (std::vector<int32_t>{3, 4}));
+    // A control polygon of 20.6 mm: 50 steps, 51 vertices.
+    ASSERT_EQ(VonFarbe(6).size(), 1u);
+    EXPECT_EQ(VonFarbe(6)[0]->LastVec(), 50);
+    // Neither the layer named LINE nor the line of the block is read.
+    EXPECT_TRUE(VonFarbe(5).empty());
+    EXPECT_TRUE(VonFarbe(7).empty());
+    EXPECT_EQ(Prj().ClsPfad.size(), 7u);
+    // The entities passed over are named after the import.
+    for (const char* n : {"1 × ELLIPSE", "1 × INSERT", "1 × LWPOLYLINE", "1 × TEXT"})
+        EXPECT_TRUE(erg.HinweisDe.contains(QString::fromUtf8(n))) << n << " in " << erg.HinweisDe.toStdString();
+}
+
+TEST_F(DxfLeser, MillimetresBecomeRoundedMicrometresInTheCLocale)
+{
+    Dxf d;
+    d.Abschnitt("ENTITIES");
+    d.G(0, QStringLiteral("LINE")).G(10, QStringLiteral("0")).G(20, QStringLiteral("0"));
+    d.G(11, QStringLiteral("1.25e1")).G(21, QStringLiteral("+7.0004")).Ende();
+    ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
+    ASSERT_EQ(Prj().ClsPfad.size(), 1u);
+    EXPECT_EQ(PunkteVon(*Prj().ClsPfad[0]), (Punkte{{0, 0}, {12500, 7000}}));
+}
+
+TEST_F(DxfLeser, LinesJoinOnlyStrictlyWithinTheCatchRadius)
+{
+    // Catch radius 100 µm: a start 99 µm from an end joins, 100 µm does not.
+    struct Fall {
+        double abstand;
+        size_t pfade;
+    };
+    for (const Fall f : {Fall{0.099, 1}, Fall{0.1, 2}}) {
+        SetUp();
+        Dxf d;
+        d.Linie(0, 0, 10, 0, 1).Linie(10 + f.abstand, 0, 10 + f.abstand, 20, 1);
+        ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
+        EXPECT_EQ(Prj().ClsPfad.size(), f.pfade) << f.abstand;
+        TearDown();
+    }
+}
+
+TEST_F(DxfLeser, ColoursSeparateAndCarryOn)
+{
+    // A line of another colour stays apart; an entity without group 62 takes
+    // the colour read last; 256 (by layer) is kept as it is.
+    Dxf d;
+    d.Linie(0, 0, 10, 0, 1).Linie(10, 0, 10, 10, 3).Linie(10, 10, 20, 20).Kreis(50, 50, 2, 256);
+    ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
+    EXPECT_EQ(VonFarbe(1).size(), 1u);
+    ASSERT_EQ(VonFarbe(3).size(), 1u);
+    EXPECT_EQ(VonFarbe(3)[0]->LastVec(), 2) << "the line without colour joined the colour-3 line";
+    EXPECT_EQ(VonFarbe(256).size(), 1u);
+}
+
+TEST_F(DxfLeser, ArcsGetTheirChords)
+{
+    // Full circles: radius 0.4 mm 36 chords, 10 mm 90, 100 mm one per started
+    // millimetre (629); every vertex of an arc is locked against thinning.
+    struct Fall {
+        double radius;
+        int32_t sehnen;
+    };
+    for (const Fall f : {Fall{0.4, 36}, Fall{10, 90}, Fall{100, 629}}) {
+        SetUp();
+        Dxf d;
+        d.Kreis(0, 0, f.radius, 1);
+        ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
+        ASSERT_EQ(Prj().ClsPfad.size(), 1u);
+        const auto& p = *Prj().ClsPfad[0];
+        // The angle advances by adding the step, so rounding may leave out
+        // the last chord before the end point.
+        EXPECT_GE(p.LastVec(), f.sehnen - 1) << f.radius;
+        EXPECT_LE(p.LastVec(), f.sehnen) << f.radius;
+        EXPECT_EQ(p.PfadTyp, 1) << f.radius;
+        EXPECT_EQ(p.CVec[1]->AuflSperre, 1);
+        TearDown();
+    }
+}
+
+TEST_F(DxfLeser, AnArcAcrossZeroDegreesAndOneOfEqualAngles)
+{
+    Dxf d;
+    d.Bogen(0, 0, 10, 350, 10, 1).Bogen(100, 0, 10, 45, 45, 2);
+    ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
+    ASSERT_EQ(VonFarbe(1).size(), 1u);
+    // The short way through 0°: 20° of a 10 mm circle, 3.47 mm high and
+    // 0.15 mm wide (the long way would be 20 mm wide).
+    const auto& box = *VonFarbe(1)[0]->CDimKontur;
+    EXPECT_NEAR(box.Oben - box.Unten, 3472, 2);
+    EXPECT_NEAR(box.Rechts - box.Links, 152, 2);
+    ASSERT_EQ(VonFarbe(2).size(), 1u);
+    EXPECT_EQ(VonFarbe(2)[0]->PfadTyp, 1) << "equal angles give a full circle";
+    EXPECT_EQ(VonFarbe(2)[0]->LastVec(), 90);
+}
+
+TEST_F(DxfLeser, PolylineKinds)
+{
+    // Flags 1: closed, three vertices and the repeat of the first. Flags 4:
+    // only frame points (16) and vertices without flags. Flags 12 (a 3D
+    // spline-fit polyline): all vertices.
+    struct Fall {
+        int flags;
+        int32_t vec;
+    };
+    for (const Fall f : {Fall{1, 5}, Fall{4, 3}, Fall{12, 4}}) {
+        SetUp();
+        Dxf d;
+        d.Polylinie(f.flags, {{0, 0, 16}, {30, 0, 8}, {30, 30, -1}, {60, 50, 16}}, 1);
+        ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
+        ASSERT_EQ(Prj().ClsPfad.size(), 1u) << f.flags;
+        EXPECT_EQ(Prj().ClsPfad[0]->LastVec() + 1, f.vec) << f.flags;
+        EXPECT_EQ(Prj().ClsPfad[0]->PfadTyp, f.flags == 1 ? 1 : 0) << f.flags;
+        TearDown();
+    }
+}
+
+TEST_F(DxfLeser, VertexAndSeqendWithoutPolylineDoNothing)
+{
+    Dxf d;
+    d.Linie(0, 0, 10, 0, 1);
+    d.G(0, QStringLiteral("VERTEX")).G(10, 50.0).G(20, 50.0).G(0, QStringLiteral("SEQEND"));
+    ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
+    ASSERT_EQ(Prj().ClsPfad.size(), 1u);
+    EXPECT_EQ(Prj().ClsPfad[0]->LastVec(), 1);
+}
+
+TEST_F(DxfLeser, SplinesBySizeOfTheirControlPolygon)
+{
+    // One control point makes no path; 3 m of polygon are capped at 1500 steps.
+    Dxf d;
+    d.Spline({{0, 0}}, 1).Spline({{0, 0}, {1000, 0}, {1000, 1000}, {2000, 1000}}, 2);
+    ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
+    EXPECT_TRUE(VonFarbe(1).empty());
+    ASSERT_EQ(VonFarbe(2).size(), 1u);
+    EXPECT_EQ(VonFarbe(2)[0]->LastVec(), 1500);
+}
+
+TEST_F(DxfLeser, AFileCutShortKeepsItsCompleteEntitiesAndSaysSo)
+{
+    Dxf d;
+    d.Abschnitt("ENTITIES").Linie(0, 0, 10, 0, 1).Linie(50, 50, 60, 60, 2);
+    // The second line is cut after its start point.
+    QByteArray b = d.Bytes();
+    b.truncate(b.lastIndexOf(" 11\n"));
+    const auto erg = DxfLesen(b);
+    ASSERT_EQ(erg.Status, enLeseStatus::Gelesen);
+    ASSERT_EQ(Prj().ClsPfad.size(), 1u);
+    EXPECT_EQ(Prj().ClsPfad[0]->ImpFarbNr, 1);
+    EXPECT_TRUE(erg.HinweisEn.contains(QStringLiteral("without \"EOF\"")));
+}
+
+TEST_F(DxfLeser, ValuesBeyondTheRangeDropTheirEntityOnly)
+{
+    Dxf d;
+    d.Linie(0, 0, 3e6, 0, 1).Kreis(0, 0, 2e6, 2).Linie(0, 0, 10, 0, 3);
+    d.G(0, QStringLiteral("LINE")).G(10, QStringLiteral("zehn")).G(20, 0.0).G(11, 1.0).G(21, 1.0);
+    const auto erg = Lesen(d);
+    ASSERT_EQ(erg.Status, enLeseStatus::Gelesen);
+    ASSERT_EQ(Prj().ClsPfad.size(), 1u);
+    EXPECT_EQ(Prj().ClsPfad[0]->ImpFarbNr, 3);
+    EXPECT_TRUE(erg.HinweisEn.contains(QStringLiteral("3 entities with unusable values")));
+}
+
+TEST_F(DxfLeser, ABinaryDrawingIsReportedUnreadable)
+{
+    QByteArray b("Binary DXF\r\n\x1a", 13);
+    b.append('\0');
+    b.append(QByteArray(40, '\x01'));
+    const auto erg = DxfLesen(b);
+    EXPECT_EQ(erg.Status, enLeseStatus::Fehler);
+    EXPECT_TRUE(Prj().ClsPfad.empty());
+    EXPECT_FALSE(erg.HinweisEn.isEmpty());
+}
+
+TEST_F(DxfLeser, ADrawingBeyondTheLimitsFails)
+{
+    // A circle of 10 m radius has more chords than an arc may have; a million
+    // unjoined points more paths than a project holds.
+    Dxf d;
+    d.Kreis(0, 0, 200000, 1);
+    EXPECT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
+    EXPECT_TRUE(Prj().ClsPfad.empty());
+    SetUp();
+    Dxf viele;
+    for (int i = 0; i <= ModImport::ImpMaxPfade; ++i)
+        viele.Punkt(i, 0, 1);
+    EXPECT_EQ(Lesen(viele).Status, enLeseStatus::Fehler);
+}
+
+TEST_F(DxfLeser, AnEmptyDrawingKeepsTheSizeOfANewProject)
+{
+    const int32_t x = Prj().GroesseX();
+    const int32_t y = Prj().GroesseY();
+    Dxf d;
+    ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
+    EXPECT_EQ(Prj().GroesseX(), x);
+    EXPECT_EQ(Prj().GroesseY(), y);
+}
+
+}

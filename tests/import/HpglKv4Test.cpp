@@ -1,0 +1,263 @@
+// The HPGL reader on plot files written by hand, and the kv4 reader on
+// projects written record by record from the format's tables.
+#include "ImportFixture.h"
+
+#include "machine/ClassMaschine.h"
+#include "machine/ClassMotor.h"
+#include "model/ClassPrj.h"
+#include "model/ClassWkz.h"
+#include "text/ClassText.h"
+
+namespace ImportTest {
+
+using ModImport::enLeseStatus;
+using ModImport::HpglLesen;
+using ModImport::Kv4Lesen;
+
+// ---- HPGL ----
+
+class HpglLeser : public ImportFixture {
+protected:
+    void Wkz(int32_t nr, int32_t typ, int32_t radius)
+    {
+        auto& w = *ModContCls::ClsWkz[size_t(nr)];
+        w.SetWkzTyp(typ);
+        w.Radius = radius;
+    }
+};
+
+TEST_F(HpglLeser, StrokesBecomePathsInPlotterUnits)
+{
+    // Both ways of writing one stroke; the margin is 0, so the drawing's
+    // lower left corner comes to the origin.
+    for (const char* text : {"PU;PA1000,2000;PD;PA3000,2000;PU;", "PU1000,2000;PD3000,2000;PU;"}) {
+        SetUp();
+        ASSERT_EQ(HpglLesen(text).Status, enLeseStatus::Gelesen);
+        ASSERT_EQ(Prj().ClsPfad.size(), 1u) << text;
+        EXPECT_EQ(PunkteVon(*Prj().ClsPfad[0]), (Punkte{{0, 0}, {50000, 0}})) << text;
+        EXPECT_EQ(Prj().ImportFormat, 2);
+        TearDown();
+    }
+}
+
+TEST_F(HpglLeser, CommandsThatMakeNoStroke)
+{
+    struct Fall {
+        const char* text;
+        size_t pfade;
+    };
+    const Fall faelle[] = {
+        {"PU;PA100,100;PA200,200;", 0},       // moves only
+        {"PU; PD10,10; PD20,20;PU;", 0},      // a blank before the name
+        {"PU;PA400,400;CI20;", 1},            // a circle: two equal vertices
+        {"PD100,100,200,200;PU;", 1},         // several pairs: none of them
+    };
+    for (const auto& f : faelle) {
+        SetUp();
+        ASSERT_EQ(HpglLesen(f.text).Status, enLeseStatus::Gelesen);
+        EXPECT_EQ(Prj().ClsPfad.size(), f.pfade) << f.text;
+        TearDown();
+    }
+    SetUp();
+    HpglLesen("PU;PA400,400;CI20;");
+    EXPECT_EQ(Prj().ClsPfad[0]->PfadTyp, 2);
+    EXPECT_EQ(Prj().ClsPfad[0]->LastVec(), 0);
+}
+
+TEST_F(HpglLeser, PensAndLineBreaks)
+{
+    // The pen is the colour; commands split over lines run together.
+    ASSERT_EQ(HpglLesen("SP2;PD;PA40,0;PU;SP5;PU0,8\n0;P\nD80,80;PU;").Status, enLeseStatus::Gelesen);
+    ASSERT_EQ(VonFarbe(2).size(), 1u);
+    EXPECT_EQ(PunkteVon(*VonFarbe(2)[0]), (Punkte{{0, 0}, {1000, 0}}));
+    ASSERT_EQ(VonFarbe(5).size(), 1u);
+    EXPECT_EQ(PunkteVon(*VonFarbe(5)[0]), (Punkte{{0, 2000}, {2000, 2000}}));
+}
+
+TEST_F(HpglLeser, AnEmptyParameterClearsThePosition)
+{
+    // "PD;" after "PU100,0;" puts the pen down where it is and adds nothing.
+    ASSERT_EQ(HpglLesen("PU100,0;PD;PD;PD200,0;PU;").Status, enLeseStatus::Gelesen);
+    ASSERT_EQ(Prj().ClsPfad.size(), 1u);
+    EXPECT_EQ(PunkteVon(*Prj().ClsPfad[0]), (Punkte{{0, 0}, {2500, 0}}));
+}
+
+TEST_F(HpglLeser, ToolCommentsFindToolsBySizeAndKind)
+{
+    Wkz(12, 4, 400);
+    Wkz(15, 4, 420);
+    Wkz(16, 4, 421);
+    Wkz(20, 1, 800);
+    Wkz(21, 1, 400);
+    struct Fall {
+        const char* text;
+        QStringList tab;
+        int32_t wkz;
+        int32_t farbe;
+    };
+    const Fall faelle[] = {
+        {"SP3;*0.8:Drill;PD;PD40,0;PU;", {"12;15"}, 12, -1},
+        {"SP3;*1.6:Fiducial;PD;PD40,0;PU;", {"20"}, 20, -1},  // no drill: the cutter
+        {"SP3;*0.8:Isolate;PD;PD40,0;PU;", {}, 0, 3},         // no graver: the pen stays
+        {"SP3;*0:Drill;PD;PD40,0;PU;", {}, 0, 3},
+        {"SP3;*0.8:Kreide;PD;PD40,0;PU;", {}, 0, 3},
+        {"*0.8:drill;SP1;PD;PD40,0;PU;", {"12;15"}, 0, 1},    // a later pen gives colours again
+    };
+    for (const auto& f : faelle) {
+        SetUp();
+        Wkz(12, 4, 400);
+        Wkz(15, 4, 420);
+        Wkz(16, 4, 421);
+        Wkz(20, 1, 800);
+        Wkz(21, 1, 400);
+        ASSERT_EQ(HpglLesen(f.text).Status, enLeseStatus::Gelesen);
+        EXPECT_EQ(ModImport::Zustand.WkzTab, f.tab) << f.text;
+        ASSERT_EQ(Prj().ClsPfad.size(), 1u) << f.text;
+        EXPECT_EQ(Prj().ClsPfad[0]->WkzNr(), f.wkz) << f.text;
+        EXPECT_EQ(Prj().ClsPfad[0]->ImpFarbNr, f.farbe) << f.text;
+        TearDown();
+    }
+}
+
+// ---- kv4 ----
+
+class Kv4Leser : public ImportFixture {};
+
+TEST_F(Kv4Leser, AProjectWithToolPathsAndText)
+{
+    ASSERT_EQ(Kv4Lesen(ImportSaat::Kv4Alles()).Status, enLeseStatus::Gelesen);
+    ASSERT_EQ(mMeldungen.size(), 1) << "asked before the tools go into the machine";
+    auto& p = Prj();
+    EXPECT_EQ(p.Beschreibung, QStringLiteral("Alt"));
+    EXPECT_EQ(p.GroesseX(), 200000);
+    EXPECT_EQ(p.GroesseY(), 100000);
+    EXPECT_EQ(p.GroesseZ, 19000);
+    EXPECT_EQ(p.NullpunktTyp, 4);
+    EXPECT_EQ(p.PerforBreite, 1);
+    EXPECT_EQ(p.ImportFormat, 0);
+    // Kv4 tool 3 of block 2 is tool 23.
+    const auto& w = *ModContCls::ClsWkz[23];
+    EXPECT_EQ(w.WkzTyp(), 1);
+    EXPECT_EQ(w.Radius, 1500);
+    EXPECT_EQ(w.VorschXY, 3000);
+    EXPECT_EQ(w.SpitzenWinkel, 60);
+    EXPECT_EQ(w.VorgTiefe, 5000);
+    EXPECT_TRUE(ModDiverses::WkzGeandert);
+    // The square: closed, tool 23 inside, depth, feed rounded down to 40 %,
+    // depth per pass from the tool, perforated at vertex 2 only (9 is beyond).
+    std::vector<std::shared_ptr<ModClass::ClassPfad>> pfade;
+    for (const auto& pf : p.ClsPfad)
+        if (pf->IstSpezFkt == 0)
+            pfade.push_back(pf);
+    ASSERT_EQ(pfade.size(), 2u);
+    const auto& q = *pfade[0];
+    EXPECT_EQ(q.PfadTyp, 1);
+    EXPECT_EQ(q.WkzNr(), 23);
+    EXPECT_EQ(q.WkzFrsPos, -1);
+    EXPECT_EQ(q.mWkzTiefe, 4000);
+    EXPECT_EQ(q.WkzVorschubProz, 40);
+    EXPECT_EQ(q.mWkzAbstechen, -1);
+    EXPECT_EQ(q.Tasche, 1);
+    std::vector<int32_t> perfor;
+    for (const auto& v : q.CVec)
+        perfor.push_back(v->Perfor);
+    EXPECT_EQ(perfor, (std::vector<int32_t>{0, 0, 1, 0, 0}));
+    // The line's kv4 tool 0 was never defined: tool 0.
+    EXPECT_EQ(pfade[1]->PfadTyp, 0);
+    EXPECT_EQ(pfade[1]->WkzNr(), 0);
+    // The text keeps its own tool number; a quarter turn; the hot spot's y
+    // turned over.
+    ASSERT_EQ(p.ClsText.size(), 1u);
+    const auto& t = *p.ClsText[0];
+    EXPECT_EQ(t.Txt, QStringLiteral("Kavel"));
+    EXPECT_EQ(t.WkzNr(), 11);
+    EXPECT_EQ(t.Winkel, 1);
+    EXPECT_EQ(t.FaktBreite, 10);
+    EXPECT_EQ(t.HotSpot, (ModDiverses::PosStruct{0, -1}));
+    EXPECT_EQ(t.Pos, (ModDiverses::PosStruct{20000, 70000}));
+}
+
+TEST_F(Kv4Leser, DecliningTheToolsImportsNothing)
+{
+    mJa = false;
+    const int32_t radius = ModContCls::ClsWkz[23]->Radius;
+    EXPECT_EQ(Kv4Lesen(ImportSaat::Kv4Alles()).Status, enLeseStatus::Abgebrochen);
+    EXPECT_EQ(ModContCls::ClsWkz[23]->Radius, radius);
+    EXPECT_FALSE(ModDiverses::WkzGeandert);
+}
+
+TEST_F(Kv4Leser, TheSawDirectionGoesIntoTheMachineWhenTaken)
+{
+    ImportSaat::Kv4 k;
+    k.Tag(103).I16(1).Tag(999);
+    ASSERT_EQ(Kv4Lesen(k.mBytes).Status, enLeseStatus::Gelesen);
+    EXPECT_EQ(ModContCls::CMas->CMotSaege->SaegeRicht, 1);
+    EXPECT_TRUE(ModDiverses::MaschGeandert);
+}
+
+TEST_F(Kv4Leser, ReadingStopsWhereTheRecordsEnd)
+{
+    struct Fall {
+        const char* was;
+        QByteArray bytes;
+        size_t pfade;
+    };
+    ImportSaat::Kv4 nurEnde;
+    nurEnde.Tag(999);
+    ImportSaat::Kv4 tag4;
+    tag4.Pfad({{0, 0}, {1000, 0}}).Tag(4).Pfad({{0, 0}, {2000, 0}}).Tag(999);
+    ImportSaat::Kv4 ohneEnde;
+    ohneEnde.Pfad({{0, 0}, {1000, 0}}).Tag(990);
+    ImportSaat::Kv4 zuViele;
+    zuViele.Pfad({{0, 0}, {1000, 0}}).Tag(2).I32(0).I32(0).I32(1'000'000'000).I32(5);
+    ImportSaat::Kv4 text;
+    text.Pfad({{0, 0}, {1000, 0}}).Tag(300).I16(30000).I8(65);
+    ImportSaat::Kv4 vorPfad;
+    vorPfad.Tag(8).I16(3).I16(1).I32(100).Tag(9).I16(0).I16(1).Tag(302);
+    const Fall faelle[] = {
+        {"only the end", nurEnde.mBytes, 0},
+        {"tag 4", tag4.mBytes, 1},
+        {"no end record", ohneEnde.mBytes, 1},
+        {"a count beyond the bytes", zuViele.mBytes, 1},
+        {"a text longer than the file", text.mBytes, 1},
+        {"records before their path and text", vorPfad.mBytes, 0},
+    };
+    for (const auto& f : faelle) {
+        SetUp();
+        ASSERT_EQ(Kv4Lesen(f.bytes).Status, enLeseStatus::Gelesen) << f.was;
+        EXPECT_EQ(Prj().ClsPfad.size(), f.pfade) << f.was;
+        EXPECT_TRUE(mMeldungen.isEmpty()) << f.was;
+        TearDown();
+    }
+}
+
+TEST_F(Kv4Leser, ToolNumbersAndTextWidths)
+{
+    struct Nr {
+        int16_t n, g, m;
+    };
+    for (const Nr f : {Nr{3, 2, 23}, Nr{11, 0, 1}, Nr{12, 3, 32}, Nr{15, 4, 15}, Nr{0, 3, 0}, Nr{-2, 1, -2}})
+        EXPECT_EQ(ModImport::KV4WkzNrAendern(f.n, f.g), f.m) << f.n << " " << f.g;
+
+    // A tool beyond the table is not taken: its path gets tool 0.
+    ImportSaat::Kv4 k;
+    k.Wkz(10, 5, 0, 1000, 10, 500, 0, 50).Pfad({{0, 0}, {1000, 0}}).Tag(8).I16(10).I16(0).I32(0);
+    struct Breite {
+        int32_t w, h, fakt;
+    };
+    const Breite breiten[] = {{4000, 4000, 10}, {100, 4000, 3}, {10000, 4000, 15}, {4000, 0, 10}};
+    for (const auto& b : breiten)
+        k.Tag(300).Text("T").Tag(302).I32(0).I32(0).I32(b.w).I32(b.h).I32(3).I32(450).I16(0).I16(0).I16(0).I16(0).I16(99).I32(0);
+    k.Tag(999);
+    ASSERT_EQ(Kv4Lesen(k.mBytes).Status, enLeseStatus::Gelesen);
+    EXPECT_TRUE(mMeldungen.isEmpty()) << "nothing goes into the machine";
+    EXPECT_EQ(Prj().ClsPfad.front()->WkzNr(), 0);
+    ASSERT_EQ(Prj().ClsText.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(Prj().ClsText[i]->FaktBreite, breiten[i].fakt) << i;
+        EXPECT_EQ(Prj().ClsText[i]->Winkel, 0) << "450 leaves the angle";
+        EXPECT_EQ(Prj().ClsText[i]->WkzNr(), 0) << "tool 99 is no tool";
+    }
+}
+
+}
