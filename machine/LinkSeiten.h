@@ -83,8 +83,6 @@ struct SeiteHooks {
     SeiteEintrag<bool(int32_t&, int32_t&), false> NullpunktTeachPos;
 
     // ---- what the milling page's live position display writes ----
-    // Machine page: the set-up tab on show (5 the tool magazine), -1 none.
-    SeiteEintrag<int32_t(), -1> MaschMenuIndex;
     // Zero-point panel: teach positions 0 X, 1 Y, 2 Z and the material
     // position labels 0 X, 1 Y.
     SeiteEintrag<void(int32_t, const QString&)> LabTeachPos;
