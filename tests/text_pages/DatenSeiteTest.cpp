@@ -82,12 +82,14 @@ TEST_F(DatenSeite, UserTypesATextPicksFontAndSizeAndSeesItDrawn)
     ASSERT_FALSE(bild.isNull());
     const auto& k = *t->CDimKontur;
     const QRect boxPix(Pixel(k.Links, k.Oben), Pixel(k.Rechts, k.Unten));
+    // Inside the frame of the current text: the strokes in the tool's colour.
     int gezeichnet = 0;
-    const QColor papier = bild.pixelColor(5, 5);
-    for (int y = boxPix.top(); y <= boxPix.bottom(); ++y)
-        for (int x = boxPix.left(); x <= boxPix.right(); ++x)
-            gezeichnet += bild.pixelColor(x, y) != papier ? 1 : 0;
-    EXPECT_GT(gezeichnet, 20);
+    const QColor farbe = ModZeich::WkzFarbe(t->WkzNr());
+    const QRect innen = boxPix.adjusted(3, 3, -3, -3);
+    for (int y = innen.top(); y <= innen.bottom(); ++y)
+        for (int x = innen.left(); x <= innen.right(); ++x)
+            gezeichnet += bild.pixelColor(x, y) == farbe ? 1 : 0;
+    EXPECT_GT(gezeichnet, 150);
     Schweben(Pixel(t->Pos.x, t->Pos.y));
     const QImage hover = Malen();
     const auto& f = *t->CDimFrsBahn;
