@@ -149,27 +149,43 @@ void TextWerkzeuge::FktText(ModDiverses::enMaus code, QPainter* g)
     }
 }
 
-void TextWerkzeuge::FktTextSort(ModDiverses::enMaus code, QPainter* g)
+std::shared_ptr<ClassText> TextWerkzeuge::OrdnenVorlauf(ModDiverses::enMaus code, QPainter* g, int32_t& letzt)
 {
     const auto prj = ModContCls::CPrj;
     auto* z = ModContCls::CZ.get();
     if (!prj || !z || prj->LastText() < 0)
-        return;
+        return nullptr;
     switch (code) {
     case 15:
-        Schweben(LetztTxtSort, g, true);
-        break;
+        Schweben(letzt, g, true);
+        return nullptr;
     case 16:
-        Zuruecksetzen(LetztTxtSort);
+        Zuruecksetzen(letzt);
+        return nullptr;
+    case 1:
         break;
-    case 1: {
-        const auto t = z->TextNr >= 0 ? z->CText : nullptr;
-        const int32_t n = t ? Index(*prj, t) : -1;
-        if (n < 0) {
-            z->MausKey = 0;
-            return;
-        }
-        z->MausKey = 2;
+    default:
+        return nullptr;
+    }
+    // A press acts on the text the last hover found.
+    const auto t = z->TextNr >= 0 ? z->CText : nullptr;
+    if (!t || Index(*prj, t) < 0) {
+        z->MausKey = 0;
+        return nullptr;
+    }
+    z->MausKey = 2;
+    return t;
+}
+
+void TextWerkzeuge::FktTextSort(ModDiverses::enMaus code, QPainter* g)
+{
+    const auto t = OrdnenVorlauf(code, g, LetztTxtSort);
+    if (!t)
+        return;
+    const auto prj = ModContCls::CPrj;
+    auto* z = ModContCls::CZ.get();
+    {
+        const int32_t n = Index(*prj, t);
         // The text moves inside its own tool's block, whatever the current
         // text's tool is.
         const int32_t w = t->WkzNr();
@@ -201,37 +217,16 @@ void TextWerkzeuge::FktTextSort(ModDiverses::enMaus code, QPainter* g)
         ModDiverses::PrjGeandert = true;
         ModContCls::CAktText = t;
         ModZeich::Anzeigen();
-        break;
-    }
-    default:
-        break;
     }
 }
 
 void TextWerkzeuge::FktTextSortBeliebig(ModDiverses::enMaus code, QPainter* g)
 {
+    const auto t = OrdnenVorlauf(code, g, LetztTxtBeliebig);
+    if (!t)
+        return;
     const auto prj = ModContCls::CPrj;
     auto* z = ModContCls::CZ.get();
-    if (!prj || !z || prj->LastText() < 0)
-        return;
-    switch (code) {
-    case 15:
-        Schweben(LetztTxtBeliebig, g, true);
-        return;
-    case 16:
-        Zuruecksetzen(LetztTxtBeliebig);
-        return;
-    case 1:
-        break;
-    default:
-        return;
-    }
-    const auto t = z->TextNr >= 0 ? z->CText : nullptr;
-    if (!t || Index(*prj, t) < 0) {
-        z->MausKey = 0;
-        return;
-    }
-    z->MausKey = 2;
     auto& par = ModZeich::ZeichPar;
     if (par.TextSortPos == -1) {
         // The anchor: the texts clicked next follow it.

@@ -5,8 +5,12 @@
 #include "core/ModDiverses.h"
 
 #include <cstdint>
+#include <memory>
 
 class QPainter;
+namespace ModText {
+class ClassText;
+}
 
 class TextWerkzeuge {
 public:
@@ -31,4 +35,7 @@ private:
     // current text's tool are highlighted.
     void Schweben(int32_t& letzt, QPainter* g, bool nurWkz);
     void Zuruecksetzen(int32_t& letzt);
+    // What the ordering tools share: hover and reset, and for a press the
+    // text the last hover found (with the press taken), else nothing.
+    std::shared_ptr<ModText::ClassText> OrdnenVorlauf(ModDiverses::enMaus code, QPainter* g, int32_t& letzt);
 };
