@@ -54,7 +54,8 @@ protected:
     }
 
     // The window with the project file; the path data page has put its own
-    // entries in place of the recorders, so they are recorded on the way.
+    // entries (and the text menu its ordering) in place of the recorders, so they
+    // are recorded on the way.
     Container_Menu& MitProjektdatei()
     {
         Container_Menu& m = MenuFixture::MitProjektdatei();
@@ -66,6 +67,12 @@ protected:
         p.DatenButAendernEnable = [this, seite = p.DatenButAendernEnable](bool an) {
             mRuf << QStringLiteral("DatenAendern(%1)").arg(an);
             Kavel::Seiten::Rufen(seite, an);
+        };
+        // The text menu orders the texts itself.
+        auto& b = Kavel::Seiten::Hooks.Bearb;
+        b.TextSortieren = [this, seite = b.TextSortieren] {
+            mRuf << "TextSortieren";
+            Kavel::Seiten::Rufen(seite);
         };
         return m;
     }
