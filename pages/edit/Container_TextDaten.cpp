@@ -5,6 +5,7 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ClassStdIcon.h"
+#include "core/FeldEreignis.h"
 #include "core/HilfeDrop.h"
 #include "core/KeyState.h"
 #include "core/ModEingabe.h"
@@ -613,24 +614,8 @@ bool Container_TextDaten::CanvHotSpot_MouseDown(int32_t x, int32_t y)
 bool Container_TextDaten::eventFilter(QObject* obj, QEvent* e)
 {
     auto* feld = qobject_cast<QLineEdit*>(obj);
-    if (!feld)
-        return QWidget::eventFilter(obj, e);
-    switch (e->type()) {
-    case QEvent::FocusIn:
-        Feld_FocusReceived(feld);
-        break;
-    case QEvent::FocusOut:
-        Feld_FocusLost(feld);
-        break;
-    case QEvent::KeyPress:
-        if (Feld_KeyDown(feld, KeyState::TastenText(*static_cast<QKeyEvent*>(e))))
-            return true;
-        break;
-    case QEvent::ContextMenu:
+    if (feld && ModDiverses::FeldEreignis(*this, feld, e))
         return true;
-    default:
-        break;
-    }
     return QWidget::eventFilter(obj, e);
 }
 
