@@ -13,6 +13,7 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "pages/edit/Container_Daten.h"
+#include "pages/edit/Container_Kontur.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
 #include "pages/file/Container_Datei.h"
@@ -95,6 +96,12 @@ void SeitenErstellen()
     daten->move(0, 0);
     daten->Event_Opening();
     daten->show();
+    // The contour page: panel 1 of PagePfad.
+    auto* kontur = new Container_Kontur(bearb->PagePfad->widget(1));
+    ModContCls::ContKontur = kontur;
+    kontur->move(0, 0);
+    kontur->Event_Opening();
+    kontur->show();
     // The text menu: panel 3 of PageBearb; the text data page in its
     // panel 0. Panel 1 holds the text tool and order page when it is built.
     auto* text = new Container_Text(bearb->PageBearb->widget(3));

@@ -53,9 +53,9 @@ protected:
         return prj;
     }
 
-    // The window with the project file; the path data page has put its own
-    // entries (and the text menu its ordering) in place of the recorders, so they
-    // are recorded on the way.
+    // The window with the project file; the path data and contour pages have
+    // put their own entries (and the text menu its ordering) in place of the
+    // recorders, so they are recorded on the way.
     Container_Menu& MitProjektdatei()
     {
         Container_Menu& m = MenuFixture::MitProjektdatei();
@@ -67,6 +67,19 @@ protected:
         p.DatenButAendernEnable = [this, seite = p.DatenButAendernEnable](bool an) {
             mRuf << QStringLiteral("DatenAendern(%1)").arg(an);
             Kavel::Seiten::Rufen(seite, an);
+        };
+        // The contour page's entries likewise.
+        p.KonturButGruppeWahlCap = [this, seite = p.KonturButGruppeWahlCap](const QString& t) {
+            mRuf << "Kontur:" + t;
+            Kavel::Seiten::Rufen(seite, t);
+        };
+        p.KonturButAendernEnable = [this, seite = p.KonturButAendernEnable](bool an) {
+            mRuf << QStringLiteral("KonturAendern(%1)").arg(an);
+            Kavel::Seiten::Rufen(seite, an);
+        };
+        p.IndexButKontur = [this, seite = p.IndexButKontur](int32_t i) {
+            mRuf << QStringLiteral("IndexButKontur(%1)").arg(i);
+            Kavel::Seiten::Rufen(seite, i);
         };
         // The text menu orders the texts itself.
         auto& b = Kavel::Seiten::Hooks.Bearb;

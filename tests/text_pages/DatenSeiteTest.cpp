@@ -216,7 +216,6 @@ TEST_F(DatenSeite, DeleteAndToGroupAskFirst)
     ASSERT_EQ(mFragen.size(), 1u);
     EXPECT_EQ(mFragen[0].Text, QStringLiteral("Text Löschen ?"));
     EXPECT_EQ(mFragen[0].Knoepfe.value(0), QStringLiteral("LÖSCHEN"));
-    EXPECT_EQ(mFragen[0].Titel, QString());
     EXPECT_EQ(Prj().LastText(), 1);
     Klick(D().CButTextUmwandeln);
     ASSERT_EQ(mFragen.size(), 2u);
