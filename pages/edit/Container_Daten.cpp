@@ -7,7 +7,6 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ClassStdIcon.h"
-#include "core/FeldEreignis.h"
 #include "core/HilfeDrop.h"
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
@@ -264,11 +263,7 @@ bool Container_Daten::eventFilter(QObject* obj, QEvent* e)
         return QWidget::eventFilter(obj, e);
     }
     auto* feld = qobject_cast<QLineEdit*>(obj);
-<<<<<<< HEAD
-    if (feld && ModDiverses::FeldEreignis(*this, feld, e))
-=======
     if (feld && FeldEreignis(*this, feld, e))
->>>>>>> main
         return true;
     return QWidget::eventFilter(obj, e);
 }

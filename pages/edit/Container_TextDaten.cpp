@@ -5,7 +5,6 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ClassStdIcon.h"
-#include "core/FeldEreignis.h"
 #include "core/HilfeDrop.h"
 #include "core/KeyState.h"
 #include "core/ModEingabe.h"
@@ -14,6 +13,7 @@
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/PrjSeiten.h"
+#include "pages/edit/PfadSeite.h"
 #include "pages/edit/Container_Text.h"
 #include "text/ClassFont.h"
 #include "text/ClassText.h"
@@ -30,6 +30,8 @@
 
 using ModEingabe::Sprache;
 using ModText::ClassText;
+using PfadSeite::FeldFarben;
+using PfadSeite::FokusWeg;
 
 namespace {
 
@@ -59,25 +61,11 @@ QLabel* NeuesLabel(QWidget* eltern, const QString& text, int x, int y, int b)
     return l;
 }
 
-void FeldFarben(QLineEdit* f, const QColor& text, const QColor& hinten)
-{
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::Base, hinten);
-    f->setPalette(pal);
-}
-
 void Markieren(std::array<std::unique_ptr<ModClass::ClassStdIcon>, 2>& paar, int32_t v)
 {
     for (int32_t i = 0; i < 2; ++i)
         if (paar[size_t(i)])
             paar[size_t(i)]->setMark(i == v ? 1 : 0);
-}
-
-void FokusWeg()
-{
-    if (auto* w = QApplication::focusWidget())
-        w->clearFocus();
 }
 
 // The hot-spot cell of a pointer coordinate on the canvas, or KeinPunkt.
@@ -614,7 +602,7 @@ bool Container_TextDaten::CanvHotSpot_MouseDown(int32_t x, int32_t y)
 bool Container_TextDaten::eventFilter(QObject* obj, QEvent* e)
 {
     auto* feld = qobject_cast<QLineEdit*>(obj);
-    if (feld && ModDiverses::FeldEreignis(*this, feld, e))
+    if (feld && PfadSeite::FeldEreignis(*this, feld, e))
         return true;
     return QWidget::eventFilter(obj, e);
 }
