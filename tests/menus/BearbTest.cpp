@@ -81,6 +81,15 @@ protected:
             mRuf << QStringLiteral("IndexButKontur(%1)").arg(i);
             Kavel::Seiten::Rufen(seite, i);
         };
+        // The graphic editor page likewise.
+        p.GrafikButGruppeWahlCap = [this, seite = p.GrafikButGruppeWahlCap](const QString& t) {
+            mRuf << "Grafik:" + t;
+            Kavel::Seiten::Rufen(seite, t);
+        };
+        p.IndexButGrafik = [this, seite = p.IndexButGrafik](int32_t i) {
+            mRuf << QStringLiteral("IndexButGrafik(%1)").arg(i);
+            Kavel::Seiten::Rufen(seite, i);
+        };
         // The text menu orders the texts itself.
         auto& b = Kavel::Seiten::Hooks.Bearb;
         b.TextSortieren = [this, seite = b.TextSortieren] {
