@@ -15,6 +15,8 @@
 #include "pages/edit/Container_Daten.h"
 #include "pages/edit/Container_Kontur.h"
 #include "pages/edit/Container_Grafik.h"
+#include "pages/edit/Container_Text.h"
+#include "pages/edit/Container_TextDaten.h"
 #include "pages/file/Container_Datei.h"
 #include "pages/file/ModImport.h"
 #include "pages/machine/Container_Maschine.h"
@@ -115,6 +117,18 @@ void SeitenErstellen()
     grafik->move(0, 0);
     grafik->Event_Opening();
     grafik->show();
+    // The text menu: panel 3 of PageBearb; the text data page in its
+    // panel 0. Panel 1 holds the text tool and order page when it is built.
+    auto* text = new Container_Text(bearb->PageBearb->widget(3));
+    ModContCls::ContText = text;
+    text->move(0, 0);
+    text->Event_Opening();
+    text->show();
+    auto* textDaten = new Container_TextDaten(text->PageText->widget(0));
+    ModContCls::ContTextDaten = textDaten;
+    textDaten->move(0, 0);
+    textDaten->Event_Opening();
+    textDaten->show();
     // 31. ContPfadMenu: panel 1 of PageBearb at 0, 0.
     auto* pfadMenu = new Container_PfadMenu(bearb->PageBearb->widget(1));
     ModContCls::ContPfadMenu = pfadMenu;

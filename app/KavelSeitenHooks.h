@@ -4,6 +4,7 @@
 // goes (`Kavel::Seiten::Hooks.Fraesen = {}`); a call whose entry is empty is
 // skipped, nothing is done in the page's place.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -158,6 +159,13 @@ struct BearbHooks {
     std::function<void()> TextSprache;
     // Text tool page: the marked ordering icon (-1 none).
     std::function<void(int32_t)> TextWkzIndexButSort;
+    // Text tool page: the rows of its tool-order list, the row of a tool
+    // selected (which also sets the marked text tool), the two-line prompt
+    // of the click order, its captions.
+    std::function<void(const QStringList&)> TextWkzListeSetzen;
+    std::function<void(int32_t)> TextWkzListWkzMarkieren;
+    std::function<void(const QString&, const QString&)> TextWkzLabBeliebig;
+    std::function<void()> TextWkzSprache;
     std::function<void()> ImportSprache;
     std::function<void()> KopierenSprache;
 };

@@ -85,15 +85,15 @@ void ClassGruppe::Anzeigen(int32_t wkzFilter, bool frsBahn, bool startPos) const
             const bool hl = Hervorgehoben(wkzFilter, t->WkzNr());
             if (hl)
                 ++nr;
-            if (!z->Z_ImFenster(*t->CDimFrsBahn))
+            if (!t->ImFenster())
                 continue;
             if (frsBahn)
                 for (const auto& p : t->ClsPfad)
                     p->AnzeigenFraesbahn();
             ClassZeich::GraphFarbe(hl ? WkzFarbe(t->CWkz.get()) : ColGrau);
-            // The text's strokes are its stroke paths.
-            for (const auto& p : t->ClsPfad)
-                p->AnzeigenPfad();
+            // The stroke paths are text paths, which draw no contour of
+            // their own: the text draws its laid-out strokes.
+            t->NachZeichnen(ModDiverses::Graph, 0, 0);
             if (t == aktText && ModZeich::ZeichPar.ModusText)
                 t->CDimKontur->ZeichneRahmen(0);
             if (hl) {

@@ -332,6 +332,8 @@ void PrjModellAnbinden()
         ModContCls::CAktGrp = p->ClsGrp.front();
         ModContCls::CAktPfad = p->ClsPfad.empty() ? std::make_shared<ClassPfad>() : p->ClsPfad.front();
         ModContCls::CAktText = p->ClsText.empty() ? std::make_shared<ModText::ClassText>() : p->ClsText.front();
+        // The text pages are usable exactly while the project has texts.
+        p->TextVorhanden();
         p->BerechneFraesBahnen(true);
         p->RefreshTaschen();
     };
@@ -342,6 +344,8 @@ void PrjModellAnbinden()
         p->WkzVerwendet();
         p->WkzBereichErmitteln();
         p->DatenAnzeigen();
+        if (auto t = ModContCls::CAktText)
+            t->DatenAnzeigen(true);
         if (PrjSeiten.ZeichAnzeigen)
             PrjSeiten.ZeichAnzeigen();
     };

@@ -4,6 +4,7 @@
 // filled, anchored at a position by one of nine hot spots and milled with one
 // tool at one depth. Its layout is a list of points in project coordinates,
 // from which it builds one ordinary path per stroke.
+#include "core/EmpfaengerListe.h"
 #include "core/ModDiverses.h"
 
 #include <QString>
@@ -18,9 +19,50 @@ class ClassPfad;
 class ClassWkz;
 }
 
+class QPainter;
+
 namespace ModText {
 
 class ClassFont;
+class ClassText;
+
+// What the text pages show of one text: the text data page's fields and
+// buttons and the text tool page's depth, tool and mill-position controls.
+struct TextAnzeige {
+    // Colour of every value: black for the current text, red F81818 for a
+    // text previewed under the pointer.
+    uint32_t TextCol = 0x000000;
+    bool Aktuell = true;
+    // text data page
+    QString TextTxt;
+    QString ButFontCap;
+    QString TextHoehe;
+    QString ButBreiteCap;
+    QString ButAbstandCap;
+    QString ButWinkelCap;
+    QString TextPosX;
+    QString TextPosY;
+    bool IcoGefuelltEna = false;      // member 1 of the filled pair
+    int32_t IndexButGefuellt = 0;
+    int32_t IndexButKursiv = 0;
+    int32_t IndexButFett = 0;
+    int32_t IndexButGespiegelt = 0;
+    // text tool page
+    QString ButWkzAuswahlCap;
+    QString TextTiefe;
+    bool TiefeVonWkz = false;         // the tool's preset depth, shown in italics
+    QString TextEiltiefe;
+    bool GrpFrsPosEna = false;
+    int32_t IndexButFrsPos = 1;       // 0, 1, 2 for tool side -1, 0, 1
+    int32_t WkzNr = 0;                // the row to select in the tool-order list
+};
+
+// The text pages receive what a text shows; each page adds its receiver when
+// it is created and removes it when it goes.
+struct TextSeitenHooks {
+    ModDiverses::EmpfaengerListe<const TextAnzeige&, const ClassText&> TextAnzeigen;
+};
+inline TextSeitenHooks TextSeiten;
 
 class ClassText {
 public:
@@ -98,6 +140,23 @@ public:
     virtual bool Verschieben(int32_t dx, int32_t dy);
     // Lays the text out and rebuilds its stroke paths and their tool paths.
     virtual void BerechneFrsBahn();
+
+    // ---- display ----
+    // What the text pages show of the text, as the current text (aktuell) or
+    // as a preview. A text in a font that is not an outline font loses its
+    // filled flag here: only outline fonts can be filled.
+    TextAnzeige AnzeigeErmitteln(bool aktuell);
+    // Hands that record to the text pages (TextSeiten.TextAnzeigen).
+    void DatenAnzeigen(bool aktuell);
+    // Whether the text's milling box meets the visible part of the current
+    // view.
+    bool ImFenster() const;
+    // The laid-out strokes shifted by (dx, dy) micrometres into the current
+    // view, in the colour and pen set on g.
+    void NachZeichnen(QPainter* g, int32_t dx, int32_t dy) const;
+    // A black dashed frame (3 on, 6 off) round the milling box; the dash is
+    // switched off afterwards, colour and pen size stay.
+    void ZeichneRahmen(QPainter* g) const;
 
     // ---- properties ----
     int32_t WkzNr() const { return mWkzNr; }

@@ -40,6 +40,8 @@ struct ZeichParStruct {
     bool AktPfadDick = false;   // current path with a 3-pixel pen
     bool ModusProjekt = false;  // project page on show
     bool ZeigeNullpunkt = false;// draw the zero-point symbol
+    int32_t TextWkzMarkiert = -2; // tool whose texts the text tool page marks (-2 none, -1 all)
+    int32_t FangTextNr = -1;    // text caught by the text tools (-1 none)
 };
 
 inline ZeichParStruct ZeichPar;

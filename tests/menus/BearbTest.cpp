@@ -54,8 +54,8 @@ protected:
     }
 
     // The window with the project file; the path data and contour pages have
-    // put their own entries in place of the recorders, so they are recorded
-    // on the way.
+    // put their own entries (and the text menu its ordering) in place of the
+    // recorders, so they are recorded on the way.
     Container_Menu& MitProjektdatei()
     {
         Container_Menu& m = MenuFixture::MitProjektdatei();
@@ -89,6 +89,12 @@ protected:
         p.IndexButGrafik = [this, seite = p.IndexButGrafik](int32_t i) {
             mRuf << QStringLiteral("IndexButGrafik(%1)").arg(i);
             Kavel::Seiten::Rufen(seite, i);
+        };
+        // The text menu orders the texts itself.
+        auto& b = Kavel::Seiten::Hooks.Bearb;
+        b.TextSortieren = [this, seite = b.TextSortieren] {
+            mRuf << "TextSortieren";
+            Kavel::Seiten::Rufen(seite);
         };
         return m;
     }

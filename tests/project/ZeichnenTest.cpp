@@ -309,6 +309,8 @@ std::shared_ptr<ModText::ClassText> StrichText(ModClass::ClassPrj& prj, int32_t 
     p->SetWkzNr(wkz);
     p->MinMaxKonturErmitteln();
     t->ClsPfad.push_back(p);
+    // The laid-out stroke the view draws.
+    t->FrsPos = {{a.x, a.y, 0}, {b.x, b.y, 1}};
     t->Pos = {a.x, a.y};
     p->CDimKontur->CopyTo(*t->CDimFrsBahn);
     p->CDimKontur->CopyTo(*t->CDimKontur);
