@@ -385,6 +385,74 @@ bool AnpassenAnzColRow(ClassPrj& prj, structNutz& n, int32_t achse)
     return true;
 }
 
+bool Loslassen(ClassPrj& prj, structNutz& n, NutzGitter& g, int32_t nutzNr, int32_t spot, int32_t dx, int32_t dy)
+{
+    if (nutzNr < 0 || nutzNr >= int32_t(g.ClsNutzen.size()) || !g.ClsNutzen[size_t(nutzNr)])
+        return false;
+    ClassNutzen& k = *g.ClsNutzen[size_t(nutzNr)];
+    const int32_t c = k.Spalte;
+    const int32_t r = k.Reihe;
+    // The new values first, all in 64 bit; stored only when each fits.
+    std::array<int64_t, 2> ecke = {prj.EckePos[0], prj.EckePos[1]};
+    std::array<int64_t, 2> gm = {prj.GesMat[0], prj.GesMat[1]};
+    const std::array<int64_t, 2> pg = {n.PrjGroesse[0], n.PrjGroesse[1]};
+    std::array<int64_t, 2> paar = {n.PaarOfs[0], n.PaarOfs[1]};
+    std::array<int64_t, 2> crOfs = {n.ColRowOfs[0], n.ColRowOfs[1]};
+    if (spot == 0) {
+        if (k.Gesperrt != 2) {
+            k.Gesperrt = k.Gesperrt == 0 ? 1 : 0;
+            prj.NullpNutzNr = 0;
+        }
+        return true;
+    }
+    if (spot == 1) {
+        if (c == 0) {
+            ecke[0] = std::max<int64_t>(int64_t(k.XP) + dx, 0);
+            gm[0] = std::max(gm[0], ecke[0] + pg[0]);
+        } else if (c == 1) {
+            const int64_t v = std::max<int64_t>(paar[0] + dx, 1000);
+            if (n.PaarGedreht == 0)
+                crOfs[0] = v;
+            paar[0] = v;
+            gm[0] = std::max(gm[0], paar[0] + ecke[0] + pg[0]);
+        } else if (c == 2) {
+            crOfs[0] = std::max<int64_t>(crOfs[0] + dx, 1000);
+            gm[0] = std::max(gm[0], paar[0] + ecke[0] + crOfs[0] + pg[0]);
+        } else {
+            return true;
+        }
+    } else if (spot == 2) {
+        if (r == 0 && c == 0) {
+            ecke[1] = std::max<int64_t>(int64_t(k.YP) + dy, 0);
+            gm[1] = std::max(gm[1], ecke[1] + pg[1]);
+        } else if (r == 0 && c == 1) {
+            int64_t v = paar[1] + dy;
+            const int64_t oben = pg[1] - 1000;
+            if (v <= 0)
+                v = 0;
+            else if (v >= oben)
+                v = oben;
+            paar[1] = v;
+            gm[1] = std::max(gm[1], paar[1] + ecke[1] + pg[1]);
+        } else if (r == 1) {
+            crOfs[1] = std::max<int64_t>(crOfs[1] + dy, 1000);
+            gm[1] = std::max(gm[1], paar[1] + ecke[1] + pg[1]);
+        } else {
+            return true;
+        }
+    } else {
+        return true;
+    }
+    for (int64_t v : {ecke[0], ecke[1], gm[0], gm[1], paar[0], paar[1], crOfs[0], crOfs[1]})
+        if (!In32(v))
+            return false;
+    prj.EckePos = {int32_t(ecke[0]), int32_t(ecke[1])};
+    prj.GesMat = {int32_t(gm[0]), int32_t(gm[1])};
+    n.PaarOfs = {int32_t(paar[0]), int32_t(paar[1])};
+    n.ColRowOfs = {int32_t(crOfs[0]), int32_t(crOfs[1])};
+    return true;
+}
+
 void Einrichten()
 {
     auto& h = ModClass::PrjSeiten;

@@ -108,6 +108,15 @@ void Zentrieren(ModClass::ClassPrj& prj, const ModContCls::structNutz& n, int32_
 // false (and changes nothing) when the material would leave 32 bits.
 bool AnpassenAnzColRow(ModClass::ClassPrj& prj, ModContCls::structNutz& n, int32_t achse);
 
+// ---- the material view's release on a copy ----
+// Applies the release on copy nutzNr of the grid with handle spot (0 centre,
+// 1 X handle, 2 Y handle) after a drag by dx, dy: blocks or frees the copy, or
+// moves a border or distance and grows the material to hold it. False when the
+// copy no longer exists (the grid was rebuilt meanwhile) or a value would
+// leave 32 bits; nothing changes then.
+bool Loslassen(ModClass::ClassPrj& prj, ModContCls::structNutz& n, NutzGitter& g, int32_t nutzNr, int32_t spot,
+               int32_t dx, int32_t dy);
+
 // Installs the project file's nesting entries, the reset and the display in
 // ModClass::PrjSeiten; called once at start.
 void Einrichten();

@@ -639,3 +639,70 @@ TEST_F(NutzModellTest, MaterialSizedToATypedCount)
     EXPECT_EQ(n.ColRowOfs[0], 1);
     EXPECT_FALSE(AnpassenAnzColRow(*prj, n, 2));
 }
+
+// ---- release on the material view ----
+
+TEST_F(NutzModellTest, ReleaseTableOfTheMaterialView)
+{
+    struct Fall {
+        const char* name;
+        int32_t nutz, spot, dx, dy;
+        std::array<int32_t, 2> ecke, gesMat, paarOfs, colRowOfs;
+    };
+    // Start: the worked layout with rotated pairs, 3 x 2 copies of 100 x 50 mm.
+    const Fall faelle[] = {
+        {"left border", 0, 1, -4000, 0, {6000, 10000}, {320000, 120000}, {105000, 0}, {105000, 55000}},
+        {"left border not below 0", 0, 1, -50000, 0, {0, 10000}, {320000, 120000}, {105000, 0}, {105000, 55000}},
+        {"left border grows the material", 0, 1, 300000, 0, {310000, 10000}, {410000, 120000}, {105000, 0},
+         {105000, 55000}},
+        {"pair pitch", 1, 1, 20000, 0, {10000, 10000}, {320000, 120000}, {125000, 0}, {105000, 55000}},
+        {"pair pitch at least 1 mm", 1, 1, -500000, 0, {10000, 10000}, {320000, 120000}, {1000, 0}, {105000, 55000}},
+        {"column pitch after an odd column", 2, 1, 7000, 0, {10000, 10000}, {327000, 120000}, {105000, 0},
+         {112000, 55000}},
+        {"bottom border", 0, 2, 0, 3000, {10000, 13000}, {320000, 120000}, {105000, 0}, {105000, 55000}},
+        {"pair shift clamped to the copy height less 1 mm", 1, 2, 0, 90000, {10000, 10000}, {320000, 120000},
+         {105000, 49000}, {105000, 55000}},
+        {"pair shift not below 0", 1, 2, 0, -5000, {10000, 10000}, {320000, 120000}, {105000, 0}, {105000, 55000}},
+        {"row pitch", 3, 2, 0, 9000, {10000, 10000}, {320000, 120000}, {105000, 0}, {105000, 64000}},
+        {"Y handle in row 0 beyond column 1 does nothing", 2, 2, 0, 9000, {10000, 10000}, {320000, 120000}, {105000, 0},
+         {105000, 55000}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        g = NutzGitter{};
+        n = structNutz{};
+        Beispiel();
+        n.PaarGedreht = 1;
+        Berechnen(*prj, n, g);
+        ASSERT_TRUE(Loslassen(*prj, n, g, f.nutz, f.spot, f.dx, f.dy));
+        EXPECT_EQ(prj->EckePos, f.ecke);
+        EXPECT_EQ(prj->GesMat, f.gesMat);
+        EXPECT_EQ(n.PaarOfs, f.paarOfs);
+        EXPECT_EQ(n.ColRowOfs, f.colRowOfs);
+    }
+}
+
+TEST_F(NutzModellTest, ReleaseOnACentreBlocksAndAGoneCopyIsRefused)
+{
+    Beispiel();
+    Berechnen(*prj, n, g);
+    prj->NullpNutzNr = 4;
+    ASSERT_TRUE(Loslassen(*prj, n, g, 2, 0, 0, 0));
+    EXPECT_EQ(g.ClsNutzen[2]->Gesperrt, 1);
+    EXPECT_EQ(prj->NullpNutzNr, 0);
+    ASSERT_TRUE(Loslassen(*prj, n, g, 2, 0, 0, 0));
+    EXPECT_EQ(g.ClsNutzen[2]->Gesperrt, 0);
+    g.ClsNutzen[3]->Gesperrt = 2;
+    ASSERT_TRUE(Loslassen(*prj, n, g, 3, 0, 0, 0));
+    EXPECT_EQ(g.ClsNutzen[3]->Gesperrt, 2);
+
+    // The grid shrank to one copy since the press: the hot copy 5 is gone.
+    prj->GesMat = {120000, 60000};
+    Berechnen(*prj, n, g);
+    const auto vorher = prj->GesMat;
+    EXPECT_FALSE(Loslassen(*prj, n, g, 5, 1, 1000, 0));
+    EXPECT_EQ(prj->GesMat, vorher);
+    // A drag that would carry the material beyond 32 bits changes nothing.
+    EXPECT_FALSE(Loslassen(*prj, n, g, 0, 1, 2147480000, 0));
+    EXPECT_EQ(prj->EckePos, (std::array<int32_t, 2>{10000, 10000}));
+}
