@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <limits>
 
@@ -75,7 +76,7 @@ Container_Nutzen::Container_Nutzen(QWidget* parent) : QWidget(parent)
     CanvGesMat->installEventFilter(this);
     CanvGesMat->Paint = [this](QPainter& g) { Overlay(g); };
     CanvGesMat->MouseDown = [this](int x, int y) {
-        return CanvGesMat_MouseDown(x, y, QApplication::mouseButtons() & Qt::RightButton);
+        return CanvGesMat_MouseDown(x, y, mRechtsDruck);
     };
     CanvGesMat->MouseDrag = [this](int x, int y) { CanvGesMat_MouseDrag(x, y); };
     CanvGesMat->MouseUp = [this](int x, int y) { CanvGesMat_MouseUp(x, y); };
@@ -439,6 +440,10 @@ void Container_Nutzen::Overlay(QPainter& g)
 
 bool Container_Nutzen::eventFilter(QObject* obj, QEvent* e)
 {
+    if (obj == CanvGesMat && e->type() == QEvent::MouseButtonPress) {
+        mFokusVorDruck = ModDiverses::KeyFokus;
+        mRechtsDruck = static_cast<QMouseEvent*>(e)->button() == Qt::RightButton;
+    }
     if (obj == CanvGesMat && e->type() == QEvent::Wheel) {
         auto* w = static_cast<QWheelEvent*>(e);
         const QPoint p = w->position().toPoint();
@@ -609,7 +614,9 @@ bool Container_Nutzen::CanvGesMat_MouseDown(int32_t x, int32_t y, bool rechts)
 {
     auto z = Ansicht();
     const auto prj = ModContCls::CPrj;
-    if (ModDiverses::KeyFokus) {
+    const bool fokus = ModDiverses::KeyFokus || mFokusVorDruck;
+    mFokusVorDruck = false;
+    if (fokus) {
         FokusWeg();
         return false;
     }

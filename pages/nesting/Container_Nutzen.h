@@ -73,6 +73,10 @@ protected:
 
 private:
     void HooksEinrichten();
+    // Whether a field was being edited when the press came: the canvas takes
+    // the focus (and so commits the field) before its press handler runs.
+    bool mFokusVorDruck = false;
+    bool mRechtsDruck = false;
     void Overlay(QPainter& g);
     std::shared_ptr<ModClass::ClassZeich> Ansicht() const;
 };
