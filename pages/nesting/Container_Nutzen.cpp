@@ -225,15 +225,9 @@ void Container_Nutzen::Init()
     }
     if (auto* p = ModContCls::ContNutzEinteil)
         p->SpezFktEnable(!spez);
-    if (auto z = Ansicht()) {
+    if (auto z = Ansicht())
         z->MausKey = 0;
-        if (!z->CDimFenster)
-            z->CDimFenster = std::make_shared<ModClass::ClassMinMax>();
-        z->CDimFenster->Links = -2000;
-        z->CDimFenster->Unten = -2000;
-        z->CDimFenster->Rechts = ModMathe::Wrap32(int64_t(prj->GesMat[0]) + 2000);
-        z->CDimFenster->Oben = ModMathe::Wrap32(int64_t(prj->GesMat[1]) + 2000);
-    }
+    MaterialFenster();
     DatenAnzeigen();
 }
 
@@ -267,8 +261,9 @@ void Container_Nutzen::ReihenfolgeErmitteln()
 
 // ---- the material view ----
 
-void Container_Nutzen::ZoomVoll()
+void Container_Nutzen::MaterialFenster()
 {
+    // The whole material with a margin of 2 mm.
     const auto prj = ModContCls::CPrj;
     auto z = Ansicht();
     if (!prj || !z)
@@ -279,6 +274,11 @@ void Container_Nutzen::ZoomVoll()
     z->CDimFenster->Unten = -2000;
     z->CDimFenster->Rechts = ModMathe::Wrap32(int64_t(prj->GesMat[0]) + 2000);
     z->CDimFenster->Oben = ModMathe::Wrap32(int64_t(prj->GesMat[1]) + 2000);
+}
+
+void Container_Nutzen::ZoomVoll()
+{
+    MaterialFenster();
     GesMatAnzeigen();
 }
 

@@ -73,6 +73,7 @@ protected:
 
 private:
     void HooksEinrichten();
+    void MaterialFenster();
     // Whether a field was being edited when the press came: the canvas takes
     // the focus (and so commits the field) before its press handler runs.
     bool mFokusVorDruck = false;
