@@ -32,6 +32,10 @@
 #include "model/ClassPrj.h"
 #include "model/PrjSeiten.h"
 #include "pages/milling/Container_Fraesen.h"
+#include "pages/nesting/Container_NutzEinteil.h"
+#include "pages/nesting/Container_NutzNullp.h"
+#include "pages/nesting/Container_NutzReihenf.h"
+#include "pages/nesting/Container_Nutzen.h"
 #include "text/ClassText.h"
 #include "view/ClassSkizze.h"
 #include "view/ClassZeich.h"
@@ -98,6 +102,7 @@ void SeitenErstellen()
     frs->Event_Opening();
     frs->show();
     // 16.-19. ContNutzen on page 2 with its sub-pages.
+    NutzenSeitenErstellen(k->PageMenu->widget(2));
     // 20.-30. The edit sub-pages into PageBearb and PagePfad of ContBearb.
     // The path data page: panel 0 of PagePfad.
     auto* daten = new Container_Daten(bearb->PagePfad->widget(0));
@@ -147,6 +152,25 @@ void SeitenErstellen()
     };
 }
 
+void NutzenSeitenErstellen(QWidget* seite)
+{
+    auto* nutzen = new Container_Nutzen(seite);
+    ModContCls::ContNutzen = nutzen;
+    nutzen->move(0, 0);
+    nutzen->resize(seite->size());
+    auto* einteil = new Container_NutzEinteil(nutzen->PageNutzen->widget(0));
+    ModContCls::ContNutzEinteil = einteil;
+    auto* reihenf = new Container_NutzReihenf(nutzen->PageNutzen->widget(1));
+    ModContCls::ContNutzReihenf = reihenf;
+    auto* nullp = new Container_NutzNullp(nutzen->PageNutzen->widget(2));
+    ModContCls::ContNutzNullp = nullp;
+    einteil->Event_Opening();
+    reihenf->Event_Opening();
+    nullp->Event_Opening();
+    nutzen->Event_Opening();
+    nutzen->show();
+}
+
 void AktuelleObjekteErstellen()
 {
     // 2. A new empty project (its first group and a fresh path become
@@ -183,6 +207,8 @@ void AnsichtenErstellen()
         ModContCls::CZFN->Canvas = f->CanvNutz;
         ModContCls::CZFTI->Canvas = f->CanvTeach;
     }
+    if (auto* n = ModContCls::ContNutzen)
+        ModContCls::CZN->Canvas = n->CanvGesMat;
 }
 
 void MenuKnoepfeVerstecken()
@@ -289,6 +315,12 @@ void ResizedMitProjekt(int fraesenHoehe)
     if (auto* f = ModContCls::ContFraesen; f && k) {
         f->resize(std::max(k->width() - f->mapTo(k, QPoint(0, 0)).x() - 5, 0), fraesenHoehe);
         f->Resized();
+    }
+    // The nesting page fills its page up to 5 pixels from the window's edge
+    // and lays its copies out again.
+    if (auto* n = ModContCls::ContNutzen; n && k && n->parentWidget()) {
+        n->resize(std::max(k->width() - n->mapTo(k, QPoint(0, 0)).x() - 5, 0), n->parentWidget()->height());
+        n->DatenAnzeigen();
     }
 }
 

@@ -5,6 +5,8 @@
 // empty), except where a comment names the fallback.
 #include <cstdint>
 
+class QWidget;
+
 namespace Kavel::Seiten {
 
 // ---- registry set-up ----
@@ -12,6 +14,8 @@ namespace Kavel::Seiten {
 // embedded in the order of the embedding table; the machine sub-pages come
 // with the machine page.
 void SeitenErstellen();
+// The nesting page and its three panels on the main page panel's page.
+void NutzenSeitenErstellen(QWidget* seite);
 // The current project, path, group and text, and the sketch painter.
 void AktuelleObjekteErstellen();
 // The ten drawing views and their canvases.

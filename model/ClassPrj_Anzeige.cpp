@@ -5,7 +5,6 @@
 #include "core/ModEingabe.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassNutzen.h"
-#include "model/ClassNutzen.h"
 #include "model/PrjSeiten.h"
 
 namespace ModClass {
@@ -43,6 +42,8 @@ void ClassPrj::DatenAnzeigen()
         PrjSeiten.GHDatenAnzeigen(false);
     if (auto g = ModContCls::CAktGrp)
         g->DatenAnzeigen(true);
+    if (PrjSeiten.NutzDatenAnzeigen)
+        PrjSeiten.NutzDatenAnzeigen();
     PrjTesten();
 }
 

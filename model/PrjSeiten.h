@@ -25,6 +25,7 @@ struct PrjSeitenHooks {
     std::function<void()> NutzLoeschen;        // one copy of the project size
     std::function<void(int32_t, int32_t)> NutzPfeilHoriz; // double arrows at a pixel
     std::function<void(int32_t, int32_t)> NutzPfeilVert;
+    std::function<void()> NutzDatenAnzeigen;   // lays the copies out and shows them
 
     // ---- fret-board page ----
     std::function<void(int32_t)> MensDictErstellen; // with the special function 1 or 2

@@ -1,0 +1,541 @@
+// The nesting layout panel: controls, captions and input handling.
+#include "pages/nesting/Container_NutzEinteil.h"
+
+#include "app/ModContCls.h"
+#include "core/Canvas.h"
+#include "core/ClassStdButton.h"
+#include "core/HilfeDrop.h"
+#include "core/KeyState.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "core/ModMathe.h"
+#include "core/PopupMenu.h"
+#include "model/ClassPrj.h"
+#include "model/ModNutzen.h"
+#include "model/PrjTestFelder.h"
+#include "pages/nesting/Container_Nutzen.h"
+#include "view/ModZeich.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <limits>
+
+using ModEingabe::Sprache;
+
+namespace {
+
+const QColor Grau(0xE0, 0xE0, 0xE0);
+
+QLabel* Label(QWidget* eltern, const QString& text, int x, int y, int b, int h, bool rechts = true)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setGeometry(x, y - eltern->y(), b, h);
+    l->setAlignment((rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
+    return l;
+}
+
+QLineEdit* Feld(QWidget* eltern, int x, int y, bool nurLesen = false)
+{
+    auto* f = new QLineEdit(eltern);
+    f->setGeometry(x, y - eltern->y(), 55, 22);
+    f->setReadOnly(nurLesen);
+    f->setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Base, nurLesen ? Grau : QColor(Qt::white));
+    pal.setColor(QPalette::Text, Qt::black);
+    f->setPalette(pal);
+    return f;
+}
+
+Canvas* Leinwand(QWidget* eltern, int x, int y, int b, int h)
+{
+    auto* c = new Canvas(eltern);
+    c->setGeometry(x, y - eltern->y(), b, h);
+    c->setFocusPolicy(Qt::NoFocus);
+    return c;
+}
+
+void FokusWeg()
+{
+    if (QWidget* w = QApplication::focusWidget())
+        w->clearFocus();
+}
+
+// A whole number with an optional sign; anything else keeps the old value.
+int32_t GanzeZahl(const QString& text, int32_t alt)
+{
+    bool ok = false;
+    const qlonglong v = text.trimmed().toLongLong(&ok, 10);
+    if (!ok || v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        return alt;
+    return int32_t(v);
+}
+
+bool In32(int64_t v) { return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max(); }
+
+}
+
+Container_NutzEinteil::Container_NutzEinteil(QWidget* parent) : QWidget(parent)
+{
+    setGeometry(0, 0, Breite, Hoehe);
+    setAutoFillBackground(false);
+    auto gruppe = [this](int32_t i, const QString& t, int y, int h) {
+        auto* g = new QGroupBox(t, this);
+        g->setGeometry(0, y, 125, h);
+        Grp[i] = g;
+        return g;
+    };
+    QGroupBox* g2 = gruppe(2, QStringLiteral("Material"), 0, 61);
+    LabCap[30] = Label(g2, QStringLiteral("X"), 1, 10 + 5, 55, 20);
+    LabCap[31] = Label(g2, QStringLiteral("Y"), 1, 34 + 5, 55, 20);
+    TextGesMat[0] = Feld(g2, 62, 10 + 5);
+    TextGesMat[1] = Feld(g2, 62, 34 + 5);
+
+    QGroupBox* g3 = gruppe(3, QStringLiteral("Rand"), 65, 132);
+    LabCap[10] = Label(g3, QStringLiteral("Links"), 1, 75 + 5, 55, 20);
+    LabCap[11] = Label(g3, QStringLiteral("Unten"), 1, 99 + 5, 55, 20);
+    LabCap[12] = Label(g3, QStringLiteral("Rechts"), 1, 123 + 5, 55, 20);
+    LabCap[13] = Label(g3, QStringLiteral("Oben"), 1, 147 + 5, 55, 20);
+    TextRand[0] = Feld(g3, 62, 75 + 5);
+    TextRand[1] = Feld(g3, 62, 99 + 5);
+    TextRestRand[0] = Feld(g3, 62, 123 + 5, true);
+    TextRestRand[1] = Feld(g3, 62, 147 + 5, true);
+    CButZentrieren = Leinwand(g3, 22, 172 + 2, 95, 20);
+
+    QGroupBox* g6 = gruppe(6, QStringLiteral("Abstand"), 201, 61);
+    LabCap[1] = Label(g6, QStringLiteral("Spalte"), 1, 211 + 5, 55, 20);
+    LabCap[0] = Label(g6, QStringLiteral("Reihe"), 1, 235 + 5, 55, 20);
+    TextAbstand[0] = Feld(g6, 62, 211 + 5);
+    TextAbstand[1] = Feld(g6, 62, 235 + 5);
+
+    QGroupBox* g4 = gruppe(4, QStringLiteral("Nutz"), 266, 85);
+    LabCap[6] = Label(g4, QStringLiteral("Spalten"), 1, 276 + 5, 55, 20);
+    LabCap[7] = Label(g4, QStringLiteral("Reihen"), 1, 300 + 5, 55, 20);
+    LabCap[9] = Label(g4, QStringLiteral("Produz."), 1, 324 + 5, 55, 20);
+    TextAnzColRow[0] = Feld(g4, 62, 276 + 5);
+    TextAnzColRow[1] = Feld(g4, 62, 300 + 5);
+    TextAnzProduz = Feld(g4, 62, 324 + 5, true);
+
+    QGroupBox* g1 = gruppe(1, QStringLiteral("Mat"), 355, 73);
+    LabCap[32] = Label(g1, QStringLiteral("Winkel"), 1, 366 + 5, 55, 20);
+    CButEckeDrehen = Leinwand(g1, 67, 366 + 5, 53, 20);
+    CanvPaarGedreht[0] = Leinwand(g1, 7, 390 + 5, 53, 30);
+    CanvPaarGedreht[1] = Leinwand(g1, 67, 390 + 5, 53, 30);
+
+    QGroupBox* g5 = gruppe(5, QStringLiteral("Messen"), 432, 48);
+    LabCap[4] = Label(g5, QStringLiteral("Shift-"), 5, 446 + 2, 45, 16, false);
+    LabCap[5] = Label(g5, QStringLiteral("Links"), 5, 463 - 1, 45, 16, false);
+    TextMessen = Feld(g5, 66, 449 + 2, true);
+    TextMessen->setText(QStringLiteral("0"));
+    TextMessen->setAlignment(Qt::AlignCenter);
+    TextMessen->setFocusPolicy(Qt::ClickFocus);
+
+    for (int i = 0; i < 2; ++i) {
+        CanvPaarGedreht[size_t(i)]->Paint = [this, i](QPainter& g) { PaarPaint(i, g); };
+        CanvPaarGedreht[size_t(i)]->MouseDown = [](int, int) {
+            FokusWeg();
+            return true;
+        };
+        CanvPaarGedreht[size_t(i)]->MouseUp = [this, i](int, int) { CanvPaarGedreht_MouseUp(i); };
+    }
+    ButEckeDrehen = std::make_unique<ModClass::ClassStdButton>(CButEckeDrehen);
+    ButEckeDrehen->setMenuStyle(1);
+    ModClass::ButtonVerdrahten(*ButEckeDrehen, [this] { CButEckeDrehen_MouseUp(); });
+    ButZentrieren = std::make_unique<ModClass::ClassStdButton>(CButZentrieren);
+    ButZentrieren->setMenuStyle(1);
+    ModClass::ButtonVerdrahten(*ButZentrieren, [this] { CButZentrieren_MouseUp(); });
+
+    for (auto* f : {TextAnzColRow[0], TextAnzColRow[1], TextGesMat[0], TextGesMat[1], TextRand[0], TextRand[1],
+                    TextAbstand[0], TextAbstand[1]})
+        f->installEventFilter(this);
+
+    // Help by drop: material and borders, rotation and pairs, measuring.
+    for (QWidget* w : {static_cast<QWidget*>(TextGesMat[0]), static_cast<QWidget*>(TextGesMat[1]),
+                       static_cast<QWidget*>(TextRand[0]), static_cast<QWidget*>(TextRand[1])})
+        ModDiverses::HilfeCodeSetzen(w, 48);
+    for (QWidget* w : {static_cast<QWidget*>(CanvPaarGedreht[0]), static_cast<QWidget*>(CanvPaarGedreht[1]),
+                       static_cast<QWidget*>(CButEckeDrehen)})
+        ModDiverses::HilfeCodeSetzen(w, 49);
+    ModDiverses::HilfeCodeSetzen(TextMessen, 50);
+
+    // The checks colour the material fields and ask for the layout fields.
+    ModClass::TestFelderSeiten.NutzEinteil = [this](const ModClass::TestFelderStruct& t) {
+        for (int32_t i = 0; i < 2; ++i) {
+            if (const QColor c = ModClass::TestFeldFarbe(t.GesMat[size_t(i)]); c.isValid())
+                FeldFarbe(TextGesMat[size_t(i)], c);
+            if (const QColor c = ModClass::TestFeldFarbe(t.NutzFelder[size_t(i)]); c.isValid())
+                for (QLineEdit* f : {TextRand[size_t(i)], TextAnzColRow[size_t(i)], TextRestRand[size_t(i)]})
+                    FeldFarbe(f, c);
+            if (t.TesteNutzen[size_t(i)])
+                TesteNutzen(i);
+        }
+    };
+}
+
+Container_NutzEinteil::~Container_NutzEinteil()
+{
+    if (ModContCls::ContNutzEinteil == this)
+        ModContCls::ContNutzEinteil = nullptr;
+    ModClass::TestFelderSeiten.NutzEinteil = nullptr;
+    for (auto* f : {TextAnzColRow[0], TextAnzColRow[1], TextGesMat[0], TextGesMat[1], TextRand[0], TextRand[1],
+                    TextAbstand[0], TextAbstand[1]})
+        f->removeEventFilter(this);
+}
+
+void Container_NutzEinteil::Event_Opening() {}
+
+void Container_NutzEinteil::SpracheEinstellen()
+{
+    ButZentrieren->setCaption(Sprache(QStringLiteral("Zentrieren"), QStringLiteral("Centering")));
+    Grp[1]->setTitle(Sprache(QStringLiteral("Drehen"), QStringLiteral("Rotate")));
+    Grp[3]->setTitle(Sprache(QStringLiteral("Ränder"), QStringLiteral("Borders")));
+    Grp[4]->setTitle(Sprache(QStringLiteral("Nutzen"), QStringLiteral("Part")));
+    Grp[5]->setTitle(Sprache(QStringLiteral("Messen"), QStringLiteral("Measure")));
+    Grp[6]->setTitle(Sprache(QStringLiteral("Abstände"), QStringLiteral("Distances")));
+    LabCap[0]->setText(Sprache(QStringLiteral("Reihe"), QStringLiteral("Row")));
+    LabCap[1]->setText(Sprache(QStringLiteral("Spalte"), QStringLiteral("Column")));
+    LabCap[5]->setText(Sprache(QStringLiteral("Links"), QStringLiteral("Left")));
+    LabCap[6]->setText(Sprache(QStringLiteral("Spalten"), QStringLiteral("Columns")));
+    LabCap[7]->setText(Sprache(QStringLiteral("Reihen"), QStringLiteral("Rows")));
+    LabCap[9]->setText(Sprache(QStringLiteral("Produz."), QStringLiteral("Produced")));
+    LabCap[10]->setText(Sprache(QStringLiteral("Links"), QStringLiteral("Left")));
+    LabCap[11]->setText(Sprache(QStringLiteral("Unten"), QStringLiteral("Bottom")));
+    LabCap[12]->setText(Sprache(QStringLiteral("Rechts"), QStringLiteral("Right")));
+    LabCap[13]->setText(Sprache(QStringLiteral("Oben"), QStringLiteral("Top")));
+}
+
+void Container_NutzEinteil::FeldFarbe(QLineEdit* f, const QColor& c)
+{
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Base, c);
+    f->setPalette(pal);
+}
+
+void Container_NutzEinteil::Anzeigen(const ModNutzen::NutzAnzeige& a)
+{
+    const bool hals = a.Gitarrenhals;
+    for (size_t i = 0; i < 2; ++i) {
+        TextAnzColRow[i]->setEnabled(!hals);
+        TextGesMat[i]->setReadOnly(hals);
+        TextRand[i]->setReadOnly(hals);
+        TextAnzColRow[i]->setText(a.TextAnzColRow[i]);
+        TextGesMat[i]->setText(a.TextGesMat[i]);
+        TextRand[i]->setText(a.TextRand[i]);
+        TextRestRand[i]->setText(a.TextRestRand[i]);
+        TextAbstand[i]->setText(a.TextAbstand[i]);
+        TextAbstand[i]->setEnabled(a.AbstandEnabled[i]);
+    }
+    Grp[1]->setEnabled(!hals);
+    TextAnzProduz->setText(a.TextAnzProduz);
+    ButEckeDrehen->setCaption(a.ButEckeDrehenCap);
+    for (auto* c : CanvPaarGedreht)
+        c->update();
+}
+
+void Container_NutzEinteil::TesteNutzen(int32_t achse)
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj || achse < 0 || achse > 1)
+        return;
+    const auto gelb = ModNutzen::NutzFelderGelb(*prj, ModContCls::Nutz, achse);
+    const std::array<QLineEdit*, 3> felder = {TextRand[size_t(achse)], TextAnzColRow[size_t(achse)],
+                                              TextRestRand[size_t(achse)]};
+    for (size_t i = 0; i < 3; ++i)
+        FeldFarbe(felder[i], gelb[i] ? QColor(0xFF, 0xFF, 0x00) : ModDiverses::ColWhite);
+}
+
+void Container_NutzEinteil::SpezFktEnable(bool an)
+{
+    ButEckeDrehen->setEnabled(an);
+    CanvPaarGedreht[1]->setEnabled(an);
+}
+
+void Container_NutzEinteil::MessenStarten()
+{
+    TextMessen->setText(QStringLiteral("0.00"));
+    TextMessen->setReadOnly(false);
+}
+
+void Container_NutzEinteil::MessenZeigen(int32_t abstand)
+{
+    TextMessen->setText(ModEingabe::Fmt2(abstand));
+    TextMessen->deselect();
+    TextMessen->repaint();
+}
+
+void Container_NutzEinteil::MessenBeenden() { TextMessen->setReadOnly(true); }
+
+void Container_NutzEinteil::GesMatZeigen(int32_t achse, int32_t wert)
+{
+    if (achse < 0 || achse > 1)
+        return;
+    TextGesMat[size_t(achse)]->setText(ModEingabe::Fmt2(wert));
+    TextGesMat[size_t(achse)]->repaint();
+}
+
+void Container_NutzEinteil::Geaendert()
+{
+    ModDiverses::PrjGeandert = true;
+    if (auto* p = ModContCls::ContNutzen)
+        p->DatenAnzeigen();
+    else
+        ModNutzen::DatenAnzeigen();
+}
+
+// ---- fields ----
+
+void Container_NutzEinteil::Feld_FocusReceived(QLineEdit* f)
+{
+    ModDiverses::KeyFokus = true;
+    FeldFarbe(f, ModDiverses::ColWhite);
+}
+
+void Container_NutzEinteil::TextAnzColRow_FocusLost(int32_t i)
+{
+    const auto prj = ModContCls::CPrj;
+    QLineEdit* f = TextAnzColRow[size_t(i)];
+    f->deselect();
+    ModDiverses::KeyFokus = false;
+    if (!prj)
+        return;
+    auto& n = ModContCls::Nutz;
+    const int32_t neu = GanzeZahl(f->text(), n.AnzColRow[size_t(i)]);
+    if (neu == n.AnzColRow[size_t(i)])
+        return;
+    const int32_t alt = n.AnzColRow[size_t(i)];
+    n.AnzColRow[size_t(i)] = neu;
+    // A count whose material would leave 32 bits is refused.
+    if (!ModNutzen::AnpassenAnzColRow(*prj, n, i)) {
+        n.AnzColRow[size_t(i)] = alt;
+        Geaendert();
+        return;
+    }
+    Geaendert();
+    ModZeich::ZoomVoll();
+}
+
+void Container_NutzEinteil::TextAbstand_FocusLost(int32_t i)
+{
+    const auto prj = ModContCls::CPrj;
+    QLineEdit* f = TextAbstand[size_t(i)];
+    f->deselect();
+    ModDiverses::KeyFokus = false;
+    if (!prj)
+        return;
+    auto& n = ModContCls::Nutz;
+    const size_t a = i == 1 ? 1 : 0;
+    const bool paare = a == 0 && n.PaarOfs[0] != n.ColRowOfs[0];
+    const int32_t alt = a == 1 ? n.ColRowOfs[1] : paare ? ModMathe::Wrap32(int64_t(n.ColRowOfs[0]) + n.PaarOfs[0])
+                                                         : n.ColRowOfs[0];
+    int64_t neu = ModEingabe::TextToInt(alt, f, 2);
+    neu = std::max<int64_t>(neu, paare ? int64_t(n.PaarOfs[0]) + 1000 : 1000);
+    if (neu != alt) {
+        const int64_t gm = int64_t(prj->GesMat[a]) + (int64_t(n.AnzColRow[a]) - 1) * (neu - alt);
+        const int64_t ofs = paare ? neu - n.PaarOfs[0] : neu;
+        if (In32(gm) && In32(ofs) && In32(neu)) {
+            n.ColRowOfs[a] = int32_t(ofs);
+            if (a == 0 && !paare)
+                n.PaarOfs[0] = int32_t(neu);
+            prj->GesMat[a] = int32_t(gm);
+        }
+    }
+    Geaendert();
+    ModZeich::ZoomVoll();
+}
+
+void Container_NutzEinteil::TextGesMat_FocusLost(int32_t i)
+{
+    const auto prj = ModContCls::CPrj;
+    QLineEdit* f = TextGesMat[size_t(i)];
+    f->deselect();
+    ModDiverses::KeyFokus = false;
+    if (!prj)
+        return;
+    const int32_t alt = prj->GesMat[size_t(i)];
+    const int32_t neu = ModEingabe::TextToInt(alt, f, 2);
+    if (neu == alt)
+        return;
+    prj->GesMat[size_t(i)] = neu;
+    Geaendert();
+}
+
+void Container_NutzEinteil::TextRand_FocusLost(int32_t i)
+{
+    const auto prj = ModContCls::CPrj;
+    QLineEdit* f = TextRand[size_t(i)];
+    f->deselect();
+    ModDiverses::KeyFokus = false;
+    if (!prj)
+        return;
+    const int32_t alt = prj->EckePos[size_t(i)];
+    const int32_t neu = ModEingabe::TextToInt(alt, f, 2);
+    if (neu == alt)
+        return;
+    prj->EckePos[size_t(i)] = neu;
+    Geaendert();
+}
+
+QLineEdit* Container_NutzEinteil::Naechstes(QLineEdit* f, bool vor) const
+{
+    const std::array<QLineEdit*, 8> ring = {TextAnzColRow[0], TextAnzColRow[1], TextGesMat[0], TextGesMat[1],
+                                            TextRand[0],      TextRand[1],      TextAbstand[0], TextAbstand[1]};
+    int32_t i = 0;
+    while (i < 8 && ring[size_t(i)] != f)
+        ++i;
+    if (i == 8)
+        return nullptr;
+    for (int32_t s = 1; s < 8; ++s) {
+        QLineEdit* k = ring[size_t(((vor ? i + s : i - s) % 8 + 8) % 8)];
+        if (k->isEnabled())
+            return k;
+    }
+    return nullptr;
+}
+
+bool Container_NutzEinteil::Feld_KeyDown(QLineEdit* f, const QString& taste)
+{
+    if (taste == QLatin1String("+") || taste == QLatin1String("-")) {
+        f->setText(taste);
+        f->setCursorPosition(1);
+        return true;
+    }
+    if (taste == ModDiverses::KeyStrCR || taste == ModDiverses::KeyStrDown || taste == ModDiverses::KeyStrUp) {
+        if (QLineEdit* n = Naechstes(f, taste != ModDiverses::KeyStrUp))
+            n->setFocus();
+        return false;
+    }
+    if (taste == ModDiverses::KeyStrESC) {
+        FokusWeg();
+        Geaendert();
+        return true;
+    }
+    return false;
+}
+
+bool Container_NutzEinteil::eventFilter(QObject* obj, QEvent* e)
+{
+    auto* f = qobject_cast<QLineEdit*>(obj);
+    if (!f)
+        return QWidget::eventFilter(obj, e);
+    auto index = [](const std::array<QLineEdit*, 2>& a, QLineEdit* x) {
+        return a[0] == x ? 0 : a[1] == x ? 1 : -1;
+    };
+    if (e->type() == QEvent::FocusIn) {
+        Feld_FocusReceived(f);
+    } else if (e->type() == QEvent::FocusOut) {
+        if (int i = index(TextAnzColRow, f); i >= 0)
+            TextAnzColRow_FocusLost(i);
+        else if (int j = index(TextAbstand, f); j >= 0)
+            TextAbstand_FocusLost(j);
+        else if (int k = index(TextGesMat, f); k >= 0)
+            TextGesMat_FocusLost(k);
+        else if (int l = index(TextRand, f); l >= 0)
+            TextRand_FocusLost(l);
+    } else if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Tab is typed into the field.
+        if (k->key() == Qt::Key_Tab) {
+            f->insert(QStringLiteral("\t"));
+            return true;
+        }
+        return Feld_KeyDown(f, KeyState::TastenText(*k));
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+// ---- pair choice, rotation and centring ----
+
+void Container_NutzEinteil::PaarPaint(int32_t i, QPainter& g)
+{
+    ModZeich::CanvButRahmen(g, i == ModContCls::Nutz.PaarGedreht ? QColor(0x40, 0xE0, 0xD0) : Grau);
+    QPen pen(Qt::black);
+    pen.setWidth(3);
+    auto mark = [&](int x, int y) {
+        g.drawLine(x, y + 8, x + 14, y + 8);
+        g.drawLine(x, y, x, y + 8);
+    };
+    if (i == 0) {
+        g.setPen(pen);
+        for (int x = 4; x <= 23; x += 19)
+            for (int y = 4; y <= 18; y += 14)
+                mark(x, y);
+    } else {
+        for (int x = 4; x <= 28; x += 24)
+            for (int y = 4; y <= 18; y += 14) {
+                pen.setColor(Qt::black);
+                g.setPen(pen);
+                mark(x, y);
+                pen.setColor(QColor(0xF8, 0x18, 0x18));
+                g.setPen(pen);
+                g.drawLine(x + 5, y, x + 19, y);
+                g.drawLine(x + 19, y, x + 19, y + 8);
+            }
+    }
+}
+
+void Container_NutzEinteil::CanvPaarGedreht_MouseUp(int32_t i)
+{
+    auto& n = ModContCls::Nutz;
+    n.PaarGedreht = i;
+    if (i == 0) {
+        n.PaarOfs = {n.PrjGroesse[0], 0};
+        n.ColRowOfs = n.PrjGroesse;
+    }
+    for (auto* c : CanvPaarGedreht)
+        c->update();
+    Geaendert();
+}
+
+void Container_NutzEinteil::CButEckeDrehen_MouseUp()
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj)
+        return;
+    auto& n = ModContCls::Nutz;
+    ModDiverses::PopupMenu m;
+    for (int32_t i = 0; i < 4; ++i)
+        m.Add(QString::number(i * 90) + QStringLiteral(" °"), i, i == n.EckeDrehen);
+    const ModDiverses::PopupEintrag* e = ModDiverses::PopupZeigen(m);
+    if (!e || !e->Tag)
+        return;
+    n.EckeDrehen = *e->Tag;
+    const bool quer = n.EckeDrehen == 1 || n.EckeDrehen == 3;
+    const int32_t x = quer ? prj->GroesseY() : prj->GroesseX();
+    const int32_t y = quer ? prj->GroesseX() : prj->GroesseY();
+    n.PaarOfs[0] = x;
+    n.ColRowOfs = {x, y};
+    Geaendert();
+    if (auto* p = ModContCls::ContNutzen)
+        p->GesMatAnzeigen();
+}
+
+void Container_NutzEinteil::CButZentrieren_MouseUp()
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj)
+        return;
+    ModDiverses::PopupMenu m;
+    m.Add(Sprache(QStringLiteral("Nutzen auf Material zentrieren"), QStringLiteral("Center parts on material")),
+          std::nullopt, false, false);
+    m.Add(Sprache(QStringLiteral("Nur X"), QStringLiteral("Only X")), 10);
+    m.Add(Sprache(QStringLiteral("Nur Y"), QStringLiteral("Only Y")), 11);
+    m.Add(Sprache(QStringLiteral("X und Y"), QStringLiteral("X and Y")), 12);
+    m.Trenner();
+    m.Add(Sprache(QStringLiteral("Ränder anpassen"), QStringLiteral("Adjust borders")), std::nullopt, false, false);
+    m.Add(Sprache(QStringLiteral("Nur Rechts"), QStringLiteral("Only right")), 20);
+    m.Add(Sprache(QStringLiteral("Nur Oben"), QStringLiteral("Only top")), 21);
+    m.Add(Sprache(QStringLiteral("Rechts und Oben"), QStringLiteral("Right and top")), 22);
+    const ModDiverses::PopupEintrag* e = ModDiverses::PopupZeigen(m);
+    if (!e || !e->Tag)
+        return;
+    ModNutzen::Zentrieren(*prj, ModContCls::Nutz, *e->Tag);
+    Geaendert();
+}

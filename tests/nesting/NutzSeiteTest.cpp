@@ -1,0 +1,441 @@
+// The nesting page and its panels, driven as the user does: hover, press,
+// drag and release on the material view, the fields with their keys, the
+// menus answered through the pop-up seam, the sub-panel menu and the order
+// and zero-point panels.
+#include "app/KavelSeiten.h"
+#include "app/KavelSeitenHooks.h"
+#include "app/ModContCls.h"
+#include "core/Canvas.h"
+#include "core/ClassStdButton.h"
+#include "core/KeyState.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "core/PopupMenu.h"
+#include "model/ClassMinMax.h"
+#include "model/ClassNutzen.h"
+#include "model/ClassPrj.h"
+#include "model/ModNutzen.h"
+#include "model/PrjSeiten.h"
+#include "pages/nesting/Container_NutzEinteil.h"
+#include "pages/nesting/Container_NutzNullp.h"
+#include "pages/nesting/Container_NutzReihenf.h"
+#include "pages/nesting/Container_Nutzen.h"
+#include "view/ClassZeich.h"
+#include "view/ModZeich.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+void Maus(QWidget* w, QEvent::Type typ, QPoint p, Qt::MouseButton knopf = Qt::LeftButton)
+{
+    const Qt::MouseButtons knoepfe =
+        typ == QEvent::MouseButtonRelease ? Qt::NoButton : (typ == QEvent::MouseMove ? Qt::MouseButtons() : knopf);
+    QMouseEvent e(typ, QPointF(p), w->mapToGlobal(QPointF(p)), knopf, knoepfe, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void Taste(QWidget* w, int key, const QString& text = QString())
+{
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+class NutzSeiteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Zuruecksetzen();
+        ModContCls::Cfg.Spr = 0;
+        ModEingabe::SpracheText();
+        ModDiverses::ColWhite = QColor(255, 255, 255, 1);
+        prj = std::make_shared<ModClass::ClassPrj>();
+        ModContCls::CPrj = prj;
+        prj->SetGroesseX(100000);
+        prj->SetGroesseY(50000);
+        prj->GesMat = {320000, 120000};
+        prj->EckePos = {10000, 10000};
+        ModContCls::Nutz.ColRowOfs = {105000, 55000};
+        ModContCls::Nutz.PaarOfs = {105000, 0};
+        ModContCls::CZN = std::make_shared<ModClass::ClassZeich>();
+
+        fenster = std::make_unique<QWidget>();
+        fenster->resize(800, 560);
+        auto* host = new QWidget(fenster.get());
+        host->setGeometry(0, 0, 800, 540);
+        Kavel::Seiten::NutzenSeitenErstellen(host);
+        seite = ModContCls::ContNutzen;
+        einteil = ModContCls::ContNutzEinteil;
+        reihenf = ModContCls::ContNutzReihenf;
+        nullp = ModContCls::ContNutzNullp;
+        seite->SpracheEinstellen();
+        fenster->show();
+        fenster->activateWindow();
+        QApplication::processEvents();
+        // Showing the window gives the first field the focus; leave it.
+        if (QWidget* f = QApplication::focusWidget())
+            f->clearFocus();
+        ASSERT_FALSE(ModDiverses::KeyFokus);
+        seite->Init();
+        seite->GesMatAnzeigen();
+        ModDiverses::PrjGeandert = false;
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        Zuruecksetzen();
+    }
+    static void Zuruecksetzen()
+    {
+        ModClass::PrjSeiten = ModClass::PrjSeitenHooks{};
+        ModNutzen::Seite = {};
+        ModContCls::Nutz = {};
+        ModNutzen::Gitter = {};
+        ModContCls::CPrj.reset();
+        ModContCls::CZN.reset();
+        ModContCls::CZ.reset();
+        ModDiverses::PopupAntwort = nullptr;
+        ModDiverses::KeyFokus = false;
+        ModDiverses::ZeichFkt = 0;
+        KeyState::AlleLoesen();
+    }
+
+    // The pixel of a material position on the view.
+    QPoint Pix(int32_t x, int32_t y) const { return {ModContCls::CZN->mm2PixX(x), ModContCls::CZN->mm2PixY(y)}; }
+    QPoint Mitte(size_t i) const
+    {
+        const auto& k = ModNutzen::Gitter.ClsNutzen[i];
+        return Pix(k->XS, k->YS);
+    }
+    void Bewegen(QPoint p) { Maus(seite->CanvGesMat, QEvent::MouseMove, p); }
+    void Ziehen(QPoint von, QPoint nach)
+    {
+        Bewegen(von);
+        Maus(seite->CanvGesMat, QEvent::MouseButtonPress, von);
+        Maus(seite->CanvGesMat, QEvent::MouseMove, nach, Qt::LeftButton);
+        QMouseEvent e(QEvent::MouseMove, QPointF(nach), seite->CanvGesMat->mapToGlobal(QPointF(nach)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(seite->CanvGesMat, &e);
+        Maus(seite->CanvGesMat, QEvent::MouseButtonRelease, nach);
+    }
+    // Answers the next pop-up with the entry of a tag; records the menu.
+    void PopupWaehlt(std::optional<int32_t> tag)
+    {
+        ModDiverses::PopupAntwort = [this, tag](const ModDiverses::PopupMenu& m) -> const ModDiverses::PopupEintrag* {
+            gezeigt = m;
+            return tag ? m.SucheTag(*tag) : nullptr;
+        };
+    }
+
+    std::shared_ptr<ModClass::ClassPrj> prj;
+    std::unique_ptr<QWidget> fenster;
+    Container_Nutzen* seite = nullptr;
+    Container_NutzEinteil* einteil = nullptr;
+    Container_NutzReihenf* reihenf = nullptr;
+    Container_NutzNullp* nullp = nullptr;
+    ModDiverses::PopupMenu gezeigt;
+};
+
+}
+
+TEST_F(NutzSeiteTest, PageShowsTheLayoutInItsFields)
+{
+    EXPECT_EQ(einteil->TextAnzColRow[0]->text(), "3");
+    EXPECT_EQ(einteil->TextAnzColRow[1]->text(), "2");
+    EXPECT_EQ(einteil->TextGesMat[0]->text(), "320.00");
+    EXPECT_EQ(einteil->TextRestRand[0]->text(), ".00");
+    EXPECT_EQ(einteil->TextRestRand[1]->text(), "5.00");
+    EXPECT_EQ(einteil->TextAnzProduz->text(), "6");
+    EXPECT_EQ(einteil->TextAbstand[0]->text(), "105.00");
+    EXPECT_EQ(prj->LastNutz(), 5);
+    EXPECT_FALSE(seite->CanvGesMat->backdrop().isNull());
+}
+
+TEST_F(NutzSeiteTest, SubPanelMenuSwitchesAndColoursAndRecaptions)
+{
+    seite->CButNutzenMenu_MouseUp(2);
+    EXPECT_EQ(seite->PageNutzen->currentIndex(), 2);
+    seite->setIndexButNutzenMenu(1);
+    EXPECT_EQ(seite->IndexNutzenMenu(), 1);
+    // Through the hook the error list and the project loader use.
+    Kavel::Seiten::NutzenMenu(0);
+    EXPECT_EQ(seite->IndexNutzenMenu(), 0);
+
+    ModContCls::Cfg.Spr = 1;
+    ModEingabe::SpracheText();
+    seite->SpracheEinstellen();
+    EXPECT_EQ(seite->ButNutzenMenu[0]->Caption(), "Define");
+    EXPECT_EQ(seite->ButNutzenMenu[1]->Caption(), "Sequence");
+    EXPECT_EQ(seite->ButNutzenMenu[2]->Caption(), "Origin");
+    EXPECT_EQ(einteil->Grp[3]->title(), "Borders");
+    EXPECT_EQ(einteil->Grp[2]->title(), "Material");
+    EXPECT_EQ(einteil->LabCap[32]->text(), "Winkel");
+    EXPECT_EQ(einteil->LabCap[5]->text(), "Left");
+    EXPECT_EQ(nullp->LabFang->text(), "Catch [Ctrl]");
+    ModContCls::Cfg.Spr = 0;
+    ModEingabe::SpracheText();
+}
+
+TEST_F(NutzSeiteTest, ClickOnACopyBlocksItAndTheOrderSkipsIt)
+{
+    Bewegen(Mitte(4));
+    EXPECT_EQ(ModContCls::CZN->NutzNr, 4);
+    EXPECT_EQ(ModContCls::CZN->NutzenSpot, 0);
+    Maus(seite->CanvGesMat, QEvent::MouseButtonPress, Mitte(4));
+    Maus(seite->CanvGesMat, QEvent::MouseButtonRelease, Mitte(4));
+    EXPECT_EQ(ModNutzen::Gitter.ClsNutzen[4]->Gesperrt, 1);
+    EXPECT_EQ(prj->LastNutz(), 4);
+    EXPECT_EQ(einteil->TextAnzProduz->text(), "5");
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+    // Again: free.
+    Bewegen(Mitte(4));
+    Maus(seite->CanvGesMat, QEvent::MouseButtonPress, Mitte(4));
+    Maus(seite->CanvGesMat, QEvent::MouseButtonRelease, Mitte(4));
+    EXPECT_EQ(ModNutzen::Gitter.ClsNutzen[4]->Gesperrt, 0);
+}
+
+TEST_F(NutzSeiteTest, HoverPicksHandlesAndEdgesAndDragsChangeTheLayout)
+{
+    // The X handle of copy 1, 13 pixels below its centre.
+    const QPoint c1 = Mitte(1);
+    Bewegen(c1 + QPoint(0, 13));
+    EXPECT_EQ(ModContCls::CZN->NutzNr, 1);
+    EXPECT_EQ(ModContCls::CZN->NutzenSpot, 1);
+    const int32_t vorher = ModContCls::Nutz.PaarOfs[0];
+    Ziehen(c1 + QPoint(0, 13), c1 + QPoint(20, 13));
+    EXPECT_GT(ModContCls::Nutz.PaarOfs[0], vorher);
+    EXPECT_EQ(ModContCls::Nutz.ColRowOfs[0], ModContCls::Nutz.PaarOfs[0]);
+
+    // The right edge handle: dragging it widens the material.
+    const QPoint rechts = Pix(prj->GesMat[0], prj->GesMat[1] / 2);
+    Bewegen(rechts);
+    EXPECT_EQ(int32_t(ModContCls::CZN->MausKey), 22);
+    const int32_t breit = prj->GesMat[0];
+    Ziehen(rechts, rechts + QPoint(30, 0));
+    EXPECT_GT(prj->GesMat[0], breit);
+
+    // In the order panel handles are not candidates.
+    seite->setIndexButNutzenMenu(1);
+    Bewegen(Mitte(1) + QPoint(0, 13));
+    EXPECT_EQ(ModContCls::CZN->NutzenSpot, 0);
+}
+
+TEST_F(NutzSeiteTest, ShiftDragMeasures)
+{
+    KeyState::TasteSetzen(KeyState::MacShift, true);
+    const QPoint a = Pix(20000, 20000), b = Pix(50000, 60000);
+    Ziehen(a, b);
+    KeyState::TasteSetzen(KeyState::MacShift, false);
+    EXPECT_NE(einteil->TextMessen->text(), "0");
+    EXPECT_NE(einteil->TextMessen->text(), "0.00");
+    EXPECT_TRUE(einteil->TextMessen->isReadOnly());
+    EXPECT_EQ(ModNutzen::Gitter.ClsNutzen[0]->Gesperrt, 0);
+}
+
+TEST_F(NutzSeiteTest, PressWhileAFieldIsEditedOnlyCommitsTheField)
+{
+    QLineEdit* f = einteil->TextGesMat[0];
+    f->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(ModDiverses::KeyFokus);
+    f->setText(QStringLiteral("430"));
+    Bewegen(Mitte(0));
+    Maus(seite->CanvGesMat, QEvent::MouseButtonPress, Mitte(0));
+    Maus(seite->CanvGesMat, QEvent::MouseButtonRelease, Mitte(0));
+    EXPECT_EQ(prj->GesMat[0], 430000);
+    EXPECT_EQ(ModContCls::Nutz.AnzColRow[0], 4);
+    for (const auto& k : ModNutzen::Gitter.ClsNutzen)
+        EXPECT_EQ(k->Gesperrt, 0);
+}
+
+TEST_F(NutzSeiteTest, FieldsApplyTypedValues)
+{
+    auto tippen = [](QLineEdit* f, const QString& text) {
+        f->setFocus();
+        QApplication::processEvents();
+        f->setText(text);
+        f->clearFocus();
+        QApplication::processEvents();
+    };
+    // A relative pitch: the material grows with it, the counts stay.
+    tippen(einteil->TextAbstand[0], QStringLiteral("+5"));
+    EXPECT_EQ(ModContCls::Nutz.ColRowOfs[0], 110000);
+    EXPECT_EQ(ModContCls::Nutz.PaarOfs[0], 110000);
+    EXPECT_EQ(prj->GesMat[0], 330000);
+    EXPECT_EQ(ModContCls::Nutz.AnzColRow[0], 3);
+    // A pitch below 1 mm is raised to it.
+    tippen(einteil->TextAbstand[1], QStringLiteral("0.2"));
+    EXPECT_EQ(ModContCls::Nutz.ColRowOfs[1], 1000);
+    // A typed count sizes the material; a leading sign is the number's sign.
+    tippen(einteil->TextAnzColRow[0], QStringLiteral("+2"));
+    EXPECT_EQ(prj->GesMat[0], 10000 + 100000 + 100000);
+    EXPECT_EQ(ModContCls::Nutz.AnzColRow[0], 2);
+    // Text without a number keeps the value.
+    tippen(einteil->TextAnzColRow[0], QStringLiteral("abc"));
+    EXPECT_EQ(ModContCls::Nutz.AnzColRow[0], 2);
+    tippen(einteil->TextRand[0], QStringLiteral("xyz"));
+    EXPECT_EQ(prj->EckePos[0], 10000);
+    // A count whose material would leave 32 bits is refused.
+    tippen(einteil->TextAnzColRow[0], QStringLiteral("99999"));
+    EXPECT_EQ(ModContCls::Nutz.AnzColRow[0], 2);
+    EXPECT_EQ(prj->GesMat[0], 210000);
+}
+
+TEST_F(NutzSeiteTest, KeysMoveThroughTheRingAndTabIsTyped)
+{
+    QLineEdit* rand = einteil->TextRand[1];
+    rand->setFocus();
+    QApplication::processEvents();
+    Taste(rand, Qt::Key_Return, QString(QChar(13)));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), einteil->TextAbstand[0]);
+    Taste(einteil->TextAbstand[0], Qt::Key_Up, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), einteil->TextRand[1]);
+    Taste(rand, Qt::Key_Minus, QStringLiteral("-"));
+    EXPECT_EQ(rand->text(), "-");
+    Taste(rand, Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(rand->text(), "-\t");
+    EXPECT_EQ(QApplication::focusWidget(), rand);
+}
+
+TEST_F(NutzSeiteTest, RotationAndCentringMenusThroughTheSeam)
+{
+    PopupWaehlt(3);
+    einteil->CButEckeDrehen_MouseUp();
+    EXPECT_EQ(gezeigt.Eintraege.size(), 4u);
+    EXPECT_EQ(gezeigt.Eintraege[3].Text, QString("270 ") + QChar(0xB0));
+    EXPECT_EQ(ModContCls::Nutz.EckeDrehen, 3);
+    EXPECT_EQ(einteil->ButEckeDrehen->Caption(), QString("270") + QChar(0xB0));
+    EXPECT_EQ(ModContCls::Nutz.ColRowOfs, (std::array<int32_t, 2>{50000, 100000}));
+
+    // Dismissed: nothing changes, not even the flag.
+    ModDiverses::PrjGeandert = false;
+    PopupWaehlt(std::nullopt);
+    const auto ecke = prj->EckePos;
+    einteil->CButZentrieren_MouseUp();
+    EXPECT_EQ(prj->EckePos, ecke);
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+    EXPECT_FALSE(gezeigt.Eintraege[0].Enabled);
+    EXPECT_EQ(gezeigt.Eintraege[0].Text, "Nutzen auf Material zentrieren");
+
+    // Back upright, copies touching: two columns from a 30 mm border leave
+    // 90 mm on the right; centring makes both 60 mm.
+    PopupWaehlt(0);
+    einteil->CButEckeDrehen_MouseUp();
+    prj->EckePos = {30000, 10000};
+    seite->DatenAnzeigen();
+    PopupWaehlt(12);
+    einteil->CButZentrieren_MouseUp();
+    EXPECT_EQ(prj->EckePos, (std::array<int32_t, 2>{60000, 10000}));
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+}
+
+TEST_F(NutzSeiteTest, PairChoiceResetsDistances)
+{
+    einteil->CanvPaarGedreht_MouseUp(1);
+    EXPECT_EQ(ModContCls::Nutz.PaarGedreht, 1);
+    EXPECT_EQ(ModNutzen::Gitter.ClsNutzen[1]->Dreh, 2);
+    ModContCls::Nutz.PaarOfs = {120000, 7000};
+    einteil->CanvPaarGedreht_MouseUp(0);
+    EXPECT_EQ(ModContCls::Nutz.PaarOfs, (std::array<int32_t, 2>{100000, 0}));
+    EXPECT_EQ(ModContCls::Nutz.ColRowOfs, (std::array<int32_t, 2>{100000, 50000}));
+}
+
+TEST_F(NutzSeiteTest, OrderPanelChoosesThePattern)
+{
+    prj->NullpNutzNr = 3;
+    reihenf->CanvReihenfolge_MouseUp(2);
+    EXPECT_EQ(ModContCls::Nutz.Reihenfolge, 2);
+    EXPECT_EQ(prj->NullpNutzNr, 0);
+    ASSERT_EQ(prj->LastNutz(), 5);
+    EXPECT_EQ(prj->ClsNutz[1], ModNutzen::Gitter.ClsNutzen[3]);
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+}
+
+TEST_F(NutzSeiteTest, ZeroPointPanelModesAndCopyChoice)
+{
+    seite->setIndexButNutzenMenu(2);
+    prj->NullpMatNutz = 0;
+    nullp->NullpDatenAnzeigen();
+    EXPECT_TRUE(nullp->CanvNullpunkt->isEnabled());
+    EXPECT_FALSE(nullp->ButNullpNutzNr->Enabled());
+    // Any value but 0 is copy mode.
+    prj->NullpMatNutz = 5;
+    nullp->NullpDatenAnzeigen();
+    EXPECT_FALSE(nullp->CanvNullpunkt->isEnabled());
+    EXPECT_TRUE(nullp->ButNullpNutzNr->Enabled());
+    EXPECT_EQ(nullp->TextNullpPos[0]->text(), "");
+
+    // Choosing the copy: the mode lights the button, hover marks the nearest
+    // copy of the list, the click takes it.
+    nullp->setIndexButNullpNutzNr(-1);
+    EXPECT_EQ(ModDiverses::ZeichFkt, 40);
+    const auto& k = prj->ClsNutz[3];
+    Bewegen(Pix(k->XS, k->YS));
+    EXPECT_EQ(ModContCls::CZN->NutzNr, 3);
+    Maus(seite->CanvGesMat, QEvent::MouseButtonPress, Pix(k->XS, k->YS));
+    Maus(seite->CanvGesMat, QEvent::MouseButtonRelease, Pix(k->XS, k->YS));
+    EXPECT_EQ(prj->NullpNutzNr, 3);
+    EXPECT_EQ(ModDiverses::ZeichFkt, 0);
+
+    // The reference switch through the seam.
+    PopupWaehlt(0);
+    nullp->CButNullpMatNutz_MouseUp();
+    EXPECT_EQ(prj->NullpMatNutz, 0);
+    EXPECT_EQ(prj->NullpNutzNr, 0);
+}
+
+TEST_F(NutzSeiteTest, FreeZeroPointSnapsOnlyWithCtrl)
+{
+    seite->setIndexButNutzenMenu(2);
+    prj->NullpMatNutz = 0;
+    prj->NullpunktTyp = 9;
+    ModDiverses::ZeichFkt = 17;
+    prj->HilfLin[1][0] = 100000; // a vertical help line at x 100 mm
+    const QPoint p = Pix(100000, 30000) + QPoint(2, 0);
+    Bewegen(p);
+    EXPECT_NE(seite->NeueNullpPos.x, 100000);
+    KeyState::TasteSetzen(59, true);
+    Bewegen(p);
+    KeyState::TasteSetzen(59, false);
+    EXPECT_EQ(seite->NeueNullpPos.x, 100000);
+    EXPECT_EQ(nullp->TextNullpPos[0]->text(), "100.00");
+}
+
+TEST_F(NutzSeiteTest, ReleaseAfterTheGridShrankDoesNothingToAGoneCopy)
+{
+    Bewegen(Mitte(5));
+    Maus(seite->CanvGesMat, QEvent::MouseButtonPress, Mitte(5));
+    // Meanwhile the material shrinks to one copy.
+    prj->GesMat = {50000, 50000};
+    seite->DatenAnzeigen();
+    ASSERT_EQ(ModNutzen::Gitter.ClsNutzen.size(), 1u);
+    Maus(seite->CanvGesMat, QEvent::MouseButtonRelease, Mitte(0));
+    EXPECT_EQ(ModNutzen::Gitter.ClsNutzen[0]->Gesperrt, 0);
+}
+
+TEST_F(NutzSeiteTest, WheelZoomsAboutThePointer)
+{
+    const auto vorher = *ModContCls::CZN->CDimFenster;
+    const QPoint p = Mitte(0);
+    QWheelEvent w(QPointF(p), seite->CanvGesMat->mapToGlobal(QPointF(p)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(seite->CanvGesMat, &w);
+    const auto& nachher = *ModContCls::CZN->CDimFenster;
+    EXPECT_LT(int64_t(nachher.Rechts) - nachher.Links, int64_t(vorher.Rechts) - vorher.Links);
+    // Right click fits the material again.
+    Maus(seite->CanvGesMat, QEvent::MouseButtonPress, p, Qt::RightButton);
+    EXPECT_EQ(ModContCls::CZN->CDimFenster->Links, -2000);
+}
