@@ -1,5 +1,6 @@
-// A full redraw of the edit view: a project of 100,000 line segments drawn
-// into a 1600 x 1000 picture.
+// A full redraw of the edit view: a project of 1,000 outlines of 100 or 1,000
+// segments each (100,000 or 1,000,000 segments) drawn into a 1600 x 1000
+// picture.
 #include "app/ModContCls.h"
 #include "app/ModFarben.h"
 #include "model/ClassGruppe.h"
@@ -17,16 +18,16 @@
 
 namespace {
 
-// 1000 closed outlines of 100 segments each, spread over a 1000 x 600 mm
-// sheet, with tools 1 to 10, as the paths of the project's group.
-void ProjektFuellen(ModClass::ClassPrj& prj)
+// 1000 closed outlines of `segmente` segments each, spread over a 1000 x
+// 600 mm sheet, with tools 1 to 10, as the paths of the project's group.
+void ProjektFuellen(ModClass::ClassPrj& prj, int segmente)
 {
     for (int i = 0; i < 1000; ++i) {
         auto p = prj.AddPfad();
         const int32_t mx = 20000 + (i % 40) * 24000;
         const int32_t my = 20000 + (i / 40) * 23000;
-        for (int k = 0; k <= 100; ++k) {
-            const double a = 6.283185307 * k / 100.0;
+        for (int k = 0; k <= segmente; ++k) {
+            const double a = 6.283185307 * k / double(segmente);
             auto v = std::make_shared<ModClass::ClassVector>();
             v->X = mx + int32_t(10000.0 * std::cos(a) * (1.0 + 0.2 * std::sin(5 * a)));
             v->Y = my + int32_t(10000.0 * std::sin(a) * (1.0 + 0.2 * std::sin(5 * a)));
@@ -51,7 +52,7 @@ void BM_AnsichtNeuZeichnen(benchmark::State& state)
     ModContCls::FarbenInit();
     ModClass::WkzTabelleErstellen();
     ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
-    ProjektFuellen(*ModContCls::CPrj);
+    ProjektFuellen(*ModContCls::CPrj, int(state.range(0)));
     auto z = std::make_shared<ModClass::ClassZeich>();
     ModContCls::CZ = z;
     z->CDimFenster->Links = -50000;
@@ -76,13 +77,13 @@ void BM_AnsichtNeuZeichnen(benchmark::State& state)
     for (int y = 0; y < z->PicZeich.height(); ++y)
         for (int x = 0; x < z->PicZeich.width(); ++x)
             farbig += qAlpha(z->PicZeich.pixel(x, y)) == 255;
-    state.counters["Segmente"] = 100000;
+    state.counters["Segmente"] = double(1000 * state.range(0));
     state.counters["Bildpunkte"] = double(farbig);
     ModContCls::CZ.reset();
     ModContCls::CPrj.reset();
     ModContCls::CAktGrp.reset();
     ModZeich::ZeichPar = {};
 }
-BENCHMARK(BM_AnsichtNeuZeichnen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AnsichtNeuZeichnen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }
