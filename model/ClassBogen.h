@@ -30,9 +30,8 @@ public:
     virtual void CopyTo(ClassBogen& d, int32_t rad) const;
 };
 
-// The arcs a tool-path recomputation hands back and takes up again; new
-// arcs (`ModContCls::Bogen`) come from here. An arc taken from it has all
-// its fields set anew.
+// Where new arcs (`ModContCls::Bogen`) come from: in blocks sized from known
+// counts during a tool-path computation, one by one elsewhere.
 inline Vorrat<ClassBogen> BogenVorrat;
 
 }

@@ -3,6 +3,7 @@
 // direction angle, corner angle to the next line, length and the rounding arc
 // that may follow it.
 #include "core/ModDiverses.h"
+#include "model/Vorrat.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,5 +59,9 @@ public:
     // True when the point lies in the line's bounding box, edges included.
     virtual bool PosIstAufLinie(const ModDiverses::PosStruct& p) const;
 };
+
+// Where the tool-path computation and the path's contour lines take their
+// lines from (blocks sized from known counts).
+inline Vorrat<ClassLinie> LinienVorrat;
 
 }
