@@ -2,6 +2,8 @@
 // way the program opens a project: read from disk, the model built, tool
 // paths, texts and pockets computed. Each must take well under 2 s and keep
 // its memory bounded; the peak resident size of the process is reported.
+// Then the fuzz targets' entry points over their seeds: the inputs a second
+// of each reader in the normal build.
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "machine/ClassMaschine.h"

@@ -1,5 +1,6 @@
 // The tool table page: controls, tool list, tabs and captions.
 #include "pages/tools/Container_Werkz.h"
+#include "pages/tools/Container_WkzDaten.h"
 
 #include "app/KavelSeiten.h"
 #include "app/KavelSeitenHooks.h"
@@ -127,6 +128,11 @@ Container_Werkz::Container_Werkz(QWidget* parent) : QWidget(parent)
         this, [this](const ModClass::WkzAnzeige& a, const ModClass::ClassWkz& w) { Anzeigen(a, w); });
     // The connection test enables the homing button.
     ModMaschine::Seite.ReferenzButEnable = [this](bool an) { ButReferenz->setEnabled(an); };
+
+    // The tool data page: panel 0, at its own size.
+    auto* daten = new Container_WkzDaten(PageWkz->widget(0));
+    daten->move(0, 0);
+    ModContCls::ContWkzDat = daten;
 }
 
 Container_Werkz::~Container_Werkz()
@@ -266,6 +272,8 @@ void Container_Werkz::ControlsErstellen()
 
 void Container_Werkz::Event_Opening()
 {
+    if (auto* daten = ModContCls::ContWkzDat)
+        daten->Event_Opening();
     // Tool list: one row per tool, the number written once.
     ListWkz->setRowCount(0);
     ListFarbe->setRowCount(0);
@@ -406,6 +414,8 @@ void Container_Werkz::Geaendert()
 
 void Container_Werkz::SpracheEinstellen()
 {
+    if (auto* daten = ModContCls::ContWkzDat)
+        daten->SpracheEinstellen();
     WkzListeAnzeigen();
     if (auto ww = ModContCls::CWW)
         ww->SpracheEinstellen();

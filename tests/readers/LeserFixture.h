@@ -28,6 +28,7 @@ protected:
         using namespace ModDiverses;
         MsgAntwort = nullptr;
         FontAnhaengen = nullptr;
+        AppFontPath.clear();
         PrjModell = PrjModellHooks{};
         ModContCls::ClsFont.clear();
         ModContCls::CPrj.reset();
