@@ -8,6 +8,7 @@
 #include "model/ClassPrj.h"
 #include "model/ClassVector.h"
 #include "model/ClassWkz.h"
+#include "tests/view/UmrissProjekt.h"
 #include "view/ClassZeich.h"
 #include "view/ModZeich.h"
 
@@ -24,15 +25,7 @@ void ProjektFuellen(ModClass::ClassPrj& prj, int segmente)
 {
     for (int i = 0; i < 1000; ++i) {
         auto p = prj.AddPfad();
-        const int32_t mx = 20000 + (i % 40) * 24000;
-        const int32_t my = 20000 + (i / 40) * 23000;
-        for (int k = 0; k <= segmente; ++k) {
-            const double a = 6.283185307 * k / double(segmente);
-            auto v = std::make_shared<ModClass::ClassVector>();
-            v->X = mx + int32_t(10000.0 * std::cos(a) * (1.0 + 0.2 * std::sin(5 * a)));
-            v->Y = my + int32_t(10000.0 * std::sin(a) * (1.0 + 0.2 * std::sin(5 * a)));
-            p->CVec.push_back(v);
-        }
+        ViewTest::UmrissAnfuegen(*p, i, segmente);
         p->PfadTyp = 1;
         p->SetWkzNr(1 + i % 10);
         p->GrpNr = 0;

@@ -1,6 +1,7 @@
 // Polylines drawn by the view leave out segments of no length whose pixel is
 // drawn anyway; the picture must stay exactly that of drawing every segment.
 #include "ViewHilfe.h"
+#include "UmrissProjekt.h"
 
 #include "model/ClassVector.h"
 
@@ -124,15 +125,7 @@ protected:
         }
         for (int i = 0; i < 1000; ++i) {
             auto p = Prj().AddPfad();
-            const int32_t mx = 20000 + (i % 40) * 24000;
-            const int32_t my = 20000 + (i / 40) * 23000;
-            for (int k = 0; k <= segmente; ++k) {
-                const double a = 6.283185307 * k / double(segmente);
-                auto v = std::make_shared<ModClass::ClassVector>();
-                v->X = mx + int32_t(10000.0 * std::cos(a) * (1.0 + 0.2 * std::sin(5 * a)));
-                v->Y = my + int32_t(10000.0 * std::sin(a) * (1.0 + 0.2 * std::sin(5 * a)));
-                p->CVec.push_back(v);
-            }
+            UmrissAnfuegen(*p, i, segmente);
             p->PfadTyp = 1;
             p->SetWkzNr(1 + i % 10);
             p->WkzFrsPos = (i % 3) - 1;
