@@ -13,7 +13,10 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "pages/edit/Container_Daten.h"
+#include "pages/edit/Container_Kontur.h"
+#include "pages/edit/Container_Grafik.h"
 #include "pages/file/Container_Datei.h"
+#include "pages/machine/Container_Maschine.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -78,7 +81,12 @@ void SeitenErstellen()
     wkz->move(0, 0);
     wkz->Event_Opening();
     wkz->show();
-    // 9. ContMasch on page 5.
+    // 9. ContMasch: page 5 at 0, 0; its opening makes its set-up pages.
+    auto* masch = new Container_Maschine(k->PageMenu->widget(5));
+    ModContCls::ContMasch = masch;
+    masch->move(0, 0);
+    masch->Event_Opening();
+    masch->show();
     // 10. ContFraesen: page 3 at 0, 0; 11.-15. its side panels.
     auto* frs = new Container_Fraesen(k->PageMenu->widget(3));
     ModContCls::ContFraesen = frs;
@@ -93,6 +101,18 @@ void SeitenErstellen()
     daten->move(0, 0);
     daten->Event_Opening();
     daten->show();
+    // The contour page: panel 1 of PagePfad.
+    auto* kontur = new Container_Kontur(bearb->PagePfad->widget(1));
+    ModContCls::ContKontur = kontur;
+    kontur->move(0, 0);
+    kontur->Event_Opening();
+    kontur->show();
+    // The graphic editor page: panel 2 of PagePfad.
+    auto* grafik = new Container_Grafik(bearb->PagePfad->widget(2));
+    ModContCls::ContGrafik = grafik;
+    grafik->move(0, 0);
+    grafik->Event_Opening();
+    grafik->show();
     // 31. ContPfadMenu: panel 1 of PageBearb at 0, 0.
     auto* pfadMenu = new Container_PfadMenu(bearb->PageBearb->widget(1));
     ModContCls::ContPfadMenu = pfadMenu;
@@ -210,8 +230,12 @@ void VorschauAnzeigen()
 
 void TreiberInit()
 {
-    // The machine-selection page runs this; until it exists the shell does
-    // what the page does: test the connection when there is a driver.
+    // The machine-selection page runs this; without it the shell does what
+    // the page does: test the connection when there is a driver.
+    if (Hooks.Maschine.TreiberInit) {
+        Hooks.Maschine.TreiberInit();
+        return;
+    }
     if (Maschine::TreiberVorhanden()) {
         Maschine::VerbindungTesten();
         ProjektTesten();
@@ -228,6 +252,7 @@ void SeitenZentrieren()
 {
     ModDiverses::ContPos(ModContCls::ContDatei);
     ModDiverses::ContPos(ModContCls::ContWkz);
+    ModDiverses::ContPos(ModContCls::ContMasch);
 }
 void ZeichResized()
 {

@@ -128,6 +128,8 @@ struct MaschineHooks {
     std::function<void()> MasFrsMotSprache;
     // The machine selection shows the machines.
     std::function<void()> MaschWahlAnzeigen;
+    // The machine selection's connection test with the project checks.
+    std::function<void()> TreiberInit;
 };
 
 // ---- nesting page ----

@@ -296,6 +296,10 @@ void Kavel::DatenInit()
     Seiten::SeitenZentrieren();
     // 5.-7. Machine, its driver, tool table and tool corrections.
     MaschLaden(ModContCls::Cfg.LMN);
+    // A first start writes the default machine's file: its slot then holds
+    // a machine, so New and Copy never offer it.
+    if (const int32_t lmn = ModContCls::Cfg.LMN; lmn >= 0 && lmn <= 4)
+        MaschVorh[size_t(lmn)] = DateiVorhanden(MaschDateiName(lmn));
     Maschine::TreiberAnlegen();
     WkzLaden();
     WkzKorLaden();

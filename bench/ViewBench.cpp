@@ -1,8 +1,11 @@
 // A full redraw of the edit view: a project of 1,000 outlines of 100 or 1,000
 // segments each (100,000 or 1,000,000 segments) drawn into a 1600 x 1000
-// picture.
+// picture; and one hover paint pass of the line drawing tool with Ctrl held
+// and a line pending (the vertex snap over the project of 100,000 segments
+// and the rubber segment) on a view of that size.
 #include "app/ModContCls.h"
 #include "app/ModFarben.h"
+#include "core/KeyState.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
@@ -10,8 +13,11 @@
 #include "model/ClassWkz.h"
 #include "tests/view/UmrissProjekt.h"
 #include "view/ClassZeich.h"
+#include "view/Container_Zeich.h"
+#include "view/GrafikWkz.h"
 #include "view/ModZeich.h"
 
+#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
@@ -78,5 +84,48 @@ void BM_AnsichtNeuZeichnen(benchmark::State& state)
     ModZeich::ZeichPar = {};
 }
 BENCHMARK(BM_AnsichtNeuZeichnen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+
+void BM_LinieHoverMitCtrl(benchmark::State& state)
+{
+    ModContCls::FarbenInit();
+    ModClass::WkzTabelleErstellen();
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    ProjektFuellen(*ModContCls::CPrj, 100);
+    ModContCls::CAktGrp = ModContCls::CPrj->ClsGrp.front();
+    auto z = std::make_shared<ModClass::ClassZeich>();
+    ModContCls::CZ = z;
+    z->CDimFenster->Links = -50000;
+    z->CDimFenster->Rechts = 1050000;
+    z->CDimFenster->Unten = -50000;
+    z->CDimFenster->Oben = 650000;
+    z->Z_Starten(1600, 1000);
+    z->Z_Fertig();
+    Container_Zeich c;
+    c.resize(1601, 1001);
+    GrafikWkz::ZustandLeeren();
+    GrafikWkz::Linie.LinAnf = false;
+    GrafikWkz::Linie.Pos1 = {400000, 300000};
+    KeyState::TasteSetzen(59, true);
+    QImage bild(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+    int x = 0;
+    for (auto _ : state) {
+        // The pointer wanders, as a hover does.
+        x = (x + 37) % 1600;
+        z->SetMausPixX(x);
+        z->SetMausPixY(500);
+        QPainter g(&bild);
+        GrafikWkz::FktZeichneLinie(c, 15, &g);
+        benchmark::DoNotOptimize(GrafikWkz::Linie.Pos);
+    }
+    KeyState::TasteSetzen(59, false);
+    state.counters["Segmente"] = 100000;
+    state.counters["Fang"] = z->PfadNr >= 0 ? 1 : 0;
+    GrafikWkz::ZustandLeeren();
+    ModContCls::CZ.reset();
+    ModContCls::CAktGrp.reset();
+    ModContCls::CPrj.reset();
+}
+BENCHMARK(BM_LinieHoverMitCtrl)->Unit(benchmark::kMillisecond);
 
 }

@@ -62,6 +62,9 @@ inline QStringList TxtKopieren;
 inline QStringList TxtMotName;
 inline QStringList TxtKorTyp;
 inline QStringList TxtNullpMatNutz;
+// The perforation widths by code, the same in both languages; filled by the
+// contour page when it opens.
+inline QStringList TxtPerfBreite;
 
 // The caption font of canvas buttons and page labels.
 inline QString FontNameCaption = QStringLiteral("Nimbus Sans");

@@ -5,6 +5,7 @@
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "machine/ModMaschine.h"
+#include "machine/ModMaschine_Link.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 
@@ -320,6 +321,8 @@ void ClassMaschine::DatenAnzeigen()
     AchsDatenTesten();
     // The display also keeps the Z top current after the travel was edited.
     ErmittleZRef();
+    if (MaschSeiten.MaschAnzeigen)
+        MaschSeiten.MaschAnzeigen(AnzeigeErmitteln(ModMaschine::RefOk(), ModMaschine::M_RefOk));
 }
 
 MaschAnzeige ClassMaschine::AnzeigeErmitteln(bool refOk, const std::array<bool, 3>& refAchse) const

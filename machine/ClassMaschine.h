@@ -3,6 +3,7 @@
 // travel, lead, steps, acceleration and feeds, the fixed positions, the input
 // functions and the three drives.
 #include "core/Dictionary.h"
+#include "core/EmpfaengerListe.h"
 #include "machine/ClassMotor.h"
 
 #include <QColor>
@@ -43,6 +44,14 @@ struct MaschAnzeige {
     std::array<QString, 2> ButFrsMotAusgCap;
     QString ButInvPlsCap;
 };
+
+// The pages that show the current machine: the machine page first, then
+// the positions, machine data, inputs/outputs and drives pages, each adding
+// its receiver when it is created.
+struct MaschSeitenHooks {
+    ModDiverses::EmpfaengerListe<const MaschAnzeige&> MaschAnzeigen;
+};
+inline MaschSeitenHooks MaschSeiten;
 
 class ClassMaschine {
 public:
@@ -100,7 +109,8 @@ public:
     // Stores the name and puts it into the settings' machine-name list.
     void SetName(const QString& name);
 
-    // Refreshes the machine pages; runs the axis checks and derives the Z top.
+    // Refreshes the machine pages; runs the axis checks, derives the Z top and
+    // hands the display of the current machine to the machine pages.
     void DatenAnzeigen();
     // The values the machine pages show. `refOk` is the homed state of the
     // machine, `refAchse` the homed state per axis.

@@ -73,6 +73,8 @@ struct SeiteHooks {
     SeiteEintrag<void(int32_t, bool)> LabRefStatus;   // axis, homed
     SeiteEintrag<void(int32_t, const QString&)> LabHandPos;
     SeiteEintrag<void()> TickerNeuStarten;
+    // The machine page's set-up tab shown (5 the magazine); -1 without the page.
+    SeiteEintrag<int32_t(), -1> MaschMenuIndex;
     SeiteEintrag<void()> WkzMagDatenAnzeigen;
     SeiteEintrag<void(int32_t, int32_t)> WkzMagZelle;
     // The teach-in zero point of the current project in machine coordinates;

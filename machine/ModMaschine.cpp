@@ -76,4 +76,9 @@ QStringList TxtSaegeRicht()
     return Paare({{"Nach Minus", "Minus direction"}, {"Nach Plus", "Plus direction"}});
 }
 
+QStringList TxtHandVorsch()
+{
+    return Paare({{"Sehr Langsam", "Very slow"}, {"Langsam", "Slowly"}, {"Schnell", "Fast"}, {"Eilgang", "Rapid"}});
+}
+
 }

@@ -100,5 +100,10 @@ QStringList TxtInvPls();
 QStringList TxtSaegeAchse();
 // Allowed sawing direction.
 QStringList TxtSaegeRicht();
+// Jog feed levels 0 to 3 of the teach-in panel.
+QStringList TxtHandVorsch();
+// Jog step widths 0 to 5 in millimetres, the same in both languages; six
+// empty texts until the machine page opens.
+inline QStringList TxtHandSchrittw = QStringList(6);
 
 }

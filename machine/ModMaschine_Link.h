@@ -82,6 +82,9 @@ inline bool mMaschineLaeuft = false;
 bool MaschineLaeuft();
 void MaschineLaeuft(bool wert);
 inline std::array<bool, 3> M_RefOk{};
+// The outputs switched on by the inputs/outputs page: 0 coolant, 1 to 4 the
+// board's outputs; 1 or more is on.
+inline std::array<int32_t, 5> M_Ausgaenge{};
 
 // ---- values the board reports (and M_Pos of the machine model) ----
 inline int32_t KorPos = 0;

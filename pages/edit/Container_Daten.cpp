@@ -13,6 +13,7 @@
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "core/PopupMenu.h"
+#include "pages/edit/PfadSeite.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
@@ -30,63 +31,18 @@ using ModClass::ClassPfad;
 using ModEingabe::Sprache;
 using namespace Kavel::Seiten;
 
+using namespace PfadSeite;
+
 namespace {
-
-const QColor Gelb(0xFF, 0xFF, 0x00);
-
-// The shared reference of a path handed in by reference: the current path or
-// a path of the project.
-std::shared_ptr<ClassPfad> PfadRef(const ClassPfad& p)
-{
-    if (ModContCls::CAktPfad.get() == &p)
-        return ModContCls::CAktPfad;
-    if (const auto& prj = ModContCls::CPrj)
-        for (const auto& q : prj->ClsPfad)
-            if (q.get() == &p)
-                return q;
-    return nullptr;
-}
 
 Canvas* NeueCanvas(QWidget* seite, int x, int y, int b, int h)
 {
-    auto* c = new Canvas(seite);
-    c->setGeometry(x, y, b, h);
-    return c;
+    return PfadSeite::NeueCanvas(seite, seite, x, y, b, h);
 }
 
 QLineEdit* NeuesFeld(QWidget* seite, int x, int y)
 {
-    auto* f = new QLineEdit(seite);
-    f->setGeometry(x, y, 50, 22);
-    f->setContextMenuPolicy(Qt::NoContextMenu);
-    return f;
-}
-
-void FeldFarben(QLineEdit* f, const QColor& text, const QColor& hinten)
-{
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::Base, hinten);
-    f->setPalette(pal);
-}
-
-void FeldHinten(QLineEdit* f, const QColor& hinten)
-{
-    FeldFarben(f, f->palette().color(QPalette::Text), hinten);
-}
-
-void FeldText(QLineEdit* f, const QString& text, const QColor& farbe, bool vonWkz, bool gelb)
-{
-    f->setText(text);
-    QFont font = f->font();
-    font.setItalic(vonWkz);
-    f->setFont(font);
-    FeldFarben(f, farbe, gelb ? Gelb : ModDiverses::ColWhite);
-}
-
-void Markierung(Canvas* c, int32_t bild)
-{
-    c->setBackdrop(ModDiverses::PicButWkzVorg[size_t(qBound(0, bild, 2))]);
+    return PfadSeite::NeuesFeld(seite, seite, x, y);
 }
 
 }
@@ -141,10 +97,7 @@ Container_Daten::Container_Daten(QWidget* parent) : QWidget(parent)
     // Canvas buttons: a press takes the focus (the canvas does that) and is
     // taken, the action runs on release.
     auto knopf = [this](Canvas* c, int32_t stil, void (Container_Daten::*aktion)()) {
-        auto b = std::make_unique<ModClass::ClassStdButton>(c, this);
-        b->setMenuStyle(stil);
-        ModClass::ButtonVerdrahten(*b, [this, aktion] { (this->*aktion)(); });
-        return b;
+        return Knopf(c, this, stil, [this, aktion] { (this->*aktion)(); });
     };
     ButGruppeWahl = knopf(CButGruppeWahl, 1, &Container_Daten::CButGruppeWahl_MouseUp);
     ButWkzAuswahl = knopf(CButWkzAuswahl, 2, &Container_Daten::CButWkzAuswahl_MouseUp);
@@ -234,17 +187,6 @@ std::shared_ptr<ClassPfad> Container_Daten::AktPfad() const
     return p && p->CWkz ? p : nullptr;
 }
 
-void Container_Daten::Aendern(int32_t zeile, int32_t alt, int32_t neu)
-{
-    Rufen(Hooks.Kopieren.Aendern, zeile, alt, neu);
-}
-
-void Container_Daten::FokusWeg()
-{
-    if (auto* w = QApplication::focusWidget())
-        w->clearFocus();
-}
-
 // ---- display ----
 
 void Container_Daten::DatenAnzeigen(const std::shared_ptr<ClassPfad>& pfad, const QColor& farbe)
@@ -321,24 +263,8 @@ bool Container_Daten::eventFilter(QObject* obj, QEvent* e)
         return QWidget::eventFilter(obj, e);
     }
     auto* feld = qobject_cast<QLineEdit*>(obj);
-    if (!feld)
-        return QWidget::eventFilter(obj, e);
-    switch (e->type()) {
-    case QEvent::FocusIn:
-        Feld_FocusReceived(feld);
-        break;
-    case QEvent::FocusOut:
-        Feld_FocusLost(feld);
-        break;
-    case QEvent::KeyPress:
-        if (Feld_KeyDown(feld, KeyState::TastenText(*static_cast<QKeyEvent*>(e))))
-            return true;
-        break;
-    case QEvent::ContextMenu:
+    if (feld && FeldEreignis(*this, feld, e))
         return true;
-    default:
-        break;
-    }
     return QWidget::eventFilter(obj, e);
 }
 
@@ -354,17 +280,10 @@ bool Container_Daten::Feld_KeyDown(QLineEdit* feld, const QString& taste)
 {
     const auto felder = Felder();
     const int idx = int(std::find(felder.begin(), felder.end(), feld) - felder.begin());
-    if (taste == QStringLiteral("+") || taste == QStringLiteral("-")) {
-        // The amount typed next is added to or taken from the value.
-        feld->setText(taste);
-        feld->setCursorPosition(1);
+    if (FeldTaste(feld, taste))
         return true;
-    }
-    if (taste == ModDiverses::KeyStrCR) {
-        FokusWeg();
-        feld->setFocus(Qt::OtherFocusReason);
+    if (taste == ModDiverses::KeyStrCR)
         return false;
-    }
     if (taste == ModDiverses::KeyStrDown) {
         felder[size_t((idx + 1) % 5)]->setFocus(Qt::OtherFocusReason);
         return false;
@@ -624,19 +543,15 @@ void Container_Daten::CButTascheAuswahl_MouseUp()
 
 void Container_Daten::CButKopieren_MouseUp()
 {
-    ButAendern->setEnabled(false);
-    ModDiverses::IdxBearbPan(6);
-    Rufen(Hooks.Kopieren.AnzeigenAktDaten);
+    Kopieren(*ButAendern);
 }
 
 void Container_Daten::CButAendern_MouseUp()
 {
-    Rufen(Hooks.Kopieren.AendernAutom);
-    ButAendern->setEnabled(false);
+    AendernAnwenden(*ButAendern);
 }
 
 void Container_Daten::CButGruppeWahl_MouseUp()
 {
-    if (auto* b = ModContCls::ContBearb)
-        b->GruppeWahl();
+    PfadSeite::GruppeWahl();
 }

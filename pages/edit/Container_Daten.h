@@ -112,8 +112,6 @@ protected:
 private:
     // The current path when it has a tool object; null otherwise.
     std::shared_ptr<ModClass::ClassPfad> AktPfad() const;
-    void Aendern(int32_t zeile, int32_t alt, int32_t neu);
-    void FokusWeg();
     // A menu of a value that may follow the tool: first the tool's choice
     // (-1), then the texts with their indexes; the stored value is checked.
     void VorgabeMenu(int32_t ModClass::ClassPfad::*wert, int32_t ModClass::ClassWkz::*vorg, const QString& vorsatz,

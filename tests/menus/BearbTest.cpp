@@ -53,8 +53,9 @@ protected:
         return prj;
     }
 
-    // The window with the project file; the path data page has put its own
-    // entries in place of the recorders, so they are recorded on the way.
+    // The window with the project file; the path data and contour pages have
+    // put their own entries in place of the recorders, so they are recorded
+    // on the way.
     Container_Menu& MitProjektdatei()
     {
         Container_Menu& m = MenuFixture::MitProjektdatei();
@@ -66,6 +67,28 @@ protected:
         p.DatenButAendernEnable = [this, seite = p.DatenButAendernEnable](bool an) {
             mRuf << QStringLiteral("DatenAendern(%1)").arg(an);
             Kavel::Seiten::Rufen(seite, an);
+        };
+        // The contour page's entries likewise.
+        p.KonturButGruppeWahlCap = [this, seite = p.KonturButGruppeWahlCap](const QString& t) {
+            mRuf << "Kontur:" + t;
+            Kavel::Seiten::Rufen(seite, t);
+        };
+        p.KonturButAendernEnable = [this, seite = p.KonturButAendernEnable](bool an) {
+            mRuf << QStringLiteral("KonturAendern(%1)").arg(an);
+            Kavel::Seiten::Rufen(seite, an);
+        };
+        p.IndexButKontur = [this, seite = p.IndexButKontur](int32_t i) {
+            mRuf << QStringLiteral("IndexButKontur(%1)").arg(i);
+            Kavel::Seiten::Rufen(seite, i);
+        };
+        // The graphic editor page likewise.
+        p.GrafikButGruppeWahlCap = [this, seite = p.GrafikButGruppeWahlCap](const QString& t) {
+            mRuf << "Grafik:" + t;
+            Kavel::Seiten::Rufen(seite, t);
+        };
+        p.IndexButGrafik = [this, seite = p.IndexButGrafik](int32_t i) {
+            mRuf << QStringLiteral("IndexButGrafik(%1)").arg(i);
+            Kavel::Seiten::Rufen(seite, i);
         };
         return m;
     }
