@@ -1,7 +1,6 @@
 // Writing and reading a key:value file of one million lines.
 #include "core/ModDiverses.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,18 +56,4 @@ void BM_DictLaden(benchmark::State& state)
 }
 BENCHMARK(BM_DictLaden)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-}
-
-int main(int argc, char** argv)
-{
-    // Some benchmarks build pages, and the reader benchmarks count the
-    // messages that opening a file shows: a widget application, off screen
-    // unless a platform is named.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

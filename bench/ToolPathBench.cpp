@@ -1,18 +1,33 @@
 // Tool paths and machine positions of 10,000 closed contours of 100 vertices
-// each: cutter outside, rounded outer corners, three depth passes. The digest
-// counter must stay the same whenever the computation is made faster.
+// each: cutter outside, rounded outer corners, three depth passes. Every
+// contour is turned and scaled differently (no two share a corner angle), so
+// nothing remembered from one contour serves the next.
+// - BM_FrsBahnErsteRechnung: the first computation in a freshly started
+//   process (a child of this program), with the peak memory of that process
+//   and its growth during the computation;
+// - BM_FrsBahnUndPositionen: the recomputation in a process that has done it
+//   before;
+// - BM_NurFrsBahn, BM_NurPositionen: the two halves of the recomputation.
+// The digest counter must stay the same whenever the computation is made
+// faster.
 #include "app/ModContCls.h"
+#include "bench/BenchKind.h"
 #include "core/ModDiverses.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ModMaschine.h"
 #include "model/ClassBogen.h"
 #include "model/ClassFrsCode.h"
+#include "model/ClassKontKreis.h"
 #include "model/ClassPfad.h"
 #include "model/ClassWkz.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -20,7 +35,9 @@ namespace {
 constexpr int AnzahlPfade = 10000;
 constexpr int AnzahlEcken = 100;
 
-std::vector<std::shared_ptr<ModClass::ClassPfad>> Pfade()
+using PfadListe = std::vector<std::shared_ptr<ModClass::ClassPfad>>;
+
+PfadListe Pfade()
 {
     ModClass::WkzTabelleErstellen();
     ModContCls::CMas = std::make_shared<ModClass::ClassMaschine>(0);
@@ -33,17 +50,19 @@ std::vector<std::shared_ptr<ModClass::ClassPfad>> Pfade()
     wkz.VorgAbstechen = 1000;
     wkz.VorgEckeAbrunden = 1000;
 
-    std::vector<std::shared_ptr<ModClass::ClassPfad>> pfade;
+    PfadListe pfade;
     pfade.reserve(AnzahlPfade);
     for (int n = 0; n < AnzahlPfade; ++n) {
         auto p = std::make_shared<ModClass::ClassPfad>();
-        // Polygons of 50 mm radius with a slight waviness, so that corners
-        // differ, laid out over 1.5 m x 1.5 m.
+        // Polygons of 30 to 70 mm radius with a slight waviness, each turned
+        // by its own angle, laid out over 1.5 m x 1.5 m.
         const double cx = (n % 100) * 15000.0;
         const double cy = (n / 100) * 15000.0;
+        const double drehung = std::fmod(n * 0.6180339887, 1.0) * 6.283185307;
+        const double massstab = 0.6 + 0.8 * std::fmod(n * 0.7548776662, 1.0);
         for (int i = 0; i < AnzahlEcken; ++i) {
-            const double w = 6.283185307 * i / AnzahlEcken;
-            const double r = 50000.0 + ((i % 3) - 1) * 400.0;
+            const double w = 6.283185307 * i / AnzahlEcken + drehung;
+            const double r = (50000.0 + ((i % 3) - 1) * 400.0) * massstab;
             auto v = std::make_shared<ModClass::ClassVector>();
             v->X = int32_t(cx + r * std::cos(w));
             v->Y = int32_t(cy + r * std::sin(w));
@@ -60,46 +79,112 @@ std::vector<std::shared_ptr<ModClass::ClassPfad>> Pfade()
     return pfade;
 }
 
-// A digest of every machine position and every outline point, so that a
-// faster computation can be seen to give the same result.
-uint64_t Pruefsumme(const std::vector<std::shared_ptr<ModClass::ClassPfad>>& pfade)
+// A digest of every machine position and every line, arc and circle of the
+// tool paths, so that a faster computation can be seen to give the same
+// result.
+uint64_t Pruefsumme(const PfadListe& pfade)
 {
     uint64_t h = 1469598103934665603ull;
     auto mische = [&h](int64_t v) { h = (h ^ uint64_t(v)) * 1099511628211ull; };
     for (const auto& p : pfade) {
-        for (const auto& pos : p->ClsFrsBahnSchlicht->FrsDat) {
-            mische(pos.x);
-            mische(pos.y);
-            mische(pos.z);
-            mische(pos.code);
-        }
-        for (const auto* liste : {&p->CFB1, &p->CKont1})
+        for (const auto* code : {&p->ClsFrsBahnSchlicht, &p->ClsFrsBahnSchrupp, &p->ClsFrsBahnTasche})
+            for (const auto& pos : (*code)->FrsDat) {
+                mische(pos.x);
+                mische(pos.y);
+                mische(pos.z);
+                mische(pos.code);
+            }
+        for (const auto* liste : {&p->CFB1, &p->CFB2, &p->CKont1, &p->CKont2, &p->ClsKontLinie})
             for (const auto& l : *liste) {
                 mische(l->A.x);
                 mische(l->A.y);
                 mische(l->E.x);
                 mische(l->E.y);
+                mische(l->Richtung);
+                mische(l->Laenge);
+                if (l->Bog)
+                    for (const auto& q : l->Bog->Pos) {
+                        mische(q.x);
+                        mische(q.y);
+                    }
             }
         for (const auto& b : p->ClsKontBogen)
             for (const auto& q : b->Pos) {
                 mische(q.x);
                 mische(q.y);
             }
+        for (const auto& k : p->ClsKontKreis) {
+            mische(k->X);
+            mische(k->Y);
+            mische(k->Rad);
+        }
     }
     return h >> 12; // exact in a double counter
 }
+
+int64_t Berechnen(const PfadListe& pfade)
+{
+    int64_t positionen = 0;
+    for (const auto& p : pfade) {
+        p->BerechneFrsBahn();
+        p->UI_DrvFrsBahnBerechnen();
+        positionen += p->ClsFrsBahnSchlicht->LastFrsDat() + 1;
+    }
+    return positionen;
+}
+
+// Resident memory of this process now, in kilobytes.
+long ResidentKB()
+{
+    long seiten = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &seiten, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long SpitzeKB()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+double MsSeit(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_FrsBahnErsteRechnung(benchmark::State& state)
+{
+    QStringList f;
+    for (auto _ : state) {
+        f = BenchKind::KindAusfuehren({QString::fromLatin1(BenchKind::FrsBahn)}, 300000);
+        if (f.size() != 8) {
+            state.SkipWithError("child failed");
+            return;
+        }
+        state.SetIterationTime(f[0].toDouble() / 1000.0);
+    }
+    state.counters["Wieder_ms"] = f[1].toDouble();
+    state.counters["VorherMB"] = f[2].toDouble() / 1024.0;
+    state.counters["SpitzeMB"] = f[3].toDouble() / 1024.0;
+    state.counters["ZuwachsMB"] = (f[3].toDouble() - f[2].toDouble()) / 1024.0;
+    state.counters["BleibtMB"] = (f[4].toDouble() - f[2].toDouble()) / 1024.0;
+    state.counters["Positionen"] = f[5].toDouble();
+    state.counters["Pruefsumme"] = f[6].toDouble();
+    state.counters["GleichBeiWieder"] = f[7].toDouble();
+}
+BENCHMARK(BM_FrsBahnErsteRechnung)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_FrsBahnUndPositionen(benchmark::State& state)
 {
     const auto pfade = Pfade();
     int64_t positionen = 0;
     for (auto _ : state) {
-        positionen = 0;
-        for (const auto& p : pfade) {
-            p->BerechneFrsBahn();
-            p->UI_DrvFrsBahnBerechnen();
-            positionen += p->ClsFrsBahnSchlicht->LastFrsDat() + 1;
-        }
+        positionen = Berechnen(pfade);
         benchmark::DoNotOptimize(positionen);
     }
     state.counters["Positionen"] = double(positionen);
@@ -107,10 +192,6 @@ void BM_FrsBahnUndPositionen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * AnzahlPfade);
 }
 BENCHMARK(BM_FrsBahnUndPositionen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-
-}
-
-namespace {
 
 void BM_NurFrsBahn(benchmark::State& state)
 {
@@ -131,5 +212,32 @@ void BM_NurPositionen(benchmark::State& state)
             p->UI_DrvFrsBahnBerechnen();
 }
 BENCHMARK(BM_NurPositionen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+}
+
+namespace BenchKind {
+
+// The child: the contours are built, then computed twice; one line with the
+// first and the second time in ms, the resident memory before, at its peak
+// and after in KB, the positions, the digest, and 1 when the recomputation
+// gave the same digest.
+int FrsBahnLauf(int, char**)
+{
+    const auto pfade = Pfade();
+    const long vorher = ResidentKB();
+    auto t0 = std::chrono::steady_clock::now();
+    const int64_t positionen = Berechnen(pfade);
+    const double erste = MsSeit(t0);
+    const long spitze = SpitzeKB();
+    const long nachher = ResidentKB();
+    const uint64_t summe = Pruefsumme(pfade);
+    t0 = std::chrono::steady_clock::now();
+    Berechnen(pfade);
+    const double wieder = MsSeit(t0);
+    std::printf("%.3f %.3f %ld %ld %ld %lld %.0f %d\n", erste, wieder, vorher, spitze, nachher,
+                static_cast<long long>(positionen), double(summe), Pruefsumme(pfade) == summe ? 1 : 0);
+    std::fflush(stdout);
+    return 0;
+}
 
 }

@@ -1,7 +1,8 @@
-// A full redraw of the edit view: a project of 100,000 line segments drawn
-// into a 1600 x 1000 picture; and one hover paint pass of the line drawing
-// tool with Ctrl held and a line pending (the vertex snap over the same
-// project and the rubber segment) on a view of that size.
+// A full redraw of the edit view: a project of 1,000 outlines of 100 or 1,000
+// segments each (100,000 or 1,000,000 segments) drawn into a 1600 x 1000
+// picture; and one hover paint pass of the line drawing tool with Ctrl held
+// and a line pending (the vertex snap over the project of 100,000 segments
+// and the rubber segment) on a view of that size.
 #include "app/ModContCls.h"
 #include "app/ModFarben.h"
 #include "core/KeyState.h"
@@ -10,6 +11,7 @@
 #include "model/ClassPrj.h"
 #include "model/ClassVector.h"
 #include "model/ClassWkz.h"
+#include "tests/view/UmrissProjekt.h"
 #include "view/ClassZeich.h"
 #include "view/Container_Zeich.h"
 #include "view/GrafikWkz.h"
@@ -23,21 +25,13 @@
 
 namespace {
 
-// 1000 closed outlines of 100 segments each, spread over a 1000 x 600 mm
-// sheet, with tools 1 to 10, as the paths of the project's group.
-void ProjektFuellen(ModClass::ClassPrj& prj)
+// 1000 closed outlines of `segmente` segments each, spread over a 1000 x
+// 600 mm sheet, with tools 1 to 10, as the paths of the project's group.
+void ProjektFuellen(ModClass::ClassPrj& prj, int segmente)
 {
     for (int i = 0; i < 1000; ++i) {
         auto p = prj.AddPfad();
-        const int32_t mx = 20000 + (i % 40) * 24000;
-        const int32_t my = 20000 + (i / 40) * 23000;
-        for (int k = 0; k <= 100; ++k) {
-            const double a = 6.283185307 * k / 100.0;
-            auto v = std::make_shared<ModClass::ClassVector>();
-            v->X = mx + int32_t(10000.0 * std::cos(a) * (1.0 + 0.2 * std::sin(5 * a)));
-            v->Y = my + int32_t(10000.0 * std::sin(a) * (1.0 + 0.2 * std::sin(5 * a)));
-            p->CVec.push_back(v);
-        }
+        ViewTest::UmrissAnfuegen(*p, i, segmente);
         p->PfadTyp = 1;
         p->SetWkzNr(1 + i % 10);
         p->GrpNr = 0;
@@ -57,7 +51,7 @@ void BM_AnsichtNeuZeichnen(benchmark::State& state)
     ModContCls::FarbenInit();
     ModClass::WkzTabelleErstellen();
     ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
-    ProjektFuellen(*ModContCls::CPrj);
+    ProjektFuellen(*ModContCls::CPrj, int(state.range(0)));
     auto z = std::make_shared<ModClass::ClassZeich>();
     ModContCls::CZ = z;
     z->CDimFenster->Links = -50000;
@@ -82,14 +76,14 @@ void BM_AnsichtNeuZeichnen(benchmark::State& state)
     for (int y = 0; y < z->PicZeich.height(); ++y)
         for (int x = 0; x < z->PicZeich.width(); ++x)
             farbig += qAlpha(z->PicZeich.pixel(x, y)) == 255;
-    state.counters["Segmente"] = 100000;
+    state.counters["Segmente"] = double(1000 * state.range(0));
     state.counters["Bildpunkte"] = double(farbig);
     ModContCls::CZ.reset();
     ModContCls::CPrj.reset();
     ModContCls::CAktGrp.reset();
     ModZeich::ZeichPar = {};
 }
-BENCHMARK(BM_AnsichtNeuZeichnen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AnsichtNeuZeichnen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 
 void BM_LinieHoverMitCtrl(benchmark::State& state)
@@ -97,7 +91,7 @@ void BM_LinieHoverMitCtrl(benchmark::State& state)
     ModContCls::FarbenInit();
     ModClass::WkzTabelleErstellen();
     ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
-    ProjektFuellen(*ModContCls::CPrj);
+    ProjektFuellen(*ModContCls::CPrj, 100);
     ModContCls::CAktGrp = ModContCls::CPrj->ClsGrp.front();
     auto z = std::make_shared<ModClass::ClassZeich>();
     ModContCls::CZ = z;

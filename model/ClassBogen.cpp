@@ -4,6 +4,7 @@
 #include "core/ModMathe.h"
 #include "view/ClassZeich.h"
 
+#include <QPoint>
 #include <algorithm>
 #include <cmath>
 
@@ -14,15 +15,12 @@ void ClassBogen::Anzeigen() const
     const auto& z = ModContCls::CZ;
     if (!z || Pos.empty())
         return;
-    int32_t px = z->mm2PixX(Pos[0].x);
-    int32_t py = z->mm2PixY(Pos[0].y);
-    for (size_t i = 1; i < Pos.size(); ++i) {
-        const int32_t qx = z->mm2PixX(Pos[i].x);
-        const int32_t qy = z->mm2PixY(Pos[i].y);
-        ClassZeich::GraphLinie(px, py, qx, qy);
-        px = qx;
-        py = qy;
-    }
+    thread_local std::vector<QPoint> punkte;
+    punkte.clear();
+    punkte.reserve(Pos.size());
+    for (const auto& q : Pos)
+        punkte.emplace_back(z->mm2PixX(q.x), z->mm2PixY(q.y));
+    ClassZeich::GraphLinienzug(punkte.data(), punkte.size());
 }
 
 void ClassBogen::Berechnen()

@@ -1,6 +1,7 @@
 #pragma once
 // An arc of a tool path: centre, radius, start and end angle (radians, single
-// precision) and the points it is drawn and machined through.
+// precision) and the points it is drawn and machined through. A plain value
+// without virtual functions, like the line it follows.
 #include "core/ModDiverses.h"
 #include "model/Vorrat.h"
 
@@ -12,8 +13,6 @@ namespace ModClass {
 
 class ClassBogen {
 public:
-    virtual ~ClassBogen() = default;
-
     int32_t Rad = 0;
     float WiAnf = 0.0f;
     float WiEnd = 0.0f;
@@ -22,17 +21,16 @@ public:
     int32_t X = 0;
 
     // Draws the points as connected lines in the current view.
-    virtual void Anzeigen() const;
+    void Anzeigen() const;
     // Rebuilds the points. The end angle is first brought to the short way
     // round from the start angle; equal angles make a full circle.
-    virtual void Berechnen();
+    void Berechnen();
     // Makes d the concentric arc of radius `rad` and computes it.
-    virtual void CopyTo(ClassBogen& d, int32_t rad) const;
+    void CopyTo(ClassBogen& d, int32_t rad) const;
 };
 
-// The arcs a tool-path recomputation hands back and takes up again; new
-// arcs (`ModContCls::Bogen`) come from here. An arc taken from it has all
-// its fields set anew.
+// Where new arcs (`ModContCls::Bogen`) come from: in blocks sized from known
+// counts during a tool-path computation, one by one elsewhere.
 inline Vorrat<ClassBogen> BogenVorrat;
 
 }

@@ -1,8 +1,10 @@
 #pragma once
 // A straight segment of a contour or tool path, with its direction code,
 // direction angle, corner angle to the next line, length and the rounding arc
-// that may follow it.
+// that may follow it. A plain value without virtual functions: tool paths
+// hold hundreds of thousands of them.
 #include "core/ModDiverses.h"
+#include "model/Vorrat.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +17,6 @@ class ClassVector;
 
 class ClassLinie {
 public:
-    virtual ~ClassLinie() = default;
-
     ModDiverses::PosStruct A;        // start point
     ModDiverses::PosStruct E;        // end point
     std::shared_ptr<ClassBogen> Bog; // arc from E to the next line's start
@@ -27,36 +27,40 @@ public:
     int32_t Laenge = 0;              // truncated length
 
     // Draws the segment and then its arc in the current view.
-    virtual void Anzeigen() const;
-    virtual void ErmittleLaenge();
+    void Anzeigen() const;
+    void ErmittleLaenge();
     // Makes `ziel` this line shifted sideways by `abstand`; side 1 to the
     // right of the direction of travel, -1 to the left. Both ends move by the
     // same whole micrometres.
-    virtual void Parallele(ClassLinie& ziel, int32_t abstand, int32_t seite) const;
+    void Parallele(ClassLinie& ziel, int32_t abstand, int32_t seite) const;
     // Joins this line's end and the other line's start at the crossing of the
     // two infinite lines; parallel lines: the other starts where this ends.
-    virtual void Schnittpunkt(ClassLinie& andere);
-    virtual void LinieErstellen(const ClassVector& von, const ClassVector& nach);
+    void Schnittpunkt(ClassLinie& andere);
+    void LinieErstellen(const ClassVector& von, const ClassVector& nach);
     // Rounds the corner to `naechste` with an arc about (x, y) from angle wA to
     // wE, and widens `box` by the arc.
-    virtual void Abrunden(int32_t x, int32_t y, int32_t rad, float wA, float wE, ClassLinie& naechste,
+    void Abrunden(int32_t x, int32_t y, int32_t rad, float wA, float wE, ClassLinie& naechste,
                           ClassMinMax& box);
     // Sets the length along the line's own direction: end flag 0 keeps the
     // end point, any other value keeps the start point.
-    virtual void LinieKuerzen(int32_t laenge, int32_t ende);
-    virtual ModDiverses::PosStruct Mitte() const;
+    void LinieKuerzen(int32_t laenge, int32_t ende);
+    ModDiverses::PosStruct Mitte() const;
     // Writes x and y of A into a and of E into e; their z stay.
-    virtual void LinToPos3D(ModDiverses::Pos3dStruct& a, ModDiverses::Pos3dStruct& e) const;
-    virtual int32_t ErmittleRichtung() const;
-    virtual float ErmittleWinkel() const;
+    void LinToPos3D(ModDiverses::Pos3dStruct& a, ModDiverses::Pos3dStruct& e) const;
+    int32_t ErmittleRichtung() const;
+    float ErmittleWinkel() const;
     // Copies A, E and Richtung.
-    virtual void CopyTo(ClassLinie& ziel) const;
+    void CopyTo(ClassLinie& ziel) const;
     // Recomputes Richtung, Winkel and Laenge from A and E.
-    virtual void Init();
+    void Init();
     // Hands the four coordinates to the debug log.
-    virtual void Deb() const;
+    void Deb() const;
     // True when the point lies in the line's bounding box, edges included.
-    virtual bool PosIstAufLinie(const ModDiverses::PosStruct& p) const;
+    bool PosIstAufLinie(const ModDiverses::PosStruct& p) const;
 };
+
+// Where the tool-path computation and the path's contour lines take their
+// lines from (blocks sized from known counts).
+inline Vorrat<ClassLinie> LinienVorrat;
 
 }

@@ -15,6 +15,7 @@
 #include "view/ModZeich.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -207,10 +208,7 @@ int32_t ClassPfad::GetWkzTyp() const
 void ClassPfad::Init()
 {
     float summe = 0.0f;
-    // The old lines are rebuilt in place below where nothing else holds
-    // them: a path's lines are recomputed with every tool path.
-    LinListe alt;
-    alt.swap(CLin);
+    CLin.clear();
     LastLin = -1;
     const int32_t n = LastVec();
     if (n < 0)
@@ -233,16 +231,16 @@ void ClassPfad::Init()
     }
 
     LastLin = n - 1;
-    alt.resize(size_t(n));
-    CLin.swap(alt);
+    // The lines of a path side by side in one block of their own.
+    LinienVorrat.Leeren();
+    LinienVorrat.Vorsehen(size_t(n));
+    CLin.resize(size_t(n));
     for (int32_t i = 0; i <= LastLin; ++i) {
         auto& l = CLin[size_t(i)];
-        if (l && l.use_count() == 1)
-            *l = ClassLinie();
-        else
-            l = std::make_shared<ClassLinie>();
+        l = LinienVorrat.Nehmen();
         l->LinieErstellen(*CVec[size_t(i)], *CVec[size_t(i) + 1]);
     }
+    LinienVorrat.Leeren();
     auto ecke = [&summe](ClassLinie& l, const ClassLinie& naechste) {
         l.WinkelEcke = ModMathe::WinkelDifMitVZ(l.Winkel, naechste.Winkel);
         l.EckTyp = l.WinkelEcke > 0 ? 1 : (l.WinkelEcke < 0 ? -1 : 0);
@@ -669,16 +667,15 @@ void ClassPfad::AnzeigenPfad() const
     const auto& z = ModContCls::CZ;
     if (!z || !ModDiverses::Graph || IstSpezFkt == 4 || CVec.empty())
         return;
-    int32_t px = z->mm2PixX(CVec[0]->X);
-    int32_t py = z->mm2PixY(CVec[0]->Y);
+    const int32_t px = z->mm2PixX(CVec[0]->X);
+    const int32_t py = z->mm2PixY(CVec[0]->Y);
     if (PfadTyp != 2) {
-        for (size_t i = 1; i < CVec.size(); ++i) {
-            const int32_t qx = z->mm2PixX(CVec[i]->X);
-            const int32_t qy = z->mm2PixY(CVec[i]->Y);
-            ClassZeich::GraphLinie(px, py, qx, qy);
-            px = qx;
-            py = qy;
-        }
+        thread_local std::vector<QPoint> punkte;
+        punkte.clear();
+        punkte.reserve(CVec.size());
+        for (const auto& v : CVec)
+            punkte.emplace_back(z->mm2PixX(v->X), z->mm2PixY(v->Y));
+        ClassZeich::GraphLinienzug(punkte.data(), punkte.size());
     } else if (ClassZeich::GraphPenSizeLesen() == 1) {
         ClassZeich::GraphRechteckFill(px - 1, py - 1, 3, 3);
     } else {

@@ -43,27 +43,12 @@ PosStruct Mittelpunkt(const PosStruct& a, const PosStruct& b)
     return {TruncInt((double(a.x) + double(b.x)) * 0.5), TruncInt((double(a.y) + double(b.y)) * 0.5)};
 }
 
-// Lines of the previous tool path, taken up again by the recomputation of
-// the same path; every one is handed out as a new line.
-Vorrat<ClassLinie> LinienVorrat;
-
-void VorratAufnehmen(ClassPfad::LinListe& liste)
-{
-    for (auto& l : liste)
-        LinienVorrat.Zurueckgeben(std::move(l));
-    liste.clear();
-}
-
-// The arc a reused line carried goes to the arc store.
 std::shared_ptr<ClassLinie> NeueLinie()
 {
-    auto l = LinienVorrat.Nehmen();
-    BogenVorrat.Zurueckgeben(std::move(l->Bog));
-    *l = ClassLinie();
-    return l;
+    return LinienVorrat.Nehmen();
 }
 
-// Frees what the recomputation did not take up again.
+// Lets go of the blocks when the computation ends, however it ends.
 struct VorratLeeren {
     ~VorratLeeren()
     {
@@ -117,16 +102,14 @@ void ClassPfad::BerechneFrsBahn()
     VorratLeeren leeren;
     LinienVorrat.Leeren();
     BogenVorrat.Leeren();
-    VorratAufnehmen(CFB1);
-    VorratAufnehmen(CFB2);
-    VorratAufnehmen(CKont1);
-    VorratAufnehmen(CKont2);
+    CFB1.clear();
+    CFB2.clear();
+    CKont1.clear();
+    CKont2.clear();
     ClsKontKreis.clear();
     ClsKontKreisZus.clear();
-    for (auto& b : ClsKontBogen)
-        BogenVorrat.Zurueckgeben(std::move(b));
     ClsKontBogen.clear();
-    VorratAufnehmen(ClsKontLinie);
+    ClsKontLinie.clear();
     ClsKontLinieZus.clear();
     // A relief mark belongs to the tool path it was computed for: another
     // tool, side or vertex must never keep a relief move to an old point.
@@ -186,6 +169,32 @@ void ClassPfad::BerechneFrsPosLiRe()
     const bool mitSchrupp = a >= 1;
     const bool geschlossen = PfadTyp == 1;
     auto lin = [this](int32_t i) -> ClassLinie& { return *CLin[size_t(i)]; };
+    auto innen = [&](int32_t i) { return lin(i).EckTyp != 0 && lin(i).EckTyp != s; };
+
+    // Room for every line and arc of the tool path, counted from the corners.
+    {
+        const int32_t rund = WkzEckeAbrunden();
+        const bool relief = WkzEckeInnen() >= 1;
+        size_t linien = size_t(n + 1) * (mitSchrupp ? 3 : 2);
+        size_t boegen = 0, rundungen = 0;
+        for (int32_t i = 0; i <= n; ++i) {
+            if (i == n && !geschlossen)
+                break;
+            if (lin(i).EckTyp == s) {
+                if (rund != 0 || double(std::fabs(lin(i).WinkelEcke)) >= ZweiGrad)
+                    boegen += 2 + (mitSchrupp ? 1 : 0);
+                rundungen += rund != 0 ? 1 : 0;
+            } else if (innen(i)) {
+                rundungen += 1;
+                linien += relief ? 2 : 0;
+            }
+        }
+        boegen += rundungen;
+        LinienVorrat.Vorsehen(linien);
+        BogenVorrat.Vorsehen(boegen);
+        ClsKontBogen.reserve(rundungen);
+        ClsKontLinie.reserve(linien - size_t(n + 1) * (mitSchrupp ? 3 : 2));
+    }
 
     CFB1.resize(size_t(n) + 1);
     CKont1.resize(size_t(n) + 1);
@@ -218,7 +227,6 @@ void ClassPfad::BerechneFrsPosLiRe()
     if (geschlossen && lin(n).EckTyp == s)
         BerechneEckeAussen(n, 0);
 
-    auto innen = [&](int32_t i) { return lin(i).EckTyp != 0 && lin(i).EckTyp != s; };
     for (int32_t i = 0; i < n; ++i) {
         if (innen(i)) {
             BerechneEckeInnen(i, i + 2, i + 1);
@@ -450,6 +458,15 @@ void ClassPfad::BerechneFrsPosAuf()
     if (n < 0 || int32_t(CLin.size()) <= n)
         return;
     const int32_t r = WkzRadius();
+    {
+        size_t boegen = 0;
+        for (int32_t i = 0; i <= n; ++i)
+            if ((i < n || PfadTyp == 1) && CLin[size_t(i)]->EckTyp != 0)
+                ++boegen;
+        LinienVorrat.Vorsehen(size_t(n + 1) * 3);
+        BogenVorrat.Vorsehen(boegen);
+        ClsKontBogen.reserve(boegen);
+    }
     CFB1.resize(size_t(n) + 1);
     CKont1.resize(size_t(n) + 1);
     CKont2.resize(size_t(n) + 1);

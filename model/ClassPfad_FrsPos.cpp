@@ -145,6 +145,18 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
         TascheDurchgaenge(bahnen);
     }
 
+    // Room for the positions of every pass: a pass gives one position per
+    // point and a few for going down and up; a second run over the line
+    // doubles that. Ramps may add to it.
+    {
+        const int32_t art = laser ? 0 : WkzNachBearbTyp();
+        auto proDurchgang = [&](const PosListe& p) { return (p.size() + 4) * (art != 0 ? 2 : 1); };
+        if (schlichtXY >= 1 && !laser)
+            ClsFrsBahnSchrupp->FrsDat.reserve(last * proDurchgang(schrupp));
+        const size_t feinGaenge = (schlichtXY >= 1 && (WkzGanzSchlichtXY() == 1 || last == 1)) ? 1 : last;
+        ClsFrsBahnSchlicht->FrsDat.reserve(feinGaenge * proDurchgang(schlicht));
+    }
+
     auto durchgang = [&](const PosListe& p, int32_t von, int32_t bis) {
         if (laser)
             UI_DrvLaserBahn(p, von, bis);
@@ -175,6 +187,12 @@ void ClassPfad::TascheDurchgaenge(const std::vector<const PosListe*>& bahnen)
     ModMaschine::ClsFrsDat = ClsFrsBahnTasche;
     const auto& tab = ModMaschine::AbstechTab;
     const bool laser = CWkz && CWkz->WkzTyp() == WkzTypLaser;
+    size_t punkte = 0;
+    for (const PosListe* b : bahnen)
+        if (b)
+            punkte += b->size() + 4;
+    if (tab.size() >= 2)
+        ClsFrsBahnTasche->FrsDat.reserve(ClsFrsBahnTasche->FrsDat.size() + punkte * (tab.size() - 1));
     for (size_t k = 0; k + 1 < tab.size(); ++k) {
         for (const PosListe* b : bahnen) {
             if (!b)

@@ -1,8 +1,11 @@
 #pragma once
-// A store of objects that a recomputation no longer needs, so that the next
-// one takes them up (with their storage) instead of allocating anew. Only
-// objects that nothing else holds are taken: what was handed out elsewhere
-// keeps its values.
+// Where a tool-path computation takes its lines and arcs from: objects of
+// one computation lie side by side in blocks sized from the counts the
+// computation knows in advance, instead of one allocation per object. Each
+// object is still handed out as a shared reference of its own; a block lives
+// as long as any of its objects is referred to, so a line or arc kept
+// elsewhere keeps its values while the path computes anew into new blocks.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -11,27 +14,30 @@ namespace ModClass {
 template <class T>
 class Vorrat {
 public:
-    // Takes p when nothing else holds it; p is empty afterwards either way.
-    void Zurueckgeben(std::shared_ptr<T>&& p)
+    // Makes room for n more objects in one block, unless the current block
+    // still has that room.
+    void Vorsehen(size_t n)
     {
-        if (p && p.use_count() == 1)
-            mFrei.push_back(std::move(p));
-        p.reset();
+        if (n == 0 || (mBlock && mBlock->capacity() - mBlock->size() >= n))
+            return;
+        mBlock = std::make_shared<std::vector<T>>();
+        mBlock->reserve(n);
     }
-    // An object from the store, as it was left there, or a new one.
+    // A new object with its default values: from the current block while it
+    // has room, else one of its own.
     std::shared_ptr<T> Nehmen()
     {
-        if (mFrei.empty())
-            return std::make_shared<T>();
-        auto p = std::move(mFrei.back());
-        mFrei.pop_back();
-        return p;
+        if (mBlock && mBlock->size() < mBlock->capacity()) {
+            T& t = mBlock->emplace_back(); // within the reserved room: no object moves
+            return std::shared_ptr<T>(mBlock, &t);
+        }
+        return std::make_shared<T>();
     }
-    // Frees what was not taken up again.
-    void Leeren() { mFrei.clear(); }
+    // Lets go of the current block; what was handed out from it stays.
+    void Leeren() { mBlock.reset(); }
 
 private:
-    std::vector<std::shared_ptr<T>> mFrei;
+    std::shared_ptr<std::vector<T>> mBlock;
 };
 
 }

@@ -297,6 +297,68 @@ void ClassZeich::GraphLinie(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 namespace {
 
+// A segment of one pixel width, solid and opaque, drawn straight onto the
+// picture, covers its pixels from one end to the other, only one of its two
+// ends included: the one with the smaller x + y, of two such the one with
+// the smaller x. A segment of no length covers its one pixel.
+bool ErsterEndpunkt(const QPoint& a, const QPoint& b)
+{
+    const int64_t sa = int64_t(a.x()) + a.y();
+    const int64_t sb = int64_t(b.x()) + b.y();
+    return sa < sb || (sa == sb && a.x() < b.x());
+}
+
+// Whether a segment of no length may be left out where a neighbour covers
+// its pixel: drawing that pixel once more then changes nothing.
+bool NullSegmenteWeglassen(const QPainter& g)
+{
+    if (ClassZeich::LinienzugVoll || g.hasClipping() || g.testRenderHint(QPainter::Antialiasing)
+        || !g.worldTransform().isIdentity() || g.compositionMode() != QPainter::CompositionMode_SourceOver
+        || g.opacity() != 1.0)
+        return false;
+    const QPen& pen = g.pen();
+    return pen.style() == Qt::SolidLine && pen.width() <= 1 && pen.brush().style() == Qt::SolidPattern
+        && pen.color().alpha() == 255;
+}
+
+}
+
+void ClassZeich::GraphLinienzug(const QPoint* p, size_t n)
+{
+    QPainter* g = ModDiverses::Graph;
+    if (!g || n < 2)
+        return;
+    const bool weglassen = NullSegmenteWeglassen(*g);
+    const QRect bild = g->device() ? QRect(0, 0, g->device()->width(), g->device()->height()) : QRect();
+    // Only a neighbour that lies wholly on the picture is sure to draw its
+    // pixels unclipped.
+    const auto deckt = [&bild](const QPoint& q, const QPoint& nachbar) {
+        return bild.contains(q) && bild.contains(nachbar) && ErsterEndpunkt(q, nachbar);
+    };
+    size_t i = 1;
+    while (i < n) {
+        if (p[i] != p[i - 1]) {
+            g->drawLine(p[i - 1], p[i]);
+            ++i;
+            continue;
+        }
+        // Segments i .. j-1 have no length, all at pixel q.
+        const QPoint q = p[i];
+        size_t j = i + 1;
+        while (j < n && p[j] == q)
+            ++j;
+        if (!weglassen) {
+            for (size_t k = i; k < j; ++k)
+                g->drawLine(q, q);
+        } else if (!((i >= 2 && deckt(q, p[i - 2])) || (j < n && deckt(q, p[j])))) {
+            g->drawLine(q, q);
+        }
+        i = j;
+    }
+}
+
+namespace {
+
 // A rectangle of w x h pixels that starts at pixel (x, y); a negative size
 // extends from there to the left or upwards, (x, y) included. Empty when a
 // size is 0.

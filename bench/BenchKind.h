@@ -1,0 +1,26 @@
+#pragma once
+// Benchmarks that need a fresh process run the benchmark program again as a
+// child with one of these first arguments; the child does its one piece of
+// work, writes its figures as one line on its standard output and ends.
+#include <QString>
+#include <QStringList>
+
+namespace BenchKind {
+
+// Tool paths of the benchmark's contours, first computation and
+// recomputation, with the peak memory of the process.
+inline constexpr const char* FrsBahn = "--kind-frsbahn";
+int FrsBahnLauf(int argc, char** argv);
+
+// The program's own start-up with a project named on its command line;
+// the child reports when the window is shown and the project drawn.
+inline constexpr const char* Start = "--kind-start";
+int StartLauf(int argc, char** argv);
+
+// Runs the benchmark program as a child with these arguments and returns
+// the fields of the last line it wrote; empty after a failure or after
+// `wartenMs`. `umgebung` entries ("NAME=value") are added to its environment.
+QStringList KindAusfuehren(const QStringList& argumente, int wartenMs,
+                           const QStringList& umgebung = {});
+
+}
