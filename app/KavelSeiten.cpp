@@ -14,6 +14,7 @@
 #include "core/ModDiverses.h"
 #include "pages/edit/Container_Daten.h"
 #include "pages/edit/Container_Kontur.h"
+#include "pages/edit/Container_Projekt.h"
 #include "pages/edit/Container_Grafik.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
@@ -104,6 +105,12 @@ void SeitenErstellen()
     // 16.-19. ContNutzen on page 2 with its sub-pages.
     NutzenSeitenErstellen(k->PageMenu->widget(2));
     // 20.-30. The edit sub-pages into PageBearb and PagePfad of ContBearb.
+    // The project page: panel 0 of PageBearb at 0, 3.
+    auto* projekt = new Container_Projekt(bearb->PageBearb->widget(0));
+    ModContCls::ContProjekt = projekt;
+    projekt->move(0, 3);
+    projekt->Event_Opening();
+    projekt->show();
     // The path data page: panel 0 of PagePfad.
     auto* daten = new Container_Daten(bearb->PagePfad->widget(0));
     ModContCls::ContDaten = daten;

@@ -1,0 +1,324 @@
+// The project page: material size, height and margins.
+#include "pages/edit/Container_Projekt.h"
+
+#include "app/KavelSeitenHooks.h"
+#include "app/ModContCls.h"
+#include "core/Canvas.h"
+#include "core/ClassStdButton.h"
+#include "core/HilfeDrop.h"
+#include "core/KeyState.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "model/ClassGruppe.h"
+#include "model/ClassMinMax.h"
+#include "model/ClassPrj.h"
+#include "model/PrjSeiten.h"
+#include "model/PrjTestFelder.h"
+#include "pages/edit/PfadSeite.h"
+#include "view/ModZeich.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <limits>
+
+using ModEingabe::Sprache;
+using namespace Kavel::Seiten;
+using namespace PfadSeite;
+
+namespace {
+
+QLabel* NeuesLabel(QWidget* eltern, QWidget* seite, const QString& text, int x, int y)
+{
+    auto* l = new QLabel(text, eltern);
+    Platzieren(l, seite, x, y, 43, 20);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+    return l;
+}
+
+QLineEdit* NeuesWertFeld(QWidget* eltern, QWidget* seite, int x, int y)
+{
+    QLineEdit* f = NeuesFeld(eltern, seite, x, y, 55, 22);
+    FeldFarben(f, Qt::black, Qt::white);
+    return f;
+}
+
+// A difference of two box edges, shown in a field: computed in 64 bit and
+// held within the 32-bit range of the formatting.
+int32_t Abstand(int64_t a, int64_t b)
+{
+    const int64_t d = a - b;
+    return int32_t(std::clamp<int64_t>(d, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}
+
+Container_Projekt::Container_Projekt(QWidget* parent) : QWidget(parent)
+{
+    setGeometry(0, 0, Breite, Hoehe);
+    setAutoFillBackground(false);
+
+    GrpPrj[0] = new QGroupBox(QStringLiteral("Projekt-Größe"), this);
+    GrpPrj[0]->setGeometry(0, 0, 125, 120);
+    TextPrjGroesse[2] = NeuesWertFeld(GrpPrj[0], this, 55, 66);
+    TextPrjGroesse[1] = NeuesWertFeld(GrpPrj[0], this, 55, 41);
+    TextPrjGroesse[0] = NeuesWertFeld(GrpPrj[0], this, 55, 16);
+    Lab[9] = NeuesLabel(GrpPrj[0], this, QStringLiteral("X"), 5, 16);
+    Lab[8] = NeuesLabel(GrpPrj[0], this, QStringLiteral("Y"), 5, 41);
+    Lab[3] = NeuesLabel(GrpPrj[0], this, QStringLiteral("Höhe"), 5, 66);
+    CButDrehen = NeueCanvas(GrpPrj[0], this, 5, 91, 113, 22);
+
+    GrpPrj[1] = new QGroupBox(QStringLiteral("Ränder"), this);
+    GrpPrj[1]->setGeometry(0, 125, 125, 170);
+    TextRandOben = NeuesWertFeld(GrpPrj[1], this, 55, 216);
+    TextRandOben->setReadOnly(true);
+    TextRandRechts = NeuesWertFeld(GrpPrj[1], this, 55, 191);
+    TextRandRechts->setReadOnly(true);
+    TextRandUnten = NeuesWertFeld(GrpPrj[1], this, 55, 166);
+    TextRandLinks = NeuesWertFeld(GrpPrj[1], this, 55, 141);
+    Lab[4] = NeuesLabel(GrpPrj[1], this, QStringLiteral("Links"), 5, 141);
+    Lab[5] = NeuesLabel(GrpPrj[1], this, QStringLiteral("Unten"), 5, 166);
+    Lab[6] = NeuesLabel(GrpPrj[1], this, QStringLiteral("Rechts"), 5, 191);
+    Lab[7] = NeuesLabel(GrpPrj[1], this, QStringLiteral("Oben"), 5, 216);
+    CButZentrieren = NeueCanvas(GrpPrj[1], this, 5, 241, 113, 22);
+    CButRandTyp = NeueCanvas(GrpPrj[1], this, 5, 266, 113, 22);
+
+    // The painters belong to the page, so that their canvases are enabled and
+    // disabled by the refresh alone.
+    ButDrehen = Knopf(CButDrehen, this, 1, {});
+    ButZentrieren = Knopf(CButZentrieren, this, 1, {});
+    ButRandTyp = Knopf(CButRandTyp, this, 1, {});
+
+    for (QLineEdit* f : TextPrjGroesse)
+        f->installEventFilter(this);
+    for (QLineEdit* f : {TextRandOben, TextRandRechts, TextRandUnten, TextRandLinks})
+        f->setContextMenuPolicy(Qt::NoContextMenu);
+
+    // Help drops: the sizes and the material on the table, the height and
+    // the tool-length sensor.
+    ModDiverses::HilfeCodeSetzen(TextPrjGroesse[0], 33);
+    ModDiverses::HilfeCodeSetzen(TextPrjGroesse[1], 33);
+    ModDiverses::HilfeCodeSetzen(TextPrjGroesse[2], 32);
+
+    // The displays and hooks the page serves.
+    ModClass::PrjSeiten.ProjektAnzeigen.Hinzufuegen(this, [this](const ModClass::PrjAnzeige&) { DatenAnzeigen(); });
+    ModZeich::Seiten.ProjektDatenAnzeigen = [this] { DatenAnzeigen(); };
+    ModClass::TestFelderSeiten.Projekt = [this](const ModClass::TestFelderStruct& f) { TestFelder(f); };
+    Hooks.Bearb.ProjektSprache = [this] { SpracheEinstellen(); };
+}
+
+Container_Projekt::~Container_Projekt()
+{
+    for (QLineEdit* f : TextPrjGroesse)
+        f->removeEventFilter(this);
+    if (ModContCls::ContProjekt == this)
+        ModContCls::ContProjekt = nullptr;
+    ModClass::PrjSeiten.ProjektAnzeigen.Entfernen(this);
+    ModZeich::Seiten.ProjektDatenAnzeigen = nullptr;
+    ModClass::TestFelderSeiten.Projekt = nullptr;
+    Hooks.Bearb.ProjektSprache = {};
+}
+
+void Container_Projekt::Event_Opening()
+{
+    ModContCls::InitContainer(this);
+}
+
+QString Container_Projekt::RandTypText() const
+{
+    // A margin type read from a file outside 0..1 shows the text of type 0.
+    const auto prj = ModContCls::CPrj;
+    const int32_t typ = prj ? prj->RandTyp : 0;
+    return ModEingabe::TxtRandTyp.value(typ >= 0 && typ <= 1 ? typ : 0);
+}
+
+void Container_Projekt::SpracheEinstellen()
+{
+    ButDrehen->setCaption(ModEingabe::TxtDrehSpieg);
+    ButZentrieren->setCaption(ModEingabe::TxtZentrieren);
+    ButRandTyp->setCaption(RandTypText());
+    GrpPrj[0]->setTitle(Sprache(QStringLiteral("Projekt-Größe"), QStringLiteral("Project size")));
+    GrpPrj[1]->setTitle(Sprache(QStringLiteral("Ränder"), QStringLiteral("Borders")));
+    Lab[3]->setText(Sprache(QStringLiteral("Höhe"), QStringLiteral("Height")));
+    Lab[4]->setText(Sprache(QStringLiteral("Links"), QStringLiteral("Left")));
+    Lab[5]->setText(Sprache(QStringLiteral("Unten"), QStringLiteral("Bottom")));
+    Lab[6]->setText(Sprache(QStringLiteral("Rechts"), QStringLiteral("Right")));
+    Lab[7]->setText(Sprache(QStringLiteral("Oben"), QStringLiteral("Top")));
+}
+
+void Container_Projekt::DatenAnzeigen()
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj || !prj->CDimMat)
+        return;
+    using ModEingabe::Fmt2;
+    const int64_t gx = prj->GroesseX();
+    const int64_t gy = prj->GroesseY();
+    TextPrjGroesse[0]->setText(Fmt2(int32_t(gx)));
+    TextPrjGroesse[1]->setText(Fmt2(int32_t(gy)));
+    TextPrjGroesse[2]->setText(Fmt2(prj->GroesseZ));
+
+    // Margins from the contour box; an empty box (nothing drawn) gives 0 all
+    // round. A box of no width or height is not empty.
+    int64_t l = 0, r = gx, b = 0, t = gy;
+    if (const auto& k = prj->CDimKontur; k && k->Rechts >= k->Links && k->Oben >= k->Unten) {
+        l = k->Links;
+        r = k->Rechts;
+        b = k->Unten;
+        t = k->Oben;
+    }
+    TextRandLinks->setText(Fmt2(Abstand(l, 0)));
+    TextRandRechts->setText(Fmt2(Abstand(gx, r)));
+    TextRandUnten->setText(Fmt2(Abstand(b, 0)));
+    TextRandOben->setText(Fmt2(Abstand(gy, t)));
+
+    switch (prj->HatSpezFkt) {
+    case 3: // guitar neck: its size comes from the neck
+        for (QLineEdit* f : TextPrjGroesse)
+            f->setEnabled(false);
+        ButDrehen->setEnabled(false);
+        break;
+    case 1:
+    case 2: // fret board: the size entries take their own rules
+        for (QLineEdit* f : TextPrjGroesse)
+            f->setEnabled(true);
+        ButDrehen->setEnabled(false);
+        break;
+    default:
+        for (QLineEdit* f : TextPrjGroesse)
+            f->setEnabled(true);
+        ButDrehen->setEnabled(true);
+        break;
+    }
+    ButRandTyp->setCaption(RandTypText());
+}
+
+void Container_Projekt::TestFelder(const ModClass::TestFelderStruct& f)
+{
+    for (size_t i = 0; i < TextPrjGroesse.size(); ++i) {
+        const QColor c = ModClass::TestFeldFarbe(f.PrjGroesse[i]);
+        if (c.isValid())
+            FeldHinten(TextPrjGroesse[i], c);
+    }
+}
+
+// ---- size and height fields ----
+
+int32_t Container_Projekt::FeldIndex(QObject* obj) const
+{
+    for (size_t i = 0; i < TextPrjGroesse.size(); ++i)
+        if (TextPrjGroesse[i] == obj)
+            return int32_t(i);
+    return -1;
+}
+
+bool Container_Projekt::eventFilter(QObject* obj, QEvent* e)
+{
+    const int32_t i = FeldIndex(obj);
+    if (i < 0)
+        return QWidget::eventFilter(obj, e);
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        TextPrjGroesse_FocusReceived(i);
+        break;
+    case QEvent::FocusOut:
+        TextPrjGroesse_FocusLost(i);
+        break;
+    case QEvent::KeyPress:
+        if (TextPrjGroesse_KeyDown(i, KeyState::TastenText(*static_cast<QKeyEvent*>(e))))
+            return true;
+        break;
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+void Container_Projekt::TextPrjGroesse_FocusReceived(int32_t index)
+{
+    ModDiverses::KeyFokus = true;
+    ModDiverses::ZeichFkt = 0;
+    // Also takes away the yellow of a failed check.
+    FeldHinten(TextPrjGroesse[size_t(index)], ModDiverses::ColWhite);
+}
+
+void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)
+{
+    QLineEdit* feld = TextPrjGroesse[size_t(index)];
+    feld->deselect();
+    ModDiverses::KeyFokus = false;
+    const auto prj = ModContCls::CPrj;
+    if (!prj || !prj->CDimMat || !prj->CDimKontur)
+        return;
+    const int32_t alt = prj->PrjGroesse(index);
+    const int32_t neu = ModEingabe::TextToInt(alt, feld, 2);
+    if (neu == alt)
+        return;
+
+    const auto& k = *prj->CDimKontur;
+    if (index == 0 || index == 1) {
+        // The material never shrinks below the drawing; with nothing drawn
+        // (or a drawing left of or below the origin) a size of 0 or less is
+        // refused, as the view could not be zoomed to it.
+        const int32_t grenze = index == 0 ? k.Rechts : k.Oben;
+        const int32_t wert = std::max(neu, grenze);
+        if (wert <= 0) {
+            DatenAnzeigen();
+            return;
+        }
+        ModDiverses::PrjGeandert = true;
+        if (index == 0) {
+            prj->SetGroesseX(wert);
+        } else {
+            if ((prj->HatSpezFkt == 1 || prj->HatSpezFkt == 2) && prj->CGrpMens)
+                prj->CGrpMens->DatenAnzeigen(true);
+            prj->SetGroesseY(wert);
+        }
+        ModZeich::ZoomVoll();
+    } else {
+        ModDiverses::PrjGeandert = true;
+        // A neck's height comes from the neck.
+        if (prj->HatSpezFkt != 3)
+            prj->GroesseZ = std::max(neu, 0);
+    }
+    prj->Refresh();
+}
+
+bool Container_Projekt::TextPrjGroesse_KeyDown(int32_t index, const QString& taste)
+{
+    QLineEdit* feld = TextPrjGroesse[size_t(index)];
+    if (taste == QStringLiteral("+") || taste == QStringLiteral("-")) {
+        // The amount typed next is relative to the stored value.
+        feld->setText(taste);
+        feld->setCursorPosition(1);
+        return true;
+    }
+    if (taste == ModDiverses::KeyStrCR || taste == ModDiverses::KeyStrDown) {
+        feld->setCursorPosition(0);
+        QLineEdit* ziel = index < 2 ? TextPrjGroesse[size_t(index) + 1] : TextRandLinks;
+        ziel->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (taste == ModDiverses::KeyStrUp) {
+        feld->setCursorPosition(0);
+        QLineEdit* ziel = TextRandUnten;
+        if (index > 0 && TextPrjGroesse[size_t(index) - 1]->isEnabled())
+            ziel = TextPrjGroesse[size_t(index) - 1];
+        ziel->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (taste == ModDiverses::KeyStrESC) {
+        FokusWeg();
+        if (auto prj = ModContCls::CPrj)
+            prj->DatenAnzeigen();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The project page: panel 0 of the edit page. The user sets the size of the
+// project's material and its height here and reads the margins between the
+// drawing and the material's edges. The page keeps nothing of its own: every
+// value it shows is read from the current project at each refresh, which the
+// project's display and the drawing tools bring about through the receivers
+// the page installs while it exists.
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class Canvas;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace ModClass {
+class ClassStdButton;
+struct TestFelderStruct;
+}
+
+class Container_Projekt : public QWidget {
+    Q_OBJECT
+public:
+    explicit Container_Projekt(QWidget* parent = nullptr);
+    // Empties the registry slot and the displays the page serves.
+    ~Container_Projekt() override;
+
+    static constexpr int Breite = 125;
+    static constexpr int Hoehe = 500;
+
+    // ---- controls ----
+    // Frames 0 (size) and 1 (margins).
+    std::array<QGroupBox*, 2> GrpPrj{};
+    // 0 size X, 1 size Y, 2 material height.
+    std::array<QLineEdit*, 3> TextPrjGroesse{};
+    // Captions by their index: 3 height, 4 left, 5 bottom, 6 right, 7 top,
+    // 8 "Y", 9 "X"; 0 to 2 are not used.
+    std::array<QLabel*, 10> Lab{};
+    Canvas* CButDrehen = nullptr;
+    QLineEdit* TextRandOben = nullptr;    // shown only
+    QLineEdit* TextRandRechts = nullptr;  // shown only
+    QLineEdit* TextRandUnten = nullptr;
+    QLineEdit* TextRandLinks = nullptr;
+    Canvas* CButZentrieren = nullptr;
+    Canvas* CButRandTyp = nullptr;
+
+    // ---- painters ----
+    std::unique_ptr<ModClass::ClassStdButton> ButDrehen;
+    std::unique_ptr<ModClass::ClassStdButton> ButZentrieren;
+    std::unique_ptr<ModClass::ClassStdButton> ButRandTyp;
+
+    void Event_Opening();
+    void SpracheEinstellen();
+    // Size, height and margins from the current project, which size controls
+    // are usable, and the margin-type caption.
+    void DatenAnzeigen();
+
+    // ---- handlers of the size and height fields ----
+    void TextPrjGroesse_FocusReceived(int32_t index);
+    void TextPrjGroesse_FocusLost(int32_t index);
+    // A key as its one-character text; true: the key is taken.
+    bool TextPrjGroesse_KeyDown(int32_t index, const QString& taste);
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void TestFelder(const ModClass::TestFelderStruct& f);
+    int32_t FeldIndex(QObject* obj) const;
+    QString RandTypText() const;
+};

@@ -1,0 +1,452 @@
+// The project page: what it shows of the project, which size controls are
+// usable, its captions, and the size and height entries with their keys.
+#include "pathdata/DatenUmgebung.h"
+#include "project/PrjFixture.h"
+
+#include "app/KavelSeitenHooks.h"
+#include "app/ModContCls.h"
+#include "app/ModFarben.h"
+#include "core/Canvas.h"
+#include "core/ClassStdButton.h"
+#include "core/ModEingabe.h"
+#include "model/ClassMinMax.h"
+#include "model/PrjSeiten.h"
+#include "model/PrjTestFelder.h"
+#include "pages/edit/Container_Projekt.h"
+#include "view/ClassZeich.h"
+#include "view/Container_Zeich.h"
+#include "view/ModZeich.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <limits>
+#include <memory>
+
+namespace {
+
+using DatenTest::Taste;
+constexpr int32_t Leer1 = std::numeric_limits<int32_t>::max();
+constexpr int32_t Leer2 = std::numeric_limits<int32_t>::min();
+
+class ProjektSeite : public PrjTest::PrjFixture {
+protected:
+    void SetUp() override
+    {
+        PrjTest::PrjFixture::SetUp();
+        ModContCls::FarbenInit();
+        ModContCls::Cfg.Spr = 0;
+        ModEingabe::SpracheText();
+        ModDiverses::ColWhite = FarbeAlpha(255, 255, 255, 254);
+        ModDiverses::KeyFokus = false;
+        ModDiverses::ZeichFkt = 0;
+
+        // The edit canvas, so that the zoom to the material can be seen.
+        mZeich = std::make_unique<Container_Zeich>();
+        ModContCls::ContZeich = mZeich.get();
+        mZeich->resize(801, 401);
+        mZeich->Event_Opening();
+        mZ = std::make_shared<ModClass::ClassZeich>();
+        mZ->Canvas = mZeich->CanvZeich;
+        ModContCls::CZ = mZ;
+        ModContCls::CZB = mZ;
+        ModZeich::AnzeigeEnabled = true;
+        Fenster(0, 100000, 0, 100000);
+
+        Material(300000, 200000, 20000);
+        // One line from (10, 20) to (250, 150) mm: the drawing's extent.
+        Fraeser(1, 1500);
+        Pfad(0, 1, {{10000, 20000}, {250000, 150000}}, 0)->Init();
+        Prj().BerechneFraesBahnen(true);
+        ASSERT_EQ(Prj().CDimKontur->Rechts, 250000);
+        ASSERT_EQ(Prj().CDimKontur->Oben, 150000);
+
+        mSeite = std::make_unique<Container_Projekt>();
+        ModContCls::ContProjekt = mSeite.get();
+        mSeite->Event_Opening();
+        mSeite->SpracheEinstellen();
+        mSeite->show();
+        mSeite->activateWindow();
+        QApplication::setActiveWindow(mSeite.get());
+        if (auto* f = QApplication::focusWidget())
+            f->clearFocus();
+        ModDiverses::KeyFokus = false;
+        ModDiverses::PrjGeandert = false;
+    }
+
+    void TearDown() override
+    {
+        if (auto* f = QApplication::focusWidget())
+            f->clearFocus();
+        mSeite.reset();
+        mZeich.reset();
+        Kavel::Seiten::Hooks = {};
+        ModZeich::AnzeigeEnabled = false;
+        ModZeich::Seiten = ModZeich::SeitenHooks{};
+        ModContCls::CZB.reset();
+        ModContCls::ContZeich = nullptr;
+        ModContCls::Cfg.Spr = 0;
+        ModEingabe::SpracheText();
+        ModDiverses::KeyFokus = false;
+        ModDiverses::ZeichFkt = 0;
+        PrjTest::PrjFixture::TearDown();
+    }
+
+    void Fenster(int32_t l, int32_t r, int32_t u, int32_t o)
+    {
+        mZ->CDimFenster->Links = l;
+        mZ->CDimFenster->Rechts = r;
+        mZ->CDimFenster->Unten = u;
+        mZ->CDimFenster->Oben = o;
+    }
+    void Material(int32_t x, int32_t y, int32_t z)
+    {
+        Prj().SetGroesseX(x);
+        Prj().SetGroesseY(y);
+        Prj().GroesseZ = z;
+    }
+    // The contour box as the last tool-path pass left it.
+    void Kontur(int32_t l, int32_t r, int32_t u, int32_t o)
+    {
+        auto& k = *Prj().CDimKontur;
+        k.Links = l;
+        k.Rechts = r;
+        k.Unten = u;
+        k.Oben = o;
+    }
+
+    bool Fokus(QWidget* w)
+    {
+        w->setFocus(Qt::OtherFocusReason);
+        return w->hasFocus();
+    }
+    // Types a text into a field and commits it through the loss of focus.
+    void Eingabe(QLineEdit* feld, const QString& text)
+    {
+        ASSERT_TRUE(Fokus(feld));
+        feld->setText(text);
+        feld->clearFocus();
+    }
+    QStringList Raender() const
+    {
+        return {S().TextRandLinks->text(), S().TextRandUnten->text(), S().TextRandRechts->text(),
+                S().TextRandOben->text()};
+    }
+    QLineEdit* Feld(int i) const { return S().TextPrjGroesse[size_t(i)]; }
+    static QColor Hinten(QLineEdit* f) { return f->palette().color(QPalette::Base); }
+
+    Container_Projekt& S() const { return *mSeite; }
+
+    std::unique_ptr<Container_Zeich> mZeich;
+    std::shared_ptr<ModClass::ClassZeich> mZ;
+    std::unique_ptr<Container_Projekt> mSeite;
+};
+
+// ---- the refresh ----
+
+TEST_F(ProjektSeite, ShowsSizesAndMarginsFromTheContourBox)
+{
+    struct Fall {
+        const char* name;
+        int32_t l, r, u, o;
+        QStringList raender; // left, bottom, right, top
+    };
+    const Fall faelle[] = {
+        {"drawing inside", 10000, 250000, 20000, 150000, {"10.00", "20.00", "50.00", "50.00"}},
+        {"nothing drawn", Leer1, Leer2, Leer1, Leer2, {".00", ".00", ".00", ".00"}},
+        {"beyond left and right", -5000, 303000, 0, 200000, {"-5.00", ".00", "-3.00", ".00"}},
+        {"one vertical line", 40000, 40000, 10000, 90000, {"40.00", "10.00", "260.00", "110.00"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Kontur(f.l, f.r, f.u, f.o);
+        Prj().DatenAnzeigen();
+        EXPECT_EQ(Feld(0)->text(), "300.00");
+        EXPECT_EQ(Feld(1)->text(), "200.00");
+        EXPECT_EQ(Feld(2)->text(), "20.00");
+        EXPECT_EQ(Raender(), f.raender);
+    }
+}
+
+TEST_F(ProjektSeite, BeforeTheFirstRefreshTheFieldsAreEmpty)
+{
+    EXPECT_TRUE(Feld(0)->text().isEmpty());
+    EXPECT_TRUE(S().TextRandLinks->text().isEmpty());
+    EXPECT_EQ(S().ButRandTyp->Caption(), QStringLiteral("Zur Fräsbahn"));
+}
+
+TEST_F(ProjektSeite, SpecialFunctionDecidesWhichSizeControlsAreUsable)
+{
+    struct Fall {
+        int32_t spez;
+        bool xy, hoehe, drehen;
+    };
+    // The neck in the middle: the plain project after it is usable again.
+    const Fall faelle[] = {{0, true, true, true}, {3, false, false, false}, {0, true, true, true},
+                           {3, false, false, false}, {1, true, true, false}, {2, true, true, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.spez);
+        Prj().HatSpezFkt = f.spez;
+        S().DatenAnzeigen();
+        EXPECT_EQ(Feld(0)->isEnabled(), f.xy);
+        EXPECT_EQ(Feld(1)->isEnabled(), f.xy);
+        EXPECT_EQ(Feld(2)->isEnabled(), f.hoehe);
+        EXPECT_EQ(S().CButDrehen->isEnabled(), f.drehen);
+        // The margins and the other buttons stay usable.
+        EXPECT_TRUE(S().TextRandLinks->isEnabled());
+        EXPECT_TRUE(S().CButZentrieren->isEnabled());
+        EXPECT_TRUE(S().CButRandTyp->isEnabled());
+    }
+}
+
+TEST_F(ProjektSeite, CaptionsFollowTheLanguageAndTheMarginType)
+{
+    Prj().RandTyp = 1;
+    S().DatenAnzeigen();
+    EXPECT_EQ(S().ButRandTyp->Caption(), QStringLiteral("Zur Kontur"));
+
+    ModContCls::Cfg.Spr = 1;
+    ModEingabe::SpracheText();
+    S().SpracheEinstellen();
+    EXPECT_EQ(S().GrpPrj[0]->title(), "Project size");
+    EXPECT_EQ(S().GrpPrj[1]->title(), "Borders");
+    QStringList labels;
+    for (int i : {3, 4, 5, 6, 7, 8, 9})
+        labels << S().Lab[size_t(i)]->text();
+    EXPECT_EQ(labels, QStringList({"Height", "Left", "Bottom", "Right", "Top", "Y", "X"}));
+    EXPECT_EQ(S().ButDrehen->Caption(), "Rotate/Mirroring");
+    EXPECT_EQ(S().ButZentrieren->Caption(), "Centering");
+    EXPECT_EQ(S().ButRandTyp->Caption(), "To the contour");
+
+    // A margin type from a file outside 0..1 shows type 0's text.
+    Prj().RandTyp = 7;
+    S().DatenAnzeigen();
+    EXPECT_EQ(S().ButRandTyp->Caption(), "To milling path");
+
+    ModContCls::Cfg.Spr = 0;
+    ModEingabe::SpracheText();
+    S().SpracheEinstellen();
+    EXPECT_EQ(S().GrpPrj[0]->title(), QStringLiteral("Projekt-Größe"));
+    EXPECT_EQ(S().Lab[3]->text(), QStringLiteral("Höhe"));
+    EXPECT_EQ(S().ButRandTyp->Caption(), QStringLiteral("Zur Fräsbahn"));
+}
+
+TEST_F(ProjektSeite, ReadOnlyMarginsAreGreyAndHaveNoContextMenu)
+{
+    EXPECT_TRUE(S().TextRandOben->isReadOnly());
+    EXPECT_TRUE(S().TextRandRechts->isReadOnly());
+    EXPECT_FALSE(S().TextRandLinks->isReadOnly());
+    EXPECT_FALSE(S().TextRandUnten->isReadOnly());
+    EXPECT_EQ(Hinten(S().TextRandOben), QColor(224, 224, 224));
+    EXPECT_EQ(Hinten(S().TextRandRechts), QColor(224, 224, 224));
+    EXPECT_EQ(Hinten(S().TextRandLinks).rgb(), QColor(Qt::white).rgb());
+    for (QLineEdit* f : {Feld(0), Feld(1), Feld(2), S().TextRandOben, S().TextRandLinks})
+        EXPECT_EQ(f->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+// ---- wiring ----
+
+TEST_F(ProjektSeite, DisplaysReachThePageWhileItExists)
+{
+    Prj().DatenAnzeigen();
+    EXPECT_EQ(Feld(0)->text(), "300.00");
+
+    // The drawing tools refresh the margins through the view's hook.
+    Kontur(0, 100000, 0, 100000);
+    ASSERT_TRUE(ModZeich::Seiten.ProjektDatenAnzeigen);
+    ModZeich::Seiten.ProjektDatenAnzeigen();
+    EXPECT_EQ(S().TextRandRechts->text(), "200.00");
+
+    ASSERT_TRUE(Kavel::Seiten::Hooks.Bearb.ProjektSprache);
+    ASSERT_TRUE(ModClass::TestFelderSeiten.Projekt);
+
+    mSeite.reset();
+    EXPECT_FALSE(ModZeich::Seiten.ProjektDatenAnzeigen);
+    EXPECT_FALSE(Kavel::Seiten::Hooks.Bearb.ProjektSprache);
+    EXPECT_FALSE(ModClass::TestFelderSeiten.Projekt);
+    EXPECT_EQ(ModContCls::ContProjekt, nullptr);
+    Prj().DatenAnzeigen(); // no receiver left behind
+}
+
+// ---- size and height entries ----
+
+TEST_F(ProjektSeite, SizeEntriesKeepTheMaterialAroundTheDrawing)
+{
+    struct Fall {
+        const char* name;
+        int feld;
+        int32_t start;
+        const char* text;
+        int32_t gespeichert;
+    };
+    // Drawing from (10, 20) to (250, 150) mm.
+    const Fall faelle[] = {
+        {"X below the drawing", 0, 300000, "200", 250000},
+        {"X larger", 0, 300000, "400", 400000},
+        {"X relative up", 0, 300000, "+25", 325000},
+        {"X relative down", 0, 300000, "-25", 275000},
+        {"Y below the drawing", 1, 200000, "100", 150000},
+        {"Y larger", 1, 200000, "222.5", 222500},
+        {"height relative below 0", 2, 20000, "-50", 0},
+        {"height", 2, 20000, "12,5", 12500},
+        {"height beyond 32 bits", 2, 20000, "3000000", 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Material(300000, 200000, 20000);
+        if (f.feld == 0)
+            Prj().SetGroesseX(f.start);
+        S().DatenAnzeigen();
+        ModDiverses::PrjGeandert = false;
+        Eingabe(Feld(f.feld), QString::fromUtf8(f.text));
+        EXPECT_EQ(Prj().PrjGroesse(f.feld), f.gespeichert);
+        EXPECT_TRUE(ModDiverses::PrjGeandert);
+        // The refresh shows the stored value; the drawing stays put.
+        EXPECT_EQ(Feld(f.feld)->text(), ModEingabe::Fmt2(f.gespeichert));
+        EXPECT_EQ(S().TextRandLinks->text(), "10.00");
+        EXPECT_EQ(S().TextRandUnten->text(), "20.00");
+    }
+}
+
+TEST_F(ProjektSeite, AnEntryOfTheStoredValueChangesNothing)
+{
+    S().DatenAnzeigen();
+    for (const char* text : {"300", "+0", "300.000", "abc"}) {
+        SCOPED_TRACE(text);
+        Eingabe(Feld(0), QString::fromUtf8(text));
+        EXPECT_EQ(Prj().GroesseX(), 300000);
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+        EXPECT_EQ(Feld(0)->text(), QString::fromUtf8(text)); // kept as typed
+    }
+}
+
+TEST_F(ProjektSeite, WithNothingDrawnASizeOfZeroOrLessIsRefused)
+{
+    Prj().ClsPfad.clear();
+    Prj().BerechneFraesBahnen(true);
+    ASSERT_LT(Prj().CDimKontur->Rechts, Prj().CDimKontur->Links);
+    S().DatenAnzeigen();
+    for (int feld : {0, 1})
+        for (const char* text : {"0", "-400", "-300"}) {
+            SCOPED_TRACE(text);
+            Eingabe(Feld(feld), QString::fromUtf8(text));
+            EXPECT_EQ(Prj().GroesseX(), 300000);
+            EXPECT_EQ(Prj().GroesseY(), 200000);
+            EXPECT_FALSE(ModDiverses::PrjGeandert);
+            EXPECT_EQ(Feld(feld)->text(), feld == 0 ? "300.00" : "200.00");
+        }
+    // A positive size is still taken.
+    Eingabe(Feld(0), "0.5");
+    EXPECT_EQ(Prj().GroesseX(), 500);
+}
+
+TEST_F(ProjektSeite, SizeEntriesZoomToTheMaterialHeightEntriesDoNot)
+{
+    S().DatenAnzeigen();
+    Eingabe(Feld(2), "30");
+    EXPECT_EQ(mZ->CDimFenster->Rechts, 100000);
+    Eingabe(Feld(0), "400");
+    EXPECT_GE(mZ->CDimFenster->Rechts, 400000);
+    EXPECT_LE(mZ->CDimFenster->Links, 0);
+}
+
+TEST_F(ProjektSeite, ANecksHeightIsNotStoredButTheProjectIsChanged)
+{
+    Prj().HatSpezFkt = 3;
+    S().DatenAnzeigen();
+    Feld(2)->setEnabled(true); // as if typed before the refresh disabled it
+    Eingabe(Feld(2), "40");
+    EXPECT_EQ(Prj().GroesseZ, 20000);
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+    EXPECT_EQ(Feld(2)->text(), "20.00");
+}
+
+TEST_F(ProjektSeite, AHeightTypedClearsTheMissingHeightFinding)
+{
+    const QString keineHoehe = QStringLiteral("Keine Projekt-Höhe !");
+    auto gefunden = [&] {
+        for (const QString& z : ModEingabe::Fehler)
+            if (z.contains(keineHoehe))
+                return true;
+        return false;
+    };
+    Prj().GroesseZ = 0;
+    Prj().DatenAnzeigen();
+    ASSERT_TRUE(gefunden());
+    EXPECT_EQ(Hinten(Feld(2)).rgb(), QColor(255, 255, 0).rgb());
+    // A refresh keeps the check's yellow.
+    S().DatenAnzeigen();
+    EXPECT_EQ(Hinten(Feld(2)).rgb(), QColor(255, 255, 0).rgb());
+
+    ASSERT_TRUE(Fokus(Feld(2)));
+    EXPECT_TRUE(ModDiverses::KeyFokus);
+    EXPECT_EQ(Hinten(Feld(2)), ModDiverses::ColWhite);
+    Feld(2)->setText("18");
+    Feld(2)->clearFocus();
+    EXPECT_FALSE(ModDiverses::KeyFokus);
+    EXPECT_EQ(Prj().GroesseZ, 18000);
+    EXPECT_FALSE(gefunden());
+    EXPECT_EQ(Hinten(Feld(2)).rgb(), QColor(Qt::white).rgb());
+}
+
+// ---- keys ----
+
+TEST_F(ProjektSeite, EnterAndCursorKeysMoveAroundTheFields)
+{
+    S().DatenAnzeigen();
+    struct Fall {
+        const char* name;
+        int von;
+        int taste;
+        bool xAus;
+        QLineEdit* Container_Projekt::*ziel; // null: the size field of index zielIndex
+        int zielIndex;
+    };
+    const Fall faelle[] = {
+        {"enter X", 0, Qt::Key_Return, false, nullptr, 1},
+        {"down Y", 1, Qt::Key_Down, false, nullptr, 2},
+        {"enter height", 2, Qt::Key_Return, false, &Container_Projekt::TextRandLinks, 0},
+        {"up X", 0, Qt::Key_Up, false, &Container_Projekt::TextRandUnten, 0},
+        {"up height", 2, Qt::Key_Up, false, nullptr, 1},
+        {"up Y", 1, Qt::Key_Up, false, nullptr, 0},
+        {"up Y, X disabled", 1, Qt::Key_Up, true, &Container_Projekt::TextRandUnten, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Feld(0)->setEnabled(!f.xAus);
+        ASSERT_TRUE(Fokus(Feld(f.von)));
+        Taste(Feld(f.von), f.taste, f.taste == Qt::Key_Return ? QStringLiteral("\r") : QString());
+        QWidget* ziel = f.ziel ? S().*(f.ziel) : Feld(f.zielIndex);
+        EXPECT_TRUE(ziel->hasFocus());
+        EXPECT_EQ(Feld(f.von)->cursorPosition(), 0);
+        Feld(0)->setEnabled(true);
+    }
+}
+
+TEST_F(ProjektSeite, SignKeysStartARelativeEntryAndEscapeShowsTheStoredValue)
+{
+    S().DatenAnzeigen();
+    ASSERT_TRUE(Fokus(Feld(0)));
+    Taste(Feld(0), Qt::Key_Minus, QStringLiteral("-"));
+    EXPECT_EQ(Feld(0)->text(), "-");
+    EXPECT_EQ(Feld(0)->cursorPosition(), 1);
+    Taste(Feld(0), Qt::Key_Plus, QStringLiteral("+"));
+    EXPECT_EQ(Feld(0)->text(), "+");
+
+    // Escape ends the entry and shows the stored value again.
+    Taste(Feld(0), Qt::Key_Escape, QString(QChar(27)));
+    EXPECT_FALSE(Feld(0)->hasFocus());
+    EXPECT_EQ(Feld(0)->text(), "300.00");
+    EXPECT_EQ(Prj().GroesseX(), 300000);
+}
+
+TEST_F(ProjektSeite, FocusSwitchesTheDrawingToolOff)
+{
+    ModDiverses::ZeichFkt = 19;
+    ASSERT_TRUE(Fokus(Feld(1)));
+    EXPECT_EQ(ModDiverses::ZeichFkt, 0);
+    EXPECT_TRUE(ModDiverses::KeyFokus);
+}
+
+}
