@@ -96,14 +96,16 @@ Container_Projekt::Container_Projekt(QWidget* parent) : QWidget(parent)
 
     for (QLineEdit* f : TextPrjGroesse)
         f->installEventFilter(this);
-    for (QLineEdit* f : {TextRandOben, TextRandRechts, TextRandUnten, TextRandLinks})
-        f->setContextMenuPolicy(Qt::NoContextMenu);
+    TextRandLinks->installEventFilter(this);
+    TextRandUnten->installEventFilter(this);
 
     // Help drops: the sizes and the material on the table, the height and
     // the tool-length sensor.
     ModDiverses::HilfeCodeSetzen(TextPrjGroesse[0], 33);
     ModDiverses::HilfeCodeSetzen(TextPrjGroesse[1], 33);
     ModDiverses::HilfeCodeSetzen(TextPrjGroesse[2], 32);
+    for (QLineEdit* f : {TextRandOben, TextRandRechts, TextRandUnten, TextRandLinks})
+        ModDiverses::HilfeCodeSetzen(f, 43);
 
     // The displays and hooks the page serves.
     ModClass::PrjSeiten.ProjektAnzeigen.Hinzufuegen(this, [this](const ModClass::PrjAnzeige&) { DatenAnzeigen(); });
@@ -116,6 +118,8 @@ Container_Projekt::~Container_Projekt()
 {
     for (QLineEdit* f : TextPrjGroesse)
         f->removeEventFilter(this);
+    TextRandLinks->removeEventFilter(this);
+    TextRandUnten->removeEventFilter(this);
     if (ModContCls::ContProjekt == this)
         ModContCls::ContProjekt = nullptr;
     ModClass::PrjSeiten.ProjektAnzeigen.Entfernen(this);
@@ -217,22 +221,36 @@ int32_t Container_Projekt::FeldIndex(QObject* obj) const
     return -1;
 }
 
+bool Container_Projekt::Eingabefeld(QObject* obj) const
+{
+    return obj == TextRandLinks || obj == TextRandUnten;
+}
+
 bool Container_Projekt::eventFilter(QObject* obj, QEvent* e)
 {
     const int32_t i = FeldIndex(obj);
-    if (i < 0)
+    if (i < 0 && !Eingabefeld(obj))
         return QWidget::eventFilter(obj, e);
+    auto* rand = static_cast<QLineEdit*>(obj);
     switch (e->type()) {
     case QEvent::FocusIn:
-        TextPrjGroesse_FocusReceived(i);
+        if (i >= 0)
+            TextPrjGroesse_FocusReceived(i);
+        else
+            TextRand_FocusReceived(rand);
         break;
     case QEvent::FocusOut:
-        TextPrjGroesse_FocusLost(i);
+        if (i >= 0)
+            TextPrjGroesse_FocusLost(i);
+        else
+            TextRand_FocusLost(rand);
         break;
-    case QEvent::KeyPress:
-        if (TextPrjGroesse_KeyDown(i, KeyState::TastenText(*static_cast<QKeyEvent*>(e))))
+    case QEvent::KeyPress: {
+        const QString taste = KeyState::TastenText(*static_cast<QKeyEvent*>(e));
+        if (i >= 0 ? TextPrjGroesse_KeyDown(i, taste) : TextRand_KeyDown(rand, taste))
             return true;
         break;
+    }
     case QEvent::ContextMenu:
         return true;
     default:
@@ -311,6 +329,100 @@ bool Container_Projekt::TextPrjGroesse_KeyDown(int32_t index, const QString& tas
         QLineEdit* ziel = TextRandUnten;
         if (index > 0 && TextPrjGroesse[size_t(index) - 1]->isEnabled())
             ziel = TextPrjGroesse[size_t(index) - 1];
+        ziel->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (taste == ModDiverses::KeyStrESC) {
+        FokusWeg();
+        if (auto prj = ModContCls::CPrj)
+            prj->DatenAnzeigen();
+        return true;
+    }
+    return false;
+}
+
+// ---- margin fields ----
+
+void Container_Projekt::TextRand_FocusReceived(QLineEdit* feld)
+{
+    ModDiverses::KeyFokus = true;
+    FeldHinten(feld, ModDiverses::ColWhite);
+    ModDiverses::ZeichFkt = 0;
+}
+
+void Container_Projekt::TextRand_FocusLost(QLineEdit* feld)
+{
+    feld->deselect();
+    ModDiverses::KeyFokus = false;
+    const auto prj = ModContCls::CPrj;
+    if (!prj || !prj->CDimMat || !prj->CDimKontur)
+        return;
+    const auto& k = *prj->CDimKontur;
+    const bool inX = feld == TextRandLinks;
+    // With nothing drawn there is no margin to set: the empty box's extreme
+    // edges must not shift the help lines or grow the material.
+    if (k.Rechts < k.Links || k.Oben < k.Unten) {
+        DatenAnzeigen();
+        return;
+    }
+    const int32_t alt = inX ? k.Links : k.Unten;
+    const int32_t neu = ModEingabe::TextToInt(alt, feld, 2);
+    if (neu == alt)
+        return;
+
+    // Box arithmetic in 64 bit: a shift that takes the drawing or the
+    // material beyond the 32-bit range is refused.
+    constexpr int64_t Max32 = std::numeric_limits<int32_t>::max();
+    const int64_t fern = inX ? k.Rechts : k.Oben;
+    const int64_t groesse = inX ? prj->GroesseX() : prj->GroesseY();
+    int64_t d = int64_t(neu) - alt;
+    int64_t neueGroesse = groesse;
+    if (d >= 1) {
+        neueGroesse = std::max(groesse, fern + d);
+    } else if (int64_t(alt) + d < 0) {
+        // Never beyond the material's left (bottom) edge.
+        d = -int64_t(alt);
+    }
+    if (neueGroesse > Max32 || fern + d > Max32 || d > Max32) {
+        DatenAnzeigen();
+        return;
+    }
+
+    ModDiverses::PrjGeandert = true;
+    if (inX) {
+        prj->SetGroesseX(int32_t(neueGroesse));
+        prj->Verschieben(int32_t(d), 0);
+    } else {
+        prj->SetGroesseY(int32_t(neueGroesse));
+        prj->Verschieben(0, int32_t(d));
+    }
+    prj->TesteProjekt();
+    ModZeich::ZoomVoll();
+    prj->Refresh();
+}
+
+bool Container_Projekt::TextRand_KeyDown(QLineEdit* feld, const QString& taste)
+{
+    const bool links = feld == TextRandLinks;
+    if (taste == QStringLiteral("+") || taste == QStringLiteral("-")) {
+        feld->setText(taste);
+        feld->setCursorPosition(1);
+        return true;
+    }
+    // The first usable field of a list; the last one when none is.
+    auto erstesAn = [](std::initializer_list<QLineEdit*> ziele) {
+        for (QLineEdit* z : ziele)
+            if (z->isEnabled())
+                return z;
+        return *(ziele.end() - 1);
+    };
+    if (taste == ModDiverses::KeyStrCR || taste == ModDiverses::KeyStrDown) {
+        QLineEdit* ziel = links ? TextRandUnten : erstesAn({TextPrjGroesse[0], TextPrjGroesse[2], TextRandLinks});
+        ziel->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (taste == ModDiverses::KeyStrUp) {
+        QLineEdit* ziel = links ? erstesAn({TextPrjGroesse[2], TextRandUnten}) : TextRandLinks;
         ziel->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -64,11 +64,18 @@ public:
     // A key as its one-character text; true: the key is taken.
     bool TextPrjGroesse_KeyDown(int32_t index, const QString& taste);
 
+    // ---- handlers of the left and bottom margin fields ----
+    void TextRand_FocusReceived(QLineEdit* feld);
+    // Shifts the drawing so that the margin takes the entered value.
+    void TextRand_FocusLost(QLineEdit* feld);
+    bool TextRand_KeyDown(QLineEdit* feld, const QString& taste);
+
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
     void TestFelder(const ModClass::TestFelderStruct& f);
     int32_t FeldIndex(QObject* obj) const;
+    bool Eingabefeld(QObject* obj) const;
     QString RandTypText() const;
 };

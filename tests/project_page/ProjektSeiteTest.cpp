@@ -54,13 +54,8 @@ protected:
         ModZeich::AnzeigeEnabled = true;
         Fenster(0, 100000, 0, 100000);
 
-        Material(300000, 200000, 20000);
-        // One line from (10, 20) to (250, 150) mm: the drawing's extent.
         Fraeser(1, 1500);
-        Pfad(0, 1, {{10000, 20000}, {250000, 150000}}, 0)->Init();
-        Prj().BerechneFraesBahnen(true);
-        ASSERT_EQ(Prj().CDimKontur->Rechts, 250000);
-        ASSERT_EQ(Prj().CDimKontur->Oben, 150000);
+        Zeichnung(10000, 20000, 250000, 150000);
 
         mSeite = std::make_unique<Container_Projekt>();
         ModContCls::ContProjekt = mSeite.get();
@@ -114,6 +109,18 @@ protected:
         k.Rechts = r;
         k.Unten = u;
         k.Oben = o;
+    }
+
+    // A new project of 300 x 200 x 20 mm whose drawing is one line: its
+    // contour box runs from (x1, y1) to (x2, y2).
+    void Zeichnung(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+    {
+        ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+        Material(300000, 200000, 20000);
+        Pfad(0, 1, {{x1, y1}, {x2, y2}}, 0)->Init();
+        Prj().BerechneFraesBahnen(true);
+        ASSERT_EQ(Prj().CDimKontur->Links, x1);
+        ASSERT_EQ(Prj().CDimKontur->Oben, y2);
     }
 
     bool Fokus(QWidget* w)
@@ -390,6 +397,84 @@ TEST_F(ProjektSeite, AHeightTypedClearsTheMissingHeightFinding)
     EXPECT_EQ(Hinten(Feld(2)).rgb(), QColor(Qt::white).rgb());
 }
 
+// ---- margin entries ----
+
+TEST_F(ProjektSeite, MarginEntriesShiftTheDrawingAndGrowTheMaterial)
+{
+    struct Fall {
+        const char* name;
+        bool inX;
+        int32_t von, bis; // the drawing along the axis
+        const char* text;
+        int32_t verschoben; // how far the drawing moved
+        int32_t groesse;
+        QStringList raender; // left, bottom, right, top afterwards
+    };
+    // Width 300 mm, height 200 mm; across the other axis the drawing runs
+    // from 20 to 150 mm (or 10 to 270 mm).
+    const Fall faelle[] = {
+        {"left 25", true, 10000, 270000, "25", 15000, 300000, {"25.00", "20.00", "15.00", "50.00"}},
+        {"left 50 grows", true, 10000, 270000, "50", 40000, 310000, {"50.00", "20.00", ".00", "50.00"}},
+        {"left 0", true, 10000, 270000, "0", -10000, 300000, {".00", "20.00", "40.00", "50.00"}},
+        {"left relative below 0", true, 10000, 270000, "-20", -10000, 300000, {".00", "20.00", "40.00", "50.00"}},
+        {"left beyond the edge", true, -5000, 270000, "-2", 5000, 300000, {".00", "20.00", "25.00", "50.00"}},
+        {"bottom 0", false, 20000, 150000, "0", -20000, 200000, {"10.00", ".00", "30.00", "70.00"}},
+        {"bottom 80 grows", false, 20000, 150000, "80", 60000, 210000, {"10.00", "80.00", "30.00", ".00"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.inX)
+            Zeichnung(f.von, 20000, f.bis, 150000);
+        else
+            Zeichnung(10000, f.von, 270000, f.bis);
+        Prj().HilfLin[1][0] = 100000; // a vertical help line at x = 100 mm
+        Prj().HilfLin[0][0] = 50000;  // a horizontal one at y = 50 mm
+        S().DatenAnzeigen();
+        ModDiverses::PrjGeandert = false;
+        Eingabe(f.inX ? S().TextRandLinks : S().TextRandUnten, QString::fromUtf8(f.text));
+        EXPECT_TRUE(ModDiverses::PrjGeandert);
+        const auto& k = *Prj().CDimKontur;
+        EXPECT_EQ(f.inX ? k.Links : k.Unten, f.von + f.verschoben);
+        EXPECT_EQ(f.inX ? Prj().GroesseX() : Prj().GroesseY(), f.groesse);
+        EXPECT_EQ(f.inX ? Prj().GroesseY() : Prj().GroesseX(), f.inX ? 200000 : 300000);
+        EXPECT_EQ(Raender(), f.raender);
+        // Only the help lines across the shift move with it.
+        EXPECT_EQ(Prj().HilfLin[1][0], 100000 + (f.inX ? f.verschoben : 0));
+        EXPECT_EQ(Prj().HilfLin[0][0], 50000 + (f.inX ? 0 : f.verschoben));
+        EXPECT_EQ(Prj().HilfLin[1][1], -1);
+    }
+}
+
+TEST_F(ProjektSeite, MarginEntriesThatCannotApplyChangeNothing)
+{
+    S().DatenAnzeigen();
+    // The margin shown, typed again; a text without a number.
+    for (const char* text : {"10", "+0", "x"}) {
+        SCOPED_TRACE(text);
+        Eingabe(S().TextRandLinks, QString::fromUtf8(text));
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+        EXPECT_EQ(Prj().CDimKontur->Links, 10000);
+    }
+    // A shift that would take the drawing beyond 32 bits.
+    Eingabe(S().TextRandLinks, "2147483");
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+    EXPECT_EQ(Prj().CDimKontur->Links, 10000);
+    EXPECT_EQ(Prj().GroesseX(), 300000);
+    EXPECT_EQ(S().TextRandLinks->text(), "10.00");
+
+    // Nothing drawn: no margin to set, the help lines stay.
+    Prj().ClsPfad.clear();
+    Prj().BerechneFraesBahnen(true);
+    Prj().HilfLin[1][0] = 100000;
+    S().DatenAnzeigen();
+    Eingabe(S().TextRandLinks, "20");
+    Eingabe(S().TextRandUnten, "-5");
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+    EXPECT_EQ(Prj().HilfLin[1][0], 100000);
+    EXPECT_EQ(Prj().GroesseX(), 300000);
+    EXPECT_EQ(S().TextRandLinks->text(), ".00");
+}
+
 // ---- keys ----
 
 TEST_F(ProjektSeite, EnterAndCursorKeysMoveAroundTheFields)
@@ -424,6 +509,47 @@ TEST_F(ProjektSeite, EnterAndCursorKeysMoveAroundTheFields)
     }
 }
 
+TEST_F(ProjektSeite, TheKeyRingRunsOnThroughTheMargins)
+{
+    S().DatenAnzeigen();
+    struct Fall {
+        const char* name;
+        bool vonLinks;
+        int taste;
+        int32_t spez; // which size fields are usable
+        QWidget* (*ziel)(Container_Projekt&);
+    };
+    auto links = [](Container_Projekt& s) -> QWidget* { return s.TextRandLinks; };
+    auto unten = [](Container_Projekt& s) -> QWidget* { return s.TextRandUnten; };
+    auto x = [](Container_Projekt& s) -> QWidget* { return s.TextPrjGroesse[0]; };
+    auto hoehe = [](Container_Projekt& s) -> QWidget* { return s.TextPrjGroesse[2]; };
+    const Fall faelle[] = {
+        {"enter left", true, Qt::Key_Return, 0, unten},
+        {"down bottom", false, Qt::Key_Down, 0, x},
+        {"enter bottom, neck", false, Qt::Key_Return, 3, links},
+        {"up left", true, Qt::Key_Up, 0, hoehe},
+        {"up left, neck", true, Qt::Key_Up, 3, unten},
+        {"up bottom", false, Qt::Key_Up, 0, links},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Prj().HatSpezFkt = f.spez;
+        S().DatenAnzeigen();
+        QLineEdit* von = f.vonLinks ? S().TextRandLinks : S().TextRandUnten;
+        ASSERT_TRUE(Fokus(von));
+        Taste(von, f.taste, f.taste == Qt::Key_Return ? QStringLiteral("\r") : QString());
+        EXPECT_TRUE(f.ziel(S())->hasFocus());
+    }
+    // A height field disabled on its own: up from the left margin falls
+    // through to the bottom one.
+    Prj().HatSpezFkt = 0;
+    S().DatenAnzeigen();
+    Feld(2)->setEnabled(false);
+    ASSERT_TRUE(Fokus(S().TextRandLinks));
+    Taste(S().TextRandLinks, Qt::Key_Up);
+    EXPECT_TRUE(S().TextRandUnten->hasFocus());
+}
+
 TEST_F(ProjektSeite, SignKeysStartARelativeEntryAndEscapeShowsTheStoredValue)
 {
     S().DatenAnzeigen();
@@ -439,14 +565,27 @@ TEST_F(ProjektSeite, SignKeysStartARelativeEntryAndEscapeShowsTheStoredValue)
     EXPECT_FALSE(Feld(0)->hasFocus());
     EXPECT_EQ(Feld(0)->text(), "300.00");
     EXPECT_EQ(Prj().GroesseX(), 300000);
+
+    ASSERT_TRUE(Fokus(S().TextRandUnten));
+    Taste(S().TextRandUnten, Qt::Key_Minus, QStringLiteral("-"));
+    EXPECT_EQ(S().TextRandUnten->text(), "-");
+    Taste(S().TextRandUnten, Qt::Key_Escape, QString(QChar(27)));
+    EXPECT_FALSE(S().TextRandUnten->hasFocus());
+    EXPECT_EQ(S().TextRandUnten->text(), "20.00");
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
 }
 
 TEST_F(ProjektSeite, FocusSwitchesTheDrawingToolOff)
 {
-    ModDiverses::ZeichFkt = 19;
-    ASSERT_TRUE(Fokus(Feld(1)));
-    EXPECT_EQ(ModDiverses::ZeichFkt, 0);
-    EXPECT_TRUE(ModDiverses::KeyFokus);
+    for (QLineEdit* f : {Feld(1), S().TextRandLinks, S().TextRandUnten}) {
+        ModDiverses::ZeichFkt = 19;
+        ModDiverses::KeyFokus = false;
+        ASSERT_TRUE(Fokus(f));
+        EXPECT_EQ(ModDiverses::ZeichFkt, 0);
+        EXPECT_TRUE(ModDiverses::KeyFokus);
+        f->clearFocus();
+        EXPECT_FALSE(ModDiverses::KeyFokus);
+    }
 }
 
 }
