@@ -6,12 +6,14 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/HilfeDrop.h"
+#include "core/PopupMenu.h"
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPrj.h"
+#include "model/ModNutzen.h"
 #include "model/PrjSeiten.h"
 #include "model/PrjTestFelder.h"
 #include "pages/edit/PfadSeite.h"
@@ -56,6 +58,20 @@ int32_t Abstand(int64_t a, int64_t b)
     return int32_t(std::clamp<int64_t>(d, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+constexpr int64_t Max32 = std::numeric_limits<int32_t>::max();
+constexpr int64_t Min32 = std::numeric_limits<int32_t>::min();
+
+bool In32(int64_t v)
+{
+    return v >= Min32 && v <= Max32;
+}
+
+// The centre of an edge pair, truncated toward zero.
+int64_t Mitte(int64_t a, int64_t b)
+{
+    return (a + b) / 2;
+}
+
 }
 
 Container_Projekt::Container_Projekt(QWidget* parent) : QWidget(parent)
@@ -88,11 +104,10 @@ Container_Projekt::Container_Projekt(QWidget* parent) : QWidget(parent)
     CButZentrieren = NeueCanvas(GrpPrj[1], this, 5, 241, 113, 22);
     CButRandTyp = NeueCanvas(GrpPrj[1], this, 5, 266, 113, 22);
 
-    // The painters belong to the page, so that their canvases are enabled and
-    // disabled by the refresh alone.
-    ButDrehen = Knopf(CButDrehen, this, 1, {});
-    ButZentrieren = Knopf(CButZentrieren, this, 1, {});
-    ButRandTyp = Knopf(CButRandTyp, this, 1, {});
+    // Each painter keeps its canvas in its group box, where it was placed.
+    ButDrehen = Knopf(CButDrehen, GrpPrj[0], 1, {});
+    ButZentrieren = Knopf(CButZentrieren, GrpPrj[1], 1, [this] { CButZentrieren_MouseUp(); });
+    ButRandTyp = Knopf(CButRandTyp, GrpPrj[1], 1, [this] { CButRandTyp_MouseUp(); });
 
     for (QLineEdit* f : TextPrjGroesse)
         f->installEventFilter(this);
@@ -106,6 +121,7 @@ Container_Projekt::Container_Projekt(QWidget* parent) : QWidget(parent)
     ModDiverses::HilfeCodeSetzen(TextPrjGroesse[2], 32);
     for (QLineEdit* f : {TextRandOben, TextRandRechts, TextRandUnten, TextRandLinks})
         ModDiverses::HilfeCodeSetzen(f, 43);
+    ModDiverses::HilfeCodeSetzen(CButZentrieren, 43);
 
     // The displays and hooks the page serves.
     ModClass::PrjSeiten.ProjektAnzeigen.Hinzufuegen(this, [this](const ModClass::PrjAnzeige&) { DatenAnzeigen(); });
@@ -309,15 +325,29 @@ void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)
     prj->Refresh();
 }
 
-bool Container_Projekt::TextPrjGroesse_KeyDown(int32_t index, const QString& taste)
+bool Container_Projekt::VorzeichenOderEscape(QLineEdit* feld, const QString& taste)
 {
-    QLineEdit* feld = TextPrjGroesse[size_t(index)];
     if (taste == QStringLiteral("+") || taste == QStringLiteral("-")) {
         // The amount typed next is relative to the stored value.
         feld->setText(taste);
         feld->setCursorPosition(1);
         return true;
     }
+    if (taste == ModDiverses::KeyStrESC) {
+        // Ends the entry and shows the project's values again.
+        FokusWeg();
+        if (auto prj = ModContCls::CPrj)
+            prj->DatenAnzeigen();
+        return true;
+    }
+    return false;
+}
+
+bool Container_Projekt::TextPrjGroesse_KeyDown(int32_t index, const QString& taste)
+{
+    QLineEdit* feld = TextPrjGroesse[size_t(index)];
+    if (VorzeichenOderEscape(feld, taste))
+        return true;
     if (taste == ModDiverses::KeyStrCR || taste == ModDiverses::KeyStrDown) {
         feld->setCursorPosition(0);
         QLineEdit* ziel = index < 2 ? TextPrjGroesse[size_t(index) + 1] : TextRandLinks;
@@ -331,12 +361,6 @@ bool Container_Projekt::TextPrjGroesse_KeyDown(int32_t index, const QString& tas
             ziel = TextPrjGroesse[size_t(index) - 1];
         ziel->setFocus(Qt::OtherFocusReason);
         return false;
-    }
-    if (taste == ModDiverses::KeyStrESC) {
-        FokusWeg();
-        if (auto prj = ModContCls::CPrj)
-            prj->DatenAnzeigen();
-        return true;
     }
     return false;
 }
@@ -372,7 +396,6 @@ void Container_Projekt::TextRand_FocusLost(QLineEdit* feld)
 
     // Box arithmetic in 64 bit: a shift that takes the drawing or the
     // material beyond the 32-bit range is refused.
-    constexpr int64_t Max32 = std::numeric_limits<int32_t>::max();
     const int64_t fern = inX ? k.Rechts : k.Oben;
     const int64_t groesse = inX ? prj->GroesseX() : prj->GroesseY();
     int64_t d = int64_t(neu) - alt;
@@ -404,11 +427,8 @@ void Container_Projekt::TextRand_FocusLost(QLineEdit* feld)
 bool Container_Projekt::TextRand_KeyDown(QLineEdit* feld, const QString& taste)
 {
     const bool links = feld == TextRandLinks;
-    if (taste == QStringLiteral("+") || taste == QStringLiteral("-")) {
-        feld->setText(taste);
-        feld->setCursorPosition(1);
+    if (VorzeichenOderEscape(feld, taste))
         return true;
-    }
     // The first usable field of a list; the last one when none is.
     auto erstesAn = [](std::initializer_list<QLineEdit*> ziele) {
         for (QLineEdit* z : ziele)
@@ -426,11 +446,82 @@ bool Container_Projekt::TextRand_KeyDown(QLineEdit* feld, const QString& taste)
         ziel->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (taste == ModDiverses::KeyStrESC) {
-        FokusWeg();
-        if (auto prj = ModContCls::CPrj)
-            prj->DatenAnzeigen();
-        return true;
-    }
     return false;
+}
+
+// ---- centring and margin type ----
+
+void Container_Projekt::CButZentrieren_MouseUp()
+{
+    ModDiverses::ZeichFkt = 0;
+    const auto prj = ModContCls::CPrj;
+    if (!prj || !prj->CDimMat)
+        return;
+    ModDiverses::PopupMenu m;
+    m.Add(ModEingabe::TxtPrjZentr, 1);
+    // A neck's size comes from the neck.
+    m.Add(ModEingabe::TxtPrjRandAnp, 2, false, prj->HatSpezFkt != 3);
+    const auto* wahl = ModDiverses::PopupZeigen(m);
+    if (!wahl || !wahl->Tag)
+        return;
+    const auto& box = prj->RandTyp == 0 ? prj->CDimFrsBahn : prj->CDimKontur;
+    // Nothing drawn: nothing to centre or measure.
+    if (!box || box->Rechts < box->Links || box->Oben < box->Unten)
+        return;
+    const ModClass::ClassMinMax& b = *box;
+    auto& mat = *prj->CDimMat;
+    const int64_t breite = int64_t(b.Rechts) - b.Links;
+    const int64_t hoehe = int64_t(b.Oben) - b.Unten;
+
+    if (*wahl->Tag == 1) {
+        const int64_t rechts = std::max<int64_t>(mat.Rechts, breite);
+        const int64_t oben = std::max<int64_t>(mat.Oben, hoehe);
+        const int64_t dx = Mitte(mat.Links, rechts) - Mitte(b.Links, b.Rechts);
+        const int64_t dy = Mitte(mat.Unten, oben) - Mitte(b.Unten, b.Oben);
+        // The drawing must stay within 32 bits where it lands.
+        if (!In32(rechts) || !In32(oben) || !In32(dx) || !In32(dy) || !In32(int64_t(b.Rechts) + dx)
+            || !In32(int64_t(b.Links) + dx) || !In32(int64_t(b.Oben) + dy) || !In32(int64_t(b.Unten) + dy))
+            return;
+        mat.Rechts = int32_t(rechts);
+        mat.Oben = int32_t(oben);
+        prj->Verschieben(int32_t(dx), int32_t(dy));
+    } else {
+        const int64_t x = breite + 2 * int64_t(b.Links);
+        const int64_t y = hoehe + 2 * int64_t(b.Unten);
+        // A material of no size (or beyond 32 bits) is refused.
+        if (x <= 0 || y <= 0 || x > Max32 || y > Max32)
+            return;
+        prj->SetGroesseX(int32_t(x));
+        prj->SetGroesseY(int32_t(y));
+        if (ModNutzen::EinfacherNutzen(ModContCls::Nutz)) {
+            prj->GesMat = {prj->GroesseX(), prj->GroesseY()};
+            if (ModClass::PrjSeiten.NutzDatenAnzeigen)
+                ModClass::PrjSeiten.NutzDatenAnzeigen();
+        }
+    }
+    ModDiverses::PrjGeandert = true;
+    prj->DatenAnzeigen();
+    prj->Refresh();
+    ModZeich::ZoomVoll();
+    ModZeich::Anzeigen();
+}
+
+void Container_Projekt::CButRandTyp_MouseUp()
+{
+    ModDiverses::ZeichFkt = 0;
+    const auto prj = ModContCls::CPrj;
+    if (!prj)
+        return;
+    ModDiverses::PopupMenu m;
+    for (int32_t i = 0; i < 2; ++i)
+        m.Add(ModEingabe::TxtRandTyp.value(i), i, prj->RandTyp == i);
+    const auto* wahl = ModDiverses::PopupZeigen(m);
+    if (!wahl || !wahl->Tag)
+        return;
+    prj->RandTyp = *wahl->Tag;
+    ModDiverses::PrjGeandert = true;
+    prj->DatenAnzeigen();
+    prj->Refresh();
+    ModZeich::ZoomVoll();
+    ModZeich::Anzeigen();
 }

@@ -70,6 +70,14 @@ public:
     void TextRand_FocusLost(QLineEdit* feld);
     bool TextRand_KeyDown(QLineEdit* feld, const QString& taste);
 
+    // ---- centring and margin type ----
+    // The centring popup: centre the drawing on the material, or adjust the
+    // right and top margins to the left and bottom ones.
+    void CButZentrieren_MouseUp();
+    // The margin-type popup: margins measured to the milling path or to the
+    // contour.
+    void CButRandTyp_MouseUp();
+
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
@@ -77,5 +85,8 @@ private:
     void TestFelder(const ModClass::TestFelderStruct& f);
     int32_t FeldIndex(QObject* obj) const;
     bool Eingabefeld(QObject* obj) const;
+    // The keys all entry fields share: "+" and "-" start a relative entry,
+    // Escape shows the stored values again. True: the key is taken.
+    static bool VorzeichenOderEscape(QLineEdit* feld, const QString& taste);
     QString RandTypText() const;
 };

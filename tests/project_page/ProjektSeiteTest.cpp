@@ -9,6 +9,8 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ModEingabe.h"
+#include "core/PopupMenu.h"
+#include "model/ModNutzen.h"
 #include "model/ClassMinMax.h"
 #include "model/PrjSeiten.h"
 #include "model/PrjTestFelder.h"
@@ -23,9 +25,12 @@
 #include <QLineEdit>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
+using DatenTest::Klick;
 using DatenTest::Taste;
 constexpr int32_t Leer1 = std::numeric_limits<int32_t>::max();
 constexpr int32_t Leer2 = std::numeric_limits<int32_t>::min();
@@ -57,6 +62,18 @@ protected:
         Fraeser(1, 1500);
         Zeichnung(10000, 20000, 250000, 150000);
 
+        ModDiverses::PopupAntwort = [this](const ModDiverses::PopupMenu& m) -> const ModDiverses::PopupEintrag* {
+            mPopups.push_back(m);
+            if (!mWahl)
+                return nullptr;
+            for (const auto* e : m.AlleEintraege())
+                if (e->Tag == *mWahl && e->Waehlbar())
+                    return e;
+            return nullptr;
+        };
+        ModContCls::Nutz = {};
+        ModContCls::Nutz.AnzColRow = {1, 1};
+
         mSeite = std::make_unique<Container_Projekt>();
         ModContCls::ContProjekt = mSeite.get();
         mSeite->Event_Opening();
@@ -77,6 +94,8 @@ protected:
         mSeite.reset();
         mZeich.reset();
         Kavel::Seiten::Hooks = {};
+        ModDiverses::PopupAntwort = nullptr;
+        ModContCls::Nutz = {};
         ModZeich::AnzeigeEnabled = false;
         ModZeich::Seiten = ModZeich::SeitenHooks{};
         ModContCls::CZB.reset();
@@ -148,6 +167,8 @@ protected:
     std::unique_ptr<Container_Zeich> mZeich;
     std::shared_ptr<ModClass::ClassZeich> mZ;
     std::unique_ptr<Container_Projekt> mSeite;
+    std::vector<ModDiverses::PopupMenu> mPopups;
+    std::optional<int32_t> mWahl;
 };
 
 // ---- the refresh ----
@@ -473,6 +494,118 @@ TEST_F(ProjektSeite, MarginEntriesThatCannotApplyChangeNothing)
     EXPECT_EQ(Prj().HilfLin[1][0], 100000);
     EXPECT_EQ(Prj().GroesseX(), 300000);
     EXPECT_EQ(S().TextRandLinks->text(), ".00");
+}
+
+// ---- centring and margin type ----
+
+TEST_F(ProjektSeite, CentringAndAdjustingTheMargins)
+{
+    struct Fall {
+        const char* name;
+        int32_t wahl;
+        int32_t matX, matY;
+        int32_t nutzSpalten;
+        std::array<int32_t, 4> box;   // left, bottom, right, top afterwards
+        std::array<int32_t, 2> groesse;
+        std::array<int32_t, 2> gesMat;
+    };
+    // Contour box (10, 20) to (250, 150) mm; the sheet starts at 1 x 1 m.
+    const Fall faelle[] = {
+        {"centre", 1, 300000, 200000, 1, {30000, 35000, 270000, 165000}, {300000, 200000}, {1000000, 1000000}},
+        // The shift raises the size to the box as it stood before the shift.
+        {"centre on a small material", 1, 100000, 50000, 1, {0, 0, 240000, 130000}, {250000, 150000},
+         {1000000, 1000000}},
+        {"adjust, one copy", 2, 300000, 200000, 1, {10000, 20000, 250000, 150000}, {260000, 170000},
+         {260000, 170000}},
+        {"adjust, two columns", 2, 300000, 200000, 2, {10000, 20000, 250000, 150000}, {260000, 170000},
+         {1000000, 1000000}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zeichnung(10000, 20000, 250000, 150000);
+        Prj().RandTyp = 1;
+        Prj().SetGroesseX(f.matX);
+        Prj().SetGroesseY(f.matY);
+        Prj().GesMat = {1000000, 1000000};
+        ModContCls::Nutz.AnzColRow = {f.nutzSpalten, 1};
+        S().DatenAnzeigen();
+        ModDiverses::PrjGeandert = false;
+        ModDiverses::ZeichFkt = 17;
+        mWahl = f.wahl;
+        Klick(S().CButZentrieren);
+        EXPECT_EQ(ModDiverses::ZeichFkt, 0);
+        EXPECT_TRUE(ModDiverses::PrjGeandert);
+        const auto& k = *Prj().CDimKontur;
+        EXPECT_EQ((std::array<int32_t, 4>{k.Links, k.Unten, k.Rechts, k.Oben}), f.box);
+        EXPECT_EQ((std::array<int32_t, 2>{Prj().GroesseX(), Prj().GroesseY()}), f.groesse);
+        EXPECT_EQ(Prj().GesMat, f.gesMat);
+    }
+}
+
+TEST_F(ProjektSeite, CentringMeasuresTheMillingPathForMarginTypeZero)
+{
+    Prj().RandTyp = 0;
+    const auto bahn = *Prj().CDimFrsBahn;
+    ASSERT_LE(bahn.Links, bahn.Rechts);
+    const int32_t links = Prj().CDimKontur->Links;
+    mWahl = 1;
+    Klick(S().CButZentrieren);
+    const int64_t dx = 150000 - (int64_t(bahn.Links) + bahn.Rechts) / 2;
+    EXPECT_EQ(Prj().CDimKontur->Links, links + dx);
+    EXPECT_EQ(Prj().CDimFrsBahn->Links, bahn.Links + dx);
+}
+
+TEST_F(ProjektSeite, CentringMenuRefusesWhatCannotApply)
+{
+    // Dismissed: only the tool is switched off.
+    ModDiverses::ZeichFkt = 17;
+    Klick(S().CButZentrieren);
+    ASSERT_EQ(mPopups.size(), 1u);
+    EXPECT_EQ(mPopups[0].Eintraege.size(), 2u);
+    EXPECT_TRUE(mPopups[0].Eintraege[1].Enabled);
+    EXPECT_EQ(ModDiverses::ZeichFkt, 0);
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+
+    // A neck offers no margin adjustment.
+    Prj().HatSpezFkt = 3;
+    mWahl = 2;
+    Klick(S().CButZentrieren);
+    EXPECT_FALSE(mPopups.back().Eintraege[1].Enabled);
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+    EXPECT_EQ(Prj().GroesseX(), 300000);
+
+    // Nothing drawn: nothing to centre, nothing to measure.
+    Prj().HatSpezFkt = 0;
+    Prj().RandTyp = 1;
+    Prj().ClsPfad.clear();
+    Prj().BerechneFraesBahnen(true);
+    for (int32_t wahl : {1, 2}) {
+        mWahl = wahl;
+        Klick(S().CButZentrieren);
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+        EXPECT_EQ(Prj().GroesseX(), 300000);
+        EXPECT_EQ(Prj().GroesseY(), 200000);
+    }
+}
+
+TEST_F(ProjektSeite, MarginTypeMenuMarksAndSetsTheType)
+{
+    S().DatenAnzeigen();
+    ModDiverses::ZeichFkt = 17;
+    Klick(S().CButRandTyp);
+    ASSERT_EQ(mPopups.size(), 1u);
+    EXPECT_EQ(ModDiverses::ZeichFkt, 0);
+    EXPECT_TRUE(mPopups[0].Eintraege[0].Haken);
+    EXPECT_FALSE(mPopups[0].Eintraege[1].Haken);
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+
+    mWahl = 1;
+    Klick(S().CButRandTyp);
+    EXPECT_EQ(Prj().RandTyp, 1);
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+    EXPECT_EQ(S().ButRandTyp->Caption(), QStringLiteral("Zur Kontur"));
+    Klick(S().CButRandTyp);
+    EXPECT_TRUE(mPopups.back().Eintraege[1].Haken);
 }
 
 // ---- keys ----
