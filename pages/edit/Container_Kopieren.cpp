@@ -14,11 +14,15 @@
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "pages/edit/PfadSeite.h"
+#include "view/ClassZeich.h"
+#include "view/Container_Zeich.h"
 #include "view/ModZeich.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPen>
 
 using ModClass::ClassPfad;
 using ModEingabe::Sprache;
@@ -107,6 +111,8 @@ Container_Kopieren::Container_Kopieren(QWidget* parent) : QWidget(parent)
         AnzeigenAktDaten();
     };
     Hooks.Bearb.KopierenSprache = [this] { SpracheEinstellen(); };
+    if (auto* z = ModContCls::ContZeich)
+        z->FktKopieren = [this](ModDiverses::enMaus c, QPainter* g) { FktKopieren(c, g); };
 }
 
 Container_Kopieren::~Container_Kopieren()
@@ -114,6 +120,8 @@ Container_Kopieren::~Container_Kopieren()
     using namespace Kavel::Seiten;
     Hooks.Kopieren = {};
     Hooks.Bearb.KopierenSprache = {};
+    if (auto* z = ModContCls::ContZeich)
+        z->FktKopieren = nullptr;
     if (ModContCls::ContKop == this)
         ModContCls::ContKop = nullptr;
 }
@@ -278,4 +286,36 @@ void Container_Kopieren::ChkAlleGruppen_ValueChanged()
 {
     ModContCls::Cfg.KpG = ChkAlleGruppen->isChecked();
     ModDiverses::CfgGeandert = true;
+}
+
+void Container_Kopieren::FktKopieren(int32_t code, QPainter* g)
+{
+    auto* z = ModContCls::CZ.get();
+    if (!z)
+        return;
+    const auto spezial = [](const ClassPfad& p) { return p.IstSpezFkt >= 1 && p.IstSpezFkt <= 4; };
+    if (code == 15) {
+        z->Z_FangeNaechsterVec(false, true, true);
+        ModZeich::MausPosAnzeigen(*z);
+        if (z->PfadNr < 0 || !z->CPfad || spezial(*z->CPfad))
+            return;
+        if (g) {
+            g->setPen(QPen(QColor(0, 0, 0), 3));
+            z->Z_NachZeichnenPfad(g, *z->CPfad, 0, 0);
+            g->setPen(QPen(QColor(0, 0, 0), 1));
+        }
+        AnzeigenZielDaten(z->CPfad);
+    } else if (code == 1) {
+        // The target is the path the last hover snapped.
+        const auto ziel = z->CPfad;
+        if (z->PfadNr < 0 || !ziel || spezial(*ziel)) {
+            z->MausKey = 0;
+            return;
+        }
+        DatenKopieren(*ziel);
+        AnzeigenZielDaten(ziel);
+        if (auto prj = ModContCls::CPrj)
+            prj->DatenAenderungMitWkz(true);
+        z->MausKey = 0;
+    }
 }

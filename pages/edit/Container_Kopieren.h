@@ -13,6 +13,7 @@
 class Canvas;
 class QCheckBox;
 class QLabel;
+class QPainter;
 
 namespace ModClass {
 class ClassPfad;
@@ -80,6 +81,10 @@ public:
     void AendernAutom();
     void DatenAendern(ModClass::ClassPfad& ziel);
     QString AendernName() const;
+
+    // The click copy tool of the edit view (mode 29): the hovered path is
+    // highlighted and shown as target, a press copies to it.
+    void FktKopieren(int32_t code, QPainter* g);
 
     void CButFertig_MouseUp();
     void CButAuswahl_MouseUp();
