@@ -14,6 +14,7 @@
 #include "core/ModDiverses.h"
 #include "pages/edit/Container_Daten.h"
 #include "pages/edit/Container_Kontur.h"
+#include "pages/edit/Container_Kopieren.h"
 #include "pages/edit/Container_Grafik.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
@@ -134,6 +135,12 @@ void SeitenErstellen()
     textDaten->move(0, 0);
     textDaten->Event_Opening();
     textDaten->show();
+    // The copy-data page: panel 6 of PageBearb.
+    auto* kop = new Container_Kopieren(bearb->PageBearb->widget(6));
+    ModContCls::ContKop = kop;
+    kop->move(0, 0);
+    kop->Event_Opening();
+    kop->show();
     // 31. ContPfadMenu: panel 1 of PageBearb at 0, 0.
     auto* pfadMenu = new Container_PfadMenu(bearb->PageBearb->widget(1));
     ModContCls::ContPfadMenu = pfadMenu;
