@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -91,7 +92,7 @@ Container_FrsAuswahl::Container_FrsAuswahl(Container_Fraesen& seite, QWidget* pa
     const char* optionen[] = {"Ab Tasche", "Ab Vorfräsen", "Ab Fertigfräsen"};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(optionen[i]), GrpWahlPfad);
-        o->setGeometry(10, 45 + 20 * i, i == 2 ? 105 : 97, 20);
+        o->setGeometry(10, 45 + 20 * i, 113, 20);
         o->installEventFilter(this);
         QObject::connect(o, &QRadioButton::toggled, this, [this, i](bool an) {
             if (an)
@@ -107,6 +108,8 @@ Container_FrsAuswahl::Container_FrsAuswahl(Container_Fraesen& seite, QWidget* pa
     CanvWahlText->Paint = [this](QPainter& g) { CanvWahlText_Paint(g); };
     LabWahlText = new QLabel(QStringLiteral("Text"), panel1);
     LabWahlText->setGeometry(1, 1, 100, 20);
+    // Its caption is painted into the frame of the text panel.
+    LabWahlText->hide();
     LabCap[2] = new QLabel(QStringLiteral("Nr."), panel1);
     LabCap[2]->setGeometry(5, 15, 25, 20);
     LabTextWahl = Anzeige(panel1, {0, 325}, 35, 340);
@@ -166,6 +169,12 @@ void Container_FrsAuswahl::FrsBereich(ModMaschine::enFrsMod modus)
     default:
         break;
     }
+    // A long title is set smaller rather than cut off.
+    QFont titel = LabAuswahl->font();
+    titel.setPixelSize(16);
+    while (titel.pixelSize() > 10 && QFontMetrics(titel).horizontalAdvance(LabAuswahl->text()) > LabAuswahl->width())
+        titel.setPixelSize(titel.pixelSize() - 1);
+    LabAuswahl->setFont(titel);
     GrpWahlPfad->setEnabled(modus == 4 || modus == 5);
 
     auto& a = mSeite.Auswahl[0];
@@ -327,7 +336,6 @@ void Container_FrsAuswahl::SpracheEinstellen()
 void Container_FrsAuswahl::CanvWahlText_Paint(QPainter& g)
 {
     ModZeich::CanvRahmen(CanvWahlText, g, LabWahlText);
-    LabWahlText->hide();
 }
 
 void Container_FrsAuswahl::AnsichtenZeichnen()
