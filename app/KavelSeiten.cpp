@@ -33,6 +33,7 @@
 #include "model/ClassPrj.h"
 #include "model/PrjSeiten.h"
 #include "pages/milling/Container_Fraesen.h"
+#include "pages/milling/Container_FrsAuswahl.h"
 #include "pages/nesting/Container_NutzEinteil.h"
 #include "pages/nesting/Container_NutzNullp.h"
 #include "pages/nesting/Container_NutzReihenf.h"
@@ -102,6 +103,11 @@ void SeitenErstellen()
     frs->move(0, 0);
     frs->Event_Opening();
     frs->show();
+    // 15. ContFrsAuswahl: page 4 of its side panels at 0, 0.
+    auto* auswahl = new Container_FrsAuswahl(*frs, frs->PageFrsMenu->widget(4));
+    ModContCls::ContFrsAuswahl = auswahl;
+    auswahl->Event_Opening();
+    auswahl->show();
     // 16.-19. ContNutzen on page 2 with its sub-pages.
     NutzenSeitenErstellen(k->PageMenu->widget(2));
     // 20.-30. The edit sub-pages into PageBearb and PagePfad of ContBearb.
