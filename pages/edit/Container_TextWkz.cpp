@@ -1,0 +1,291 @@
+// The text tool and order page.
+#include "pages/edit/Container_TextWkz.h"
+
+#include "app/KavelSeitenHooks.h"
+#include "app/ModContCls.h"
+#include "core/HilfeDrop.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "model/ClassGruppe.h"
+#include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "model/PrjSeiten.h"
+#include "text/ClassText.h"
+#include "view/ModZeich.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <utility>
+
+using ModEingabe::Sprache;
+using namespace Kavel::Seiten;
+
+// ---- arrow buttons ----
+
+TextWkzPfeil::TextWkzPfeil(bool auf, QWidget* parent) : QWidget(parent), mAuf(auf)
+{
+    setFocusPolicy(Qt::NoFocus);
+    resize(15, 30);
+}
+
+void TextWkzPfeil::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    ModZeich::CanvButRahmen(g, QColor(0xE0, 0xE0, 0xE0));
+    const QColor farbe = isEnabled() ? QColor(0, 0, 0) : QColor(0x80, 0x80, 0x80);
+    g.setPen(farbe);
+    if (mAuf) {
+        g.fillRect(6, 13, 3, 9, farbe);
+        for (int i = 0; i <= 5; ++i)
+            g.drawLine(7 - i, 8 + i, 7 + i, 8 + i);
+    } else {
+        g.fillRect(6, 8, 3, 9, farbe);
+        for (int i = 0; i <= 5; ++i)
+            g.drawLine(7 - i, 21 - i, 7 + i, 21 - i);
+    }
+}
+
+// The press leaves the keyboard focus where it is; the action runs on the
+// release, wherever the pointer is let go.
+void TextWkzPfeil::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+}
+
+void TextWkzPfeil::mouseReleaseEvent(QMouseEvent* e)
+{
+    e->accept();
+    emit Geklickt();
+}
+
+void TextWkzPfeil::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::EnabledChange)
+        update();
+    QWidget::changeEvent(e);
+}
+
+// ---- page ----
+
+Container_TextWkz::Container_TextWkz(QWidget* parent) : QWidget(parent)
+{
+    setGeometry(0, 0, Breite, Hoehe);
+
+    GrpSortWkz = new QGroupBox(QStringLiteral("SortWkz"), this);
+    GrpSortWkz->setGeometry(0, 277, 125, 140);
+
+    // The list and the arrows sit on the page itself, so that the page
+    // enables them one by one.
+    ListWkz = new QListWidget(this);
+    ListWkz->setGeometry(5, 296, 97, 112);
+    ListWkz->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListWkz->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListWkz->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListWkz->setUniformItemSizes(true);
+    ListWkz->setFocusPolicy(Qt::StrongFocus);
+    ListWkz->installEventFilter(this);
+    connect(ListWkz, &QListWidget::itemSelectionChanged, this, [this] { ListWkz_SelectionChanged(); });
+
+    CanvAuf = new TextWkzPfeil(true, this);
+    CanvAuf->move(105, 296);
+    CanvAb = new TextWkzPfeil(false, this);
+    CanvAb->move(105, 331);
+    connect(CanvAuf, &TextWkzPfeil::Geklickt, this, [this] { CanvAuf_MouseUp(); });
+    connect(CanvAb, &TextWkzPfeil::Geklickt, this, [this] { CanvAb_MouseUp(); });
+
+    using ModDiverses::HilfeCodeSetzen;
+    for (QWidget* w : {static_cast<QWidget*>(ListWkz), static_cast<QWidget*>(CanvAuf),
+                       static_cast<QWidget*>(CanvAb)})
+        HilfeCodeSetzen(w, 29);
+
+    Hooks.Bearb.TextWkzListeSetzen = [this](const QStringList& l) { ListeSetzen(l); };
+    Hooks.Bearb.TextWkzListWkzMarkieren = [this](int32_t w) { ListWkzMarkieren(w); };
+    Hooks.Bearb.TextWkzSprache = [this] { SpracheEinstellen(); };
+    ModText::TextSeiten.TextAnzeigen.Hinzufuegen(
+        this, [this](const ModText::TextAnzeige& a, const ModText::ClassText&) { ListWkzMarkieren(a.WkzNr); });
+    ModClass::PrjSeiten.TextGrpEnable.Hinzufuegen(this, [this](bool b) { GrpEnable(b); });
+}
+
+Container_TextWkz::~Container_TextWkz()
+{
+    ListWkz->removeEventFilter(this);
+    if (ModContCls::ContTextWkz == this)
+        ModContCls::ContTextWkz = nullptr;
+    Hooks.Bearb.TextWkzListeSetzen = {};
+    Hooks.Bearb.TextWkzListWkzMarkieren = {};
+    Hooks.Bearb.TextWkzSprache = {};
+    ModText::TextSeiten.TextAnzeigen.Entfernen(this);
+    ModClass::PrjSeiten.TextGrpEnable.Entfernen(this);
+}
+
+void Container_TextWkz::Event_Opening()
+{
+    AufAbEnable();
+    ModContCls::InitContainer(this);
+}
+
+void Container_TextWkz::SpracheEinstellen()
+{
+    GrpSortWkz->setTitle(Sprache(QStringLiteral("Sortiere Werkzeuge"), QStringLiteral("Sorting tools")));
+}
+
+void Container_TextWkz::GrpEnable(bool b)
+{
+    GrpSortWkz->setEnabled(b);
+    ListWkz->setEnabled(b);
+    CanvAuf->setEnabled(b);
+    CanvAb->setEnabled(b);
+    if (b)
+        AufAbEnable();
+}
+
+void Container_TextWkz::ListeSetzen(const QStringList& namen)
+{
+    // The ordering routine fills the project's tool order together with the
+    // names; each row keeps its tool number instead of reading it back from
+    // the name.
+    const auto prj = ModContCls::CPrj;
+    const bool mitNr = prj && prj->ReihenfWkzText.size() == size_t(namen.size());
+    const QSignalBlocker sperre(ListWkz);
+    ListWkz->clear();
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        auto* zeile = new QListWidgetItem(namen[i]);
+        zeile->setSizeHint(QSize(0, 22));
+        const int32_t nr = mitNr ? prj->ReihenfWkzText[size_t(i)] : namen[i].trimmed().section(' ', 0, 0).toInt();
+        zeile->setData(Qt::UserRole, nr);
+        ListWkz->addItem(zeile);
+    }
+    AufAbEnable();
+}
+
+int32_t Container_TextWkz::ZeilenWkz(int32_t r) const
+{
+    if (r < 0 || r >= ListWkz->count())
+        return -1;
+    return ListWkz->item(r)->data(Qt::UserRole).toInt();
+}
+
+void Container_TextWkz::ListWkzMarkieren(int32_t w)
+{
+    for (int32_t i = 0; i < ListWkz->count(); ++i) {
+        if (ZeilenWkz(i) == w) {
+            {
+                // A row selected by the program does not pick a text.
+                const QSignalBlocker sperre(ListWkz);
+                ListWkz->setCurrentRow(i);
+            }
+            AufAbEnable();
+            return;
+        }
+    }
+}
+
+void Container_TextWkz::AufAbEnable()
+{
+    const int32_t s = ListWkz->currentItem() && ListWkz->currentItem()->isSelected() ? ListWkz->currentRow() : -1;
+    const int32_t letzte = ListWkz->count() - 1;
+    CanvAuf->setEnabled(ListWkz->isEnabled() && s >= 1);
+    CanvAb->setEnabled(ListWkz->isEnabled() && s >= 0 && s < letzte);
+}
+
+void Container_TextWkz::ListWkz_SelectionChanged()
+{
+    AufAbEnable();
+    if (!ModDiverses::KeyFokus)
+        return;
+    const auto sel = ListWkz->selectedItems();
+    if (sel.isEmpty())
+        return;
+    ListWkz->clearFocus();
+    const int32_t w = sel.front()->data(Qt::UserRole).toInt();
+    const auto prj = ModContCls::CPrj;
+    if (!prj)
+        return;
+    for (int32_t n = prj->LastText(); n >= 0; --n) {
+        const auto& t = prj->ClsText[size_t(n)];
+        if (t->WkzNr() != w)
+            continue;
+        ModContCls::CAktText = t;
+        t->DatenAnzeigen(true);
+        if (t->GrpNr >= 0 && size_t(t->GrpNr) < prj->ClsGrp.size())
+            ModContCls::CAktGrp = prj->ClsGrp[size_t(t->GrpNr)];
+        break;
+    }
+    ModZeich::Anzeigen();
+}
+
+bool Container_TextWkz::eventFilter(QObject* obj, QEvent* e)
+{
+    if (obj == ListWkz) {
+        if (e->type() == QEvent::FocusIn) {
+            ModDiverses::KeyFokus = true;
+            Rufen(Hooks.Bearb.TextWkzIndexButSort, -1);
+        } else if (e->type() == QEvent::FocusOut) {
+            ModDiverses::KeyFokus = false;
+        }
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+void Container_TextWkz::PlatzhalterTauschen(int32_t a, int32_t b)
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj || a == b)
+        return;
+    auto platz = [&](int32_t wkz) {
+        for (size_t i = 0; i < prj->ClsPfad.size(); ++i)
+            if (prj->ClsPfad[i]->IstSpezFkt == 4 && prj->ClsPfad[i]->WkzNr() == wkz)
+                return int64_t(i);
+        return int64_t(-1);
+    };
+    const int64_t ia = platz(a);
+    const int64_t ib = platz(b);
+    if (ia < 0 || ib < 0)
+        return;
+    std::swap(prj->ClsPfad[size_t(ia)], prj->ClsPfad[size_t(ib)]);
+    prj->NummerierePfade();
+}
+
+void Container_TextWkz::Tauschen(int32_t frueh, int32_t spaet, bool auf)
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj)
+        return;
+    const int32_t iF = prj->ErsterTextVonWkz(frueh);
+    const int32_t iS = prj->ErsterTextVonWkz(spaet);
+    if (iF < 0 || iS < 0 || iS <= iF)
+        return;
+    const auto tF = prj->ClsText[size_t(iF)];
+    const auto tS = prj->ClsText[size_t(iS)];
+    PlatzhalterTauschen(spaet, frueh);
+    // The later tool's first text goes before the earlier group; ordering
+    // then brings the rest of its group after it.
+    prj->ClsText.erase(prj->ClsText.begin() + iS);
+    prj->ClsText.insert(prj->ClsText.begin() + iF, tS);
+    ModContCls::CAktText = auf ? tF : tS;
+    prj->NummeriereTexte();
+    Rufen(Hooks.Bearb.TextSortieren);
+    prj->WkzBereichErmitteln();
+    Rufen(Hooks.Bearb.TextWkzIndexButSort, -1);
+    AufAbEnable();
+    ModDiverses::PrjGeandert = true;
+}
+
+void Container_TextWkz::CanvAuf_MouseUp()
+{
+    const int32_t r = ListWkz->currentItem() && ListWkz->currentItem()->isSelected() ? ListWkz->currentRow() : -1;
+    if (r < 1)
+        return;
+    Tauschen(ZeilenWkz(r - 1), ZeilenWkz(r), true);
+}
+
+void Container_TextWkz::CanvAb_MouseUp()
+{
+    const int32_t r = ListWkz->currentItem() && ListWkz->currentItem()->isSelected() ? ListWkz->currentRow() : -1;
+    if (r < 0 || r + 1 >= ListWkz->count())
+        return;
+    Tauschen(ZeilenWkz(r), ZeilenWkz(r + 1), false);
+}
