@@ -3,6 +3,8 @@
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
+#include "core/Canvas.h"
+#include "core/ClassStdIcon.h"
 #include "core/HilfeDrop.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
@@ -15,6 +17,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,6 +77,25 @@ Container_TextWkz::Container_TextWkz(QWidget* parent) : QWidget(parent)
 {
     setGeometry(0, 0, Breite, Hoehe);
 
+    GrpTextSort = new QGroupBox(QStringLiteral("Sort"), this);
+    GrpTextSort->setGeometry(0, 184, 125, 88);
+    // The icons sit on the page itself: control index, left, top.
+    for (const auto& [k, x, y] : {std::array<int, 3>{2, 5, 202}, std::array<int, 3>{0, 45, 202},
+                                  std::array<int, 3>{1, 85, 202}, std::array<int, 3>{6, 5, 237}}) {
+        auto* c = new Canvas(this);
+        c->setGeometry(x, y, 32, 28);
+        c->setFocusPolicy(Qt::NoFocus);
+        CIcoSort[size_t(k)] = c;
+        IcoSort[size_t(k)] = std::make_unique<ModClass::ClassStdIcon>(c, this, k);
+        ModClass::IconVerdrahten(*IcoSort[size_t(k)], [this, k] { CIcoSort_MouseUp(k); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new QLabel(this);
+        l->setGeometry(45, 239 + 15 * i, 66, 18);
+        l->setWordWrap(true);
+        LabBeliebig[size_t(i)] = l;
+    }
+
     GrpSortWkz = new QGroupBox(QStringLiteral("SortWkz"), this);
     GrpSortWkz->setGeometry(0, 277, 125, 140);
 
@@ -97,10 +119,17 @@ Container_TextWkz::Container_TextWkz(QWidget* parent) : QWidget(parent)
     connect(CanvAb, &TextWkzPfeil::Geklickt, this, [this] { CanvAb_MouseUp(); });
 
     using ModDiverses::HilfeCodeSetzen;
+    HilfeCodeSetzen(CIcoSort[0], 26);
+    HilfeCodeSetzen(CIcoSort[1], 27);
     for (QWidget* w : {static_cast<QWidget*>(ListWkz), static_cast<QWidget*>(CanvAuf),
                        static_cast<QWidget*>(CanvAb)})
         HilfeCodeSetzen(w, 29);
 
+    Hooks.Bearb.TextWkzIndexButSort = [this](int32_t v) { setIndexButSort(v); };
+    Hooks.Bearb.TextWkzLabBeliebig = [this](const QString& a, const QString& b) {
+        LabBeliebig[0]->setText(a);
+        LabBeliebig[1]->setText(b);
+    };
     Hooks.Bearb.TextWkzListeSetzen = [this](const QStringList& l) { ListeSetzen(l); };
     Hooks.Bearb.TextWkzListWkzMarkieren = [this](int32_t w) { ListWkzMarkieren(w); };
     Hooks.Bearb.TextWkzSprache = [this] { SpracheEinstellen(); };
@@ -114,6 +143,8 @@ Container_TextWkz::~Container_TextWkz()
     ListWkz->removeEventFilter(this);
     if (ModContCls::ContTextWkz == this)
         ModContCls::ContTextWkz = nullptr;
+    Hooks.Bearb.TextWkzIndexButSort = {};
+    Hooks.Bearb.TextWkzLabBeliebig = {};
     Hooks.Bearb.TextWkzListeSetzen = {};
     Hooks.Bearb.TextWkzListWkzMarkieren = {};
     Hooks.Bearb.TextWkzSprache = {};
@@ -123,17 +154,54 @@ Container_TextWkz::~Container_TextWkz()
 
 void Container_TextWkz::Event_Opening()
 {
+    setIndexButSort(-1);
     AufAbEnable();
     ModContCls::InitContainer(this);
 }
 
 void Container_TextWkz::SpracheEinstellen()
 {
+    GrpTextSort->setTitle(Sprache(QStringLiteral("Sortiere Text"), QStringLiteral("Sorting text")));
     GrpSortWkz->setTitle(Sprache(QStringLiteral("Sortiere Werkzeuge"), QStringLiteral("Sorting tools")));
+}
+
+void Container_TextWkz::setIndexButSort(int32_t v)
+{
+    for (size_t i = 0; i < IcoSort.size(); ++i)
+        if (IcoSort[i])
+            IcoSort[i]->setMark(int32_t(i) == v ? 1 : 0);
+    LetztButSort = v;
+    ModZeich::ZeichPar.TextSortPos = -1;
+    LabBeliebig[0]->setText(Sprache(QStringLiteral("Ersten Text"), QStringLiteral("Click on")));
+    LabBeliebig[1]->setText(Sprache(QStringLiteral("anklicken"), QStringLiteral("first text")));
+}
+
+void Container_TextWkz::CIcoSort_MouseUp(int32_t k)
+{
+    if (k == LetztButSort) {
+        // The mode stays; only the order numbers go.
+        setIndexButSort(-1);
+        ModZeich::ZeichPar.TextSortAktiv = false;
+    } else {
+        switch (k) {
+        case 0: ModDiverses::ZeichFkt = 37; break;
+        case 1: ModDiverses::ZeichFkt = 38; break;
+        case 2: ModDiverses::ZeichFkt = 36; break;
+        case 6: ModDiverses::ZeichFkt = 39; break;
+        default: break;
+        }
+        setIndexButSort(k);
+        ModZeich::ZeichPar.TextSortAktiv = true;
+    }
+    ModZeich::Anzeigen();
 }
 
 void Container_TextWkz::GrpEnable(bool b)
 {
+    GrpTextSort->setEnabled(b);
+    for (auto& ico : IcoSort)
+        if (ico)
+            ico->setEnabled(b);
     GrpSortWkz->setEnabled(b);
     ListWkz->setEnabled(b);
     CanvAuf->setEnabled(b);

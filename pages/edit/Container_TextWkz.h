@@ -1,13 +1,22 @@
 #pragma once
-// The text tool and order page: panel 1 of the text menu's PageText. This
-// first stage holds the tool-order list of the engraving texts with its two
-// arrow buttons: the list shows the text tools in milling order, the arrows
-// exchange a tool's texts with its neighbour's.
+// The text tool and order page: panel 1 of the text menu's PageText. It holds
+// the ordering icons, which choose the drawing view's tools that reorder texts
+// within their tool, and the tool-order list of the engraving texts with its
+// two arrow buttons: the list shows the text tools in milling order, the
+// arrows exchange a tool's texts with its neighbour's.
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <memory>
 
+class Canvas;
 class QGroupBox;
+class QLabel;
 class QListWidget;
+
+namespace ModClass {
+class ClassStdIcon;
+}
 
 // An arrow button of the tool-order list: painted up or down, acting on release.
 class TextWkzPfeil : public QWidget {
@@ -38,12 +47,26 @@ public:
     static constexpr int Hoehe = 430;
 
     // ---- controls ----
+    QGroupBox* GrpTextSort = nullptr; // "Sortiere Text"
+    // Ordering icons by control index; only 0, 1, 2 and 6 exist.
+    std::array<Canvas*, 7> CIcoSort{};
+    std::array<std::unique_ptr<ModClass::ClassStdIcon>, 7> IcoSort;
+    // The two-line prompt of the any-order tool.
+    std::array<QLabel*, 2> LabBeliebig{};
     QGroupBox* GrpSortWkz = nullptr;  // "Sortiere Werkzeuge"
     QListWidget* ListWkz = nullptr;   // one row per text tool, the tool number kept with the row
     TextWkzPfeil* CanvAuf = nullptr;
     TextWkzPfeil* CanvAb = nullptr;
 
+    // The marked ordering icon, -1 for none.
+    int32_t LetztButSort = -1;
+
     void Event_Opening();
+    // Marks ordering icon v (any value without an icon marks none), ends a
+    // click order in progress and resets its prompt.
+    void setIndexButSort(int32_t v);
+    // Chooses the ordering tool of icon k, or drops it when k is marked.
+    void CIcoSort_MouseUp(int32_t k);
     void SpracheEinstellen();
     // The rows of the tool-order list, one per tool group in milling order.
     void ListeSetzen(const QStringList& namen);

@@ -1,31 +1,17 @@
 // The tool-order list of the text tool page: its rows, the selection, the
 // up and down moves and what they do to the project's texts and paths.
-#include "text_pages/TextSeitenUmgebung.h"
-
-#include "pages/edit/Container_TextWkz.h"
+#include "text_tool/TextWkzUmgebung.h"
 
 #include <QListWidget>
 #include <algorithm>
 
 using namespace TextSeitenTest;
+using namespace TextWkzTest;
 
 namespace {
 
-class TextWkzListe : public TextSeitenFixture {
+class TextWkzListe : public TextWkzFixture {
 protected:
-    void SetUp() override
-    {
-        TextSeitenFixture::SetUp();
-        mWkz = new Container_TextWkz(T().PageText->widget(1));
-        ModContCls::ContTextWkz = mWkz;
-        mWkz->move(0, 0);
-        mWkz->Event_Opening();
-        T().SpracheEinstellen();
-        T().setIndexButTextMenu(1);
-    }
-
-    Container_TextWkz& W() { return *mWkz; }
-
     std::vector<int32_t> Zeilen() const
     {
         std::vector<int32_t> r;
@@ -84,7 +70,6 @@ protected:
         return r;
     }
 
-    Container_TextWkz* mWkz = nullptr;
 };
 
 TEST_F(TextWkzListe, RowsFollowTheGroupsAndTheCurrentTextsToolIsSelected)
