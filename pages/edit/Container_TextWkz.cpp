@@ -11,16 +11,20 @@
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "model/ClassWkz.h"
 #include "model/PrjSeiten.h"
+#include "pages/edit/PfadSeite.h"
 #include "text/ClassText.h"
 #include "view/ModZeich.h"
 
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <limits>
 #include <utility>
 
 using ModEingabe::Sprache;
@@ -77,6 +81,36 @@ Container_TextWkz::Container_TextWkz(QWidget* parent) : QWidget(parent)
 {
     setGeometry(0, 0, Breite, Hoehe);
 
+    GrpWkz = new QGroupBox(QStringLiteral("Wkz"), this);
+    GrpWkz->setGeometry(0, 0, 125, 122);
+    TextTiefe = PfadSeite::NeuesFeld(GrpWkz, this, 67, 54);
+    TextEiltiefe = PfadSeite::NeuesFeld(GrpWkz, this, 67, 88);
+    setTabOrder(TextEiltiefe, TextTiefe);
+    for (QLineEdit* f : {TextTiefe, TextEiltiefe})
+        f->installEventFilter(this);
+    CanvDatTiefe = PfadSeite::NeueCanvas(GrpWkz, this, 45, 54, 20, 22);
+    // The marker leaves the focus where it is until the release.
+    CanvDatTiefe->MouseDown = [](int, int) { return true; };
+    CanvDatTiefe->MouseUp = [this](int, int) { CanvDatTiefe_MouseUp(); };
+    for (int i = 0; i < 3; ++i) {
+        auto* c = PfadSeite::NeueCanvas(GrpWkz, this, 5, 17 + 35 * i, 32, 28);
+        CIcoDaten[size_t(i)] = c;
+        IcoDaten[size_t(i)] = std::make_unique<ModClass::ClassStdIcon>(c, nullptr, std::array{35, 36, 38}[size_t(i)]);
+    }
+
+    GrpFrsPos = new QGroupBox(QStringLiteral("FrsPos"), this);
+    GrpFrsPos->setGeometry(0, 127, 125, 52);
+    // Control index, left: on the line, outside, inside from left to right.
+    for (const auto& [k, x, nr] : {std::array<int, 3>{1, 5, 16}, std::array<int, 3>{2, 45, 18},
+                                   std::array<int, 3>{0, 85, 17}}) {
+        auto* c = new Canvas(this);
+        c->setGeometry(x, 145, 32, 28);
+        c->setFocusPolicy(Qt::NoFocus);
+        CIcoFrsPos[size_t(k)] = c;
+        IcoFrsPos[size_t(k)] = std::make_unique<ModClass::ClassStdIcon>(c, this, nr);
+        ModClass::IconVerdrahten(*IcoFrsPos[size_t(k)], [this, k] { CIcoFrsPos_MouseUp(k); });
+    }
+
     GrpTextSort = new QGroupBox(QStringLiteral("Sort"), this);
     GrpTextSort->setGeometry(0, 184, 125, 88);
     // The icons sit on the page itself: control index, left, top.
@@ -119,6 +153,14 @@ Container_TextWkz::Container_TextWkz(QWidget* parent) : QWidget(parent)
     connect(CanvAb, &TextWkzPfeil::Geklickt, this, [this] { CanvAb_MouseUp(); });
 
     using ModDiverses::HilfeCodeSetzen;
+    for (Canvas* c : CIcoFrsPos)
+        HilfeCodeSetzen(c, 17);
+    HilfeCodeSetzen(CanvDatTiefe, 7);
+    HilfeCodeSetzen(TextTiefe, 28);
+    HilfeCodeSetzen(TextEiltiefe, 37);
+    HilfeCodeSetzen(CIcoDaten[0], 30);
+    HilfeCodeSetzen(CIcoDaten[1], 28);
+    HilfeCodeSetzen(CIcoDaten[2], 37);
     HilfeCodeSetzen(CIcoSort[0], 26);
     HilfeCodeSetzen(CIcoSort[1], 27);
     for (QWidget* w : {static_cast<QWidget*>(ListWkz), static_cast<QWidget*>(CanvAuf),
@@ -134,13 +176,15 @@ Container_TextWkz::Container_TextWkz(QWidget* parent) : QWidget(parent)
     Hooks.Bearb.TextWkzListWkzMarkieren = [this](int32_t w) { ListWkzMarkieren(w); };
     Hooks.Bearb.TextWkzSprache = [this] { SpracheEinstellen(); };
     ModText::TextSeiten.TextAnzeigen.Hinzufuegen(
-        this, [this](const ModText::TextAnzeige& a, const ModText::ClassText&) { ListWkzMarkieren(a.WkzNr); });
+        this, [this](const ModText::TextAnzeige& a, const ModText::ClassText&) { Anzeigen(a); });
     ModClass::PrjSeiten.TextGrpEnable.Hinzufuegen(this, [this](bool b) { GrpEnable(b); });
 }
 
 Container_TextWkz::~Container_TextWkz()
 {
     ListWkz->removeEventFilter(this);
+    for (QLineEdit* f : {TextTiefe, TextEiltiefe})
+        f->removeEventFilter(this);
     if (ModContCls::ContTextWkz == this)
         ModContCls::ContTextWkz = nullptr;
     Hooks.Bearb.TextWkzIndexButSort = {};
@@ -155,12 +199,15 @@ Container_TextWkz::~Container_TextWkz()
 void Container_TextWkz::Event_Opening()
 {
     setIndexButSort(-1);
+    setIndexButFrsPos(0);
     AufAbEnable();
     ModContCls::InitContainer(this);
 }
 
 void Container_TextWkz::SpracheEinstellen()
 {
+    GrpWkz->setTitle(Sprache(QStringLiteral("Werkzeug"), QStringLiteral("Tool")));
+    GrpFrsPos->setTitle(Sprache(QStringLiteral("Fräsposition"), QStringLiteral("Mill position")));
     GrpTextSort->setTitle(Sprache(QStringLiteral("Sortiere Text"), QStringLiteral("Sorting text")));
     GrpSortWkz->setTitle(Sprache(QStringLiteral("Sortiere Werkzeuge"), QStringLiteral("Sorting tools")));
 }
@@ -196,8 +243,110 @@ void Container_TextWkz::CIcoSort_MouseUp(int32_t k)
     ModZeich::Anzeigen();
 }
 
+void Container_TextWkz::Anzeigen(const ModText::TextAnzeige& a)
+{
+    const QColor farbe = QColor::fromRgb(a.TextCol);
+    PfadSeite::FeldText(TextTiefe, a.TextTiefe, farbe, a.TiefeVonWkz, false);
+    PfadSeite::FeldText(TextEiltiefe, a.TextEiltiefe, farbe, false, false);
+    PfadSeite::Markierung(CanvDatTiefe, a.TiefeVonWkz ? 0 : 1);
+    GrpFrsPosEnable(a.GrpFrsPosEna);
+    if (a.GrpFrsPosEna)
+        setIndexButFrsPos(a.IndexButFrsPos);
+    ListWkzMarkieren(a.WkzNr);
+}
+
+void Container_TextWkz::setIndexButFrsPos(int32_t n)
+{
+    for (size_t i = 0; i < IcoFrsPos.size(); ++i)
+        IcoFrsPos[i]->setMark(int32_t(i) == n ? 1 : 0);
+}
+
+void Container_TextWkz::GrpFrsPosEnable(bool b)
+{
+    GrpFrsPos->setEnabled(b);
+    for (auto& ico : IcoFrsPos)
+        ico->setEnabled(b);
+}
+
+void Container_TextWkz::CIcoFrsPos_MouseUp(int32_t k)
+{
+    const auto t = ModContCls::CAktText;
+    if (!t)
+        return;
+    setIndexButFrsPos(k);
+    t->WkzFrsPos = k - 1;
+    Rufen(Hooks.WerkzZiel.TextNeuBerechnen);
+}
+
+void Container_TextWkz::CanvDatTiefe_MouseUp()
+{
+    PfadSeite::FokusWeg();
+    const auto t = ModContCls::CAktText;
+    if (!t)
+        return;
+    if (t->mWkzTiefe == -1)
+        t->mWkzTiefe = t->CWkz ? t->CWkz->VorgTiefe : 0;
+    else
+        t->mWkzTiefe = -1;
+    setIndexButSort(-1);
+    Rufen(Hooks.WerkzZiel.TextNeuBerechnen);
+}
+
+void Container_TextWkz::Feld_FocusReceived(QLineEdit* feld)
+{
+    ModDiverses::KeyFokus = true;
+    PfadSeite::FeldHinten(feld, ModDiverses::ColWhite);
+    setIndexButSort(-1);
+}
+
+void Container_TextWkz::Feld_FocusLost(QLineEdit* feld)
+{
+    feld->deselect();
+    ModDiverses::KeyFokus = false;
+    const auto t = ModContCls::CAktText;
+    if (!t)
+        return;
+    const bool tiefe = feld == TextTiefe;
+    const int32_t alt = tiefe ? t->WkzTiefe() : t->WkzEilTiefe;
+    const int32_t neu = ModEingabe::TextToInt(alt, feld, 2);
+    // An entry out of range comes back as the smallest number and changes nothing.
+    if (neu == alt || neu == std::numeric_limits<int32_t>::min())
+        return;
+    if (tiefe)
+        t->SetWkzTiefe(neu);
+    else
+        t->WkzEilTiefe = neu;
+    Rufen(Hooks.WerkzZiel.TextNeuBerechnen);
+}
+
+bool Container_TextWkz::Feld_KeyDown(QLineEdit* feld, const QString& taste)
+{
+    if (taste == QStringLiteral("+") || taste == QStringLiteral("-")) {
+        feld->setText(taste);
+        feld->setCursorPosition(1);
+        return true;
+    }
+    QLineEdit* anderes = feld == TextTiefe ? TextEiltiefe : TextTiefe;
+    if (taste == ModDiverses::KeyStrCR || taste == ModDiverses::KeyStrDown || taste == ModDiverses::KeyStrUp) {
+        anderes->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (taste == ModDiverses::KeyStrESC) {
+        PfadSeite::FokusWeg();
+        if (auto t = ModContCls::CAktText)
+            t->DatenAnzeigen(true);
+        return true;
+    }
+    return false;
+}
+
 void Container_TextWkz::GrpEnable(bool b)
 {
+    GrpWkz->setEnabled(b);
+    for (QWidget* w : {static_cast<QWidget*>(TextTiefe), static_cast<QWidget*>(TextEiltiefe),
+                       static_cast<QWidget*>(CanvDatTiefe)})
+        w->setEnabled(b);
+    GrpFrsPosEnable(b);
     GrpTextSort->setEnabled(b);
     for (auto& ico : IcoSort)
         if (ico)
@@ -287,6 +436,11 @@ void Container_TextWkz::ListWkz_SelectionChanged()
 
 bool Container_TextWkz::eventFilter(QObject* obj, QEvent* e)
 {
+    if (obj == TextTiefe || obj == TextEiltiefe) {
+        if (PfadSeite::FeldEreignis(*this, static_cast<QLineEdit*>(obj), e))
+            return true;
+        return QWidget::eventFilter(obj, e);
+    }
     if (obj == ListWkz) {
         if (e->type() == QEvent::FocusIn) {
             ModDiverses::KeyFokus = true;

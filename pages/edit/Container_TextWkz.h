@@ -11,11 +11,15 @@
 
 class Canvas;
 class QGroupBox;
+class QLineEdit;
 class QLabel;
 class QListWidget;
 
 namespace ModClass {
 class ClassStdIcon;
+}
+namespace ModText {
+struct TextAnzeige;
 }
 
 // An arrow button of the tool-order list: painted up or down, acting on release.
@@ -47,6 +51,17 @@ public:
     static constexpr int Hoehe = 430;
 
     // ---- controls ----
+    QGroupBox* GrpWkz = nullptr;      // "Werkzeug": depth and rapid depth
+    QLineEdit* TextTiefe = nullptr;
+    QLineEdit* TextEiltiefe = nullptr;
+    Canvas* CanvDatTiefe = nullptr;   // tool-preset marker of the depth
+    std::array<Canvas*, 3> CIcoDaten{};
+    std::array<std::unique_ptr<ModClass::ClassStdIcon>, 3> IcoDaten;
+    QGroupBox* GrpFrsPos = nullptr;   // "Fräsposition"
+    // Control index = the text's mill position + 1: 0 inside, 1 on the
+    // line, 2 outside (drawn right, left, middle).
+    std::array<Canvas*, 3> CIcoFrsPos{};
+    std::array<std::unique_ptr<ModClass::ClassStdIcon>, 3> IcoFrsPos;
     QGroupBox* GrpTextSort = nullptr; // "Sortiere Text"
     // Ordering icons by control index; only 0, 1, 2 and 6 exist.
     std::array<Canvas*, 7> CIcoSort{};
@@ -78,6 +93,15 @@ public:
     // project's path list; no other path changes.
     void PlatzhalterTauschen(int32_t a, int32_t b);
     void GrpEnable(bool b);
+    void GrpFrsPosEnable(bool b);
+    // Marks mill-position icon n; any other value marks none.
+    void setIndexButFrsPos(int32_t n);
+
+    void CIcoFrsPos_MouseUp(int32_t k);
+    void CanvDatTiefe_MouseUp();
+    void Feld_FocusReceived(QLineEdit* feld);
+    void Feld_FocusLost(QLineEdit* feld);
+    bool Feld_KeyDown(QLineEdit* feld, const QString& taste);
 
     void CanvAuf_MouseUp();
     void CanvAb_MouseUp();
@@ -88,6 +112,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    void Anzeigen(const ModText::TextAnzeige& a);
     void ListWkz_SelectionChanged();
     // The texts of the later tool's group are put before the earlier tool's
     // group; the current text becomes the first text of the tool that now
