@@ -18,6 +18,7 @@
 #include "pages/edit/Container_Grafik.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
+#include "pages/edit/Container_TextWkz.h"
 #include "pages/file/Container_Datei.h"
 #include "pages/file/ModImport.h"
 #include "pages/machine/Container_Maschine.h"
@@ -130,7 +131,7 @@ void SeitenErstellen()
     grafik->Event_Opening();
     grafik->show();
     // The text menu: panel 3 of PageBearb; the text data page in its
-    // panel 0. Panel 1 holds the text tool and order page when it is built.
+    // panel 0, the text tool and order page in panel 1.
     auto* text = new Container_Text(bearb->PageBearb->widget(3));
     ModContCls::ContText = text;
     text->move(0, 0);
@@ -141,6 +142,11 @@ void SeitenErstellen()
     textDaten->move(0, 0);
     textDaten->Event_Opening();
     textDaten->show();
+    auto* textWkz = new Container_TextWkz(text->PageText->widget(1));
+    ModContCls::ContTextWkz = textWkz;
+    textWkz->move(0, 0);
+    textWkz->Event_Opening();
+    textWkz->show();
     // The copy-data page: panel 6 of PageBearb.
     auto* kop = new Container_Kopieren(bearb->PageBearb->widget(6));
     ModContCls::ContKop = kop;
