@@ -14,10 +14,12 @@
 #include "core/ModDiverses.h"
 #include "pages/edit/Container_Daten.h"
 #include "pages/edit/Container_Kontur.h"
+#include "pages/edit/Container_Kopieren.h"
 #include "pages/edit/Container_Projekt.h"
 #include "pages/edit/Container_Grafik.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
+#include "pages/edit/Container_TextWkz.h"
 #include "pages/file/Container_Datei.h"
 #include "pages/file/ModImport.h"
 #include "pages/machine/Container_Maschine.h"
@@ -33,6 +35,7 @@
 #include "model/ClassPrj.h"
 #include "model/PrjSeiten.h"
 #include "pages/milling/Container_Fraesen.h"
+#include "pages/milling/Container_FrsAuswahl.h"
 #include "pages/nesting/Container_NutzEinteil.h"
 #include "pages/nesting/Container_NutzNullp.h"
 #include "pages/nesting/Container_NutzReihenf.h"
@@ -102,6 +105,11 @@ void SeitenErstellen()
     frs->move(0, 0);
     frs->Event_Opening();
     frs->show();
+    // 15. ContFrsAuswahl: page 4 of its side panels at 0, 0.
+    auto* auswahl = new Container_FrsAuswahl(*frs, frs->PageFrsMenu->widget(4));
+    ModContCls::ContFrsAuswahl = auswahl;
+    auswahl->Event_Opening();
+    auswahl->show();
     // 16.-19. ContNutzen on page 2 with its sub-pages.
     NutzenSeitenErstellen(k->PageMenu->widget(2));
     // 20.-30. The edit sub-pages into PageBearb and PagePfad of ContBearb.
@@ -130,7 +138,7 @@ void SeitenErstellen()
     grafik->Event_Opening();
     grafik->show();
     // The text menu: panel 3 of PageBearb; the text data page in its
-    // panel 0. Panel 1 holds the text tool and order page when it is built.
+    // panel 0, the text tool and order page in panel 1.
     auto* text = new Container_Text(bearb->PageBearb->widget(3));
     ModContCls::ContText = text;
     text->move(0, 0);
@@ -141,6 +149,17 @@ void SeitenErstellen()
     textDaten->move(0, 0);
     textDaten->Event_Opening();
     textDaten->show();
+    auto* textWkz = new Container_TextWkz(text->PageText->widget(1));
+    ModContCls::ContTextWkz = textWkz;
+    textWkz->move(0, 0);
+    textWkz->Event_Opening();
+    textWkz->show();
+    // The copy-data page: panel 6 of PageBearb.
+    auto* kop = new Container_Kopieren(bearb->PageBearb->widget(6));
+    ModContCls::ContKop = kop;
+    kop->move(0, 0);
+    kop->Event_Opening();
+    kop->show();
     // 31. ContPfadMenu: panel 1 of PageBearb at 0, 0.
     auto* pfadMenu = new Container_PfadMenu(bearb->PageBearb->widget(1));
     ModContCls::ContPfadMenu = pfadMenu;

@@ -67,7 +67,7 @@ void KopieDictAuslesen(const Dictionary& d)
         return;
     const QStringList teile = kop.split(u',');
     for (qsizetype i = 0; i < teile.size() && i < qsizetype(SekKopie.KopChk.size()); ++i)
-        SekKopie.KopChk[size_t(i)] = LeseInt(teile[i], 0);
+        SekKopie.KopChk[size_t(i)] = LeseInt(teile[i], 0) != 0 ? 1 : 0; // a flag
 }
 
 // ---- import page ----

@@ -15,6 +15,7 @@
 
 #include <QByteArrayView>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <cstring>
 
@@ -76,7 +77,9 @@ void HpglLeser::PfadOeffnen()
     VecAnhaengen(mStiftPos.x, mStiftPos.y);
     if (mStift <= -1) {
         p->ImpFarbNr = -1;
-        p->SetWkzNr(-mStift);
+        // "SP" takes any number: the lowest one has no negative in 32 bits
+        // and is no tool anyway (tool 0, as for every number beyond the table).
+        p->SetWkzNr(mStift == std::numeric_limits<int32_t>::min() ? 0 : -mStift);
     } else {
         p->ImpFarbNr = mStift;
     }

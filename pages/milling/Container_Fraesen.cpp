@@ -143,6 +143,9 @@ Container_Fraesen::Container_Fraesen(QWidget* parent) : QWidget(parent)
 Container_Fraesen::~Container_Fraesen()
 {
     ThreadFraesen->Stop();
+    // The side panels clear their entries in Seiten while it still exists.
+    delete PageFrsMenu;
+    PageFrsMenu = nullptr;
     if (gInstalliert == this) {
         auto& seite = ModMaschine::Seite;
         seite.FraesenStoppen = nullptr;

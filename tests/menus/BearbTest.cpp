@@ -96,6 +96,11 @@ protected:
             mRuf << "TextSortieren";
             Kavel::Seiten::Rufen(seite);
         };
+        // The text tool page keeps its ordering mark itself.
+        b.TextWkzIndexButSort = [this, seite = b.TextWkzIndexButSort](int32_t i) {
+            mRuf << QStringLiteral("TextWkzSort(%1)").arg(i);
+            Kavel::Seiten::Rufen(seite, i);
+        };
         return m;
     }
 

@@ -8,6 +8,7 @@
 #include "app/Kavel.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
+#include "pages/edit/Container_TextWkz.h"
 #include "text/ClassText.h"
 #include "view/Container_Zeich.h"
 
@@ -64,6 +65,8 @@ TEST_F(Einbau, TextPagesInTheEditPage)
     auto* bearb = ModContCls::ContBearb;
     EXPECT_EQ(text->parentWidget(), bearb->PageBearb->widget(3));
     EXPECT_EQ(daten->parentWidget(), text->PageText->widget(0));
+    ASSERT_TRUE(ModContCls::ContTextWkz);
+    EXPECT_EQ(ModContCls::ContTextWkz->parentWidget(), text->PageText->widget(1));
     EXPECT_FALSE(ModContCls::ClsFont.empty());
 
     // The edit page's text button shows the text menu and the move tool.

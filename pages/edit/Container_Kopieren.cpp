@@ -1,0 +1,321 @@
+// The copy-data page and its rows.
+#include "pages/edit/Container_Kopieren.h"
+
+#include "app/Container_Bearb.h"
+#include "app/KavelSeitenHooks.h"
+#include "app/ModContCls.h"
+#include "core/Canvas.h"
+#include "core/CfgSeiten.h"
+#include "core/ClassStdButton.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "core/PopupMenu.h"
+#include "model/ClassGruppe.h"
+#include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "pages/edit/PfadSeite.h"
+#include "view/ClassZeich.h"
+#include "view/Container_Zeich.h"
+#include "view/ModZeich.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPen>
+
+using ModClass::ClassPfad;
+using ModEingabe::Sprache;
+
+namespace {
+
+QLabel* NeuesLabel(QWidget* eltern, int x, int y, int b, int h)
+{
+    auto* l = new QLabel(eltern);
+    l->setGeometry(x, y, b, h);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+    return l;
+}
+
+void TextFarbe(QLabel* l, QRgb farbe)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgb(farbe));
+    l->setPalette(p);
+}
+
+auto& KopChk()
+{
+    return ModDiverses::SekKopie.KopChk;
+}
+
+}
+
+// ---------------------------------------------------------------- row
+
+Container_KopierFeld::Container_KopierFeld(QWidget* parent) : QWidget(parent)
+{
+    resize(Breite, Hoehe);
+    ChkKop = new QCheckBox(this);
+    ChkKop->setGeometry(2, 0, 121, 15);
+    LabQuelle = NeuesLabel(this, 4, 14, 55, 15);
+    LabTrenn = NeuesLabel(this, 59, 14, 8, 15);
+    LabZiel = NeuesLabel(this, 67, 14, 57, 15);
+    // Only a click of the user toggles the flag; the program sets it silently.
+    connect(ChkKop, &QCheckBox::clicked, this, [this](bool an) { Umschalten(an); });
+}
+
+void Container_KopierFeld::setName(const QString& name)
+{
+    ChkKop->setText(name);
+}
+
+void Container_KopierFeld::FlagZeigen(bool an)
+{
+    ChkKop->setChecked(an);
+}
+
+void Container_KopierFeld::Umschalten(bool an)
+{
+    if (Nr < 0 || size_t(Nr) >= KopChk().size())
+        return;
+    KopChk()[size_t(Nr)] = an ? 1 : 0;
+    ModDiverses::CfgGeandert = true;
+    if (auto* seite = ModContCls::ContKop)
+        seite->AnzeigenAktDaten();
+}
+
+// ---------------------------------------------------------------- page
+
+Container_Kopieren::Container_Kopieren(QWidget* parent) : QWidget(parent)
+{
+    resize(Breite, Hoehe);
+    LabCap = NeuesLabel(this, 5, -3, 57, 20);
+    LabCap->setText(QStringLiteral("Kopieren"));
+    CButAuswahl = PfadSeite::NeueCanvas(this, this, 1, 413, 123, 20);
+    ChkAlleGruppen = new QCheckBox(QStringLiteral("Alle Gruppen"), this);
+    ChkAlleGruppen->setGeometry(1, 435, 121, 20);
+    CButFertig = PfadSeite::NeueCanvas(this, this, 30, 460, 65, 20);
+    ButFertig = PfadSeite::Knopf(CButFertig, this, 0, [this] { CButFertig_MouseUp(); });
+    ButFertig->setCaption(QStringLiteral("OK"));
+    ButAuswahl = PfadSeite::Knopf(CButAuswahl, this, 1, [this] { CButAuswahl_MouseUp(); });
+    connect(ChkAlleGruppen, &QCheckBox::clicked, this, [this] { ChkAlleGruppen_ValueChanged(); });
+
+    using namespace Kavel::Seiten;
+    Hooks.Kopieren.Aendern = [this](int32_t z, int32_t a, int32_t n) { Aendern(z, a, n); };
+    Hooks.Kopieren.AendernAutom = [this] { AendernAutom(); };
+    Hooks.Kopieren.AnzeigenAktDaten = [this] {
+        CFangZiel.reset();
+        AnzeigenAktDaten();
+    };
+    Hooks.Bearb.KopierenSprache = [this] { SpracheEinstellen(); };
+    if (auto* z = ModContCls::ContZeich)
+        z->FktKopieren = [this](ModDiverses::enMaus c, QPainter* g) { FktKopieren(c, g); };
+}
+
+Container_Kopieren::~Container_Kopieren()
+{
+    using namespace Kavel::Seiten;
+    Hooks.Kopieren = {};
+    Hooks.Bearb.KopierenSprache = {};
+    if (auto* z = ModContCls::ContZeich)
+        z->FktKopieren = nullptr;
+    if (ModContCls::ContKop == this)
+        ModContCls::ContKop = nullptr;
+}
+
+void Container_Kopieren::Event_Opening()
+{
+    ModContCls::InitContainer(this);
+    for (int32_t i = 0; i < KopierDaten::Zeilen; ++i) {
+        auto* feld = new Container_KopierFeld(this);
+        feld->move(0, 16 + 30 * i);
+        feld->Nr = i;
+        feld->show();
+        ContFeld[size_t(i)] = feld;
+    }
+}
+
+void Container_Kopieren::SpracheEinstellen()
+{
+    ZielMsgText[0] = Sprache(QStringLiteral("Klicken"), QStringLiteral("Click"));
+    ButFertig->setCaption(Sprache(QStringLiteral("Fertig"), QStringLiteral("Ready")));
+    LabCap->setText(Sprache(QStringLiteral("Kopieren"), QStringLiteral("Copying")));
+    ChkAlleGruppen->setText(Sprache(QStringLiteral("Bei allen Gruppen"), QStringLiteral("On all groups")));
+    if (!ContFeld[0])
+        return;
+    for (int32_t i = 0; i < KopierDaten::Zeilen; ++i)
+        ContFeld[size_t(i)]->setName(ModEingabe::TxtKopieren.value(i));
+    AnzeigenAktDaten();
+}
+
+void Container_Kopieren::TextAnzeigen(int32_t zeile, int32_t seite, int32_t marke, const QString& text)
+{
+    if (zeile < 0 || zeile >= KopierDaten::Zeilen || !ContFeld[size_t(zeile)])
+        return;
+    auto* feld = ContFeld[size_t(zeile)];
+    feld->FlagZeigen(KopChk()[size_t(zeile)] != 0);
+    if (KopChk()[size_t(zeile)] != 0) {
+        const int32_t m = zeile == 0 ? KopierDaten::KeineMarke : marke;
+        QLabel* lab = nullptr;
+        if (seite == 0) {
+            feld->LabTrenn->setText(QStringLiteral(">"));
+            lab = feld->LabQuelle;
+            TextFarbe(lab, 0xFF000000);
+            feld->WkzQuelle = m;
+        } else {
+            lab = feld->LabZiel;
+            TextFarbe(lab, 0xFFF81818);
+            feld->WkzZiel = m;
+        }
+        lab->setText(KopierDaten::Kuerzen(text));
+    } else if (seite == 0) {
+        feld->LabQuelle->clear();
+        feld->LabZiel->clear();
+        feld->LabTrenn->clear();
+        feld->WkzQuelle = KopierDaten::KeineMarke;
+        feld->WkzZiel = KopierDaten::KeineMarke;
+    }
+}
+
+void Container_Kopieren::AnzeigenAktDaten()
+{
+    const auto& akt = ModContCls::CAktPfad;
+    if (akt)
+        for (int32_t z = 0; z < KopierDaten::Zeilen; ++z)
+            TextAnzeigen(z, 0, KopierDaten::Marke(*akt, z), KopierDaten::WertText(*akt, z));
+    ZielMsgText[1] = KopChk()[0] == 1 ? Sprache(QStringLiteral("Fenster, mit Wkz"), QStringLiteral("Window, with tool"))
+                                      : Sprache(QStringLiteral("Fenster,dieses Wkz"), QStringLiteral("Window, same tool"));
+    const int32_t typ = ModContCls::Cfg.KpT;
+    if (typ == 0 || typ == 1)
+        ButAuswahl->setCaption(ZielMsgText[size_t(typ)]);
+    ChkAlleGruppen->setChecked(ModContCls::Cfg.KpG);
+    if (typ == 0)
+        ModDiverses::ZeichFkt = 29;
+    else if (typ == 1)
+        ModDiverses::ZeichFkt = 31;
+}
+
+void Container_Kopieren::AnzeigenZielDaten(const std::shared_ptr<ClassPfad>& p)
+{
+    if (!p || p == CFangZiel)
+        return;
+    CFangZiel = p;
+    for (int32_t z = 0; z < KopierDaten::Zeilen; ++z)
+        TextAnzeigen(z, 1, KopierDaten::Marke(*p, z), KopierDaten::WertText(*p, z));
+}
+
+void Container_Kopieren::DatenKopieren(ClassPfad& ziel)
+{
+    CFangZiel.reset();
+    if (!ModContCls::CAktPfad)
+        return;
+    KopierDaten::Kopieren(*ModContCls::CAktPfad, ziel, KopChk());
+}
+
+void Container_Kopieren::Aendern(int32_t zeile, int32_t alt, int32_t neu)
+{
+    Pending = {zeile, alt, neu};
+    const bool an = alt != neu;
+    using namespace Kavel::Seiten;
+    Rufen(Hooks.Pfad.DatenButAendernEnable, an);
+    Rufen(Hooks.Pfad.KonturButAendernEnable, an);
+}
+
+QString Container_Kopieren::AendernName() const
+{
+    return ModEingabe::TxtKopieren.value(Pending.Nr);
+}
+
+void Container_Kopieren::DatenAendern(ClassPfad& ziel)
+{
+    CFangZiel.reset();
+    if (ModContCls::CAktPfad)
+        KopierDaten::DatenAendern(Pending, *ModContCls::CAktPfad, ziel);
+}
+
+void Container_Kopieren::AendernAutom()
+{
+    auto akt = ModContCls::CAktPfad;
+    auto prj = ModContCls::CPrj;
+    if (!akt || !prj)
+        return;
+    const bool ja = ModDiverses::Msg(KopierDaten::AendernFrage(Pending, *akt), QString(), ModDiverses::MsgJaNein);
+    if (ja) {
+        if (ModDiverses::PrjGeandert)
+            ModDiverses::PrjSpeichern(false);
+        const int32_t grp = ModContCls::CAktGrp ? ModContCls::CAktGrp->GrpNr : akt->GrpNr;
+        // The list may not change while the event loop runs between paths:
+        // work on a snapshot of the shared references.
+        const auto pfade = prj->ClsPfad;
+        for (const auto& p : pfade) {
+            if (!p || p->IstSpezFkt != 0 || p->GrpNr != grp || p->PfadNr == akt->PfadNr)
+                continue;
+            DatenAendern(*p);
+            QCoreApplication::processEvents();
+        }
+    }
+    prj->DatenAenderungMitWkz(false);
+    // A group number without group keeps the current group.
+    if (akt->GrpNr >= 0 && size_t(akt->GrpNr) < prj->ClsGrp.size() && prj->ClsGrp[size_t(akt->GrpNr)])
+        ModContCls::CAktGrp = prj->ClsGrp[size_t(akt->GrpNr)];
+    ModZeich::Anzeigen();
+}
+
+void Container_Kopieren::CButFertig_MouseUp()
+{
+    if (auto* b = ModContCls::ContBearb)
+        b->setIndexBearbMenu(1);
+}
+
+void Container_Kopieren::CButAuswahl_MouseUp()
+{
+    ModDiverses::PopupMenu menu;
+    menu.Add(ZielMsgText[0], 0);
+    menu.Add(ZielMsgText[1], 1);
+    const auto* wahl = ModDiverses::PopupZeigen(menu);
+    if (!wahl || !wahl->Tag)
+        return;
+    ModContCls::Cfg.KpT = *wahl->Tag;
+    AnzeigenAktDaten();
+}
+
+void Container_Kopieren::ChkAlleGruppen_ValueChanged()
+{
+    ModContCls::Cfg.KpG = ChkAlleGruppen->isChecked();
+    ModDiverses::CfgGeandert = true;
+}
+
+void Container_Kopieren::FktKopieren(int32_t code, QPainter* g)
+{
+    auto* z = ModContCls::CZ.get();
+    if (!z)
+        return;
+    const auto spezial = [](const ClassPfad& p) { return p.IstSpezFkt >= 1 && p.IstSpezFkt <= 4; };
+    if (code == 15) {
+        z->Z_FangeNaechsterVec(false, true, true);
+        ModZeich::MausPosAnzeigen(*z);
+        if (z->PfadNr < 0 || !z->CPfad || spezial(*z->CPfad))
+            return;
+        if (g) {
+            g->setPen(QPen(QColor(0, 0, 0), 3));
+            z->Z_NachZeichnenPfad(g, *z->CPfad, 0, 0);
+            g->setPen(QPen(QColor(0, 0, 0), 1));
+        }
+        AnzeigenZielDaten(z->CPfad);
+    } else if (code == 1) {
+        // The target is the path the last hover snapped.
+        const auto ziel = z->CPfad;
+        if (z->PfadNr < 0 || !ziel || spezial(*ziel)) {
+            z->MausKey = 0;
+            return;
+        }
+        DatenKopieren(*ziel);
+        AnzeigenZielDaten(ziel);
+        if (auto prj = ModContCls::CPrj)
+            prj->DatenAenderungMitWkz(true);
+        z->MausKey = 0;
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The copy-data page: panel 6 of the edit panel. It copies the checked
+// machining values of the current path to the paths the user picks in the
+// edit view, and carries a reported change of the current path over to the
+// other paths of its group with the same tool.
+#include "pages/edit/KopierDaten.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class Canvas;
+class QCheckBox;
+class QLabel;
+class QPainter;
+
+namespace ModClass {
+class ClassPfad;
+class ClassStdButton;
+}
+
+// One copy row: its flag (a check box with the row's name), the source value,
+// ">" and the target value. The marker codes are kept for the row's markers.
+class Container_KopierFeld : public QWidget {
+    Q_OBJECT
+public:
+    explicit Container_KopierFeld(QWidget* parent = nullptr);
+
+    static constexpr int Breite = 125;
+    static constexpr int Hoehe = 30;
+
+    int32_t Nr = 0;
+    int32_t WkzQuelle = KopierDaten::KeineMarke;
+    int32_t WkzZiel = KopierDaten::KeineMarke;
+    QCheckBox* ChkKop = nullptr;
+    QLabel* LabQuelle = nullptr;
+    QLabel* LabTrenn = nullptr;
+    QLabel* LabZiel = nullptr;
+
+    void setName(const QString& name);
+    // Shows the flag without taking it as user input.
+    void FlagZeigen(bool an);
+
+private:
+    void Umschalten(bool an);
+};
+
+class Container_Kopieren : public QWidget {
+    Q_OBJECT
+public:
+    explicit Container_Kopieren(QWidget* parent = nullptr);
+    ~Container_Kopieren() override;
+
+    static constexpr int Breite = 125;
+    static constexpr int Hoehe = 485;
+
+    QLabel* LabCap = nullptr;
+    QCheckBox* ChkAlleGruppen = nullptr;
+    Canvas* CButFertig = nullptr;
+    Canvas* CButAuswahl = nullptr;
+    std::unique_ptr<ModClass::ClassStdButton> ButFertig;
+    std::unique_ptr<ModClass::ClassStdButton> ButAuswahl;
+    std::array<Container_KopierFeld*, KopierDaten::Zeilen> ContFeld{};
+    std::array<QString, 2> ZielMsgText;
+
+    // The path whose values the target column last showed.
+    std::shared_ptr<ModClass::ClassPfad> CFangZiel;
+    // The pending change.
+    KopierDaten::Aenderung Pending;
+
+    void Event_Opening();
+    void SpracheEinstellen();
+
+    void AnzeigenAktDaten();
+    void AnzeigenZielDaten(const std::shared_ptr<ModClass::ClassPfad>& p);
+    void TextAnzeigen(int32_t zeile, int32_t seite, int32_t marke, const QString& text);
+    void DatenKopieren(ModClass::ClassPfad& ziel);
+
+    void Aendern(int32_t zeile, int32_t alt, int32_t neu);
+    void AendernAutom();
+    void DatenAendern(ModClass::ClassPfad& ziel);
+    QString AendernName() const;
+
+    // The click copy tool of the edit view (mode 29): the hovered path is
+    // highlighted and shown as target, a press copies to it.
+    void FktKopieren(int32_t code, QPainter* g);
+
+    void CButFertig_MouseUp();
+    void CButAuswahl_MouseUp();
+    void ChkAlleGruppen_ValueChanged();
+};
