@@ -12,6 +12,7 @@
 #include "pages/machine/MaschUnterSeiten.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 using ModEingabe::Sprache;
 using namespace Kavel::Seiten;
@@ -23,6 +24,7 @@ Container_MasDat::Container_MasDat(QWidget* parent) : QWidget(parent)
     ControlsErstellen();
 
     MaschSeiten::UnterSeiten.MasDatHand = [this](bool hand) { setGrpMaschDatEna(!hand); };
+    ModClass::MaschSeiten.MaschAnzeigen.Hinzufuegen(this, [this](const ModClass::MaschAnzeige&) { DatenAnzeigen(); });
     Hooks.Maschine.MasDatSprache = [this] { SpracheEinstellen(); };
     auto& s = ModMaschine::Seite;
     s.ComWahlEnable = [this](bool v) { mButComWahl->setEnabled(v); };
@@ -36,6 +38,7 @@ Container_MasDat::~Container_MasDat()
     if (ModContCls::ContMasDat == this)
         ModContCls::ContMasDat = nullptr;
     MaschSeiten::UnterSeiten.MasDatHand = nullptr;
+    ModClass::MaschSeiten.MaschAnzeigen.Entfernen(this);
     Hooks.Maschine.MasDatSprache = nullptr;
     auto& s = ModMaschine::Seite;
     s.ComWahlEnable = nullptr;
@@ -69,8 +72,23 @@ void Container_MasDat::ControlsErstellen()
     mListDat->setSelectionBehavior(QAbstractItemView::SelectRows);
     mListDat->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int r = 0; r < Zeilen; ++r)
-        for (int c = 0; c < 5; ++c)
-            mListDat->setItem(r, c, new QTableWidgetItem);
+        for (int c = 0; c < 5; ++c) {
+            auto* it = new QTableWidgetItem;
+            it->setTextAlignment(c == 0 ? Qt::AlignRight | Qt::AlignVCenter
+                                        : c == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            mListDat->setItem(r, c, it);
+        }
+    // Row 0 is the heading: the axis letters on light grey.
+    for (int c = 0; c < 5; ++c)
+        mListDat->item(0, c)->setBackground(QColor(224, 224, 224));
+    for (int a = 0; a < 3; ++a)
+        mListDat->item(0, a + 1)->setText(QString(QChar(u'X' + a)));
+    // The step frequencies follow from the feeds: grey, never edited.
+    for (int r : {6, 8, 10}) {
+        for (int c = 1; c < 5; ++c)
+            mListDat->item(r, c)->setForeground(QColor(128, 128, 128));
+        mListDat->item(r, 4)->setText(QStringLiteral("Hz"));
+    }
 
     // The upload's status line stays at the bottom edge.
     mTextConfFehler = new QLineEdit(this);
@@ -143,6 +161,33 @@ void Container_MasDat::SpracheEinstellen()
     // language.
     if (auto m = ModContCls::CMas)
         m->DatenAnzeigen();
+}
+
+void Container_MasDat::DatenAnzeigen()
+{
+    const auto m = ModContCls::CMas;
+    if (!m)
+        return;
+    using ModEingabe::Fmt1;
+    for (size_t i = 0; i < 3; ++i) {
+        const int c = int(i) + 1;
+        auto setze = [&](int row, const QString& t) { mListDat->item(row, c)->setText(t); };
+        setze(1, Fmt1(m->VerfahrWegMax[i]));
+        setze(2, ModEingabe::Fmt3(m->Steigung[i]));
+        setze(3, QString::number(m->StepsUmdr[i]));
+        setze(4, QString::number(m->Beschleunig[i]));
+        setze(5, Fmt1(m->VorschStart[i]));
+        setze(6, QString::number(m->FreqStart[i]));
+        setze(7, Fmt1(m->VorschEil[i]));
+        setze(8, QString::number(m->FreqEil[i]));
+        setze(9, Fmt1(m->VorschRef[i]));
+        setze(10, QString::number(m->FreqRef[i]));
+        // A stored direction outside the list shows nothing rather than
+        // reading past it.
+        setze(11, ModEingabe::TxtDrehRicht.value(m->DrehRichtung[i]));
+        setze(12, ModEingabe::Fmt2(int32_t(std::clamp<int64_t>(int64_t(m->VerfahrWegMax[i]) * m->RefPosEcke[i],
+                                                                INT32_MIN, INT32_MAX))));
+    }
 }
 
 void Container_MasDat::setGrpMaschDatEna(bool v)

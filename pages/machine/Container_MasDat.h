@@ -45,6 +45,8 @@ public:
     // ---- operations ----
     void Event_Opening();
     void SpracheEinstellen();
+    // Shows the current machine in the axis table.
+    void DatenAnzeigen();
     // False locks the page's inputs (hand operation on).
     void setGrpMaschDatEna(bool v);
 

@@ -74,16 +74,16 @@ TEST_F(MasDatT, BeschriftungenInBeidenSprachen)
         {0, "Schnittstelle",
          {"Achse", "Verfahrweg", "Steigung", "Schritte/Umdr.", "Beschleunigung", "Start-Vorschub", "",
           "Eil-Vorschub", "", "Referenz-Vorschub", "", "Drehrichtung", "Referenz-Position"},
-         {"", "mm", "mm/Umdr", "", "", "mm/Sek", "", "mm/Sek", "", "mm/Sek", "", "", "mm"}},
+         {"", "mm", "mm/Umdr", "", "", "mm/Sek", "Hz", "mm/Sek", "Hz", "mm/Sek", "Hz", "", "mm"}},
         {1, "Port to Machine",
          {"Axis", "Traverse", "Thread lead", "Steps/Revolution", "Accelerate", "Feedrate Start", "",
           "Feedrate Quickly", "", "Feedrate Homing", "", "Rotation direction", "Homing position"},
-         {"", "mm", "mm/rev", "", "", "mm/sec", "", "mm/sec", "", "mm/sec", "", "", "mm"}},
+         {"", "mm", "mm/rev", "", "", "mm/sec", "Hz", "mm/sec", "Hz", "mm/sec", "Hz", "", "mm"}},
         // Back to German: every text changes back.
         {0, "Schnittstelle",
          {"Achse", "Verfahrweg", "Steigung", "Schritte/Umdr.", "Beschleunigung", "Start-Vorschub", "",
           "Eil-Vorschub", "", "Referenz-Vorschub", "", "Drehrichtung", "Referenz-Position"},
-         {"", "mm", "mm/Umdr", "", "", "mm/Sek", "", "mm/Sek", "", "mm/Sek", "", "", "mm"}},
+         {"", "mm", "mm/Umdr", "", "", "mm/Sek", "Hz", "mm/Sek", "Hz", "mm/Sek", "Hz", "", "mm"}},
     };
     int32_t anzeigen = 0;
     ModClass::MaschSeiten.MaschAnzeigen.Hinzufuegen(this, [&](const ModClass::MaschAnzeige&) { ++anzeigen; });
@@ -154,6 +154,62 @@ TEST_F(MasDatT, OhneSeiteSindDieEintraegeLeer)
     Seite().setIndexButFreigabe(1);
     Seite().setIndexButFreigabe(0);
     SpracheSetzen(1);
+}
+
+}
+
+namespace {
+
+TEST_F(MasDatT, TabelleZeigtDieMaschineGeklemmtUndMitFrequenzen)
+{
+    struct Fall {
+        const char* name;
+        int32_t spr;
+        ModClass::AchsArray weg, steigung, steps, beschl, start, eil, ref, dreh, ecke;
+        // Expected columns X, Y, Z per row 1..12.
+        std::array<std::array<const char*, 3>, 12> zeilen;
+    };
+    const std::vector<Fall> faelle{
+        {"plain values", 0,
+         {600000, 400000, 100000}, {5000, 4000, 2000}, {1000, 800, 400}, {500, 400, 300},
+         {10000, 8000, 4000}, {50000, 40000, 20000}, {20000, 20000, 10000}, {0, 1, 0}, {0, 1, 1},
+         {{{"600.0", "400.0", "100.0"}, {"5.000", "4.000", "2.000"}, {"1000", "800", "400"},
+           {"500", "400", "300"}, {"10.0", "8.0", "4.0"}, {"2000", "1600", "800"},
+           {"50.0", "40.0", "20.0"}, {"10000", "8000", "4000"}, {"20.0", "20.0", "10.0"},
+           {"4000", "4000", "2000"}, {"Normal", "Gedreht", "Normal"}, {".00", "400.00", "100.00"}}}},
+        {"clamped by the machine, English", 1,
+         // steps below 100, lead above 20 mm, start too slow for 20 Hz,
+         // rapid feed below the start feed
+         {600000, 3000000, 100000}, {5000, 30000, 2000}, {50, 800, 400}, {5, 400, 3000},
+         {10000, 8000, 0}, {5000, 40000, 20000}, {20000, 20000, 10000}, {0, 0, 1}, {1, 0, 0},
+         {{{"600.0", "2000.0", "100.0"}, {"5.000", "20.000", "2.000"}, {"100", "800", "400"},
+           {"10", "400", "2000"}, {"10.0", "8.0", ".1"}, {"200", "320", "20"},
+           {"10.0", "40.0", "20.0"}, {"200", "1600", "4000"}, {"20.0", "20.0", "10.0"},
+           {"400", "800", "2000"}, {"Standard", "Standard", "Rotated"}, {"600.00", ".00", ".00"}}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SpracheSetzen(f.spr);
+        auto& m = *ModContCls::CMas;
+        m.VerfahrWegMax = f.weg;
+        m.Steigung = f.steigung;
+        m.StepsUmdr = f.steps;
+        m.Beschleunig = f.beschl;
+        m.VorschStart = f.start;
+        m.VorschEil = f.eil;
+        m.VorschRef = f.ref;
+        m.DrehRichtung = f.dreh;
+        m.RefPosEcke = f.ecke;
+        m.DatenAnzeigen();
+        QTableWidget* t = Dat().ListDat();
+        EXPECT_EQ(t->item(0, 1)->text() + t->item(0, 2)->text() + t->item(0, 3)->text(), QStringLiteral("XYZ"));
+        for (int r = 1; r <= 12; ++r)
+            for (int a = 0; a < 3; ++a)
+                EXPECT_EQ(t->item(r, a + 1)->text(), QString::fromUtf8(f.zeilen[size_t(r - 1)][size_t(a)]))
+                    << "row " << r << " axis " << a;
+        for (int r : {6, 8, 10})
+            EXPECT_EQ(t->item(r, 4)->text(), QStringLiteral("Hz"));
+    }
 }
 
 }
