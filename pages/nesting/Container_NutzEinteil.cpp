@@ -190,7 +190,7 @@ Container_NutzEinteil::~Container_NutzEinteil()
         f->removeEventFilter(this);
 }
 
-void Container_NutzEinteil::Event_Opening() {}
+void Container_NutzEinteil::Event_Opening() { ModContCls::InitContainer(this); }
 
 void Container_NutzEinteil::SpracheEinstellen()
 {

@@ -90,7 +90,7 @@ Container_NutzNullp::~Container_NutzNullp()
         ModContCls::ContNutzNullp = nullptr;
 }
 
-void Container_NutzNullp::Event_Opening() {}
+void Container_NutzNullp::Event_Opening() { ModContCls::InitContainer(this); }
 
 void Container_NutzNullp::SpracheEinstellen()
 {

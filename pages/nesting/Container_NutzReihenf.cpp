@@ -42,7 +42,7 @@ Container_NutzReihenf::~Container_NutzReihenf()
         ModContCls::ContNutzReihenf = nullptr;
 }
 
-void Container_NutzReihenf::Event_Opening() {}
+void Container_NutzReihenf::Event_Opening() { ModContCls::InitContainer(this); }
 
 void Container_NutzReihenf::setIndexButReihenfolge(int32_t)
 {

@@ -439,3 +439,33 @@ TEST_F(NutzSeiteTest, WheelZoomsAboutThePointer)
     Maus(seite->CanvGesMat, QEvent::MouseButtonPress, p, Qt::RightButton);
     EXPECT_EQ(ModContCls::CZN->CDimFenster->Links, -2000);
 }
+
+// The panels take the program's shared control set-up like every other page:
+// their captions in the program's caption font, their fields accepting
+// dropped help rows. With KAVEL_BILDER set, a picture of
+// each sub-panel is saved there to be looked at.
+TEST_F(NutzSeiteTest, PanelsTakeTheSharedSetUpAndShowEachSubPanel)
+{
+    for (QWidget* panel : std::initializer_list<QWidget*>{einteil, nullp}) {
+        const auto felder = panel->findChildren<QLineEdit*>();
+        ASSERT_FALSE(felder.isEmpty());
+        for (const QLineEdit* f : felder)
+            EXPECT_TRUE(f->acceptDrops());
+        for (const QLabel* l : panel->findChildren<QLabel*>()) {
+            if (l->font().pointSizeF() < 16.0) {
+                EXPECT_EQ(l->font().family(), ModEingabe::FontNameCaption) << l->text().toStdString();
+            }
+        }
+    }
+    const QByteArray ordner = qgetenv("KAVEL_BILDER");
+    for (int32_t n = 0; n < 3; ++n) {
+        seite->setIndexButNutzenMenu(n);
+        QApplication::processEvents();
+        EXPECT_EQ(seite->PageNutzen->currentIndex(), n);
+        const QImage bild = fenster->grab().toImage();
+        ASSERT_FALSE(bild.isNull());
+        if (!ordner.isEmpty()) {
+            EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Nutzen_%1.png").arg(n)));
+        }
+    }
+}
