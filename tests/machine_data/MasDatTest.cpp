@@ -213,3 +213,29 @@ TEST_F(MasDatT, TabelleZeigtDieMaschineGeklemmtUndMitFrequenzen)
 }
 
 }
+
+namespace {
+
+// The data tab as the user sees it, in both languages. With KAVEL_BILDER
+// set, the pictures are saved into that folder to be looked at.
+TEST_F(MasDatT, BildDerSeite)
+{
+    const QByteArray ordner = qgetenv("KAVEL_BILDER");
+    for (int32_t spr : {0, 1}) {
+        SpracheSetzen(spr);
+        Seite().setIndexButMaschMenu(0);
+        QCoreApplication::processEvents();
+        const QImage bild = mFenster->grab().toImage();
+        ASSERT_FALSE(bild.isNull());
+        // The table is drawn: its heading row's light grey is on the window.
+        QTableWidget* t = Dat().ListDat();
+        const QRect zelle = t->visualItemRect(t->item(0, 1));
+        const QPoint p = t->viewport()->mapTo(mFenster.get(), zelle.topLeft() + QPoint(4, 4));
+        EXPECT_EQ(QColor(bild.pixel(p)), QColor(224, 224, 224));
+        if (!ordner.isEmpty()) {
+            EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/MasDat_%1.png").arg(spr)));
+        }
+    }
+}
+
+}
