@@ -1,65 +1,32 @@
 // End to end: the machine data page while the program talks to the board
 // simulator program on a pseudo-terminal in the test's own device folder.
-#include "machine_page/MaschSeiteUmgebung.h"
+#include "machine_page/MaschSimUmgebung.h"
 
-#include "app/Kavel.h"
-#include "link/SimProgramm.h"
 #include "machine/InterfaceDRV.h"
 #include "pages/machine/Container_MasDat.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 
 using namespace MaschSeiteTest;
-using SimProgramm::Laufen;
 using SimProgramm::LaufenBis;
 
 namespace {
 
-class MasDatSim : public MaschFixture {
+class MasDatSim : public MaschSimFixture {
 protected:
     void SetUp() override
     {
-        QElapsedTimer seitStart;
-        seitStart.start();
-        MaschFixture::SetUp();
-        if (HasFatalFailure())
+        MaschSimFixture::SetUp();
+        if (HasFatalFailure() || IsSkipped())
             return;
-        mAltOrdner = ModMaschine::DevOrdner;
-        ModMaschine::DevOrdner = mTmp.path() + QStringLiteral("/dev/");
-        ASSERT_TRUE(QDir().mkpath(ModMaschine::DevOrdner));
-        if (!mSim.Starten(ModMaschine::DevOrdner + QStringLiteral("ttyUSB0")))
-            GTEST_SKIP() << "board simulator not available";
-        MaschineSchreiben(2, QStringLiteral("Laser"), [](ModClass::ClassMaschine& m) {
-            m.DrvNr = 1;
-            m.ComName = QStringLiteral("ttyUSB0");
-        });
-        // The start-up's own connection test finds the first machine without
-        // a driver; it is let pass before the board's machine is chosen.
-        Laufen(std::max<int>(0, Kavel::TreiberInitVerzoegerung + 200 - int(seitStart.elapsed())));
         // Status lines the link writes, in their order.
         QObject::connect(Dat().TextConfFehler(), &QLineEdit::textChanged,
                          [this](const QString& t) { mStatus << t; });
-        RiegelAuf();
-        Klick(Wahl().CButMaschWahl[2]);
-        ASSERT_TRUE(ModMaschine::DrvOk) << ModContCls::ProtokollDat.join(" | ").toStdString();
-        ASSERT_EQ(mMeldungen, QStringList{QStringLiteral("Auf andere Maschine umschalten ?")});
-        mMeldungen.clear();
-    }
-
-    void TearDown() override
-    {
-        ModMaschine::WatchdogStop();
-        ModMaschine::RS232().Schliessen();
-        ModMaschine::DevOrdner = mAltOrdner;
-        MaschFixture::TearDown();
     }
 
     Container_MasDat& Dat() { return *ModContCls::ContMasDat; }
 
-    QString mAltOrdner;
     QStringList mStatus;
-    SimProgramm::Simulator mSim;
 };
 
 TEST_F(MasDatSim, KonfigurationZeigtIhrenStatusUndDieBoardDaten)
