@@ -16,6 +16,7 @@
 #include "machine/ModMaschine.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
+#include "pages/machine/Container_MasDat.h"
 #include "pages/machine/Container_MaschWahl.h"
 #include "pages/machine/MaschUnterSeiten.h"
 
@@ -214,6 +215,11 @@ void Container_Maschine::Event_Opening()
     ModMaschine::M_LetztPos = {0, 0, 0};
     // 7. The set-up pages into their panels. Tabs 0 to 3 and 5 embed
     // themselves into PageMasch->widget(n) when they are built.
+    auto* masDat = new Container_MasDat(PageMasch->widget(0));
+    ModContCls::ContMasDat = masDat;
+    masDat->move(0, 10);
+    masDat->Event_Opening();
+    masDat->show();
     auto* wahl = new Container_MaschWahl(PageMasch->widget(4));
     ModContCls::ContMasWahl = wahl;
     wahl->move(0, 10);
