@@ -108,7 +108,7 @@ Container_TextWkz::Container_TextWkz(QWidget* parent) : QWidget(parent)
         c->setFocusPolicy(Qt::NoFocus);
         CIcoFrsPos[size_t(k)] = c;
         IcoFrsPos[size_t(k)] = std::make_unique<ModClass::ClassStdIcon>(c, this, nr);
-        ModClass::IconVerdrahten(*IcoFrsPos[size_t(k)], [this, k] { CIcoFrsPos_MouseUp(k); });
+        ModClass::IconVerdrahten(*IcoFrsPos[size_t(k)], [this, k = k] { CIcoFrsPos_MouseUp(k); });
     }
 
     GrpTextSort = new QGroupBox(QStringLiteral("Sort"), this);
@@ -121,7 +121,7 @@ Container_TextWkz::Container_TextWkz(QWidget* parent) : QWidget(parent)
         c->setFocusPolicy(Qt::NoFocus);
         CIcoSort[size_t(k)] = c;
         IcoSort[size_t(k)] = std::make_unique<ModClass::ClassStdIcon>(c, this, k);
-        ModClass::IconVerdrahten(*IcoSort[size_t(k)], [this, k] { CIcoSort_MouseUp(k); });
+        ModClass::IconVerdrahten(*IcoSort[size_t(k)], [this, k = k] { CIcoSort_MouseUp(k); });
     }
     for (int i = 0; i < 2; ++i) {
         auto* l = new QLabel(this);
