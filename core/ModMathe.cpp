@@ -14,7 +14,9 @@ int32_t AbstandXY(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     // The differences wrap as 32-bit values; their sizes are taken in 64 bit.
     const int64_t dx = std::llabs(int64_t(Wrap32(int64_t(x1) - x2)));
     const int64_t dy = std::llabs(int64_t(Wrap32(int64_t(y1) - y2)));
-    const int64_t s = dx * dx + dy * dy;
+    // Each square is at most 2^62; their sum of up to 2^63 needs the unsigned
+    // range (two differences of -2^31 would overflow a signed sum).
+    const uint64_t s = uint64_t(dx * dx) + uint64_t(dy * dy);
     return TruncInt(std::sqrt(double(s)));
 }
 

@@ -39,6 +39,8 @@ TEST(Abstand, TruncatedNeverRoundedUp)
         // far apart: the squares need 64 bit
         {-2000000000, 0, 0, 2000000000, 2147483647},
         {0, 0, 1500000000, 1500000000, 2121320343},
+        // both differences wrap to -2^31: the sum of the squares is 2^63
+        {0, 0, INT32_MIN, INT32_MIN, 2147483647},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(AbstandXY(f.x1, f.y1, f.x2, f.y2), f.erwartet);
