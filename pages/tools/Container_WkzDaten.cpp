@@ -12,6 +12,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "model/ClassWkz.h"
+#include "pages/edit/PfadSeite.h"
 #include "pages/tools/Container_Werkz.h"
 
 #include <QCheckBox>
@@ -464,22 +465,8 @@ bool Container_WkzDaten::eventFilter(QObject* obj, QEvent* e)
     auto* feld = qobject_cast<QLineEdit*>(obj);
     if (!feld)
         return QWidget::eventFilter(obj, e);
-    switch (e->type()) {
-    case QEvent::FocusIn:
-        Feld_FocusReceived(feld);
-        break;
-    case QEvent::FocusOut:
-        Feld_FocusLost(feld);
-        break;
-    case QEvent::KeyPress:
-        if (Feld_KeyDown(feld, KeyState::TastenText(*static_cast<QKeyEvent*>(e))))
-            return true;
-        break;
-    case QEvent::ContextMenu:
+    if (PfadSeite::FeldEreignis(*this, feld, e))
         return true;
-    default:
-        break;
-    }
     return QWidget::eventFilter(obj, e);
 }
 
