@@ -16,6 +16,7 @@
 #include "pages/edit/Container_Kontur.h"
 #include "pages/edit/Container_Kopieren.h"
 #include "pages/edit/Container_Projekt.h"
+#include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Grafik.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
@@ -119,6 +120,12 @@ void SeitenErstellen()
     projekt->move(0, 3);
     projekt->Event_Opening();
     projekt->show();
+    // The group page: panel 2 of PageBearb.
+    auto* gruppe = new Container_Gruppe(bearb->PageBearb->widget(2));
+    ModContCls::ContGruppe = gruppe;
+    gruppe->move(0, 0);
+    gruppe->Event_Opening();
+    gruppe->show();
     // The path data page: panel 0 of PagePfad.
     auto* daten = new Container_Daten(bearb->PagePfad->widget(0));
     ModContCls::ContDaten = daten;
