@@ -240,14 +240,18 @@ bool Container_Gruppe::TextGrpName_KeyDown(const QString& taste)
         TextGrpName->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (taste == ModDiverses::KeyStrESC) {
-        FokusWeg();
-        if (auto g = ModContCls::CAktGrp)
-            g->DatenAnzeigen(true);
-        return true;
-    }
     // A name is never read as a number: "+" and "-" are typed as they are.
-    return false;
+    return EscapeZeigtGruppe(taste);
+}
+
+bool Container_Gruppe::EscapeZeigtGruppe(const QString& taste)
+{
+    if (taste != ModDiverses::KeyStrESC)
+        return false;
+    FokusWeg();
+    if (auto g = ModContCls::CAktGrp)
+        g->DatenAnzeigen(true);
+    return true;
 }
 
 // ---- event routing ----

@@ -124,6 +124,9 @@ protected:
 
 private:
     int32_t PosIndex(QObject* obj) const;
+    // Escape ends the entry and shows the current group again; true when
+    // the key was Escape.
+    bool EscapeZeigtGruppe(const QString& taste);
     // The group caught by the last hover, and the number of the group the
     // hover last showed on the page.
     std::shared_ptr<ModClass::ClassGruppe> mGfang;

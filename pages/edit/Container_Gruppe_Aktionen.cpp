@@ -17,7 +17,6 @@
 #include "model/ClassPrj.h"
 #include "model/ClassVector.h"
 #include "model/PrjSeiten.h"
-#include "pages/edit/PfadSeite.h"
 #include "view/ClassZeich.h"
 #include "view/Container_Zeich.h"
 #include "view/ModZeich.h"
@@ -29,7 +28,6 @@
 
 using ModEingabe::Sprache;
 using namespace Kavel::Seiten;
-using PfadSeite::FokusWeg;
 
 namespace {
 
@@ -85,13 +83,7 @@ bool Container_Gruppe::TextGrpPos_KeyDown(int32_t index, const QString& taste)
         TextGrpPos[size_t(1 - index)]->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (taste == ModDiverses::KeyStrESC) {
-        FokusWeg();
-        if (auto g = ModContCls::CAktGrp)
-            g->DatenAnzeigen(true);
-        return true;
-    }
-    return false;
+    return EscapeZeigtGruppe(taste);
 }
 
 bool Container_Gruppe::GruppeFangen(int32_t x, int32_t y)
@@ -329,12 +321,8 @@ void Container_Gruppe::TextSkalieren_FocusLost()
 
 bool Container_Gruppe::TextSkalieren_KeyDown(const QString& taste)
 {
-    if (taste != ModDiverses::KeyStrESC)
-        return false;
-    FokusWeg();
-    if (auto g = ModContCls::CAktGrp)
-        g->DatenAnzeigen(true);
-    return true;
+    // Escape brings "100.0 %" back; Return is left to the field.
+    return EscapeZeigtGruppe(taste);
 }
 
 void Container_Gruppe::TextSkalieren_TextChanged()

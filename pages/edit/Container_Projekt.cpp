@@ -414,14 +414,20 @@ void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)
     prj->Refresh();
 }
 
+bool Container_Projekt::Vorzeichen(QLineEdit* feld, const QString& taste)
+{
+    if (taste != QStringLiteral("+") && taste != QStringLiteral("-"))
+        return false;
+    // The amount typed next is relative to the stored value.
+    feld->setText(taste);
+    feld->setCursorPosition(1);
+    return true;
+}
+
 bool Container_Projekt::VorzeichenOderEscape(QLineEdit* feld, const QString& taste)
 {
-    if (taste == QStringLiteral("+") || taste == QStringLiteral("-")) {
-        // The amount typed next is relative to the stored value.
-        feld->setText(taste);
-        feld->setCursorPosition(1);
+    if (Vorzeichen(feld, taste))
         return true;
-    }
     if (taste == ModDiverses::KeyStrESC) {
         // Ends the entry and shows the project's values again.
         FokusWeg();
@@ -684,12 +690,8 @@ void Container_Projekt::TextNullpPos_FocusLost(int32_t index)
 
 bool Container_Projekt::TextNullpPos_KeyDown(int32_t index, const QString& taste)
 {
-    QLineEdit* feld = TextNullpPos[size_t(index)];
-    if (taste == QStringLiteral("+") || taste == QStringLiteral("-")) {
-        feld->setText(taste);
-        feld->setCursorPosition(1);
+    if (Vorzeichen(TextNullpPos[size_t(index)], taste))
         return true;
-    }
     if (taste == ModDiverses::KeyStrCR || taste == ModDiverses::KeyStrDown || taste == ModDiverses::KeyStrUp) {
         // The entry applies as the focus leaves; X and Y take turns.
         QLineEdit* andere = TextNullpPos[size_t(1 - index)];

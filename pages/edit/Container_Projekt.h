@@ -112,7 +112,10 @@ private:
     int32_t FeldIndex(QObject* obj) const;
     int32_t NullpIndex(QObject* obj) const;
     bool Eingabefeld(QObject* obj) const;
-    // The keys all entry fields share: "+" and "-" start a relative entry,
+    // "+" or "-" replaces the text so that a relative entry follows; true
+    // when the key was one of them.
+    static bool Vorzeichen(QLineEdit* feld, const QString& taste);
+    // The keys the size and margin fields share: "+" and "-" start a relative entry,
     // Escape shows the stored values again. True: the key is taken.
     static bool VorzeichenOderEscape(QLineEdit* feld, const QString& taste);
     QString RandTypText() const;
