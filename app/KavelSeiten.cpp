@@ -36,6 +36,7 @@
 #include "model/PrjSeiten.h"
 #include "pages/milling/Container_Fraesen.h"
 #include "pages/milling/Container_FrsAuswahl.h"
+#include "pages/milling/Container_FrsMenu.h"
 #include "pages/nesting/Container_NutzEinteil.h"
 #include "pages/nesting/Container_NutzNullp.h"
 #include "pages/nesting/Container_NutzReihenf.h"
@@ -105,6 +106,11 @@ void SeitenErstellen()
     frs->move(0, 0);
     frs->Event_Opening();
     frs->show();
+    // 11. ContFrsMenu: page 0 of its side panels at 0, 0.
+    auto* frsMenu = new Container_FrsMenu(*frs, frs->PageFrsMenu->widget(0));
+    ModContCls::ContFrsMenu = frsMenu;
+    frsMenu->Event_Opening();
+    frsMenu->show();
     // 15. ContFrsAuswahl: page 4 of its side panels at 0, 0.
     auto* auswahl = new Container_FrsAuswahl(*frs, frs->PageFrsMenu->widget(4));
     ModContCls::ContFrsAuswahl = auswahl;
