@@ -9,7 +9,6 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/HilfeDrop.h"
-#include "core/KeyState.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
@@ -25,7 +24,6 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -346,50 +344,28 @@ void Container_FrsMenu::CButZurPosition_MouseUp()
 
 bool Container_FrsMenu::eventFilter(QObject* obj, QEvent* e)
 {
-    int32_t index = -1;
-    bool teach = false;
-    for (int32_t i = 0; i < 2; ++i) {
-        if (obj == TextMatPos[size_t(i)])
-            index = i;
-        else if (obj == TextTeachPos[size_t(i)]) {
-            index = i;
-            teach = true;
-        }
-    }
-    if (index < 0)
-        return QWidget::eventFilter(obj, e);
-    switch (e->type()) {
-    case QEvent::FocusIn:
-        teach ? TextTeachPos_FocusReceived(index) : TextMatPos_FocusReceived(index);
-        break;
-    case QEvent::FocusOut:
-        teach ? TextTeachPos_FocusLost(index) : TextMatPos_FocusLost(index);
-        break;
-    case QEvent::KeyPress:
-        if (Text_KeyDown(static_cast<QLineEdit*>(obj), index, KeyState::TastenText(*static_cast<QKeyEvent*>(e))))
-            return true;
-        break;
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        break;
-    }
+    for (QLineEdit* f : {TextMatPos[0], TextMatPos[1], TextTeachPos[0], TextTeachPos[1]})
+        if (obj == f)
+            return FeldEreignis(*this, f, e) || QWidget::eventFilter(obj, e);
     return QWidget::eventFilter(obj, e);
 }
 
-void Container_FrsMenu::TextMatPos_FocusReceived(int32_t index)
+int32_t Container_FrsMenu::FeldIndex(const QLineEdit* feld, bool& teach) const
+{
+    for (size_t i = 0; i < 2; ++i) {
+        teach = feld == TextTeachPos[i];
+        if (teach || feld == TextMatPos[i])
+            return int32_t(i);
+    }
+    return -1;
+}
+
+void Container_FrsMenu::Feld_FocusReceived(QLineEdit* feld)
 {
     ModDiverses::KeyFokus = true;
     // Also takes away the yellow of a failed check.
-    FeldHinten(TextMatPos[size_t(index)], ModDiverses::ColWhite);
-    mTextBeimFokus = TextMatPos[size_t(index)]->text();
-}
-
-void Container_FrsMenu::TextTeachPos_FocusReceived(int32_t index)
-{
-    ModDiverses::KeyFokus = true;
-    FeldHinten(TextTeachPos[size_t(index)], ModDiverses::ColWhite);
-    mTextBeimFokus = TextTeachPos[size_t(index)]->text();
+    FeldHinten(feld, ModDiverses::ColWhite);
+    mTextBeimFokus = feld->text();
 }
 
 int32_t Container_FrsMenu::MatPosMax(int32_t achse)
@@ -412,15 +388,24 @@ void Container_FrsMenu::MatPosSetzen(int32_t achse, int64_t wert)
     prj->TesteProjekt();
 }
 
-void Container_FrsMenu::TextMatPos_FocusLost(int32_t index)
+void Container_FrsMenu::Feld_FocusLost(QLineEdit* feld)
 {
-    QLineEdit* feld = TextMatPos[size_t(index)];
     feld->deselect();
     ModDiverses::KeyFokus = false;
+    bool teach = false;
+    const int32_t index = FeldIndex(feld, teach);
     const auto prj = ModContCls::CPrj;
-    if (!prj || feld->text() == mTextBeimFokus)
+    if (index < 0 || !prj || feld->text() == mTextBeimFokus)
         return;
-    const int32_t alt = prj->MatPos[size_t(index)];
+    // A teach field shows the zero point on the machine: its entry, "+" and
+    // "-" included, is taken relative to that, and the material moves so
+    // that the zero point keeps its place on the material.
+    int64_t null = 0;
+    if (teach) {
+        const ModDiverses::PosStruct np = prj->NullpunktPos();
+        null = index == 0 ? np.x : np.y;
+    }
+    const int32_t alt = Halten(null + prj->MatPos[size_t(index)]);
     const int32_t neu = ModEingabe::TextToInt(alt, feld, 2);
     // An amount beyond the 32-bit range is refused.
     if (neu == std::numeric_limits<int32_t>::min()) {
@@ -429,32 +414,10 @@ void Container_FrsMenu::TextMatPos_FocusLost(int32_t index)
     }
     if (neu == alt)
         return;
-    MatPosSetzen(index, neu);
-}
-
-void Container_FrsMenu::TextTeachPos_FocusLost(int32_t index)
-{
-    QLineEdit* feld = TextTeachPos[size_t(index)];
-    feld->deselect();
-    ModDiverses::KeyFokus = false;
-    const auto prj = ModContCls::CPrj;
-    if (!prj || feld->text() == mTextBeimFokus)
-        return;
-    const ModDiverses::PosStruct np = prj->NullpunktPos();
-    const int64_t null = index == 0 ? np.x : np.y;
-    const int32_t alt = Halten(null + prj->MatPos[size_t(index)]);
-    const int32_t neu = ModEingabe::TextToInt(alt, feld, 2);
-    if (neu == std::numeric_limits<int32_t>::min()) {
-        mSeite.DatenAnzeigen();
-        return;
-    }
-    if (neu == alt)
-        return;
-    // The zero point keeps its place on the material: the material moves.
     MatPosSetzen(index, int64_t(neu) - null);
 }
 
-bool Container_FrsMenu::Text_KeyDown(QLineEdit* feld, int32_t index, const QString& taste)
+bool Container_FrsMenu::Feld_KeyDown(QLineEdit* feld, const QString& taste)
 {
     if (taste == QStringLiteral("+") || taste == QStringLiteral("-")) {
         // The amount typed next is relative to the stored value.
@@ -463,7 +426,10 @@ bool Container_FrsMenu::Text_KeyDown(QLineEdit* feld, int32_t index, const QStri
         return true;
     }
     if (taste == ModDiverses::KeyStrCR || taste == ModDiverses::KeyStrDown || taste == ModDiverses::KeyStrUp) {
-        const bool teach = feld == TextTeachPos[size_t(index)];
+        bool teach = false;
+        const int32_t index = FeldIndex(feld, teach);
+        if (index < 0)
+            return false;
         QLineEdit* zwilling = (teach ? TextTeachPos : TextMatPos)[size_t(1 - index)];
         zwilling->setFocus(Qt::OtherFocusReason);
         return false;

@@ -60,18 +60,19 @@ public:
     // ---- handlers ----
     void CButFrsMenu_MouseUp(int32_t index);
     void CButZurPosition_MouseUp();
-    void TextMatPos_FocusReceived(int32_t index);
-    void TextMatPos_FocusLost(int32_t index);
-    void TextTeachPos_FocusReceived(int32_t index);
-    void TextTeachPos_FocusLost(int32_t index);
-    // True: the key is taken.
-    bool Text_KeyDown(QLineEdit* feld, int32_t index, const QString& taste);
+    // The four position fields (material and teach, X and Y) share their
+    // handlers; the key arrives as its one-character text, true: taken.
+    void Feld_FocusReceived(QLineEdit* feld);
+    void Feld_FocusLost(QLineEdit* feld);
+    bool Feld_KeyDown(QLineEdit* feld, const QString& taste);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
     void Referenzfahrt();
+    // The axis of a position field (-1: none) and whether it is a teach field.
+    int32_t FeldIndex(const QLineEdit* feld, bool& teach) const;
     // The upper bound of the material position on an axis: the usable
     // travel less the whole sheet (may be negative; none without a machine).
     static int32_t MatPosMax(int32_t achse);

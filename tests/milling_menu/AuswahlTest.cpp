@@ -2,6 +2,7 @@
 // its start-section buttons, the user's choice of a start section, start per
 // mode with its refusals, and cancel.
 #include "milling/FraesenUmgebung.h"
+#include "milling_menu/Klick.h"
 #include "pages/milling/Container_FrsAuswahl.h"
 
 #include "core/Canvas.h"
@@ -24,15 +25,6 @@ using namespace ModMaschine;
 namespace {
 
 QString Liste() { return DrvBef.join(' '); }
-
-void Klick(QWidget* w, QPoint p = QPoint(5, 5))
-{
-    for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons knoepfe = typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent e(typ, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, knoepfe, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-}
 
 void Fokus(QWidget* w, QEvent::Type typ)
 {

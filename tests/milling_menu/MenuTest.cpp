@@ -2,6 +2,7 @@
 // their refusals, the move-to popup, the position fields through focus and
 // key events, the hooks it serves and its captions.
 #include "milling/FraesenUmgebung.h"
+#include "milling_menu/Klick.h"
 #include "pages/milling/Container_FrsMenu.h"
 
 #include "app/Kavel.h"
@@ -24,15 +25,6 @@
 using namespace ModMaschine;
 
 namespace {
-
-void Klick(QWidget* w, QPoint p = QPoint(5, 5))
-{
-    for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons knoepfe = typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent e(typ, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, knoepfe, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-}
 
 // A field edited as the user does: focus in, the text typed, focus out.
 void Eingeben(QLineEdit* f, const QString& text)
@@ -456,12 +448,12 @@ TEST_F(FrsMenuTest, KeysOfThePositionFields)
     QFocusEvent ein(QEvent::FocusIn, Qt::MouseFocusReason);
     QApplication::sendEvent(y, &ein);
     y->setText("+25");
-    EXPECT_TRUE(menu->Text_KeyDown(y, 1, ModDiverses::KeyStrESC));
+    EXPECT_TRUE(menu->Feld_KeyDown(y, ModDiverses::KeyStrESC));
     QFocusEvent aus(QEvent::FocusOut, Qt::MouseFocusReason);
     QApplication::sendEvent(y, &aus);
     EXPECT_EQ(prj->MatPos[1], 40000);
     EXPECT_EQ(y->text(), "40.00");
     EXPECT_FALSE(bool(ModDiverses::PrjGeandert));
     // Other keys are ordinary typing.
-    EXPECT_FALSE(menu->Text_KeyDown(y, 1, QStringLiteral("7")));
+    EXPECT_FALSE(menu->Feld_KeyDown(y, QStringLiteral("7")));
 }

@@ -3,6 +3,7 @@
 // and the move-to items move the simulated machine; a project is chosen,
 // started and milled through the menu and the job selection.
 #include "milling/FraesenUmgebung.h"
+#include "milling_menu/Klick.h"
 #include "pages/milling/Container_FrsAuswahl.h"
 #include "pages/milling/Container_FrsMenu.h"
 
@@ -26,16 +27,6 @@ using boardsim::BoardSim;
 namespace {
 
 bool LaufenBis(const std::function<bool()>& bed, int ms = 15000) { return PtyBoard::LaufenBis(bed, ms); }
-
-void Klick(QWidget* w)
-{
-    for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons knoepfe = typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        const QPointF p(5, 5);
-        QMouseEvent e(typ, p, w->mapToGlobal(p), Qt::LeftButton, knoepfe, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-}
 
 // The board's position in micrometres.
 std::array<int32_t, 2> SimXY(const BoardSim& sim)
