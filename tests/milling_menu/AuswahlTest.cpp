@@ -7,6 +7,7 @@
 
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
+#include "model/ClassGruppe.h"
 #include "pages/milling/FrsAnsichten.h"
 
 #include <QApplication>
@@ -455,4 +456,50 @@ TEST_F(BereichListeTest, RowsAreFramedAndTheChosenOnesGrey)
     seite->Ansicht->MausAufCanv = 0;
     // A row beyond the sections is only framed.
     EXPECT_EQ(QColor(zeile(9).pixel(3, 15)), QColor(Qt::white));
+}
+
+TEST_F(BereichListeTest, RowsNameTheirGroupOrTextOverTheTool)
+{
+    // Group 0 is named "TEXT", group 1 "Deckel": a text range must show the
+    // same first line as a range of group 0, and the tool name below.
+    prj->ClsGrp.clear();
+    for (const char* name : {"TEXT", "Deckel"}) {
+        auto g = std::make_shared<ModClass::ClassGruppe>();
+        g->GrpName = QString::fromLatin1(name);
+        prj->ClsGrp.push_back(g);
+    }
+    auto& b = seite->ClsWkzBerFrs;
+    b[0]->GrpNr = 0;
+    b[1]->GrpNr = 1;
+    b[1]->WkzNr = 3;
+    b[2]->GrpNr = 1;
+    b[2]->IstText = true;
+    b[2]->WkzNr = 3;
+    b[3]->GrpNr = 7; // no such group: the first line stays empty
+    b[3]->WkzNr = 5;
+    // No row marked: only the texts tell the rows apart.
+    seite->Auswahl[0].CwbVon = seite->Auswahl[0].CwbBis = -1;
+    auto haelfte = [this](int32_t r, bool oben) {
+        QImage bild(104, 30, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::white);
+        QPainter g(&bild);
+        panel->ListWkzBereich_PaintCellText(g, r);
+        g.end();
+        return bild.copy(2, oben ? 2 : 15, 100, 13);
+    };
+    auto leer = [&haelfte](int32_t r) {
+        const QImage h = haelfte(r, true);
+        for (int y = 0; y < h.height(); ++y)
+            for (int x = 0; x < h.width(); ++x)
+                if (QColor(h.pixel(x, y)) != QColor(Qt::white))
+                    return false;
+        return true;
+    };
+    EXPECT_EQ(haelfte(2, true), haelfte(0, true));
+    EXPECT_NE(haelfte(1, true), haelfte(0, true));
+    EXPECT_FALSE(leer(1));
+    EXPECT_TRUE(leer(3));
+    // The tool's name below: tools 3 and 5 differ, the same tool draws alike.
+    EXPECT_EQ(haelfte(0, false), haelfte(1, false));
+    EXPECT_NE(haelfte(0, false), haelfte(3, false));
 }
