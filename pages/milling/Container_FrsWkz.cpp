@@ -229,6 +229,8 @@ void Container_FrsWkz::TextWkzKor_FocusLost()
             && summe != alt) {
             t->SetKorrektur(summe < 0 ? 0 : int32_t(summe));
             KorrekturGeaendert();
+            // Reports a missing or unfit length; the entry stands either way.
+            mSeite.WkzKorTesten(t->WkzNr);
         }
     }
     Kavel::Seiten::FokusWeg();
@@ -267,12 +269,7 @@ void Container_FrsWkz::CButWkzKorMachen_MouseUp()
         return;
     }
     t->SetKorrektur(ModMaschine::KorPos);
-    t->WkzAktivieren(MaterialHoehe());
-    mSeite.PosAnzeigen();
-    t->DatenAnzeigen();
-    DatenAnzeigen();
-    ModDiverses::WkzKorSpeichern();
-    mSeite.CapStartPauseWeiter();
+    KorrekturGeaendert();
     const auto m = ModContCls::CMas;
     const bool ok2 = mSeite.WkzKorTesten(t->WkzNr);
     if (m && m->StartMit() == 2 && ok2)
