@@ -62,7 +62,8 @@ Container_FrsPosit::Container_FrsPosit(Container_Fraesen& seite, QWidget* parent
     GrpDrehz = FrsPanelForm::Grp(this, QRect(0, 225, 125, 75), QStringLiteral("Drehz"));
     const QPoint drehz(0, 225);
     Lab(GrpDrehz, drehz, QRect(0, 279, 115, 20), QStringLiteral("[Shift][+][-] 5%"), 12);
-    Lab(GrpDrehz, drehz, QRect(68, 241, 45, 40), QStringLiteral("1/min\r%"));
+    // Wide enough for the unit in the stand-in of the monospaced font.
+    Lab(GrpDrehz, drehz, QRect(68, 241, 55, 40), QStringLiteral("1/min\r%"));
     LabFrsDrehz = Lab(GrpDrehz, drehz, QRect(0, 241, 58, 40), QStringLiteral("0"), 16, rechts);
 
     for (int k = 0; k < 2; ++k) {

@@ -74,7 +74,8 @@ Container_FrsWkz::Container_FrsWkz(Container_Fraesen& seite, QWidget* parent) : 
 
     GrpWkz = FrsPanelForm::Grp(this, QRect(0, 30, 125, 230), QString());
     const QPoint wkz(0, 30);
-    Lab(GrpWkz, wkz, QRect(68, 182, 45, 40), QStringLiteral("1/min\r%"));
+    // Wide enough for the unit in the stand-in of the monospaced font.
+    Lab(GrpWkz, wkz, QRect(68, 182, 55, 40), QStringLiteral("1/min\r%"));
     LabWkzDrehz = Lab(GrpWkz, wkz, QRect(0, 182, 58, 40), QStringLiteral("0"), 16, rechts);
     LabCapDrehz = Titel(GrpWkz, wkz, QRect(0, 158, 114, 20), QStringLiteral("Drehzahl"));
     Lab(GrpWkz, wkz, QRect(75, 125, 35, 20), QStringLiteral("mm"));
