@@ -210,6 +210,10 @@ TEST_F(PanelFixture, InfofelderLiegenUeberIhrenKnoepfen)
     EXPECT_TRUE(posPanel->CInfoFrsWeiter->geometry().intersects(posPanel->CButFrsWeiter->geometry()));
     EXPECT_FALSE(posPanel->CInfoFrsWeiter->geometry().intersects(posPanel->CButFrsPause->geometry()));
     EXPECT_FALSE(posPanel->CInfoFrsWeiter->geometry().intersects(posPanel->CInfoFrsPause->geometry()));
+    // After opening the correction field is read-only and grey.
+    EXPECT_TRUE(wkzPanel->TextWkzKor->isReadOnly());
+    EXPECT_EQ(wkzPanel->TextWkzKor->palette().color(QPalette::Base), QColor(224, 224, 224));
+    EXPECT_TRUE(wkzPanel->TextWkzKor->alignment() & Qt::AlignRight);
     // No canvas takes the keyboard focus; the correction field is the only
     // control of the three panels that does.
     for (QWidget* p : {static_cast<QWidget*>(wkzPanel), static_cast<QWidget*>(nullpPanel),
