@@ -14,6 +14,7 @@
 #include "core/ModDiverses.h"
 #include "pages/edit/Container_Daten.h"
 #include "pages/edit/Container_Kontur.h"
+#include "pages/edit/Container_Sortieren.h"
 #include "pages/edit/Container_Kopieren.h"
 #include "pages/edit/Container_Projekt.h"
 #include "pages/edit/Container_Gruppe.h"
@@ -167,6 +168,12 @@ void SeitenErstellen()
     grafik->move(0, 0);
     grafik->Event_Opening();
     grafik->show();
+    // The milling-order page: panel 3 of PagePfad.
+    auto* sortieren = new Container_Sortieren(bearb->PagePfad->widget(3));
+    ModContCls::ContSort = sortieren;
+    sortieren->move(0, 0);
+    sortieren->Event_Opening();
+    sortieren->show();
     // The text menu: panel 3 of PageBearb; the text data page in its
     // panel 0, the text tool and order page in panel 1.
     auto* text = new Container_Text(bearb->PageBearb->widget(3));
