@@ -162,6 +162,8 @@ void ClassMotor::DatenAnzeigen() const
 {
     // Showing a drive changes nothing of the model; the drives page fills its
     // controls from AnzeigeErmitteln.
+    if (MotorSeiten.MotorAnzeigen)
+        MotorSeiten.MotorAnzeigen(AnzeigeErmitteln());
 }
 
 }

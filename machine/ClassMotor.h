@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace ModClass {
 
@@ -36,6 +37,13 @@ struct MotorAnzeige {
     std::array<QString, 2> TextOfs;
     bool GrpDrehzahlEna = false;
 };
+
+// The drives page fills its controls from the drive shown; installed by the
+// page while it lives, empty without it.
+struct MotorSeitenHooks {
+    std::function<void(const MotorAnzeige&)> MotorAnzeigen;
+};
+inline MotorSeitenHooks MotorSeiten;
 
 class ClassMotor {
 public:

@@ -17,6 +17,7 @@
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
 #include "pages/machine/Container_MasDat.h"
+#include "pages/machine/Container_MaschFrsMot.h"
 #include "pages/machine/Container_MaschWahl.h"
 #include "pages/machine/MaschUnterSeiten.h"
 
@@ -220,6 +221,10 @@ void Container_Maschine::Event_Opening()
     masDat->move(0, 10);
     masDat->Event_Opening();
     masDat->show();
+    auto* frsMot = new Container_MaschFrsMot(PageMasch->widget(3));
+    ModContCls::ContMasFrsMot = frsMot;
+    frsMot->Event_Opening();
+    frsMot->show();
     auto* wahl = new Container_MaschWahl(PageMasch->widget(4));
     ModContCls::ContMasWahl = wahl;
     wahl->move(0, 10);

@@ -1,0 +1,670 @@
+// The drives page: controls, captions, the display of the machine and of the
+// drive shown, the drive tabs, correction type, offsets, start modes and the
+// spindle-running input's level sense.
+#include "pages/machine/Container_MaschFrsMot.h"
+
+#include "app/KavelSeitenHooks.h"
+#include "app/ModContCls.h"
+#include "core/Canvas.h"
+#include "core/ClassSlider.h"
+#include "core/ClassStdButton.h"
+#include "core/ClassStdIcon.h"
+#include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
+#include "core/ModMaschineText.h"
+#include "core/ModMathe.h"
+#include "core/PopupMenu.h"
+#include "machine/ClassEing.h"
+#include "machine/ClassMaschine.h"
+#include "machine/ClassMotor.h"
+#include "machine/InterfaceDRV.h"
+#include "machine/LinkSeiten.h"
+#include "machine/ModMaschine.h"
+#include "machine/ModMaschine_Link.h"
+#include "model/ClassPrj.h"
+#include "pages/machine/Container_Maschine.h"
+#include "pages/machine/MaschUnterSeiten.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+using ModEingabe::Sprache;
+using namespace Kavel::Seiten;
+
+namespace {
+
+const QColor FarbeGewaehlt(0x40, 0xE0, 0xD0);
+const QColor FarbeNormal(0xE0, 0xE0, 0xE0);
+const QColor FarbeHinweis(0xFF, 0x80, 0x40);
+const QColor FarbeHinweisText(0xF8, 0x18, 0x18);
+
+void TextFarbe(QLabel* l, const QColor& c)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+// Places w at a rectangle given in page coordinates, whatever its parent.
+void Platzieren(QWidget* w, QWidget* seite, const QRect& r)
+{
+    QPoint ecke(0, 0);
+    for (QWidget* p = w->parentWidget(); p && p != seite; p = p->parentWidget())
+        ecke += p->pos();
+    w->setGeometry(r.translated(-ecke));
+}
+
+}
+
+Container_MaschFrsMot::Container_MaschFrsMot(QWidget* parent) : QWidget(parent)
+{
+    setGeometry(0, 0, Breite, Hoehe);
+    setAutoFillBackground(false);
+    ControlsErstellen();
+    ButtonsVerdrahten();
+
+    ModClass::MotorSeiten.MotorAnzeigen = [this](const ModClass::MotorAnzeige& a) { MotorAnzeigen(a); };
+    ModClass::MaschSeiten.MaschAnzeigen.Hinzufuegen(this, [this](const ModClass::MaschAnzeige& a) {
+        for (size_t i = 0; i < 2; ++i)
+            mButFrsMotAusg[i]->setCaption(a.ButFrsMotAusgCap[i]);
+        // Another machine (loaded or created): its drive last used is shown,
+        // so no edit here reaches a drive of the former machine.
+        if (!AktMot())
+            setIndexButMotorTyp(std::clamp(ModMaschine::M_LetzterMotor, 0, 2));
+        DatenAnzeigen();
+    });
+    Hooks.Maschine.MasFrsMotSprache = [this] { SpracheEinstellen(); };
+    auto& u = MaschSeiten::UnterSeiten;
+    u.FrsMotHand = [this](bool hand) {
+        setGrpAntriebEna(!hand);
+        mGrpTest->setEnabled(hand);
+        for (auto& b : mButFrsMotAusg)
+            b->setEnabled(hand);
+        mSlideAusgDrehz->setEnabled(hand);
+        if (auto* m = AktMot())
+            m->DatenAnzeigen();
+        if (!hand)
+            setIndexButFrsMotAusg(0);
+    };
+    u.FrsMotTabZurueck = [this] { setIndexButMotorTyp(0); };
+    auto& s = ModMaschine::Seite;
+    s.FrsMotDatenAnzeigen = [this] { DatenAnzeigen(); };
+    s.FrsMotAusgTest = [this] { return IndexButFrsMotAusg(); };
+    s.FrsMotAusgTestSetzen = [this](int32_t v) { setIndexButFrsMotAusg(v); };
+}
+
+Container_MaschFrsMot::~Container_MaschFrsMot()
+{
+    if (ModContCls::ContMasFrsMot == this)
+        ModContCls::ContMasFrsMot = nullptr;
+    ModClass::MotorSeiten.MotorAnzeigen = nullptr;
+    ModClass::MaschSeiten.MaschAnzeigen.Entfernen(this);
+    Hooks.Maschine.MasFrsMotSprache = nullptr;
+    auto& u = MaschSeiten::UnterSeiten;
+    u.FrsMotHand = nullptr;
+    u.FrsMotTabZurueck = nullptr;
+    auto& s = ModMaschine::Seite;
+    s.FrsMotDatenAnzeigen = nullptr;
+    s.FrsMotAusgTest = nullptr;
+    s.FrsMotAusgTestSetzen = nullptr;
+}
+
+QGroupBox* Container_MaschFrsMot::GrpEA(int32_t index) const
+{
+    return index == 2 || index == 3 ? mGrpEA[size_t(index - 2)] : nullptr;
+}
+
+QLabel* Container_MaschFrsMot::Lab(int32_t index) const
+{
+    const auto it = mLab.find(index);
+    return it == mLab.end() ? nullptr : it->second;
+}
+
+QLabel* Container_MaschFrsMot::NeuLab(int32_t index, const QString& text, QRect r, QWidget* parent, QPoint)
+{
+    auto* l = new QLabel(text, parent);
+    Platzieren(l, this, r);
+    if (index >= 0)
+        mLab[index] = l;
+    return l;
+}
+
+void Container_MaschFrsMot::ControlsErstellen()
+{
+    auto gruppe = [this](const QString& titel, QRect r, QWidget* parent) {
+        auto* g = new QGroupBox(titel, parent);
+        Platzieren(g, this, r);
+        return g;
+    };
+    auto feld = [this](QRect r, QWidget* parent, bool nurLesen = false) {
+        auto* f = new QLineEdit(parent);
+        Platzieren(f, this, r);
+        f->setContextMenuPolicy(Qt::NoContextMenu);
+        if (nurLesen) {
+            f->setReadOnly(true);
+            f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            f->setFocusPolicy(Qt::NoFocus);
+        }
+        return f;
+    };
+    // Canvases belong to the page itself: group enabling does not reach them.
+    auto canvas = [this](QRect r) {
+        auto* c = new Canvas(this);
+        c->setGeometry(r);
+        c->setFocusPolicy(Qt::NoFocus);
+        return c;
+    };
+    const QPoint o;
+
+    // Test group.
+    mGrpTest = gruppe(QStringLiteral("Test"), {265, 53, 185, 135}, this);
+    NeuLab(4, QStringLiteral("Drehzahl"), {274, 105, 83, 20}, mGrpTest, o);
+    mTextSlidDrehz[0] = feld({276, 157, 45, 22}, mGrpTest, true);
+    NeuLab(59, QStringLiteral("1/min"), {326, 157, 40, 20}, mGrpTest, o);
+    mTextSlidDrehz[1] = feld({391, 157, 30, 22}, mGrpTest, true);
+    NeuLab(60, QStringLiteral("%"), {426, 157, 15, 20}, mGrpTest, o);
+
+    // The drive's settings.
+    mGrpAntrieb = gruppe(QString(), {5, 0, 250, 455}, this);
+    mGrpKorTyp = gruppe(QStringLiteral("KorTyp"), {15, 195, 230, 50}, mGrpAntrieb);
+    mGrpOffset = gruppe(QStringLiteral("Offs zum FrsMot"), {15, 255, 230, 50}, mGrpAntrieb);
+    NeuLab(58, QStringLiteral("X"), {23, 275, 15, 20}, mGrpOffset, o);
+    mTextOfs[0] = feld({43, 275, 50, 22}, mGrpOffset);
+    NeuLab(57, QStringLiteral("Y"), {118, 275, 15, 20}, mGrpOffset, o);
+    mTextOfs[1] = feld({138, 275, 50, 22}, mGrpOffset);
+    NeuLab(56, QStringLiteral("mm"), {208, 275, 30, 20}, mGrpOffset, o);
+
+    // The spindle inputs: level, input, function; two rows, no scrolling.
+    mListEing = new QTableWidget(0, 3, this);
+    mListEing->setGeometry(15, 378, 230, 67);
+    mListEing->verticalHeader()->hide();
+    mListEing->verticalHeader()->setMinimumSectionSize(1);
+    mListEing->verticalHeader()->setDefaultSectionSize(22);
+    mListEing->horizontalHeader()->setFixedHeight(21);
+    mListEing->horizontalHeader()->setSectionsClickable(false);
+    mListEing->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    mListEing->horizontalHeader()->setStretchLastSection(true);
+    mListEing->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #E0E0E0; }"));
+    mListEing->setColumnWidth(0, 45);
+    mListEing->setColumnWidth(1, 80);
+    mListEing->setHorizontalHeaderLabels({QStringLiteral("Pegel"), QStringLiteral("Eingang"), QStringLiteral("Funktion")});
+    mListEing->setShowGrid(true);
+    mListEing->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mListEing->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mListEing->setSelectionMode(QAbstractItemView::NoSelection);
+    mListEing->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mListEing->setFocusPolicy(Qt::NoFocus);
+    mListEing->viewport()->installEventFilter(this);
+
+    // Speed range, ramp-up and PWM frequency.
+    mGrpDrehzahl = gruppe(QStringLiteral("Drehz"), {15, 50, 230, 135}, mGrpAntrieb);
+    NeuLab(53, QStringLiteral("Max."), {25, 66, 30, 20}, mGrpDrehzahl, o);
+    mTextDrehzMaxUpm = feld({65, 66, 50, 22}, mGrpDrehzahl);
+    mLabDrzEinheit[0] = NeuLab(-1, QStringLiteral("1/min"), {120, 66, 40, 20}, mGrpDrehzahl, o);
+    NeuLab(52, QStringLiteral("Min."), {25, 96, 30, 20}, mGrpDrehzahl, o);
+    mTextDrehzMinUpm = feld({65, 96, 50, 22}, mGrpDrehzahl);
+    mLabDrzEinheit[1] = NeuLab(-1, QStringLiteral("1/min"), {120, 96, 40, 20}, mGrpDrehzahl, o);
+    mTextDrehzMinProz = feld({170, 96, 40, 22}, mGrpDrehzahl, true);
+    NeuLab(54, QStringLiteral("%"), {215, 96, 20, 20}, mGrpDrehzahl, o);
+    mLabHochlaufDauer = NeuLab(-1, QStringLiteral("Hochlaufdauer"), {25, 126, 91, 20}, mGrpDrehzahl, o);
+    NeuLab(50, QStringLiteral("Sek."), {215, 131, 30, 20}, mGrpDrehzahl, o);
+    mLabPwmFreq = NeuLab(-1, QStringLiteral("PWM-Frequenz"), {25, 156, 91, 20}, mGrpDrehzahl, o);
+    NeuLab(62, QStringLiteral("kHz"), {215, 156, 30, 20}, mGrpDrehzahl, o);
+    // The speed fields are edited only by their own handlers, not built yet:
+    // they show the drive's values.
+    mTextDrehzMaxUpm->setReadOnly(true);
+    mTextDrehzMinUpm->setReadOnly(true);
+
+    // Start modes with the jumper hint.
+    mGrpEA[0] = gruppe(QStringLiteral("FrsStart"), {265, 255, 150, 115}, this);
+    mLab1 = NeuLab(-1, QStringLiteral("Jumper"), {357, 270, 50, 20}, mGrpEA[0], o);
+    mLab1->setAlignment(Qt::AlignCenter);
+    const std::array<QString, 3> jumper{QStringLiteral("x  [ D ]"), QStringLiteral("x  [ D ]"),
+                                        QStringLiteral("[ E ]  x")};
+    for (int i = 0; i < 3; ++i) {
+        mLabJumper[size_t(i)] = NeuLab(-1, jumper[size_t(i)], {357, 291 + 25 * i, 50, 20}, mGrpEA[0], o);
+        mLabJumper[size_t(i)]->setAlignment(Qt::AlignCenter);
+    }
+    mGrpEA[1] = gruppe(QStringLiteral("LasStart"), {265, 380, 150, 75}, this);
+
+    // Saw direction and laser spot share one place.
+    mPageSaegeLaser = new QStackedWidget(this);
+    mPageSaegeLaser->setGeometry(10, 315, 240, 67);
+    mPageSaegeLaser->setFocusPolicy(Qt::NoFocus);
+    for (int i = 0; i < 2; ++i)
+        mPageSaegeLaser->addWidget(new QWidget(mPageSaegeLaser));
+    mGrpLaserPoint = gruppe(QStringLiteral("Laser"), {15, 315, 230, 50}, mPageSaegeLaser->widget(1));
+    mLabLas[0] = NeuLab(-1, QStringLiteral("Breite"), {25, 335, 38, 20}, mGrpLaserPoint, o);
+    mTextDatLaser[0] = feld({65, 335, 45, 22}, mGrpLaserPoint);
+    mLabLas[1] = NeuLab(-1, QStringLiteral("Höhe"), {120, 335, 38, 20}, mGrpLaserPoint, o);
+    mTextDatLaser[1] = feld({160, 335, 45, 22}, mGrpLaserPoint);
+    NeuLab(63, QStringLiteral("mm"), {208, 335, 30, 20}, mGrpLaserPoint, o);
+    // The spot fields are edited only by their own handlers, not built yet.
+    for (auto* f : mTextDatLaser)
+        f->setReadOnly(true);
+    mGrpSaegeRicht = gruppe(QStringLiteral("Erl. Sägericht."), {15, 315, 230, 50}, mPageSaegeLaser->widget(0));
+    mPageSaegeLaser->setCurrentIndex(0);
+
+    // The canvas buttons, in front of the groups.
+    for (int i = 0; i < 2; ++i)
+        mCButFrsMotAusg[size_t(i)] = canvas({275 + 65 * i, 77, 53, 20});
+    mCIcoLaser = canvas({406, 73, 32, 29});
+    mCSlideAusgDrehz = canvas({275, 127, 165, 25});
+    mCButKorTyp = canvas({60, 215, 140, 20});
+    for (int i = 0; i < 3; ++i)
+        mCButMotorTyp[size_t(i)] = canvas({15 + 77 * i, 18, 75, 20});
+    mCButHochlaufDauer = canvas({160, 126, 50, 20});
+    mCButPwmFreq = canvas({160, 156, 50, 20});
+    for (int i = 0; i < 3; ++i)
+        mCButStartFrsMit[size_t(i)] = canvas({275, 291 + 25 * i, 70, 20});
+    for (int i = 0; i < 2; ++i)
+        mCButStartLasMit[size_t(i)] = canvas({275, 400 + 25 * i, 70, 20});
+    mCButSaegeAchse = canvas({30, 337, 95, 20});
+    mCButSaegeRicht = canvas({135, 337, 95, 20});
+
+    for (size_t i = 0; i < 3; ++i)
+        mButMotorTyp[i] = std::make_unique<ModClass::ClassStdButton>(mCButMotorTyp[i], this);
+    for (size_t i = 0; i < 2; ++i)
+        mButFrsMotAusg[i] = std::make_unique<ModClass::ClassStdButton>(mCButFrsMotAusg[i], this);
+    for (size_t i = 0; i < 3; ++i)
+        mButStartFrsMit[i] = std::make_unique<ModClass::ClassStdButton>(mCButStartFrsMit[i], this);
+    for (size_t i = 0; i < 2; ++i)
+        mButStartLasMit[i] = std::make_unique<ModClass::ClassStdButton>(mCButStartLasMit[i], this);
+    auto menuKnopf = [this](Canvas* c) {
+        auto b = std::make_unique<ModClass::ClassStdButton>(c, this);
+        b->setMenuStyle(1);
+        return b;
+    };
+    mButKorTyp = menuKnopf(mCButKorTyp);
+    mButHochLaufDauer = menuKnopf(mCButHochlaufDauer);
+    mButPwmFreq = menuKnopf(mCButPwmFreq);
+    mButSaegeAchse = menuKnopf(mCButSaegeAchse);
+    mButSaegeRicht = menuKnopf(mCButSaegeRicht);
+    mSlideAusgDrehz = std::make_unique<ModClass::ClassSlider>(mCSlideAusgDrehz, this);
+    mIcoLaser = std::make_unique<ModClass::ClassStdIcon>(mCIcoLaser, this, 51, -1);
+    mIcoLaser->setMark(2);
+    mIcoLaser->setEnabled(false);
+    // Shown only with the laser tab.
+    mIcoLaser->canvas()->hide();
+
+    for (auto* f : mTextOfs)
+        f->installEventFilter(this);
+}
+
+void Container_MaschFrsMot::ButtonsVerdrahten()
+{
+    // A menu or choice button: locked input greys it under the pointer.
+    auto verdrahten = [this](ModClass::ClassStdButton& b, std::function<void()> aktion) {
+        Canvas* c = b.canvas();
+        c->MouseEnter = [this, &b] {
+            if (!Riegel())
+                b.setEnabled(false);
+            else
+                b.setMouseOver(true);
+        };
+        c->MouseExit = [&b] {
+            b.setEnabled(true);
+            b.setMouseOver(false);
+        };
+        c->MouseDown = [](int, int) { return true; };
+        c->MouseUp = [aktion = std::move(aktion)](int, int) { aktion(); };
+    };
+    for (int i = 0; i < 3; ++i)
+        ModClass::ButtonVerdrahten(*mButMotorTyp[size_t(i)], [this, i] { CButMotorTyp_MouseUp(i); });
+    for (int i = 0; i < 2; ++i)
+        ModClass::ButtonVerdrahten(*mButFrsMotAusg[size_t(i)], [this, i] { setIndexButFrsMotAusg(i); });
+    verdrahten(*mButKorTyp, [this] { CButKorTyp_MouseUp(); });
+    for (int i = 0; i < 3; ++i)
+        verdrahten(*mButStartFrsMit[size_t(i)], [this, i] { CButStartFrsMit_MouseUp(i); });
+    for (int i = 0; i < 2; ++i)
+        verdrahten(*mButStartLasMit[size_t(i)], [this, i] { CButStartLasMit_MouseUp(i); });
+}
+
+void Container_MaschFrsMot::Event_Opening()
+{
+    ModContCls::InitContainer(this);
+    mListEing->setRowCount(0);
+    mListEing->setRowCount(2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            mListEing->setItem(r, c, new QTableWidgetItem);
+    // Both panels show their group at the same place.
+    mGrpLaserPoint->move(mGrpLaserPoint->x(), mGrpSaegeRicht->y());
+    // The saw buttons lie on the page: they follow the panel by hand.
+    connect(mPageSaegeLaser, &QStackedWidget::currentChanged, this, [this](int panel) {
+        mButSaegeAchse->setVisible(panel == 0);
+        mButSaegeRicht->setVisible(panel == 0);
+    });
+}
+
+void Container_MaschFrsMot::SpracheEinstellen()
+{
+    for (int i = 0; i < 3; ++i)
+        mButMotorTyp[size_t(i)]->setCaption(ModEingabe::TxtMotName.value(i));
+    mLab[4]->setText(Sprache(QStringLiteral("Drehzahl"), QStringLiteral("Speed RPM")));
+    mLabHochlaufDauer->setText(Sprache(QStringLiteral("Hochlaufdauer"), QStringLiteral("Acceleration")));
+    mLabPwmFreq->setText(Sprache(QStringLiteral("PWM-Frequenz"), QStringLiteral("PWM-Frequency")));
+    mGrpOffset->setTitle(Sprache(QStringLiteral("Offset XY zur Spindel"), QStringLiteral("Offset XY to spindle")));
+    mGrpKorTyp->setTitle(Sprache(QStringLiteral("Werkzeug-Korrektur"), QStringLiteral("Tool compensation")));
+    mGrpSaegeRicht->setTitle(Sprache(QStringLiteral("Erlaubte Sägerichtung"), QStringLiteral("Allowed sawing direction")));
+    mGrpLaserPoint->setTitle(QStringLiteral("Laser ") + Sprache(QStringLiteral("Brennpunkt"), QStringLiteral("focal point")));
+    mLabLas[0]->setText(Sprache(QStringLiteral("Breite"), QStringLiteral("Width")));
+    mLabLas[1]->setText(Sprache(QStringLiteral("Höhe"), QStringLiteral("Height")));
+    const QString mit = Sprache(QStringLiteral(" mit..."), QStringLiteral(" with..."));
+    mGrpEA[0]->setTitle(ModMaschine::TxtFraesenStart + mit);
+    mGrpEA[1]->setTitle(ModMaschine::TxtLaserStart + mit);
+    const QString maus = Sprache(QStringLiteral("Maus"), QStringLiteral("Mouse"));
+    mButStartFrsMit[0]->setCaption(maus);
+    mButStartLasMit[0]->setCaption(maus);
+    mButStartFrsMit[1]->setCaption(QStringLiteral("Cycle Start"));
+    mButStartLasMit[1]->setCaption(QStringLiteral("Cycle Start"));
+    mButStartFrsMit[2]->setCaption(QStringLiteral("Extern"));
+    mListEing->setHorizontalHeaderLabels({Sprache(QStringLiteral("Pegel"), QStringLiteral("Level")),
+                                          Sprache(QStringLiteral("Eingang"), QStringLiteral("Input")),
+                                          Sprache(QStringLiteral("Funktion"), QStringLiteral("Function"))});
+    if (mListEing->rowCount() >= 2) {
+        mListEing->item(0, 1)->setText(Sprache(QStringLiteral("Mot ist Ein"), QStringLiteral("Spindle is on")));
+        mListEing->item(1, 1)->setText(Sprache(QStringLiteral("Drehzahl Ok"), QStringLiteral("Speed ok")));
+    }
+}
+
+void Container_MaschFrsMot::DatenAnzeigen()
+{
+    const auto m = ModContCls::CMas;
+    if (!m)
+        return;
+    setIndexButStartFrsMit(m->StartFrsMit);
+    setIndexButStartLasMit(m->StartLasMit);
+    if (mListEing->rowCount() >= 2) {
+        mListEing->item(0, 2)->setText(ModMaschine::TxtSchalterFkt().value(m->FktFrsMotIstEinSchalter));
+        // The live levels of spindle-running and speed-OK.
+        const auto& e = ModMaschine::CEing;
+        const std::array<int32_t, 2> pegel{e ? e->FrsMotIstEin() : 0, e ? e->DrehzOk() : 0};
+        for (int r = 0; r < 2; ++r)
+            mListEing->item(r, 0)->setBackground(ModDiverses::PinFillCol.at(size_t(std::clamp(pegel[size_t(r)], 0, 2))));
+    }
+}
+
+void Container_MaschFrsMot::MotorAnzeigen(const ModClass::MotorAnzeige& a)
+{
+    mGrpTest->setTitle(a.GrpTestCap);
+    if (a.MotNrBekannt) {
+        mGrpOffset->setEnabled(a.GrpOffsetEna);
+        setGrpSaegeRichtEna(a.GrpSaegeRichtEna);
+        mButSaegeAchse->setCaption(a.ButSaegeAchseCap);
+        mButSaegeRicht->setCaption(a.ButSaegeRichtCap);
+        mGrpDrehzahl->setTitle(a.GrpDrehzahlCap);
+        mListEing->setEnabled(a.ListEingEna);
+        mPageSaegeLaser->setCurrentIndex(a.PageSaegeLaser);
+        if (a.PageSaegeLaser == 1)
+            for (size_t i = 0; i < 2; ++i)
+                mTextDatLaser[i]->setText(a.TextDatLaser[i]);
+    }
+    mLabDrzEinheit[0]->setText(a.LabDrzEinheit[0]);
+    mLabDrzEinheit[1]->setText(a.LabDrzEinheit[1]);
+    mButKorTyp->setCaption(a.ButKorTypCap);
+    mSlideAusgDrehz->setMax(a.SlideMax);
+    mSlideAusgDrehz->setMin(a.SlideMin);
+    mSlideAusgDrehz->setValue(a.SlideValue);
+    // The speed beside the slider follows the slider's value.
+    for (size_t i = 0; i < 2; ++i)
+        mTextSlidDrehz[i]->setText(a.TextSlidDrehz[i]);
+    mTextDrehzMaxUpm->setText(a.TextDrehzMaxUpm);
+    mTextDrehzMinUpm->setText(a.TextDrehzMinUpm);
+    mTextDrehzMinProz->setText(a.TextDrehzMinProz);
+    mButHochLaufDauer->setCaption(a.ButHochLaufDauerCap);
+    mButPwmFreq->setCaption(a.ButPwmFreqCap);
+    for (size_t i = 0; i < 2; ++i)
+        mTextOfs[i]->setText(a.TextOfs[i]);
+    mGrpDrehzahl->setEnabled(a.GrpDrehzahlEna);
+}
+
+ModClass::ClassMotor* Container_MaschFrsMot::AktMot() const
+{
+    const auto m = ModContCls::CMas;
+    if (!m || !CAktMot)
+        return nullptr;
+    if (CAktMot != m->CMotFrs && CAktMot != m->CMotSaege && CAktMot != m->CMotLaser)
+        return nullptr;
+    return CAktMot.get();
+}
+
+bool Container_MaschFrsMot::Riegel() const
+{
+    return !ModContCls::ContMasch || ModContCls::ContMasch->RiegelEingabe();
+}
+
+// ---- setters ----
+
+void Container_MaschFrsMot::setIndexButMotorTyp(int32_t v)
+{
+    for (int i = 0; i < 3; ++i)
+        mButMotorTyp[size_t(i)]->setBackgroundColor(i == v ? FarbeGewaehlt : FarbeNormal);
+    if (const auto m = ModContCls::CMas; m && v >= 0 && v <= 2) {
+        CAktMot = v == 0 ? m->CMotFrs : v == 1 ? m->CMotSaege : m->CMotLaser;
+        mCIcoLaser->setVisible(v == 2);
+    }
+    mIcoLaser->setEnabled(false);
+    if (auto* mot = AktMot())
+        mot->DatenAnzeigen();
+    // The board gets the drive's set-up once per change of drive, also when
+    // the run's tool change chose another drive in between.
+    if (ModMaschine::DrvOk && ModMaschine::CDrv && v >= 0 && v <= 2 && v != ModMaschine::FrsMotGesendet)
+        if (auto* mot = AktMot())
+            ModMaschine::CDrv->FrsMotor(mot);
+}
+
+void Container_MaschFrsMot::setIndexButFrsMotAusg(int32_t v)
+{
+    const int32_t n = v == 2 ? 0 : v;
+    for (int i = 0; i < 2; ++i)
+        mButFrsMotAusg[size_t(i)]->setBackgroundColor(i == n ? FarbeGewaehlt : FarbeNormal);
+    FrsMotBereit = n;
+    if (!ModMaschine::DrvOk || !ModMaschine::CDrv)
+        return;
+    if (n == 1)
+        ModMaschine::CDrv->Drehzahl(mSlideAusgDrehz->Value(), -1);
+    else if (v == 0)
+        ModMaschine::CDrv->Drehzahl(0, -1);
+    if (CAktMot && CAktMot->MotNr == 2) {
+        if (n == 1)
+            mIcoLaser->setEnabled(true);
+        else if (v == 0)
+            mIcoLaser->setEnabled(false);
+    }
+}
+
+void Container_MaschFrsMot::setIndexButStartFrsMit(int32_t v)
+{
+    for (int i = 0; i < 3; ++i) {
+        mButStartFrsMit[size_t(i)]->setBackgroundColor(i == v ? FarbeGewaehlt : FarbeNormal);
+        TextFarbe(mLabJumper[size_t(i)], Qt::black);
+    }
+    // A mode outside the buttons marks nothing.
+    if (!ModMaschine::DrvOk || v < 0 || v > 2 || !ModMaschine::CEing)
+        return;
+    const int32_t pegel = ModMaschine::CEing->ExternStart();
+    if ((v == 2 && pegel == 1) || (v != 2 && pegel == 0)) {
+        mButStartFrsMit[size_t(v)]->setBackgroundColor(FarbeHinweis);
+        TextFarbe(mLabJumper[size_t(v)], FarbeHinweisText);
+    }
+}
+
+void Container_MaschFrsMot::setIndexButStartLasMit(int32_t v)
+{
+    for (int i = 0; i < 2; ++i)
+        mButStartLasMit[size_t(i)]->setBackgroundColor(i == v ? FarbeGewaehlt : FarbeNormal);
+}
+
+void Container_MaschFrsMot::setGrpAntriebEna(bool v)
+{
+    mGrpAntrieb->setEnabled(v);
+    for (auto* g : mGrpEA)
+        g->setEnabled(v);
+    for (auto& b : mButStartFrsMit)
+        b->setEnabled(v);
+    for (auto& b : mButStartLasMit)
+        b->setEnabled(v);
+    mButHochLaufDauer->setEnabled(v);
+    mButKorTyp->setEnabled(v);
+    mButPwmFreq->setEnabled(v);
+    if (!v)
+        mIcoLaser->setEnabled(false);
+}
+
+void Container_MaschFrsMot::setGrpSaegeRichtEna(bool v)
+{
+    mGrpSaegeRicht->setEnabled(v);
+    mButSaegeAchse->setEnabled(v);
+    mButSaegeRicht->setEnabled(v);
+}
+
+void Container_MaschFrsMot::ButFrsMotEinBlink()
+{
+    mButFrsMotAusg[1]->setBackgroundColor(FarbeNormal);
+}
+
+void Container_MaschFrsMot::FktWahl(int32_t n, int32_t& v, int32_t r)
+{
+    mListEing->clearSelection();
+    Q_UNUSED(r);
+    const QStringList texte = ModMaschine::TxtSchalterFkt();
+    ModDiverses::PopupMenu menu;
+    for (int32_t i = 0; i <= n; ++i)
+        menu.Add(texte.value(i), i, i == v);
+    if (const auto* e = ModDiverses::PopupZeigen(menu); e && e->Tag)
+        v = *e->Tag;
+}
+
+// ---- handlers ----
+
+void Container_MaschFrsMot::CButMotorTyp_MouseUp(int32_t index)
+{
+    setIndexButMotorTyp(index);
+}
+
+void Container_MaschFrsMot::CButKorTyp_MouseUp()
+{
+    auto* mot = AktMot();
+    if (!Riegel() || !mot)
+        return;
+    ModDiverses::PopupMenu menu;
+    for (int32_t i = 0; i < 2; ++i)
+        menu.Add(ModEingabe::TxtKorTyp.value(i), i, i == mot->KorTyp);
+    const auto* e = ModDiverses::PopupZeigen(menu);
+    if (!e || !e->Tag)
+        return;
+    mot->KorTyp = *e->Tag;
+    mot->DatenAnzeigen();
+    ModDiverses::MaschGeandert = true;
+}
+
+void Container_MaschFrsMot::CButStartFrsMit_MouseUp(int32_t index)
+{
+    const auto m = ModContCls::CMas;
+    if (!Riegel() || !m)
+        return;
+    setIndexButStartFrsMit(index);
+    m->StartFrsMit = index;
+    ModDiverses::MaschGeandert = true;
+    if (ModContCls::CPrj)
+        ModContCls::CPrj->TesteProjekt();
+}
+
+void Container_MaschFrsMot::CButStartLasMit_MouseUp(int32_t index)
+{
+    const auto m = ModContCls::CMas;
+    if (!Riegel() || !m)
+        return;
+    setIndexButStartLasMit(index);
+    m->StartLasMit = index;
+    ModDiverses::MaschGeandert = true;
+}
+
+void Container_MaschFrsMot::TextOfs_FocusReceived(int32_t index)
+{
+    ModDiverses::KeyFokus = true;
+    QPalette p = mTextOfs[size_t(index)]->palette();
+    p.setColor(QPalette::Base, QColor(255, 255, 255));
+    mTextOfs[size_t(index)]->setPalette(p);
+}
+
+void Container_MaschFrsMot::TextOfs_FocusLost(int32_t index)
+{
+    QLineEdit* f = mTextOfs[size_t(index)];
+    f->deselect();
+    ModDiverses::KeyFokus = false;
+    auto* mot = AktMot();
+    if (!mot)
+        return;
+    auto& alt = mot->Offset[size_t(index)];
+    int32_t wert = ModEingabe::TextToIntAbs(alt, f, 1);
+    ModMathe::Bereich(wert, -2000, 2000);
+    if (wert == alt)
+        return;
+    alt = wert;
+    mot->DatenAnzeigen();
+    ModDiverses::MaschGeandert = true;
+}
+
+bool Container_MaschFrsMot::TextOfs_KeyDown(int32_t index, int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down || key == Qt::Key_Up) {
+        mTextOfs[size_t(index ^ 1)]->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (key == Qt::Key_Escape) {
+        if (QWidget* w = QApplication::focusWidget())
+            w->clearFocus();
+        if (auto* mot = AktMot())
+            mot->DatenAnzeigen();
+        return true;
+    }
+    return false;
+}
+
+void Container_MaschFrsMot::ListEing_MouseUp(int x, int y)
+{
+    const int spalte = mListEing->columnAt(x);
+    const int zeile = mListEing->rowAt(y);
+    const auto m = ModContCls::CMas;
+    if (spalte != 2 || zeile != 0 || !mListEing->isEnabled() || !m)
+        return;
+    int32_t v = m->FktFrsMotIstEinSchalter;
+    FktWahl(1, v, 0);
+    m->FktFrsMotIstEinSchalter = v;
+    // Uploaded whether or not a choice was made.
+    if (ModMaschine::CDrv)
+        ModMaschine::CDrv->ConfigUpload(0);
+    m->DatenAnzeigen();
+    ModDiverses::MaschGeandert = true;
+}
+
+bool Container_MaschFrsMot::eventFilter(QObject* obj, QEvent* e)
+{
+    for (int i = 0; i < 2; ++i) {
+        if (obj != mTextOfs[size_t(i)])
+            continue;
+        switch (e->type()) {
+        case QEvent::FocusIn: TextOfs_FocusReceived(i); break;
+        case QEvent::FocusOut: TextOfs_FocusLost(i); break;
+        case QEvent::KeyPress: return TextOfs_KeyDown(i, static_cast<QKeyEvent*>(e)->key());
+        case QEvent::Enter: mTextOfs[size_t(i)]->setEnabled(Riegel()); break;
+        case QEvent::Leave: mTextOfs[size_t(i)]->setEnabled(true); break;
+        default: break;
+        }
+        return false;
+    }
+    if (obj == mListEing->viewport()) {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            const auto* me = static_cast<QMouseEvent*>(e);
+            ListEing_MouseUp(me->position().toPoint().x(), me->position().toPoint().y());
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            return true;
+    }
+    return QWidget::eventFilter(obj, e);
+}

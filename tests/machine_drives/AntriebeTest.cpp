@@ -1,0 +1,464 @@
+// The drives page inside the machine page: where it sits, its captions in
+// both languages, the drive tabs and what they show, correction type,
+// offsets, start modes with the jumper hint, the spindle-running input's
+// level sense and the enabling under hand operation.
+#include "machine_page/MaschSeiteUmgebung.h"
+
+#include "app/KavelSeiten.h"
+#include "core/Canvas.h"
+#include "core/ClassSlider.h"
+#include "core/ClassStdButton.h"
+#include "machine/ClassEing.h"
+#include "machine/ClassMotor.h"
+#include "machine/LinkSeiten.h"
+#include "pages/machine/Container_MaschFrsMot.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+
+using namespace MaschSeiteTest;
+
+namespace {
+
+const QColor Gewaehlt(0x40, 0xE0, 0xD0);
+const QColor Normal(0xE0, 0xE0, 0xE0);
+const QColor Hinweis(0xFF, 0x80, 0x40);
+
+class AntriebeT : public MaschFixture {
+protected:
+    void SetUp() override
+    {
+        MaschFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(ModContCls::ContMasFrsMot, nullptr);
+        Seite().setIndexButMaschMenu(3);
+    }
+
+    void TearDown() override
+    {
+        ModContCls::Cfg.Spr = 0;
+        ModEingabe::SpracheText();
+        MaschFixture::TearDown();
+    }
+
+    Container_MaschFrsMot& Mot() { return *ModContCls::ContMasFrsMot; }
+
+    void SpracheSetzen(int32_t spr)
+    {
+        ModContCls::Cfg.Spr = spr;
+        ModEingabe::SpracheText();
+        Kavel::Seiten::SpracheEinstellen();
+    }
+
+    static QColor Flaeche(const Canvas* c) { return MenuTest::Farbe(c); }
+
+    // Types into a field that holds the keyboard focus, then takes the focus
+    // away, as a click elsewhere does.
+    void Tippen(QLineEdit* f, const QString& text)
+    {
+        f->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), f);
+        f->setText(text);
+        f->clearFocus();
+    }
+
+    static void Taste(QWidget* w, int key)
+    {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+};
+
+TEST_F(AntriebeT, SitztImAntriebsTabUndIstVollstaendig)
+{
+    Container_MaschFrsMot& p = Mot();
+    EXPECT_EQ(p.parentWidget(), Seite().PageMasch->widget(3));
+    EXPECT_EQ(p.geometry(), QRect(0, 0, 456, 460));
+    EXPECT_TRUE(p.isVisible());
+    auto seitenRect = [&](QWidget* w) { return QRect(w->mapTo(&p, QPoint(0, 0)), w->size()); };
+    EXPECT_EQ(seitenRect(p.GrpTest()), QRect(265, 53, 185, 135));
+    EXPECT_EQ(seitenRect(p.GrpAntrieb()), QRect(5, 0, 250, 455));
+    EXPECT_EQ(seitenRect(p.GrpDrehzahl()), QRect(15, 50, 230, 135));
+    EXPECT_EQ(seitenRect(p.GrpOffset()), QRect(15, 255, 230, 50));
+    EXPECT_EQ(seitenRect(p.TextOfs(1)), QRect(138, 275, 50, 22));
+    EXPECT_EQ(seitenRect(p.TextDrehzMinProz()), QRect(170, 96, 40, 22));
+    EXPECT_EQ(seitenRect(p.GrpEA(2)), QRect(265, 255, 150, 115));
+    EXPECT_EQ(seitenRect(p.GrpEA(3)), QRect(265, 380, 150, 75));
+    EXPECT_EQ(p.GrpEA(0), nullptr);
+    EXPECT_EQ(seitenRect(p.LabJumper(2)), QRect(357, 341, 50, 20));
+    EXPECT_EQ(p.LabJumper(2)->text(), QStringLiteral("[ E ]  x"));
+    EXPECT_EQ(p.Lab(51), nullptr);
+    EXPECT_EQ(seitenRect(p.Lab(50)), QRect(215, 131, 30, 20));
+    // Canvases and the list lie on the page itself.
+    for (Canvas* c : {p.CButMotorTyp(2), p.CButKorTyp(), p.CButStartLasMit(1), p.CSlideAusgDrehz(), p.CButSaegeRicht()})
+        EXPECT_EQ(c->parentWidget(), &p);
+    EXPECT_EQ(p.CButMotorTyp(2)->geometry(), QRect(169, 18, 75, 20));
+    EXPECT_EQ(p.CButStartLasMit(1)->geometry(), QRect(275, 425, 70, 20));
+    EXPECT_EQ(p.CIcoLaser()->geometry(), QRect(406, 73, 32, 29));
+    EXPECT_EQ(p.ListEing()->parentWidget(), &p);
+    EXPECT_EQ(p.ListEing()->geometry(), QRect(15, 378, 230, 67));
+    EXPECT_EQ(p.ListEing()->rowCount(), 2);
+    EXPECT_EQ(p.ListEing()->columnCount(), 3);
+    EXPECT_FALSE(p.ListEing()->verticalScrollBar()->isVisible());
+    // Both panels show their group in the same place.
+    EXPECT_EQ(seitenRect(p.GrpSaegeRicht()), QRect(15, 315, 230, 50));
+    EXPECT_EQ(QRect(p.GrpLaserPoint()->mapTo(&p, QPoint(0, 0)), p.GrpLaserPoint()->size()), QRect(15, 315, 230, 50));
+    // The read-only speed fields take no typing and offer no menu.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(p.TextSlidDrehz(i)->isReadOnly());
+        EXPECT_EQ(p.TextSlidDrehz(i)->contextMenuPolicy(), Qt::NoContextMenu);
+    }
+}
+
+TEST_F(AntriebeT, BeschriftungenInBeidenSprachen)
+{
+    struct Fall {
+        int32_t spr;
+        QStringList tabs;
+        QString drehzahl, hochlauf, pwm, offset, korTyp, saege, laser, frsStart, lasStart, maus;
+        QStringList kopf, zeilen;
+    };
+    const std::vector<Fall> faelle{
+        {0, {"Spindel", "Säge", "Laser"}, "Drehzahl", "Hochlaufdauer", "PWM-Frequenz", "Offset XY zur Spindel",
+         "Werkzeug-Korrektur", "Erlaubte Sägerichtung", "Laser Brennpunkt", "Fräsen Start mit...",
+         "Laser Start mit...", "Maus", {"Pegel", "Eingang", "Funktion"}, {"Mot ist Ein", "Drehzahl Ok"}},
+        {1, {"Spindle", "Saw", "Laser"}, "Speed RPM", "Acceleration", "PWM-Frequency", "Offset XY to spindle",
+         "Tool compensation", "Allowed sawing direction", "Laser focal point", "Milling start with...",
+         "Laser start with...", "Mouse", {"Level", "Input", "Function"}, {"Spindle is on", "Speed ok"}},
+    };
+    Container_MaschFrsMot& p = Mot();
+    for (const auto& f : faelle) {
+        SpracheSetzen(f.spr);
+        SCOPED_TRACE(f.spr);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(p.ButMotorTyp(i)->Caption(), f.tabs[i]);
+        EXPECT_EQ(p.Lab(4)->text(), f.drehzahl);
+        EXPECT_EQ(p.LabHochlaufDauer()->text(), f.hochlauf);
+        EXPECT_EQ(p.LabPwmFreq()->text(), f.pwm);
+        EXPECT_EQ(p.GrpOffset()->title(), f.offset);
+        EXPECT_EQ(p.GrpKorTyp()->title(), f.korTyp);
+        EXPECT_EQ(p.GrpSaegeRicht()->title(), f.saege);
+        EXPECT_EQ(p.GrpLaserPoint()->title(), f.laser);
+        EXPECT_EQ(p.GrpEA(2)->title(), f.frsStart);
+        EXPECT_EQ(p.GrpEA(3)->title(), f.lasStart);
+        EXPECT_EQ(p.ButStartFrsMit(0)->Caption(), f.maus);
+        EXPECT_EQ(p.ButStartLasMit(0)->Caption(), f.maus);
+        EXPECT_EQ(p.ButStartFrsMit(1)->Caption(), QStringLiteral("Cycle Start"));
+        EXPECT_EQ(p.ButStartFrsMit(2)->Caption(), QStringLiteral("Extern"));
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(p.ListEing()->horizontalHeaderItem(c)->text(), f.kopf[c]);
+        for (int r = 0; r < 2; ++r)
+            EXPECT_EQ(p.ListEing()->item(r, 1)->text(), f.zeilen[r]);
+        // The machine display in the new language: test captions and the
+        // level sense.
+        ModContCls::CMas->DatenAnzeigen();
+        EXPECT_EQ(p.ButFrsMotAusg(0)->Caption(), f.spr == 0 ? QStringLiteral("A U S") : QStringLiteral("O F F"));
+        EXPECT_EQ(p.ListEing()->item(0, 2)->text(), ModMaschine::TxtSchalterFkt().value(0));
+    }
+}
+
+TEST_F(AntriebeT, TabsZeigenIhrenAntrieb)
+{
+    Container_MaschFrsMot& p = Mot();
+    auto m = ModContCls::CMas;
+    m->CMotLaser->Offset = {1250, -300};
+    m->CMotLaser->LaserPoint = {150, 80};
+    m->CMotFrs->DrehzMaxUpm = 24000;
+    m->CMotFrs->DrehzMinUpm = 6000;
+    struct Fall {
+        int32_t tab;
+        std::shared_ptr<ModClass::ClassMotor> mot;
+        int panel;
+        bool laserIcon, offset, liste;
+        QString einheit, gruppe;
+    };
+    const std::vector<Fall> faelle{
+        {2, m->CMotLaser, 1, true, true, false, "%", "Leistung"},
+        {1, m->CMotSaege, 0, false, false, true, "1/min", "Drehzahl"},
+        {0, m->CMotFrs, 0, false, false, true, "1/min", "Drehzahl"},
+    };
+    ModDiverses::MaschGeandert = false;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.tab);
+        Klick(p.CButMotorTyp(f.tab));
+        EXPECT_EQ(p.CAktMot, f.mot);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Flaeche(p.CButMotorTyp(i)), i == f.tab ? Gewaehlt : Normal) << i;
+        EXPECT_EQ(p.PageSaegeLaser()->currentIndex(), f.panel);
+        EXPECT_EQ(p.CIcoLaser()->isVisible(), f.laserIcon);
+        EXPECT_EQ(p.CButSaegeAchse()->isVisible(), f.panel == 0);
+        EXPECT_EQ(p.GrpOffset()->isEnabled(), f.offset);
+        EXPECT_EQ(p.ListEing()->isEnabled(), f.liste);
+        EXPECT_EQ(p.LabDrzEinheit(0)->text(), f.einheit);
+        EXPECT_EQ(p.GrpDrehzahl()->title(), f.gruppe);
+        EXPECT_EQ(p.ButKorTyp()->Caption(), ModEingabe::TxtKorTyp.value(f.mot->KorTyp));
+    }
+    EXPECT_EQ(p.TextDrehzMaxUpm()->text(), QStringLiteral("24000"));
+    EXPECT_EQ(p.TextDrehzMinUpm()->text(), QStringLiteral("6000"));
+    EXPECT_EQ(p.TextDrehzMinProz()->text(), QStringLiteral("25"));
+    EXPECT_EQ(p.SlideAusgDrehz()->Value(), 25);
+    Klick(p.CButMotorTyp(2));
+    EXPECT_EQ(p.TextOfs(0)->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(p.TextOfs(1)->text(), QStringLiteral("-.30"));
+    EXPECT_EQ(p.TextDatLaser(0)->text(), QStringLiteral(".15"));
+    EXPECT_FALSE(ModDiverses::MaschGeandert) << "a tab changes no machine data";
+    // Without a link nothing is sent, and the tab to the spindle comes back
+    // with every set-up tab.
+    Klick(Seite().CButMaschMenu[3]);
+    EXPECT_EQ(p.CAktMot, m->CMotFrs);
+}
+
+TEST_F(AntriebeT, NeueMaschineZeigtIhrenLetztenAntrieb)
+{
+    Container_MaschFrsMot& p = Mot();
+    Klick(p.CButMotorTyp(1));
+    const auto alt = ModContCls::CMas;
+    // A machine read in place of the current one: its drives are new, and
+    // the page follows the drive the run last used.
+    ModMaschine::M_LetzterMotor = 2;
+    ModContCls::CMas = std::make_shared<ModClass::ClassMaschine>(0);
+    ModContCls::CMas->DatenAnzeigen();
+    EXPECT_EQ(p.CAktMot, ModContCls::CMas->CMotLaser);
+    EXPECT_EQ(Flaeche(p.CButMotorTyp(2)), Gewaehlt);
+    // An edit reaches the new machine's drive only.
+    RiegelAuf();
+    WaehleTag(1);
+    Klick(p.CButKorTyp());
+    EXPECT_EQ(ModContCls::CMas->CMotLaser->KorTyp, 1);
+    EXPECT_EQ(alt->CMotSaege->KorTyp, 0);
+    ModMaschine::M_LetzterMotor = 0;
+}
+
+TEST_F(AntriebeT, KorrekturTypUeberDasMenu)
+{
+    Container_MaschFrsMot& p = Mot();
+    auto mot = ModContCls::CMas->CMotFrs;
+    Klick(p.CButMotorTyp(0));
+    // Locked: no menu.
+    Klick(p.CButKorTyp());
+    EXPECT_TRUE(mPopups.empty());
+    RiegelAuf();
+    // Dismissed: nothing changes.
+    ModDiverses::MaschGeandert = false;
+    Klick(p.CButKorTyp());
+    ASSERT_EQ(mPopups.size(), 1u);
+    EXPECT_EQ(Eintraege(mPopups.back()), (QStringList{"Immer Erforderlich*", "Bleibt gespeichert"}));
+    EXPECT_EQ(mot->KorTyp, 0);
+    EXPECT_FALSE(ModDiverses::MaschGeandert);
+    WaehleTag(1);
+    Klick(p.CButKorTyp());
+    EXPECT_EQ(mot->KorTyp, 1);
+    EXPECT_EQ(p.ButKorTyp()->Caption(), QStringLiteral("Bleibt gespeichert"));
+    EXPECT_TRUE(ModDiverses::MaschGeandert);
+    // A stored value outside the menu checks no entry.
+    mot->KorTyp = 7;
+    mWahl = nullptr;
+    Klick(p.CButKorTyp());
+    EXPECT_EQ(Eintraege(mPopups.back()), (QStringList{"Immer Erforderlich", "Bleibt gespeichert"}));
+    EXPECT_EQ(mot->KorTyp, 7);
+}
+
+TEST_F(AntriebeT, OffsetFelderLesenAbsolutUndBegrenzen)
+{
+    Container_MaschFrsMot& p = Mot();
+    Klick(p.CButMotorTyp(2));
+    auto mot = ModContCls::CMas->CMotLaser;
+    struct Fall {
+        int feld;
+        QString text;
+        int32_t erwartet;
+        QString angezeigt;
+    };
+    const std::vector<Fall> faelle{
+        {0, "1.5", 1500, "1.50"},
+        {0, "-0,25", -250, "-.25"},
+        {1, "3", 2000, "2.00"},
+        {1, "-7.5", -2000, "-2.00"},
+        {0, "+0.3", 300, ".30"},     // a sign never means "relative"
+        {0, "0.3009", 300, "0.3009"}, // same value after truncation: left as typed
+        {1, "abc", -2000, "abc"},     // no number: the value stays
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text.toStdString());
+        ModDiverses::MaschGeandert = false;
+        const int32_t vorher = mot->Offset[size_t(f.feld)];
+        Tippen(p.TextOfs(f.feld), f.text);
+        EXPECT_EQ(mot->Offset[size_t(f.feld)], f.erwartet);
+        EXPECT_EQ(p.TextOfs(f.feld)->text(), f.angezeigt);
+        EXPECT_EQ(bool(ModDiverses::MaschGeandert), vorher != f.erwartet);
+        EXPECT_FALSE(ModDiverses::KeyFokus);
+    }
+}
+
+TEST_F(AntriebeT, OffsetTastenWechselnUndVerwerfen)
+{
+    Container_MaschFrsMot& p = Mot();
+    Klick(p.CButMotorTyp(2));
+    auto mot = ModContCls::CMas->CMotLaser;
+    p.TextOfs(0)->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(ModDiverses::KeyFokus);
+    p.TextOfs(0)->setText(QStringLiteral("1"));
+    // Return commits and goes to the other field.
+    Taste(p.TextOfs(0), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), p.TextOfs(1));
+    EXPECT_EQ(mot->Offset[0], 1000);
+    // Up goes back.
+    Taste(p.TextOfs(1), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), p.TextOfs(0));
+    // Escape commits what was typed and shows the model again.
+    p.TextOfs(0)->setText(QStringLiteral("0.5"));
+    Taste(p.TextOfs(0), Qt::Key_Escape);
+    EXPECT_NE(QApplication::focusWidget(), p.TextOfs(0));
+    EXPECT_EQ(mot->Offset[0], 500);
+    EXPECT_EQ(p.TextOfs(0)->text(), QStringLiteral(".50"));
+}
+
+TEST_F(AntriebeT, StartArtenUndJumperHinweis)
+{
+    Container_MaschFrsMot& p = Mot();
+    auto m = ModContCls::CMas;
+    auto farben = [&](auto canvas, int n) {
+        QList<QColor> l;
+        for (int i = 0; i < n; ++i)
+            l << Flaeche((p.*canvas)(i));
+        return l;
+    };
+    // Locked: a release changes nothing.
+    Klick(p.CButStartFrsMit(2));
+    EXPECT_EQ(m->StartFrsMit, 0);
+    RiegelAuf();
+    ModDiverses::MaschGeandert = false;
+    Klick(p.CButStartFrsMit(2));
+    EXPECT_EQ(m->StartFrsMit, 2);
+    EXPECT_TRUE(ModDiverses::MaschGeandert);
+    EXPECT_EQ(farben(&Container_MaschFrsMot::CButStartFrsMit, 3), (QList<QColor>{Normal, Normal, Gewaehlt}));
+    Klick(p.CButStartLasMit(1));
+    EXPECT_EQ(m->StartLasMit, 1);
+    EXPECT_EQ(farben(&Container_MaschFrsMot::CButStartLasMit, 2), (QList<QColor>{Normal, Gewaehlt}));
+
+    // With the board connected its external-start level is checked.
+    ASSERT_TRUE(ModMaschine::CEing);
+    ModMaschine::DrvOk = true;
+    struct Fall {
+        int32_t modus, pegel;
+        bool hinweis;
+    };
+    for (const Fall f : {Fall{2, 1, true}, Fall{2, 0, false}, Fall{0, 0, true}, Fall{1, 1, false}, Fall{1, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << f.modus << "/" << f.pegel);
+        ModMaschine::CEing->ExternStart(f.pegel);
+        Klick(p.CButStartFrsMit(f.modus));
+        for (int i = 0; i < 3; ++i) {
+            const QColor soll = i != f.modus ? Normal : f.hinweis ? Hinweis : Gewaehlt;
+            EXPECT_EQ(Flaeche(p.CButStartFrsMit(i)), soll) << i;
+            EXPECT_EQ(TextFarbe(p.LabJumper(i)), i == f.modus && f.hinweis ? QColor(0xF8, 0x18, 0x18) : QColor(Qt::black)) << i;
+        }
+    }
+    // A laser mode never marks a jumper label; a mode out of range from the
+    // file highlights nothing.
+    m->StartFrsMit = 5;
+    m->StartLasMit = 2;
+    p.DatenAnzeigen();
+    EXPECT_EQ(farben(&Container_MaschFrsMot::CButStartFrsMit, 3), (QList<QColor>{Normal, Normal, Normal}));
+    EXPECT_EQ(farben(&Container_MaschFrsMot::CButStartLasMit, 2), (QList<QColor>{Normal, Normal}));
+    ModMaschine::DrvOk = false;
+}
+
+TEST_F(AntriebeT, EingangsListeWaehltDieFunktion)
+{
+    Container_MaschFrsMot& p = Mot();
+    Klick(p.CButMotorTyp(0));
+    auto m = ModContCls::CMas;
+    QTableWidget* l = p.ListEing();
+    const QRect zelle = l->visualRect(l->model()->index(0, 2));
+    const QRect andere = l->visualRect(l->model()->index(1, 2));
+    // Row 1 and the other columns open nothing.
+    Klick(l->viewport(), andere.center());
+    Klick(l->viewport(), l->visualRect(l->model()->index(0, 1)).center());
+    EXPECT_TRUE(mPopups.empty());
+    WaehleTag(1);
+    Klick(l->viewport(), zelle.center());
+    ASSERT_EQ(mPopups.size(), 1u);
+    EXPECT_EQ(Eintraege(mPopups.back()),
+              (QStringList{ModMaschine::TxtSchalterFkt().value(0) + u'*', ModMaschine::TxtSchalterFkt().value(1)}));
+    EXPECT_EQ(m->FktFrsMotIstEinSchalter, 1);
+    EXPECT_EQ(l->item(0, 2)->text(), ModMaschine::TxtSchalterFkt().value(1));
+    // The laser tab disables the list: a click does nothing.
+    Klick(p.CButMotorTyp(2));
+    Klick(l->viewport(), zelle.center());
+    EXPECT_EQ(mPopups.size(), 1u);
+}
+
+TEST_F(AntriebeT, HandbetriebSchaltetEinstellungenUndTestUm)
+{
+    Container_MaschFrsMot& p = Mot();
+    Klick(p.CButMotorTyp(1));
+    Seite().setIndexButFreigabe(1);
+    ASSERT_TRUE(ModMaschine::H_HandFreigabe);
+    EXPECT_FALSE(p.GrpAntrieb()->isEnabled());
+    EXPECT_FALSE(p.TextOfs(0)->isEnabled());
+    EXPECT_FALSE(p.GrpEA(2)->isEnabled());
+    EXPECT_FALSE(p.ButKorTyp()->Enabled());
+    EXPECT_FALSE(p.ButStartFrsMit(1)->Enabled());
+    EXPECT_FALSE(p.ButStartLasMit(0)->Enabled());
+    EXPECT_FALSE(p.ButPwmFreq()->Enabled());
+    EXPECT_FALSE(p.ListEing()->isEnabled());
+    EXPECT_FALSE(p.GrpSaegeRicht()->isEnabled());
+    // The tabs and the test keep theirs.
+    EXPECT_TRUE(p.ButMotorTyp(2)->Enabled());
+    EXPECT_TRUE(p.GrpTest()->isEnabled());
+    EXPECT_TRUE(p.ButFrsMotAusg(1)->Enabled());
+    Klick(p.CButFrsMotAusg(1));
+    EXPECT_EQ(p.IndexButFrsMotAusg(), 1);
+    EXPECT_EQ(ModMaschine::Seite.FrsMotAusgTest(), 1);
+
+    // Hand operation off: settings back, test off.
+    Klick(Seite().CButFreigabe[0]);
+    EXPECT_TRUE(p.GrpAntrieb()->isEnabled());
+    EXPECT_TRUE(p.ButKorTyp()->Enabled());
+    EXPECT_TRUE(p.ListEing()->isEnabled());
+    EXPECT_TRUE(p.GrpSaegeRicht()->isEnabled());
+    EXPECT_FALSE(p.GrpTest()->isEnabled());
+    EXPECT_EQ(p.IndexButFrsMotAusg(), 0);
+    EXPECT_EQ(Flaeche(p.CButFrsMotAusg(0)), Gewaehlt);
+    // "Shown as off" from the link.
+    ModMaschine::Seite.FrsMotAusgTestSetzen(2);
+    EXPECT_EQ(p.IndexButFrsMotAusg(), 0);
+}
+
+TEST_F(AntriebeT, SeiteGehtUndNimmtIhreEintraegeMit)
+{
+    mFenster.reset();
+    EXPECT_EQ(ModContCls::ContMasFrsMot, nullptr);
+    EXPECT_FALSE(ModClass::MotorSeiten.MotorAnzeigen);
+    EXPECT_FALSE(ModMaschine::Seite.FrsMotDatenAnzeigen);
+    EXPECT_EQ(ModMaschine::Seite.FrsMotAusgTest(), 0);
+    EXPECT_FALSE(MaschSeiten::UnterSeiten.FrsMotHand);
+    EXPECT_FALSE(Kavel::Seiten::Hooks.Maschine.MasFrsMotSprache);
+    ModClass::ClassMotor(0).DatenAnzeigen();
+}
+
+// The page as the user sees it, spindle and laser tab in both languages.
+// With KAVEL_BILDER set, the pictures are saved into that folder.
+TEST_F(AntriebeT, BildDerSeite)
+{
+    const QByteArray ordner = qgetenv("KAVEL_BILDER");
+    for (int32_t spr : {0, 1})
+        for (int32_t tab : {0, 2}) {
+            SpracheSetzen(spr);
+            ModContCls::CMas->DatenAnzeigen();
+            Klick(Mot().CButMotorTyp(tab));
+            QCoreApplication::processEvents();
+            const QImage bild = mFenster->grab().toImage();
+            ASSERT_FALSE(bild.isNull());
+            // The chosen tab is drawn in its colour on the window.
+            const QPoint punkt = Mot().CButMotorTyp(tab)->mapTo(mFenster.get(), QPoint(4, 4));
+            EXPECT_EQ(QColor(bild.pixel(punkt)), Gewaehlt);
+            if (!ordner.isEmpty()) {
+                EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Antriebe_%1_%2.png").arg(spr).arg(tab)));
+            }
+        }
+}
+
+}
