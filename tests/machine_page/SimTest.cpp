@@ -162,7 +162,8 @@ TEST_F(MaschSim, SperrenSchaltetDieAusgaengeAusInReihenfolge)
     EXPECT_FALSE(ModMaschine::H_HandFreigabe);
     Still();
     const QStringList neu = mSim.Empfangen().mid(vorher);
-    EXPECT_EQ(neu.filter(QRegularExpression(QStringLiteral("^>"))), (QStringList{">K0", ">20"}));
+    // The drives page switches its test output off first.
+    EXPECT_EQ(neu.filter(QRegularExpression(QStringLiteral("^>"))), (QStringList{">P0", ">K0", ">20"}));
     EXPECT_EQ(ModMaschine::M_Ausgaenge, (std::array<int32_t, 5>{1, 0, 2, 0, 1})) << "the table is kept";
     // Locked while not connected: nothing is sent.
     Freigeben();
