@@ -22,6 +22,7 @@
 #include "machine/ModMaschine.h"
 #include "machine/ModMaschine_Link.h"
 #include "model/ClassPrj.h"
+#include "model/ClassWkz.h"
 #include "pages/machine/Container_Maschine.h"
 #include "pages/machine/MaschUnterSeiten.h"
 
@@ -212,10 +213,6 @@ void Container_MaschFrsMot::ControlsErstellen()
     NeuLab(50, QStringLiteral("Sek."), {215, 131, 30, 20}, mGrpDrehzahl, o);
     mLabPwmFreq = NeuLab(-1, QStringLiteral("PWM-Frequenz"), {25, 156, 91, 20}, mGrpDrehzahl, o);
     NeuLab(62, QStringLiteral("kHz"), {215, 156, 30, 20}, mGrpDrehzahl, o);
-    // The speed fields are edited only by their own handlers, not built yet:
-    // they show the drive's values.
-    mTextDrehzMaxUpm->setReadOnly(true);
-    mTextDrehzMinUpm->setReadOnly(true);
 
     // Start modes with the jumper hint.
     mGrpEA[0] = gruppe(QStringLiteral("FrsStart"), {265, 255, 150, 115}, this);
@@ -289,7 +286,7 @@ void Container_MaschFrsMot::ControlsErstellen()
     // Shown only with the laser tab.
     mIcoLaser->canvas()->hide();
 
-    for (auto* f : mTextOfs)
+    for (auto* f : {mTextOfs[0], mTextOfs[1], mTextDrehzMaxUpm, mTextDrehzMinUpm})
         f->installEventFilter(this);
 }
 
@@ -316,6 +313,8 @@ void Container_MaschFrsMot::ButtonsVerdrahten()
     for (int i = 0; i < 2; ++i)
         ModClass::ButtonVerdrahten(*mButFrsMotAusg[size_t(i)], [this, i] { setIndexButFrsMotAusg(i); });
     verdrahten(*mButKorTyp, [this] { CButKorTyp_MouseUp(); });
+    verdrahten(*mButHochLaufDauer, [this] { CButHochlaufDauer_MouseUp(); });
+    verdrahten(*mButPwmFreq, [this] { CButPwmFreq_MouseUp(); });
     for (int i = 0; i < 3; ++i)
         verdrahten(*mButStartFrsMit[size_t(i)], [this, i] { CButStartFrsMit_MouseUp(i); });
     for (int i = 0; i < 2; ++i)
@@ -583,19 +582,9 @@ void Container_MaschFrsMot::CButStartLasMit_MouseUp(int32_t index)
     ModDiverses::MaschGeandert = true;
 }
 
-void Container_MaschFrsMot::TextOfs_FocusReceived(int32_t index)
-{
-    ModDiverses::KeyFokus = true;
-    QPalette p = mTextOfs[size_t(index)]->palette();
-    p.setColor(QPalette::Base, QColor(255, 255, 255));
-    mTextOfs[size_t(index)]->setPalette(p);
-}
-
 void Container_MaschFrsMot::TextOfs_FocusLost(int32_t index)
 {
     QLineEdit* f = mTextOfs[size_t(index)];
-    f->deselect();
-    ModDiverses::KeyFokus = false;
     auto* mot = AktMot();
     if (!mot)
         return;
@@ -642,20 +631,40 @@ void Container_MaschFrsMot::ListEing_MouseUp(int x, int y)
     ModDiverses::MaschGeandert = true;
 }
 
+bool Container_MaschFrsMot::FeldEreignis(QLineEdit* f, QEvent* e, const std::function<void()>& fokusWeg,
+                                         const std::function<bool(int)>& taste)
+{
+    switch (e->type()) {
+    case QEvent::FocusIn: {
+        ModDiverses::KeyFokus = true;
+        QPalette p = f->palette();
+        p.setColor(QPalette::Base, QColor(255, 255, 255));
+        f->setPalette(p);
+        return false;
+    }
+    case QEvent::FocusOut:
+        f->deselect();
+        ModDiverses::KeyFokus = false;
+        fokusWeg();
+        return false;
+    case QEvent::KeyPress: return taste(static_cast<QKeyEvent*>(e)->key());
+    // A locked field cannot be clicked into while the pointer is over it.
+    case QEvent::Enter: f->setEnabled(Riegel()); return false;
+    case QEvent::Leave: f->setEnabled(true); return false;
+    default: return false;
+    }
+}
+
 bool Container_MaschFrsMot::eventFilter(QObject* obj, QEvent* e)
 {
     for (int i = 0; i < 2; ++i) {
-        if (obj != mTextOfs[size_t(i)])
-            continue;
-        switch (e->type()) {
-        case QEvent::FocusIn: TextOfs_FocusReceived(i); break;
-        case QEvent::FocusOut: TextOfs_FocusLost(i); break;
-        case QEvent::KeyPress: return TextOfs_KeyDown(i, static_cast<QKeyEvent*>(e)->key());
-        case QEvent::Enter: mTextOfs[size_t(i)]->setEnabled(Riegel()); break;
-        case QEvent::Leave: mTextOfs[size_t(i)]->setEnabled(true); break;
-        default: break;
-        }
-        return false;
+        if (obj == mTextOfs[size_t(i)])
+            return FeldEreignis(mTextOfs[size_t(i)], e, [this, i] { TextOfs_FocusLost(i); },
+                                [this, i](int k) { return TextOfs_KeyDown(i, k); });
+        QLineEdit* drehz = i == 0 ? mTextDrehzMaxUpm : mTextDrehzMinUpm;
+        if (obj == drehz)
+            return FeldEreignis(drehz, e, [this, i] { TextDrehz_FocusLost(i); },
+                                [this, i](int k) { return TextDrehz_KeyDown(i, k); });
     }
     if (obj == mListEing->viewport()) {
         if (e->type() == QEvent::MouseButtonRelease) {
@@ -667,4 +676,92 @@ bool Container_MaschFrsMot::eventFilter(QObject* obj, QEvent* e)
             return true;
     }
     return QWidget::eventFilter(obj, e);
+}
+
+// ---- speed range, ramp-up and PWM frequency ----
+
+void Container_MaschFrsMot::FrsMotorSenden()
+{
+    if (ModMaschine::DrvOk && ModMaschine::CDrv)
+        if (auto* mot = AktMot())
+            ModMaschine::CDrv->FrsMotor(mot);
+}
+
+void Container_MaschFrsMot::TextDrehz_FocusLost(int32_t index)
+{
+    auto* mot = AktMot();
+    if (!mot)
+        return;
+    // Every loss of focus stores, marks and sends, changed or not.
+    if (index == 0) {
+        int32_t wert = ModEingabe::TextToIntAbs(mot->DrehzMaxUpm, mTextDrehzMaxUpm, 0);
+        ModMathe::Bereich(wert, 100, 100000);
+        mot->DrehzMaxUpm = wert;
+        // A lower maximum lowers the minimum with it.
+        if (wert < mot->DrehzMinUpm)
+            mot->DrehzMinUpm = wert;
+    } else {
+        int32_t wert = ModEingabe::TextToIntAbs(mot->DrehzMinUpm, mTextDrehzMinUpm, 0);
+        ModMathe::Bereich(wert, 0, mot->DrehzMaxUpm);
+        mot->DrehzMinUpm = wert;
+    }
+    ModDiverses::MaschGeandert = true;
+    mot->DatenAnzeigen();
+    // The current tool's speed follows its drive's range.
+    if (ModContCls::CWkz)
+        ModContCls::CWkz->DatenAnzeigen();
+    FrsMotorSenden();
+}
+
+bool Container_MaschFrsMot::TextDrehz_KeyDown(int32_t index, int key)
+{
+    QLineEdit* f = index == 0 ? mTextDrehzMaxUpm : mTextDrehzMinUpm;
+    if (key == Qt::Key_Plus || key == Qt::Key_Minus) {
+        // A sign starts a new entry; the field is still read as absolute.
+        f->setText(key == Qt::Key_Plus ? QStringLiteral("+") : QStringLiteral("-"));
+        f->setCursorPosition(1);
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down || key == Qt::Key_Up) {
+        (index == 0 ? mTextDrehzMinUpm : mTextDrehzMaxUpm)->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (key == Qt::Key_Escape) {
+        f->clearFocus();
+        if (auto* mot = AktMot())
+            mot->DatenAnzeigen();
+        return true;
+    }
+    return false;
+}
+
+void Container_MaschFrsMot::ZahlMenu(int32_t von, int32_t bis, const QString& einheit,
+                                     int32_t ModClass::ClassMotor::*wert)
+{
+    auto* mot = AktMot();
+    if (!mot)
+        return;
+    ModDiverses::PopupMenu menu;
+    for (int32_t i = von; i <= bis; ++i)
+        menu.Add(QString::number(i) + einheit, i, i == mot->*wert);
+    const auto* e = ModDiverses::PopupZeigen(menu);
+    if (!e || !e->Tag)
+        return;
+    mot->*wert = *e->Tag;
+    mot->DatenAnzeigen();
+    ModDiverses::MaschGeandert = true;
+    FrsMotorSenden();
+}
+
+void Container_MaschFrsMot::CButHochlaufDauer_MouseUp()
+{
+    // The button is disabled under the pointer while the lock is engaged.
+    ZahlMenu(0, 10, QStringLiteral(" Sek"), &ModClass::ClassMotor::HochlaufDauer);
+}
+
+void Container_MaschFrsMot::CButPwmFreq_MouseUp()
+{
+    if (!Riegel())
+        return;
+    ZahlMenu(1, 8, QStringLiteral(" kHz"), &ModClass::ClassMotor::PwmFreq);
 }

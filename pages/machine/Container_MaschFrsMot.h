@@ -9,15 +9,16 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QWidget>
+#include "machine/ClassMotor.h"
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
 class Canvas;
 
 namespace ModClass {
-class ClassMotor;
 class ClassSlider;
 class ClassStdButton;
 class ClassStdIcon;
@@ -114,10 +115,14 @@ public:
     void CButKorTyp_MouseUp();
     void CButStartFrsMit_MouseUp(int32_t index);
     void CButStartLasMit_MouseUp(int32_t index);
-    void TextOfs_FocusReceived(int32_t index);
     void TextOfs_FocusLost(int32_t index);
     // True when the key is consumed.
     bool TextOfs_KeyDown(int32_t index, int key);
+    // The speed fields: 0 maximum, 1 minimum.
+    void TextDrehz_FocusLost(int32_t index);
+    bool TextDrehz_KeyDown(int32_t index, int key);
+    void CButHochlaufDauer_MouseUp();
+    void CButPwmFreq_MouseUp();
     void ListEing_MouseUp(int x, int y);
 
 protected:
@@ -129,6 +134,14 @@ private:
     // The drive shown, when it still belongs to the current machine.
     ModClass::ClassMotor* AktMot() const;
     bool Riegel() const;
+    // Popup of whole numbers von..bis with the unit; a choice is stored in
+    // `wert` of the drive shown, marked and sent.
+    void ZahlMenu(int32_t von, int32_t bis, const QString& einheit, int32_t ModClass::ClassMotor::*wert);
+    // The drive's settings to the board while connected.
+    void FrsMotorSenden();
+    // Focus, key and lock handling shared by the number fields.
+    bool FeldEreignis(QLineEdit* f, QEvent* e, const std::function<void()>& fokusWeg,
+                      const std::function<bool(int)>& taste);
     QLabel* NeuLab(int32_t index, const QString& text, QRect r, QWidget* parent, QPoint ecke);
 
     QGroupBox* mGrpTest = nullptr;

@@ -81,6 +81,26 @@ TEST_F(AntriebeSim, TabSendetDenAntriebEinmal)
     EXPECT_EQ(Seit(ab, QStringLiteral("^\\$T")), QStringList{laser[0]});
 }
 
+TEST_F(AntriebeSim, EditsSendenDenAntrieb)
+{
+    Container_MaschFrsMot& p = Mot();
+    Klick(p.CButMotorTyp(0));
+    RiegelAuf();
+    // The ramp-up menu's choice goes to the board with the drive's set-up.
+    WaehleTag(7);
+    qsizetype ab = Still();
+    Klick(p.CButHochlaufDauer());
+    Still();
+    EXPECT_EQ(Seit(ab, QStringLiteral("^\\$H")), QStringList{QStringLiteral("$H7")});
+    EXPECT_EQ(Seit(ab, QStringLiteral("^\\$\\?")).size(), 1);
+    // Every loss of focus of a speed field sends, changed or not.
+    ab = Still();
+    p.TextDrehzMaxUpm()->setFocus(Qt::MouseFocusReason);
+    p.TextDrehzMaxUpm()->clearFocus();
+    Still();
+    EXPECT_EQ(Seit(ab, QStringLiteral("^\\$M")).size(), 1);
+}
+
 TEST_F(AntriebeSim, TestAnAusUndHandbetriebAus)
 {
     Container_MaschFrsMot& p = Mot();

@@ -315,6 +315,102 @@ TEST_F(AntriebeT, OffsetTastenWechselnUndVerwerfen)
     EXPECT_EQ(p.TextOfs(0)->text(), QStringLiteral(".50"));
 }
 
+TEST_F(AntriebeT, DrehzahlFelderBegrenzenUndSpeichernImmer)
+{
+    Container_MaschFrsMot& p = Mot();
+    Klick(p.CButMotorTyp(0));
+    auto mot = ModContCls::CMas->CMotFrs;
+    struct Fall {
+        int feld; // 0 maximum, 1 minimum
+        QString text;
+        int32_t max, min;
+    };
+    const std::vector<Fall> faelle{
+        {0, "50", 100, 100},          // the maximum's floor lowers the minimum
+        {0, "250000", 100000, 6000},
+        {0, "12000", 12000, 6000},
+        {0, "6000", 6000, 6000},      // an equal minimum stays
+        {0, "5000", 5000, 5000},
+        {0, "24000", 24000, 6000},    // unchanged text: stored and marked all the same
+        {1, "30000", 24000, 24000},   // the minimum never passes the maximum
+        {1, "-5", 24000, 0},
+        {1, "abc", 24000, 6000},      // no number: the value stays
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text.toStdString());
+        mot->DrehzMaxUpm = 24000;
+        mot->DrehzMinUpm = 6000;
+        mot->DatenAnzeigen();
+        ModDiverses::MaschGeandert = false;
+        Tippen(f.feld == 0 ? p.TextDrehzMaxUpm() : p.TextDrehzMinUpm(), f.text);
+        EXPECT_EQ(mot->DrehzMaxUpm, f.max);
+        EXPECT_EQ(mot->DrehzMinUpm, f.min);
+        EXPECT_TRUE(ModDiverses::MaschGeandert);
+        EXPECT_EQ(p.TextDrehzMaxUpm()->text(), QString::number(f.max));
+        EXPECT_EQ(p.TextDrehzMinUpm()->text(), QString::number(f.min));
+    }
+
+    // "+" and "-" start a new, absolute entry.
+    mot->DrehzMaxUpm = 24000;
+    mot->DrehzMinUpm = 6000;
+    mot->DatenAnzeigen();
+    QLineEdit* max = p.TextDrehzMaxUpm();
+    max->setFocus(Qt::MouseFocusReason);
+    Taste(max, Qt::Key_Plus);
+    EXPECT_EQ(max->text(), QStringLiteral("+"));
+    max->insert(QStringLiteral("8000"));
+    // Return commits and moves to the minimum.
+    Taste(max, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), p.TextDrehzMinUpm());
+    EXPECT_EQ(mot->DrehzMaxUpm, 8000);
+    QLineEdit* min = p.TextDrehzMinUpm();
+    Taste(min, Qt::Key_Minus);
+    min->insert(QStringLiteral("300"));
+    Taste(min, Qt::Key_Escape);
+    EXPECT_EQ(mot->DrehzMinUpm, 0);
+    EXPECT_EQ(min->text(), QStringLiteral("0"));
+    EXPECT_EQ(p.TextDrehzMinProz()->text(), QStringLiteral("0"));
+}
+
+TEST_F(AntriebeT, HochlaufUndPwmMenues)
+{
+    Container_MaschFrsMot& p = Mot();
+    Klick(p.CButMotorTyp(1));
+    auto mot = ModContCls::CMas->CMotSaege;
+    mot->HochlaufDauer = 3;
+    mot->PwmFreq = 2;
+    // PWM asks the lock at the release.
+    Klick(p.CButPwmFreq());
+    EXPECT_TRUE(mPopups.empty());
+    RiegelAuf();
+    ModDiverses::MaschGeandert = false;
+    Klick(p.CButHochlaufDauer());
+    ASSERT_EQ(mPopups.size(), 1u);
+    QStringList sek;
+    for (int i = 0; i <= 10; ++i)
+        sek << QString::number(i) + QStringLiteral(" Sek") + (i == 3 ? QStringLiteral("*") : QString());
+    EXPECT_EQ(Eintraege(mPopups.back()), sek);
+    EXPECT_FALSE(ModDiverses::MaschGeandert) << "dismissed";
+    WaehleTag(10);
+    Klick(p.CButHochlaufDauer());
+    EXPECT_EQ(mot->HochlaufDauer, 10);
+    EXPECT_EQ(p.ButHochLaufDauer()->Caption(), QStringLiteral("10"));
+    EXPECT_TRUE(ModDiverses::MaschGeandert);
+
+    WaehleTag(8);
+    Klick(p.CButPwmFreq());
+    EXPECT_EQ(Eintraege(mPopups.back()), (QStringList{"1 kHz", "2 kHz*", "3 kHz", "4 kHz", "5 kHz", "6 kHz",
+                                                      "7 kHz", "8 kHz"}));
+    EXPECT_EQ(mot->PwmFreq, 8);
+    EXPECT_EQ(p.ButPwmFreq()->Caption(), QStringLiteral("8"));
+    // Values from a damaged file check no entry.
+    mot->HochlaufDauer = 12;
+    mWahl = nullptr;
+    Klick(p.CButHochlaufDauer());
+    EXPECT_FALSE(Eintraege(mPopups.back()).join(u' ').contains(u'*'));
+    EXPECT_EQ(mot->HochlaufDauer, 12);
+}
+
 TEST_F(AntriebeT, StartArtenUndJumperHinweis)
 {
     Container_MaschFrsMot& p = Mot();
