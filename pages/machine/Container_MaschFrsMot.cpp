@@ -238,9 +238,6 @@ void Container_MaschFrsMot::ControlsErstellen()
     mLabLas[1] = NeuLab(-1, QStringLiteral("Höhe"), {120, 335, 38, 20}, mGrpLaserPoint, o);
     mTextDatLaser[1] = feld({160, 335, 45, 22}, mGrpLaserPoint);
     NeuLab(63, QStringLiteral("mm"), {208, 335, 30, 20}, mGrpLaserPoint, o);
-    // The spot fields are edited only by their own handlers, not built yet.
-    for (auto* f : mTextDatLaser)
-        f->setReadOnly(true);
     mGrpSaegeRicht = gruppe(QStringLiteral("Erl. Sägericht."), {15, 315, 230, 50}, mPageSaegeLaser->widget(0));
     mPageSaegeLaser->setCurrentIndex(0);
 
@@ -286,7 +283,7 @@ void Container_MaschFrsMot::ControlsErstellen()
     // Shown only with the laser tab.
     mIcoLaser->canvas()->hide();
 
-    for (auto* f : {mTextOfs[0], mTextOfs[1], mTextDrehzMaxUpm, mTextDrehzMinUpm})
+    for (auto* f : {mTextOfs[0], mTextOfs[1], mTextDrehzMaxUpm, mTextDrehzMinUpm, mTextDatLaser[0], mTextDatLaser[1]})
         f->installEventFilter(this);
 }
 
@@ -315,6 +312,24 @@ void Container_MaschFrsMot::ButtonsVerdrahten()
     verdrahten(*mButKorTyp, [this] { CButKorTyp_MouseUp(); });
     verdrahten(*mButHochLaufDauer, [this] { CButHochlaufDauer_MouseUp(); });
     verdrahten(*mButPwmFreq, [this] { CButPwmFreq_MouseUp(); });
+    // The saw buttons keep the enabling they had when the pointer came.
+    for (int w = 0; w < 2; ++w) {
+        auto& b = w == 0 ? *mButSaegeAchse : *mButSaegeRicht;
+        Canvas* c = b.canvas();
+        c->MouseEnter = [this, &b] {
+            mSaegeButEna = b.Enabled();
+            if (!Riegel())
+                b.setEnabled(false);
+            else
+                b.setMouseOver(true);
+        };
+        c->MouseExit = [this, &b] {
+            b.setEnabled(mSaegeButEna);
+            b.setMouseOver(false);
+        };
+        c->MouseDown = [](int, int) { return true; };
+        c->MouseUp = [this, w](int, int) { CButSaege_MouseUp(w); };
+    }
     for (int i = 0; i < 3; ++i)
         verdrahten(*mButStartFrsMit[size_t(i)], [this, i] { CButStartFrsMit_MouseUp(i); });
     for (int i = 0; i < 2; ++i)
@@ -661,6 +676,13 @@ bool Container_MaschFrsMot::eventFilter(QObject* obj, QEvent* e)
         if (obj == mTextOfs[size_t(i)])
             return FeldEreignis(mTextOfs[size_t(i)], e, [this, i] { TextOfs_FocusLost(i); },
                                 [this, i](int k) { return TextOfs_KeyDown(i, k); });
+        if (obj == mTextDatLaser[size_t(i)]) {
+            // The spot fields take the Tab key: the focus stays.
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab)
+                return true;
+            return FeldEreignis(mTextDatLaser[size_t(i)], e, [this, i] { TextDatLaser_FocusLost(i); },
+                                [this, i](int k) { return TextDatLaser_KeyDown(i, k); });
+        }
         QLineEdit* drehz = i == 0 ? mTextDrehzMaxUpm : mTextDrehzMinUpm;
         if (obj == drehz)
             return FeldEreignis(drehz, e, [this, i] { TextDrehz_FocusLost(i); },
@@ -764,4 +786,60 @@ void Container_MaschFrsMot::CButPwmFreq_MouseUp()
     if (!Riegel())
         return;
     ZahlMenu(1, 8, QStringLiteral(" kHz"), &ModClass::ClassMotor::PwmFreq);
+}
+
+// ---- saw direction and laser spot ----
+
+void Container_MaschFrsMot::CButSaege_MouseUp(int32_t welcher)
+{
+    const auto m = ModContCls::CMas;
+    if (!Riegel() || !m || !m->CMotSaege)
+        return;
+    ModClass::ClassMotor& saege = *m->CMotSaege;
+    int32_t& wert = welcher == 0 ? saege.SaegeAchse : saege.SaegeRicht;
+    const QStringList texte = welcher == 0 ? ModMaschine::TxtSaegeAchse() : ModMaschine::TxtSaegeRicht();
+    ModDiverses::PopupMenu menu;
+    for (int32_t i = 0; i < 2; ++i)
+        menu.Add(texte.value(i), i, i == wert);
+    const auto* e = ModDiverses::PopupZeigen(menu);
+    if (!e || !e->Tag)
+        return;
+    wert = *e->Tag;
+    saege.DatenAnzeigen();
+    ModDiverses::MaschGeandert = true;
+}
+
+void Container_MaschFrsMot::TextDatLaser_FocusLost(int32_t index)
+{
+    auto* mot = AktMot();
+    if (!mot)
+        return;
+    int32_t& alt = mot->LaserPoint[size_t(index)];
+    // A leading sign changes the spot by the amount typed; the result is
+    // compared before it is clamped.
+    int32_t wert = ModEingabe::TextToInt(alt, mTextDatLaser[size_t(index)], 1);
+    if (wert == alt)
+        return;
+    ModMathe::Bereich(wert, 10, 500);
+    ModDiverses::MaschGeandert = true;
+    alt = wert;
+    mot->DatenAnzeigen();
+}
+
+bool Container_MaschFrsMot::TextDatLaser_KeyDown(int32_t index, int key)
+{
+    QLineEdit* f = mTextDatLaser[size_t(index)];
+    if (key == Qt::Key_Plus || key == Qt::Key_Minus) {
+        f->setText(key == Qt::Key_Plus ? QStringLiteral("+") : QStringLiteral("-"));
+        f->setCursorPosition(1);
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        f->clearFocus();
+        if (auto* mot = AktMot())
+            mot->DatenAnzeigen();
+        return true;
+    }
+    // Return and the cursor keys neither commit nor move the focus.
+    return false;
 }

@@ -123,6 +123,10 @@ public:
     bool TextDrehz_KeyDown(int32_t index, int key);
     void CButHochlaufDauer_MouseUp();
     void CButPwmFreq_MouseUp();
+    // The saw menus always edit the saw drive: 0 axis, 1 direction.
+    void CButSaege_MouseUp(int32_t welcher);
+    void TextDatLaser_FocusLost(int32_t index);
+    bool TextDatLaser_KeyDown(int32_t index, int key);
     void ListEing_MouseUp(int x, int y);
 
 protected:
@@ -193,4 +197,6 @@ private:
     std::unique_ptr<ModClass::ClassStdIcon> mIcoLaser;
 
     int32_t FrsMotBereit = 0;
+    // The enabling a saw button had when the pointer entered it.
+    bool mSaegeButEna = true;
 };

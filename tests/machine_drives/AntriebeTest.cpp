@@ -411,6 +411,101 @@ TEST_F(AntriebeT, HochlaufUndPwmMenues)
     EXPECT_EQ(mot->HochlaufDauer, 12);
 }
 
+TEST_F(AntriebeT, SaegeMenuesBearbeitenImmerDieSaege)
+{
+    Container_MaschFrsMot& p = Mot();
+    auto saege = ModContCls::CMas->CMotSaege;
+    // Spindle tab: panel 0, saw buttons "-" and disabled; a pass of the
+    // pointer leaves them disabled.
+    Klick(p.CButMotorTyp(0));
+    EXPECT_EQ(p.ButSaegeAchse()->Caption(), QStringLiteral("-"));
+    EXPECT_FALSE(p.ButSaegeAchse()->Enabled());
+    p.CButSaegeAchse()->MouseEnter();
+    p.CButSaegeAchse()->MouseExit();
+    EXPECT_FALSE(p.ButSaegeAchse()->Enabled());
+
+    Klick(p.CButMotorTyp(1));
+    EXPECT_TRUE(p.ButSaegeAchse()->Enabled());
+    Klick(p.CButSaegeAchse());
+    EXPECT_TRUE(mPopups.empty()) << "locked";
+    RiegelAuf();
+    struct Fall {
+        int32_t spr;
+        Canvas* (Container_MaschFrsMot::*canvas)() const;
+        QStringList eintraege;
+        int32_t ModClass::ClassMotor::*feld;
+    };
+    const std::vector<Fall> faelle{
+        {0, &Container_MaschFrsMot::CButSaegeAchse, {"X-Achse*", "Y-Achse"}, &ModClass::ClassMotor::SaegeAchse},
+        {1, &Container_MaschFrsMot::CButSaegeRicht, {"Minus direction*", "Plus direction"}, &ModClass::ClassMotor::SaegeRicht},
+    };
+    for (const auto& f : faelle) {
+        SpracheSetzen(f.spr);
+        ModDiverses::MaschGeandert = false;
+        WaehleTag(1);
+        Klick((p.*f.canvas)());
+        EXPECT_EQ(Eintraege(mPopups.back()), f.eintraege);
+        EXPECT_EQ((*saege).*f.feld, 1);
+        EXPECT_EQ(((p.*f.canvas)() == p.CButSaegeAchse() ? p.ButSaegeAchse() : p.ButSaegeRicht())->Caption(),
+                  f.eintraege[1]);
+        EXPECT_TRUE(ModDiverses::MaschGeandert);
+    }
+    // Laser tab: panel 1, the saw buttons hidden.
+    Klick(p.CButMotorTyp(2));
+    EXPECT_EQ(p.PageSaegeLaser()->currentIndex(), 1);
+    EXPECT_FALSE(p.CButSaegeAchse()->isVisible());
+    EXPECT_FALSE(p.CButSaegeRicht()->isVisible());
+    EXPECT_TRUE(p.GrpLaserPoint()->isVisible());
+}
+
+TEST_F(AntriebeT, LaserPunktRelativUndBegrenzt)
+{
+    Container_MaschFrsMot& p = Mot();
+    Klick(p.CButMotorTyp(2));
+    auto mot = ModContCls::CMas->CMotLaser;
+    struct Fall {
+        int32_t alt;
+        QString text;
+        int32_t neu;
+        bool geaendert;
+        QString angezeigt;
+    };
+    const std::vector<Fall> faelle{
+        {200, "0.35", 350, true, ".35"},
+        {200, "2", 500, true, ".50"},
+        {200, "0", 10, true, ".01"},
+        {200, "+0.05", 250, true, ".25"},   // a sign changes by the amount
+        {200, "-0.5", 10, true, ".01"},
+        {500, "0.6", 500, true, ".50"},     // compared before the clamp
+        {200, "0.2", 200, false, "0.2"},    // the same value stays as typed
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text.toStdString());
+        mot->LaserPoint = {f.alt, 80};
+        mot->DatenAnzeigen();
+        ModDiverses::MaschGeandert = false;
+        Tippen(p.TextDatLaser(0), f.text);
+        EXPECT_EQ(mot->LaserPoint[0], f.neu);
+        EXPECT_EQ(bool(ModDiverses::MaschGeandert), f.geaendert);
+        EXPECT_EQ(p.TextDatLaser(0)->text(), f.angezeigt);
+        EXPECT_EQ(mot->LaserPoint[1], 80);
+    }
+    // Tab and Return keep the focus in the field; "+" starts a change.
+    QLineEdit* h = p.TextDatLaser(1);
+    h->setFocus(Qt::MouseFocusReason);
+    for (int key : {int(Qt::Key_Tab), int(Qt::Key_Return)}) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(h, &e);
+        EXPECT_EQ(QApplication::focusWidget(), h) << key;
+    }
+    EXPECT_EQ(mot->LaserPoint[1], 80) << "Return does not commit";
+    Taste(h, Qt::Key_Plus);
+    EXPECT_EQ(h->text(), QStringLiteral("+"));
+    h->insert(QStringLiteral("0.1"));
+    h->clearFocus();
+    EXPECT_EQ(mot->LaserPoint[1], 180);
+}
+
 TEST_F(AntriebeT, StartArtenUndJumperHinweis)
 {
     Container_MaschFrsMot& p = Mot();
