@@ -221,6 +221,7 @@ void ClassWkzWechsler::WkzEintragen(int32_t station, int32_t n)
     e->Radius = t->Radius;
     e->SpitzenWinkel = t->SpitzenWinkel;
     ModDiverses::MaschSpeichern(true);
+    DatenAnzeigen();
     MagazinTesten();
 }
 
@@ -236,6 +237,7 @@ void ClassWkzWechsler::WkzEntfernen(int32_t station)
     e->Radius = 0;
     e->SpitzenWinkel = 0;
     ModDiverses::MaschSpeichern(true);
+    DatenAnzeigen();
     MagazinTesten();
 }
 
@@ -243,6 +245,7 @@ void ClassWkzWechsler::DatenAnzeigen()
 {
     // Nothing of the model changes; the loading and set-up pages refresh
     // themselves from the changer.
+    WwSeiten.Anzeigen();
 }
 
 int32_t ClassWkzWechsler::AktWkz() const
@@ -264,6 +267,7 @@ void ClassWkzWechsler::MagazinTesten()
         StatText[size_t(n)].clear();
     }
     if (Typ == 0) {
+        WwSeiten.Getestet();
         PrjTesten();
         return;
     }
@@ -307,7 +311,9 @@ void ClassWkzWechsler::MagazinTesten()
         // A station counts as empty by its tool number: a snapshot of a
         // contour-only tool still occupies its station.
         if (!e || e->WkzNr < 1) {
-            if (k <= 0)
+            // A tool recorded in a station, even one whose record no longer
+            // matches the table (-1), is offered for no other station.
+            if (k == 0)
                 r.Eintrag = 1;
             continue;
         }
@@ -320,6 +326,7 @@ void ClassWkzWechsler::MagazinTesten()
         if (!e->WkzKompatibel(e->WkzNr))
             r.Abweichung = 1;
     }
+    WwSeiten.Getestet();
     // The project checks list what was found here.
     PrjTesten();
 }
