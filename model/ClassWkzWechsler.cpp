@@ -341,6 +341,14 @@ int32_t VW(int32_t achse)
     return mas ? mas->VerfahrWeg(achse) : 0;
 }
 
+// The axis's whole travel: the corner station stands at the machine's end,
+// beyond the farthest travel the spindle may use once a magazine is set.
+int32_t VWMax(int32_t achse)
+{
+    const auto mas = ModContCls::CMas;
+    return mas && achse >= 0 && achse <= 2 ? mas->VerfahrWegMax[size_t(achse)] : 0;
+}
+
 bool Innerhalb(int64_t v, int64_t min, int64_t max)
 {
     return v >= min && v <= max;
@@ -353,6 +361,7 @@ void ClassWkzWechsler::TesteInit()
     MarkStatEcke = {false, false, false};
     MarkAnfahren = {false, false};
     MarkMaxWeg = false;
+    WwSeiten.Markiert();
 }
 
 bool ClassWkzWechsler::TestePosStatEcke()
@@ -361,8 +370,8 @@ bool ClassWkzWechsler::TestePosStatEcke()
     const int64_t L = int64_t(AnzStationen) * StatAbstand;
     int64_t xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     if (Format == 6 || Format == 8) {
-        xMin = int64_t(VW(0)) - 50000;
-        xMax = VW(0);
+        xMin = int64_t(VWMax(0)) - 50000;
+        xMax = VWMax(0);
         if (Format == 6) {
             yMin = int64_t(VW(1)) - L;
             yMax = VW(1);
@@ -384,6 +393,7 @@ bool ClassWkzWechsler::TestePosStatEcke()
         MarkStatEcke[2] = true;
         ok = false;
     }
+    WwSeiten.Markiert();
     return ok;
 }
 
@@ -408,6 +418,7 @@ bool ClassWkzWechsler::TestePosAnfahren()
         MarkAnfahren[1] = true;
         ok = false;
     }
+    WwSeiten.Markiert();
     return ok;
 }
 
@@ -417,6 +428,7 @@ bool ClassWkzWechsler::TestePosMaxWeg()
     if (Innerhalb(ModMaschine::M_Pos[0], xa - 200000, xa - 10000))
         return true;
     MarkMaxWeg = true;
+    WwSeiten.Markiert();
     return false;
 }
 

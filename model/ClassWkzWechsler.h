@@ -36,10 +36,13 @@ public:
 // What the changer's display reaches: the magazine loading page's rows and
 // the set-up page (`Anzeigen`), and, after each check of the magazine, the
 // loading page's markers and selection and the tool list's station column
-// (`Getestet`). Each page adds its receiver when it is created.
+// (`Getestet`), and the set-up page's position labels after each position
+// test (`Markiert`, from the marks). Each page adds its receiver when it is
+// created.
 struct WwSeitenHooks {
     ModDiverses::EmpfaengerListe<> Anzeigen;
     ModDiverses::EmpfaengerListe<> Getestet;
+    ModDiverses::EmpfaengerListe<> Markiert;
 };
 inline WwSeitenHooks WwSeiten;
 
