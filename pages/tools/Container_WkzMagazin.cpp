@@ -79,6 +79,7 @@ QTableWidget* StationsListe(QWidget* seite, int spalten, QRect lage, std::initia
     l->setSortingEnabled(false);
     l->setWordWrap(false);
     l->setShowGrid(true);
+    l->setTextElideMode(Qt::ElideNone);
     // No list keeps the keyboard focus.
     l->setFocusPolicy(Qt::NoFocus);
     return l;
@@ -99,6 +100,17 @@ void ZellText(QTableWidget* l, int row, int column, const QString& text)
 {
     if (row < l->rowCount())
         Zelle(l, row, column)->setText(text);
+}
+
+// The column titles stand in narrow cells: a smaller font keeps "Stat" and
+// "Laden" whole.
+void TitelText(QTableWidget* l, int column, const QString& text)
+{
+    if (l->rowCount() < 1)
+        return;
+    QTableWidgetItem* it = Zelle(l, 0, column);
+    it->setText(text);
+    it->setFont(QFont(ModEingabe::FontNameCaption, std::max(ModEingabe::FontSizeCaption - 3, 8)));
 }
 
 void Kopfzeile(QPainter& g, int w, int h)
@@ -240,13 +252,13 @@ void Container_WkzMagazin::SpracheEinstellen()
     ButDeckel[1]->setCaption(Sprache(QStringLiteral("Öffnen"), QStringLiteral("Open")));
     ListStatHeader->horizontalHeaderItem(0)->setText(Sprache(QStringLiteral("Magazin"), QStringLiteral("Magazine")));
     ListStatHeader->horizontalHeaderItem(1)->setText(Sprache(QStringLiteral("Werkzeug"), QStringLiteral("Tool")));
-    ZellText(ListStatBut, 0, 0, QStringLiteral("Stat"));
-    ZellText(ListStatBut, 0, 1, Sprache(QStringLiteral("Laden"), QStringLiteral("Load.")));
-    ZellText(ListStatBut, 0, 2, QStringLiteral("Motor"));
-    ZellText(ListStatDat, 0, 0, Sprache(QStringLiteral("Nr"), QStringLiteral("No")));
-    ZellText(ListStatDat, 0, 1, QStringLiteral("Name"));
-    ZellText(ListStatDat, 0, 2, Sprache(QStringLiteral("WkzTyp"), QStringLiteral("ToolTyp")));
-    ZellText(ListStatDat, 0, 3, Sprache(QStringLiteral("Durch"), QStringLiteral("Dia")));
+    TitelText(ListStatBut, 0, QStringLiteral("Stat"));
+    TitelText(ListStatBut, 1, Sprache(QStringLiteral("Laden"), QStringLiteral("Load.")));
+    TitelText(ListStatBut, 2, QStringLiteral("Motor"));
+    TitelText(ListStatDat, 0, Sprache(QStringLiteral("Nr"), QStringLiteral("No")));
+    TitelText(ListStatDat, 1, QStringLiteral("Name"));
+    TitelText(ListStatDat, 2, Sprache(QStringLiteral("WkzTyp"), QStringLiteral("ToolTyp")));
+    TitelText(ListStatDat, 3, Sprache(QStringLiteral("Durch"), QStringLiteral("Dia")));
 }
 
 void Container_WkzMagazin::InitListe()
