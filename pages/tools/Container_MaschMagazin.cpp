@@ -5,6 +5,7 @@
 #include "app/ModContCls.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
+#include "core/KeyState.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/PopupMenu.h"
@@ -532,7 +533,7 @@ bool Container_MaschMagazin::eventFilter(QObject* obj, QEvent* e)
             TextStatAbstand_FocusLost();
             break;
         case QEvent::KeyPress:
-            return TextStatAbstand_KeyDown(static_cast<QKeyEvent*>(e)->text());
+            return TextStatAbstand_KeyDown(KeyState::TastenText(*static_cast<QKeyEvent*>(e)));
         case QEvent::Enter:
             TextStatAbstand->setEnabled(RiegelOffen());
             break;

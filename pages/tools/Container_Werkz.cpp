@@ -1,6 +1,7 @@
 // The tool table page: controls, tool list, tabs and captions.
 #include "pages/tools/Container_Werkz.h"
 #include "pages/tools/Container_WkzDaten.h"
+#include "pages/tools/WkzListen.h"
 #include "pages/tools/Container_WkzMagazin.h"
 
 #include "app/KavelSeiten.h"
@@ -87,16 +88,7 @@ void Spalten(QTableWidget* l, std::initializer_list<int> breiten)
         l->setColumnWidth(i++, b);
 }
 
-QTableWidgetItem* Zelle(QTableWidget* l, int row, int column)
-{
-    QTableWidgetItem* it = l->item(row, column);
-    if (!it) {
-        it = new QTableWidgetItem;
-        it->setTextAlignment(Qt::AlignCenter);
-        l->setItem(row, column, it);
-    }
-    return it;
-}
+using WkzListen::Zelle;
 
 Canvas* Knopf(QWidget* seite, QRect lage)
 {

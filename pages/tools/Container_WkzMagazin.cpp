@@ -15,6 +15,7 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 #include "pages/tools/Container_Werkz.h"
+#include "pages/tools/WkzListen.h"
 #include "view/ModZeich.h"
 
 #include <QGroupBox>
@@ -85,16 +86,7 @@ QTableWidget* StationsListe(QWidget* seite, int spalten, QRect lage, std::initia
     return l;
 }
 
-QTableWidgetItem* Zelle(QTableWidget* l, int row, int column)
-{
-    QTableWidgetItem* it = l->item(row, column);
-    if (!it) {
-        it = new QTableWidgetItem;
-        it->setTextAlignment(Qt::AlignCenter);
-        l->setItem(row, column, it);
-    }
-    return it;
-}
+using WkzListen::Zelle;
 
 void ZellText(QTableWidget* l, int row, int column, const QString& text)
 {
