@@ -175,7 +175,9 @@ protected:
             break;
         }
         case QEvent::ApplicationStateChange:
-            if (QApplication::applicationState() != Qt::ApplicationActive)
+            // Keys let go while another program has the keyboard never
+            // report their release here: a jog key would stay down.
+            if (static_cast<QApplicationStateChangeEvent*>(e)->applicationState() != Qt::ApplicationActive)
                 AlleLoesen();
             break;
         default:

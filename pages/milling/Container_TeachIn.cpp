@@ -131,8 +131,29 @@ Container_TeachIn::~Container_TeachIn()
 {
     TimerKeyTeach->stop();
     TimerKeyFrs->stop();
-    if (ModContCls::ContTeachIn == this)
+    if (ModContCls::ContTeachIn == this) {
         ModContCls::ContTeachIn = nullptr;
+        HooksEntfernen();
+    }
+}
+
+void Container_TeachIn::HooksEntfernen()
+{
+    Kavel::Seiten::Hooks.TeachIn = {};
+    auto& s = ModMaschine::Seite;
+    s.TeachInZuruecksetzen = nullptr;
+    s.TeachPosTesten = nullptr;
+    s.NullpPosOk = nullptr;
+    s.TeachMatPos = nullptr;
+    s.TeachMatOfs = nullptr;
+    s.TeachPosRahmen = nullptr;
+    MaschSeiten::UnterSeiten.TeachInDatenAnzeigen = nullptr;
+    if (auto* f = ModContCls::ContFraesen) {
+        f->Seiten.TimerKeyFrs = nullptr;
+        f->Seiten.TimerKeyTeach = nullptr;
+        f->Seiten.TeachMatPosSetzen = nullptr;
+        f->Seiten.TeachBereichPruefen = nullptr;
+    }
 }
 
 Container_TeachIn* Container_TeachIn::PanelNeu(int32_t menu)

@@ -45,6 +45,8 @@ public:
     // The entries that the menus, the shell, the milling and machine pages and
     // the controller link call; they reach the current panel. Once at start.
     static void HooksInstallieren();
+    // Empties those entries; the last current panel does it when it goes.
+    static void HooksEntfernen();
 
     // ---- controls ----
     QGroupBox* GrpTeach = nullptr;
