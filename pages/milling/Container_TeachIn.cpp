@@ -196,10 +196,14 @@ void Container_TeachIn::HooksInstallieren()
         if (auto* t = ContTeachIn)
             t->TeachBereichBerechnen(test);
     };
-    h.TimerKeyTeach = [](bool an) {
-        if (auto* t = ContTeachIn)
-            TimerSchalten(t->TimerKeyTeach, an);
+    // A key timer of the current panel switched on or off.
+    auto timer = [](QTimer* Container_TeachIn::*feld) {
+        return [feld](bool an) {
+            if (auto* t = ContTeachIn)
+                TimerSchalten(t->*feld, an);
+        };
     };
+    h.TimerKeyTeach = timer(&Container_TeachIn::TimerKeyTeach);
     h.KeyInit = [] {
         if (auto* t = ContTeachIn)
             t->KeyInit();
@@ -222,20 +226,18 @@ void Container_TeachIn::HooksInstallieren()
             t->TeachPosTesten();
     };
     s.NullpPosOk = [] { return ContTeachIn && ContTeachIn->NullpPosOk; };
-    s.TeachMatPos = [](int32_t& x, int32_t& y) {
-        if (!ContTeachIn)
-            return false;
-        x = ContTeachIn->TeachMatPos.x;
-        y = ContTeachIn->TeachMatPos.y;
-        return true;
+    // A point of the current panel, false without one.
+    auto punkt = [](ModDiverses::PosStruct Container_TeachIn::*feld) {
+        return [feld](int32_t& x, int32_t& y) {
+            if (!ContTeachIn)
+                return false;
+            x = (ContTeachIn->*feld).x;
+            y = (ContTeachIn->*feld).y;
+            return true;
+        };
     };
-    s.TeachMatOfs = [](int32_t& x, int32_t& y) {
-        if (!ContTeachIn)
-            return false;
-        x = ContTeachIn->TeachMatOfs.x;
-        y = ContTeachIn->TeachMatOfs.y;
-        return true;
-    };
+    s.TeachMatPos = punkt(&Container_TeachIn::TeachMatPos);
+    s.TeachMatOfs = punkt(&Container_TeachIn::TeachMatOfs);
     s.TeachPosRahmen = [](std::array<int32_t, 6>& r) {
         if (!ContTeachIn)
             return false;
@@ -250,14 +252,8 @@ void Container_TeachIn::HooksInstallieren()
 
     if (auto* f = ModContCls::ContFraesen) {
         auto& fs = f->Seiten;
-        fs.TimerKeyFrs = [](bool an) {
-            if (auto* t = ContTeachIn)
-                TimerSchalten(t->TimerKeyFrs, an);
-        };
-        fs.TimerKeyTeach = [](bool an) {
-            if (auto* t = ContTeachIn)
-                TimerSchalten(t->TimerKeyTeach, an);
-        };
+        fs.TimerKeyFrs = timer(&Container_TeachIn::TimerKeyFrs);
+        fs.TimerKeyTeach = timer(&Container_TeachIn::TimerKeyTeach);
         fs.TeachMatPosSetzen = [](const ModDiverses::PosStruct& p) {
             if (auto* t = ContTeachIn)
                 t->TeachMatPos = p;

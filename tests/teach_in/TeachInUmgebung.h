@@ -15,6 +15,7 @@
 #include "pages/milling/Container_Fraesen.h"
 #include "pages/milling/Container_TeachIn.h"
 #include "link/LinkZustand.h"
+#include "machine/TreiberAttrappe.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -35,7 +36,7 @@ namespace TeachInTest {
 // Every call the panel makes of the driver, as text: "Pos(x,y,z,mode,noWait)"
 // with "-" for an axis left out, "Vorschub(xy,z)", "Warte", "VOvr(n)",
 // "DOvr(n)". A step's wait for standstill can take time on the test's clock.
-class Treiber : public InterfaceDRV {
+class Treiber : public TreiberAttrappe {
 public:
     QStringList Rufe;
     bool PosOk = true;
@@ -68,24 +69,6 @@ public:
     }
     void VorschubOverride(int32_t r) override { Rufe << QStringLiteral("VOvr(%1)").arg(r); }
     void DrehzahlOverride(int32_t r) override { Rufe << QStringLiteral("DOvr(%1)").arg(r); }
-
-    bool Referenzfahrt(int32_t) override { return true; }
-    void Empfangen() override {}
-    void VerbindungTesten() override {}
-    bool Init() override { return true; }
-    bool FrsMotor(const ModClass::ClassMotor*) override { return true; }
-    bool SendenWarte(const QString&, int32_t, bool) override { return true; }
-    bool Kuehlung(int32_t) override { return true; }
-    bool WkzKorrektur() override { return true; }
-    bool ConfigUpload(int32_t) override { return true; }
-    bool ParkenStart() override { return true; }
-    bool ParkenGanzAbbrechen() override { return true; }
-    bool ParkenWeiter() override { return true; }
-    bool Drehzahl(int32_t, int32_t) override { return true; }
-    void StatusAnzeigen(const QString&) override {}
-    bool Ausgaenge(int32_t, int32_t) override { return true; }
-    void MaschTicker() override {}
-    void Trennen() override {}
 
     // The calls of one kind only ("Pos", "Vorschub", ...).
     QStringList Nur(const QString& art) const
