@@ -182,9 +182,28 @@ Container_TeachIn* Container_TeachIn::PanelNeu(int32_t menu)
         alt->TimerKeyTeach->stop();
         alt->TimerKeyFrs->stop();
         alt->hide();
-        alt->deleteLater();
+        alt->Entfernen();
     }
     return neu;
+}
+
+Container_TeachIn::Beschaeftigt::Beschaeftigt(Container_TeachIn& p) : mPanel(p)
+{
+    ++mPanel.mBeschaeftigt;
+}
+
+Container_TeachIn::Beschaeftigt::~Beschaeftigt()
+{
+    if (--mPanel.mBeschaeftigt == 0 && mPanel.mEntfernen)
+        mPanel.deleteLater();
+}
+
+void Container_TeachIn::Entfernen()
+{
+    if (mBeschaeftigt > 0)
+        mEntfernen = true;
+    else
+        deleteLater();
 }
 
 void Container_TeachIn::HooksInstallieren()
@@ -365,11 +384,13 @@ void Container_TeachIn::CanvTeachPos_Paint(int32_t i, QPainter& g)
 
 void Container_TeachIn::CanvTeachGeschw_MouseUp(int32_t i)
 {
+    const Beschaeftigt b(*this);
     H_TeachParameter(QStringLiteral("V") + QString::number(i + 1));
 }
 
 void Container_TeachIn::CanvTeachSchritt_MouseUp(int32_t i)
 {
+    const Beschaeftigt b(*this);
     if (i == 0)
         H_TeachParameter(QStringLiteral("S-"));
     else if (i == 1)
@@ -378,6 +399,7 @@ void Container_TeachIn::CanvTeachSchritt_MouseUp(int32_t i)
 
 void Container_TeachIn::CanvTeachPos_MouseUp(int32_t i)
 {
+    const Beschaeftigt b(*this);
     if (i < 0 || i > 5)
         return;
     if (ModMaschine::MaschStatus() == ModMaschine::MasIdle && ModMaschine::H_HandFreigabe)

@@ -119,6 +119,9 @@ public:
     // Escape was pressed while the run is paused; the cancel waits until it
     // is released.
     bool EscWartet() const { return mEscWartet; }
+    // One of the panel's handlers is running (it may be waiting for the
+    // machine).
+    bool IstBeschaeftigt() const { return mBeschaeftigt > 0; }
 
     // ---- jogging and the teach area ----
     void H_TeachPosMove(const QString& name);
@@ -131,8 +134,27 @@ public:
     static int32_t JogZiele(const QString& name, int32_t d, std::array<int32_t, 3>& ziel);
 
 private:
+    // Marks the panel busy while one of its handlers runs: a step waits for
+    // the machine and lets other events run meanwhile, and a menu switch
+    // among them must not delete the panel under the waiting handler. A
+    // panel replaced while busy is deleted once its last handler has ended.
+    class Beschaeftigt {
+    public:
+        explicit Beschaeftigt(Container_TeachIn& p);
+        ~Beschaeftigt();
+        Beschaeftigt(const Beschaeftigt&) = delete;
+        Beschaeftigt& operator=(const Beschaeftigt&) = delete;
+
+    private:
+        Container_TeachIn& mPanel;
+    };
+    // Deleted now when idle, else when the running handler ends.
+    void Entfernen();
+
     static double Jetzt();
     void FeldRahmen(QPainter& g, const QColor& farbe, int w, int h) const;
 
     bool mEscWartet = false;
+    int32_t mBeschaeftigt = 0;
+    bool mEntfernen = false;
 };

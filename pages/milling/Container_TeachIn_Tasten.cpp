@@ -112,6 +112,7 @@ void Container_TeachIn::TimerKeyTeach_Action()
     using namespace ModMaschine;
     if (ModDiverses::MsgBoxOffen || ModContCls::ContTeachIn != this)
         return;
+    const Beschaeftigt b(*this);
     const bool shift = KeyState::ShiftUnten();
     if (auto* f = ModContCls::ContFraesen)
         f->PosSollOderMasch = 1;
@@ -202,6 +203,7 @@ void Container_TeachIn::TimerKeyFrs_Action()
     using namespace ModMaschine;
     if (ModDiverses::MsgBoxOffen || ModContCls::ContTeachIn != this || !CKeyCycHold)
         return;
+    const Beschaeftigt b(*this);
 
     // Escape pressed in a paused run: the cancel comes once it is let go.
     if (mEscWartet) {

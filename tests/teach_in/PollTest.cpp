@@ -3,6 +3,9 @@
 // teach commands and the throttled position display.
 #include "TeachInUmgebung.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 using namespace TeachInTest;
 
 namespace {
@@ -376,5 +379,27 @@ TEST_F(Poll, OnlyTheCurrentPanelPolls)
     neu->TimerKeyTeach_Action();
     EXPECT_EQ(drv->Nur("Pos").size(), 1);
     delete panel;
+    panel = neu;
+}
+
+TEST_F(Poll, APanelReplacedWhileItsStepWaitsGoesWhenTheStepHasEnded)
+{
+    panel->H_HandSchrittwWahl = 3;
+    QPointer<Container_TeachIn> alt = panel;
+    Container_TeachIn* neu = nullptr;
+    // The operator switches to the machine menu while the machine moves.
+    drv->BeimWarten = [&] {
+        drv->BeimWarten = nullptr;
+        neu = Container_TeachIn::PanelNeu(5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(alt.isNull()) << "not under its own waiting step";
+    };
+    Taste(KpRechts, true);
+    panel->TimerKeyTeach_Action();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(ModContCls::ContTeachIn, neu);
+    EXPECT_FALSE(alt.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alt.isNull()) << "deleted once the step is over";
     panel = neu;
 }
