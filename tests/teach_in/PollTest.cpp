@@ -79,9 +79,11 @@ TEST_F(Poll, TheRepeatPauseCountsFromTheEndOfTheStep)
     panel->H_HandSchrittwWahl = 2;
     const double start = Zeit;
     // The first step takes 200 ms until the machine stands.
-    drv->BeimWarten = [this] {
-        Zeit += 200000.0;
-        drv->BeimWarten = nullptr;
+    bool erster = true;
+    drv->BeimWarten = [this, &erster] {
+        if (erster)
+            Zeit += 200000.0;
+        erster = false;
     };
     std::vector<int64_t> zeiten;
     Taste(KpRechts, true);
@@ -389,7 +391,8 @@ TEST_F(Poll, APanelReplacedWhileItsStepWaitsGoesWhenTheStepHasEnded)
     Container_TeachIn* neu = nullptr;
     // The operator switches to the machine menu while the machine moves.
     drv->BeimWarten = [&] {
-        drv->BeimWarten = nullptr;
+        if (neu)
+            return;
         neu = Container_TeachIn::PanelNeu(5);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(alt.isNull()) << "not under its own waiting step";
