@@ -36,6 +36,10 @@
 #include "model/PrjSeiten.h"
 #include "pages/milling/Container_Fraesen.h"
 #include "pages/milling/Container_FrsAuswahl.h"
+#include "pages/milling/Container_FrsMenu.h"
+#include "pages/milling/Container_FrsNullp.h"
+#include "pages/milling/Container_FrsPosit.h"
+#include "pages/milling/Container_FrsWkz.h"
 #include "pages/milling/Container_TeachIn.h"
 #include "pages/nesting/Container_NutzEinteil.h"
 #include "pages/nesting/Container_NutzNullp.h"
@@ -106,6 +110,25 @@ void SeitenErstellen()
     frs->move(0, 0);
     frs->Event_Opening();
     frs->show();
+    // 11. ContFrsMenu: page 0 of its side panels at 0, 0.
+    auto* frsMenu = new Container_FrsMenu(*frs, frs->PageFrsMenu->widget(0));
+    ModContCls::ContFrsMenu = frsMenu;
+    frsMenu->Event_Opening();
+    frsMenu->show();
+    // 12.-14. ContFrsWkz, ContFrsNullp, ContFrsPos: pages 1, 2 and 3 of its
+    // side panels at 0, 0.
+    auto* frsWkz = new Container_FrsWkz(*frs, frs->PageFrsMenu->widget(1));
+    ModContCls::ContFrsWkz = frsWkz;
+    frsWkz->Event_Opening();
+    frsWkz->show();
+    auto* frsNullp = new Container_FrsNullp(*frs, frs->PageFrsMenu->widget(2));
+    ModContCls::ContFrsNullp = frsNullp;
+    frsNullp->Event_Opening();
+    frsNullp->show();
+    auto* frsPos = new Container_FrsPosit(*frs, frs->PageFrsMenu->widget(3));
+    ModContCls::ContFrsPos = frsPos;
+    frsPos->Event_Opening();
+    frsPos->show();
     // 15. ContFrsAuswahl: page 4 of its side panels at 0, 0.
     auto* auswahl = new Container_FrsAuswahl(*frs, frs->PageFrsMenu->widget(4));
     ModContCls::ContFrsAuswahl = auswahl;

@@ -136,6 +136,6 @@ void Container_TeachIn::TeachPosTesten()
         NullpPosOk = false;
     }
     if (auto* f = ModContCls::ContFraesen)
-        Kavel::Seiten::Rufen(f->Seiten.ButNullpPosOkEnable, NullpPosOk);
+        Kavel::Seiten::Rufen(f->Seiten.NullpPosOkEnable, NullpPosOk);
     CanvTeachPosRefresh();
 }

@@ -119,7 +119,7 @@ protected:
         frs = std::make_unique<Container_Fraesen>();
         ModContCls::ContFraesen = frs.get();
         frs->Seiten.NullpUebernehmen = [this] { Uebernommen << QStringLiteral("%1,%2").arg(panel->TeachMatPos.x).arg(panel->TeachMatPos.y); };
-        frs->Seiten.ButNullpPosOkEnable = [this](bool e) { ButOk = e ? 1 : 0; };
+        frs->Seiten.NullpPosOkEnable = [this](bool e) { ButOk = e ? 1 : 0; };
         frs->Ansichten.PosAnzeigen = [this] { ++PosAnzeigen; };
 
         panel = new Container_TeachIn();
