@@ -134,7 +134,7 @@ void SeitenErstellen()
     ModContCls::ContFrsAuswahl = auswahl;
     auswahl->Event_Opening();
     auswahl->show();
-    // 12. The teach-in panel, not embedded (its opening does not run), so
+    // The teach-in panel, not embedded (its opening does not run), so
     // that the language, the keypad choice and the connection test always
     // find a current panel; the menus make the embedded ones.
     auto* teach = new Container_TeachIn(k);
