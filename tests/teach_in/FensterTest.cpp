@@ -4,8 +4,11 @@
 #include "menus/MenuUmgebung.h"
 
 #include "app/KavelSeiten.h"
+#include "core/KeyState.h"
+#include "machine/ClassMaschine.h"
 #include "pages/machine/Container_Maschine.h"
 #include "pages/milling/Container_Fraesen.h"
+#include "pages/milling/Container_FrsNullp.h"
 #include "pages/milling/Container_TeachIn.h"
 
 #include <QGroupBox>
@@ -72,4 +75,41 @@ TEST_F(TeachInFenster, KeypadChoiceAndLanguageReachTheCurrentPanel)
     ModContCls::Cfg.Spr = 0;
     ModEingabe::SpracheText();
     Kavel::Seiten::SpracheEinstellen();
+}
+
+TEST_F(TeachInFenster, EnterTakesTheTaughtZeroPointOverThroughTheZeroPointPanel)
+{
+    Container_Menu& m = MitProjektdatei();
+    auto prj = ModContCls::CPrj;
+    ASSERT_TRUE(prj);
+    prj->GesMat = {100000, 60000};
+    prj->NullpunktTyp = 0;
+    prj->MatPos = {1000, 2000};
+    ModContCls::CMas->VerfahrWegMax = {300000, 200000, 80000};
+    m.setIndexButMenu(3);
+    auto* p = ModContCls::ContTeachIn;
+    ModMaschine::M_Pos = {40000, 30000, 0};
+    ModContCls::ContFraesen->FrsModus(2);
+    ASSERT_TRUE(p->NullpPosOk);
+    EXPECT_TRUE(ModContCls::ContFrsNullp->ButNullpPosOk->Enabled()) << "the take-over button inside the area";
+    EXPECT_EQ(p->TeachMatPos, (ModDiverses::PosStruct{40000, 30000}));
+    ASSERT_TRUE(p->TimerKeyTeach->isActive());
+    p->TimerKeyTeach->stop();
+
+    KeyState::TasteSetzen(36, true);
+    p->TimerKeyTeach_Action();
+    KeyState::TasteSetzen(36, false);
+    EXPECT_EQ(prj->MatPos, (std::array<int32_t, 2>{40000, 30000}));
+
+    // Outside the area Enter takes nothing over.
+    prj->MatPos = {1000, 2000};
+    ModMaschine::M_Pos = {250000, 30000, 0};
+    ModContCls::ContFraesen->FrsModus(2);
+    p->TimerKeyTeach->stop();
+    EXPECT_FALSE(p->NullpPosOk);
+    EXPECT_FALSE(ModContCls::ContFrsNullp->ButNullpPosOk->Enabled());
+    KeyState::TasteSetzen(36, true);
+    p->TimerKeyTeach_Action();
+    KeyState::TasteSetzen(36, false);
+    EXPECT_EQ(prj->MatPos, (std::array<int32_t, 2>{1000, 2000}));
 }
