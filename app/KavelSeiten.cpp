@@ -14,8 +14,10 @@
 #include "core/ModDiverses.h"
 #include "pages/edit/Container_Daten.h"
 #include "pages/edit/Container_Kontur.h"
+#include "pages/edit/Container_Sortieren.h"
 #include "pages/edit/Container_Kopieren.h"
 #include "pages/edit/Container_Projekt.h"
+#include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Grafik.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
@@ -150,6 +152,12 @@ void SeitenErstellen()
     projekt->move(0, 3);
     projekt->Event_Opening();
     projekt->show();
+    // The group page: panel 2 of PageBearb.
+    auto* gruppe = new Container_Gruppe(bearb->PageBearb->widget(2));
+    ModContCls::ContGruppe = gruppe;
+    gruppe->move(0, 0);
+    gruppe->Event_Opening();
+    gruppe->show();
     // The path data page: panel 0 of PagePfad.
     auto* daten = new Container_Daten(bearb->PagePfad->widget(0));
     ModContCls::ContDaten = daten;
@@ -168,6 +176,12 @@ void SeitenErstellen()
     grafik->move(0, 0);
     grafik->Event_Opening();
     grafik->show();
+    // The milling-order page: panel 3 of PagePfad.
+    auto* sortieren = new Container_Sortieren(bearb->PagePfad->widget(3));
+    ModContCls::ContSort = sortieren;
+    sortieren->move(0, 0);
+    sortieren->Event_Opening();
+    sortieren->show();
     // The text menu: panel 3 of PageBearb; the text data page in its
     // panel 0, the text tool and order page in panel 1.
     auto* text = new Container_Text(bearb->PageBearb->widget(3));
