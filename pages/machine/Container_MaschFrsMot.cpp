@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 using ModEingabe::Sprache;
 using namespace Kavel::Seiten;
@@ -93,7 +94,19 @@ Container_MaschFrsMot::Container_MaschFrsMot(QWidget* parent) : QWidget(parent)
     auto& s = ModMaschine::Seite;
     s.FrsMotDatenAnzeigen = [this] { DatenAnzeigen(); };
     s.FrsMotAusgTest = [this] { return IndexButFrsMotAusg(); };
-    s.FrsMotAusgTestSetzen = [this](int32_t v) { setIndexButFrsMotAusg(v); };
+    s.FrsMotAusgTestSetzen = [this](int32_t v) {
+        setIndexButFrsMotAusg(v);
+        if (v != 2)
+            return;
+        // The spindle lost its speed during the test: once the input report
+        // has been handled, the board gets speed 0 too, so it never keeps a
+        // speed that the page shows as off.
+        QTimer::singleShot(0, this, [this] {
+            if (FrsMotBereit == 0 && ModMaschine::DrvOk)
+                TestDrehzahlSenden(0);
+            mIcoLaser->setEnabled(false);
+        });
+    };
 }
 
 Container_MaschFrsMot::~Container_MaschFrsMot()
@@ -309,6 +322,11 @@ void Container_MaschFrsMot::ButtonsVerdrahten()
         ModClass::ButtonVerdrahten(*mButMotorTyp[size_t(i)], [this, i] { CButMotorTyp_MouseUp(i); });
     for (int i = 0; i < 2; ++i)
         ModClass::ButtonVerdrahten(*mButFrsMotAusg[size_t(i)], [this, i] { setIndexButFrsMotAusg(i); });
+    Canvas* sl = mCSlideAusgDrehz;
+    sl->MouseDown = [this](int x, int) { return mSlideAusgDrehz->MausDown(x); };
+    sl->MouseMove = [this](int x, int) { mSlideAusgDrehz->MausMove(x); };
+    sl->MouseDrag = [this](int x, int) { CSlideAusgDrehz_MouseDrag(x); };
+    sl->MouseUp = [this](int, int) { mSlideAusgDrehz->MausUp(); };
     verdrahten(*mButKorTyp, [this] { CButKorTyp_MouseUp(); });
     verdrahten(*mButHochLaufDauer, [this] { CButHochlaufDauer_MouseUp(); });
     verdrahten(*mButPwmFreq, [this] { CButPwmFreq_MouseUp(); });
@@ -479,9 +497,9 @@ void Container_MaschFrsMot::setIndexButFrsMotAusg(int32_t v)
     if (!ModMaschine::DrvOk || !ModMaschine::CDrv)
         return;
     if (n == 1)
-        ModMaschine::CDrv->Drehzahl(mSlideAusgDrehz->Value(), -1);
+        TestDrehzahlSenden(mSlideAusgDrehz->Value());
     else if (v == 0)
-        ModMaschine::CDrv->Drehzahl(0, -1);
+        TestDrehzahlSenden(0);
     if (CAktMot && CAktMot->MotNr == 2) {
         if (n == 1)
             mIcoLaser->setEnabled(true);
@@ -842,4 +860,41 @@ bool Container_MaschFrsMot::TextDatLaser_KeyDown(int32_t index, int key)
     }
     // Return and the cursor keys neither commit nor move the focus.
     return false;
+}
+
+// ---- motor test ----
+
+void Container_MaschFrsMot::TestDrehzahlSenden(int32_t prozent)
+{
+    mDrehzahlOffen = prozent;
+    if (mDrehzahlSendet)
+        return;
+    mDrehzahlSendet = true;
+    while (mDrehzahlOffen >= 0) {
+        const int32_t wert = mDrehzahlOffen;
+        mDrehzahlOffen = -1;
+        // The driver may be gone while the board was answering.
+        if (ModMaschine::CDrv)
+            ModMaschine::CDrv->Drehzahl(wert, -1);
+    }
+    mDrehzahlSendet = false;
+}
+
+void Container_MaschFrsMot::CSlideAusgDrehz_MouseDrag(int x)
+{
+    if (x == LetztX)
+        return;
+    LetztX = x;
+    mSlideAusgDrehz->MausMove(x);
+    const int32_t wert = mSlideAusgDrehz->Value();
+    if (FrsMotBereit == 1) {
+        TestDrehzahlSenden(wert);
+    } else {
+        // The test is off: the ON button hints at it for a moment.
+        mButFrsMotAusg[1]->setBackgroundColor(FarbeHinweis);
+        QTimer::singleShot(400, this, [this] { ButFrsMotEinBlink(); });
+    }
+    if (auto* mot = AktMot())
+        mTextSlidDrehz[0]->setText(QString::number(mot->GetProzUpm(wert)));
+    mTextSlidDrehz[1]->setText(QString::number(wert));
 }

@@ -123,6 +123,8 @@ public:
     bool TextDrehz_KeyDown(int32_t index, int key);
     void CButHochlaufDauer_MouseUp();
     void CButPwmFreq_MouseUp();
+    // x in canvas pixels.
+    void CSlideAusgDrehz_MouseDrag(int x);
     // The saw menus always edit the saw drive: 0 axis, 1 direction.
     void CButSaege_MouseUp(int32_t welcher);
     void TextDatLaser_FocusLost(int32_t index);
@@ -141,6 +143,9 @@ private:
     // Popup of whole numbers von..bis with the unit; a choice is stored in
     // `wert` of the drive shown, marked and sent.
     void ZahlMenu(int32_t von, int32_t bis, const QString& einheit, int32_t ModClass::ClassMotor::*wert);
+    // A test speed to the board; a value arriving while the board is still
+    // answering the last one is sent after it, the last one winning.
+    void TestDrehzahlSenden(int32_t prozent);
     // The drive's settings to the board while connected.
     void FrsMotorSenden();
     // Focus, key and lock handling shared by the number fields.
@@ -199,4 +204,8 @@ private:
     int32_t FrsMotBereit = 0;
     // The enabling a saw button had when the pointer entered it.
     bool mSaegeButEna = true;
+    // The pointer column of the last drag handled.
+    int32_t LetztX = -1;
+    bool mDrehzahlSendet = false;
+    int32_t mDrehzahlOffen = -1;
 };

@@ -113,6 +113,14 @@ TEST_F(AntriebeSim, TestAnAusUndHandbetriebAus)
     Still();
     EXPECT_EQ(Seit(ab, QStringLiteral("^>P")), (QStringList{">P60", ">P0"}));
 
+    // While on, a drag sends the new value.
+    Klick(p.CButFrsMotAusg(1));
+    ab = Still();
+    p.CSlideAusgDrehz_MouseDrag(5);
+    Still();
+    EXPECT_EQ(Seit(ab, QStringLiteral("^>P")), QStringList{QStringLiteral(">P") + QString::number(p.SlideAusgDrehz()->Value())});
+    Klick(p.CButFrsMotAusg(0));
+
     // On again, then hand operation off: the output goes off.
     Klick(p.CButFrsMotAusg(1));
     ab = Still();

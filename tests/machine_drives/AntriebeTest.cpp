@@ -6,6 +6,7 @@
 
 #include "app/KavelSeiten.h"
 #include "core/Canvas.h"
+#include "link/SimProgramm.h"
 #include "core/ClassSlider.h"
 #include "core/ClassStdButton.h"
 #include "machine/ClassEing.h"
@@ -616,6 +617,33 @@ TEST_F(AntriebeT, HandbetriebSchaltetEinstellungenUndTestUm)
     // "Shown as off" from the link.
     ModMaschine::Seite.FrsMotAusgTestSetzen(2);
     EXPECT_EQ(p.IndexButFrsMotAusg(), 0);
+}
+
+TEST_F(AntriebeT, SchiebereglerZeigtUndWeistAufDenTestHin)
+{
+    Container_MaschFrsMot& p = Mot();
+    auto mot = ModContCls::CMas->CMotFrs;
+    mot->DrehzMaxUpm = 20000;
+    mot->DrehzMinUpm = 0;
+    Klick(p.CButMotorTyp(0));
+    Seite().setIndexButFreigabe(1);
+    Canvas* c = p.CSlideAusgDrehz();
+    // Onto the knob without a button, then press and drag to the middle.
+    QMouseEvent ueber(QEvent::MouseMove, QPointF(5, 12), c->mapToGlobal(QPointF(5, 12)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(c, &ueber);
+    Maus(c, QEvent::MouseButtonPress, QPoint(5, 12));
+    Maus(c, QEvent::MouseMove, QPoint(c->width() / 2, 12));
+    const int32_t wert = p.SlideAusgDrehz()->Value();
+    EXPECT_GT(wert, 40);
+    EXPECT_LT(wert, 60);
+    EXPECT_EQ(p.TextSlidDrehz(1)->text(), QString::number(wert));
+    EXPECT_EQ(p.TextSlidDrehz(0)->text(), QString::number(mot->GetProzUpm(wert)));
+    // The test is off: the ON button hints, and stops hinting later.
+    EXPECT_EQ(Flaeche(p.CButFrsMotAusg(1)), Hinweis);
+    Maus(c, QEvent::MouseButtonRelease, QPoint(c->width() / 2, 12));
+    SimProgramm::LaufenBis([&] { return Flaeche(p.CButFrsMotAusg(1)) == Normal; }, 2000);
+    EXPECT_EQ(Flaeche(p.CButFrsMotAusg(1)), Normal);
 }
 
 TEST_F(AntriebeT, SeiteGehtUndNimmtIhreEintraegeMit)
