@@ -136,7 +136,7 @@ QLabel* Container_MaschFrsMot::Lab(int32_t index) const
     return it == mLab.end() ? nullptr : it->second;
 }
 
-QLabel* Container_MaschFrsMot::NeuLab(int32_t index, const QString& text, QRect r, QWidget* parent, QPoint)
+QLabel* Container_MaschFrsMot::NeuLab(int32_t index, const QString& text, QRect r, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
     Platzieren(l, this, r);
@@ -170,25 +170,24 @@ void Container_MaschFrsMot::ControlsErstellen()
         c->setFocusPolicy(Qt::NoFocus);
         return c;
     };
-    const QPoint o;
 
     // Test group.
     mGrpTest = gruppe(QStringLiteral("Test"), {265, 53, 185, 135}, this);
-    NeuLab(4, QStringLiteral("Drehzahl"), {274, 105, 83, 20}, mGrpTest, o);
+    NeuLab(4, QStringLiteral("Drehzahl"), {274, 105, 83, 20}, mGrpTest);
     mTextSlidDrehz[0] = feld({276, 157, 45, 22}, mGrpTest, true);
-    NeuLab(59, QStringLiteral("1/min"), {326, 157, 40, 20}, mGrpTest, o);
+    NeuLab(59, QStringLiteral("1/min"), {326, 157, 40, 20}, mGrpTest);
     mTextSlidDrehz[1] = feld({391, 157, 30, 22}, mGrpTest, true);
-    NeuLab(60, QStringLiteral("%"), {426, 157, 15, 20}, mGrpTest, o);
+    NeuLab(60, QStringLiteral("%"), {426, 157, 15, 20}, mGrpTest);
 
     // The drive's settings.
     mGrpAntrieb = gruppe(QString(), {5, 0, 250, 455}, this);
     mGrpKorTyp = gruppe(QStringLiteral("KorTyp"), {15, 195, 230, 50}, mGrpAntrieb);
     mGrpOffset = gruppe(QStringLiteral("Offs zum FrsMot"), {15, 255, 230, 50}, mGrpAntrieb);
-    NeuLab(58, QStringLiteral("X"), {23, 275, 15, 20}, mGrpOffset, o);
+    NeuLab(58, QStringLiteral("X"), {23, 275, 15, 20}, mGrpOffset);
     mTextOfs[0] = feld({43, 275, 50, 22}, mGrpOffset);
-    NeuLab(57, QStringLiteral("Y"), {118, 275, 15, 20}, mGrpOffset, o);
+    NeuLab(57, QStringLiteral("Y"), {118, 275, 15, 20}, mGrpOffset);
     mTextOfs[1] = feld({138, 275, 50, 22}, mGrpOffset);
-    NeuLab(56, QStringLiteral("mm"), {208, 275, 30, 20}, mGrpOffset, o);
+    NeuLab(56, QStringLiteral("mm"), {208, 275, 30, 20}, mGrpOffset);
 
     // The spindle inputs: level, input, function; two rows, no scrolling.
     mListEing = new QTableWidget(0, 3, this);
@@ -214,27 +213,27 @@ void Container_MaschFrsMot::ControlsErstellen()
 
     // Speed range, ramp-up and PWM frequency.
     mGrpDrehzahl = gruppe(QStringLiteral("Drehz"), {15, 50, 230, 135}, mGrpAntrieb);
-    NeuLab(53, QStringLiteral("Max."), {25, 66, 30, 20}, mGrpDrehzahl, o);
+    NeuLab(53, QStringLiteral("Max."), {25, 66, 30, 20}, mGrpDrehzahl);
     mTextDrehzMaxUpm = feld({65, 66, 50, 22}, mGrpDrehzahl);
-    mLabDrzEinheit[0] = NeuLab(-1, QStringLiteral("1/min"), {120, 66, 40, 20}, mGrpDrehzahl, o);
-    NeuLab(52, QStringLiteral("Min."), {25, 96, 30, 20}, mGrpDrehzahl, o);
+    mLabDrzEinheit[0] = NeuLab(-1, QStringLiteral("1/min"), {120, 66, 40, 20}, mGrpDrehzahl);
+    NeuLab(52, QStringLiteral("Min."), {25, 96, 30, 20}, mGrpDrehzahl);
     mTextDrehzMinUpm = feld({65, 96, 50, 22}, mGrpDrehzahl);
-    mLabDrzEinheit[1] = NeuLab(-1, QStringLiteral("1/min"), {120, 96, 40, 20}, mGrpDrehzahl, o);
+    mLabDrzEinheit[1] = NeuLab(-1, QStringLiteral("1/min"), {120, 96, 40, 20}, mGrpDrehzahl);
     mTextDrehzMinProz = feld({170, 96, 40, 22}, mGrpDrehzahl, true);
-    NeuLab(54, QStringLiteral("%"), {215, 96, 20, 20}, mGrpDrehzahl, o);
-    mLabHochlaufDauer = NeuLab(-1, QStringLiteral("Hochlaufdauer"), {25, 126, 91, 20}, mGrpDrehzahl, o);
-    NeuLab(50, QStringLiteral("Sek."), {215, 131, 30, 20}, mGrpDrehzahl, o);
-    mLabPwmFreq = NeuLab(-1, QStringLiteral("PWM-Frequenz"), {25, 156, 91, 20}, mGrpDrehzahl, o);
-    NeuLab(62, QStringLiteral("kHz"), {215, 156, 30, 20}, mGrpDrehzahl, o);
+    NeuLab(54, QStringLiteral("%"), {215, 96, 20, 20}, mGrpDrehzahl);
+    mLabHochlaufDauer = NeuLab(-1, QStringLiteral("Hochlaufdauer"), {25, 126, 91, 20}, mGrpDrehzahl);
+    NeuLab(50, QStringLiteral("Sek."), {215, 131, 30, 20}, mGrpDrehzahl);
+    mLabPwmFreq = NeuLab(-1, QStringLiteral("PWM-Frequenz"), {25, 156, 91, 20}, mGrpDrehzahl);
+    NeuLab(62, QStringLiteral("kHz"), {215, 156, 30, 20}, mGrpDrehzahl);
 
     // Start modes with the jumper hint.
     mGrpEA[0] = gruppe(QStringLiteral("FrsStart"), {265, 255, 150, 115}, this);
-    mLab1 = NeuLab(-1, QStringLiteral("Jumper"), {357, 270, 50, 20}, mGrpEA[0], o);
+    mLab1 = NeuLab(-1, QStringLiteral("Jumper"), {357, 270, 50, 20}, mGrpEA[0]);
     mLab1->setAlignment(Qt::AlignCenter);
     const std::array<QString, 3> jumper{QStringLiteral("x  [ D ]"), QStringLiteral("x  [ D ]"),
                                         QStringLiteral("[ E ]  x")};
     for (int i = 0; i < 3; ++i) {
-        mLabJumper[size_t(i)] = NeuLab(-1, jumper[size_t(i)], {357, 291 + 25 * i, 50, 20}, mGrpEA[0], o);
+        mLabJumper[size_t(i)] = NeuLab(-1, jumper[size_t(i)], {357, 291 + 25 * i, 50, 20}, mGrpEA[0]);
         mLabJumper[size_t(i)]->setAlignment(Qt::AlignCenter);
     }
     mGrpEA[1] = gruppe(QStringLiteral("LasStart"), {265, 380, 150, 75}, this);
@@ -246,11 +245,11 @@ void Container_MaschFrsMot::ControlsErstellen()
     for (int i = 0; i < 2; ++i)
         mPageSaegeLaser->addWidget(new QWidget(mPageSaegeLaser));
     mGrpLaserPoint = gruppe(QStringLiteral("Laser"), {15, 315, 230, 50}, mPageSaegeLaser->widget(1));
-    mLabLas[0] = NeuLab(-1, QStringLiteral("Breite"), {25, 335, 38, 20}, mGrpLaserPoint, o);
+    mLabLas[0] = NeuLab(-1, QStringLiteral("Breite"), {25, 335, 38, 20}, mGrpLaserPoint);
     mTextDatLaser[0] = feld({65, 335, 45, 22}, mGrpLaserPoint);
-    mLabLas[1] = NeuLab(-1, QStringLiteral("Höhe"), {120, 335, 38, 20}, mGrpLaserPoint, o);
+    mLabLas[1] = NeuLab(-1, QStringLiteral("Höhe"), {120, 335, 38, 20}, mGrpLaserPoint);
     mTextDatLaser[1] = feld({160, 335, 45, 22}, mGrpLaserPoint);
-    NeuLab(63, QStringLiteral("mm"), {208, 335, 30, 20}, mGrpLaserPoint, o);
+    NeuLab(63, QStringLiteral("mm"), {208, 335, 30, 20}, mGrpLaserPoint);
     mGrpSaegeRicht = gruppe(QStringLiteral("Erl. Sägericht."), {15, 315, 230, 50}, mPageSaegeLaser->widget(0));
     mPageSaegeLaser->setCurrentIndex(0);
 
@@ -633,18 +632,7 @@ void Container_MaschFrsMot::TextOfs_FocusLost(int32_t index)
 
 bool Container_MaschFrsMot::TextOfs_KeyDown(int32_t index, int key)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down || key == Qt::Key_Up) {
-        mTextOfs[size_t(index ^ 1)]->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    if (key == Qt::Key_Escape) {
-        if (QWidget* w = QApplication::focusWidget())
-            w->clearFocus();
-        if (auto* mot = AktMot())
-            mot->DatenAnzeigen();
-        return true;
-    }
-    return false;
+    return FeldTaste(mTextOfs[size_t(index)], key, mTextOfs[size_t(index ^ 1)], false);
 }
 
 void Container_MaschFrsMot::ListEing_MouseUp(int x, int y)
@@ -755,24 +743,9 @@ void Container_MaschFrsMot::TextDrehz_FocusLost(int32_t index)
 
 bool Container_MaschFrsMot::TextDrehz_KeyDown(int32_t index, int key)
 {
-    QLineEdit* f = index == 0 ? mTextDrehzMaxUpm : mTextDrehzMinUpm;
-    if (key == Qt::Key_Plus || key == Qt::Key_Minus) {
-        // A sign starts a new entry; the field is still read as absolute.
-        f->setText(key == Qt::Key_Plus ? QStringLiteral("+") : QStringLiteral("-"));
-        f->setCursorPosition(1);
-        return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down || key == Qt::Key_Up) {
-        (index == 0 ? mTextDrehzMinUpm : mTextDrehzMaxUpm)->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    if (key == Qt::Key_Escape) {
-        f->clearFocus();
-        if (auto* mot = AktMot())
-            mot->DatenAnzeigen();
-        return true;
-    }
-    return false;
+    // A sign starts a new entry; the field is still read as absolute.
+    return index == 0 ? FeldTaste(mTextDrehzMaxUpm, key, mTextDrehzMinUpm, true)
+                      : FeldTaste(mTextDrehzMinUpm, key, mTextDrehzMaxUpm, true);
 }
 
 void Container_MaschFrsMot::ZahlMenu(int32_t von, int32_t bis, const QString& einheit,
@@ -846,11 +819,21 @@ void Container_MaschFrsMot::TextDatLaser_FocusLost(int32_t index)
 
 bool Container_MaschFrsMot::TextDatLaser_KeyDown(int32_t index, int key)
 {
-    QLineEdit* f = mTextDatLaser[size_t(index)];
-    if (key == Qt::Key_Plus || key == Qt::Key_Minus) {
+    // Return and the cursor keys neither commit nor move the focus.
+    return FeldTaste(mTextDatLaser[size_t(index)], key, nullptr, true);
+}
+
+bool Container_MaschFrsMot::FeldTaste(QLineEdit* f, int key, QLineEdit* partner, bool vorzeichen)
+{
+    if (vorzeichen && (key == Qt::Key_Plus || key == Qt::Key_Minus)) {
         f->setText(key == Qt::Key_Plus ? QStringLiteral("+") : QStringLiteral("-"));
         f->setCursorPosition(1);
         return true;
+    }
+    if (partner && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down || key == Qt::Key_Up)) {
+        // The field commits through its focus loss.
+        partner->setFocus(Qt::OtherFocusReason);
+        return false;
     }
     if (key == Qt::Key_Escape) {
         f->clearFocus();
@@ -858,7 +841,6 @@ bool Container_MaschFrsMot::TextDatLaser_KeyDown(int32_t index, int key)
             mot->DatenAnzeigen();
         return true;
     }
-    // Return and the cursor keys neither commit nor move the focus.
     return false;
 }
 

@@ -151,7 +151,11 @@ private:
     // Focus, key and lock handling shared by the number fields.
     bool FeldEreignis(QLineEdit* f, QEvent* e, const std::function<void()>& fokusWeg,
                       const std::function<bool(int)>& taste);
-    QLabel* NeuLab(int32_t index, const QString& text, QRect r, QWidget* parent, QPoint ecke);
+    // Keys of a number field: "+"/"-" start a new entry when `vorzeichen`;
+    // Return and the cursor keys go to the partner field; Escape commits and
+    // shows the drive again. True when the key is consumed.
+    bool FeldTaste(QLineEdit* f, int key, QLineEdit* partner, bool vorzeichen);
+    QLabel* NeuLab(int32_t index, const QString& text, QRect r, QWidget* parent);
 
     QGroupBox* mGrpTest = nullptr;
     QGroupBox* mGrpAntrieb = nullptr;
