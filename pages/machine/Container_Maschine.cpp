@@ -17,6 +17,7 @@
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
 #include "pages/machine/Container_MasDat.h"
+#include "pages/machine/Container_MaschPosit.h"
 #include "pages/machine/Container_MaschWahl.h"
 #include "pages/machine/MaschUnterSeiten.h"
 
@@ -220,6 +221,11 @@ void Container_Maschine::Event_Opening()
     masDat->move(0, 10);
     masDat->Event_Opening();
     masDat->show();
+    auto* posit = new Container_MaschPosit(PageMasch->widget(2));
+    ModContCls::ContMasPos = posit;
+    posit->move(0, 0);
+    posit->Event_Opening();
+    posit->show();
     auto* wahl = new Container_MaschWahl(PageMasch->widget(4));
     ModContCls::ContMasWahl = wahl;
     wahl->move(0, 10);
