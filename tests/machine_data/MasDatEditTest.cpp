@@ -6,6 +6,7 @@
 #include "core/Canvas.h"
 #include "link/SimProgramm.h"
 #include "model/ClassWkz.h"
+#include "machine_data/ListenUmgebung.h"
 #include "pages/machine/Container_MasDat.h"
 
 #include <QFile>
@@ -57,13 +58,7 @@ protected:
     QLineEdit* Editor() { return Dat().CellEditor(); }
     QString Zelle(int r, int c) { return Tab()->item(r, c)->text(); }
 
-    // A press and release on a cell, as the mouse gives them.
-    void Druecken(int r, int c)
-    {
-        const QPoint p = Tab()->visualItemRect(Tab()->item(r, c)).center();
-        Maus(Tab()->viewport(), QEvent::MouseButtonPress, p);
-        Maus(Tab()->viewport(), QEvent::MouseButtonRelease, p);
-    }
+    void Druecken(int r, int c) { ZelleDruecken(Tab(), r, c); }
     bool EditorAuf(int r, int c)
     {
         return Editor()->isVisible() && Editor()->hasFocus()

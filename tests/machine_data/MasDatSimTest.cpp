@@ -3,6 +3,7 @@
 #include "machine_page/MaschSimUmgebung.h"
 
 #include "machine/InterfaceDRV.h"
+#include "machine_data/ListenUmgebung.h"
 #include "pages/machine/Container_MasDat.h"
 
 #include <QCheckBox>
@@ -30,24 +31,11 @@ protected:
     // Types into a cell of the axis table and ends the edit with Return.
     void Eingeben(int r, int c, const QString& text)
     {
-        QTableWidget* t = Dat().ListDat();
-        const QPoint p = t->visualItemRect(t->item(r, c)).center();
-        Maus(t->viewport(), QEvent::MouseButtonPress, p);
-        Maus(t->viewport(), QEvent::MouseButtonRelease, p);
+        ZelleDruecken(Dat().ListDat(), r, c);
         ASSERT_TRUE(Dat().CellEditor()->hasFocus());
         Dat().CellEditor()->setText(text);
         QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCoreApplication::sendEvent(Dat().CellEditor(), &e);
-    }
-    // Waits until the simulator's echo stands still; the lines received.
-    qsizetype Still()
-    {
-        qsizetype n = -1;
-        while (n != mSim.Ausgabe.size()) {
-            n = mSim.Ausgabe.size();
-            SimProgramm::Laufen(250);
-        }
-        return mSim.Empfangen().size();
     }
     qsizetype Uploads(qsizetype ab) const { return mSim.Empfangen().mid(ab).filter(QStringLiteral("$P")).size(); }
 

@@ -3,6 +3,7 @@
 #include "machine_page/MaschSimUmgebung.h"
 
 #include "machine/ClassEing.h"
+#include "machine_data/ListenUmgebung.h"
 #include "pages/machine/Container_MaschEA.h"
 
 #include <QTableWidget>
@@ -25,27 +26,7 @@ protected:
 
     Container_MaschEA& EA() { return *ModContCls::ContMasEA; }
 
-    static void Druecken(QTableWidget* t, int r, int c)
-    {
-        const QPoint p = t->visualItemRect(t->item(r, c)).center();
-        Maus(t->viewport(), QEvent::MouseButtonPress, p);
-        Maus(t->viewport(), QEvent::MouseButtonRelease, p);
-    }
-    QColor Pin(int r)
-    {
-        QTableWidget* t = EA().ListEing();
-        return t->viewport()->grab().toImage().pixelColor(t->visualItemRect(t->item(r, 0)).center());
-    }
-    // Waits until the simulator's echo stands still; the lines received.
-    qsizetype Still()
-    {
-        qsizetype n = -1;
-        while (n != mSim.Ausgabe.size()) {
-            n = mSim.Ausgabe.size();
-            Laufen(250);
-        }
-        return mSim.Empfangen().size();
-    }
+    QColor Pin(int r) { return ZellenFarbe(EA().ListEing(), r, 0); }
 };
 
 TEST_F(MaschEASim, FunktionsWahlLaedtDieEingaengeHoch)
@@ -54,8 +35,8 @@ TEST_F(MaschEASim, FunktionsWahlLaedtDieEingaengeHoch)
     const qsizetype ab = Still();
     // Tool-length sensor and emergency stop inverted.
     WaehleTag(1);
-    Druecken(EA().ListEing(), 6, 2);
-    Druecken(EA().ListEing(), 8, 2);
+    ZelleDruecken(EA().ListEing(), 6, 2);
+    ZelleDruecken(EA().ListEing(), 8, 2);
     EXPECT_EQ(ModContCls::CMas->FktWkzKorSchalter, 1);
     EXPECT_EQ(ModContCls::CMas->FktNotStopSchalter, 1);
     Still();
@@ -77,7 +58,7 @@ TEST_F(MaschEASim, AusgaengeSchaltenDieSteuerungUndDenDeckel)
     const qsizetype ab = Still();
     WaehleTag(1);
     for (int row : {0, 1, 3})
-        Druecken(EA().ListAusg(), row, 0);
+        ZelleDruecken(EA().ListAusg(), row, 0);
     Still();
     EXPECT_EQ(mSim.Empfangen().mid(ab).filter(QRegularExpression(QStringLiteral("^>"))),
               (QStringList{">K1", ">11", ">31"}));

@@ -7,6 +7,7 @@
 #include "core/Canvas.h"
 #include "machine/ClassEing.h"
 #include "model/ClassWkzWechsler.h"
+#include "machine_data/ListenUmgebung.h"
 #include "pages/machine/Container_MaschEA.h"
 
 #include <QHeaderView>
@@ -49,20 +50,7 @@ protected:
     QString Eing(int r, int c) { return EA().ListEing()->item(r, c)->text(); }
     QString Ausg(int r, int c) { return EA().ListAusg()->item(r, c)->text(); }
 
-    // A press and release on a cell of a list.
-    static void Druecken(QTableWidget* t, int r, int c)
-    {
-        const QPoint p = t->visualItemRect(t->item(r, c)).center();
-        Maus(t->viewport(), QEvent::MouseButtonPress, p);
-        Maus(t->viewport(), QEvent::MouseButtonRelease, p);
-    }
-    // The colour in the middle of the level pin of an input row.
-    QColor Pin(int r)
-    {
-        QTableWidget* t = EA().ListEing();
-        const QRect z = t->visualItemRect(t->item(r, 0));
-        return t->viewport()->grab().toImage().pixelColor(z.center());
-    }
+    QColor Pin(int r) { return ZellenFarbe(EA().ListEing(), r, 0); }
 };
 
 TEST_F(MaschEAT, SitztImTabEinsMitSeinenListen)
@@ -166,7 +154,7 @@ TEST_F(MaschEAT, FunktionsMenuesBearbeitenDieGruppen)
         mPopups.clear();
         ModDiverses::MaschGeandert = false;
         WaehleTag(f.tag);
-        Druecken(t, f.row, 2);
+        ZelleDruecken(t, f.row, 2);
         ASSERT_EQ(mPopups.size(), 1u);
         EXPECT_EQ(Eintraege(mPopups[0]), f.eintraege);
         EXPECT_EQ(mPopups[0].Pos, t->mapToGlobal(QPoint(110, 45 + 22 * f.menuZeile)));
@@ -183,22 +171,22 @@ TEST_F(MaschEAT, FunktionsMenuesBearbeitenDieGruppen)
     mWahl = nullptr;
     mPopups.clear();
     ModDiverses::MaschGeandert = false;
-    Druecken(t, 8, 2);
+    ZelleDruecken(t, 8, 2);
     EXPECT_EQ(mPopups.size(), 1u);
     EXPECT_EQ(m.FktNotStopSchalter, 0);
     EXPECT_TRUE(ModDiverses::MaschGeandert);
     // The level and name columns open nothing and change nothing.
     mPopups.clear();
     ModDiverses::MaschGeandert = false;
-    Druecken(t, 8, 0);
-    Druecken(t, 8, 1);
+    ZelleDruecken(t, 8, 0);
+    ZelleDruecken(t, 8, 1);
     EXPECT_TRUE(mPopups.empty());
     EXPECT_FALSE(ModDiverses::MaschGeandert);
     // In hand operation the input group is locked: nothing opens.
     Seite().setIndexButFreigabe(1);
     EXPECT_FALSE(p.GrpEA(0)->isEnabled());
     EXPECT_TRUE(p.ListEing()->isEnabled());
-    Druecken(t, 8, 2);
+    ZelleDruecken(t, 8, 2);
     EXPECT_TRUE(mPopups.empty());
     Seite().setIndexButFreigabe(0);
 }
@@ -209,7 +197,7 @@ TEST_F(MaschEAT, RiegelSperrtDieEingangsListe)
     Container_Maschine& s = Seite();
     ASSERT_FALSE(s.RiegelOffen());
     QTableWidget* t = p.ListEing();
-    Druecken(t, 6, 2);
+    ZelleDruecken(t, 6, 2);
     EXPECT_TRUE(mPopups.empty());
     EXPECT_FALSE(ModDiverses::MaschGeandert);
     QEvent enter(QEvent::Enter), leave(QEvent::Leave);
@@ -275,14 +263,14 @@ TEST_F(MaschEAT, AusgaengeNurImHandbetrieb)
     EXPECT_FALSE(p.GrpEA(1)->isEnabled());
     EXPECT_FALSE(t->isEnabled());
     WaehleTag(1);
-    Druecken(t, 1, 1);
+    ZelleDruecken(t, 1, 1);
     EXPECT_TRUE(mPopups.empty());
     // On: a press in either column opens the menu, also with the lock
     // closed; without the board only the cell shows the choice.
     Seite().setIndexButFreigabe(1);
     ASSERT_FALSE(Seite().RiegelOffen());
     EXPECT_TRUE(t->isEnabled());
-    Druecken(t, 1, 1);
+    ZelleDruecken(t, 1, 1);
     ASSERT_EQ(mPopups.size(), 1u);
     EXPECT_EQ(Eintraege(mPopups[0]), (QStringList{"Aus*", "Ein"}));
     EXPECT_EQ(mPopups[0].Pos, t->mapToGlobal(QPoint(42, 45 + 22)));

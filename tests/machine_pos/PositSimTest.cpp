@@ -46,17 +46,6 @@ protected:
             << ModMaschine::M_Pos[0] << " " << ModMaschine::M_Pos[1] << " " << ModMaschine::M_Pos[2];
     }
 
-    // Waits until the simulator's output stands still; the number of lines
-    // the board received.
-    qsizetype Still()
-    {
-        qsizetype n = -1;
-        while (n != mSim.Ausgabe.size()) {
-            n = mSim.Ausgabe.size();
-            Laufen(250);
-        }
-        return mSim.Empfangen().size();
-    }
 
     // The move lines received since `ab`.
     QStringList Fahrten(qsizetype ab) const

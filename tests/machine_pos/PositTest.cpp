@@ -62,6 +62,18 @@ protected:
         Seite().setIndexButFreigabe(1);
         ASSERT_TRUE(Seite().Freigabe());
     }
+
+    // The buttons free, the three positions known, nothing changed yet.
+    void KnoepfeFreiMitPositionen()
+    {
+        KnoepfeFrei();
+        auto& m = Masch();
+        m.WkzWechselPos = {1000, 2000};
+        m.WkzKorPos = {3000, 4000, 5000};
+        m.ParkPos = {6000, 7000};
+        m.DatenAnzeigen();
+        ModDiverses::MaschGeandert = false;
+    }
 };
 
 TEST_F(PositT, SitztImPositionsTabMitAllenControls)
@@ -510,15 +522,10 @@ TEST_F(PositT, HandbetriebSchaltetKnoepfeUndSensorFelder)
 
 TEST_F(PositT, FragenUndNeinAendertNichts)
 {
-    KnoepfeFrei();
+    KnoepfeFreiMitPositionen();
     Container_MaschPosit& p = Posit();
     auto& m = Masch();
-    m.WkzWechselPos = {1000, 2000};
-    m.WkzKorPos = {3000, 4000, 5000};
-    m.ParkPos = {6000, 7000};
-    m.DatenAnzeigen();
     ModMaschine::M_Pos = {11000, 12000, 13000};
-    ModDiverses::MaschGeandert = false;
     struct Fall {
         int32_t spr;
         Canvas* c;
@@ -563,18 +570,13 @@ TEST_F(PositT, FragenUndNeinAendertNichts)
 
 TEST_F(PositT, UebernehmenSpeichertDieGemeldetePosition)
 {
-    KnoepfeFrei();
+    KnoepfeFreiMitPositionen();
     Container_MaschPosit& p = Posit();
     auto& m = Masch();
-    m.WkzWechselPos = {1000, 2000};
-    m.WkzKorPos = {3000, 4000, 5000};
-    m.ParkPos = {6000, 7000};
-    m.DatenAnzeigen();
     // The board reports while the question is open: the position of the
     // answer counts.
     ModMaschine::M_Pos = {1, 2, 3};
     mBeiMeldung = [](QMessageBox&) { ModMaschine::M_Pos = {-1500, 700000, 42000}; };
-    ModDiverses::MaschGeandert = false;
     Klick(p.CButParkPos(0));
     // The park position as reported, beyond the travel and below 0.
     EXPECT_EQ(m.ParkPos, (ModClass::XYArray{-1500, 700000}));
