@@ -33,16 +33,24 @@ protected:
         MaschFixture::SetUp();
         if (HasFatalFailure())
             return;
+        AchsenSetzen();
+        Seite().setIndexButMaschMenu(0);
+        RiegelAuf();
+        ModDiverses::MaschGeandert = false;
+    }
+
+    // The axes every case starts from: 12.5 µm per step.
+    void AchsenSetzen()
+    {
         auto& m = *ModContCls::CMas;
         m.VerfahrWegMax = {800000, 600000, 100000};
         m.Steigung = {5000, 5000, 5000};
         m.StepsUmdr = {400, 400, 400};
+        m.Beschleunig = {100, 100, 100};
         m.VorschStart = {2000, 2000, 2000};
         m.VorschEil = {50000, 50000, 20000};
         m.VorschRef = {10000, 10000, 10000};
         m.DatenAnzeigen();
-        Seite().setIndexButMaschMenu(0);
-        RiegelAuf();
         ModDiverses::MaschGeandert = false;
     }
 
@@ -114,14 +122,7 @@ TEST_F(MasDatEdit, ZellenSpeichernBegrenztUndAbsolut)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        m.VerfahrWegMax = {800000, 600000, 100000};
-        m.Steigung = {5000, 5000, 5000};
-        m.StepsUmdr = {400, 400, 400};
-        m.Beschleunig = {100, 100, 100};
-        m.VorschStart = {2000, 2000, 2000};
-        m.VorschEil = {50000, 50000, 20000};
-        m.DatenAnzeigen();
-        ModDiverses::MaschGeandert = false;
+        AchsenSetzen();
         Eingeben(f.row, f.col, QString::fromUtf8(f.eingabe), 0);
         EXPECT_EQ(f.wert(), f.nachher);
         EXPECT_EQ(bool(ModDiverses::MaschGeandert), f.geaendert);
