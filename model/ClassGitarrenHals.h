@@ -130,6 +130,14 @@ public:
     // samples or sections, no tool radius.
     bool UI_DrvFrsBahnBerechnen();
 
+    // ---- plan drawings, through the current drawing view ----
+    // Each adds the offset to every point; with wkzFarbe it draws in the
+    // neck tool's colour (the corner circles in light grey), otherwise in the
+    // caller's colour.
+    void AnzeigenUmrisse(int32_t ofsX, int32_t ofsY, bool wkzFarbe) const;
+    void AnzeigNormSchrupp(int32_t ofsX, int32_t ofsY, bool wkzFarbe) const;
+    void AnzeigNormSchlicht(int32_t ofsX, int32_t ofsY, bool wkzFarbe) const;
+
     // ---- project file ----
     void DictErstellen() const;
     void DictAuslesen();

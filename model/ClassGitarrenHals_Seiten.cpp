@@ -32,6 +32,18 @@ void GitarrenHalsEinrichten(const std::shared_ptr<ClassGitarrenHals>& hals)
         CGH->CDimFrsPfad->CopyTo(fp);
         CGH->CDimFrsBahn->CopyTo(fb);
     };
+    h.GHAnzeigenUmrisse = [](int32_t x, int32_t y, bool f) {
+        if (CGH)
+            CGH->AnzeigenUmrisse(x, y, f);
+    };
+    h.GHAnzeigNormSchrupp = [](int32_t x, int32_t y, bool f) {
+        if (CGH)
+            CGH->AnzeigNormSchrupp(x, y, f);
+    };
+    h.GHAnzeigNormSchlicht = [](int32_t x, int32_t y, bool f) {
+        if (CGH)
+            CGH->AnzeigNormSchlicht(x, y, f);
+    };
     h.GHFrsBahnBerechnen = [] {
         if (CGH && CGH->UI_DrvFrsBahnBerechnen())
             return;
