@@ -203,11 +203,12 @@ void ClassGitarrenHals::UI_DrvFrsSchruppen()
         const float f = Einzel(double(k) / double(AnzAbstech));
         if (ModMaschine::ErsterPfad) {
             ModMaschine::ErsterPfad = false;
+            // Over the start at the height the machine stands at, as every
+            // path begins (the run refuses a first move in Z at a fixed
+            // position such as the tool change), then to the retract level.
             const Pos3d p = FrsPosSchrupp(f, i, j);
-            // Lift first, then move over the start: the cutter never crosses
-            // the work at the height where the last job left it.
-            Anhaengen(U, U, RueckzugZ, 1);
             Anhaengen(p.x, p.y, U, 1);
+            Anhaengen(U, U, RueckzugZ, 1);
         }
         for (;;) {
             Pos3d p = FrsPosSchrupp(f, i, j);
@@ -249,33 +250,31 @@ void ClassGitarrenHals::UI_DrvFrsSchlichten()
     constexpr int32_t k = 1;
     CFrsDat = CPGH->ClsFrsBahnSchlicht;
     const int32_t m = Ceil(double(AnzPos) * 0.5);
-    int32_t j = m;
-    Pos3d p = FrsPosSchlicht(k, StartPfad, j);
-    Anhaengen(U, U, RueckzugZ, 1);
-    Anhaengen(p.x, p.y, U, 1);
-    for (;;) {
-        Anhaengen(U, U, p.z, 0);
-        StartPfad ^= 1;
-        p = FrsPosSchlicht(k, StartPfad, j);
-        Anhaengen(p.x, p.y, p.z, 0);
-        if (++j >= AnzPos)
-            break;
-        p = FrsPosSchlicht(k, StartPfad, j);
-        Anhaengen(p.x, p.y, U, 0);
-    }
-    Anhaengen(U, U, RueckzugZ, 1);
-    j = m - 1;
-    p = FrsPosSchlicht(k, StartPfad, j);
-    Anhaengen(p.x, p.y, U, 1);
-    for (;;) {
-        Anhaengen(U, U, p.z, 0);
-        StartPfad ^= 1;
-        p = FrsPosSchlicht(k, StartPfad, j);
-        Anhaengen(p.x, p.y, p.z, 0);
-        if (--j <= 0)
-            break;
-        p = FrsPosSchlicht(k, StartPfad, j);
-        Anhaengen(p.x, p.y, U, 0);
+    // From the middle line towards the higher samples, then from the line
+    // below it towards the lower ones. Each half starts at the retract level
+    // over its first line at the end where the cutter stands, and cuts that
+    // line without a test; consecutive lines run in opposite directions.
+    for (const auto& [anfang, dj] : {std::pair{m, 1}, std::pair{m - 1, -1}}) {
+        int32_t j = anfang;
+        Pos3d p = FrsPosSchlicht(k, StartPfad, j);
+        if (dj > 0) {
+            Anhaengen(p.x, p.y, U, 1);
+            Anhaengen(U, U, RueckzugZ, 1);
+        } else {
+            Anhaengen(U, U, RueckzugZ, 1);
+            Anhaengen(p.x, p.y, U, 1);
+        }
+        for (;;) {
+            Anhaengen(U, U, p.z, 0);
+            StartPfad ^= 1;
+            p = FrsPosSchlicht(k, StartPfad, j);
+            Anhaengen(p.x, p.y, p.z, 0);
+            j += dj;
+            if (dj > 0 ? j >= AnzPos : j <= 0)
+                break;
+            p = FrsPosSchlicht(k, StartPfad, j);
+            Anhaengen(p.x, p.y, U, 0);
+        }
     }
     Anhaengen(U, U, RueckzugZ, 1);
 }
