@@ -89,6 +89,12 @@ void SeitenErstellen()
     // 4.-5. ContMens, ContGH: pages 8 and 9. The guitar neck's model serves
     // the project file, the views and the milling run.
     ModClass::GitarrenHalsEinrichten(std::make_shared<ModClass::ClassGitarrenHals>());
+    ModClass::PrjSeiten.GHDatenAnzeigen = [](bool) {
+        // The project page shows the size the neck gave the project.
+        if (ModClass::CGH && ModClass::CGH->Berechnen())
+            if (auto* p = ModContCls::ContProjekt)
+                p->DatenAnzeigen();
+    };
     Hooks.WerkzZiel.GHSetWkzNr = [](int32_t n) {
         if (ModClass::CGH)
             ModClass::CGH->SetWkzNr(n);

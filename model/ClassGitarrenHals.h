@@ -26,6 +26,34 @@ class ClassMinMax;
 class ClassPfad;
 class ClassWkz;
 
+// The entry fields of the neck page, by the value each one edits.
+enum class GHFeld {
+    GesLaenge,      // the blank's total length (project GroesseX)
+    RandLinks,
+    HalsLaenge,
+    RandRechts,
+    HalsHoehe,
+    UnterlageHoehe,
+    HalsBreite,     // the blank's width (project GroesseY)
+    Abstand0,
+    Abstand1,
+    SchlichtenYZ,   // the neck tool's finishing allowance
+    Abstechen,      // the neck tool's depth step
+    Aufloesung,
+};
+
+// What the neck page shows after a recomputation, as plain values.
+struct GHAnzeige {
+    QString ButWkzAuswahlCap;          // the tool's name and a blank
+    int32_t OptParallel = 0;           // the option to select
+    bool ButZentrieren1Ena = false;
+    QString ButVorschubCap;            // "100 %"
+    QString TextGesLaenge, TextHalsBreite, TextHalsLaenge, TextRandLinks, TextRandRechts;
+    QString TextHalsHoehe, TextUnterlageHoehe, TextAufloesung, TextSchlichtenYZ, TextAbstechen;
+    std::array<QString, 2> LabKonturHoehe, LabKonturBreite, TextAbstand, LabAbstand;
+    bool TextAbstand1NurLesen = true;  // the second distance follows the first
+};
+
 class ClassGitarrenHals {
 public:
     using Pos3d = ModDiverses::Pos3dStruct;
@@ -118,6 +146,19 @@ public:
     void QuerschnitteBerechnen();
     // Whether the samples and sections of the last recomputation can be milled.
     bool Berechnet() const { return mBerechnet; }
+
+    // ---- the page's values ----
+    GHAnzeige AnzeigeErmitteln() const;
+    // The value field f shows; a relative entry is read against it.
+    int32_t FeldWert(GHFeld f) const;
+    // Takes an entry read from field f over: an entry equal to the stored
+    // value changes nothing (false). Otherwise the field's bound applies (the
+    // margins at least Rad, the neck length at least 3 Rad, the total length
+    // only through the right margin), the value is stored, the project (and
+    // for a tool value the tool table) marked changed and the neck recomputed
+    // through the page's recomputation. The second distance is not entered
+    // while it follows the first.
+    bool EintragSpeichern(GHFeld f, int32_t eintrag);
 
     // ---- machine positions ----
     Pos3d FrsPosSchrupp(float f, int32_t i, int32_t j) const;
