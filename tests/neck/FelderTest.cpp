@@ -14,9 +14,7 @@ protected:
     void SetUp() override
     {
         HalsFixture::SetUp();
-        RadiusFraeser(4, 3000, 2000, 500);
-        auto& h = Hals();
-        h.SetWkzNr(4);
+        auto& h = MitKugelFraeser();
         h.RandLinks = 20000;
         h.HalsLaenge = 450000;
         h.RandRechts = 30000;

@@ -116,6 +116,15 @@ protected:
         Wkz(nr).VorgSchlichtXY = schlichtXY;
     }
 
+    // The neck bound to tool 4, a ball cutter of radius 3 mm with a depth
+    // step of 2 mm and a finishing allowance of 0.5 mm.
+    ModClass::ClassGitarrenHals& MitKugelFraeser()
+    {
+        RadiusFraeser(4, 3000, 2000, 500);
+        Hals().SetWkzNr(4);
+        return Hals();
+    }
+
     // A project path with tool `wkz`, path kind `typ` and these vertices.
     std::shared_ptr<ModClass::ClassPfad> Pfad(int32_t wkz, std::vector<Punkt> punkte, int32_t typ = 0)
     {

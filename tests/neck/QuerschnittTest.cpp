@@ -35,9 +35,7 @@ protected:
     // finishing allowance of 0.5 mm.
     void Profile(int32_t l0, int32_t l1, int32_t aufloesung)
     {
-        RadiusFraeser(4, 3000, 2000, 500);
-        auto& h = Hals();
-        h.SetWkzNr(4);
+        auto& h = MitKugelFraeser();
         for (size_t i = 0; i < 2; ++i) {
             h.CPO[i] = std::make_shared<ModClass::ClassPfad>();
             auto& p = *h.CPO[i];
@@ -122,9 +120,7 @@ protected:
     void SetUp() override
     {
         HalsFixture::SetUp();
-        RadiusFraeser(4, 3000, 2000, 500);
-        auto& h = Hals();
-        h.SetWkzNr(4);
+        auto& h = MitKugelFraeser();
         h.AnzPos = 2;
         h.Pos[1][0] = {{1000, 5000, 0}, {2000, 6000, 0}, {3000, 5000, 0}};
         h.Pos[1][1] = {{1500, 5000, 0}, {3001, 7001, 0}, {4500, 5000, 0}};
