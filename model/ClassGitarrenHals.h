@@ -179,6 +179,16 @@ public:
     void AnzeigNormSchrupp(int32_t ofsX, int32_t ofsY, bool wkzFarbe) const;
     void AnzeigNormSchlicht(int32_t ofsX, int32_t ofsY, bool wkzFarbe) const;
 
+    // ---- cross section, x across the blank, y the height ----
+    // Redraws the cross-section view (ModContCls::CZGHQ) and leaves it the
+    // current view; nothing without that view.
+    void AnzeigenQuerschnitt() const;
+    // The blank, the cutter's side limits and the finishing or roughing
+    // picture as the two view switches choose, into the current view.
+    void QuerschnittZeichnen() const;
+    // The cutter with its tip at (x, y): shank and lower half of the ball.
+    void WkzZeichnen(int32_t x, int32_t y) const;
+
     // ---- project file ----
     void DictErstellen() const;
     void DictAuslesen();

@@ -94,6 +94,8 @@ protected:
         ModContCls::CAktGrp.reset();
         ModContCls::CAktPfad.reset();
         ModContCls::CMas.reset();
+        ModContCls::CZ.reset();
+        ModContCls::CZGHQ.reset();
         ModMaschine::CFrsWkz.reset();
         for (auto& w : ModContCls::ClsWkz)
             w.reset();
