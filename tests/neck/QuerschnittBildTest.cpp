@@ -1,11 +1,6 @@
 // The cross-section view: blank, the cutter's side limits, and the finishing
 // or roughing picture with the cutter drawn at its places.
-#include "HalsUmgebung.h"
-#include "common/ZeichenGeraet.h"
-
-#include "view/ClassZeich.h"
-
-#include <QPainter>
+#include "HalsLeinwand.h"
 
 namespace HalsTest {
 namespace {
@@ -17,7 +12,7 @@ const QColor Magenta(255, 0, 255);
 const QColor Hellcyan(128, 255, 255);
 
 // One pixel is 50 um; (x, y) lies at pixel (x / 50, (40000 - y) / 50).
-class QuerBild : public HalsFixture {
+class QuerBild : public HalsLeinwand {
 protected:
     void SetUp() override
     {
@@ -34,27 +29,7 @@ protected:
         h.AnzQuerPos = 4;
         h.QPos = {{{4000, 15000, 0}, {10000, 15000, 0}, {20000, 25000, 0}, {30000, 15000, 0}, {36000, 15000, 0}},
                   {{5000, 15000, 0}, {11000, 15000, 0}, {21000, 25000, 0}, {31000, 15000, 0}, {37000, 15000, 0}}};
-        zeich = std::make_shared<ModClass::ClassZeich>();
-        zeich->mmProPix = 50.0f;
-        zeich->ZoomOfsLinks = 0;
-        zeich->ZoomOfsOben = 40000;
-        ModContCls::CZ = zeich;
-        maler = std::make_unique<QPainter>(&geraet);
-        ModDiverses::Graph = maler.get();
-    }
-    void TearDown() override
-    {
-        maler->end();
-        ModDiverses::Graph = nullptr;
-        HalsFixture::TearDown();
-    }
-    std::vector<QRect> Linien(const QColor& c, bool gestrichelt = false)
-    {
-        std::vector<QRect> r;
-        for (const auto& s : geraet.engine.striche)
-            if (s.art == Strich::Linie && s.farbe == c && s.gestrichelt == gestrichelt)
-                r.push_back(s.r);
-        return r;
+        LeinwandOeffnen(50.0f, 40000);
     }
     // The grey lines that are not arc segments: the top of the base and the
     // cutters' shanks.
@@ -84,10 +59,6 @@ protected:
     {
         return {L(P(x - 3000, y + 3000), P(x - 3000, 36000)), L(P(x + 3000, y + 3000), P(x + 3000, 36000))};
     }
-
-    AufzeichnungsGeraet geraet;
-    std::unique_ptr<QPainter> maler;
-    std::shared_ptr<ModClass::ClassZeich> zeich;
 };
 
 TEST_F(QuerBild, FinishingPictureLinksTheSamplesOfBothEnds)

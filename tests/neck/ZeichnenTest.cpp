@@ -1,13 +1,9 @@
 // The neck drawing itself in plan: outline with corner circles, roughing
 // pattern and finishing lines, with offsets and in the tool's or the
 // caller's colour.
-#include "HalsUmgebung.h"
-#include "common/ZeichenGeraet.h"
+#include "HalsLeinwand.h"
 
 #include "app/ModFarben.h"
-#include "view/ClassZeich.h"
-
-#include <QPainter>
 
 namespace HalsTest {
 namespace {
@@ -20,7 +16,7 @@ const QColor Blau(0, 0, 255);
 const QColor Hellgrau(192, 192, 192);
 
 // One pixel is 1000 um; (x, y) lies at pixel (x / 1000, (100000 - y) / 1000).
-class Zeichnen : public HalsFixture {
+class Zeichnen : public HalsLeinwand {
 protected:
     void SetUp() override
     {
@@ -35,43 +31,17 @@ protected:
         h.HalsLaenge = 100000;
         h.Abstand = {20000, 12000};
         h.KonturBreite = {40000, 56000};
-        zeich = std::make_shared<ModClass::ClassZeich>();
-        zeich->mmProPix = 1000.0f;
-        zeich->ZoomOfsLinks = 0;
-        zeich->ZoomOfsOben = 100000;
-        ModContCls::CZ = zeich;
-        maler = std::make_unique<QPainter>(&geraet);
-        ModDiverses::Graph = maler.get();
+        LeinwandOeffnen(1000.0f, 100000);
         maler->setPen(QPen(Rot));
     }
     void TearDown() override
     {
-        maler->end();
-        ModDiverses::Graph = nullptr;
         ModZeich::FarbTab = mFarbTab;
-        HalsFixture::TearDown();
+        HalsLeinwand::TearDown();
     }
-    std::vector<QRect> Linien(const QColor& c)
-    {
-        std::vector<QRect> r;
-        for (const auto& s : geraet.engine.striche)
-            if (s.art == Strich::Linie && s.farbe == c)
-                r.push_back(s.r);
-        return r;
-    }
-    std::vector<QRect> Ovale(const QColor& c)
-    {
-        std::vector<QRect> r;
-        for (const auto& s : geraet.engine.striche)
-            if (s.art == Strich::Oval && s.farbe == c)
-                r.push_back(s.r);
-        return r;
-    }
+    std::vector<QRect> Ovale(const QColor& c) { return Striche(Strich::Oval, c); }
     static QRect L(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); }
 
-    AufzeichnungsGeraet geraet;
-    std::unique_ptr<QPainter> maler;
-    std::shared_ptr<ModClass::ClassZeich> zeich;
     std::vector<QColor> mFarbTab;
 };
 
