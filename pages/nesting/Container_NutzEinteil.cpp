@@ -413,8 +413,14 @@ bool Container_NutzEinteil::Feld_KeyDown(QLineEdit* f, const QString& taste)
         return false;
     }
     if (taste == ModDiverses::KeyStrESC) {
+        // Leaving the field applies its entry; the redisplay then shows the
+        // stored values, also where the entry changed nothing. Escape itself
+        // changes nothing in the project.
         FokusWeg();
-        Geaendert();
+        if (auto* p = ModContCls::ContNutzen)
+            p->DatenAnzeigen();
+        else
+            ModNutzen::DatenAnzeigen();
         return true;
     }
     return false;
