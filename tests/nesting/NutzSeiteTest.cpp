@@ -25,6 +25,9 @@
 #include "model/PfadTestHilfe.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include "core/HilfeDrop.h"
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -589,6 +592,53 @@ TEST_F(NutzSeiteTest, ReferenceSwitchRefreshesTheProjectPage)
     EXPECT_EQ(gesehen, std::vector<int32_t>{1});
     EXPECT_FALSE(nullp->CanvNullpunkt->isEnabled());
     EXPECT_TRUE(nullp->ButNullpNutzNr->Enabled());
+}
+
+// Drops on the layout panel: the material, border and measuring fields, the
+// pair pictograms and the rotate button answer any drop, text too, with their
+// help and keep their text; a count or pitch field opens no help.
+TEST_F(NutzSeiteTest, DropsOpenTheHelpOfTheControlAndLeaveItsText)
+{
+    einteil->Event_Opening();
+    std::vector<int32_t> codes;
+    ModDiverses::Help = [&](int32_t c) { codes.push_back(c); };
+    auto fallen = [](QWidget* w, const QMimeData& d) {
+        QDragEnterEvent hinein(QPoint(3, 3), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &hinein);
+        QDropEvent drop(QPointF(3, 3), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &drop);
+    };
+    QMimeData text;
+    text.setText(QStringLiteral("77"));
+    std::unique_ptr<QMimeData> hilfe(ModDiverses::HilfeDragDaten());
+    const struct {
+        QWidget* w;
+        std::vector<int32_t> codes;
+    } faelle[] = {
+        {einteil->TextGesMat[0], {48, 48}}, {einteil->TextRand[1], {48, 48}},
+        {einteil->TextMessen, {50, 50}},    {einteil->CanvPaarGedreht[1], {49, 49}},
+        {einteil->CButEckeDrehen, {49, 49}}, {einteil->TextAnzColRow[0], {}},
+        {einteil->TextAbstand[1], {}},
+    };
+    for (const auto& f : faelle) {
+        codes.clear();
+        auto* feld = qobject_cast<QLineEdit*>(f.w);
+        const QString vorher = feld ? feld->text() : QString();
+        fallen(f.w, text);
+        fallen(f.w, *hilfe);
+        EXPECT_EQ(codes, f.codes) << f.w->objectName().toStdString();
+        if (feld && !f.codes.empty()) {
+            EXPECT_EQ(feld->text(), vorher);
+        }
+    }
+    ModDiverses::Help = nullptr;
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+
+    // Clicking into the measuring field leaves no field focused.
+    einteil->TextMessen->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(einteil->TextMessen->hasFocus());
+    EXPECT_FALSE(ModDiverses::KeyFokus);
 }
 
 // The panels take the program's shared control set-up like every other page:
