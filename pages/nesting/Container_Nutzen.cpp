@@ -466,7 +466,9 @@ bool Container_Nutzen::eventFilter(QObject* obj, QEvent* e)
     if (obj == CanvGesMat && e->type() == QEvent::Wheel) {
         auto* w = static_cast<QWheelEvent*>(e);
         const QPoint p = w->position().toPoint();
-        CanvGesMat_MouseWheel(p.x(), p.y(), w->angleDelta().y());
+        // A step away from the user counts -1, towards the user +1.
+        const int32_t dy = w->angleDelta().y();
+        CanvGesMat_MouseWheel(p.x(), p.y(), dy > 0 ? -1 : (dy < 0 ? 1 : 0));
         return true;
     }
     return QWidget::eventFilter(obj, e);
@@ -477,19 +479,21 @@ void Container_Nutzen::CanvGesMat_MouseWheel(int32_t x, int32_t y, int32_t delta
     auto z = Ansicht();
     if (!z || !z->CDimFenster || delta == 0)
         return;
-    // Zoom about the pointer: the point under it stays where it is.
-    const double f = delta > 0 ? 0.8 : 1.25;
-    const double mx = z->Pix2mmX(x), my = z->Pix2mmY(y);
-    auto& b = *z->CDimFenster;
-    const double l = mx + (b.Links - mx) * f, r = mx + (b.Rechts - mx) * f;
-    const double u = my + (b.Unten - my) * f, o = my + (b.Oben - my) * f;
-    // Never closer than 1 mm across, never wrapping.
-    if (r - l < 1000 || o - u < 1000)
+    // A step towards the user widens the view by 1.2, one away narrows it;
+    // the pixel box about the pointer keeps the point under it in place.
+    const double d = delta >= 1 ? 1.2 : 1.0 / 1.2;
+    const double w = CanvGesMat->width(), h = CanvGesMat->height();
+    const double px = x, py = y;
+    using ModMathe::TruncInt;
+    const auto alt = *z->CDimFenster;
+    z->Z_ZoomPos(TruncInt(px - px * d), TruncInt(px + (w - px) * d), TruncInt(py + (h - py) * d),
+                 TruncInt(py - py * d));
+    // Never closer than 1 mm across.
+    const auto& b = *z->CDimFenster;
+    if (int64_t(b.Rechts) - b.Links < 1000 || int64_t(b.Oben) - b.Unten < 1000) {
+        *z->CDimFenster = alt;
         return;
-    b.Links = ModMathe::TruncInt(l);
-    b.Rechts = ModMathe::TruncInt(r);
-    b.Unten = ModMathe::TruncInt(u);
-    b.Oben = ModMathe::TruncInt(o);
+    }
     GesMatAnzeigen();
 }
 

@@ -468,6 +468,25 @@ TEST_F(NutzSeiteTest, WheelZoomsAboutThePointer)
     QCoreApplication::sendEvent(seite->CanvGesMat, &w);
     const auto& nachher = *ModContCls::CZN->CDimFenster;
     EXPECT_LT(int64_t(nachher.Rechts) - nachher.Links, int64_t(vorher.Rechts) - vorher.Links);
+
+    // By 1.2 each step, in and out, the point under the pointer staying put
+    // up to a pixel.
+    auto& z = *ModContCls::CZN;
+    for (const int32_t schritt : {-1, 1, 1}) {
+        const QPoint q(150, 200);
+        const int32_t mx = z.Pix2mmX(q.x()), my = z.Pix2mmY(q.y());
+        const double proPix = double(z.Pix2mmX(100)) - z.Pix2mmX(0);
+        seite->CanvGesMat_MouseWheel(q.x(), q.y(), schritt);
+        const double neuProPix = double(z.Pix2mmX(100)) - z.Pix2mmX(0);
+        EXPECT_NEAR(neuProPix / proPix, schritt > 0 ? 1.2 : 1 / 1.2, 0.01);
+        EXPECT_NEAR(z.Pix2mmX(q.x()), mx, 2 * neuProPix / 100);
+        EXPECT_NEAR(z.Pix2mmY(q.y()), my, 2 * neuProPix / 100);
+    }
+    // Never closer than 1 mm across: the steps in stop there.
+    for (int i = 0; i < 80; ++i)
+        seite->CanvGesMat_MouseWheel(150, 200, -1);
+    EXPECT_GE(int64_t(z.CDimFenster->Rechts) - z.CDimFenster->Links, 1000);
+    EXPECT_GT(z.mm2PixX(z.Pix2mmX(300)), z.mm2PixX(z.Pix2mmX(100)));
     // Right click fits the material again.
     Maus(seite->CanvGesMat, QEvent::MouseButtonPress, p, Qt::RightButton);
     EXPECT_EQ(ModContCls::CZN->CDimFenster->Links, -2000);
