@@ -264,6 +264,19 @@ TEST_F(NutzSeiteTest, HoverPicksHandlesAndEdgesAndDragsChangeTheLayout)
     EXPECT_EQ(ModContCls::CZN->NutzenSpot, 0);
 }
 
+// Distances count in whole pixels: 30 right and 7 below a centre lies 30.8
+// pixels from it and 30.6 from its X handle, both 30, and then the centre,
+// the earlier candidate, stays hot; 20 right, the handle is a pixel nearer.
+TEST_F(NutzSeiteTest, HoverTiesInWholePixelsKeepTheEarlierCandidate)
+{
+    Bewegen(Mitte(1) + QPoint(30, 7));
+    EXPECT_EQ(ModContCls::CZN->NutzNr, 1);
+    EXPECT_EQ(ModContCls::CZN->NutzenSpot, 0);
+    Bewegen(Mitte(1) + QPoint(20, 7));
+    EXPECT_EQ(ModContCls::CZN->NutzNr, 1);
+    EXPECT_EQ(ModContCls::CZN->NutzenSpot, 1);
+}
+
 TEST_F(NutzSeiteTest, ShiftDragMeasures)
 {
     KeyState::TasteSetzen(KeyState::MacShift, true);
