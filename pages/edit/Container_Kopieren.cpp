@@ -9,8 +9,10 @@
 #include "core/ClassStdButton.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "core/ModMathe.h"
 #include "core/PopupMenu.h"
 #include "model/ClassGruppe.h"
+#include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "pages/edit/PfadSeite.h"
@@ -112,7 +114,10 @@ Container_Kopieren::Container_Kopieren(QWidget* parent) : QWidget(parent)
     };
     Hooks.Bearb.KopierenSprache = [this] { SpracheEinstellen(); };
     if (auto* z = ModContCls::ContZeich)
+    {
         z->FktKopieren = [this](ModDiverses::enMaus c, QPainter* g) { FktKopieren(c, g); };
+        z->FktKopiereFenster = [this](ModDiverses::enMaus c, QPainter* g) { FktKopiereFenster(c, g); };
+    }
 }
 
 Container_Kopieren::~Container_Kopieren()
@@ -120,8 +125,10 @@ Container_Kopieren::~Container_Kopieren()
     using namespace Kavel::Seiten;
     Hooks.Kopieren = {};
     Hooks.Bearb.KopierenSprache = {};
-    if (auto* z = ModContCls::ContZeich)
+    if (auto* z = ModContCls::ContZeich) {
         z->FktKopieren = nullptr;
+        z->FktKopiereFenster = nullptr;
+    }
     if (ModContCls::ContKop == this)
         ModContCls::ContKop = nullptr;
 }
@@ -207,12 +214,12 @@ void Container_Kopieren::AnzeigenZielDaten(const std::shared_ptr<ClassPfad>& p)
         TextAnzeigen(z, 1, KopierDaten::Marke(*p, z), KopierDaten::WertText(*p, z));
 }
 
-void Container_Kopieren::DatenKopieren(ClassPfad& ziel)
+void Container_Kopieren::DatenKopieren(ClassPfad& ziel, bool taschen)
 {
     CFangZiel.reset();
     if (!ModContCls::CAktPfad)
         return;
-    KopierDaten::Kopieren(*ModContCls::CAktPfad, ziel, KopChk());
+    KopierDaten::Kopieren(*ModContCls::CAktPfad, ziel, KopChk(), taschen);
 }
 
 void Container_Kopieren::Aendern(int32_t zeile, int32_t alt, int32_t neu)
@@ -316,6 +323,100 @@ void Container_Kopieren::FktKopieren(int32_t code, QPainter* g)
         AnzeigenZielDaten(ziel);
         if (auto prj = ModContCls::CPrj)
             prj->DatenAenderungMitWkz(true);
+        z->MausKey = 0;
+    }
+}
+
+bool Container_Kopieren::ImFenster(const ClassPfad& p, bool alleGruppen, bool mitWkz) const
+{
+    const auto& akt = ModContCls::CAktPfad;
+    if (p.IstSpezFkt != 0 || !akt || !p.CDimKontur)
+        return false;
+    if (!mitWkz && p.WkzNr() != akt->WkzNr())
+        return false;
+    const int32_t grp = ModContCls::CAktGrp ? ModContCls::CAktGrp->GrpNr : akt->GrpNr;
+    if (!alleGruppen && p.GrpNr != grp)
+        return false;
+    const auto& b = *p.CDimKontur;
+    return b.Links >= XA && b.Rechts <= XE && b.Unten >= YA && b.Oben <= YE;
+}
+
+void Container_Kopieren::FktKopiereFenster(int32_t code, QPainter* g)
+{
+    auto* z = ModContCls::CZ.get();
+    const auto prj = ModContCls::CPrj;
+    if (!z || !prj)
+        return;
+    const bool alleGruppen = ChkAlleGruppen->isChecked();
+    const bool mitWkz = KopChk()[0] == 1;
+    const QPen schwarz(QColor(0, 0, 0), 1);
+    if (code == 15) {
+        ModZeich::MausPosAnzeigen(*z);
+        XApix = z->MausPixX();
+        YApix = z->MausPixY();
+        if (g && g->device()) {
+            g->setPen(schwarz);
+            ModClass::ClassZeich::LinieAuf(g, XApix, 0, XApix, g->device()->height());
+            ModClass::ClassZeich::LinieAuf(g, 0, YApix, g->device()->width(), YApix);
+        }
+    } else if (code == 2) {
+        ModZeich::MausPosAnzeigen(*z);
+        XA = z->MausDownMmX;
+        YA = z->MausDownMmY;
+        XE = z->MausMmX;
+        YE = z->MausMmY;
+        if (XE < XA)
+            ModMathe::SwapInt(XA, XE);
+        if (YE < YA)
+            ModMathe::SwapInt(YA, YE);
+        XEpix = z->MausPixX();
+        YEpix = z->MausPixY();
+        if (g) {
+            // The pixel corners stay as dragged: a drag left or up gives a
+            // negative size, which the outline extends left or up.
+            g->setPen(schwarz);
+            g->setBrush(Qt::NoBrush);
+            QPainter* alt = ModDiverses::Graph;
+            ModDiverses::Graph = g;
+            ModClass::ClassZeich::GraphRechteck(XApix, YApix, XEpix - XApix, YEpix - YApix);
+            ModDiverses::Graph = alt;
+        }
+        // The marks go into the view's picture; only the paths whose mark
+        // changes are drawn again.
+        const bool bild = z->Z_Weiterzeichnen();
+        const int32_t aktNr = ModContCls::CAktPfad ? ModContCls::CAktPfad->PfadNr : -1;
+        for (const auto& p : prj->ClsPfad) {
+            if (!p)
+                continue;
+            const bool drin = ImFenster(*p, alleGruppen, mitWkz);
+            if (drin == p->Merker)
+                continue;
+            p->Merker = drin;
+            if (!bild)
+                continue;
+            ModClass::ClassZeich::GraphFarbe(drin ? QColor(0, 0, 0) : ModZeich::WkzFarbe(p->WkzNr()));
+            ModClass::ClassZeich::GraphPenSize(p->PfadNr == aktNr ? 3 : 1);
+            p->AnzeigenPfad();
+        }
+        if (bild) {
+            ModClass::ClassZeich::GraphPenSize(1);
+            z->Z_Fertig();
+        }
+    } else if (code == 12) {
+        // Copy on a snapshot: the copy may not reorder what is walked.
+        const auto pfade = prj->ClsPfad;
+        bool kopiert = false;
+        for (const auto& p : pfade) {
+            if (!p || !p->Merker)
+                continue;
+            p->Merker = false;
+            DatenKopieren(*p, false);
+            kopiert = true;
+        }
+        // One pocket refresh for all marked paths.
+        if (kopiert && KopChk()[7] == 1)
+            prj->RefreshTaschen();
+        prj->DatenAenderungMitWkz(true);
         z->MausKey = 0;
     }
 }

@@ -75,7 +75,8 @@ public:
     void AnzeigenAktDaten();
     void AnzeigenZielDaten(const std::shared_ptr<ModClass::ClassPfad>& p);
     void TextAnzeigen(int32_t zeile, int32_t seite, int32_t marke, const QString& text);
-    void DatenKopieren(ModClass::ClassPfad& ziel);
+    // taschen false leaves the pockets to the caller (one refresh for many targets).
+    void DatenKopieren(ModClass::ClassPfad& ziel, bool taschen = true);
 
     void Aendern(int32_t zeile, int32_t alt, int32_t neu);
     void AendernAutom();
@@ -85,6 +86,17 @@ public:
     // The click copy tool of the edit view (mode 29): the hovered path is
     // highlighted and shown as target, a press copies to it.
     void FktKopieren(int32_t code, QPainter* g);
+    // The window copy tool of the edit view (mode 31): a crosshair while
+    // hovering, a selection window while dragging that marks the paths lying
+    // wholly inside it, a copy to the marked paths on release.
+    void FktKopiereFenster(int32_t code, QPainter* g);
+    // Whether a path counts for the window in micrometres (edges inclusive).
+    bool ImFenster(const ModClass::ClassPfad& p, bool alleGruppen, bool mitWkz) const;
+
+    // The selection window in micrometres (XA <= XE, YA <= YE after a drag
+    // pass) and its fixed and moving corners in canvas pixels.
+    int32_t XA = 0, XE = 0, YA = 0, YE = 0;
+    int32_t XApix = 0, YApix = 0, XEpix = 0, YEpix = 0;
 
     void CButFertig_MouseUp();
     void CButAuswahl_MouseUp();
