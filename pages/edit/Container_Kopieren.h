@@ -20,30 +20,42 @@ class ClassPfad;
 class ClassStdButton;
 }
 
-// One copy row: its flag (a check box with the row's name), the source value,
-// ">" and the target value. The marker codes are kept for the row's markers.
+// One copy row: the copy check with the row's name between the source and
+// target markers, and below it the source value, ">" and the target value.
+// The check is the page's flag of this row; the row paints and toggles it.
 class Container_KopierFeld : public QWidget {
     Q_OBJECT
 public:
     explicit Container_KopierFeld(QWidget* parent = nullptr);
 
     static constexpr int Breite = 125;
-    static constexpr int Hoehe = 30;
+    static constexpr int Hoehe = 28;
 
     int32_t Nr = 0;
-    int32_t WkzQuelle = KopierDaten::KeineMarke;
-    int32_t WkzZiel = KopierDaten::KeineMarke;
-    QCheckBox* ChkKop = nullptr;
+    // Painted on the check from its next paint on.
+    QString Name;
+    // Marker codes: -2 none, -1 the tool's preset, any other the own value.
+    int32_t mWkzQuelle = KopierDaten::KeineMarke;
+    int32_t mWkzZiel = KopierDaten::KeineMarke;
+    Canvas* CanvBut = nullptr;
+    Canvas* CanvWkzQuelle = nullptr;
+    Canvas* CanvWkzZiel = nullptr;
     QLabel* LabQuelle = nullptr;
     QLabel* LabTrenn = nullptr;
     QLabel* LabZiel = nullptr;
 
-    void setName(const QString& name);
-    // Shows the flag without taking it as user input.
-    void FlagZeigen(bool an);
+    // Store the code and repaint only that marker.
+    void setWkzQuelle(int32_t code);
+    void setWkzZiel(int32_t code);
+    // The page's flag of this row (1: the value is copied).
+    bool Gewaehlt() const;
 
-private:
-    void Umschalten(bool an);
+    void Event_Opening();
+    void CanvBut_Paint(QPainter& g);
+    void CanvBut_MouseUp();
+    // The marker of a code into an 18 x 15 canvas in the painter's colour;
+    // paints no background.
+    static void ZeichneWkzFeld(QPainter& g, int32_t code);
 };
 
 class Container_Kopieren : public QWidget {

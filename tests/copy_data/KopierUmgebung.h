@@ -7,6 +7,7 @@
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
 #include "core/CfgSeiten.h"
+#include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ModEingabe.h"
 #include "core/PopupMenu.h"
@@ -16,7 +17,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <memory>
 #include <optional>
@@ -94,6 +97,18 @@ protected:
 
     Container_Kopieren& S() { return *mSeite; }
     Container_KopierFeld& Zeile(int z) { return *S().ContFeld[size_t(z)]; }
+    // Press and release of the left button on a row's copy check.
+    void ZeileKlicken(int z)
+    {
+        QWidget* c = Zeile(z).CanvBut;
+        const QPointF p(40, 7);
+        QMouseEvent druck(QEvent::MouseButtonPress, p, c->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(c, &druck);
+        QMouseEvent los(QEvent::MouseButtonRelease, p, c->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(c, &los);
+    }
 
     std::shared_ptr<ModClass::ClassPfad> mQuelle;
     std::unique_ptr<Container_Kopieren> mSeite;
