@@ -2,6 +2,7 @@
 // tool table page and back to the text tool page.
 #include "tools_page/WerkzUmgebung.h"
 
+#include "app/Container_Bearb.h"
 #include "app/ModContCls.h"
 #include "core/ClassStdButton.h"
 #include "model/ClassPrj.h"
@@ -42,6 +43,7 @@ protected:
         ModContCls::CAktText = mTexte[0];
         prj.TextVorhanden();
         ModContCls::ContMenu->setIndexButMenu(1);
+        ModContCls::ContBearb->setIndexBearbMenu(3);
         ModContCls::ContText->setIndexButTextMenu(1);
         ModContCls::CAktText->DatenAnzeigen(true);
     }
@@ -70,7 +72,9 @@ TEST_F(TextWkzAuswahl, ToolButtonOpensTheToolPageAndTheApplyComesBack)
     Klick(Seite().CButUebernehmen);
     EXPECT_EQ(mTexte[0]->WkzNr(), 3);
     EXPECT_EQ(HauptMenuIndex(), 1);
+    EXPECT_EQ(ModContCls::ContBearb->PageBearb->currentIndex(), 3);
     EXPECT_EQ(ModContCls::ContText->PageText->currentIndex(), 1) << "back on the text tool page";
+    EXPECT_TRUE(W().isVisible());
     EXPECT_EQ(ModDiverses::ZeichFkt, 35);
     EXPECT_EQ(ModContCls::CAktText, mTexte[0]);
     EXPECT_EQ(W().ButWkzAuswahl->Caption(), ModContCls::ClsWkz[3]->Name()) << "the new tool on the button";
@@ -94,4 +98,25 @@ TEST_F(TextWkzAuswahl, ToolButtonFollowsTheTextsEnabling)
     EXPECT_TRUE(W().ButWkzAuswahl->Enabled());
 }
 
+
+// The page with three text tools; the picture is written when KAVEL_BILDER
+// names a folder.
+TEST_F(TextWkzAuswahl, ThreeTextToolsInTheStartedWindow)
+{
+    Klick(W().CButWkzAuswahl);
+    Seite().WkzAuswahl(3);
+    Klick(Seite().CButUebernehmen);
+    ASSERT_EQ(W().ListWkz->count(), 3);
+    ModContCls::CAktText->DatenAnzeigen(true);
+    const QImage bild = mFenster->grab().toImage();
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_TRUE(W().CButWkzAuswahl->isVisible());
+    EXPECT_TRUE(W().CButWkzAuswahl->isEnabled());
+    const QByteArray ordner = qgetenv("KAVEL_BILDER");
+    if (!ordner.isEmpty()) {
+        EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/TextWkz.png")));
+    }
 }
+
+}
+
