@@ -42,6 +42,7 @@
 #include "pages/milling/Container_FrsNullp.h"
 #include "pages/milling/Container_FrsPosit.h"
 #include "pages/milling/Container_FrsWkz.h"
+#include "pages/milling/Container_TeachIn.h"
 #include "pages/nesting/Container_NutzEinteil.h"
 #include "pages/nesting/Container_NutzNullp.h"
 #include "pages/nesting/Container_NutzReihenf.h"
@@ -135,6 +136,13 @@ void SeitenErstellen()
     ModContCls::ContFrsAuswahl = auswahl;
     auswahl->Event_Opening();
     auswahl->show();
+    // The teach-in panel, not embedded (its opening does not run), so
+    // that the language, the keypad choice and the connection test always
+    // find a current panel; the menus make the embedded ones.
+    auto* teach = new Container_TeachIn(k);
+    teach->hide();
+    ModContCls::ContTeachIn = teach;
+    Container_TeachIn::HooksInstallieren();
     // 16.-19. ContNutzen on page 2 with its sub-pages.
     NutzenSeitenErstellen(k->PageMenu->widget(2));
     // 20.-30. The edit sub-pages into PageBearb and PagePfad of ContBearb.
