@@ -3,6 +3,7 @@
 // path is a closed path of tool 1 in group 0; the change buttons of the path
 // pages are recorded through their hooks.
 #include "project/PrjFixture.h"
+#include "menus/MenuUmgebung.h"
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
@@ -17,9 +18,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QMessageBox>
 #include <memory>
 #include <optional>
@@ -98,17 +97,7 @@ protected:
     Container_Kopieren& S() { return *mSeite; }
     Container_KopierFeld& Zeile(int z) { return *S().ContFeld[size_t(z)]; }
     // Press and release of the left button on a row's copy check.
-    void ZeileKlicken(int z)
-    {
-        QWidget* c = Zeile(z).CanvBut;
-        const QPointF p(40, 7);
-        QMouseEvent druck(QEvent::MouseButtonPress, p, c->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(c, &druck);
-        QMouseEvent los(QEvent::MouseButtonRelease, p, c->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-        QCoreApplication::sendEvent(c, &los);
-    }
+    void ZeileKlicken(int z) { MenuTest::Klick(Zeile(z).CanvBut, QPoint(40, 7)); }
 
     std::shared_ptr<ModClass::ClassPfad> mQuelle;
     std::unique_ptr<Container_Kopieren> mSeite;
