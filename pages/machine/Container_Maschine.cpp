@@ -18,6 +18,8 @@
 #include "machine/SerialPort.h"
 #include "pages/machine/Container_MasDat.h"
 #include "pages/machine/Container_MaschFrsMot.h"
+#include "pages/machine/Container_MaschEA.h"
+#include "pages/machine/Container_MaschPosit.h"
 #include "pages/machine/Container_MaschWahl.h"
 #include "pages/machine/MaschUnterSeiten.h"
 #include "pages/tools/Container_MaschMagazin.h"
@@ -222,6 +224,16 @@ void Container_Maschine::Event_Opening()
     masDat->move(0, 10);
     masDat->Event_Opening();
     masDat->show();
+    auto* ea = new Container_MaschEA(PageMasch->widget(1));
+    ModContCls::ContMasEA = ea;
+    ea->move(0, 10);
+    ea->Event_Opening();
+    ea->show();
+    auto* posit = new Container_MaschPosit(PageMasch->widget(2));
+    ModContCls::ContMasPos = posit;
+    posit->move(0, 0);
+    posit->Event_Opening();
+    posit->show();
     auto* frsMot = new Container_MaschFrsMot(PageMasch->widget(3));
     ModContCls::ContMasFrsMot = frsMot;
     frsMot->Event_Opening();
