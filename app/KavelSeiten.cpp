@@ -40,6 +40,7 @@
 #include "pages/nesting/Container_NutzNullp.h"
 #include "pages/nesting/Container_NutzReihenf.h"
 #include "pages/nesting/Container_Nutzen.h"
+#include "pages/special/Container_Mensur.h"
 #include "text/ClassText.h"
 #include "view/ClassSkizze.h"
 #include "view/ClassZeich.h"
@@ -86,6 +87,11 @@ void SeitenErstellen()
     bearb->Event_Opening();
     bearb->show();
     // 4.-5. ContMens, ContGH: pages 8 and 9.
+    auto* mens = new Container_Mensur(k->PageMenu->widget(8));
+    ModContCls::ContMens = mens;
+    mens->move(0, 0);
+    mens->Event_Opening();
+    mens->show();
     // 6. ContWkz: page 4 at 0, 0; 7.-8. its tool data and magazine pages
     // (panels 0 and 1 of PageWkz) come with those pages.
     auto* wkz = new Container_Werkz(k->PageMenu->widget(4));
@@ -235,6 +241,8 @@ void AnsichtenErstellen()
     }
     if (auto* n = ModContCls::ContNutzen)
         ModContCls::CZN->Canvas = n->CanvGesMat;
+    if (auto* m = ModContCls::ContMens)
+        ModContCls::CZMR->Canvas = m->CanvBrett;
 }
 
 void MenuKnoepfeVerstecken()
@@ -321,6 +329,7 @@ void SeitenZentrieren()
     ModDiverses::ContPos(ModContCls::ContDatei);
     ModDiverses::ContPos(ModContCls::ContWkz);
     ModDiverses::ContPos(ModContCls::ContMasch);
+    ModDiverses::ContPos(ModContCls::ContMens);
 }
 void ZeichResized()
 {
