@@ -341,8 +341,10 @@ void ClassMensur::UI_DrvFrsBahnBerechnen()
         const std::vector<int32_t> tab = ModMaschine::AbstechTab;
         if (erster) {
             // Lift first, then travel: never a rapid across the board at the
-            // height the tool happens to have.
-            liste->SetPos(U, U, rueckzug, 1);
+            // height the tool happens to have. The lift is a feed move: the
+            // list starts where the saw change left the machine, and there a
+            // rapid Z move is refused as a start before its time.
+            liste->SetPos(U, U, rueckzug, 0);
             liste->SetPos(a.X, a.Y, U, 1);
             erster = false;
         }

@@ -348,7 +348,7 @@ TEST_F(MensTest, SawingListLiftsFirstThenSawsEveryPass)
     EXPECT_EQ(m.CPMen, pfad);
     const auto& d = pfad->ClsFrsBahnSchlicht->FrsDat;
     constexpr int32_t U = PosNichtGesetzt;
-    std::vector<std::array<int32_t, 4>> soll = {{U, U, -2000, 1}, {10000, 47000, U, 1}};
+    std::vector<std::array<int32_t, 4>> soll = {{U, U, -2000, 0}, {10000, 47000, U, 1}};
     for (int32_t x : {10000, 40000})
         for (int32_t z : {767, 1534, 2300, 2500}) {
             soll.push_back({x, 47000, U, 1});
