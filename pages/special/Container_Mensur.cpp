@@ -168,11 +168,11 @@ Container_Mensur::Container_Mensur(QWidget* parent) : QWidget(parent)
     GrpRand = new QGroupBox(QStringLiteral("Material"), this);
     GrpRand->setGeometry(5, 360, 220, 90);
     LabCap[9] = Label(GrpRand, QStringLiteral("Linker Rand"), xCap, 22, bCap, 22);
-    TextRandLinks = Feld(GrpRand, xWert - 5, 22);
-    Lab[17] = Label(GrpRand, QStringLiteral("mm"), xMm - 5, 22, 25, 22, false);
+    TextRandLinks = Feld(GrpRand, xWert, 22);
+    Lab[17] = Label(GrpRand, QStringLiteral("mm"), xMm, 22, 25, 22, false);
     LabCap[15] = Label(GrpRand, QStringLiteral("Rand Unten/Oben"), xCap, 52, bCap, 22);
-    TextRandUntOb = Feld(GrpRand, xWert - 5, 52);
-    Lab[29] = Label(GrpRand, QStringLiteral("mm"), xMm - 5, 52, 25, 22, false);
+    TextRandUntOb = Feld(GrpRand, xWert, 52);
+    Lab[29] = Label(GrpRand, QStringLiteral("mm"), xMm, 52, 25, 22, false);
 
     // Slot list and board.
     ListMensur = new QTableWidget(0, 4, this);
@@ -407,6 +407,7 @@ void Container_Mensur::AnzeigenImCont()
     const auto& m = M();
     const int w = CanvBrett->width(), h = CanvBrett->height();
     QImage bild(w, h, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::white);
     QPainter g(&bild);
     QPainter* vorher = ModDiverses::Graph;
     ModDiverses::Graph = &g;
