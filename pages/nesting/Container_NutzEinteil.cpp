@@ -402,22 +402,7 @@ QLineEdit* Container_NutzEinteil::Naechstes(QLineEdit* f, bool vor) const
 
 bool Container_NutzEinteil::Feld_KeyDown(QLineEdit* f, const QString& taste)
 {
-    if (taste == QLatin1String("+") || taste == QLatin1String("-")) {
-        f->setText(taste);
-        f->setCursorPosition(1);
-        return true;
-    }
-    if (taste == ModDiverses::KeyStrCR || taste == ModDiverses::KeyStrDown || taste == ModDiverses::KeyStrUp) {
-        if (QLineEdit* n = Naechstes(f, taste != ModDiverses::KeyStrUp))
-            n->setFocus();
-        return false;
-    }
-    if (taste == ModDiverses::KeyStrESC) {
-        FokusWeg();
-        Geaendert();
-        return true;
-    }
-    return false;
+    return ModEingabe::FeldTaste(f, taste, Naechstes(f, true), Naechstes(f, false), [this] { Geaendert(); });
 }
 
 bool Container_NutzEinteil::eventFilter(QObject* obj, QEvent* e)

@@ -104,32 +104,35 @@ Container_Mensur::Container_Mensur(QWidget* parent) : QWidget(parent)
         c->setFocusPolicy(Qt::NoFocus);
         CButWkzAuswahl[size_t(i)] = c;
     };
+    // One row of a group: the caption (two lines when zweizeilig), the field
+    // and, unless mm is -1, the unit label of that index.
+    auto zeile = [&](QWidget* g, int32_t cap, const QString& text, int y, int32_t mm, bool zweizeilig = false) {
+        LabCap[cap] = Label(g, text, xCap, zweizeilig ? y - 4 : y, bCap, zweizeilig ? 30 : 22);
+        if (mm >= 0)
+            Lab[mm] = Label(g, QStringLiteral("mm"), xMm, y, 25, 22, false);
+        return Feld(g, xWert, y);
+    };
+    auto ueberschrift = [&](QWidget* g, const QString& text) {
+        QLabel* l = Label(g, text, 8, 6, 200, 28, false);
+        QFont f = l->font();
+        f.setPointSize(18);
+        l->setFont(f);
+        return l;
+    };
 
     // Scale panel.
     auto* g1 = new QGroupBox(seite0);
     g1->setGeometry(0, 0, 230, 350);
     Grp[1] = g1;
-    Lab[26] = Label(g1, QStringLiteral("Mensur"), 8, 6, 200, 28, false);
-    Lab[26]->setWordWrap(false);
+    Lab[26] = ueberschrift(g1, QStringLiteral("Mensur"));
     LabCap[0] = Label(g1, QStringLiteral("Werkzeug"), xCap, 42, bCap, 22);
     werkzeugKnopf(g1, 0, 42);
-    LabCap[1] = Label(g1, QStringLiteral("Versatz"), xCap, 72, bCap, 22);
-    TextVersatz = Feld(g1, xWert, 72);
-    Lab[2] = Label(g1, QStringLiteral("mm"), xMm, 72, 25, 22, false);
-    LabCap[2] = Label(g1, QStringLiteral("Mensur"), xCap, 102, bCap, 22);
-    TextMensur = Feld(g1, xWert, 102);
-    Lab[5] = Label(g1, QStringLiteral("mm"), xMm, 102, 25, 22, false);
-    LabCap[3] = Label(g1, QStringLiteral("Anzahl Bünde"), xCap, 132, bCap, 22);
-    TextAnzBuende = Feld(g1, xWert, 132);
-    LabCap[4] = Label(g1, QStringLiteral("Zusätzliche Position"), xCap, 158, bCap, 30);
-    TextZusatzPos = Feld(g1, xWert, 162);
-    Lab[6] = Label(g1, QStringLiteral("mm"), xMm, 162, 25, 22, false);
-    LabCap[5] = Label(g1, QStringLiteral("Auf Länge sägen"), xCap, 192, bCap, 22);
-    TextAufLaenge = Feld(g1, xWert, 192);
-    Lab[10] = Label(g1, QStringLiteral("mm"), xMm, 192, 25, 22, false);
-    LabCap[6] = Label(g1, QStringLiteral("Sägetiefe beim durchtrennen"), xCap, 218, bCap, 30);
-    TextTrennTiefe = Feld(g1, xWert, 222);
-    Lab[11] = Label(g1, QStringLiteral("mm"), xMm, 222, 25, 22, false);
+    TextVersatz = zeile(g1, 1, QStringLiteral("Versatz"), 72, 2);
+    TextMensur = zeile(g1, 2, QStringLiteral("Mensur"), 102, 5);
+    TextAnzBuende = zeile(g1, 3, QStringLiteral("Anzahl Bünde"), 132, -1);
+    TextZusatzPos = zeile(g1, 4, QStringLiteral("Zusätzliche Position"), 162, 6, true);
+    TextAufLaenge = zeile(g1, 5, QStringLiteral("Auf Länge sägen"), 192, 10);
+    TextTrennTiefe = zeile(g1, 6, QStringLiteral("Sägetiefe beim durchtrennen"), 222, 11, true);
     auto option = [&](const QString& t, int y) {
         auto* c = new QCheckBox(t, g1);
         c->setGeometry(10, y, 215, 22);
@@ -143,36 +146,20 @@ Container_Mensur::Container_Mensur(QWidget* parent) : QWidget(parent)
     auto* g0 = new QGroupBox(seite1);
     g0->setGeometry(0, 0, 230, 350);
     Grp[0] = g0;
-    LabCap[14] = Label(g0, QStringLiteral("Raster"), 8, 6, 200, 28, false);
-    LabCap[14]->setWordWrap(false);
+    LabCap[14] = ueberschrift(g0, QStringLiteral("Raster"));
     LabCap[10] = Label(g0, QStringLiteral("Werkzeug"), xCap, 42, bCap, 22);
     werkzeugKnopf(g0, 1, 42);
-    LabCap[11] = Label(g0, QStringLiteral("Raster"), xCap, 72, bCap, 22);
-    TextRaster = Feld(g0, xWert, 72);
-    Lab[12] = Label(g0, QStringLiteral("mm"), xMm, 72, 25, 22, false);
-    LabCap[12] = Label(g0, QStringLiteral("Rasterlänge"), xCap, 102, bCap, 22);
-    TextRasterLaenge = Feld(g0, xWert, 102);
-    Lab[15] = Label(g0, QStringLiteral("mm"), xMm, 102, 25, 22, false);
-    LabCap[13] = Label(g0, QStringLiteral("Anzahl Schlitze"), xCap, 132, bCap, 22);
-    LabAnzSchlitze = Feld(g0, xWert, 132);
+    TextRaster = zeile(g0, 11, QStringLiteral("Raster"), 72, 12);
+    TextRasterLaenge = zeile(g0, 12, QStringLiteral("Rasterlänge"), 102, 15);
+    LabAnzSchlitze = zeile(g0, 13, QStringLiteral("Anzahl Schlitze"), 132, -1);
     LabAnzSchlitze->setEnabled(false);
     LabAnzSchlitze->setFocusPolicy(Qt::NoFocus);
-
-    for (QLabel* l : {Lab[26], LabCap[14]}) {
-        QFont f = l->font();
-        f.setPointSize(18);
-        l->setFont(f);
-    }
 
     // Borders of the material.
     GrpRand = new QGroupBox(QStringLiteral("Material"), this);
     GrpRand->setGeometry(5, 360, 220, 90);
-    LabCap[9] = Label(GrpRand, QStringLiteral("Linker Rand"), xCap, 22, bCap, 22);
-    TextRandLinks = Feld(GrpRand, xWert, 22);
-    Lab[17] = Label(GrpRand, QStringLiteral("mm"), xMm, 22, 25, 22, false);
-    LabCap[15] = Label(GrpRand, QStringLiteral("Rand Unten/Oben"), xCap, 52, bCap, 22);
-    TextRandUntOb = Feld(GrpRand, xWert, 52);
-    Lab[29] = Label(GrpRand, QStringLiteral("mm"), xMm, 52, 25, 22, false);
+    TextRandLinks = zeile(GrpRand, 9, QStringLiteral("Linker Rand"), 22, 17);
+    TextRandUntOb = zeile(GrpRand, 15, QStringLiteral("Rand Unten/Oben"), 52, 29);
 
     // Slot list and board.
     ListMensur = new QTableWidget(0, 4, this);
@@ -572,22 +559,7 @@ QLineEdit* Container_Mensur::Naechstes(QLineEdit* f, bool vor) const
 
 bool Container_Mensur::Feld_KeyDown(QLineEdit* f, const QString& taste)
 {
-    if (taste == QLatin1String("+") || taste == QLatin1String("-")) {
-        f->setText(taste);
-        f->setCursorPosition(1);
-        return true;
-    }
-    if (taste == ModDiverses::KeyStrCR || taste == ModDiverses::KeyStrDown || taste == ModDiverses::KeyStrUp) {
-        if (QLineEdit* n = Naechstes(f, taste != ModDiverses::KeyStrUp))
-            n->setFocus();
-        return false;
-    }
-    if (taste == ModDiverses::KeyStrESC) {
-        FokusWeg();
-        DatenAnzeigen();
-        return true;
-    }
-    return false;
+    return ModEingabe::FeldTaste(f, taste, Naechstes(f, true), Naechstes(f, false), [this] { DatenAnzeigen(); });
 }
 
 void Container_Mensur::Chk_ValueChanged(QCheckBox* c)
