@@ -61,6 +61,7 @@ void ClassPrj::WkzBereichErmitteln()
     if (altPos < 0 || altPos > LastBereich())
         altPos = 0;
     CAktWB = ClsWkzBereich[size_t(altPos)];
+    PrjSeiten.WkzBereichListen();
 }
 
 void ClassPrj::WkzNrAendern(int32_t alt, int32_t neu)

@@ -65,6 +65,9 @@ struct PrjSeitenHooks {
     // Several pages show parts of one record; each adds its receiver.
     ModDiverses::EmpfaengerListe<const PrjAnzeige&> ProjektAnzeigen;
     ModDiverses::EmpfaengerListe<const GrpAnzeige&> GruppeAnzeigen;
+    // The tool ranges were rebuilt: the group list and the milling-order
+    // list fill their rows from the project and select the current entry.
+    ModDiverses::EmpfaengerListe<> WkzBereichListen;
 
     // ---- text pages ----
     ModDiverses::EmpfaengerListe<bool> TextGrpEnable;  // text data and text tool pages
