@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -88,6 +89,7 @@ int32_t GanzeZahl(const QString& text)
 Container_Mensur::Container_Mensur(QWidget* parent) : QWidget(parent)
 {
     setGeometry(0, 0, Breite, Hoehe);
+    setFocusPolicy(Qt::ClickFocus);
     using W = ModClass::MensurWerte;
 
     PageMensurTyp = new QStackedWidget(this);
@@ -281,12 +283,13 @@ void Container_Mensur::enterEvent(QEnterEvent* e)
     QWidget::enterEvent(e);
 }
 
-void Container_Mensur::hideEvent(QHideEvent* e)
+void Container_Mensur::focusOutEvent(QFocusEvent* e)
 {
-    // Leaving the page: the project takes the board's ranges and boxes.
-    if (!e->spontaneous() && ModDiverses::KavelOpen)
+    // The page itself had the focus (a click on its free area) and gave it
+    // to another control: the project takes the board's ranges and boxes.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
         Event_FocusLost();
-    QWidget::hideEvent(e);
+    QWidget::focusOutEvent(e);
 }
 
 void Container_Mensur::SpracheEinstellen()

@@ -93,7 +93,7 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     struct FeldArt {

@@ -358,3 +358,17 @@ TEST_F(MensSeiteTest, BoardPicture)
     EXPECT_NEAR(z.MausMmX, 100000, 2100);
     EXPECT_NEAR(z.MausMmY, 30000, 2100);
 }
+
+TEST_F(MensSeiteTest, LeavingThePageRefreshesTheProject)
+{
+    Skala();
+    m.AnzBuende = 5;
+    // The page held the focus (a click on its free area) and gives it away.
+    seite->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), seite);
+    EXPECT_EQ(seite->ListMensur->rowCount(), 4);
+    seite->TextRandLinks->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(seite->ListMensur->rowCount(), 6);
+}
