@@ -14,8 +14,10 @@
 #include "core/ModDiverses.h"
 #include "pages/edit/Container_Daten.h"
 #include "pages/edit/Container_Kontur.h"
+#include "pages/edit/Container_Sortieren.h"
 #include "pages/edit/Container_Kopieren.h"
 #include "pages/edit/Container_Projekt.h"
+#include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Grafik.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
@@ -36,6 +38,11 @@
 #include "model/PrjSeiten.h"
 #include "pages/milling/Container_Fraesen.h"
 #include "pages/milling/Container_FrsAuswahl.h"
+#include "pages/milling/Container_FrsMenu.h"
+#include "pages/milling/Container_FrsNullp.h"
+#include "pages/milling/Container_FrsPosit.h"
+#include "pages/milling/Container_FrsWkz.h"
+#include "pages/milling/Container_TeachIn.h"
 #include "pages/nesting/Container_NutzEinteil.h"
 #include "pages/nesting/Container_NutzNullp.h"
 #include "pages/nesting/Container_NutzReihenf.h"
@@ -111,11 +118,37 @@ void SeitenErstellen()
     frs->move(0, 0);
     frs->Event_Opening();
     frs->show();
+    // 11. ContFrsMenu: page 0 of its side panels at 0, 0.
+    auto* frsMenu = new Container_FrsMenu(*frs, frs->PageFrsMenu->widget(0));
+    ModContCls::ContFrsMenu = frsMenu;
+    frsMenu->Event_Opening();
+    frsMenu->show();
+    // 12.-14. ContFrsWkz, ContFrsNullp, ContFrsPos: pages 1, 2 and 3 of its
+    // side panels at 0, 0.
+    auto* frsWkz = new Container_FrsWkz(*frs, frs->PageFrsMenu->widget(1));
+    ModContCls::ContFrsWkz = frsWkz;
+    frsWkz->Event_Opening();
+    frsWkz->show();
+    auto* frsNullp = new Container_FrsNullp(*frs, frs->PageFrsMenu->widget(2));
+    ModContCls::ContFrsNullp = frsNullp;
+    frsNullp->Event_Opening();
+    frsNullp->show();
+    auto* frsPos = new Container_FrsPosit(*frs, frs->PageFrsMenu->widget(3));
+    ModContCls::ContFrsPos = frsPos;
+    frsPos->Event_Opening();
+    frsPos->show();
     // 15. ContFrsAuswahl: page 4 of its side panels at 0, 0.
     auto* auswahl = new Container_FrsAuswahl(*frs, frs->PageFrsMenu->widget(4));
     ModContCls::ContFrsAuswahl = auswahl;
     auswahl->Event_Opening();
     auswahl->show();
+    // The teach-in panel, not embedded (its opening does not run), so
+    // that the language, the keypad choice and the connection test always
+    // find a current panel; the menus make the embedded ones.
+    auto* teach = new Container_TeachIn(k);
+    teach->hide();
+    ModContCls::ContTeachIn = teach;
+    Container_TeachIn::HooksInstallieren();
     // 16.-19. ContNutzen on page 2 with its sub-pages.
     NutzenSeitenErstellen(k->PageMenu->widget(2));
     // 20.-30. The edit sub-pages into PageBearb and PagePfad of ContBearb.
@@ -125,6 +158,12 @@ void SeitenErstellen()
     projekt->move(0, 3);
     projekt->Event_Opening();
     projekt->show();
+    // The group page: panel 2 of PageBearb.
+    auto* gruppe = new Container_Gruppe(bearb->PageBearb->widget(2));
+    ModContCls::ContGruppe = gruppe;
+    gruppe->move(0, 0);
+    gruppe->Event_Opening();
+    gruppe->show();
     // The path data page: panel 0 of PagePfad.
     auto* daten = new Container_Daten(bearb->PagePfad->widget(0));
     ModContCls::ContDaten = daten;
@@ -143,6 +182,12 @@ void SeitenErstellen()
     grafik->move(0, 0);
     grafik->Event_Opening();
     grafik->show();
+    // The milling-order page: panel 3 of PagePfad.
+    auto* sortieren = new Container_Sortieren(bearb->PagePfad->widget(3));
+    ModContCls::ContSort = sortieren;
+    sortieren->move(0, 0);
+    sortieren->Event_Opening();
+    sortieren->show();
     // The text menu: panel 3 of PageBearb; the text data page in its
     // panel 0, the text tool and order page in panel 1.
     auto* text = new Container_Text(bearb->PageBearb->widget(3));

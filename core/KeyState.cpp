@@ -73,7 +73,10 @@ int32_t TastaturCode(int qtKey)
     case Qt::Key_4: case Qt::Key_Dollar: return 21;
     case Qt::Key_6: case Qt::Key_AsciiCircum: case Qt::Key_Ampersand: return 22;
     case Qt::Key_5: case Qt::Key_Percent: return 23;
-    case Qt::Key_Equal: case Qt::Key_Plus: return 24;
+    case Qt::Key_Equal: return 24;
+    // The plus key of the main block (its own key on German keyboards,
+    // Shift and "=" on US ones) pairs with the minus key 27.
+    case Qt::Key_Plus: return 175;
     case Qt::Key_9: case Qt::Key_ParenLeft: return 25;
     case Qt::Key_7: case Qt::Key_Slash: return 26;
     case Qt::Key_Minus: case Qt::Key_Underscore: return 27;
@@ -122,7 +125,8 @@ int32_t TastaturCode(int qtKey)
     case Qt::Key_F10: return 109;
     case Qt::Key_F12: return 111;
     case Qt::Key_F15: return 113;
-    case Qt::Key_Help: return 114;
+    // Help, the Insert key of PC keyboards.
+    case Qt::Key_Help: case Qt::Key_Insert: return 114;
     case Qt::Key_Home: return 115;
     case Qt::Key_PageUp: return 116;
     case Qt::Key_Delete: return 117;
@@ -171,7 +175,9 @@ protected:
             break;
         }
         case QEvent::ApplicationStateChange:
-            if (QApplication::applicationState() != Qt::ApplicationActive)
+            // Keys let go while another program has the keyboard never
+            // report their release here: a jog key would stay down.
+            if (static_cast<QApplicationStateChangeEvent*>(e)->applicationState() != Qt::ApplicationActive)
                 AlleLoesen();
             break;
         default:

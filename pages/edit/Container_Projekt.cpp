@@ -1,4 +1,5 @@
-// The project page: material size, height and margins.
+// The project page: material size, height, margins, turning and mirroring,
+// and the zero point.
 #include "pages/edit/Container_Projekt.h"
 
 #include "app/KavelSeitenHooks.h"
@@ -21,6 +22,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -104,15 +106,43 @@ Container_Projekt::Container_Projekt(QWidget* parent) : QWidget(parent)
     CButZentrieren = NeueCanvas(GrpPrj[1], this, 5, 241, 113, 22);
     CButRandTyp = NeueCanvas(GrpPrj[1], this, 5, 266, 113, 22);
 
+    GrpPrj[2] = new QGroupBox(QStringLiteral("Nullpunkt"), this);
+    GrpPrj[2]->setGeometry(0, 300, 125, 180);
+    CanvNullpunkt = NeueCanvas(GrpPrj[2], this, 8, 350, 110, 120);
+    CanvNullpunkt->setFocusPolicy(Qt::NoFocus);
+    // The fields and the hint lie over the selector but are not its
+    // children: the selector is disabled while the zero point refers to the
+    // whole sheet, and the fields stay usable then.
+    TextNullpPos[1] = NeuesFeld(GrpPrj[2], this, 65, 445, 50, 22);
+    TextNullpPos[0] = NeuesFeld(GrpPrj[2], this, 65, 420, 50, 22);
+    for (QLineEdit* f : TextNullpPos)
+        FeldFarben(f, Qt::black, Qt::white);
+    LabFang = new QLabel(QStringLiteral("Fang [Strg]"), GrpPrj[2]);
+    Platzieren(LabFang, this, 17, 432, 36, 35);
+    LabFang->setWordWrap(true);
+    LabFang->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    CButNullpMatNutz = NeueCanvas(GrpPrj[2], this, 8, 320, 110, 20);
+
     // Each painter keeps its canvas in its group box, where it was placed.
-    ButDrehen = Knopf(CButDrehen, GrpPrj[0], 1, {});
+    ButDrehen = Knopf(CButDrehen, GrpPrj[0], 1, [this] { CButDrehen_MouseUp(); });
     ButZentrieren = Knopf(CButZentrieren, GrpPrj[1], 1, [this] { CButZentrieren_MouseUp(); });
     ButRandTyp = Knopf(CButRandTyp, GrpPrj[1], 1, [this] { CButRandTyp_MouseUp(); });
+    ButNullpMatNutz = Knopf(CButNullpMatNutz, GrpPrj[2], 1, [this] { CButNullpMatNutz_MouseUp(); });
+
+    CanvNullpunkt->Paint = [this](QPainter& g) { ModZeich::CanvNullpPaint(g, CanvNullpunkt->isEnabled()); };
+    CanvNullpunkt->MouseDown = [](int, int) {
+        // A pending entry in a field applies before the choice.
+        FokusWeg();
+        return true;
+    };
+    CanvNullpunkt->MouseUp = [this](int x, int y) { CanvNullpunkt_MouseUp(x, y); };
 
     for (QLineEdit* f : TextPrjGroesse)
         f->installEventFilter(this);
     TextRandLinks->installEventFilter(this);
     TextRandUnten->installEventFilter(this);
+    for (QLineEdit* f : TextNullpPos)
+        f->installEventFilter(this);
 
     // Help drops: the sizes and the material on the table, the height and
     // the tool-length sensor.
@@ -122,10 +152,12 @@ Container_Projekt::Container_Projekt(QWidget* parent) : QWidget(parent)
     for (QLineEdit* f : {TextRandOben, TextRandRechts, TextRandUnten, TextRandLinks})
         ModDiverses::HilfeCodeSetzen(f, 43);
     ModDiverses::HilfeCodeSetzen(CButZentrieren, 43);
+    ModDiverses::HilfeCodeSetzen(CButDrehen, 42);
 
     // The displays and hooks the page serves.
     ModClass::PrjSeiten.ProjektAnzeigen.Hinzufuegen(this, [this](const ModClass::PrjAnzeige&) { DatenAnzeigen(); });
     ModZeich::Seiten.ProjektDatenAnzeigen = [this] { DatenAnzeigen(); };
+    ModZeich::Seiten.NullpDatenAnzeigen.Hinzufuegen(this, [this] { NullpDatenAnzeigen(); });
     ModClass::TestFelderSeiten.Projekt = [this](const ModClass::TestFelderStruct& f) { TestFelder(f); };
     Hooks.Bearb.ProjektSprache = [this] { SpracheEinstellen(); };
 }
@@ -136,10 +168,13 @@ Container_Projekt::~Container_Projekt()
         f->removeEventFilter(this);
     TextRandLinks->removeEventFilter(this);
     TextRandUnten->removeEventFilter(this);
+    for (QLineEdit* f : TextNullpPos)
+        f->removeEventFilter(this);
     if (ModContCls::ContProjekt == this)
         ModContCls::ContProjekt = nullptr;
     ModClass::PrjSeiten.ProjektAnzeigen.Entfernen(this);
     ModZeich::Seiten.ProjektDatenAnzeigen = nullptr;
+    ModZeich::Seiten.NullpDatenAnzeigen.Entfernen(this);
     ModClass::TestFelderSeiten.Projekt = nullptr;
     Hooks.Bearb.ProjektSprache = {};
 }
@@ -169,6 +204,9 @@ void Container_Projekt::SpracheEinstellen()
     Lab[5]->setText(Sprache(QStringLiteral("Unten"), QStringLiteral("Bottom")));
     Lab[6]->setText(Sprache(QStringLiteral("Rechts"), QStringLiteral("Right")));
     Lab[7]->setText(Sprache(QStringLiteral("Oben"), QStringLiteral("Top")));
+    GrpPrj[2]->setTitle(Sprache(QStringLiteral("Nullpunkt"), QStringLiteral("Origin")));
+    LabFang->setText(Sprache(QStringLiteral("Fang [Strg]"), QStringLiteral("Catch [Ctrl]")));
+    NullpDatenAnzeigen();
 }
 
 void Container_Projekt::DatenAnzeigen()
@@ -216,6 +254,30 @@ void Container_Projekt::DatenAnzeigen()
         break;
     }
     ButRandTyp->setCaption(RandTypText());
+    NullpDatenAnzeigen();
+}
+
+void Container_Projekt::NullpDatenAnzeigen()
+{
+    const auto prj = ModContCls::CPrj;
+    // Every value but 0 puts the zero point into the project's copy.
+    const int32_t bezug = prj && prj->NullpMatNutz != 0 ? 1 : 0;
+    if (prj) {
+        if (bezug == 0) {
+            CanvNullpunkt->setEnabled(false);
+            for (QLineEdit* f : TextNullpPos)
+                f->setText(QString());
+            LabFang->setEnabled(false);
+        } else {
+            CanvNullpunkt->setEnabled(true);
+            const ModDiverses::PosStruct p = prj->NullpunktPos();
+            TextNullpPos[0]->setText(ModEingabe::Fmt2(p.x));
+            TextNullpPos[1]->setText(ModEingabe::Fmt2(p.y));
+            LabFang->setEnabled(prj->NullpunktTyp == 9);
+        }
+    }
+    CanvNullpunkt->update();
+    ButNullpMatNutz->setCaption(ModEingabe::TxtNullpMatNutz.value(bezug));
 }
 
 void Container_Projekt::TestFelder(const ModClass::TestFelderStruct& f)
@@ -242,8 +304,35 @@ bool Container_Projekt::Eingabefeld(QObject* obj) const
     return obj == TextRandLinks || obj == TextRandUnten;
 }
 
+int32_t Container_Projekt::NullpIndex(QObject* obj) const
+{
+    for (size_t i = 0; i < TextNullpPos.size(); ++i)
+        if (TextNullpPos[i] == obj)
+            return int32_t(i);
+    return -1;
+}
+
 bool Container_Projekt::eventFilter(QObject* obj, QEvent* e)
 {
+    if (const int32_t n = NullpIndex(obj); n >= 0) {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            TextNullpPos_FocusReceived(n);
+            break;
+        case QEvent::FocusOut:
+            TextNullpPos_FocusLost(n);
+            break;
+        case QEvent::KeyPress:
+            if (TextNullpPos_KeyDown(n, KeyState::TastenText(*static_cast<QKeyEvent*>(e))))
+                return true;
+            break;
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(obj, e);
+    }
     const int32_t i = FeldIndex(obj);
     if (i < 0 && !Eingabefeld(obj))
         return QWidget::eventFilter(obj, e);
@@ -325,14 +414,20 @@ void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)
     prj->Refresh();
 }
 
+bool Container_Projekt::Vorzeichen(QLineEdit* feld, const QString& taste)
+{
+    if (taste != QStringLiteral("+") && taste != QStringLiteral("-"))
+        return false;
+    // The amount typed next is relative to the stored value.
+    feld->setText(taste);
+    feld->setCursorPosition(1);
+    return true;
+}
+
 bool Container_Projekt::VorzeichenOderEscape(QLineEdit* feld, const QString& taste)
 {
-    if (taste == QStringLiteral("+") || taste == QStringLiteral("-")) {
-        // The amount typed next is relative to the stored value.
-        feld->setText(taste);
-        feld->setCursorPosition(1);
+    if (Vorzeichen(feld, taste))
         return true;
-    }
     if (taste == ModDiverses::KeyStrESC) {
         // Ends the entry and shows the project's values again.
         FokusWeg();
@@ -523,5 +618,113 @@ void Container_Projekt::CButRandTyp_MouseUp()
     prj->DatenAnzeigen();
     prj->Refresh();
     ModZeich::ZoomVoll();
+    ModZeich::Anzeigen();
+}
+
+// ---- rotate and mirror ----
+
+void Container_Projekt::CButDrehen_MouseUp()
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj || !prj->CDimMat)
+        return;
+    ModDiverses::PopupMenu m;
+    m.Add(Sprache(QStringLiteral("Spiegeln Horizontal"), QStringLiteral("Mirror horizontally")), 1);
+    m.Add(Sprache(QStringLiteral("Spiegeln Vertikal"), QStringLiteral("Mirror vertically")), 2);
+    // A fret board or a neck keeps its orientation on the material.
+    if (prj->HatSpezFkt == 0) {
+        m.Add(Sprache(QStringLiteral("Drehen 90° Links"), QStringLiteral("Rotate 90° to Left")), 3);
+        m.Add(Sprache(QStringLiteral("Drehen 90° Rechts"), QStringLiteral("Rotate 90° to Right")), 4);
+        m.Add(Sprache(QStringLiteral("Drehen 180°"), QStringLiteral("Rotate 180°")), 5);
+    }
+    const auto* wahl = ModDiverses::PopupZeigen(m);
+    if (!wahl || !wahl->Tag)
+        return;
+    prj->SpiegelnDrehen(*wahl->Tag);
+    ModDiverses::PrjGeandert = true;
+    prj->Refresh();
+    // The material may have changed its shape.
+    ModZeich::ZoomVoll();
+    ModZeich::Anzeigen();
+}
+
+// ---- zero point ----
+
+void Container_Projekt::CanvNullpunkt_MouseUp(int32_t x, int32_t y)
+{
+    // Both zero-point displays follow through the view's receivers.
+    ModZeich::CanvNullpMausUp(x, y);
+    ModZeich::Anzeigen();
+}
+
+void Container_Projekt::TextNullpPos_FocusReceived(int32_t index)
+{
+    ModDiverses::KeyFokus = true;
+    // Typing a position ends placing with the mouse.
+    ModDiverses::ZeichFkt = 0;
+    CanvNullpunkt->update();
+    FeldHinten(TextNullpPos[size_t(index)], ModDiverses::ColWhite);
+}
+
+void Container_Projekt::TextNullpPos_FocusLost(int32_t index)
+{
+    QLineEdit* feld = TextNullpPos[size_t(index)];
+    feld->deselect();
+    ModDiverses::KeyFokus = false;
+    const auto prj = ModContCls::CPrj;
+    if (!prj)
+        return;
+    ModDiverses::PosStruct p = prj->NullpunktPos();
+    int32_t& wert = index == 0 ? p.x : p.y;
+    // Text without a number keeps the value: an emptied field moves nothing.
+    const int32_t neu = ModEingabe::TextToInt(wert, feld, 2);
+    if (neu == wert)
+        return;
+    wert = neu;
+    prj->SetNullpunktPos(p);
+    ModDiverses::PrjGeandert = true;
+    if (ModClass::PrjSeiten.NutzDatenAnzeigen)
+        ModClass::PrjSeiten.NutzDatenAnzeigen();
+    ModZeich::Anzeigen();
+}
+
+bool Container_Projekt::TextNullpPos_KeyDown(int32_t index, const QString& taste)
+{
+    if (Vorzeichen(TextNullpPos[size_t(index)], taste))
+        return true;
+    if (taste == ModDiverses::KeyStrCR || taste == ModDiverses::KeyStrDown || taste == ModDiverses::KeyStrUp) {
+        // The entry applies as the focus leaves; X and Y take turns.
+        QLineEdit* andere = TextNullpPos[size_t(1 - index)];
+        andere->setFocus(Qt::OtherFocusReason);
+        andere->setCursorPosition(0);
+        return false;
+    }
+    if (taste == ModDiverses::KeyStrESC)
+        FokusWeg();
+    return false;
+}
+
+void Container_Projekt::CButNullpMatNutz_MouseUp()
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj)
+        return;
+    const int32_t jetzt = prj->NullpMatNutz != 0 ? 1 : 0;
+    ModDiverses::PopupMenu m;
+    for (int32_t i = 0; i < 2; ++i)
+        m.Add(ModEingabe::TxtNullpMatNutz.value(i), i, i == jetzt);
+    const auto* wahl = ModDiverses::PopupZeigen(m);
+    if (!wahl || !wahl->Tag || *wahl->Tag == jetzt)
+        return;
+    // The zero point starts again at the lower left corner of the new
+    // reference, on copy 0.
+    prj->NullpMatNutz = *wahl->Tag;
+    prj->NullpNutzNr = 0;
+    prj->NullpunktTyp = 0;
+    prj->mNullpunktPos = {0, 0};
+    ModDiverses::PrjGeandert = true;
+    DatenAnzeigen();
+    if (ModClass::PrjSeiten.NutzDatenAnzeigen)
+        ModClass::PrjSeiten.NutzDatenAnzeigen();
     ModZeich::Anzeigen();
 }

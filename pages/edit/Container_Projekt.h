@@ -1,7 +1,8 @@
 #pragma once
 // The project page: panel 0 of the edit page. The user sets the size of the
-// project's material and its height here and reads the margins between the
-// drawing and the material's edges. The page keeps nothing of its own: every
+// project's material and its height here, reads the margins between the
+// drawing and the material's edges, turns or mirrors the drawing and places
+// the project's zero point. The page keeps nothing of its own: every
 // value it shows is read from the current project at each refresh, which the
 // project's display and the drawing tools bring about through the receivers
 // the page installs while it exists.
@@ -32,8 +33,8 @@ public:
     static constexpr int Hoehe = 500;
 
     // ---- controls ----
-    // Frames 0 (size) and 1 (margins).
-    std::array<QGroupBox*, 2> GrpPrj{};
+    // Frames 0 (size), 1 (margins) and 2 (zero point).
+    std::array<QGroupBox*, 3> GrpPrj{};
     // 0 size X, 1 size Y, 2 material height.
     std::array<QLineEdit*, 3> TextPrjGroesse{};
     // Captions by their index: 3 height, 4 left, 5 bottom, 6 right, 7 top,
@@ -46,17 +47,27 @@ public:
     QLineEdit* TextRandLinks = nullptr;
     Canvas* CButZentrieren = nullptr;
     Canvas* CButRandTyp = nullptr;
+    // The zero-point selector; the two position fields (0 X, 1 Y) and the
+    // snap hint lie on it.
+    Canvas* CanvNullpunkt = nullptr;
+    std::array<QLineEdit*, 2> TextNullpPos{};
+    QLabel* LabFang = nullptr;
+    Canvas* CButNullpMatNutz = nullptr;
 
     // ---- painters ----
     std::unique_ptr<ModClass::ClassStdButton> ButDrehen;
     std::unique_ptr<ModClass::ClassStdButton> ButZentrieren;
     std::unique_ptr<ModClass::ClassStdButton> ButRandTyp;
+    std::unique_ptr<ModClass::ClassStdButton> ButNullpMatNutz;
 
     void Event_Opening();
     void SpracheEinstellen();
     // Size, height and margins from the current project, which size controls
-    // are usable, and the margin-type caption.
+    // are usable, the margin-type caption and the zero point.
     void DatenAnzeigen();
+    // The zero point: usable while it refers to the project (one copy),
+    // its effective position, and the reference's caption.
+    void NullpDatenAnzeigen();
 
     // ---- handlers of the size and height fields ----
     void TextPrjGroesse_FocusReceived(int32_t index);
@@ -78,14 +89,33 @@ public:
     // contour.
     void CButRandTyp_MouseUp();
 
+    // ---- rotate and mirror ----
+    // The popup of the five turns and mirrorings of the whole project.
+    void CButDrehen_MouseUp();
+
+    // ---- zero point ----
+    // A release on the selector: a grid point, the free-position tool, or
+    // nothing; both zero-point displays follow.
+    void CanvNullpunkt_MouseUp(int32_t x, int32_t y);
+    void TextNullpPos_FocusReceived(int32_t index);
+    // Writes the typed coordinate as the free zero point.
+    void TextNullpPos_FocusLost(int32_t index);
+    bool TextNullpPos_KeyDown(int32_t index, const QString& taste);
+    // The reference popup: the whole sheet or the project within its copy.
+    void CButNullpMatNutz_MouseUp();
+
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
     void TestFelder(const ModClass::TestFelderStruct& f);
     int32_t FeldIndex(QObject* obj) const;
+    int32_t NullpIndex(QObject* obj) const;
     bool Eingabefeld(QObject* obj) const;
-    // The keys all entry fields share: "+" and "-" start a relative entry,
+    // "+" or "-" replaces the text so that a relative entry follows; true
+    // when the key was one of them.
+    static bool Vorzeichen(QLineEdit* feld, const QString& taste);
+    // The keys the size and margin fields share: "+" and "-" start a relative entry,
     // Escape shows the stored values again. True: the key is taken.
     static bool VorzeichenOderEscape(QLineEdit* feld, const QString& taste);
     QString RandTypText() const;

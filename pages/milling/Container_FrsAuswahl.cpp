@@ -8,19 +8,28 @@
 #include "core/ModEingabe.h"
 #include "machine/ModMaschine_Link.h"
 #include "model/ClassFrsCode.h"
+#include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "model/ClassWkz.h"
+#include "model/ClassWkzBereich.h"
 #include "pages/milling/Container_Fraesen.h"
+#include "pages/milling/FrsAnsichten.h"
 #include "view/ModZeich.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +66,31 @@ QLabel* Anzeige(QWidget* parent, QPoint ursprung, int x, int y)
     return lab;
 }
 
+// Hands the painting of each row of the tool-section list to the page, on a
+// picture of the cell's size.
+class BereichZeilen : public QStyledItemDelegate {
+public:
+    BereichZeilen(Container_FrsAuswahl& seite, QObject* parent) : QStyledItemDelegate(parent), mSeite(seite) {}
+
+    void paint(QPainter* g, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QRect r = option.rect;
+        if (r.width() <= 0 || r.height() <= 0)
+            return;
+        QImage zelle(r.size(), QImage::Format_ARGB32_Premultiplied);
+        zelle.fill(Qt::transparent);
+        {
+            QPainter z(&zelle);
+            z.setFont(option.font);
+            mSeite.ListWkzBereich_PaintCellText(z, index.row());
+        }
+        g->drawImage(r.topLeft(), zelle);
+    }
+
+private:
+    Container_FrsAuswahl& mSeite;
+};
+
 } // namespace
 
 Container_FrsAuswahl::Container_FrsAuswahl(Container_Fraesen& seite, QWidget* parent)
@@ -70,6 +104,21 @@ Container_FrsAuswahl::Container_FrsAuswahl(Container_Fraesen& seite, QWidget* pa
     QFont titel = LabAuswahl->font();
     titel.setPixelSize(16);
     LabAuswahl->setFont(titel);
+
+    GrpWahlBereich = new QGroupBox(QStringLiteral("Bereich"), this);
+    GrpWahlBereich->setGeometry(0, 85, 125, 232);
+    // The list lies on the page over its group box, so the box's enabled
+    // state does not reach it.
+    ListWkzBereich = new QListWidget(this);
+    ListWkzBereich->setGeometry(2, 101, 121, 211);
+    ListWkzBereich->setSelectionMode(QAbstractItemView::NoSelection);
+    ListWkzBereich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListWkzBereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListWkzBereich->setUniformItemSizes(true);
+    ListWkzBereich->setItemDelegate(new BereichZeilen(*this, ListWkzBereich));
+    ListWkzBereich->installEventFilter(this);
+    ListWkzBereich->viewport()->installEventFilter(this);
+    ListWkzBereich->setEnabled(false);
 
     GrpWahlNutzen = new QGroupBox(QStringLiteral("Nutzen"), this);
     GrpWahlNutzen->setGeometry(0, 30, 125, 45);
@@ -129,6 +178,7 @@ Container_FrsAuswahl::Container_FrsAuswahl(Container_Fraesen& seite, QWidget* pa
     h.FrsBereich = [this](ModMaschine::enFrsMod m) { FrsBereich(m); };
     h.AuswahlAnzeigen = [this](const ModDiverses::AuswahlStruct& a) { AuswahlAnzeigen(a); };
     h.AuswahlSprache = [this] { SpracheEinstellen(); };
+    h.AuswahlListeFuellen = [this](int32_t n) { ListeFuellen(n); };
     SpracheEinstellen();
 }
 
@@ -138,6 +188,9 @@ Container_FrsAuswahl::~Container_FrsAuswahl()
     h.FrsBereich = nullptr;
     h.AuswahlAnzeigen = nullptr;
     h.AuswahlSprache = nullptr;
+    h.AuswahlListeFuellen = nullptr;
+    ListWkzBereich->removeEventFilter(this);
+    ListWkzBereich->viewport()->removeEventFilter(this);
     if (ModContCls::ContFrsAuswahl == this)
         ModContCls::ContFrsAuswahl = nullptr;
 }
@@ -176,6 +229,7 @@ void Container_FrsAuswahl::FrsBereich(ModMaschine::enFrsMod modus)
         titel.setPixelSize(titel.pixelSize() - 1);
     LabAuswahl->setFont(titel);
     GrpWahlPfad->setEnabled(modus == 4 || modus == 5);
+    ListWkzBereich->setEnabled(modus == 6);
 
     auto& a = mSeite.Auswahl[0];
     a.CwbVon = 0;
@@ -200,6 +254,7 @@ void Container_FrsAuswahl::FrsBereich(ModMaschine::enFrsMod modus)
 
 void Container_FrsAuswahl::AuswahlAnzeigen(const ModDiverses::AuswahlStruct& a)
 {
+    ListWkzBereich->viewport()->update();
     const auto prj = ModContCls::CPrj;
     NummerZeigen(LabNutzenWahl, a.NutzNr, prj ? prj->LastNutz() : 0);
     if (a.PfadNr >= 0) {
@@ -251,6 +306,39 @@ void Container_FrsAuswahl::OptAbFrsAbschnitt_ValueChanged(int32_t index)
 
 bool Container_FrsAuswahl::eventFilter(QObject* obj, QEvent* e)
 {
+    if (obj == ListWkzBereich) {
+        if (e->type() == QEvent::FocusIn) {
+            ModDiverses::KeyFokus = true;
+            ListWkzBereich->clearSelection();
+        } else if (e->type() == QEvent::FocusOut) {
+            ModDiverses::KeyFokus = false;
+        }
+        return QWidget::eventFilter(obj, e);
+    }
+    if (obj == ListWkzBereich->viewport()) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (m->button() != Qt::LeftButton)
+                return true;
+            mListeGedrueckt = ListWkzBereich_MouseDown(m->position().toPoint().x(), m->position().toPoint().y());
+            return mListeGedrueckt;
+        case QEvent::MouseMove:
+            if (!mListeGedrueckt)
+                return false;
+            ListWkzBereich_MouseDrag(m->position().toPoint().x(), m->position().toPoint().y());
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!mListeGedrueckt || m->button() != Qt::LeftButton)
+                return mListeGedrueckt;
+            mListeGedrueckt = false;
+            ListWkzBereich_MouseUp();
+            return true;
+        default:
+            return QWidget::eventFilter(obj, e);
+        }
+    }
     for (QRadioButton* o : OptAbFrsAbschnitt) {
         if (obj != o)
             continue;
@@ -342,4 +430,115 @@ void Container_FrsAuswahl::AnsichtenZeichnen()
 {
     mSeite.AnzeigenTeil(mSeite.Auswahl[0]);
     mSeite.AnzeigenNutzen(mSeite.Auswahl[0]);
+}
+
+// ---- tool-section list ----
+
+void Container_FrsAuswahl::ListeFuellen(int32_t zeilen)
+{
+    ListWkzBereich->clear();
+    for (int32_t i = 0; i < zeilen; ++i) {
+        auto* zeile = new QListWidgetItem(ListWkzBereich);
+        zeile->setSizeHint(QSize(104, 30));
+    }
+    AuswVon = AuswBis = AuswLetzt = -1;
+    mListeGedrueckt = false;
+}
+
+int32_t Container_FrsAuswahl::ZeileBei(int32_t x, int32_t y, bool ziehen) const
+{
+    (void)x;
+    const int32_t n = ListWkzBereich->count();
+    if (n == 0)
+        return -1;
+    // Only the height decides: the rows fill the list's width.
+    const QModelIndex i = ListWkzBereich->indexAt(QPoint(1, y));
+    if (i.isValid())
+        return i.row();
+    if (!ziehen)
+        return -1;
+    const QRect erste = ListWkzBereich->visualRect(ListWkzBereich->model()->index(0, 0));
+    return y < erste.top() ? 0 : n - 1;
+}
+
+void Container_FrsAuswahl::BereichMelden()
+{
+    auto& a = mSeite.Auswahl[0];
+    a.CwbVon = std::min(AuswVon, AuswBis);
+    a.CwbBis = std::max(AuswVon, AuswBis);
+    const ModDiverses::AuswahlStruct kopie = a;
+    AuswahlAnzeigen(kopie);
+    mSeite.AnzeigenTeil(kopie);
+    mSeite.AnzeigenNutzen(kopie);
+}
+
+bool Container_FrsAuswahl::ListWkzBereich_MouseDown(int32_t x, int32_t y)
+{
+    if (!GrpWahlBereich->isEnabled())
+        return false;
+    if (!ListWkzBereich->isEnabled())
+        return true;
+    ListWkzBereich->clearSelection();
+    const int32_t r = ZeileBei(x, y, false);
+    AuswVon = AuswBis = AuswLetzt = r;
+    // A press on no row starts no run and leaves the selection alone.
+    if (r < 0)
+        return true;
+    BereichMelden();
+    return true;
+}
+
+void Container_FrsAuswahl::ListWkzBereich_MouseDrag(int32_t x, int32_t y)
+{
+    if (!ListWkzBereich->isEnabled() || AuswVon < 0)
+        return;
+    const int32_t r = ZeileBei(x, y, true);
+    if (r == AuswLetzt)
+        return;
+    AuswLetzt = r;
+    AuswBis = r;
+    BereichMelden();
+}
+
+void Container_FrsAuswahl::ListWkzBereich_MouseUp()
+{
+    if (!ListWkzBereich->isEnabled() || AuswVon < 0)
+        return;
+    BereichMelden();
+}
+
+void Container_FrsAuswahl::ListWkzBereich_PaintCellText(QPainter& g, int32_t zeile)
+{
+    const QPaintDevice* d = g.device();
+    if (!d)
+        return;
+    const int w = d->width();
+    const int h = d->height();
+    const bool vorschau = mSeite.Ansicht && mSeite.Ansicht->MausAufCanv != 0;
+    const auto& s = mSeite.Auswahl[vorschau ? 1 : 0];
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF rahmen(0.5, 1.5, w - 1.0, h - 3.0);
+    g.setPen(QPen(QColor(0, 0, 0), 1));
+    g.setBrush(s.CwbVon <= zeile && zeile <= s.CwbBis ? QBrush(QColor(224, 224, 224)) : QBrush(Qt::NoBrush));
+    g.drawRoundedRect(rahmen, 2, 2);
+    g.restore();
+
+    if (zeile < 0 || zeile >= int32_t(mSeite.ClsWkzBerFrs.size()) || !mSeite.ClsWkzBerFrs[size_t(zeile)])
+        return;
+    const auto& b = *mSeite.ClsWkzBerFrs[size_t(zeile)];
+    QString oben;
+    if (b.IstText) {
+        oben = QStringLiteral("TEXT");
+    } else if (const auto prj = ModContCls::CPrj; prj && b.GrpNr >= 0 && b.GrpNr <= prj->LastGrp()) {
+        if (const auto& grp = prj->ClsGrp[size_t(b.GrpNr)])
+            oben = grp->GrpName;
+    }
+    QString unten;
+    const auto& tabelle = ModContCls::ClsWkz;
+    if (b.WkzNr >= 0 && b.WkzNr < int32_t(tabelle.size()) && tabelle[size_t(b.WkzNr)])
+        unten = tabelle[size_t(b.WkzNr)]->Name();
+    g.setPen(QColor(0, 0, 0));
+    ModZeich::CanvTextZentriert(g, oben, 13);
+    ModZeich::CanvTextZentriert(g, unten, 26);
 }

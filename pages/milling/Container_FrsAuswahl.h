@@ -15,6 +15,8 @@ class Canvas;
 class Container_Fraesen;
 class QGroupBox;
 class QLabel;
+class QListWidget;
+class QPainter;
 class QRadioButton;
 class QStackedWidget;
 
@@ -45,6 +47,17 @@ public:
     Canvas* CButAuswahlAbbruch = nullptr;
     std::unique_ptr<ModClass::ClassStdButton> ButFraesenStart;
     std::unique_ptr<ModClass::ClassStdButton> ButAuswahlAbbruch;
+    // The tool sections, one row each; enabled in mode 6 only. Its rows are
+    // painted by the page, its own selection is never used.
+    QGroupBox* GrpWahlBereich = nullptr;
+    QListWidget* ListWkzBereich = nullptr;
+
+    // The run of sections being picked: the pressed row (-1: the press was
+    // on no row, so the drag picks nothing), the other end, and the row of
+    // the last drag step.
+    int32_t AuswVon = -1;
+    int32_t AuswBis = -1;
+    int32_t AuswLetzt = -1;
 
     void Event_Opening();
     // The selection mode (1, 4, 5, 6): title, enabling, a fresh selection.
@@ -57,12 +70,30 @@ public:
     // The selection names something the mode can mill.
     bool AuswahlGueltig() const;
 
+    // ---- tool-section list ----
+    // One row per milled tool section of the page.
+    void ListeFuellen(int32_t zeilen);
+    // Press, drag and release at a point of the list's viewport; the press
+    // answers whether it takes the drag and release.
+    bool ListWkzBereich_MouseDown(int32_t x, int32_t y);
+    void ListWkzBereich_MouseDrag(int32_t x, int32_t y);
+    void ListWkzBereich_MouseUp();
+    // Paints row `zeile` into a cell of the painter's device size.
+    void ListWkzBereich_PaintCellText(QPainter& g, int32_t zeile);
+
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
     void CanvWahlText_Paint(QPainter& g);
     void AnsichtenZeichnen();
+    // The list row at a point; a drag beyond the rows takes the first or
+    // last row, a press there none (-1).
+    int32_t ZeileBei(int32_t x, int32_t y, bool ziehen) const;
+    // The run from anchor to end into the selection, reported to the page
+    // and the views.
+    void BereichMelden();
+    bool mListeGedrueckt = false;
 
     Container_Fraesen& mSeite;
 };

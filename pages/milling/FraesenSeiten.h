@@ -61,6 +61,10 @@ struct FraesenSeitenHooks {
     std::function<void(const QString&)> NullpTeachWkz; // the run tool's name
     std::function<void(bool rot)> NullpTeachZRot;      // Z label red: no correction
     std::function<void()> NullpSprache;
+    // The teach-in keys take the taught position over, and their position
+    // test enables the take-over button exactly while the position is valid.
+    std::function<void()> NullpUebernehmen;
+    std::function<void(bool)> NullpPosOkEnable;
 
     // ---- position panel (page 3) ----
     std::function<void(const StartPauseWeiterAnzeige&)> FrsPosStartAnzeigen;

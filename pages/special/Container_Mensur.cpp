@@ -240,6 +240,7 @@ Container_Mensur::~Container_Mensur()
     h.MensNachZeichnen = nullptr;
     ModZeich::Seiten.MensurPfade = nullptr;
     Kavel::Seiten::Hooks.Spezial.MensurSprache = nullptr;
+    Kavel::Seiten::Hooks.Spezial.MensurInit = nullptr;
     if (auto z = ModContCls::CZMR; z && z->Canvas == CanvBrett)
         z->Canvas = nullptr;
 }
@@ -252,6 +253,7 @@ void Container_Mensur::HooksEinrichten()
     h.MensNachZeichnen = [this](int32_t dx, int32_t dy, bool f) { NachZeichnen(dx, dy, f); };
     ModZeich::Seiten.MensurPfade = [this] { return &M().ClsPfad; };
     Kavel::Seiten::Hooks.Spezial.MensurSprache = [this] { SpracheEinstellen(); };
+    Kavel::Seiten::Hooks.Spezial.MensurInit = [this](int32_t mode) { Init(mode); };
 }
 
 void Container_Mensur::Event_Opening()

@@ -73,6 +73,12 @@ TEST_F(KeyTest, MacCodesOfQtKeys)
         {Qt::Key_Enter, Qt::KeypadModifier, 76},
         {Qt::Key_Plus, Qt::KeypadModifier, 69},
         {Qt::Key_Minus, Qt::KeypadModifier, 78},
+        {Qt::Key_Insert, {}, 114},                 // cycle hold
+        {Qt::Key_Insert, Qt::KeypadModifier, 82},  // keypad 0 without Num Lock
+        {Qt::Key_Delete, {}, 117},                 // cycle start
+        {Qt::Key_Plus, {}, 175},                   // main-block plus ...
+        {Qt::Key_Minus, {}, 27},                   // ... and its minus
+        {Qt::Key_Equal, {}, 24},
         {Qt::Key_Shift, Qt::ShiftModifier, 56},
         {Qt::Key_unknown, {}, -1},
     };

@@ -10,6 +10,7 @@
 #include "model/ClassMensur.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
+#include "pages/edit/Container_Gruppe.h"
 #include "pages/special/Container_Mensur.h"
 #include "pages/tools/Container_Werkz.h"
 #include "view/ClassZeich.h"
@@ -69,10 +70,16 @@ TEST_F(MensEinbau, PageEightWithToolChoiceAndPictures)
     m.RandUntenOben = 4000;
     m.AufLaenge = 470000;
     m.TrennTiefe = 6000;
-    seite->Init(1);
+    // The group page's special-function choice makes the project a fret
+    // board and opens the page.
+    ASSERT_TRUE(ModContCls::ContGruppe);
+    ModContCls::ContGruppe->SpezialFktWahl(1);
+    EXPECT_EQ(prj->HatSpezFkt, 1);
     EXPECT_EQ(seite->WkzNr(), 4);
+    EXPECT_EQ(mFenster->PageMenu->currentIndex(), 8);
 
     // The special-function entry opens the page and draws the board.
+    menu.setIndexButMenu(0);
     menu.setIndexButMenu(6);
     EXPECT_EQ(mFenster->PageMenu->currentIndex(), 8);
     EXPECT_EQ(seite->PageMensurTyp->currentIndex(), 0);

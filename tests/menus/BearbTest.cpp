@@ -90,6 +90,11 @@ protected:
             mRuf << QStringLiteral("IndexButGrafik(%1)").arg(i);
             Kavel::Seiten::Rufen(seite, i);
         };
+        // The milling-order page likewise.
+        p.BereichAuswaehlen = [this, seite = p.BereichAuswaehlen] {
+            mRuf << QStringLiteral("BereichAuswaehlen(%1)").arg(ModZeich::ZeichPar.SortWkzNr);
+            Kavel::Seiten::Rufen(seite);
+        };
         // The text menu orders the texts itself.
         auto& b = Kavel::Seiten::Hooks.Bearb;
         b.TextSortieren = [this, seite = b.TextSortieren] {

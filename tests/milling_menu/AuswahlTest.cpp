@@ -2,16 +2,22 @@
 // its start-section buttons, the user's choice of a start section, start per
 // mode with its refusals, and cancel.
 #include "milling/FraesenUmgebung.h"
+#include "milling_menu/Klick.h"
 #include "pages/milling/Container_FrsAuswahl.h"
 
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
+#include "model/ClassGruppe.h"
+#include "pages/milling/FrsAnsichten.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStackedWidget>
 
@@ -20,15 +26,6 @@ using namespace ModMaschine;
 namespace {
 
 QString Liste() { return DrvBef.join(' '); }
-
-void Klick(QWidget* w, QPoint p = QPoint(5, 5))
-{
-    for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons knoepfe = typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent e(typ, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, knoepfe, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-}
 
 void Fokus(QWidget* w, QEvent::Type typ)
 {
@@ -306,4 +303,203 @@ TEST_F(AuswahlTest, CancelReturnsToTheMenuWithNothingChosen)
     EXPECT_EQ(a.CwbVon, 0);
     EXPECT_EQ(a.CwbBis, 1);
     EXPECT_EQ(a.FrsAbschnitt, 0);
+}
+
+// ---- tool-section list ----
+
+class BereichListeTest : public AuswahlTest {
+protected:
+    void SetUp() override
+    {
+        AuswahlTest::SetUp();
+        // Six sections of one path each.
+        for (int32_t i = 0; i < 6; ++i) {
+            Pfad(i % 2 == 0 ? 3 : 5, 0, 0, 2);
+            Bereich(i % 2 == 0 ? 3 : 5, i, i);
+        }
+        seite->Seiten.AuswahlListeFuellen(int32_t(seite->ClsWkzBerFrs.size()));
+        seite->Ansichten.AnzeigenTeil = [this](const ModDiverses::AuswahlStruct& a) {
+            berichte.push_back({a.CwbVon, a.CwbBis});
+        };
+        seite->resize(600, 560);
+        seite->show();
+        QCoreApplication::processEvents();
+    }
+
+    // A mouse event at row `zeile` of the list (a y beyond the rows for
+    // -1 above and 99 below).
+    void Maus(QEvent::Type typ, int32_t zeile)
+    {
+        QWidget* v = panel->ListWkzBereich->viewport();
+        const int y = zeile == -1 ? -20 : zeile == 99 ? 205 : zeile * 30 + 12;
+        const QPointF p(20, y);
+        const Qt::MouseButtons knoepfe = typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(typ, p, v->mapToGlobal(p), typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, knoepfe,
+                      Qt::NoModifier);
+        QApplication::sendEvent(v, &e);
+    }
+
+    std::pair<int32_t, int32_t> Lauf() const { return {seite->Auswahl[0].CwbVon, seite->Auswahl[0].CwbBis}; }
+
+    std::vector<std::pair<int32_t, int32_t>> berichte;
+};
+
+TEST_F(BereichListeTest, PressAndDragPickOneRunFromTheAnchor)
+{
+    seite->FrsModus(6);
+    ASSERT_TRUE(panel->ListWkzBereich->isEnabled());
+    EXPECT_EQ(Lauf(), std::make_pair(0, 5));
+    seite->Auswahl[0].PfadNr = 4;
+    berichte.clear();
+
+    // Press on row 2, drag over 3, 4 and 5: 2 to 5; back up to 0: 0 to 2.
+    Maus(QEvent::MouseButtonPress, 2);
+    EXPECT_EQ(Lauf(), std::make_pair(2, 2));
+    for (int32_t r : {3, 3, 4, 5, 5})
+        Maus(QEvent::MouseMove, r);
+    EXPECT_EQ(Lauf(), std::make_pair(2, 5));
+    for (int32_t r : {4, 1, 0})
+        Maus(QEvent::MouseMove, r);
+    EXPECT_EQ(Lauf(), std::make_pair(0, 2));
+    Maus(QEvent::MouseButtonRelease, 0);
+    EXPECT_EQ(Lauf(), std::make_pair(0, 2));
+    // One report per new row, none while the pointer stays on a row, one at
+    // the release; the other members are left alone.
+    using P = std::pair<int32_t, int32_t>;
+    EXPECT_EQ(berichte, (std::vector<P>{{2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 4}, {1, 2}, {0, 2}, {0, 2}}));
+    EXPECT_EQ(seite->Auswahl[0].PfadNr, 4);
+
+    // A press and release on one row pick that row; both report.
+    berichte.clear();
+    Maus(QEvent::MouseButtonPress, 3);
+    Maus(QEvent::MouseButtonRelease, 3);
+    EXPECT_EQ(Lauf(), std::make_pair(3, 3));
+    EXPECT_EQ(berichte, (std::vector<P>{{3, 3}, {3, 3}}));
+
+    // A drag beyond the rows takes the first or the last row.
+    Maus(QEvent::MouseButtonPress, 3);
+    Maus(QEvent::MouseMove, 99);
+    EXPECT_EQ(Lauf(), std::make_pair(3, 5));
+    Maus(QEvent::MouseMove, -1);
+    EXPECT_EQ(Lauf(), std::make_pair(0, 3));
+    Maus(QEvent::MouseButtonRelease, -1);
+    EXPECT_EQ(Lauf(), std::make_pair(0, 3));
+
+    // A press on no row changes nothing, nor does the drag after it.
+    seite->ClsWkzBerFrs.resize(3);
+    seite->Seiten.AuswahlListeFuellen(3);
+    seite->Auswahl[0].CwbVon = 1;
+    seite->Auswahl[0].CwbBis = 2;
+    berichte.clear();
+    Maus(QEvent::MouseButtonPress, 99);
+    Maus(QEvent::MouseMove, 0);
+    Maus(QEvent::MouseButtonRelease, 0);
+    EXPECT_EQ(Lauf(), std::make_pair(1, 2));
+    EXPECT_TRUE(berichte.empty());
+    // The list's own selection is never used.
+    EXPECT_TRUE(panel->ListWkzBereich->selectedItems().isEmpty());
+}
+
+TEST_F(BereichListeTest, TheListIsOffOutsideTheSectionMode)
+{
+    for (int32_t modus : {1, 4, 5}) {
+        SCOPED_TRACE(modus);
+        seite->FrsModus(modus);
+        EXPECT_FALSE(panel->ListWkzBereich->isEnabled());
+        berichte.clear();
+        Maus(QEvent::MouseButtonPress, 2);
+        Maus(QEvent::MouseMove, 4);
+        Maus(QEvent::MouseButtonRelease, 4);
+        EXPECT_EQ(Lauf(), std::make_pair(0, 5));
+        EXPECT_TRUE(berichte.empty());
+        // The handlers refuse as well when reached directly.
+        EXPECT_TRUE(panel->ListWkzBereich_MouseDown(20, 2 * 30 + 12));
+        panel->ListWkzBereich_MouseDrag(20, 4 * 30 + 12);
+        panel->ListWkzBereich_MouseUp();
+        EXPECT_EQ(Lauf(), std::make_pair(0, 5));
+    }
+    // A disabled group box does not take the press at all.
+    seite->FrsModus(6);
+    panel->GrpWahlBereich->setEnabled(false);
+    EXPECT_FALSE(panel->ListWkzBereich_MouseDown(20, 12));
+    EXPECT_EQ(Lauf(), std::make_pair(0, 5));
+}
+
+TEST_F(BereichListeTest, RowsAreFramedAndTheChosenOnesGrey)
+{
+    seite->FrsModus(6);
+    seite->Auswahl[0].CwbVon = 1;
+    seite->Auswahl[0].CwbBis = 2;
+    seite->Auswahl[1].CwbVon = 4;
+    seite->Auswahl[1].CwbBis = 4;
+    auto zeile = [this](int32_t r) {
+        QImage bild(104, 30, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::white);
+        QPainter g(&bild);
+        panel->ListWkzBereich_PaintCellText(g, r);
+        g.end();
+        return bild;
+    };
+    const QColor grau(224, 224, 224);
+    for (int32_t r = 0; r < 6; ++r) {
+        SCOPED_TRACE(r);
+        const QImage b = zeile(r);
+        // Inside: grey for the chosen rows, left white for the others.
+        EXPECT_EQ(QColor(b.pixel(3, 15)), r == 1 || r == 2 ? grau : QColor(Qt::white));
+        // The black frame at the left edge.
+        EXPECT_EQ(QColor(b.pixel(0, 15)).lightness() < 100, true);
+    }
+    // While the mouse is over a view the preview is marked.
+    seite->Ansicht->MausAufCanv = 1;
+    EXPECT_EQ(QColor(zeile(4).pixel(3, 15)), grau);
+    EXPECT_EQ(QColor(zeile(1).pixel(3, 15)), QColor(Qt::white));
+    seite->Ansicht->MausAufCanv = 0;
+    // A row beyond the sections is only framed.
+    EXPECT_EQ(QColor(zeile(9).pixel(3, 15)), QColor(Qt::white));
+}
+
+TEST_F(BereichListeTest, RowsNameTheirGroupOrTextOverTheTool)
+{
+    // Group 0 is named "TEXT", group 1 "Deckel": a text range must show the
+    // same first line as a range of group 0, and the tool name below.
+    prj->ClsGrp.clear();
+    for (const char* name : {"TEXT", "Deckel"}) {
+        auto g = std::make_shared<ModClass::ClassGruppe>();
+        g->GrpName = QString::fromLatin1(name);
+        prj->ClsGrp.push_back(g);
+    }
+    auto& b = seite->ClsWkzBerFrs;
+    b[0]->GrpNr = 0;
+    b[1]->GrpNr = 1;
+    b[1]->WkzNr = 3;
+    b[2]->GrpNr = 1;
+    b[2]->IstText = true;
+    b[2]->WkzNr = 3;
+    b[3]->GrpNr = 7; // no such group: the first line stays empty
+    b[3]->WkzNr = 5;
+    // No row marked: only the texts tell the rows apart.
+    seite->Auswahl[0].CwbVon = seite->Auswahl[0].CwbBis = -1;
+    auto haelfte = [this](int32_t r, bool oben) {
+        QImage bild(104, 30, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::white);
+        QPainter g(&bild);
+        panel->ListWkzBereich_PaintCellText(g, r);
+        g.end();
+        return bild.copy(2, oben ? 2 : 15, 100, 13);
+    };
+    auto leer = [&haelfte](int32_t r) {
+        const QImage h = haelfte(r, true);
+        for (int y = 0; y < h.height(); ++y)
+            for (int x = 0; x < h.width(); ++x)
+                if (QColor(h.pixel(x, y)) != QColor(Qt::white))
+                    return false;
+        return true;
+    };
+    EXPECT_EQ(haelfte(2, true), haelfte(0, true));
+    EXPECT_NE(haelfte(1, true), haelfte(0, true));
+    EXPECT_FALSE(leer(1));
+    EXPECT_TRUE(leer(3));
+    // The tool's name below: tools 3 and 5 differ, the same tool draws alike.
+    EXPECT_EQ(haelfte(0, false), haelfte(1, false));
+    EXPECT_NE(haelfte(0, false), haelfte(3, false));
 }

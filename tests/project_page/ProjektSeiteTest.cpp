@@ -1,5 +1,6 @@
 // The project page: what it shows of the project, which size controls are
-// usable, its captions, and the size and height entries with their keys.
+// usable, its captions, the size and height entries with their keys, turning
+// and mirroring, and the zero-point block.
 #include "pathdata/DatenUmgebung.h"
 #include "project/PrjFixture.h"
 
@@ -142,6 +143,29 @@ protected:
         ASSERT_EQ(Prj().CDimKontur->Oben, y2);
     }
 
+    // A press and release at a pixel of a canvas.
+    static void KlickBei(QWidget* w, int x, int y)
+    {
+        const QPointF p(x, y);
+        QMouseEvent druck(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &druck);
+        QMouseEvent los(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &los);
+    }
+    // Whether the project's first path has a vertex at (x, y); mirroring
+    // may reverse the order of the vertices.
+    bool HatEcke(int32_t x, int32_t y)
+    {
+        for (const auto& v : Prj().ClsPfad.at(0)->CVec)
+            if (v->X == x && v->Y == y)
+                return true;
+        return false;
+    }
+    std::array<int32_t, 2> Groesse() { return {Prj().GroesseX(), Prj().GroesseY()}; }
+    QStringList Nullp() const { return {S().TextNullpPos[0]->text(), S().TextNullpPos[1]->text()}; }
+
     bool Fokus(QWidget* w)
     {
         w->setFocus(Qt::OtherFocusReason);
@@ -246,6 +270,9 @@ TEST_F(ProjektSeite, CaptionsFollowTheLanguageAndTheMarginType)
     EXPECT_EQ(S().ButDrehen->Caption(), "Rotate/Mirroring");
     EXPECT_EQ(S().ButZentrieren->Caption(), "Centering");
     EXPECT_EQ(S().ButRandTyp->Caption(), "To the contour");
+    EXPECT_EQ(S().GrpPrj[2]->title(), "Origin");
+    EXPECT_EQ(S().LabFang->text(), "Catch [Ctrl]");
+    EXPECT_EQ(S().ButNullpMatNutz->Caption(), "On all material");
 
     // A margin type from a file outside 0..1 shows type 0's text.
     Prj().RandTyp = 7;
@@ -258,6 +285,9 @@ TEST_F(ProjektSeite, CaptionsFollowTheLanguageAndTheMarginType)
     EXPECT_EQ(S().GrpPrj[0]->title(), QStringLiteral("Projekt-Größe"));
     EXPECT_EQ(S().Lab[3]->text(), QStringLiteral("Höhe"));
     EXPECT_EQ(S().ButRandTyp->Caption(), QStringLiteral("Zur Fräsbahn"));
+    EXPECT_EQ(S().GrpPrj[2]->title(), "Nullpunkt");
+    EXPECT_EQ(S().LabFang->text(), "Fang [Strg]");
+    EXPECT_EQ(S().ButNullpMatNutz->Caption(), "Auf Gesamt-Mat.");
 }
 
 TEST_F(ProjektSeite, ReadOnlyMarginsAreGreyAndHaveNoContextMenu)
@@ -269,7 +299,8 @@ TEST_F(ProjektSeite, ReadOnlyMarginsAreGreyAndHaveNoContextMenu)
     EXPECT_EQ(Hinten(S().TextRandOben), QColor(224, 224, 224));
     EXPECT_EQ(Hinten(S().TextRandRechts), QColor(224, 224, 224));
     EXPECT_EQ(Hinten(S().TextRandLinks).rgb(), QColor(Qt::white).rgb());
-    for (QLineEdit* f : {Feld(0), Feld(1), Feld(2), S().TextRandOben, S().TextRandLinks})
+    for (QLineEdit* f : {Feld(0), Feld(1), Feld(2), S().TextRandOben, S().TextRandLinks, S().TextNullpPos[0],
+                         S().TextNullpPos[1]})
         EXPECT_EQ(f->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
@@ -289,12 +320,19 @@ TEST_F(ProjektSeite, DisplaysReachThePageWhileItExists)
     ASSERT_TRUE(Kavel::Seiten::Hooks.Bearb.ProjektSprache);
     ASSERT_TRUE(ModClass::TestFelderSeiten.Projekt);
 
+    // The selector of either zero-point block refreshes this one.
+    Prj().NullpMatNutz = 1;
+    Prj().NullpunktTyp = 8;
+    ModZeich::Seiten.NullpDatenAnzeigen();
+    EXPECT_EQ(S().TextNullpPos[0]->text(), "300.00");
+
     mSeite.reset();
     EXPECT_FALSE(ModZeich::Seiten.ProjektDatenAnzeigen);
     EXPECT_FALSE(Kavel::Seiten::Hooks.Bearb.ProjektSprache);
     EXPECT_FALSE(ModClass::TestFelderSeiten.Projekt);
     EXPECT_EQ(ModContCls::ContProjekt, nullptr);
     Prj().DatenAnzeigen(); // no receiver left behind
+    ModZeich::Seiten.NullpDatenAnzeigen();
 }
 
 // ---- size and height entries ----
@@ -719,6 +757,306 @@ TEST_F(ProjektSeite, FocusSwitchesTheDrawingToolOff)
         f->clearFocus();
         EXPECT_FALSE(ModDiverses::KeyFokus);
     }
+}
+
+// ---- turning and mirroring ----
+
+TEST_F(ProjektSeite, TurnsAndMirrorsTheDrawingOnTheMaterial)
+{
+    struct Fall {
+        const char* name;
+        int32_t code;
+        std::array<int32_t, 2> groesse;
+        std::array<int32_t, 2> ecke;
+    };
+    // Vertex (10, 20) mm on 300 x 200 mm.
+    const Fall faelle[] = {
+        {"mirror horizontally", 1, {300000, 200000}, {290000, 20000}},
+        {"mirror vertically", 2, {300000, 200000}, {10000, 180000}},
+        {"quarter turn left", 3, {200000, 300000}, {180000, 10000}},
+        {"quarter turn right", 4, {200000, 300000}, {20000, 290000}},
+        {"half turn", 5, {300000, 200000}, {290000, 180000}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zeichnung(10000, 20000, 250000, 150000);
+        Prj().HilfLin[1][0] = 50000;
+        int loeschen = 0;
+        ModClass::PrjSeiten.NutzLoeschen = [&] { ++loeschen; };
+        ModDiverses::PrjGeandert = false;
+        mWahl = f.code;
+        Klick(S().CButDrehen);
+        EXPECT_EQ(Groesse(), f.groesse);
+        EXPECT_TRUE(HatEcke(f.ecke[0], f.ecke[1]));
+        EXPECT_TRUE(ModDiverses::PrjGeandert);
+        EXPECT_EQ(loeschen, 1);
+        // Help lines stay where they are.
+        EXPECT_EQ(Prj().HilfLin[1][0], 50000);
+        // The page and the view follow the new shape.
+        EXPECT_EQ(Feld(0)->text(), ModEingabe::Fmt2(f.groesse[0]));
+        EXPECT_EQ(mZ->CDimFenster->Rechts - mZ->CDimFenster->Links, f.groesse[0] + f.groesse[0] / 10);
+    }
+    ModClass::PrjSeiten.NutzLoeschen = nullptr;
+}
+
+TEST_F(ProjektSeite, MirroringSwapsTheMarginsAndFourQuarterTurnsComeBack)
+{
+    // Left 10, right 50: mirrored, left 50 and right 10.
+    S().DatenAnzeigen();
+    mWahl = 1;
+    Klick(S().CButDrehen);
+    EXPECT_EQ(Raender(), QStringList({"50.00", "20.00", "10.00", "50.00"}));
+
+    Zeichnung(10000, 20000, 250000, 150000);
+    mWahl = 3;
+    for (int i = 0; i < 4; ++i)
+        Klick(S().CButDrehen);
+    EXPECT_EQ(Groesse(), (std::array<int32_t, 2>{300000, 200000}));
+    EXPECT_TRUE(HatEcke(10000, 20000));
+}
+
+TEST_F(ProjektSeite, TurnMenuItemsFollowTheSpecialFunctionAndTheLanguage)
+{
+    // Dismissed: nothing changes.
+    Klick(S().CButDrehen);
+    ASSERT_EQ(mPopups.size(), 1u);
+    QStringList texte;
+    QList<int32_t> tags;
+    for (const auto& e : mPopups[0].Eintraege) {
+        texte << e.Text;
+        tags << *e.Tag;
+    }
+    EXPECT_EQ(texte, QStringList({QStringLiteral("Spiegeln Horizontal"), QStringLiteral("Spiegeln Vertikal"),
+                                  QStringLiteral("Drehen 90° Links"), QStringLiteral("Drehen 90° Rechts"),
+                                  QStringLiteral("Drehen 180°")}));
+    EXPECT_EQ(tags, QList<int32_t>({1, 2, 3, 4, 5}));
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+    EXPECT_TRUE(HatEcke(10000, 20000));
+
+    ModContCls::Cfg.Spr = 1;
+    ModEingabe::SpracheText();
+    Klick(S().CButDrehen);
+    EXPECT_EQ(mPopups.back().Eintraege[0].Text, "Mirror horizontally");
+    EXPECT_EQ(mPopups.back().Eintraege[4].Text, QStringLiteral("Rotate 180°"));
+
+    // With a special function only the two mirrorings are offered (the
+    // handler is called directly: the page disables the button then).
+    Prj().HatSpezFkt = 1;
+    S().CButDrehen_MouseUp();
+    EXPECT_EQ(mPopups.back().Eintraege.size(), 2u);
+}
+
+TEST_F(ProjektSeite, AnEntryStillOpenIsAppliedBeforeTheTurnMenu)
+{
+    S().DatenAnzeigen();
+    ASSERT_TRUE(Fokus(Feld(0)));
+    Feld(0)->setText("400");
+    mWahl = 1;
+    Klick(S().CButDrehen);
+    EXPECT_EQ(Prj().GroesseX(), 400000);
+    EXPECT_TRUE(HatEcke(390000, 20000));
+}
+
+// ---- zero point ----
+
+TEST_F(ProjektSeite, SelectorChoosesByPixel)
+{
+    Prj().NullpMatNutz = 1;
+    S().DatenAnzeigen();
+    struct Fall {
+        int x, y;
+        int32_t typ; // -1: unchanged
+    };
+    // Rows count from the bottom; the gaps at 21 and 43 and beyond 64 hit
+    // nothing.
+    const Fall faelle[] = {
+        {0, 0, 6},    {20, 20, 6},  {22, 0, 7},   {64, 10, 8},  {10, 22, 3},  {30, 42, 4},
+        {50, 30, 5},  {0, 44, 0},   {42, 64, 1},  {44, 50, 2},  {21, 10, -1}, {43, 10, -1},
+        {10, 21, -1}, {10, 43, -1}, {65, 10, -1}, {10, 65, -1}, {80, 30, -1}, {101, 10, -1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.x << ", " << f.y);
+        Prj().NullpunktTyp = 9;
+        Prj().mNullpunktPos = {1000, 2000};
+        ModDiverses::ZeichFkt = 17;
+        ModDiverses::PrjGeandert = false;
+        S().TextNullpPos[0]->setText("x");
+        KlickBei(S().CanvNullpunkt, f.x, f.y);
+        EXPECT_EQ(Prj().NullpunktTyp, f.typ < 0 ? 9 : f.typ);
+        EXPECT_EQ(ModDiverses::ZeichFkt, f.typ < 0 ? 17 : 0);
+        EXPECT_EQ(ModDiverses::PrjGeandert, f.typ >= 0);
+        // The block shows the zero point again in every case.
+        const auto p = Prj().NullpunktPos();
+        EXPECT_EQ(Nullp(), QStringList({ModEingabe::Fmt2(p.x), ModEingabe::Fmt2(p.y)}));
+    }
+}
+
+TEST_F(ProjektSeite, FreeButtonTogglesPlacingWithoutMovingTheZeroPoint)
+{
+    // Type 4 on 100 x 50 mm: the free button keeps (50, 25) as type 9.
+    Prj().SetGroesseX(100000);
+    Prj().SetGroesseY(50000);
+    Prj().NullpMatNutz = 1;
+    Prj().NullpunktTyp = 4;
+    S().DatenAnzeigen();
+    EXPECT_FALSE(S().LabFang->isEnabled());
+    KlickBei(S().CanvNullpunkt, 90, 10);
+    EXPECT_EQ(ModDiverses::ZeichFkt, 17);
+    EXPECT_EQ(Prj().NullpunktTyp, 9);
+    EXPECT_EQ(Prj().mNullpunktPos.x, 50000);
+    EXPECT_EQ(Prj().mNullpunktPos.y, 25000);
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+    EXPECT_EQ(Nullp(), QStringList({"50.00", "25.00"}));
+    EXPECT_TRUE(S().LabFang->isEnabled());
+
+    // Again: placing ends, nothing else changes.
+    ModDiverses::PrjGeandert = false;
+    KlickBei(S().CanvNullpunkt, 80, 0);
+    EXPECT_EQ(ModDiverses::ZeichFkt, 0);
+    EXPECT_EQ(Prj().NullpunktTyp, 9);
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+
+    // "+5" in X moves the free point to (55, 25).
+    ModDiverses::ZeichFkt = 17;
+    ASSERT_TRUE(Fokus(S().TextNullpPos[0]));
+    EXPECT_EQ(ModDiverses::ZeichFkt, 0);
+    EXPECT_TRUE(ModDiverses::KeyFokus);
+    Taste(S().TextNullpPos[0], Qt::Key_Plus, QStringLiteral("+"));
+    EXPECT_EQ(S().TextNullpPos[0]->text(), "+");
+    EXPECT_EQ(S().TextNullpPos[0]->cursorPosition(), 1);
+    S().TextNullpPos[0]->setText("+5");
+    S().TextNullpPos[0]->clearFocus();
+    EXPECT_FALSE(ModDiverses::KeyFokus);
+    EXPECT_EQ(Prj().NullpunktPos().x, 55000);
+    EXPECT_EQ(Prj().NullpunktPos().y, 25000);
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+}
+
+TEST_F(ProjektSeite, PositionEntriesWriteTheFreeZeroPoint)
+{
+    struct Fall {
+        const char* name;
+        int feld;
+        QString text;
+        int32_t typVorher;
+        std::array<int32_t, 2> danach;
+        int32_t typ;
+        bool geaendert;
+    };
+    // On 300 x 200 mm within the copy; type 4 sits at (150, 100).
+    const Fall faelle[] = {
+        {"absolute X", 0, "20", 4, {20000, 100000}, 9, true},
+        {"absolute Y", 1, "12.5", 4, {150000, 12500}, 9, true},
+        {"relative below zero stays negative", 0, "-160", 4, {-10000, 100000}, 9, true},
+        {"the same value", 0, "150", 4, {150000, 100000}, 4, false},
+        // Text without a number keeps the value.
+        {"emptied", 0, "", 4, {150000, 100000}, 4, false},
+        {"no number", 1, "abc", 4, {150000, 100000}, 4, false},
+    };
+    Prj().NullpMatNutz = 1;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Prj().NullpunktTyp = f.typVorher;
+        S().DatenAnzeigen();
+        ModDiverses::PrjGeandert = false;
+        int nutz = 0;
+        ModClass::PrjSeiten.NutzDatenAnzeigen = [&] { ++nutz; };
+        Eingabe(S().TextNullpPos[size_t(f.feld)], f.text);
+        const auto p = Prj().NullpunktPos();
+        EXPECT_EQ((std::array<int32_t, 2>{p.x, p.y}), f.danach);
+        EXPECT_EQ(Prj().NullpunktTyp, f.typ);
+        EXPECT_EQ(ModDiverses::PrjGeandert, f.geaendert);
+        EXPECT_EQ(nutz, f.geaendert ? 1 : 0);
+        // The field keeps the text as typed.
+        EXPECT_EQ(S().TextNullpPos[size_t(f.feld)]->text(), f.text);
+    }
+    ModClass::PrjSeiten.NutzDatenAnzeigen = nullptr;
+}
+
+TEST_F(ProjektSeite, FreeZeroPointBeyondTheProjectIsCutBack)
+{
+    Prj().SetGroesseX(100000);
+    Prj().NullpMatNutz = 1;
+    Prj().NullpunktTyp = 9;
+    Prj().mNullpunktPos = {120000, 30000};
+    S().DatenAnzeigen();
+    EXPECT_EQ(Nullp(), QStringList({"100.00", "30.00"}));
+}
+
+TEST_F(ProjektSeite, ReturnAndCursorKeysSwapThePositionFields)
+{
+    Prj().NullpMatNutz = 1;
+    S().DatenAnzeigen();
+    for (int taste : {int(Qt::Key_Return), int(Qt::Key_Up), int(Qt::Key_Down)}) {
+        SCOPED_TRACE(taste);
+        for (size_t von : {0u, 1u}) {
+            QLineEdit* a = S().TextNullpPos[von];
+            QLineEdit* b = S().TextNullpPos[1 - von];
+            ASSERT_TRUE(Fokus(a));
+            b->setCursorPosition(3);
+            Taste(a, taste, taste == Qt::Key_Return ? QStringLiteral("\r") : QString());
+            EXPECT_TRUE(b->hasFocus());
+            EXPECT_EQ(b->cursorPosition(), 0);
+        }
+    }
+    // Escape leaves the field and applies the entry.
+    ASSERT_TRUE(Fokus(S().TextNullpPos[1]));
+    S().TextNullpPos[1]->setText("7");
+    Taste(S().TextNullpPos[1], Qt::Key_Escape, QString(QChar(27)));
+    EXPECT_FALSE(S().TextNullpPos[1]->hasFocus());
+    EXPECT_EQ(Prj().NullpunktPos().y, 7000);
+}
+
+TEST_F(ProjektSeite, ReferenceMenuResetsTheZeroPoint)
+{
+    Prj().NullpMatNutz = 1;
+    Prj().NullpNutzNr = 3;
+    Prj().NullpunktTyp = 9;
+    Prj().mNullpunktPos = {40000, 30000};
+    S().DatenAnzeigen();
+    EXPECT_TRUE(S().CanvNullpunkt->isEnabled());
+    EXPECT_TRUE(S().LabFang->isEnabled());
+    EXPECT_EQ(S().ButNullpMatNutz->Caption(), "Innerhalb Nutzen");
+
+    // Dismissed, or the checked reference chosen: nothing happens.
+    ModDiverses::ZeichFkt = 17;
+    for (std::optional<int32_t> wahl : {std::optional<int32_t>(), std::optional<int32_t>(1)}) {
+        mWahl = wahl;
+        Klick(S().CButNullpMatNutz);
+        EXPECT_FALSE(mPopups.back().Eintraege[0].Haken);
+        EXPECT_TRUE(mPopups.back().Eintraege[1].Haken);
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+        EXPECT_EQ(Prj().NullpunktTyp, 9);
+        EXPECT_EQ(Prj().NullpNutzNr, 3);
+    }
+
+    // The whole sheet: type 0, copy 0, free point (0, 0); the block goes
+    // inactive, the tool mode stays.
+    int nutz = 0;
+    ModClass::PrjSeiten.NutzDatenAnzeigen = [&] { ++nutz; };
+    mWahl = 0;
+    Klick(S().CButNullpMatNutz);
+    EXPECT_EQ(Prj().NullpMatNutz, 0);
+    EXPECT_EQ(Prj().NullpNutzNr, 0);
+    EXPECT_EQ(Prj().NullpunktTyp, 0);
+    EXPECT_EQ(Prj().mNullpunktPos.x, 0);
+    EXPECT_EQ(Prj().mNullpunktPos.y, 0);
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+    EXPECT_EQ(nutz, 1);
+    EXPECT_EQ(ModDiverses::ZeichFkt, 17);
+    EXPECT_FALSE(S().CanvNullpunkt->isEnabled());
+    EXPECT_FALSE(S().LabFang->isEnabled());
+    EXPECT_EQ(Nullp(), QStringList({"", ""}));
+    EXPECT_TRUE(S().TextNullpPos[0]->isEnabled());
+    EXPECT_EQ(S().ButNullpMatNutz->Caption(), "Auf Gesamt-Mat.");
+    ModClass::PrjSeiten.NutzDatenAnzeigen = nullptr;
+
+    // With the sheet as reference a typed position still sets the free
+    // zero point of the sheet.
+    Prj().GesMat = {1000000, 1000000};
+    Eingabe(S().TextNullpPos[0], "25");
+    EXPECT_EQ(Prj().NullpunktTyp, 9);
+    EXPECT_EQ(Prj().NullpunktPos().x, 25000);
 }
 
 }
