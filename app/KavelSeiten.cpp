@@ -30,6 +30,7 @@
 #include <QStackedWidget>
 #include <algorithm>
 
+#include "model/ClassGitarrenHals.h"
 #include "model/ClassGruppe.h"
 #include "pages/tools/Container_Werkz.h"
 #include "model/ClassMinMax.h"
@@ -93,7 +94,26 @@ void SeitenErstellen()
     bearb->move(0, 0);
     bearb->Event_Opening();
     bearb->show();
-    // 4.-5. ContMens, ContGH: pages 8 and 9.
+    // 4.-5. ContMens, ContGH: pages 8 and 9. The guitar neck's model serves
+    // the project file, the views and the milling run.
+    ModClass::GitarrenHalsEinrichten(std::make_shared<ModClass::ClassGitarrenHals>());
+    ModClass::PrjSeiten.GHDatenAnzeigen = [](bool) {
+        // The project page shows the size the neck gave the project.
+        if (ModClass::CGH && ModClass::CGH->Berechnen())
+            if (auto* p = ModContCls::ContProjekt)
+                p->DatenAnzeigen();
+    };
+    Hooks.Spezial.GitarrenhalsPrjUmwandeln = [] {
+        if (!ModClass::CGH || !ModClass::CGH->PrjUmwandeln())
+            return false;
+        if (auto* m = ModContCls::ContMenu)
+            m->SpezFktButAnzeigen(true);
+        return true;
+    };
+    Hooks.WerkzZiel.GHSetWkzNr = [](int32_t n) {
+        if (ModClass::CGH)
+            ModClass::CGH->SetWkzNr(n);
+    };
     auto* mens = new Container_Mensur(k->PageMenu->widget(8));
     ModContCls::ContMens = mens;
     mens->move(0, 0);

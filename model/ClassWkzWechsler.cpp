@@ -221,6 +221,7 @@ void ClassWkzWechsler::WkzEintragen(int32_t station, int32_t n)
     e->Radius = t->Radius;
     e->SpitzenWinkel = t->SpitzenWinkel;
     ModDiverses::MaschSpeichern(true);
+    DatenAnzeigen();
     MagazinTesten();
 }
 
@@ -236,6 +237,7 @@ void ClassWkzWechsler::WkzEntfernen(int32_t station)
     e->Radius = 0;
     e->SpitzenWinkel = 0;
     ModDiverses::MaschSpeichern(true);
+    DatenAnzeigen();
     MagazinTesten();
 }
 
@@ -243,6 +245,7 @@ void ClassWkzWechsler::DatenAnzeigen()
 {
     // Nothing of the model changes; the loading and set-up pages refresh
     // themselves from the changer.
+    WwSeiten.Anzeigen();
 }
 
 int32_t ClassWkzWechsler::AktWkz() const
@@ -264,6 +267,7 @@ void ClassWkzWechsler::MagazinTesten()
         StatText[size_t(n)].clear();
     }
     if (Typ == 0) {
+        WwSeiten.Getestet();
         PrjTesten();
         return;
     }
@@ -307,7 +311,9 @@ void ClassWkzWechsler::MagazinTesten()
         // A station counts as empty by its tool number: a snapshot of a
         // contour-only tool still occupies its station.
         if (!e || e->WkzNr < 1) {
-            if (k <= 0)
+            // A tool recorded in a station, even one whose record no longer
+            // matches the table (-1), is offered for no other station.
+            if (k == 0)
                 r.Eintrag = 1;
             continue;
         }
@@ -320,6 +326,7 @@ void ClassWkzWechsler::MagazinTesten()
         if (!e->WkzKompatibel(e->WkzNr))
             r.Abweichung = 1;
     }
+    WwSeiten.Getestet();
     // The project checks list what was found here.
     PrjTesten();
 }
@@ -334,6 +341,14 @@ int32_t VW(int32_t achse)
     return mas ? mas->VerfahrWeg(achse) : 0;
 }
 
+// The axis's whole travel: the corner station stands at the machine's end,
+// beyond the farthest travel the spindle may use once a magazine is set.
+int32_t VWMax(int32_t achse)
+{
+    const auto mas = ModContCls::CMas;
+    return mas && achse >= 0 && achse <= 2 ? mas->VerfahrWegMax[size_t(achse)] : 0;
+}
+
 bool Innerhalb(int64_t v, int64_t min, int64_t max)
 {
     return v >= min && v <= max;
@@ -346,6 +361,7 @@ void ClassWkzWechsler::TesteInit()
     MarkStatEcke = {false, false, false};
     MarkAnfahren = {false, false};
     MarkMaxWeg = false;
+    WwSeiten.Markiert();
 }
 
 bool ClassWkzWechsler::TestePosStatEcke()
@@ -354,8 +370,8 @@ bool ClassWkzWechsler::TestePosStatEcke()
     const int64_t L = int64_t(AnzStationen) * StatAbstand;
     int64_t xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     if (Format == 6 || Format == 8) {
-        xMin = int64_t(VW(0)) - 50000;
-        xMax = VW(0);
+        xMin = int64_t(VWMax(0)) - 50000;
+        xMax = VWMax(0);
         if (Format == 6) {
             yMin = int64_t(VW(1)) - L;
             yMax = VW(1);
@@ -377,6 +393,7 @@ bool ClassWkzWechsler::TestePosStatEcke()
         MarkStatEcke[2] = true;
         ok = false;
     }
+    WwSeiten.Markiert();
     return ok;
 }
 
@@ -401,6 +418,7 @@ bool ClassWkzWechsler::TestePosAnfahren()
         MarkAnfahren[1] = true;
         ok = false;
     }
+    WwSeiten.Markiert();
     return ok;
 }
 
@@ -410,6 +428,7 @@ bool ClassWkzWechsler::TestePosMaxWeg()
     if (Innerhalb(ModMaschine::M_Pos[0], xa - 200000, xa - 10000))
         return true;
     MarkMaxWeg = true;
+    WwSeiten.Markiert();
     return false;
 }
 

@@ -2,6 +2,7 @@
 // The tool magazine and automatic tool changer of the current machine: layout,
 // taught positions, station entries and the spindle's tool.
 #include "core/Dictionary.h"
+#include "core/EmpfaengerListe.h"
 #include "core/ModDiverses.h"
 #include "machine/ModMaschine.h"
 
@@ -31,6 +32,19 @@ public:
     // The text under which the station's tool is listed.
     QString Name() const;
 };
+
+// What the changer's display reaches: the magazine loading page's rows and
+// the set-up page (`Anzeigen`), and, after each check of the magazine, the
+// loading page's markers and selection and the tool list's station column
+// (`Getestet`), and the set-up page's position labels after each position
+// test (`Markiert`, from the marks). Each page adds its receiver when it is
+// created.
+struct WwSeitenHooks {
+    ModDiverses::EmpfaengerListe<> Anzeigen;
+    ModDiverses::EmpfaengerListe<> Getestet;
+    ModDiverses::EmpfaengerListe<> Markiert;
+};
+inline WwSeitenHooks WwSeiten;
 
 class ClassWkzWechsler {
 public:

@@ -20,30 +20,42 @@ class ClassPfad;
 class ClassStdButton;
 }
 
-// One copy row: its flag (a check box with the row's name), the source value,
-// ">" and the target value. The marker codes are kept for the row's markers.
+// One copy row: the copy check with the row's name between the source and
+// target markers, and below it the source value, ">" and the target value.
+// The check is the page's flag of this row; the row paints and toggles it.
 class Container_KopierFeld : public QWidget {
     Q_OBJECT
 public:
     explicit Container_KopierFeld(QWidget* parent = nullptr);
 
     static constexpr int Breite = 125;
-    static constexpr int Hoehe = 30;
+    static constexpr int Hoehe = 28;
 
     int32_t Nr = 0;
-    int32_t WkzQuelle = KopierDaten::KeineMarke;
-    int32_t WkzZiel = KopierDaten::KeineMarke;
-    QCheckBox* ChkKop = nullptr;
+    // Painted on the check from its next paint on.
+    QString Name;
+    // Marker codes: -2 none, -1 the tool's preset, any other the own value.
+    int32_t mWkzQuelle = KopierDaten::KeineMarke;
+    int32_t mWkzZiel = KopierDaten::KeineMarke;
+    Canvas* CanvBut = nullptr;
+    Canvas* CanvWkzQuelle = nullptr;
+    Canvas* CanvWkzZiel = nullptr;
     QLabel* LabQuelle = nullptr;
     QLabel* LabTrenn = nullptr;
     QLabel* LabZiel = nullptr;
 
-    void setName(const QString& name);
-    // Shows the flag without taking it as user input.
-    void FlagZeigen(bool an);
+    // Store the code and repaint only that marker.
+    void setWkzQuelle(int32_t code);
+    void setWkzZiel(int32_t code);
+    // The page's flag of this row (1: the value is copied).
+    bool Gewaehlt() const;
 
-private:
-    void Umschalten(bool an);
+    void Event_Opening();
+    void CanvBut_Paint(QPainter& g);
+    void CanvBut_MouseUp();
+    // The marker of a code into an 18 x 15 canvas in the painter's colour;
+    // paints no background.
+    static void ZeichneWkzFeld(QPainter& g, int32_t code);
 };
 
 class Container_Kopieren : public QWidget {
@@ -75,7 +87,8 @@ public:
     void AnzeigenAktDaten();
     void AnzeigenZielDaten(const std::shared_ptr<ModClass::ClassPfad>& p);
     void TextAnzeigen(int32_t zeile, int32_t seite, int32_t marke, const QString& text);
-    void DatenKopieren(ModClass::ClassPfad& ziel);
+    // taschen false leaves the pockets to the caller (one refresh for many targets).
+    void DatenKopieren(ModClass::ClassPfad& ziel, bool taschen = true);
 
     void Aendern(int32_t zeile, int32_t alt, int32_t neu);
     void AendernAutom();
@@ -85,6 +98,17 @@ public:
     // The click copy tool of the edit view (mode 29): the hovered path is
     // highlighted and shown as target, a press copies to it.
     void FktKopieren(int32_t code, QPainter* g);
+    // The window copy tool of the edit view (mode 31): a crosshair while
+    // hovering, a selection window while dragging that marks the paths lying
+    // wholly inside it, a copy to the marked paths on release.
+    void FktKopiereFenster(int32_t code, QPainter* g);
+    // Whether a path counts for the window in micrometres (edges inclusive).
+    bool ImFenster(const ModClass::ClassPfad& p, bool alleGruppen, bool mitWkz) const;
+
+    // The selection window in micrometres (XA <= XE, YA <= YE after a drag
+    // pass) and its fixed and moving corners in canvas pixels.
+    int32_t XA = 0, XE = 0, YA = 0, YE = 0;
+    int32_t XApix = 0, YApix = 0, XEpix = 0, YEpix = 0;
 
     void CButFertig_MouseUp();
     void CButAuswahl_MouseUp();

@@ -4,6 +4,7 @@
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
 #include "core/Canvas.h"
+#include "core/ClassStdButton.h"
 #include "core/ClassStdIcon.h"
 #include "core/HilfeDrop.h"
 #include "core/ModDiverses.h"
@@ -92,6 +93,9 @@ Container_TextWkz::Container_TextWkz(QWidget* parent) : QWidget(parent)
     // The marker leaves the focus where it is until the release.
     CanvDatTiefe->MouseDown = [](int, int) { return true; };
     CanvDatTiefe->MouseUp = [this](int, int) { CanvDatTiefe_MouseUp(); };
+    // The button sits on the page itself, so that the page enables it.
+    CButWkzAuswahl = PfadSeite::NeueCanvas(this, this, 45, 21, 72, 20);
+    ButWkzAuswahl = PfadSeite::Knopf(CButWkzAuswahl, this, 2, [this] { CButWkzAuswahl_MouseUp(); });
     for (int i = 0; i < 3; ++i) {
         auto* c = PfadSeite::NeueCanvas(GrpWkz, this, 5, 17 + 35 * i, 32, 28);
         CIcoDaten[size_t(i)] = c;
@@ -156,6 +160,7 @@ Container_TextWkz::Container_TextWkz(QWidget* parent) : QWidget(parent)
     for (Canvas* c : CIcoFrsPos)
         HilfeCodeSetzen(c, 17);
     HilfeCodeSetzen(CanvDatTiefe, 7);
+    HilfeCodeSetzen(CButWkzAuswahl, 30);
     HilfeCodeSetzen(TextTiefe, 28);
     HilfeCodeSetzen(TextEiltiefe, 37);
     HilfeCodeSetzen(CIcoDaten[0], 30);
@@ -249,6 +254,7 @@ void Container_TextWkz::Anzeigen(const ModText::TextAnzeige& a)
     PfadSeite::FeldText(TextTiefe, a.TextTiefe, farbe, a.TiefeVonWkz, false);
     PfadSeite::FeldText(TextEiltiefe, a.TextEiltiefe, farbe, false, false);
     PfadSeite::Markierung(CanvDatTiefe, a.TiefeVonWkz ? 0 : 1);
+    ButWkzAuswahl->setCaption(a.ButWkzAuswahlCap);
     GrpFrsPosEnable(a.GrpFrsPosEna);
     if (a.GrpFrsPosEna)
         setIndexButFrsPos(a.IndexButFrsPos);
@@ -276,6 +282,19 @@ void Container_TextWkz::CIcoFrsPos_MouseUp(int32_t k)
     setIndexButFrsPos(k);
     t->WkzFrsPos = k - 1;
     Rufen(Hooks.WerkzZiel.TextNeuBerechnen);
+}
+
+void Container_TextWkz::CButWkzAuswahl_MouseUp()
+{
+    const auto text = ModContCls::CAktText;
+    if (!text)
+        return;
+    setIndexButSort(-1);
+    Rufen(Hooks.Bearb.TextSortieren);
+    // The tool page marks the tools in use at the switch, selects the text's
+    // tool and enables its apply button; its apply in the text mode puts the
+    // chosen tool on the text and comes back here.
+    Rufen(Hooks.Werkz.WkzSeiteOeffnen, 5, text->WkzNr());
 }
 
 void Container_TextWkz::CanvDatTiefe_MouseUp()
@@ -346,6 +365,9 @@ void Container_TextWkz::GrpEnable(bool b)
     for (QWidget* w : {static_cast<QWidget*>(TextTiefe), static_cast<QWidget*>(TextEiltiefe),
                        static_cast<QWidget*>(CanvDatTiefe)})
         w->setEnabled(b);
+    ButWkzAuswahl->setEnabled(b);
+    for (auto& ico : IcoDaten)
+        ico->setEnabled(b);
     GrpFrsPosEnable(b);
     GrpTextSort->setEnabled(b);
     for (auto& ico : IcoSort)

@@ -16,6 +16,7 @@ class QLabel;
 class QListWidget;
 
 namespace ModClass {
+class ClassStdButton;
 class ClassStdIcon;
 }
 namespace ModText {
@@ -51,7 +52,11 @@ public:
     static constexpr int Hoehe = 430;
 
     // ---- controls ----
-    QGroupBox* GrpWkz = nullptr;      // "Werkzeug": depth and rapid depth
+    QGroupBox* GrpWkz = nullptr;      // "Werkzeug": tool, depth and rapid depth
+    // The tool button: the current text's tool; opens the tool table page
+    // to choose another.
+    Canvas* CButWkzAuswahl = nullptr;
+    std::unique_ptr<ModClass::ClassStdButton> ButWkzAuswahl;
     QLineEdit* TextTiefe = nullptr;
     QLineEdit* TextEiltiefe = nullptr;
     Canvas* CanvDatTiefe = nullptr;   // tool-preset marker of the depth
@@ -97,6 +102,9 @@ public:
     // Marks mill-position icon n; any other value marks none.
     void setIndexButFrsPos(int32_t n);
 
+    // Opens the tool table page in its text apply mode with the text's tool
+    // selected; the chosen tool comes back through that page's apply.
+    void CButWkzAuswahl_MouseUp();
     void CIcoFrsPos_MouseUp(int32_t k);
     void CanvDatTiefe_MouseUp();
     void Feld_FocusReceived(QLineEdit* feld);

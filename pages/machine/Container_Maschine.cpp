@@ -19,6 +19,7 @@
 #include "pages/machine/Container_MasDat.h"
 #include "pages/machine/Container_MaschWahl.h"
 #include "pages/machine/MaschUnterSeiten.h"
+#include "pages/tools/Container_MaschMagazin.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -225,6 +226,11 @@ void Container_Maschine::Event_Opening()
     wahl->move(0, 10);
     wahl->Event_Opening();
     wahl->show();
+    auto* magazin = new Container_MaschMagazin(PageMasch->widget(5));
+    ModContCls::ContMasMag = magazin;
+    magazin->move(0, 10);
+    magazin->Event_Opening();
+    magazin->show();
     // 8. Faults of the serial connection come to this page.
     ModMaschine::RS232().FehlerEreignis = [this](int32_t nr, const QString& text) { SerialConn_Error(nr, text); };
     // 9. Hand operation off; 10. tab 0; 11. no milling run.

@@ -17,6 +17,7 @@
 #include "view/ModZeich.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -165,6 +166,11 @@ Container_NutzEinteil::Container_NutzEinteil(QWidget* parent) : QWidget(parent)
                        static_cast<QWidget*>(CButEckeDrehen)})
         ModDiverses::HilfeCodeSetzen(w, 49);
     ModDiverses::HilfeCodeSetzen(TextMessen, 50);
+    // These controls answer any drop with their help, dropped text too: it
+    // never lands in the field as an entry nobody applies.
+    for (QWidget* w : {static_cast<QWidget*>(TextMessen), static_cast<QWidget*>(CanvPaarGedreht[0]),
+                       static_cast<QWidget*>(CanvPaarGedreht[1]), static_cast<QWidget*>(CButEckeDrehen)})
+        w->installEventFilter(this);
 
     // The checks colour the material fields and ask for the layout fields.
     ModClass::TestFelderSeiten.NutzEinteil = [this](const ModClass::TestFelderStruct& t) {
@@ -188,6 +194,9 @@ Container_NutzEinteil::~Container_NutzEinteil()
     for (auto* f : {TextAnzColRow[0], TextAnzColRow[1], TextGesMat[0], TextGesMat[1], TextRand[0], TextRand[1],
                     TextAbstand[0], TextAbstand[1]})
         f->removeEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(TextMessen), static_cast<QWidget*>(CanvPaarGedreht[0]),
+                       static_cast<QWidget*>(CanvPaarGedreht[1]), static_cast<QWidget*>(CButEckeDrehen)})
+        w->removeEventFilter(this);
 }
 
 void Container_NutzEinteil::Event_Opening() { ModContCls::InitContainer(this); }
@@ -402,13 +411,35 @@ QLineEdit* Container_NutzEinteil::Naechstes(QLineEdit* f, bool vor) const
 
 bool Container_NutzEinteil::Feld_KeyDown(QLineEdit* f, const QString& taste)
 {
-    return ModEingabe::FeldTaste(f, taste, Naechstes(f, true), Naechstes(f, false), [this] { Geaendert(); });
+    // Escape: leaving the field applies its entry; the redisplay then shows
+    // the stored values, also where the entry changed nothing. Escape itself
+    // changes nothing in the project.
+    return ModEingabe::FeldTaste(f, taste, Naechstes(f, true), Naechstes(f, false), [] {
+        if (auto* p = ModContCls::ContNutzen)
+            p->DatenAnzeigen();
+        else
+            ModNutzen::DatenAnzeigen();
+    });
 }
 
 bool Container_NutzEinteil::eventFilter(QObject* obj, QEvent* e)
 {
+    if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove || e->type() == QEvent::Drop) {
+        // The help drag itself is answered by the help-drop registry.
+        auto* d = static_cast<QDropEvent*>(e);
+        const auto code = ModDiverses::HilfeCode(qobject_cast<QWidget*>(obj));
+        if (code && !ModDiverses::IstHilfeDrag(d->mimeData())) {
+            d->acceptProposedAction();
+            if (e->type() == QEvent::Drop && ModDiverses::Help)
+                ModDiverses::Help(*code);
+            return true;
+        }
+    }
     auto* f = qobject_cast<QLineEdit*>(obj);
-    if (!f)
+    // The measuring field never keeps the focus.
+    if (f && f == TextMessen && e->type() == QEvent::FocusIn)
+        f->clearFocus();
+    if (!f || f == TextMessen)
         return QWidget::eventFilter(obj, e);
     auto index = [](const std::array<QLineEdit*, 2>& a, QLineEdit* x) {
         return a[0] == x ? 0 : a[1] == x ? 1 : -1;

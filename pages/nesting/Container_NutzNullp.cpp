@@ -162,7 +162,10 @@ void Container_NutzNullp::CButNullpMatNutz_MouseUp()
     prj->NullpunktTyp = 0;
     prj->mNullpunktPos = {0, 0};
     ModDiverses::PrjGeandert = true;
-    prj->DatenAnzeigen();
+    // The project page's zero-point controls are the mirror of this panel's:
+    // they follow the reference too.
+    if (ModZeich::Seiten.ProjektDatenAnzeigen)
+        ModZeich::Seiten.ProjektDatenAnzeigen();
     if (auto* p = ModContCls::ContNutzen) {
         p->DatenAnzeigen();
         p->GesMatAnzeigen();

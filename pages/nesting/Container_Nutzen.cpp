@@ -55,9 +55,11 @@ void FokusWeg()
         w->clearFocus();
 }
 
-int64_t Abstand2(int64_t ax, int64_t ay, int64_t bx, int64_t by)
+// Whole pixels, truncated: two candidates within the same pixel count as
+// equally near, and then the earlier one stays hot.
+int64_t AbstandPix(int32_t ax, int32_t ay, int32_t bx, int32_t by)
 {
-    return (ax - bx) * (ax - bx) + (ay - by) * (ay - by);
+    return ModMathe::AbstandXY(ax, ay, bx, by);
 }
 
 }
@@ -391,46 +393,63 @@ void Container_Nutzen::MausPosAnzeigen(int32_t x, int32_t y)
 void Container_Nutzen::Overlay(QPainter& g)
 {
     auto z = Ansicht();
-    if (!z || ModDiverses::KeyFokus)
+    const auto prj = ModContCls::CPrj;
+    if (!z || !prj || ModDiverses::KeyFokus)
         return;
-    const auto& gitter = ModNutzen::Gitter.ClsNutzen;
+    g.setPen(QPen(Qt::black, 1));
+    const QPoint maus(z->MausPixX(), z->MausPixY());
+    if (z->NutzNr < 0) {
+        switch (z->MausKey) {
+        case MausMessen:
+        case MausKanteRechts:
+        case MausKanteOben:
+            // From the press point, or from the hot edge handle.
+            g.drawLine(maus, QPoint(z->MausDownPixX, z->MausDownPixY));
+            break;
+        case MausMatX: {
+            const int32_t x = z->mm2PixX(z->GesMatX);
+            g.drawLine(x, z->mm2PixY(0), x, z->mm2PixY(prj->GesMat[1]));
+            break;
+        }
+        case MausMatY: {
+            const int32_t y = z->mm2PixY(z->GesMatY);
+            g.drawLine(z->mm2PixX(0), y, z->mm2PixX(prj->GesMat[0]), y);
+            break;
+        }
+        case MausNullpFrei: ModZeich::AnzeigenNullpunkt(NeueNullpPos, *z, &g); break;
+        default: break;
+        }
+        return;
+    }
     switch (z->MausKey) {
-    case MausNutz:
     case MausZiehen: {
-        if (z->NutzNr < 0 || z->NutzNr >= int32_t(gitter.size()))
+        // The copy's drawing follows the dragged handle along its axis.
+        const auto& gitter = ModNutzen::Gitter.ClsNutzen;
+        if (z->NutzNr >= int32_t(gitter.size()) || z->NutzenSpot == 0)
             break;
         const auto& k = gitter[size_t(z->NutzNr)];
-        QPen pen(QColor(0xFF, 0x80, 0x00));
-        pen.setWidth(2);
-        g.setPen(pen);
-        const int32_t px = z->mm2PixX(k->XS), py = z->mm2PixY(k->YS);
-        if (z->NutzenSpot == 0)
-            g.drawRect(px - 7, py - 7, 14, 14);
-        else if (z->NutzenSpot == 1)
-            g.drawLine(px, py + 13, z->MausPixX(), py + 13);
+        const QColor orange(0xFF, 0x80, 0x00);
+        if (z->NutzenSpot == 1)
+            k->AnzeigenNutzenPrj(&g, z->OfsMmX(), 0, orange);
         else
-            g.drawLine(px - 13, py, px - 13, z->MausPixY());
+            k->AnzeigenNutzenPrj(&g, 0, z->OfsMmY(), orange);
         break;
     }
-    case MausMessen:
-        g.setPen(QColor(0, 0, 0xFF));
-        g.drawLine(z->MausDownPixX, z->MausDownPixY, z->MausPixX(), z->MausPixY());
+    case MausNutz: {
+        if (!z->CNutz)
+            break;
+        QPoint ziel(z->mm2PixX(z->CNutz->XS), z->mm2PixY(z->CNutz->YS));
+        if (z->NutzenSpot == 1)
+            ziel.ry() += 13;
+        else if (z->NutzenSpot == 2)
+            ziel.rx() -= 13;
+        g.drawLine(maus, ziel);
         break;
-    case MausKanteRechts:
-    case MausKanteOben:
-        g.setPen(QPen(QColor(0xFF, 0x80, 0x00), 2));
-        g.drawEllipse(QPoint(z->MausDownPixX, z->MausDownPixY), 6, 6);
-        break;
-    case MausMatX:
-        g.setPen(QPen(QColor(0xFF, 0x80, 0x00), 1, Qt::DashLine));
-        g.drawLine(z->mm2PixX(z->GesMatX), 0, z->mm2PixX(z->GesMatX), CanvGesMat->height());
-        break;
-    case MausMatY:
-        g.setPen(QPen(QColor(0xFF, 0x80, 0x00), 1, Qt::DashLine));
-        g.drawLine(0, z->mm2PixY(z->GesMatY), CanvGesMat->width(), z->mm2PixY(z->GesMatY));
-        break;
-    case MausNullpFrei:
-        ModZeich::AnzeigenNullpunkt(NeueNullpPos, *z, &g);
+    }
+    case MausNullpFrei: ModZeich::AnzeigenNullpunkt(z->NutzenFang, *z, &g); break;
+    case MausNullpNutz:
+        if (z->NutzNr <= prj->LastNutz())
+            ModZeich::AnzeigenNullpunkt(prj->NullpNutzPos(z->NutzNr), *z, &g);
         break;
     default: break;
     }
@@ -447,7 +466,9 @@ bool Container_Nutzen::eventFilter(QObject* obj, QEvent* e)
     if (obj == CanvGesMat && e->type() == QEvent::Wheel) {
         auto* w = static_cast<QWheelEvent*>(e);
         const QPoint p = w->position().toPoint();
-        CanvGesMat_MouseWheel(p.x(), p.y(), w->angleDelta().y());
+        // A step away from the user counts -1, towards the user +1.
+        const int32_t dy = w->angleDelta().y();
+        CanvGesMat_MouseWheel(p.x(), p.y(), dy > 0 ? -1 : (dy < 0 ? 1 : 0));
         return true;
     }
     return QWidget::eventFilter(obj, e);
@@ -458,19 +479,21 @@ void Container_Nutzen::CanvGesMat_MouseWheel(int32_t x, int32_t y, int32_t delta
     auto z = Ansicht();
     if (!z || !z->CDimFenster || delta == 0)
         return;
-    // Zoom about the pointer: the point under it stays where it is.
-    const double f = delta > 0 ? 0.8 : 1.25;
-    const double mx = z->Pix2mmX(x), my = z->Pix2mmY(y);
-    auto& b = *z->CDimFenster;
-    const double l = mx + (b.Links - mx) * f, r = mx + (b.Rechts - mx) * f;
-    const double u = my + (b.Unten - my) * f, o = my + (b.Oben - my) * f;
-    // Never closer than 1 mm across, never wrapping.
-    if (r - l < 1000 || o - u < 1000)
+    // A step towards the user widens the view by 1.2, one away narrows it;
+    // the pixel box about the pointer keeps the point under it in place.
+    const double d = delta >= 1 ? 1.2 : 1.0 / 1.2;
+    const double w = CanvGesMat->width(), h = CanvGesMat->height();
+    const double px = x, py = y;
+    using ModMathe::TruncInt;
+    const auto alt = *z->CDimFenster;
+    z->Z_ZoomPos(TruncInt(px - px * d), TruncInt(px + (w - px) * d), TruncInt(py + (h - py) * d),
+                 TruncInt(py - py * d));
+    // Never closer than 1 mm across.
+    const auto& b = *z->CDimFenster;
+    if (int64_t(b.Rechts) - b.Links < 1000 || int64_t(b.Oben) - b.Unten < 1000) {
+        *z->CDimFenster = alt;
         return;
-    b.Links = ModMathe::TruncInt(l);
-    b.Rechts = ModMathe::TruncInt(r);
-    b.Unten = ModMathe::TruncInt(u);
-    b.Oben = ModMathe::TruncInt(o);
+    }
     GesMatAnzeigen();
 }
 
@@ -513,7 +536,7 @@ void Container_Nutzen::CanvGesMat_MouseMove(int32_t x, int32_t y)
             int32_t bestN = -1;
             for (size_t i = 0; i < prj->ClsNutz.size(); ++i) {
                 const auto& k = prj->ClsNutz[i];
-                const int64_t d = Abstand2(z->mm2PixX(k->XS), z->mm2PixY(k->YS), x, y);
+                const int64_t d = AbstandPix(z->mm2PixX(k->XS), z->mm2PixY(k->YS), x, y);
                 if (d < best) {
                     best = d;
                     bestN = int32_t(i);
@@ -564,7 +587,7 @@ void Container_Nutzen::CanvGesMat_MouseMove(int32_t x, int32_t y)
         const auto& k = gitter[i];
         const int32_t px = z->mm2PixX(k->XS), py = z->mm2PixY(k->YS);
         auto pruefe = [&](int32_t cx, int32_t cy, int32_t spot) {
-            const int64_t d = Abstand2(cx, cy, x, y);
+            const int64_t d = AbstandPix(cx, cy, x, y);
             if (d < best) {
                 best = d;
                 bestN = int32_t(i);
@@ -582,11 +605,11 @@ void Container_Nutzen::CanvGesMat_MouseMove(int32_t x, int32_t y)
     const int32_t w = prj->GesMat[0], h = prj->GesMat[1];
     const QPoint rechts(z->mm2PixX(w), z->mm2PixY(ModMathe::TruncInt(double(h) * 0.5)));
     const QPoint oben(z->mm2PixX(ModMathe::TruncInt(double(w) * 0.5)), z->mm2PixY(h));
-    if (const int64_t d = Abstand2(rechts.x(), rechts.y(), x, y); d < best) {
+    if (const int64_t d = AbstandPix(rechts.x(), rechts.y(), x, y); d < best) {
         best = d;
         kante = 1;
     }
-    if (const int64_t d = Abstand2(oben.x(), oben.y(), x, y); d < best) {
+    if (const int64_t d = AbstandPix(oben.x(), oben.y(), x, y); d < best) {
         best = d;
         kante = 2;
     }

@@ -65,6 +65,7 @@ public:
     void CanvGesMat_MouseUp(int32_t x, int32_t y);
     void CanvGesMat_MouseEnter();
     void CanvGesMat_MouseExit();
+    // delta: +1 a wheel step towards the user (zoom out), -1 away (zoom in).
     void CanvGesMat_MouseWheel(int32_t x, int32_t y, int32_t delta);
 
 protected:

@@ -1,6 +1,8 @@
 // The tool table page: controls, tool list, tabs and captions.
 #include "pages/tools/Container_Werkz.h"
 #include "pages/tools/Container_WkzDaten.h"
+#include "pages/tools/WkzListen.h"
+#include "pages/tools/Container_WkzMagazin.h"
 
 #include "app/KavelSeiten.h"
 #include "app/KavelSeitenHooks.h"
@@ -86,16 +88,7 @@ void Spalten(QTableWidget* l, std::initializer_list<int> breiten)
         l->setColumnWidth(i++, b);
 }
 
-QTableWidgetItem* Zelle(QTableWidget* l, int row, int column)
-{
-    QTableWidgetItem* it = l->item(row, column);
-    if (!it) {
-        it = new QTableWidgetItem;
-        it->setTextAlignment(Qt::AlignCenter);
-        l->setItem(row, column, it);
-    }
-    return it;
-}
+using WkzListen::Zelle;
 
 Canvas* Knopf(QWidget* seite, QRect lage)
 {
@@ -133,6 +126,12 @@ Container_Werkz::Container_Werkz(QWidget* parent) : QWidget(parent)
     auto* daten = new Container_WkzDaten(PageWkz->widget(0));
     daten->move(0, 0);
     ModContCls::ContWkzDat = daten;
+    // The magazine loading page: panel 1.
+    auto* magazin = new Container_WkzMagazin(PageWkz->widget(1));
+    magazin->move(0, 0);
+    ModContCls::ContWkzMag = magazin;
+    // Every check of the magazine rewrites the station column.
+    ModClass::WwSeiten.Getestet.Hinzufuegen(this, [this] { StatusSpalteAnzeigen(); });
 }
 
 Container_Werkz::~Container_Werkz()
@@ -141,6 +140,7 @@ Container_Werkz::~Container_Werkz()
         ModContCls::ContWkz = nullptr;
     Hooks.Werkz = {};
     ModClass::WkzSeiten.WkzAnzeigen.Entfernen(this);
+    ModClass::WwSeiten.Getestet.Entfernen(this);
     ModMaschine::Seite.ReferenzButEnable = nullptr;
 }
 
@@ -274,6 +274,8 @@ void Container_Werkz::Event_Opening()
 {
     if (auto* daten = ModContCls::ContWkzDat)
         daten->Event_Opening();
+    if (auto* magazin = ModContCls::ContWkzMag)
+        magazin->Event_Opening();
     // Tool list: one row per tool, the number written once.
     ListWkz->setRowCount(0);
     ListFarbe->setRowCount(0);
@@ -416,6 +418,8 @@ void Container_Werkz::SpracheEinstellen()
 {
     if (auto* daten = ModContCls::ContWkzDat)
         daten->SpracheEinstellen();
+    if (auto* magazin = ModContCls::ContWkzMag)
+        magazin->SpracheEinstellen();
     WkzListeAnzeigen();
     if (auto ww = ModContCls::CWW)
         ww->SpracheEinstellen();

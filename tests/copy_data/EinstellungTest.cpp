@@ -60,8 +60,8 @@ TEST_F(Einstellung, RestoredChoiceShowsOnThePage)
     EXPECT_EQ(S().ButAuswahl->Caption(), u"Fenster, mit Wkz"_s);
     EXPECT_TRUE(S().ChkAlleGruppen->isChecked());
     EXPECT_EQ(ModDiverses::ZeichFkt, 31);
-    EXPECT_TRUE(Zeile(1).ChkKop->isChecked());
-    EXPECT_FALSE(Zeile(2).ChkKop->isChecked());
+    EXPECT_TRUE(Zeile(1).Gewaehlt());
+    EXPECT_FALSE(Zeile(2).Gewaehlt());
 }
 
 }

@@ -3,10 +3,12 @@
 // path is a closed path of tool 1 in group 0; the change buttons of the path
 // pages are recorded through their hooks.
 #include "project/PrjFixture.h"
+#include "menus/MenuUmgebung.h"
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
 #include "core/CfgSeiten.h"
+#include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ModEingabe.h"
 #include "core/PopupMenu.h"
@@ -94,6 +96,8 @@ protected:
 
     Container_Kopieren& S() { return *mSeite; }
     Container_KopierFeld& Zeile(int z) { return *S().ContFeld[size_t(z)]; }
+    // Press and release of the left button on a row's copy check.
+    void ZeileKlicken(int z) { MenuTest::Klick(Zeile(z).CanvBut, QPoint(40, 7)); }
 
     std::shared_ptr<ModClass::ClassPfad> mQuelle;
     std::unique_ptr<Container_Kopieren> mSeite;

@@ -118,24 +118,24 @@ TEST_F(Kopieren, UncheckedRowShowsNothingCheckedRowShowsSourceAndMarker)
     S().AnzeigenAktDaten();
 
     EXPECT_EQ(Zeile(0).LabQuelle->text(), KopierDaten::Kuerzen(ModContCls::ClsWkz[1]->Name()));
-    EXPECT_EQ(Zeile(0).WkzQuelle, KopierDaten::KeineMarke) << "the tool row has no marker";
+    EXPECT_EQ(Zeile(0).mWkzQuelle, KopierDaten::KeineMarke) << "the tool row has no marker";
     EXPECT_EQ(Zeile(1).LabQuelle->text(), u"3.00"_s) << "the tool's preset depth";
-    EXPECT_EQ(Zeile(1).WkzQuelle, -1) << "tool-preset marker";
+    EXPECT_EQ(Zeile(1).mWkzQuelle, -1) << "tool-preset marker";
     EXPECT_EQ(Zeile(5).LabQuelle->text(), u".06"_s);
-    EXPECT_EQ(Zeile(5).WkzQuelle, 60) << "own-value marker";
+    EXPECT_EQ(Zeile(5).mWkzQuelle, 60) << "own-value marker";
     EXPECT_EQ(Zeile(6).LabQuelle->text(), u"100 %"_s);
-    EXPECT_EQ(Zeile(6).WkzQuelle, 0);
+    EXPECT_EQ(Zeile(6).mWkzQuelle, 0);
     EXPECT_EQ(Zeile(8).LabQuelle->text(), u"Innen"_s);
-    EXPECT_EQ(Zeile(8).WkzQuelle, 0);
+    EXPECT_EQ(Zeile(8).mWkzQuelle, 0);
     EXPECT_EQ(Zeile(1).LabTrenn->text(), u">"_s);
-    EXPECT_TRUE(Zeile(1).ChkKop->isChecked());
+    EXPECT_TRUE(Zeile(1).Gewaehlt());
 
     for (int z : {2, 3, 4, 7, 9, 10, 11, 12}) {
         SCOPED_TRACE(z);
         EXPECT_TRUE(Zeile(z).LabQuelle->text().isEmpty());
         EXPECT_TRUE(Zeile(z).LabTrenn->text().isEmpty());
-        EXPECT_EQ(Zeile(z).WkzQuelle, KopierDaten::KeineMarke);
-        EXPECT_FALSE(Zeile(z).ChkKop->isChecked());
+        EXPECT_EQ(Zeile(z).mWkzQuelle, KopierDaten::KeineMarke);
+        EXPECT_FALSE(Zeile(z).Gewaehlt());
     }
 }
 
@@ -148,10 +148,10 @@ TEST_F(Kopieren, TargetColumnWrittenOncePerPathAndRefreshedAfterACopy)
     z->WkzFrsPos = -1;
     S().AnzeigenZielDaten(z);
     EXPECT_EQ(Zeile(1).LabZiel->text(), u"4.20"_s);
-    EXPECT_EQ(Zeile(1).WkzZiel, 4200);
+    EXPECT_EQ(Zeile(1).mWkzZiel, 4200);
     EXPECT_EQ(Zeile(1).LabZiel->palette().color(QPalette::WindowText), QColor(0xF8, 0x18, 0x18));
     EXPECT_EQ(Zeile(8).LabZiel->text(), u"Innen"_s);
-    EXPECT_EQ(Zeile(8).WkzZiel, 0);
+    EXPECT_EQ(Zeile(8).mWkzZiel, 0);
     EXPECT_TRUE(Zeile(2).LabZiel->text().isEmpty()) << "unchecked rows show no target";
 
     // Pointing at the same path again does not rewrite the column.
@@ -163,7 +163,7 @@ TEST_F(Kopieren, TargetColumnWrittenOncePerPathAndRefreshedAfterACopy)
     S().DatenKopieren(*z);
     S().AnzeigenZielDaten(z);
     EXPECT_EQ(Zeile(1).LabZiel->text(), u"3.00"_s);
-    EXPECT_EQ(Zeile(1).WkzZiel, -1);
+    EXPECT_EQ(Zeile(1).mWkzZiel, -1);
 }
 
 TEST_F(Kopieren, RowClickTogglesFlagSettingsAndWindowCaption)
@@ -173,13 +173,13 @@ TEST_F(Kopieren, RowClickTogglesFlagSettingsAndWindowCaption)
     EXPECT_EQ(S().ZielMsgText[1], u"Fenster, mit Wkz"_s);
     ModDiverses::CfgGeandert = false;
 
-    Zeile(0).ChkKop->click();
+    ZeileKlicken(0);
     EXPECT_EQ(ModDiverses::SekKopie.KopChk[0], 0);
     EXPECT_TRUE(ModDiverses::CfgGeandert);
     EXPECT_EQ(S().ZielMsgText[1], u"Fenster,dieses Wkz"_s);
     EXPECT_TRUE(Zeile(0).LabQuelle->text().isEmpty());
 
-    Zeile(3).ChkKop->click();
+    ZeileKlicken(3);
     EXPECT_EQ(ModDiverses::SekKopie.KopChk[3], 1);
     EXPECT_EQ(Zeile(3).LabQuelle->text(), ModEingabe::Fmt2(0));
 }
@@ -222,7 +222,7 @@ TEST_F(Kopieren, LanguageSwitchRecaptionsAndKeepsFlags)
     EXPECT_EQ(S().ChkAlleGruppen->text(), u"On all groups"_s);
     EXPECT_EQ(S().ButAuswahl->Caption(), u"Click"_s);
     EXPECT_EQ(S().ZielMsgText[1], u"Window, same tool"_s);
-    EXPECT_EQ(Zeile(12).ChkKop->text(), u"When finish XY"_s);
+    EXPECT_EQ(Zeile(12).Name, u"When finish XY"_s);
     EXPECT_EQ(ModDiverses::SekKopie.KopChk[2], 1);
     EXPECT_EQ(Zeile(2).LabQuelle->text(), u"1.00"_s);
 }

@@ -1,6 +1,7 @@
 // The click copy tool driven by pointer events on a real edit view.
 #include "copy_data/KopierUmgebung.h"
 
+#include "app/ModFarben.h"
 #include "core/KeyState.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
@@ -48,7 +49,8 @@ protected:
     void TearDown() override
     {
         KopierFixture::TearDown();
-        EXPECT_FALSE(mZeich->FktKopieren) << "the page removes its tool when it goes";
+        EXPECT_FALSE(mZeich->FktKopieren) << "the page removes its tools when it goes";
+        EXPECT_FALSE(mZeich->FktKopiereFenster);
         mFenster.reset();
         KeyState::AlleLoesen();
         ModZeich::Seiten = ModZeich::SeitenHooks{};
@@ -75,6 +77,39 @@ protected:
     {
         mZeich->CanvZeich_MouseDown(p.x(), p.y(), false, false);
         mZeich->CanvZeich_MouseUp(p.x(), p.y());
+    }
+
+    // Hover at the press point, press, drag beyond 6 pixels to bis and paint.
+    void Ziehen(QPoint von, QPoint bis)
+    {
+        Schweben(von);
+        mZeich->CanvZeich_MouseDown(von.x(), von.y(), false, false);
+        // Through the middle: the view ignores a drag to the pixel of the
+        // last drag pass.
+        const QPoint mitte = (von + bis) / 2;
+        mZeich->CanvZeich_MouseDrag(mitte.x(), mitte.y());
+        Malen();
+        mZeich->CanvZeich_MouseDrag(bis.x(), bis.y());
+        Malen();
+    }
+    void Loslassen(QPoint p) { mZeich->CanvZeich_MouseUp(p.x(), p.y()); }
+    // A straight path of the tool between two points, depth 2 mm.
+    std::shared_ptr<ModClass::ClassPfad> Ziel(int32_t grp, int32_t wkz, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+    {
+        auto p = Pfad(grp, wkz, {{x1, y1}, {x2, y2}}, 0);
+        p->mWkzTiefe = 2000;
+        return p;
+    }
+    // Window copy of the depth row (and the tool row when mitWkz).
+    void FensterModus(bool mitWkz)
+    {
+        ModContCls::Cfg.KpT = 1;
+        Flags({1});
+        if (mitWkz)
+            Flags({0});
+        mQuelle->mWkzTiefe = 4500;
+        S().AnzeigenAktDaten();
+        ASSERT_EQ(ModDiverses::ZeichFkt, 31);
     }
 
     std::unique_ptr<QWidget> mFenster;
@@ -122,4 +157,141 @@ TEST_F(Werkzeug, SpecialPathsAreNeverTargets)
     EXPECT_NE(S().CFangZiel, text);
 }
 
+
+TEST_F(Werkzeug, WindowMarksWhollyInsidePathsEitherDirectionEdgesInclusive)
+{
+    FensterModus(false);
+    const QPoint a = Pixel(50000, 5000);
+    const QPoint b = Pixel(95000, 45000);
+    // The window in micrometres as the view reads the two pixels.
+    const int32_t l = mZ->Pix2mmX(a.x()), r = mZ->Pix2mmX(b.x());
+    const int32_t u = mZ->Pix2mmY(a.y()), o = mZ->Pix2mmY(b.y());
+    auto drin = Ziel(0, 1, 60000, 10000, 90000, 20000);
+    auto kante = Ziel(0, 1, l, u, r, o);
+    auto halb = Ziel(0, 1, 60000, 30000, r + 1, 30000);
+    auto draussen = Ziel(0, 1, 10000, 40000, 30000, 40000);
+
+    for (auto [von, bis] : {std::pair{a, b}, std::pair{b, a}}) {
+        Ziehen(von, bis);
+        EXPECT_EQ(S().XA, l);
+        EXPECT_EQ(S().XE, r);
+        EXPECT_EQ(S().YA, u);
+        EXPECT_EQ(S().YE, o);
+        EXPECT_TRUE(drin->Merker);
+        EXPECT_TRUE(kante->Merker) << "a box on the window's edge is inside";
+        EXPECT_FALSE(halb->Merker) << "one vertex outside";
+        EXPECT_FALSE(draussen->Merker);
+        EXPECT_FALSE(mQuelle->Merker);
+        EXPECT_EQ(drin->mWkzTiefe, 2000) << "nothing is copied before the release";
+        Loslassen(bis);
+        EXPECT_EQ(drin->mWkzTiefe, 4500);
+        EXPECT_EQ(kante->mWkzTiefe, 4500);
+        EXPECT_EQ(halb->mWkzTiefe, 2000);
+        EXPECT_EQ(draussen->mWkzTiefe, 2000);
+        for (const auto& p : Prj().ClsPfad)
+            EXPECT_FALSE(p->Merker) << "the release clears every mark";
+        EXPECT_EQ(mZ->MausKey, 0);
+        drin->mWkzTiefe = kante->mWkzTiefe = 2000;
+    }
 }
+
+TEST_F(Werkzeug, WindowToolAndGroupConditions)
+{
+    struct Fall {
+        bool mitWkz;
+        bool alleGruppen;
+        bool andererWkz;
+        bool andereGruppe;
+    };
+    const Fall faelle[] = {{false, false, true, true}, {true, false, false, true},
+                           {false, true, true, false}, {true, true, false, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "with tool " << f.mitWkz << ", all groups " << f.alleGruppen);
+        ModDiverses::SekKopie = {};
+        FensterModus(f.mitWkz);
+        S().ChkAlleGruppen->setChecked(f.alleGruppen);
+        auto gleich = Ziel(0, 1, 60000, 10000, 70000, 10000);
+        auto wkz2 = Ziel(0, 2, 60000, 20000, 70000, 20000);
+        auto grp1 = Ziel(1, 1, 60000, 30000, 70000, 30000);
+        auto text = Ziel(0, 1, 60000, 40000, 70000, 40000);
+        text->IstSpezFkt = 4;
+        Ziehen(Pixel(55000, 5000), Pixel(75000, 45000));
+        Loslassen(Pixel(75000, 45000));
+        EXPECT_EQ(gleich->mWkzTiefe, 4500);
+        EXPECT_EQ(wkz2->mWkzTiefe, f.andererWkz ? 2000 : 4500);
+        EXPECT_EQ(wkz2->WkzNr(), f.andererWkz ? 2 : 1) << "the tool row copies the tool";
+        EXPECT_EQ(grp1->mWkzTiefe, f.andereGruppe ? 2000 : 4500);
+        EXPECT_EQ(text->mWkzTiefe, 2000) << "text-group paths are never marked";
+        for (const auto& p : {gleich, wkz2, grp1, text})
+            Prj().ClsPfad.erase(std::find(Prj().ClsPfad.begin(), Prj().ClsPfad.end(), p));
+    }
+}
+
+TEST_F(Werkzeug, WindowLeftAgainIsRedrawnInToolColourAndReceivesNothing)
+{
+    const auto farbTab = ModZeich::FarbTab;
+    ModZeich::FarbTab = {QColor(0, 0, 0), QColor(0, 160, 0)};
+    Wkz(1).Farbe = 1;
+    FensterModus(false);
+    auto weg = Ziel(0, 1, 60000, 10000, 70000, 10000);
+    auto bleibt = Ziel(0, 1, 60000, 30000, 70000, 30000);
+    const QPoint von = Pixel(55000, 45000);
+    Ziehen(von, Pixel(75000, 5000));
+    EXPECT_TRUE(weg->Merker);
+    // The mark is drawn black into the view's picture.
+    const QPoint mitte = Pixel(65000, 10000);
+    ASSERT_FALSE(mZ->PicZeich.isNull());
+    EXPECT_EQ(QColor(mZ->PicZeich.pixel(mitte)), QColor(Qt::black));
+
+    mZeich->CanvZeich_MouseDrag(Pixel(75000, 20000).x(), Pixel(75000, 20000).y());
+    Malen();
+    EXPECT_FALSE(weg->Merker);
+    EXPECT_TRUE(bleibt->Merker);
+    EXPECT_EQ(QColor(mZ->PicZeich.pixel(mitte)), QColor(0, 160, 0)) << "drawn again in its tool colour";
+    Loslassen(Pixel(75000, 20000));
+    EXPECT_EQ(weg->mWkzTiefe, 2000);
+    EXPECT_EQ(bleibt->mWkzTiefe, 4500);
+    ModZeich::FarbTab = farbTab;
+}
+
+TEST_F(Werkzeug, WindowEnclosingTheCurrentPathCopiesToItAndDrawsItBold)
+{
+    FensterModus(false);
+    Ziehen(Pixel(25000, 25000), Pixel(0, 0));
+    EXPECT_TRUE(mQuelle->Merker);
+    Loslassen(Pixel(0, 0));
+    EXPECT_FALSE(mQuelle->Merker);
+    EXPECT_EQ(mQuelle->mWkzTiefe, 4500);
+}
+
+TEST_F(Werkzeug, WindowClickWithoutDragCopiesNothingButConcludes)
+{
+    FensterModus(false);
+    auto ziel = Ziel(0, 1, 60000, 10000, 70000, 10000);
+    ModDiverses::PrjGeandert = false;
+    const QPoint p = Pixel(65000, 10000);
+    Schweben(p);
+    EXPECT_EQ(S().XApix, p.x()) << "the crosshair follows the pointer";
+    EXPECT_EQ(S().YApix, p.y());
+    mZeich->CanvZeich_MouseDown(p.x(), p.y(), false, false);
+    mZeich->CanvZeich_MouseDrag(p.x() + 6, p.y() - 6);
+    Malen();
+    Loslassen(p);
+    EXPECT_EQ(ziel->mWkzTiefe, 2000);
+    EXPECT_TRUE(ModDiverses::PrjGeandert) << "the project is recomputed and marked changed";
+    EXPECT_EQ(mZ->MausKey, 0);
+}
+
+TEST_F(Werkzeug, WindowShowsNoTargetValues)
+{
+    FensterModus(false);
+    Ziel(0, 1, 60000, 10000, 70000, 10000);
+    const QString vorher = Zeile(1).LabZiel->text();
+    Ziehen(Pixel(55000, 5000), Pixel(75000, 15000));
+    Loslassen(Pixel(75000, 15000));
+    EXPECT_EQ(Zeile(1).LabZiel->text(), vorher);
+    EXPECT_FALSE(S().CFangZiel);
+}
+
+}
+

@@ -22,8 +22,12 @@
 #include "pages/nesting/Container_Nutzen.h"
 #include "view/ClassZeich.h"
 #include "view/ModZeich.h"
+#include "model/PfadTestHilfe.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include "core/HilfeDrop.h"
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -108,6 +112,7 @@ protected:
         ModDiverses::PopupAntwort = nullptr;
         ModDiverses::KeyFokus = false;
         ModDiverses::ZeichFkt = 0;
+        ModZeich::Seiten.ProjektDatenAnzeigen = nullptr;
         KeyState::AlleLoesen();
     }
 
@@ -136,6 +141,34 @@ protected:
             gezeigt = m;
             return tag ? m.SucheTag(*tag) : nullptr;
         };
+    }
+
+    // Press at `von` and move there with the button held, not letting go.
+    void Druecken(QPoint von, QPoint nach)
+    {
+        Bewegen(von);
+        Maus(seite->CanvGesMat, QEvent::MouseButtonPress, von);
+        QMouseEvent e(QEvent::MouseMove, QPointF(nach), seite->CanvGesMat->mapToGlobal(QPointF(nach)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(seite->CanvGesMat, &e);
+    }
+    // The canvas as shown (backdrop and feedback) and the backdrop alone.
+    QImage Gezeigt() const { return seite->CanvGesMat->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Hinten() const { return seite->CanvGesMat->backdrop().convertToFormat(QImage::Format_RGB32); }
+    // Whether a pixel of colour c lies within one pixel of p.
+    static bool Farbe(const QImage& b, QPoint p, QRgb c)
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (b.valid(p + QPoint(dx, dy)) && (b.pixel(p + QPoint(dx, dy)) & 0xFFFFFF) == (c & 0xFFFFFF))
+                    return true;
+        return false;
+    }
+    // Feedback drawn in colour c near p that the backdrop does not have.
+    void Rueckmeldung(QPoint p, QRgb c, const char* was) const
+    {
+        EXPECT_TRUE(Farbe(Gezeigt(), p, c)) << was;
+        EXPECT_FALSE(Farbe(Hinten(), p, c)) << was << " (backdrop)";
     }
 
     std::shared_ptr<ModClass::ClassPrj> prj;
@@ -229,6 +262,19 @@ TEST_F(NutzSeiteTest, HoverPicksHandlesAndEdgesAndDragsChangeTheLayout)
     seite->setIndexButNutzenMenu(1);
     Bewegen(Mitte(1) + QPoint(0, 13));
     EXPECT_EQ(ModContCls::CZN->NutzenSpot, 0);
+}
+
+// Distances count in whole pixels: 30 right and 7 below a centre lies 30.8
+// pixels from it and 30.6 from its X handle, both 30, and then the centre,
+// the earlier candidate, stays hot; 20 right, the handle is a pixel nearer.
+TEST_F(NutzSeiteTest, HoverTiesInWholePixelsKeepTheEarlierCandidate)
+{
+    Bewegen(Mitte(1) + QPoint(30, 7));
+    EXPECT_EQ(ModContCls::CZN->NutzNr, 1);
+    EXPECT_EQ(ModContCls::CZN->NutzenSpot, 0);
+    Bewegen(Mitte(1) + QPoint(20, 7));
+    EXPECT_EQ(ModContCls::CZN->NutzNr, 1);
+    EXPECT_EQ(ModContCls::CZN->NutzenSpot, 1);
 }
 
 TEST_F(NutzSeiteTest, ShiftDragMeasures)
@@ -435,9 +481,196 @@ TEST_F(NutzSeiteTest, WheelZoomsAboutThePointer)
     QCoreApplication::sendEvent(seite->CanvGesMat, &w);
     const auto& nachher = *ModContCls::CZN->CDimFenster;
     EXPECT_LT(int64_t(nachher.Rechts) - nachher.Links, int64_t(vorher.Rechts) - vorher.Links);
+
+    // By 1.2 each step, in and out, the point under the pointer staying put
+    // up to a pixel.
+    auto& z = *ModContCls::CZN;
+    for (const int32_t schritt : {-1, 1, 1}) {
+        const QPoint q(150, 200);
+        const int32_t mx = z.Pix2mmX(q.x()), my = z.Pix2mmY(q.y());
+        const double proPix = double(z.Pix2mmX(100)) - z.Pix2mmX(0);
+        seite->CanvGesMat_MouseWheel(q.x(), q.y(), schritt);
+        const double neuProPix = double(z.Pix2mmX(100)) - z.Pix2mmX(0);
+        EXPECT_NEAR(neuProPix / proPix, schritt > 0 ? 1.2 : 1 / 1.2, 0.01);
+        EXPECT_NEAR(z.Pix2mmX(q.x()), mx, 2 * neuProPix / 100);
+        EXPECT_NEAR(z.Pix2mmY(q.y()), my, 2 * neuProPix / 100);
+    }
+    // Never closer than 1 mm across: the steps in stop there.
+    for (int i = 0; i < 80; ++i)
+        seite->CanvGesMat_MouseWheel(150, 200, -1);
+    EXPECT_GE(int64_t(z.CDimFenster->Rechts) - z.CDimFenster->Links, 1000);
+    EXPECT_GT(z.mm2PixX(z.Pix2mmX(300)), z.mm2PixX(z.Pix2mmX(100)));
     // Right click fits the material again.
     Maus(seite->CanvGesMat, QEvent::MouseButtonPress, p, Qt::RightButton);
     EXPECT_EQ(ModContCls::CZN->CDimFenster->Links, -2000);
+}
+
+// The feedback layer over the backdrop: a black line from the mouse to what
+// is hot, the dragged edge as a black line, the dragged copy's own drawing in
+// orange, the candidate zero point; nothing while a field is edited.
+TEST_F(NutzSeiteTest, FeedbackLayerShowsWhatIsHotAndWhatIsDragged)
+{
+    constexpr QRgb schwarz = 0x000000, orange = 0xFF8000;
+    // One line across the copy, so that a copy has a drawing to preview.
+    PfadTest::ProjektPfad(*prj, 0, 1, {{10000, 25000}, {90000, 25000}}, 0);
+    seite->DatenAnzeigen();
+    seite->GesMatAnzeigen();
+
+    // A copy's centre: the line runs from the mouse to it.
+    const QPoint maus = Mitte(4) + QPoint(30, 20);
+    Bewegen(maus);
+    ASSERT_EQ(int32_t(ModContCls::CZN->MausKey), 17);
+    ASSERT_EQ(ModContCls::CZN->NutzNr, 4);
+    Rueckmeldung((maus + Mitte(4)) / 2, schwarz, "line to the hot centre");
+
+    // While a field holds the focus nothing is drawn over the backdrop.
+    ModDiverses::KeyFokus = true;
+    EXPECT_EQ(Gezeigt(), Hinten());
+    ModDiverses::KeyFokus = false;
+
+    // The top-edge handle hot: the line runs from the mouse to the handle;
+    // pressed and dragged, the new edge is a black line over the material's
+    // width.
+    const QPoint oben = Pix(prj->GesMat[0] / 2, prj->GesMat[1]);
+    Bewegen(oben + QPoint(0, -26));
+    ASSERT_EQ(int32_t(ModContCls::CZN->MausKey), 23);
+    Rueckmeldung(oben + QPoint(0, -13), schwarz, "line to the edge handle");
+    Druecken(oben + QPoint(0, -26), oben + QPoint(0, -60));
+    ASSERT_EQ(int32_t(ModContCls::CZN->MausKey), 20);
+    const int32_t kante = ModContCls::CZN->mm2PixY(ModContCls::CZN->GesMatY);
+    EXPECT_LT(kante, oben.y() - 20);
+    Rueckmeldung(QPoint(Pix(60000, 0).x(), kante), schwarz, "dragged edge");
+    Maus(seite->CanvGesMat, QEvent::MouseButtonRelease, oben + QPoint(0, -60));
+    EXPECT_EQ(int32_t(ModContCls::CZN->MausKey), 0);
+    EXPECT_GT(prj->GesMat[1], 120000);
+
+    // Copy 1's X handle dragged to the right: its drawing follows the mouse
+    // in orange, the backdrop keeps the copy where it was.
+    const QPoint c1 = Mitte(1);
+    const auto& k1 = ModNutzen::Gitter.ClsNutzen[1];
+    const QPoint ende = Pix(k1->XP + 90000, k1->YP + 25000);
+    Druecken(c1 + QPoint(0, 13), c1 + QPoint(40, 13));
+    ASSERT_EQ(int32_t(ModContCls::CZN->MausKey), 2);
+    Rueckmeldung(ende + QPoint(30, 0), orange, "dragged copy's drawing");
+    Maus(seite->CanvGesMat, QEvent::MouseButtonRelease, c1 + QPoint(40, 13));
+
+    // The zero-point panel choosing the copy: the symbol where the zero point
+    // would lie with that copy.
+    seite->setIndexButNutzenMenu(2);
+    seite->GesMatAnzeigen();
+    prj->NullpMatNutz = 1;
+    seite->DatenAnzeigen();
+    nullp->setIndexButNullpNutzNr(-1);
+    const auto& k3 = prj->ClsNutz[3];
+    Bewegen(Pix(k3->XS, k3->YS) + QPoint(5, 5));
+    ASSERT_EQ(int32_t(ModContCls::CZN->MausKey), 24);
+    const QPoint np = Pix(prj->NullpNutzPos(3).x, prj->NullpNutzPos(3).y);
+    const QImage a = Gezeigt(), b = Hinten();
+    int anders = 0;
+    for (int dy = -8; dy <= 8; ++dy)
+        for (int dx = -8; dx <= 8; ++dx)
+            if (a.valid(np + QPoint(dx, dy)) && a.pixel(np + QPoint(dx, dy)) != b.pixel(np + QPoint(dx, dy)))
+                ++anders;
+    EXPECT_GT(anders, 0) << "candidate zero point drawn";
+}
+
+// Escape leaves the field, which applies its entry as leaving it by the mouse
+// would; the panel then shows the stored values. Escape itself changes
+// nothing in the project.
+TEST_F(NutzSeiteTest, EscapeAppliesTheEntryAndShowsTheStoredValues)
+{
+    auto escape = [](QLineEdit* f, const QString& text) {
+        f->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(ModDiverses::KeyFokus);
+        f->setText(text);
+        Taste(f, Qt::Key_Escape, QString(QChar(27)));
+        QApplication::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), f);
+        EXPECT_FALSE(ModDiverses::KeyFokus);
+    };
+    // An entry without a number: nothing stored, the field shows the value
+    // again, the project stays unchanged.
+    escape(einteil->TextGesMat[0], QStringLiteral("abc"));
+    EXPECT_EQ(prj->GesMat[0], 320000);
+    EXPECT_EQ(einteil->TextGesMat[0]->text(), "320.00");
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+    // The same value typed otherwise: shown in the field's own format.
+    escape(einteil->TextAnzColRow[1], QStringLiteral("+2"));
+    EXPECT_EQ(einteil->TextAnzColRow[1]->text(), "2");
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+    // A relative entry is applied and shown.
+    escape(einteil->TextRand[0], QStringLiteral("+5"));
+    EXPECT_EQ(prj->EckePos[0], 15000);
+    EXPECT_EQ(einteil->TextRand[0]->text(), "15.00");
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+}
+
+// The project page's zero-point controls mirror the panel's: switching the
+// reference refreshes that page after the project holds the new reference.
+TEST_F(NutzSeiteTest, ReferenceSwitchRefreshesTheProjectPage)
+{
+    seite->setIndexButNutzenMenu(2);
+    std::vector<int32_t> gesehen;
+    ModZeich::Seiten.ProjektDatenAnzeigen = [&] { gesehen.push_back(prj->NullpMatNutz); };
+    prj->NullpMatNutz = 0;
+    PopupWaehlt(std::nullopt);
+    nullp->CButNullpMatNutz_MouseUp();
+    PopupWaehlt(0);
+    nullp->CButNullpMatNutz_MouseUp();
+    EXPECT_TRUE(gesehen.empty()) << "dismissed or unchanged: no refresh";
+    PopupWaehlt(1);
+    nullp->CButNullpMatNutz_MouseUp();
+    EXPECT_EQ(gesehen, std::vector<int32_t>{1});
+    EXPECT_FALSE(nullp->CanvNullpunkt->isEnabled());
+    EXPECT_TRUE(nullp->ButNullpNutzNr->Enabled());
+}
+
+// Drops on the layout panel: the material, border and measuring fields, the
+// pair pictograms and the rotate button answer any drop, text too, with their
+// help and keep their text; a count or pitch field opens no help.
+TEST_F(NutzSeiteTest, DropsOpenTheHelpOfTheControlAndLeaveItsText)
+{
+    einteil->Event_Opening();
+    std::vector<int32_t> codes;
+    ModDiverses::Help = [&](int32_t c) { codes.push_back(c); };
+    auto fallen = [](QWidget* w, const QMimeData& d) {
+        QDragEnterEvent hinein(QPoint(3, 3), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &hinein);
+        QDropEvent drop(QPointF(3, 3), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &drop);
+    };
+    QMimeData text;
+    text.setText(QStringLiteral("77"));
+    std::unique_ptr<QMimeData> hilfe(ModDiverses::HilfeDragDaten());
+    const struct {
+        QWidget* w;
+        std::vector<int32_t> codes;
+    } faelle[] = {
+        {einteil->TextGesMat[0], {48, 48}}, {einteil->TextRand[1], {48, 48}},
+        {einteil->TextMessen, {50, 50}},    {einteil->CanvPaarGedreht[1], {49, 49}},
+        {einteil->CButEckeDrehen, {49, 49}}, {einteil->TextAnzColRow[0], {}},
+        {einteil->TextAbstand[1], {}},
+    };
+    for (const auto& f : faelle) {
+        codes.clear();
+        auto* feld = qobject_cast<QLineEdit*>(f.w);
+        const QString vorher = feld ? feld->text() : QString();
+        fallen(f.w, text);
+        fallen(f.w, *hilfe);
+        EXPECT_EQ(codes, f.codes) << f.w->objectName().toStdString();
+        if (feld && !f.codes.empty()) {
+            EXPECT_EQ(feld->text(), vorher);
+        }
+    }
+    ModDiverses::Help = nullptr;
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+
+    // Clicking into the measuring field leaves no field focused.
+    einteil->TextMessen->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(einteil->TextMessen->hasFocus());
+    EXPECT_FALSE(ModDiverses::KeyFokus);
 }
 
 // The panels take the program's shared control set-up like every other page:

@@ -264,7 +264,10 @@ TEST_F(Menues, SeiteIstFeld0DerWerkzeugseite)
     auto& d = Daten();
     EXPECT_EQ(d.parentWidget(), Seite().PageWkz->widget(0));
     EXPECT_EQ(d.geometry(), QRect(0, 0, 335, 505));
-    // The tab "Daten" shows it, "Magazin" the other panel.
+    // The tab "Daten" shows it, "Magazin" the other panel (offered for a
+    // machine with a magazine).
+    ModContCls::CWW->Typ = 1;
+    ModContCls::CWW->DatenAnzeigen();
     Klick(Seite().CButWkzMenu[1]);
     EXPECT_FALSE(d.isVisible());
     Klick(Seite().CButWkzMenu[0]);

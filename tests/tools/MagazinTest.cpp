@@ -203,14 +203,15 @@ TEST_F(MagazinGeometrie, ReferenzStationAndereFormate)
     EXPECT_FALSE(StatEcke(1, 0, 40000));
     EXPECT_EQ(Marken(), (std::array<bool, 3>{true, false, false}));
     EXPECT_FALSE(StatEcke(0, 1, 40000));
-    // With a magazine kind set, X is limited by the farthest travel.
+    // With a magazine kind set, the corner station still stands at the end
+    // of the whole X travel, beyond the spindle's farthest travel.
     ww().Typ = 2;
     ww().PosMaxWegXY = 650000;
     ww().Format = 6;
-    EXPECT_TRUE(StatEcke(600000, 300000, 40000));
-    EXPECT_TRUE(StatEcke(650000, 300000, 40000));
-    EXPECT_FALSE(StatEcke(599999, 300000, 40000));
-    EXPECT_FALSE(StatEcke(650001, 300000, 40000));
+    EXPECT_TRUE(StatEcke(750000, 300000, 40000));
+    EXPECT_TRUE(StatEcke(800000, 300000, 40000));
+    EXPECT_FALSE(StatEcke(650000, 300000, 40000));
+    EXPECT_FALSE(StatEcke(800001, 300000, 40000));
 }
 
 TEST_F(MagazinGeometrie, Anfahrposition)

@@ -143,6 +143,9 @@ TEST_F(WerkzListe, StationsSpalteGelbNurFuerMarkierteWerkzeuge)
 TEST_F(WerkzListe, ReiterSchaltenDieInnereSeite)
 {
     Container_Werkz& s = Seite();
+    // The magazine tab is offered only for a machine with a magazine.
+    ModContCls::CWW->Typ = 1;
+    ModContCls::CWW->DatenAnzeigen();
     Klick(s.CButWkzMenu[1]);
     EXPECT_EQ(s.PageWkz->currentIndex(), 1);
     EXPECT_EQ(MenuTest::Farbe(s.CButWkzMenu[1]), MenuTest::Gewaehlt);

@@ -76,14 +76,23 @@ TEST_F(WerkzSim, ReferenzFaehrtZurWechselPositionUndGibtDieMessungFrei)
     EXPECT_FALSE(s.ButWkzKorMachen->Enabled()) << "not homed yet";
     // While the homing runs, presses on the tool list and the buttons are
     // ignored.
+    // The presses come as soon as the homing is seen running (a fixed delay
+    // could fall after its end on a loaded machine).
     bool liefWaehrendDesDrucks = false;
-    QTimer::singleShot(100, &s, [&] {
-        liefWaehrendDesDrucks = s.Laeuft();
+    QTimer warten;
+    warten.setInterval(2);
+    QObject::connect(&warten, &QTimer::timeout, &s, [&] {
+        if (!s.Laeuft())
+            return;
+        warten.stop();
+        liefWaehrendDesDrucks = true;
         Klick(s.ListWkz->viewport(), s.ListWkz->visualItemRect(s.ListWkz->item(1, 1)).center());
         s.ListWkz_CellPressed(9);
         Klick(s.CButReferenz);
     });
+    warten.start();
     Referenz();
+    warten.stop();
     EXPECT_TRUE(liefWaehrendDesDrucks);
     EXPECT_EQ(Gewaehlt(), 4);
     EXPECT_EQ(mSim.Empfangen().count(QStringLiteral("%RZ")), 1);

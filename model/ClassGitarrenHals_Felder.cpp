@@ -1,0 +1,119 @@
+// The neck page's values: what its fields and buttons show, and how an entry
+// of a field is bounded and stored.
+#include "model/ClassGitarrenHals.h"
+
+#include "app/ModContCls.h"
+#include "core/ModEingabe.h"
+#include "core/ModMathe.h"
+#include "model/ClassPrj.h"
+#include "model/ClassWkz.h"
+#include "model/PrjSeiten.h"
+
+namespace ModClass {
+
+using ModEingabe::Fmt1;
+using ModEingabe::Fmt2;
+using ModMathe::MaxInt;
+using ModMathe::Wrap32;
+
+GHAnzeige ClassGitarrenHals::AnzeigeErmitteln() const
+{
+    GHAnzeige a;
+    const auto prj = ModContCls::CPrj;
+    const int32_t gx = prj ? prj->GroesseX() : 0;
+    const int32_t gy = prj ? prj->GroesseY() : 0;
+    if (CWkz) {
+        a.ButWkzAuswahlCap = CWkz->Name() + QLatin1Char(' ');
+        a.TextSchlichtenYZ = Fmt2(CWkz->VorgSchlichtXY);
+        a.TextAbstechen = Fmt2(CWkz->VorgAbstechen);
+    }
+    a.OptParallel = Parallel;
+    a.ButZentrieren1Ena = Parallel != 0;
+    a.ButVorschubCap = QString::number(VorschSchlichten) + QStringLiteral(" %");
+    a.TextGesLaenge = Fmt2(gx);
+    a.TextHalsBreite = Fmt2(gy);
+    a.TextHalsLaenge = Fmt2(HalsLaenge);
+    a.TextRandLinks = Fmt2(RandLinks);
+    a.TextRandRechts = Fmt2(RandRechts);
+    a.TextHalsHoehe = Fmt2(HalsHoehe);
+    a.TextUnterlageHoehe = Fmt2(UnterlageHoehe);
+    a.TextAufloesung = Fmt1(Aufloesung);
+    for (size_t i = 0; i < 2; ++i) {
+        a.LabKonturHoehe[i] = Fmt2(KonturHoehe[i]);
+        a.LabKonturBreite[i] = Fmt2(KonturBreite[i]);
+        a.TextAbstand[i] = Fmt2(Abstand[i]);
+        a.LabAbstand[i] = Fmt2(Wrap32(int64_t(gy) - KonturBreite[i] - Abstand[i]));
+    }
+    a.TextAbstand1NurLesen = Parallel != 1;
+    return a;
+}
+
+int32_t ClassGitarrenHals::FeldWert(GHFeld f) const
+{
+    const auto prj = ModContCls::CPrj;
+    switch (f) {
+    case GHFeld::GesLaenge: return prj ? prj->GroesseX() : 0;
+    case GHFeld::RandLinks: return RandLinks;
+    case GHFeld::HalsLaenge: return HalsLaenge;
+    case GHFeld::RandRechts: return RandRechts;
+    case GHFeld::HalsHoehe: return HalsHoehe;
+    case GHFeld::UnterlageHoehe: return UnterlageHoehe;
+    case GHFeld::HalsBreite: return prj ? prj->GroesseY() : 0;
+    case GHFeld::Abstand0: return Abstand[0];
+    case GHFeld::Abstand1: return Abstand[1];
+    case GHFeld::SchlichtenYZ: return CWkz ? CWkz->VorgSchlichtXY : 0;
+    case GHFeld::Abstechen: return CWkz ? CWkz->VorgAbstechen : 0;
+    case GHFeld::Aufloesung: return Aufloesung;
+    }
+    return 0;
+}
+
+bool ClassGitarrenHals::EintragSpeichern(GHFeld f, int32_t eintrag)
+{
+    const auto prj = ModContCls::CPrj;
+    if (f == GHFeld::Abstand1 && Parallel == 0)
+        return false;
+    if ((f == GHFeld::GesLaenge || f == GHFeld::HalsBreite) && !prj)
+        return false;
+    if ((f == GHFeld::SchlichtenYZ || f == GHFeld::Abstechen) && !CWkz)
+        return false;
+    if (eintrag == FeldWert(f))
+        return false;
+    switch (f) {
+    case GHFeld::GesLaenge: {
+        // The total length changes only through the right margin.
+        const int64_t diff = int64_t(eintrag) - prj->GroesseX();
+        if (diff > 0) {
+            RandRechts = Wrap32(RandRechts + diff);
+            prj->SetGroesseX(eintrag);
+        } else {
+            RandRechts = MaxInt(Wrap32(RandRechts + diff), Rad);
+            prj->SetGroesseX(Wrap32(int64_t(RandLinks) + HalsLaenge + RandRechts));
+        }
+        break;
+    }
+    case GHFeld::RandLinks: RandLinks = MaxInt(eintrag, Rad); break;
+    case GHFeld::HalsLaenge: HalsLaenge = MaxInt(eintrag, Wrap32(int64_t(Rad) * 3)); break;
+    case GHFeld::RandRechts: RandRechts = MaxInt(eintrag, Rad); break;
+    case GHFeld::HalsHoehe: HalsHoehe = eintrag; break;
+    case GHFeld::UnterlageHoehe: UnterlageHoehe = eintrag; break;
+    case GHFeld::HalsBreite: prj->SetGroesseY(eintrag); break;
+    case GHFeld::Abstand0: Abstand[0] = eintrag; break;
+    case GHFeld::Abstand1: Abstand[1] = eintrag; break;
+    case GHFeld::SchlichtenYZ:
+        CWkz->VorgSchlichtXY = eintrag;
+        ModDiverses::WkzGeandert = true;
+        break;
+    case GHFeld::Abstechen:
+        CWkz->VorgAbstechen = eintrag;
+        ModDiverses::WkzGeandert = true;
+        break;
+    case GHFeld::Aufloesung: Aufloesung = eintrag; break;
+    }
+    ModDiverses::PrjGeandert = true;
+    if (PrjSeiten.GHDatenAnzeigen)
+        PrjSeiten.GHDatenAnzeigen(true);
+    return true;
+}
+
+}
