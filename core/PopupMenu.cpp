@@ -95,7 +95,7 @@ const PopupEintrag* PopupZeigen(const PopupMenu& menu)
         QMenu qmenu;
         QHash<QAction*, const PopupEintrag*> zuordnung;
         Fuellen(qmenu, menu.Eintraege, zuordnung);
-        if (QAction* a = qmenu.exec(QCursor::pos()))
+        if (QAction* a = qmenu.exec(menu.Pos.value_or(QCursor::pos())))
             wahl = zuordnung.value(a, nullptr);
     }
     return wahl && wahl->Waehlbar() ? wahl : nullptr;

@@ -2,6 +2,7 @@
 // Popup menus as data: a page builds the entries from the current settings,
 // shows them through PopupZeigen and acts on the entry that comes back.
 // Tests answer popups through PopupAntwort instead of a real menu.
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,8 @@ struct PopupEintrag {
 
 struct PopupMenu {
     std::vector<PopupEintrag> Eintraege;
+    // Where the menu opens, a point of the screen; without one at the mouse.
+    std::optional<QPoint> Pos;
 
     PopupEintrag& Add(const QString& text, std::optional<int32_t> tag = std::nullopt, bool haken = false,
                       bool enabled = true);
@@ -41,7 +44,7 @@ struct PopupMenu {
 using PopupAntwortFkt = std::function<const PopupEintrag*(const PopupMenu&)>;
 inline PopupAntwortFkt PopupAntwort;
 
-// Shows the popup at the mouse and waits for it to close. Returns the chosen
+// Shows the popup at its point or the mouse and waits for it to close. Returns the chosen
 // entry, or nullptr when nothing was chosen; an entry that cannot be chosen
 // (disabled, separator, sub-menu heading) counts as no choice.
 const PopupEintrag* PopupZeigen(const PopupMenu& menu);

@@ -15,7 +15,7 @@ bool IndexOk(int32_t i, int32_t n) { return i >= 0 && i < n; }
 void ClassEing::Refresh()
 {
     for (int32_t zeile = 0; zeile <= 16; ++zeile) {
-        ModMaschine::Seite.EingZelle(SeiteEA, zeile);
+        ModMaschine::Seite.EingZelle[SeiteEA](zeile);
         ModMaschine::Yield();
     }
 }
@@ -26,7 +26,7 @@ void ClassEing::Brems(int32_t i, int32_t wert)
     if (!IndexOk(i, 3))
         return;
     mBrems[size_t(i)] = wert;
-    ModMaschine::Seite.EingZelle(SeiteEA, i + 3);
+    ModMaschine::Seite.EingZelle[SeiteEA](i + 3);
 }
 
 int32_t ClassEing::Ref(int32_t i) const { return IndexOk(i, 3) ? mRef[size_t(i)] : 0; }
@@ -35,7 +35,7 @@ void ClassEing::Ref(int32_t i, int32_t wert)
     if (!IndexOk(i, 3))
         return;
     mRef[size_t(i)] = wert;
-    ModMaschine::Seite.EingZelle(SeiteEA, i);
+    ModMaschine::Seite.EingZelle[SeiteEA](i);
 }
 
 void ClassEing::NotStop(int32_t wert)
@@ -43,19 +43,19 @@ void ClassEing::NotStop(int32_t wert)
     if (wert == 1 && mNotStop == 0)
         ModMaschine::Seite.FrsMenuEnable(false);
     mNotStop = wert;
-    ModMaschine::Seite.EingZelle(SeiteEA, 8);
+    ModMaschine::Seite.EingZelle[SeiteEA](8);
 }
 
 void ClassEing::WkzKor(int32_t wert)
 {
     mWkzKor = wert;
-    ModMaschine::Seite.EingZelle(SeiteEA, 6);
+    ModMaschine::Seite.EingZelle[SeiteEA](6);
 }
 
 void ClassEing::TuerStop(int32_t wert)
 {
     mTuerStop = wert;
-    ModMaschine::Seite.EingZelle(SeiteEA, 7);
+    ModMaschine::Seite.EingZelle[SeiteEA](7);
 }
 
 void ClassEing::DrvAlarm(int32_t wert)
@@ -63,13 +63,13 @@ void ClassEing::DrvAlarm(int32_t wert)
     if (wert == 1 && mDrvAlarm == 0)
         ModMaschine::Seite.FrsMenuEnable(false);
     mDrvAlarm = wert;
-    ModMaschine::Seite.EingZelle(SeiteEA, 9);
+    ModMaschine::Seite.EingZelle[SeiteEA](9);
 }
 
 void ClassEing::CycleStart(int32_t wert)
 {
     mCycleStart = wert;
-    ModMaschine::Seite.EingZelle(SeiteEA, 10);
+    ModMaschine::Seite.EingZelle[SeiteEA](10);
 }
 
 int32_t ClassEing::Input(int32_t i) const { return IndexOk(i, 4) ? mInput[size_t(i)] : 0; }
@@ -78,13 +78,13 @@ void ClassEing::Input(int32_t i, int32_t wert)
     if (!IndexOk(i, 4))
         return;
     mInput[size_t(i)] = wert;
-    ModMaschine::Seite.EingZelle(SeiteEA, i + 11);
+    ModMaschine::Seite.EingZelle[SeiteEA](i + 11);
 }
 
 void ClassEing::FeedHold(int32_t wert)
 {
     mFeedHold = wert;
-    ModMaschine::Seite.EingZelle(SeiteEA, 11);
+    ModMaschine::Seite.EingZelle[SeiteEA](11);
 }
 
 void ClassEing::DrehzOk(int32_t wert)
@@ -96,13 +96,13 @@ void ClassEing::DrehzOk(int32_t wert)
         ModMaschine::Seite.FrsMotAusgTestSetzen(2);
     }
     mDrehzOk = wert;
-    ModMaschine::Seite.EingZelle(SeiteFrsMot, 1);
+    ModMaschine::Seite.EingZelle[SeiteFrsMot](1);
 }
 
 void ClassEing::FrsMotIstEin(int32_t wert)
 {
     mFrsMotIstEin = wert;
-    ModMaschine::Seite.EingZelle(SeiteFrsMot, 0);
+    ModMaschine::Seite.EingZelle[SeiteFrsMot](0);
 }
 
 void ClassEing::ExternStart(int32_t wert) { mExternStart = wert; }

@@ -64,8 +64,9 @@ struct SeiteHooks {
     SeiteEintrag<void()> AnzeigenDrehzOverride;
     SeiteEintrag<void()> AnzeigenVorschOverride;
     SeiteEintrag<void(const QString&)> LattePandaCaption;
-    // One input cell: page 0 input/output page, 1 drives page.
-    SeiteEintrag<void(int32_t, int32_t)> EingZelle;
+    // One input cell (its row) of each page that shows input levels, by
+    // page: 0 input/output page, 1 drives page.
+    std::array<SeiteEintrag<void(int32_t)>, 2> EingZelle;
     SeiteEintrag<void()> FrsMotDatenAnzeigen;
     // The drives page's output test: read and set its state.
     SeiteEintrag<int32_t()> FrsMotAusgTest;

@@ -68,9 +68,11 @@ void Container_MasDat::ControlsErstellen()
     mListDat->setShowGrid(true);
     mListDat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mListDat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mListDat->setSelectionMode(QAbstractItemView::SingleSelection);
-    mListDat->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // No row is ever shown selected, and the table never holds the focus:
+    // its cells are edited in the page's own cell editor.
+    mListDat->setSelectionMode(QAbstractItemView::NoSelection);
     mListDat->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mListDat->setFocusPolicy(Qt::NoFocus);
     for (int r = 0; r < Zeilen; ++r)
         for (int c = 0; c < 5; ++c) {
             auto* it = new QTableWidgetItem;
@@ -106,6 +108,7 @@ void Container_MasDat::ControlsErstellen()
     mCButComWahl->setGeometry(QRect(10, 33, 85, 20).translated(-5, -5));
     mCButComWahl->setFocusPolicy(Qt::NoFocus);
     mButComWahl = std::make_unique<ModClass::ClassStdButton>(mCButComWahl, port);
+    mButComWahl->setMenuStyle(1);
 
     auto* zub = new QGroupBox(QStringLiteral("Zubehör"), this);
     zub->setGeometry(290, 5, 130, 120);
@@ -115,6 +118,8 @@ void Container_MasDat::ControlsErstellen()
     mChkLattePanda->setGeometry(QRect(300, 29, 119, 20).translated(-290, -5));
     mChkLattePanda->setEnabled(false);
     mChkLattePanda->hide();
+
+    TabelleEinrichten();
 }
 
 void Container_MasDat::Event_Opening()
@@ -169,6 +174,7 @@ void Container_MasDat::DatenAnzeigen()
     if (!m)
         return;
     using ModEingabe::Fmt1;
+    mButComWahl->setCaption(m->ComName);
     for (size_t i = 0; i < 3; ++i) {
         const int c = int(i) + 1;
         auto setze = [&](int row, const QString& t) { mListDat->item(row, c)->setText(t); };
@@ -192,6 +198,7 @@ void Container_MasDat::DatenAnzeigen()
 
 void Container_MasDat::setGrpMaschDatEna(bool v)
 {
+    mGrpEna = v;
     mGrpMaschDat[0]->setEnabled(v);
     mGrpMaschDat[2]->setEnabled(v);
     mButComWahl->setEnabled(v);

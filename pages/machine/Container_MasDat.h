@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -50,8 +51,45 @@ public:
     // False locks the page's inputs (hand operation on).
     void setGrpMaschDatEna(bool v);
 
+    // ---- axis table editing ----
+    // True while a cell editor or a menu of the table is open. Setting it
+    // cancels (true) or schedules (false) the deferred configuration upload.
+    bool MasDatFokus() const { return mMasDatFokus; }
+    void setMasDatFokus(bool v);
+    // Milliseconds after the last edit until the upload, and from a key to
+    // the next cell's editor.
+    static constexpr int UploadMs = 200;
+    static constexpr int CellFocusMs = 50;
+    // Uploads the configuration of the current machine through its driver;
+    // inside a board wait it is put off until the wait has ended.
+    void ConfUpload();
+    // Opens the editor of the cell in work (ListRow, ListAchse + 1).
+    void CellFocus();
+    // The one cell editor, laid over the cell in work while it is open.
+    QLineEdit* CellEditor() const { return mEditor; }
+    QTimer* UploadTimer() const { return mUploadTimer; }
+
+    // ---- handlers (public so that the page can be driven as the user does) ----
+    void ListDat_CellPressed(int row, int column);
+    void ListDat_CellAction(int row, int column);
+    void ListDat_CellKeyDown(const QString& key);
+    void ListDat_CellFocusReceived();
+    void ListDat_CellFocusLost();
+    void ListDat_MouseEnter();
+    void ListDat_MouseExit();
+    void CButComWahl_MouseEnter();
+    void CButComWahl_MouseExit();
+    void CButComWahl_MouseUp();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
 private:
     void ControlsErstellen();
+    void TabelleEinrichten();
+    bool RiegelOffen() const;
+    // Shows a popup menu of the table's rows 11 and 12 and stores the choice.
+    void MenuWahl(int row, int32_t achse);
 
     QTableWidget* mListDat = nullptr;
     QLineEdit* mTextConfFehler = nullptr;
@@ -59,4 +97,13 @@ private:
     Canvas* mCButComWahl = nullptr;
     QCheckBox* mChkLattePanda = nullptr;
     std::unique_ptr<ModClass::ClassStdButton> mButComWahl;
+    QLineEdit* mEditor = nullptr;
+    // The cell the editor lies on.
+    int mEditRow = 0;
+    int mEditCol = 0;
+    bool mMasDatFokus = false;
+    QTimer* mUploadTimer = nullptr;
+    // The enabled state hand operation gave the table and the port button;
+    // the pointer leaving them restores it.
+    bool mGrpEna = true;
 };

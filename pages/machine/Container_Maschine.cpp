@@ -17,6 +17,8 @@
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
 #include "pages/machine/Container_MasDat.h"
+#include "pages/machine/Container_MaschEA.h"
+#include "pages/machine/Container_MaschPosit.h"
 #include "pages/machine/Container_MaschWahl.h"
 #include "pages/machine/MaschUnterSeiten.h"
 #include "pages/tools/Container_MaschMagazin.h"
@@ -221,6 +223,16 @@ void Container_Maschine::Event_Opening()
     masDat->move(0, 10);
     masDat->Event_Opening();
     masDat->show();
+    auto* ea = new Container_MaschEA(PageMasch->widget(1));
+    ModContCls::ContMasEA = ea;
+    ea->move(0, 10);
+    ea->Event_Opening();
+    ea->show();
+    auto* posit = new Container_MaschPosit(PageMasch->widget(2));
+    ModContCls::ContMasPos = posit;
+    posit->move(0, 0);
+    posit->Event_Opening();
+    posit->show();
     auto* wahl = new Container_MaschWahl(PageMasch->widget(4));
     ModContCls::ContMasWahl = wahl;
     wahl->move(0, 10);

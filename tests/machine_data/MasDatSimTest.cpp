@@ -3,9 +3,11 @@
 #include "machine_page/MaschSimUmgebung.h"
 
 #include "machine/InterfaceDRV.h"
+#include "machine_data/ListenUmgebung.h"
 #include "pages/machine/Container_MasDat.h"
 
 #include <QCheckBox>
+#include <QTableWidget>
 
 using namespace MaschSeiteTest;
 using SimProgramm::LaufenBis;
@@ -25,6 +27,17 @@ protected:
     }
 
     Container_MasDat& Dat() { return *ModContCls::ContMasDat; }
+
+    // Types into a cell of the axis table and ends the edit with Return.
+    void Eingeben(int r, int c, const QString& text)
+    {
+        ZelleDruecken(Dat().ListDat(), r, c);
+        ASSERT_TRUE(Dat().CellEditor()->hasFocus());
+        Dat().CellEditor()->setText(text);
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(Dat().CellEditor(), &e);
+    }
+    qsizetype Uploads(qsizetype ab) const { return mSim.Empfangen().mid(ab).filter(QStringLiteral("$P")).size(); }
 
     QStringList mStatus;
 };
@@ -46,6 +59,65 @@ TEST_F(MasDatSim, KonfigurationZeigtIhrenStatusUndDieBoardDaten)
     // The upload reached the board, the step pulse polarity last.
     EXPECT_TRUE(LaufenBis([&] { return mSim.Empfangen().mid(ab).filter(QStringLiteral("$P")).size() >= 1; }, 3000))
         << mSim.Empfangen().mid(ab).join(" | ").toStdString();
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+}
+
+TEST_F(MasDatSim, EingabenLadenEinmalHoch)
+{
+    Container_MasDat& d = Dat();
+    Seite().setIndexButMaschMenu(0);
+    RiegelAuf();
+    const qsizetype ab = Still();
+    mStatus.clear();
+    // Three cells in a row with Return: the upload waits for the last one.
+    Eingeben(5, 1, QStringLiteral("3"));
+    ASSERT_TRUE(LaufenBis([&] { return d.CellEditor()->hasFocus(); }, 1000));
+    d.CellEditor()->setText(QStringLiteral("3"));
+    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(d.CellEditor(), &ret);
+    ASSERT_TRUE(LaufenBis([&] { return d.CellEditor()->hasFocus(); }, 1000));
+    d.CellEditor()->setText(QStringLiteral("3"));
+    d.CellEditor()->clearFocus();
+    EXPECT_EQ(ModContCls::CMas->VorschStart, (ModClass::AchsArray{3000, 3000, 3000}));
+    EXPECT_TRUE(mStatus.isEmpty()) << "nothing is uploaded while the edits go on";
+    ASSERT_TRUE(LaufenBis([&] { return mStatus.contains(QStringLiteral("Ok")); }, 3000))
+        << mStatus.join(" | ").toStdString();
+    EXPECT_EQ(mStatus, (QStringList{QStringLiteral("Config zur Steuerung ..."), QStringLiteral("Ok")}));
+    Still();
+    EXPECT_EQ(Uploads(ab), 1) << mSim.Empfangen().mid(ab).join(" | ").toStdString();
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+}
+
+TEST_F(MasDatSim, PortWahlVerbindetNeu)
+{
+    Container_MasDat& d = Dat();
+    Seite().setIndexButMaschMenu(0);
+    RiegelAuf();
+    ASSERT_TRUE(ModMaschine::DrvOk);
+    bool getrennt = false;
+    mWahl = [&](const ModDiverses::PopupMenu& m) {
+        getrennt = false;
+        return m.SucheText(QStringLiteral("ttyUSB0"));
+    };
+    const qsizetype ab = Still();
+    mStatus.clear();
+    ModMaschine::Seite.ComWahlEnable = [&](bool v) {
+        if (!v)
+            getrennt = !ModMaschine::DrvOk;
+        d.ButComWahl()->setEnabled(v);
+    };
+    Klick(d.CButComWahl());
+    ASSERT_EQ(mPopups.size(), 1u);
+    EXPECT_EQ(Eintraege(mPopups.back()), QStringList{QStringLiteral("ttyUSB0*")});
+    EXPECT_TRUE(getrennt) << "the link is down while the test runs";
+    EXPECT_TRUE(ModMaschine::DrvOk) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_EQ(ModContCls::CMas->ComName, QStringLiteral("ttyUSB0"));
+    EXPECT_EQ(d.ButComWahl()->Caption(), QStringLiteral("ttyUSB0"));
+    EXPECT_TRUE(d.ButComWahl()->Enabled());
+    EXPECT_TRUE(ModDiverses::MaschGeandert);
+    // The new connection initialised the board with an upload.
+    EXPECT_TRUE(LaufenBis([&] { return Uploads(ab) >= 1; }, 3000));
+    EXPECT_TRUE(mStatus.contains(QStringLiteral("Ok"))) << mStatus.join(" | ").toStdString();
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
 }
 

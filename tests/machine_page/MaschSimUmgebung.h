@@ -57,6 +57,18 @@ protected:
         mTitel.clear();
     }
 
+    // Waits until the simulator has echoed everything sent so far (its
+    // output stands still for a while); returns the number of lines received.
+    qsizetype Still()
+    {
+        qsizetype n = -1;
+        while (n != mSim.Ausgabe.size()) {
+            n = mSim.Ausgabe.size();
+            SimProgramm::Laufen(250);
+        }
+        return mSim.Empfangen().size();
+    }
+
     QString mAltOrdner;
     SimProgramm::Simulator mSim;
 };

@@ -30,17 +30,6 @@ protected:
 
     qsizetype Index(const QString& zeile, qsizetype ab = 0) const { return mSim.Empfangen().indexOf(zeile, ab); }
 
-    // Waits until the simulator has echoed everything sent so far (its
-    // output stands still for a while); returns the number of lines received.
-    qsizetype Still()
-    {
-        qsizetype n = -1;
-        while (n != mSim.Ausgabe.size()) {
-            n = mSim.Ausgabe.size();
-            Laufen(250);
-        }
-        return mSim.Empfangen().size();
-    }
     // Waits until the lines received since `ab` hold `zeile` `anzahl` times.
     bool Erhalten(qsizetype ab, const QString& zeile, qsizetype anzahl = 1)
     {
