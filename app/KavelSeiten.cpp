@@ -48,6 +48,7 @@
 #include "pages/nesting/Container_NutzNullp.h"
 #include "pages/nesting/Container_NutzReihenf.h"
 #include "pages/nesting/Container_Nutzen.h"
+#include "pages/special/Container_Mensur.h"
 #include "text/ClassText.h"
 #include "view/ClassSkizze.h"
 #include "view/ClassZeich.h"
@@ -113,6 +114,11 @@ void SeitenErstellen()
         if (ModClass::CGH)
             ModClass::CGH->SetWkzNr(n);
     };
+    auto* mens = new Container_Mensur(k->PageMenu->widget(8));
+    ModContCls::ContMens = mens;
+    mens->move(0, 0);
+    mens->Event_Opening();
+    mens->show();
     // 6. ContWkz: page 4 at 0, 0; 7.-8. its tool data and magazine pages
     // (panels 0 and 1 of PageWkz) come with those pages.
     auto* wkz = new Container_Werkz(k->PageMenu->widget(4));
@@ -300,6 +306,8 @@ void AnsichtenErstellen()
     }
     if (auto* n = ModContCls::ContNutzen)
         ModContCls::CZN->Canvas = n->CanvGesMat;
+    if (auto* m = ModContCls::ContMens)
+        ModContCls::CZMR->Canvas = m->CanvBrett;
 }
 
 void MenuKnoepfeVerstecken()
@@ -386,6 +394,7 @@ void SeitenZentrieren()
     ModDiverses::ContPos(ModContCls::ContDatei);
     ModDiverses::ContPos(ModContCls::ContWkz);
     ModDiverses::ContPos(ModContCls::ContMasch);
+    ModDiverses::ContPos(ModContCls::ContMens);
 }
 void ZeichResized()
 {

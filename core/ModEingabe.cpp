@@ -4,6 +4,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModMaschineText.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <algorithm>
 #include <charconv>
@@ -270,6 +271,29 @@ int32_t TextToInt(int32_t alt, QLineEdit* feld, int32_t einheit)
 int32_t TextToIntAbs(int32_t alt, QLineEdit* feld, int32_t einheit)
 {
     return FeldUmrechnen(alt, feld, einheit, false);
+}
+
+bool FeldTaste(QLineEdit* feld, const QString& taste, QWidget* weiter, QWidget* zurueck,
+               const std::function<void()>& nachEscape)
+{
+    if (taste == QLatin1String("+") || taste == QLatin1String("-")) {
+        feld->setText(taste);
+        feld->setCursorPosition(1);
+        return true;
+    }
+    if (taste == ModDiverses::KeyStrCR || taste == ModDiverses::KeyStrDown || taste == ModDiverses::KeyStrUp) {
+        if (QWidget* n = taste == ModDiverses::KeyStrUp ? zurueck : weiter)
+            n->setFocus();
+        return false;
+    }
+    if (taste == ModDiverses::KeyStrESC) {
+        if (QWidget* w = QApplication::focusWidget())
+            w->clearFocus();
+        if (nachEscape)
+            nachEscape();
+        return true;
+    }
+    return false;
 }
 
 void TextToIntRel(int32_t& wert, QString& text, int32_t einheit)

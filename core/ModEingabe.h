@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class QLineEdit;
+class QWidget;
 
 namespace ModEingabe {
 
@@ -95,6 +97,13 @@ void TextToIntRel(int32_t& wert, QString& text, int32_t einheit);
 // A decimal number ("." or ",") in millimetres to micrometres, truncated;
 // no number gives 0, beyond 32 bits -2147483648.
 int32_t StrToInt(const QString& text);
+// The keys of an entry field in a ring of fields: "+" or "-" starts a new
+// relative entry (the sign alone, the caret behind it); Return and cursor
+// down give `weiter` the focus, cursor up `zurueck` (the key goes on);
+// Escape clears the window's focus, so the field takes its text over, and
+// then calls `nachEscape`. True when the key is taken.
+bool FeldTaste(QLineEdit* feld, const QString& taste, QWidget* weiter, QWidget* zurueck,
+               const std::function<void()>& nachEscape);
 
 // Equal character for character, letter case counting.
 bool CompareString(const QString& a, const QString& b);

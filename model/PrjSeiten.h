@@ -16,6 +16,7 @@ namespace ModClass {
 
 class ClassMinMax;
 class ClassPfad;
+struct MensurWerte;
 
 struct PrjSeitenHooks {
     // ---- nesting page ----
@@ -35,6 +36,10 @@ struct PrjSeitenHooks {
     std::function<void(int32_t)> MensSetWkzNr;
     std::function<void(int32_t, int32_t, bool)> MensAnzeigenFraesbahnen;
     std::function<void(int32_t, int32_t, bool)> MensNachZeichnen;
+    // The old binary project reader starts a fret board (mode 1 or 2) and
+    // sets its values directly.
+    std::function<void(int32_t)> MensInit;
+    std::function<MensurWerte*()> MensWerte;
 
     // ---- guitar-neck page ----
     std::function<void()> GHDictErstellen;     // puts "GitHals_Anf" .. "GitHals_End"

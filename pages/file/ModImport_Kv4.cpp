@@ -13,6 +13,7 @@
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
 #include "model/ClassGruppe.h"
+#include "model/ClassMensur.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
@@ -423,23 +424,52 @@ int32_t Kv4Leser::Text(int32_t tag)
     }
 }
 
-// The fret board's records are read; the fret board itself is laid out by
-// its page, which takes over a project's fret board when it loads one.
+// The fret board's records go to the fret board when its page is there: the
+// mode starts it on the project, the values are its parameters. Without the
+// page they are read over.
 int32_t Kv4Leser::Mensur(int32_t tag)
 {
+    const auto& h = ModClass::PrjSeiten;
+    ModClass::MensurWerte* m = h.MensWerte ? h.MensWerte() : nullptr;
     switch (tag) {
-    case 400:
-        mS.I16();
+    case 400: {
+        const int32_t mode = mS.I16();
+        if (!mS.Ende() && (mode == 1 || mode == 2) && h.MensInit)
+            h.MensInit(mode);
         return 0;
-    case 401:
-        mS.I32(), mS.I32(), mS.I32(), mS.I16(), mS.I32(), mS.I32(), mS.I32(), mS.I32();
-        return 0;
-    case 403:
+    }
+    case 401: {
+        const int32_t versatz = mS.I32(), mensur = mS.I32(), anz = mS.I32(), ofs = mS.I16();
+        const int32_t raster = mS.I32();
         mS.I32();
+        const int32_t links = mS.I32(), rand = mS.I32();
+        if (m && !mS.Ende()) {
+            m->Versatz = versatz;
+            m->Mensur = mensur;
+            m->AnzBuende = anz;
+            m->Offset = ofs;
+            m->Raster = raster;
+            m->RandLinks = links;
+            m->RandUntenOben = rand;
+        }
         return 0;
-    case 404:
-        mS.I32(), mS.I32(), mS.I32(), mS.I32();
+    }
+    case 403: {
+        const int32_t zusatz = mS.I32();
+        if (m && !mS.Ende())
+            m->ZusatzPos = zusatz;
         return 0;
+    }
+    case 404: {
+        const int32_t aur = mS.I32(), agd = mS.I32(), aufL = mS.I32(), trenn = mS.I32();
+        if (m && !mS.Ende()) {
+            m->Ausraeumen = aur;
+            m->AnfGanzDurch = agd;
+            m->AufLaenge = aufL;
+            m->TrennTiefe = trenn;
+        }
+        return 0;
+    }
     default:
         return tag;
     }

@@ -411,28 +411,15 @@ QLineEdit* Container_NutzEinteil::Naechstes(QLineEdit* f, bool vor) const
 
 bool Container_NutzEinteil::Feld_KeyDown(QLineEdit* f, const QString& taste)
 {
-    if (taste == QLatin1String("+") || taste == QLatin1String("-")) {
-        f->setText(taste);
-        f->setCursorPosition(1);
-        return true;
-    }
-    if (taste == ModDiverses::KeyStrCR || taste == ModDiverses::KeyStrDown || taste == ModDiverses::KeyStrUp) {
-        if (QLineEdit* n = Naechstes(f, taste != ModDiverses::KeyStrUp))
-            n->setFocus();
-        return false;
-    }
-    if (taste == ModDiverses::KeyStrESC) {
-        // Leaving the field applies its entry; the redisplay then shows the
-        // stored values, also where the entry changed nothing. Escape itself
-        // changes nothing in the project.
-        FokusWeg();
+    // Escape: leaving the field applies its entry; the redisplay then shows
+    // the stored values, also where the entry changed nothing. Escape itself
+    // changes nothing in the project.
+    return ModEingabe::FeldTaste(f, taste, Naechstes(f, true), Naechstes(f, false), [] {
         if (auto* p = ModContCls::ContNutzen)
             p->DatenAnzeigen();
         else
             ModNutzen::DatenAnzeigen();
-        return true;
-    }
-    return false;
+    });
 }
 
 bool Container_NutzEinteil::eventFilter(QObject* obj, QEvent* e)

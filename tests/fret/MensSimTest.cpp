@@ -1,0 +1,201 @@
+// End to end: a fret board of two slots sawn through the milling run on the
+// board simulator, on a pseudo-terminal found through a device folder. The
+// run asks the fret board for its positions as it does when its page opens.
+#include "milling/FraesenUmgebung.h"
+
+#include "BoardSim.h"
+#include "link/PtyBoard.h"
+#include "machine/InterfaceDRV.h"
+#include "model/ClassMensur.h"
+#include "model/ClassWkzBereich.h"
+
+#include <cmath>
+
+using namespace ModMaschine;
+using boardsim::BoardSim;
+
+namespace {
+
+using Punkt = std::array<int32_t, 3>;
+
+struct Zug {
+    std::string zeile;
+    Punkt ziel;
+};
+
+bool IstZug(const std::string& z) { return z.size() > 1 && z[0] == '%' && z[1] != 'R' && z[1] != 'K'; }
+
+// The moves of the received lines, an axis left out keeping its last value.
+std::vector<Zug> Zuege(const std::vector<std::string>& zeilen, Punkt p)
+{
+    std::vector<Zug> z;
+    for (const std::string& s : zeilen) {
+        if (!IstZug(s))
+            continue;
+        size_t k = s[1] == 'T' ? 2 : 1;
+        while (k < s.size()) {
+            const char a = s[k];
+            if (a != 'X' && a != 'Y' && a != 'Z')
+                break;
+            size_t e = k + 1;
+            while (e < s.size() && (std::isdigit(uint8_t(s[e])) || s[e] == '.' || s[e] == '-'))
+                ++e;
+            const std::string zahl = s.substr(k + 1, e - k - 1);
+            p[size_t(a - 'X')] = int32_t(std::lround((zahl.empty() || zahl == "-" ? 0.0 : std::stod(zahl)) * 1000.0));
+            k = e;
+        }
+        z.push_back({s, p});
+    }
+    return z;
+}
+
+class MensSimTest : public FraesenTest {
+protected:
+    void SetUp() override
+    {
+        FraesenTest::SetUp();
+        boardsim::Options o;
+        o.linkPath = (ordner.path() + "/ttyUSB0").toStdString();
+        o.reportPeriodMs = 200;
+        o.speedFactor = 25;
+        sim = std::make_unique<BoardSim>(o);
+        ASSERT_TRUE(sim->start());
+        altOrdner = DevOrdner;
+        DevOrdner = ordner.path() + '/';
+        masch->ComName = "ttyUSB0";
+        masch->DrvNr = 1;
+        masch->VorschEil = {50000, 50000, 20000};
+        masch->VorschRef = {20000, 20000, 10000};
+        for (const auto& mot : {masch->CMotFrs, masch->CMotSaege}) {
+            mot->HochlaufDauer = 1;
+            mot->PwmFreq = 8;
+            mot->DrehzMaxUpm = 5000;
+            mot->DrehzMinUpm = 1000;
+        }
+        masch->CMotSaege->Offset = {3000, 1000};
+        masch->CMotSaege->SaegeRicht = 0;
+        CDrv = std::make_shared<ModClass::ClassCncKavel>();
+        ModMaschine::VerbindungTesten();
+        ASSERT_TRUE(DrvOk) << ModContCls::ProtokollDat.join(" | ").toStdString();
+        ASSERT_TRUE(M_ReferenzFahrt(4));
+        ASSERT_TRUE(RefOk());
+        start = M_LetztPos;
+        seite->FrsModus(0);
+    }
+    void TearDown() override
+    {
+        if (seite && seite->LaufAktiv() && DrvOk)
+            seite->F_Beenden(0);
+        ModMensur::Entfernen();
+        auto& m = ModMensur::Mens();
+        static_cast<ModClass::MensurWerte&>(m) = ModClass::MensurWerte{};
+        m.MensPos.clear();
+        m.ClsPfad.clear();
+        m.CPMen = std::make_shared<ModClass::ClassPfad>();
+        FraesenTest::TearDown();
+        sim->stop();
+        DevOrdner = altOrdner;
+    }
+
+    QTemporaryDir ordner;
+    QString altOrdner;
+    std::unique_ptr<BoardSim> sim;
+    Punkt start{};
+};
+
+}
+
+TEST_F(MensSimTest, TwoSlotBoardLiftsBeforeItTravelsAndSawsEveryPass)
+{
+    // The saw, tool 5: 2 mm deep in passes of 1 mm.
+    auto saege = Werkzeug(5, 5);
+    saege->Radius = 400;
+    saege->VorgTiefe = 2000;
+    saege->VorgAbstechen = 1000;
+    saege->VorgSchlichtZ = 0;
+    prj->SetGroesseX(60000);
+    prj->SetGroesseY(40000);
+    prj->MatPos = {20000, 10000};
+
+    // A grid board of two slots 20 mm apart, 5 mm from the long edges.
+    ModMensur::Einrichten(nullptr);
+    auto& m = ModMensur::Mens();
+    m.RandLinks = 10000;
+    m.RandUntenOben = 5000;
+    m.Raster = 0;
+    m.RasterLaenge = 20000;
+    m.Init(2);
+    ASSERT_EQ(m.WkzNr(), 5);
+    ASSERT_EQ(prj->ClsPfad.size(), 1u);
+    auto pfad = prj->ClsPfad[0];
+
+    // The run's computation of all paths, then the whole board milled.
+    seite->AlleFrsBahnenBerechnen();
+    const auto& liste = pfad->ClsFrsBahnSchlicht->FrsDat;
+    ASSERT_EQ(liste.size(), 2u + 2u * 2u * 4u);
+    // The board's start made its tool section.
+    ASSERT_EQ(prj->ClsWkzBereich.size(), 1u);
+    seite->Init();
+    seite->Auswahl[0] = {0, -1, -1, 0, seite->LastBereich(), 0};
+    masch->StartFrsMit = 0;
+    seite->FraesenWkzBereich();
+    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
+    ASSERT_TRUE(PtyBoard::LaufenBis([] { return F_Status == 3; }, 15000));
+    seite->PerMausStarten = true;
+    ASSERT_TRUE(PtyBoard::LaufenBis([this] { return !seite->LaufAktiv(); }, 20000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig")) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    // The operator was asked for the saw; no start came too early.
+    EXPECT_TRUE(Meldungen.contains("MOTOR-WECHSEL|Säge einsetzen !")) << Meldungen.join(" | ").toStdString();
+    EXPECT_FALSE(Meldungen.join("|").contains("Zu früh")) << Meldungen.join(" | ").toStdString();
+
+    // Where each position of the list is sent: on the copy, the material, by
+    // the saw drive's offset and at the tool's length; an unchanged axis
+    // keeps the value before it.
+    const auto& n = *prj->ClsNutz[0];
+    const int32_t ofsX = n.XP + prj->MatPos[0] + masch->CMotSaege->Offset[0];
+    const int32_t ofsY = n.YP + prj->MatPos[1] + masch->CMotSaege->Offset[1];
+    const int32_t ofsZ = saege->Korrektur() - prj->GroesseZ;
+    const auto zuege = Zuege(sim->receivedLines(), start);
+    // The list's first position lifts the saw: a line with Z alone.
+    const int32_t hoch = -masch->WkzRueckzug + ofsZ;
+    size_t i = 0;
+    while (i < zuege.size() && !(zuege[i].ziel[2] == hoch && zuege[i].zeile.find('X') == std::string::npos &&
+                                 zuege[i].zeile.find('Y') == std::string::npos))
+        ++i;
+    ASSERT_LT(i, zuege.size()) << "no lift";
+    // No XY move of the board before the lift since the saw went in.
+    Punkt soll = i == 0 ? start : zuege[i - 1].ziel;
+    soll[2] = hoch;
+    EXPECT_EQ(zuege[i].ziel, soll);
+    // Then every position of the list in order, the passes at 1 and 2 mm; a
+    // position where the saw already is sends no line.
+    std::vector<Punkt> folge = {soll};
+    std::vector<int32_t> tiefen;
+    for (size_t k = 1; k < liste.size(); ++k) {
+        const auto& pos = liste[k];
+        if (pos.x != PosNichtGesetzt)
+            soll[0] = pos.x + ofsX;
+        if (pos.y != PosNichtGesetzt)
+            soll[1] = pos.y + ofsY;
+        if (pos.z != PosNichtGesetzt)
+            soll[2] = pos.z + ofsZ;
+        if (soll != folge.back())
+            folge.push_back(soll);
+        if (pos.code == 0 && pos.z != PosNichtGesetzt)
+            tiefen.push_back(pos.z);
+    }
+    ASSERT_GE(zuege.size(), i + folge.size());
+    for (size_t k = 1; k < folge.size(); ++k)
+        EXPECT_EQ(zuege[i + k].ziel, folge[k]) << k << " " << zuege[i + k].zeile;
+    EXPECT_TRUE(zuege[i + 1].zeile.find('Z') == std::string::npos) << "the first travel keeps the height";
+    EXPECT_EQ(tiefen, (std::vector<int32_t>{1000, 2000, 1000, 2000}));
+    // The slots run from the top margin down, at 10 and 30 mm.
+    EXPECT_EQ(liste[1].x, 10000);
+    EXPECT_EQ(liste[1].y, 35000);
+    EXPECT_EQ(liste[4].y, 5000);
+    EXPECT_EQ(liste[10].x, 30000);
+    // The list went out once: what follows is the way back, not its start.
+    for (size_t k = i + folge.size(); k < zuege.size(); ++k)
+        EXPECT_NE(zuege[k].zeile, zuege[i + 1].zeile);
+}
