@@ -560,11 +560,12 @@ void Container_MaschFrsMot::ButFrsMotEinBlink()
 void Container_MaschFrsMot::FktWahl(int32_t n, int32_t& v, int32_t r)
 {
     mListEing->clearSelection();
-    Q_UNUSED(r);
     const QStringList texte = ModMaschine::TxtSchalterFkt();
     ModDiverses::PopupMenu menu;
     for (int32_t i = 0; i <= n; ++i)
         menu.Add(texte.value(i), i, i == v);
+    // Beside the row's function cell.
+    menu.Pos = mListEing->mapToGlobal(QPoint(122, 22 * r + 45));
     if (const auto* e = ModDiverses::PopupZeigen(menu); e && e->Tag)
         v = *e->Tag;
 }

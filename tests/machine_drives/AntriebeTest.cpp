@@ -574,6 +574,7 @@ TEST_F(AntriebeT, EingangsListeWaehltDieFunktion)
     ASSERT_EQ(mPopups.size(), 1u);
     EXPECT_EQ(Eintraege(mPopups.back()),
               (QStringList{ModMaschine::TxtSchalterFkt().value(0) + u'*', ModMaschine::TxtSchalterFkt().value(1)}));
+    EXPECT_EQ(mPopups.back().Pos, l->mapToGlobal(QPoint(122, 45))) << "beside row 0's function cell";
     EXPECT_EQ(m->FktFrsMotIstEinSchalter, 1);
     EXPECT_EQ(l->item(0, 2)->text(), ModMaschine::TxtSchalterFkt().value(1));
     // The laser tab disables the list: a click does nothing.
