@@ -2,6 +2,7 @@
 // measured length correction, the tool-change position, start, cancel and
 // the captions.
 #include "pages/milling/Container_FrsWkz.h"
+#include "pages/tools/WkzKorEingabe.h"
 
 #include "app/Container_Menu.h"
 #include "app/MenuKnoepfe.h"
@@ -26,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <limits>
 
 using ModEingabe::Sprache;
 using namespace FrsPanelForm;
@@ -213,22 +213,12 @@ void Container_FrsWkz::TextWkzKor_FocusLost()
     mKorOffen = false;
     const auto t = ModMaschine::CFrsWkz;
     // Only an entry opened by "Eingabe" is taken: the machine Z is added to
-    // what the field shows, so a stray focus loss must store nothing. A text
-    // without a number changes nothing either.
-    const QString text = TextWkzKor->text().trimmed();
-    bool zahl = false;
-    for (QChar c : text)
-        zahl = zahl || c.isDigit();
-    if (offen && t && zahl) {
+    // what the field shows, so a stray focus loss must store nothing.
+    if (offen && t) {
         const int32_t alt = t->Korrektur();
-        const bool relativ = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'));
-        // The typed amount alone; the sum with the old correction and the
-        // machine Z is made in 64 bit, and one beyond 32 bits stores nothing.
-        const int32_t betrag = ModEingabe::TextToInt(relativ ? 0 : alt, TextWkzKor, 2);
-        const int64_t summe = (relativ ? int64_t(alt) : 0) + int64_t(betrag) + int64_t(ModMaschine::M_Pos[2]);
-        if (betrag != std::numeric_limits<int32_t>::min() && summe <= std::numeric_limits<int32_t>::max()
-            && summe != alt) {
-            t->SetKorrektur(summe < 0 ? 0 : int32_t(summe));
+        const auto neu = WkzKorAusEingabe(alt, TextWkzKor, ModMaschine::M_Pos[2]);
+        if (neu && *neu != alt) {
+            t->SetKorrektur(*neu < 0 ? 0 : *neu);
             KorrekturGeaendert();
             // Reports a missing or unfit length; the entry stands either way.
             mSeite.WkzKorTesten(t->WkzNr);

@@ -1,6 +1,7 @@
 // The tool table page: tool-length correction, typed or measured on the
 // machine (also through the magazine), homing and the tool-change position.
 #include "pages/tools/Container_Werkz.h"
+#include "pages/tools/WkzKorEingabe.h"
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
@@ -16,7 +17,6 @@
 #include "model/ClassWkzWechsler.h"
 
 #include <QPalette>
-#include <limits>
 
 using ModEingabe::Sprache;
 using namespace Kavel::Seiten;
@@ -96,19 +96,10 @@ void Container_Werkz::TextWkzKor_FocusLost()
     if (!offen || !w)
         return;
     const int32_t alt = w->Korrektur();
-    const QString text = TextWkzKor->text().trimmed();
-    const bool relativ = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-'));
-    // The typed amount alone; the sum with the old correction and the machine
-    // Z is made in 64 bit, and a result beyond 32 bits changes nothing.
-    const int32_t betrag = ModEingabe::TextToInt(relativ ? 0 : alt, TextWkzKor, 2);
-    if (betrag == std::numeric_limits<int32_t>::min())
+    const auto neu = WkzKorAusEingabe(alt, TextWkzKor, ModMaschine::M_Pos[2]);
+    if (!neu || *neu == alt)
         return;
-    const int64_t summe = (relativ ? int64_t(alt) : 0) + int64_t(betrag) + int64_t(ModMaschine::M_Pos[2]);
-    if (summe > std::numeric_limits<int32_t>::max() || summe < std::numeric_limits<int32_t>::min())
-        return;
-    const auto wert = int32_t(summe);
-    if (wert == alt)
-        return;
+    const int32_t wert = *neu;
     w->SetKorrektur(wert < 0 ? 0 : wert);
     w->DatenAnzeigen();
     ModDiverses::WkzKorSpeichern();

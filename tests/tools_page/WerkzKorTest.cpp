@@ -53,8 +53,9 @@ TEST_F(WerkzKor, GleicherWertUndUeberlaufAendernNichts)
         int32_t z, vorher;
         const char* text;
     };
+    // A text without a number would otherwise store the machine Z on top.
     for (const Fall& f : {Fall{5000, 20000, "15"}, Fall{2000000000, 2000000000, "+1000"},
-                          Fall{0, 0, "99999999999"}}) {
+                          Fall{0, 0, "99999999999"}, Fall{5000, 20000, "abc"}, Fall{5000, 20000, "+"}}) {
         Wkz().SetKorrektur(f.vorher);
         ModDiverses::WkzKorGeandert = false;
         ModMaschine::M_Pos[2] = f.z;
