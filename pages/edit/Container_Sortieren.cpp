@@ -337,14 +337,9 @@ Container_Sortieren::Zeile Container_Sortieren::ZeilenInhalt(int32_t r) const
         return z;
     const auto& wb = *prj->ClsWkzBereich[size_t(r)];
     z.Leer = false;
-    std::shared_ptr<ModClass::ClassWkz> wkz;
-    if (wb.WkzNr >= 0 && size_t(wb.WkzNr) < ModContCls::ClsWkz.size())
-        wkz = ModContCls::ClsWkz[size_t(wb.WkzNr)];
+    const auto wkz = wb.Werkzeug();
     z.Grau = wkz && wkz->WkzTyp() == 0;
-    if (wb.IstText)
-        z.Oben = QStringLiteral("TEXT");
-    else if (wb.GrpNr >= 0 && wb.GrpNr <= prj->LastGrp() && prj->ClsGrp[size_t(wb.GrpNr)])
-        z.Oben = prj->ClsGrp[size_t(wb.GrpNr)]->GrpName;
+    z.Oben = wb.ZeileOben(prj.get());
     if (wkz)
         z.Unten = wkz->Name();
     return z;

@@ -527,17 +527,9 @@ void Container_FrsAuswahl::ListWkzBereich_PaintCellText(QPainter& g, int32_t zei
     if (zeile < 0 || zeile >= int32_t(mSeite.ClsWkzBerFrs.size()) || !mSeite.ClsWkzBerFrs[size_t(zeile)])
         return;
     const auto& b = *mSeite.ClsWkzBerFrs[size_t(zeile)];
-    QString oben;
-    if (b.IstText) {
-        oben = QStringLiteral("TEXT");
-    } else if (const auto prj = ModContCls::CPrj; prj && b.GrpNr >= 0 && b.GrpNr <= prj->LastGrp()) {
-        if (const auto& grp = prj->ClsGrp[size_t(b.GrpNr)])
-            oben = grp->GrpName;
-    }
-    QString unten;
-    const auto& tabelle = ModContCls::ClsWkz;
-    if (b.WkzNr >= 0 && b.WkzNr < int32_t(tabelle.size()) && tabelle[size_t(b.WkzNr)])
-        unten = tabelle[size_t(b.WkzNr)]->Name();
+    const QString oben = b.ZeileOben(ModContCls::CPrj.get());
+    const auto wkz = b.Werkzeug();
+    const QString unten = wkz ? wkz->Name() : QString();
     g.setPen(QColor(0, 0, 0));
     ModZeich::CanvTextZentriert(g, oben, 13);
     ModZeich::CanvTextZentriert(g, unten, 26);
