@@ -96,14 +96,14 @@ uint64_t Pruefsumme(const PfadListe& pfade)
             }
         for (const auto* liste : {&p->CFB1, &p->CFB2, &p->CKont1, &p->CKont2, &p->ClsKontLinie})
             for (const auto& l : *liste) {
-                mische(l->A.x);
-                mische(l->A.y);
-                mische(l->E.x);
-                mische(l->E.y);
-                mische(l->Richtung);
-                mische(l->Laenge);
-                if (l->Bog)
-                    for (const auto& q : l->Bog->Pos) {
+                mische(l.A.x);
+                mische(l.A.y);
+                mische(l.E.x);
+                mische(l.E.y);
+                mische(l.Richtung);
+                mische(l.Laenge);
+                if (l.Bog)
+                    for (const auto& q : l.Bog->Pos) {
                         mische(q.x);
                         mische(q.y);
                     }

@@ -142,7 +142,7 @@ public:
     void KonturBerechnen();
     // The points of a line set no more than 50 um apart along each line; z
     // holds the running length from the set's start.
-    static std::vector<Pos3d> Verdichten(const std::vector<std::shared_ptr<ClassLinie>>& linien);
+    static std::vector<Pos3d> Verdichten(const std::vector<ClassLinie>& linien);
     void QuerschnitteBerechnen();
     // Whether the samples and sections of the last recomputation can be milled.
     bool Berechnet() const { return mBerechnet; }

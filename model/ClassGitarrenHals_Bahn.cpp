@@ -43,23 +43,23 @@ int32_t GroesseZ()
 
 // ---- sampling ----
 
-std::vector<ClassGitarrenHals::Pos3d> ClassGitarrenHals::Verdichten(const std::vector<std::shared_ptr<ClassLinie>>& linien)
+std::vector<ClassGitarrenHals::Pos3d> ClassGitarrenHals::Verdichten(const std::vector<ClassLinie>& linien)
 {
     std::vector<Pos3d> punkte;
     if (linien.empty())
         return punkte;
-    punkte.push_back({linien.front()->A.x, linien.front()->A.y, 0});
+    punkte.push_back({linien.front().A.x, linien.front().A.y, 0});
     int64_t summe = 0;
     for (const auto& l : linien) {
-        const int32_t n = Ceil(double(l->Laenge) / 50.0);
-        const double dx = double(Wrap32(int64_t(l->A.x) - l->E.x));
-        const double dy = double(Wrap32(int64_t(l->A.y) - l->E.y));
+        const int32_t n = Ceil(double(l.Laenge) / 50.0);
+        const double dx = double(Wrap32(int64_t(l.A.x) - l.E.x));
+        const double dy = double(Wrap32(int64_t(l.A.y) - l.E.y));
         for (int32_t k = 1; k <= n; ++k) {
             const double t = double(Einzel(double(k) / double(n)));
-            punkte.push_back({TruncInt(double(l->A.x) - t * dx), TruncInt(double(l->A.y) - t * dy),
-                              TruncInt(t * double(l->Laenge) + double(summe))});
+            punkte.push_back({TruncInt(double(l.A.x) - t * dx), TruncInt(double(l.A.y) - t * dy),
+                              TruncInt(t * double(l.Laenge) + double(summe))});
         }
-        summe += l->Laenge;
+        summe += l.Laenge;
     }
     return punkte;
 }
@@ -76,9 +76,9 @@ void ClassGitarrenHals::KonturBerechnen()
         }
         c->BerechneFrsBahn();
         for (const auto& l : c->CFB1)
-            laenge[0][p] += l->Laenge;
+            laenge[0][p] += l.Laenge;
         for (const auto& l : c->CFB2)
-            laenge[1][p] += l->Laenge;
+            laenge[1][p] += l.Laenge;
         leer = leer || c->CFB1.empty() || c->CFB2.empty();
     }
     for (auto& art : Pos)
@@ -105,7 +105,7 @@ void ClassGitarrenHals::KonturBerechnen()
             punkte = Verdichten(linien);
 
             const float schritt = Einzel(double(laenge[art][p]) / double(AnzPos));
-            ziel[0] = {linien.front()->A.x, linien.front()->A.y, 0};
+            ziel[0] = {linien.front().A.x, linien.front().A.y, 0};
             int32_t s = 1;
             double marke = double(schritt);
             const size_t letzter = punkte.size() - 1;
@@ -120,7 +120,7 @@ void ClassGitarrenHals::KonturBerechnen()
             // than a stale or zero position the cutter would be sent to.
             for (; s < AnzPos; ++s)
                 ziel[size_t(s)] = {punkte.back().x, punkte.back().y, 0};
-            ziel[size_t(AnzPos)] = {linien.back()->E.x, linien.back()->E.y, 0};
+            ziel[size_t(AnzPos)] = {linien.back().E.x, linien.back().E.y, 0};
         }
     }
 }

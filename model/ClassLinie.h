@@ -26,6 +26,10 @@ public:
     int32_t EckTyp = 0;              // sign of WinkelEcke
     int32_t Laenge = 0;              // truncated length
 
+    // Equal in every value; lines sharing an arc are equal, copies of one
+    // arc are not.
+    bool operator==(const ClassLinie&) const = default;
+
     // Draws the segment and then its arc in the current view.
     void Anzeigen() const;
     void ErmittleLaenge();

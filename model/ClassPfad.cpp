@@ -231,25 +231,18 @@ void ClassPfad::Init()
     }
 
     LastLin = n - 1;
-    // The lines of a path side by side in one block of their own.
-    LinienVorrat.Leeren();
-    LinienVorrat.Vorsehen(size_t(n));
-    CLin.resize(size_t(n));
-    for (int32_t i = 0; i <= LastLin; ++i) {
-        auto& l = CLin[size_t(i)];
-        l = LinienVorrat.Nehmen();
-        l->LinieErstellen(*CVec[size_t(i)], *CVec[size_t(i) + 1]);
-    }
-    LinienVorrat.Leeren();
+    CLin.assign(size_t(n), ClassLinie());
+    for (int32_t i = 0; i <= LastLin; ++i)
+        CLin[size_t(i)].LinieErstellen(*CVec[size_t(i)], *CVec[size_t(i) + 1]);
     auto ecke = [&summe](ClassLinie& l, const ClassLinie& naechste) {
         l.WinkelEcke = ModMathe::WinkelDifMitVZ(l.Winkel, naechste.Winkel);
         l.EckTyp = l.WinkelEcke > 0 ? 1 : (l.WinkelEcke < 0 ? -1 : 0);
         summe += l.WinkelEcke;
     };
     for (int32_t i = 0; i < LastLin; ++i)
-        ecke(*CLin[size_t(i)], *CLin[size_t(i) + 1]);
+        ecke(CLin[size_t(i)], CLin[size_t(i) + 1]);
     if (PfadTyp == 1)
-        ecke(*CLin[size_t(LastLin)], *CLin[0]);
+        ecke(CLin[size_t(LastLin)], CLin[0]);
     FrsRichtung = summe > 0 ? -1 : 1;
 }
 
@@ -686,7 +679,7 @@ void ClassPfad::AnzeigenPfad() const
         z->Z_KreisMM(k->X, k->Y, k->Rad);
     ClassZeich::GraphFarbe(ColHellgruen);
     for (const auto& l : ClsKontLinieZus)
-        z->Z_LiniePos(l->A.x, l->A.y, l->E.x, l->E.y);
+        z->Z_LiniePos(l.A.x, l.A.y, l.E.x, l.E.y);
 }
 
 void ClassPfad::AnzeigenHotSpot(bool grau) const
@@ -747,24 +740,24 @@ void ClassPfad::AnzeigenFraesbahn() const
             if (cfg.FPA >= 2 && rp > 1.0f) {
                 ClassZeich::GraphFarbe(ColSilber);
                 for (const auto& l : CFB1)
-                    z->Z_KreisMM(l->E.x, l->E.y, r);
+                    z->Z_KreisMM(l.E.x, l.E.y, r);
                 if (WkzSchlichtXY() >= 1)
                     for (const auto& l : CFB2)
-                        z->Z_KreisMM(l->E.x, l->E.y, r);
+                        z->Z_KreisMM(l.E.x, l.E.y, r);
             }
             ClassZeich::GraphFarbe(ColGrau);
             for (const auto& l : CFB1)
-                l->Anzeigen();
+                l.Anzeigen();
             for (const auto& l : CFB2)
-                l->Anzeigen();
+                l.Anzeigen();
         }
         ClassZeich::GraphFarbe(ColSilber);
         for (const auto& l : CKont1)
-            l->Anzeigen();
+            l.Anzeigen();
         for (const auto& l : CKont2)
-            l->Anzeigen();
+            l.Anzeigen();
         for (const auto& l : ClsKontLinie)
-            l->Anzeigen();
+            l.Anzeigen();
         for (const auto& b : ClsKontBogen)
             b->Anzeigen();
         if (rp > 1.0f)

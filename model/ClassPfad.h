@@ -94,7 +94,9 @@ inline int32_t PfadNrAngezeigt = -1;
 class ClassPfad {
 public:
     using VecListe = std::vector<std::shared_ptr<ClassVector>>;
-    using LinListe = std::vector<std::shared_ptr<ClassLinie>>;
+    // Lines of a path are plain values: a recomputation rebuilds the lists,
+    // and nothing outside the path keeps a line of them.
+    using LinListe = std::vector<ClassLinie>;
     using KreisListe = std::vector<std::shared_ptr<ClassKontKreis>>;
 
     ClassPfad();

@@ -43,18 +43,9 @@ PosStruct Mittelpunkt(const PosStruct& a, const PosStruct& b)
     return {TruncInt((double(a.x) + double(b.x)) * 0.5), TruncInt((double(a.y) + double(b.y)) * 0.5)};
 }
 
-std::shared_ptr<ClassLinie> NeueLinie()
-{
-    return LinienVorrat.Nehmen();
-}
-
-// Lets go of the blocks when the computation ends, however it ends.
+// Lets go of the arc block when the computation ends, however it ends.
 struct VorratLeeren {
-    ~VorratLeeren()
-    {
-        LinienVorrat.Leeren();
-        BogenVorrat.Leeren();
-    }
+    ~VorratLeeren() { BogenVorrat.Leeren(); }
 };
 
 }
@@ -81,18 +72,16 @@ void ClassPfad::AddKreisZus(int32_t x, int32_t y, int32_t rad)
 
 void ClassPfad::AddLinie(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    auto l = NeueLinie();
-    l->A = {x1, y1};
-    l->E = {x2, y2};
-    ClsKontLinie.push_back(std::move(l));
+    ClassLinie& l = ClsKontLinie.emplace_back();
+    l.A = {x1, y1};
+    l.E = {x2, y2};
 }
 
 void ClassPfad::AddLinieZus(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    auto l = NeueLinie();
-    l->A = {x1, y1};
-    l->E = {x2, y2};
-    ClsKontLinieZus.push_back(std::move(l));
+    ClassLinie& l = ClsKontLinieZus.emplace_back();
+    l.A = {x1, y1};
+    l.E = {x2, y2};
 }
 
 // ---- driver ----
@@ -100,7 +89,6 @@ void ClassPfad::AddLinieZus(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 void ClassPfad::BerechneFrsBahn()
 {
     VorratLeeren leeren;
-    LinienVorrat.Leeren();
     BogenVorrat.Leeren();
     CFB1.clear();
     CFB2.clear();
@@ -168,7 +156,7 @@ void ClassPfad::BerechneFrsPosLiRe()
     const int32_t a = WkzSchlichtXY();
     const bool mitSchrupp = a >= 1;
     const bool geschlossen = PfadTyp == 1;
-    auto lin = [this](int32_t i) -> ClassLinie& { return *CLin[size_t(i)]; };
+    auto lin = [this](int32_t i) -> ClassLinie& { return CLin[size_t(i)]; };
     auto innen = [&](int32_t i) { return lin(i).EckTyp != 0 && lin(i).EckTyp != s; };
 
     // Room for every line and arc of the tool path, counted from the corners.
@@ -190,32 +178,27 @@ void ClassPfad::BerechneFrsPosLiRe()
             }
         }
         boegen += rundungen;
-        LinienVorrat.Vorsehen(linien);
         BogenVorrat.Vorsehen(boegen);
         ClsKontBogen.reserve(rundungen);
         ClsKontLinie.reserve(linien - size_t(n + 1) * (mitSchrupp ? 3 : 2));
     }
 
-    CFB1.resize(size_t(n) + 1);
-    CKont1.resize(size_t(n) + 1);
-    for (int32_t i = 0; i <= n; ++i) {
-        CFB1[size_t(i)] = NeueLinie();
-        lin(i).Parallele(*CFB1[size_t(i)], r, s);
-    }
+    CFB1.assign(size_t(n) + 1, ClassLinie());
+    CKont1.assign(size_t(n) + 1, ClassLinie());
+    for (int32_t i = 0; i <= n; ++i)
+        lin(i).Parallele(CFB1[size_t(i)], r, s);
     if (mitSchrupp) {
         const int32_t r2 = Wrap32(int64_t(a) + r);
-        CFB2.resize(size_t(n) + 1);
-        for (int32_t i = 0; i <= n; ++i) {
-            CFB2[size_t(i)] = NeueLinie();
-            lin(i).Parallele(*CFB2[size_t(i)], r2, s);
-        }
+        CFB2.assign(size_t(n) + 1, ClassLinie());
+        for (int32_t i = 0; i <= n; ++i)
+            lin(i).Parallele(CFB2[size_t(i)], r2, s);
     }
 
     // Offset lines of nearly collinear contour lines meet where they almost
     // touch.
     for (int32_t i = 0; i < n; ++i) {
-        ClassLinie& l = *CFB1[size_t(i)];
-        ClassLinie& m = *CFB1[size_t(i) + 1];
+        ClassLinie& l = CFB1[size_t(i)];
+        ClassLinie& m = CFB1[size_t(i) + 1];
         if (std::llabs(int64_t(l.E.x) - m.A.x) < 3 && std::llabs(int64_t(l.E.y) - m.A.y) < 3)
             m.A = l.E;
     }
@@ -241,26 +224,25 @@ void ClassPfad::BerechneFrsPosLiRe()
     }
 
     if (!geschlossen) {
-        CDimFrsPfad->DimErweiternPos(CFB1[0]->A);
-        CDimFrsPfad->DimErweiternPos(CFB1[size_t(n)]->E);
+        CDimFrsPfad->DimErweiternPos(CFB1[0].A);
+        CDimFrsPfad->DimErweiternPos(CFB1[size_t(n)].E);
         if (mitSchrupp) {
-            CDimFrsPfad->DimErweiternPos(CFB2[0]->A);
-            CDimFrsPfad->DimErweiternPos(CFB2[size_t(n)]->E);
+            CDimFrsPfad->DimErweiternPos(CFB2[0].A);
+            CDimFrsPfad->DimErweiternPos(CFB2[size_t(n)].E);
         }
     }
 
     // The far edge of the cut, one tool radius beyond the outermost line.
     for (int32_t i = 0; i <= n; ++i) {
-        const ClassLinie& q = mitSchrupp ? *CFB2[size_t(i)] : *CFB1[size_t(i)];
-        auto k = NeueLinie();
-        q.Parallele(*k, r, s);
-        k->Richtung = k->ErmittleRichtung();
+        const ClassLinie& q = mitSchrupp ? CFB2[size_t(i)] : CFB1[size_t(i)];
+        ClassLinie& k = CKont1[size_t(i)];
+        q.Parallele(k, r, s);
+        k.Richtung = k.ErmittleRichtung();
         if (q.Bog) {
             auto b = BogenVorrat.Nehmen();
             q.Bog->CopyTo(*b, Wrap32(int64_t(q.Bog->Rad) + r));
-            k->Bog = std::move(b);
+            k.Bog = std::move(b);
         }
-        CKont1[size_t(i)] = std::move(k);
     }
     for (int32_t i = 0; i < n; ++i)
         if (innen(i))
@@ -268,20 +250,20 @@ void ClassPfad::BerechneFrsPosLiRe()
     if (geschlossen && innen(n))
         BerechneInnenKont(n, 0);
 
-    AddKreis(CFB1[0]->A.x, CFB1[0]->A.y, r);
+    AddKreis(CFB1[0].A.x, CFB1[0].A.y, r);
     if (mitSchrupp)
-        AddKreis(CFB2[0]->A.x, CFB2[0]->A.y, r);
+        AddKreis(CFB2[0].A.x, CFB2[0].A.y, r);
     if (PfadTyp == 0) {
-        AddKreis(CFB1[size_t(n)]->E.x, CFB1[size_t(n)]->E.y, r);
+        AddKreis(CFB1[size_t(n)].E.x, CFB1[size_t(n)].E.y, r);
         if (mitSchrupp)
-            AddKreis(CFB2[size_t(n)]->E.x, CFB2[size_t(n)]->E.y, r);
+            AddKreis(CFB2[size_t(n)].E.x, CFB2[size_t(n)].E.y, r);
     }
 }
 
 void ClassPfad::BerechneInnenKont(int32_t i, int32_t j)
 {
-    ClassLinie& l = *CKont1[size_t(i)];
-    ClassLinie& m = *CKont1[size_t(j)];
+    ClassLinie& l = CKont1[size_t(i)];
+    ClassLinie& m = CKont1[size_t(j)];
     PosStruct p;
     ModMathe::SchnittpunktPos(l, m, p);
     l.ErmittleLaenge();
@@ -308,15 +290,15 @@ void ClassPfad::BerechneEckeInnen(int32_t i, int32_t k, int32_t j)
     l.E = p;
     l.ErmittleLaenge();
     const int32_t d = l.Laenge;
-    ClassLinie& f1 = *CFB1[size_t(i)];
-    ClassLinie& f2 = *CFB1[size_t(j)];
+    ClassLinie& f1 = CFB1[size_t(i)];
+    ClassLinie& f2 = CFB1[size_t(j)];
 
     if (WkzEckeInnen() < 1 || int64_t(d) <= int64_t(r) + ModDiverses::SchwelleEcke) {
         f1.E = p;
         f2.A = p;
         const float h = float(s * HalbPi);
-        float a1 = CLin[size_t(i)]->Winkel + h;
-        float a2 = CLin[size_t(j)]->Winkel + h;
+        float a1 = CLin[size_t(i)].Winkel + h;
+        float a2 = CLin[size_t(j)].Winkel + h;
         if (s == 1) {
             if (a1 < a2)
                 a2 = float(double(a2) - ZweiPi);
@@ -329,7 +311,7 @@ void ClassPfad::BerechneEckeInnen(int32_t i, int32_t k, int32_t j)
         return;
     }
 
-    const int32_t m = ModMathe::MinInt(CLin[size_t(i)]->Laenge, CLin[size_t(j)]->Laenge);
+    const int32_t m = ModMathe::MinInt(CLin[size_t(i)].Laenge, CLin[size_t(j)].Laenge);
     if (m < d) {
         // Too short a side for a relief: the lines meet halfway.
         const PosStruct q = Mittelpunkt(f1.A, f2.E);
@@ -350,17 +332,11 @@ void ClassPfad::BerechneEckeInnen(int32_t i, int32_t k, int32_t j)
     CVec[size_t(j)]->InnenEckePos = std::move(marke);
     AddKreis(q.x, q.y, r);
     CDimFrsPfad->DimErweiternPos(q);
-    if (double(std::fabs(CLin[size_t(i)]->WinkelEcke)) > HalbPi) {
-        auto rechts = NeueLinie();
-        l.Parallele(*rechts, r, 1);
-        ClsKontLinie.push_back(std::move(rechts));
-        auto links = NeueLinie();
-        l.Parallele(*links, r, -1);
-        ClsKontLinie.push_back(std::move(links));
+    if (double(std::fabs(CLin[size_t(i)].WinkelEcke)) > HalbPi) {
+        l.Parallele(ClsKontLinie.emplace_back(), r, 1);
+        l.Parallele(ClsKontLinie.emplace_back(), r, -1);
     } else {
-        auto mitte = NeueLinie();
-        *mitte = l;
-        ClsKontLinie.push_back(std::move(mitte));
+        ClsKontLinie.push_back(l);
     }
     CDimFrsPfad->DimErweiternPos(p);
 }
@@ -371,9 +347,9 @@ void ClassPfad::BerechneEckeInnenSchrup(int32_t i, int32_t k, int32_t j)
     const ClassVector& ecke = *CVec[size_t(j)];
     PosStruct p = ModMathe::SollPosVec(CVec[size_t(i)], CVec[size_t(k)], ecke, r2, WkzFrsPos);
     const int32_t d = ModMathe::AbstandXY(p.x, p.y, ecke.X, ecke.Y);
-    const int32_t m = ModMathe::MinInt(CLin[size_t(i)]->Laenge, CLin[size_t(j)]->Laenge);
-    ClassLinie& f1 = *CFB2[size_t(i)];
-    ClassLinie& f2 = *CFB2[size_t(j)];
+    const int32_t m = ModMathe::MinInt(CLin[size_t(i)].Laenge, CLin[size_t(j)].Laenge);
+    ClassLinie& f1 = CFB2[size_t(i)];
+    ClassLinie& f2 = CFB2[size_t(j)];
     if (m < d)
         p = Mittelpunkt(f1.A, f2.E);
     f1.E = p;
@@ -383,8 +359,8 @@ void ClassPfad::BerechneEckeInnenSchrup(int32_t i, int32_t k, int32_t j)
 
 void ClassPfad::BerechneEckeAussen(int32_t i, int32_t j)
 {
-    const ClassLinie& l = *CLin[size_t(i)];
-    const ClassLinie& n = *CLin[size_t(j)];
+    const ClassLinie& l = CLin[size_t(i)];
+    const ClassLinie& n = CLin[size_t(j)];
     const PosStruct c = l.E;
     const int32_t r = WkzRadius();
     const int32_t s = WkzFrsPos;
@@ -401,8 +377,8 @@ void ClassPfad::BerechneEckeAussen(int32_t i, int32_t j)
     }
 
     int32_t rund = WkzEckeAbrunden();
-    ClassLinie& f1 = *CFB1[size_t(i)];
-    ClassLinie& f2 = *CFB1[size_t(j)];
+    ClassLinie& f1 = CFB1[size_t(i)];
+    ClassLinie& f2 = CFB1[size_t(j)];
 
     if (rund == 0) {
         if (double(std::fabs(l.WinkelEcke)) < ZweiGrad) {
@@ -415,7 +391,7 @@ void ClassPfad::BerechneEckeAussen(int32_t i, int32_t j)
         }
         f1.Abrunden(c.x, c.y, r, w1, w2, f2, *CDimFrsPfad);
         if (a >= 1)
-            CFB2[size_t(i)]->Abrunden(c.x, c.y, Wrap32(int64_t(r) + a), w1, w2, *CFB2[size_t(j)], *CDimFrsPfad);
+            CFB2[size_t(i)].Abrunden(c.x, c.y, Wrap32(int64_t(r) + a), w1, w2, CFB2[size_t(j)], *CDimFrsPfad);
         return;
     }
 
@@ -446,7 +422,7 @@ void ClassPfad::BerechneEckeAussen(int32_t i, int32_t j)
     f1.Abrunden(m.x, m.y, Wrap32(int64_t(rund) + r), w1, w2, f2, *CDimFrsPfad);
     ClsKontBogen.push_back(ModContCls::Bogen(m.x, m.y, rund, w1, w2));
     if (a >= 1)
-        CFB2[size_t(i)]->Abrunden(m.x, m.y, Wrap32(int64_t(r) + rund + a), w1, w2, *CFB2[size_t(j)],
+        CFB2[size_t(i)].Abrunden(m.x, m.y, Wrap32(int64_t(r) + rund + a), w1, w2, CFB2[size_t(j)],
                                   *CDimFrsPfad);
 }
 
@@ -461,40 +437,33 @@ void ClassPfad::BerechneFrsPosAuf()
     {
         size_t boegen = 0;
         for (int32_t i = 0; i <= n; ++i)
-            if ((i < n || PfadTyp == 1) && CLin[size_t(i)]->EckTyp != 0)
+            if ((i < n || PfadTyp == 1) && CLin[size_t(i)].EckTyp != 0)
                 ++boegen;
-        LinienVorrat.Vorsehen(size_t(n + 1) * 3);
         BogenVorrat.Vorsehen(boegen);
         ClsKontBogen.reserve(boegen);
     }
-    CFB1.resize(size_t(n) + 1);
-    CKont1.resize(size_t(n) + 1);
-    CKont2.resize(size_t(n) + 1);
+    CFB1.assign(size_t(n) + 1, ClassLinie());
+    CKont1.assign(size_t(n) + 1, ClassLinie());
+    CKont2.assign(size_t(n) + 1, ClassLinie());
     for (int32_t i = 0; i <= n; ++i) {
-        const ClassLinie& c = *CLin[size_t(i)];
-        auto f = NeueLinie();
-        f->A = c.A;
-        f->E = c.E;
-        CFB1[size_t(i)] = std::move(f);
-        auto k1 = NeueLinie();
-        c.Parallele(*k1, r, 1);
-        CKont1[size_t(i)] = std::move(k1);
-        auto k2 = NeueLinie();
-        c.Parallele(*k2, r, -1);
-        CKont2[size_t(i)] = std::move(k2);
+        const ClassLinie& c = CLin[size_t(i)];
+        CFB1[size_t(i)].A = c.A;
+        CFB1[size_t(i)].E = c.E;
+        c.Parallele(CKont1[size_t(i)], r, 1);
+        c.Parallele(CKont2[size_t(i)], r, -1);
     }
 
     // The edges cross on the inside of a corner and are joined by an arc of
     // the tool round its outside.
     auto ecke = [&](int32_t i, int32_t j) {
-        const ClassLinie& l = *CLin[size_t(i)];
-        const ClassLinie& m = *CLin[size_t(j)];
+        const ClassLinie& l = CLin[size_t(i)];
+        const ClassLinie& m = CLin[size_t(j)];
         if (l.EckTyp == -1) {
-            CKont1[size_t(i)]->Schnittpunkt(*CKont1[size_t(j)]);
+            CKont1[size_t(i)].Schnittpunkt(CKont1[size_t(j)]);
             ClsKontBogen.push_back(ModContCls::Bogen(l.E.x, l.E.y, r, float(double(l.Winkel) + HalbPi),
                                                      float(double(m.Winkel) + HalbPi)));
         } else if (l.EckTyp == 1) {
-            CKont2[size_t(i)]->Schnittpunkt(*CKont2[size_t(j)]);
+            CKont2[size_t(i)].Schnittpunkt(CKont2[size_t(j)]);
             ClsKontBogen.push_back(ModContCls::Bogen(l.E.x, l.E.y, r, float(double(l.Winkel) - HalbPi),
                                                      float(double(m.Winkel) - HalbPi)));
         }
@@ -511,9 +480,9 @@ void ClassPfad::AddEinstiche(const LinListe& liste, int32_t rad)
 {
     if (liste.empty())
         return;
-    AddKreis(liste[0]->A.x, liste[0]->A.y, rad);
+    AddKreis(liste[0].A.x, liste[0].A.y, rad);
     if (PfadTyp == 0 && LastLin >= 0 && size_t(LastLin) < liste.size())
-        AddKreis(liste[size_t(LastLin)]->E.x, liste[size_t(LastLin)]->E.y, rad);
+        AddKreis(liste[size_t(LastLin)].E.x, liste[size_t(LastLin)].E.y, rad);
 }
 
 // ---- flush ends ----
@@ -523,8 +492,8 @@ void ClassPfad::BerechneBuendig()
     if (LastLin < 0 || int32_t(CLin.size()) <= LastLin || CVec.empty())
         return;
     const int32_t r = WkzRadius();
-    ClassLinie& erste = *CLin[0];
-    ClassLinie& letzte = *CLin[size_t(LastLin)];
+    ClassLinie& erste = CLin[0];
+    ClassLinie& letzte = CLin[size_t(LastLin)];
     if (WkzBuendig() < 1) {
         erste.A = {CVec[0]->X, CVec[0]->Y};
         letzte.E = {CVec.back()->X, CVec.back()->Y};
@@ -538,8 +507,8 @@ PosStruct ClassPfad::SollPos(int32_t j, int32_t /*unbenutzt*/, int32_t k, int32_
 {
     if (j < 0 || k < 0 || size_t(j) >= CLin.size() || size_t(k) >= CLin.size() || size_t(k) >= CVec.size())
         return {};
-    const float w1 = CLin[size_t(j)]->Winkel;
-    const float w2 = CLin[size_t(k)]->Winkel;
+    const float w1 = CLin[size_t(j)].Winkel;
+    const float w2 = CLin[size_t(k)].Winkel;
     const ClassVector& v = *CVec[size_t(k)];
     float h = 0.0f;
     if (w1 != w2) {

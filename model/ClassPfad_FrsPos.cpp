@@ -229,7 +229,7 @@ void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren)
 void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren, float mmProPix, bool fehlerGrenze)
 {
     ziel.clear();
-    const LinListe* liste = art == 1 ? &CFB1 : (art == 2 ? &CFB2 : nullptr);
+    LinListe* liste = art == 1 ? &CFB1 : (art == 2 ? &CFB2 : nullptr);
     if (!liste || liste->empty())
         return;
 
@@ -248,7 +248,7 @@ void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren, floa
     auto anhaengen = [&] { ziel.push_back(rec); };
 
     for (size_t i = 0; i < liste->size(); ++i) {
-        ClassLinie& linie = *(*liste)[i];
+        ClassLinie& linie = (*liste)[i];
         const ClassVector* vec = i < CVec.size() ? CVec[i].get() : nullptr;
 
         rec.x = linie.A.x;

@@ -381,9 +381,7 @@ void Container_Kontur::ButTest_Pressed()
         for (int32_t i = 0; i < letzte; ++i) {
             const auto& a = p->CLin[size_t(i)];
             const auto& b = p->CLin[size_t(i) + 1];
-            if (!a || !b)
-                continue;
-            if (std::fabs(ModMathe::WinkelDif(a->Winkel, b->Winkel)) > Grenze) {
+            if (std::fabs(ModMathe::WinkelDif(a.Winkel, b.Winkel)) > Grenze) {
                 if (p->CDimKontur)
                     ModZeich::Zoom(*p->CDimKontur);
                 ModZeich::Anzeigen();

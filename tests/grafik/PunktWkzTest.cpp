@@ -39,7 +39,7 @@ TEST_F(PunktWkz, DraggingAVertexMovesItAndShowsItsRubberSegments)
     EXPECT_EQ(Punkte(*p), (std::vector<Punkt>{{10000, 10000}, {30000, 15000, 1}, {20000, 20000}}));
     EXPECT_TRUE(ModDiverses::PrjGeandert);
     EXPECT_EQ(mProjektSeite, 1);
-    EXPECT_EQ(p->CLin[0]->E, (ModDiverses::PosStruct{30000, 15000}));
+    EXPECT_EQ(p->CLin[0].E, (ModDiverses::PosStruct{30000, 15000}));
 }
 
 TEST_F(PunktWkz, FirstVertexOfAClosedPathTakesTheClosingVertexAlong)

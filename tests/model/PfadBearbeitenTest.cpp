@@ -78,7 +78,7 @@ TEST_F(PfadBearbeiten, VerschiebenMovesVerticesAndBoxesAndDropsThePocket)
     EXPECT_EQ(p->CDimFrsPfad->Oben, -192);
     // The empty box moves like any other.
     EXPECT_EQ(p->CDimFrsBahn->Links, Min32 + 99);
-    EXPECT_EQ(p->CLin[0]->A, (ModDiverses::PosStruct{100, -200}));
+    EXPECT_EQ(p->CLin[0].A, (ModDiverses::PosStruct{100, -200}));
     EXPECT_FALSE(p->CTasche);
     EXPECT_FALSE(p->CMatrix);
 }
@@ -328,7 +328,7 @@ TEST_F(PfadBearbeiten, QuarterTurnsAndMirrorsRebuildAndDropThePocket)
     p->SpiegelnDrehen(3, 0, 0, 0, {0, 0});
     EXPECT_FALSE(p->CMatrix);
     EXPECT_EQ(p->WkzFrsPos, -1);
-    EXPECT_EQ(p->CLin[0]->E, (ModDiverses::PosStruct{0, 10000}));
+    EXPECT_EQ(p->CLin[0].E, (ModDiverses::PosStruct{0, 10000}));
     EXPECT_EQ(p->FrsRichtung, -1); // a turn keeps the sense of rotation
     p->SpiegelnDrehen(2, 0, 0, 0, {0, 0});
     EXPECT_EQ(p->FrsRichtung, -1); // mirrored and reversed: still the same sense

@@ -251,9 +251,9 @@ TEST_F(PfadModell, InitOnTwoVerticesIsAnOpenLine)
     ASSERT_EQ(p->CLin.size(), 1u);
     EXPECT_EQ(p->LastLin, 0);
     EXPECT_EQ(p->FrsRichtung, 1);
-    EXPECT_EQ(p->CLin[0]->WinkelEcke, 0.0f);
-    EXPECT_EQ(p->CLin[0]->EckTyp, 0);
-    EXPECT_EQ(p->CLin[0]->Laenge, 1000);
+    EXPECT_EQ(p->CLin[0].WinkelEcke, 0.0f);
+    EXPECT_EQ(p->CLin[0].EckTyp, 0);
+    EXPECT_EQ(p->CLin[0].Laenge, 1000);
 }
 
 TEST_F(PfadModell, InitOnSquaresGivesCornersAndSenseOfRotation)
@@ -264,18 +264,18 @@ TEST_F(PfadModell, InitOnSquaresGivesCornersAndSenseOfRotation)
     ASSERT_EQ(ccw->CLin.size(), 4u);
     EXPECT_EQ(ccw->LastLin, 3);
     for (const auto& l : ccw->CLin) {
-        EXPECT_NEAR(l->WinkelEcke, 1.5707963, 1e-6);
-        EXPECT_EQ(l->EckTyp, 1);
+        EXPECT_NEAR(l.WinkelEcke, 1.5707963, 1e-6);
+        EXPECT_EQ(l.EckTyp, 1);
     }
     EXPECT_EQ(ccw->FrsRichtung, -1);
     // Line i runs from vertex i to vertex i + 1.
-    EXPECT_EQ(ccw->CLin[2]->A, (ModDiverses::PosStruct{10000, 10000}));
-    EXPECT_EQ(ccw->CLin[2]->E, (ModDiverses::PosStruct{0, 10000}));
+    EXPECT_EQ(ccw->CLin[2].A, (ModDiverses::PosStruct{10000, 10000}));
+    EXPECT_EQ(ccw->CLin[2].E, (ModDiverses::PosStruct{0, 10000}));
 
     auto cw = Pfad({{0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}, {0, 0}});
     cw->Init();
     for (const auto& l : cw->CLin)
-        EXPECT_EQ(l->EckTyp, -1);
+        EXPECT_EQ(l.EckTyp, -1);
     EXPECT_EQ(cw->FrsRichtung, 1);
 }
 
@@ -287,10 +287,10 @@ TEST_F(PfadModell, InitOnAnOpenPathLeavesTheLastCornerAtZero)
     p->Init();
     EXPECT_EQ(p->PfadTyp, 0);
     ASSERT_EQ(p->CLin.size(), 3u);
-    EXPECT_EQ(p->CLin[0]->EckTyp, 1);
-    EXPECT_EQ(p->CLin[1]->EckTyp, -1);
-    EXPECT_EQ(p->CLin[2]->WinkelEcke, 0.0f);
-    EXPECT_EQ(p->CLin[2]->EckTyp, 0);
+    EXPECT_EQ(p->CLin[0].EckTyp, 1);
+    EXPECT_EQ(p->CLin[1].EckTyp, -1);
+    EXPECT_EQ(p->CLin[2].WinkelEcke, 0.0f);
+    EXPECT_EQ(p->CLin[2].EckTyp, 0);
     EXPECT_EQ(p->FrsRichtung, 1);
 }
 

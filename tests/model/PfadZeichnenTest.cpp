@@ -77,9 +77,9 @@ std::shared_ptr<ClassPfad> MitFraesbahn(int32_t radius)
     p->WkzFrsPos = 1;
     p->SetWkzSchlichtXY(200);
     auto lin = [](int32_t ax, int32_t ay, int32_t ex, int32_t ey) {
-        auto l = std::make_shared<ModClass::ClassLinie>();
-        l->A = {ax, ay};
-        l->E = {ex, ey};
+        ModClass::ClassLinie l;
+        l.A = {ax, ay};
+        l.E = {ex, ey};
         return l;
     };
     p->CFB1.push_back(lin(10000, 9000, 20000, 9000));
@@ -105,9 +105,9 @@ TEST_F(PfadZeichnen, ContourLinesInTheColourSetThenExtrasInTheirOwn)
     k->Y = 6000;
     k->Rad = 1000;
     p->ClsKontKreisZus.push_back(k);
-    auto z = std::make_shared<ModClass::ClassLinie>();
-    z->A = {0, 0};
-    z->E = {1000, 2000};
+    ModClass::ClassLinie z;
+    z.A = {0, 0};
+    z.E = {1000, 2000};
     p->ClsKontLinieZus.push_back(z);
     Stift(QColor(1, 2, 3), 3);
     p->AnzeigenPfad();

@@ -9,12 +9,12 @@ namespace {
 
 using Pos3d = ModDiverses::Pos3dStruct;
 
-std::shared_ptr<ModClass::ClassLinie> Linie(int32_t ax, int32_t ay, int32_t ex, int32_t ey, int32_t laenge)
+ModClass::ClassLinie Linie(int32_t ax, int32_t ay, int32_t ex, int32_t ey, int32_t laenge)
 {
-    auto l = std::make_shared<ModClass::ClassLinie>();
-    l->A = {ax, ay};
-    l->E = {ex, ey};
-    l->Laenge = laenge;
+    ModClass::ClassLinie l;
+    l.A = {ax, ay};
+    l.E = {ex, ey};
+    l.Laenge = laenge;
     return l;
 }
 
@@ -70,15 +70,15 @@ TEST_F(Abtasten, EveryLineSetGetsTheSampleCountOfTheLongestFinishingLine)
                 const auto& s = h.Pos[art][p];
                 ASSERT_EQ(s.size(), size_t(anzPos) + 1);
                 // The ends exactly, whatever the densification.
-                EXPECT_EQ(s.front().x, linien.front()->A.x);
-                EXPECT_EQ(s.front().y, linien.front()->A.y);
-                EXPECT_EQ(s.back().x, linien.back()->E.x);
-                EXPECT_EQ(s.back().y, linien.back()->E.y);
+                EXPECT_EQ(s.front().x, linien.front().A.x);
+                EXPECT_EQ(s.front().y, linien.front().A.y);
+                EXPECT_EQ(s.back().x, linien.back().E.x);
+                EXPECT_EQ(s.back().y, linien.back().E.y);
                 // Sample k is the first point beyond k steps, no more than
                 // one densified point (50 um) past it.
                 int64_t gesamt = 0;
                 for (const auto& l : linien)
-                    gesamt += l->Laenge;
+                    gesamt += l.Laenge;
                 const double schritt = double(float(double(gesamt) / anzPos));
                 for (int32_t k = 1; k < anzPos; ++k) {
                     const int32_t weg = s[size_t(k)].x - s[0].x;
@@ -96,7 +96,7 @@ TEST_F(Abtasten, SamplesThePointsDoNotReachTakeTheLastPoint)
     auto& h = Hals();
     ASSERT_EQ(h.AnzPos, 7000);
     const auto& s = h.Pos[0][0];
-    const auto& ende = h.CPO[0]->CFB1.back()->E;
+    const auto& ende = h.CPO[0]->CFB1.back().E;
     for (const size_t k : {size_t(1500), size_t(6998), size_t(6999)}) {
         EXPECT_EQ(s[k].x, ende.x) << k;
         EXPECT_EQ(s[k].y, ende.y) << k;

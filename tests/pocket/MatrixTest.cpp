@@ -92,8 +92,8 @@ TEST_F(MatrixTest, ArcPointsOfTheToolCentreLineArePartOfTheOutline)
     // A bulge to the right of the right edge, through (14000, 5000).
     auto b = std::make_shared<ModClass::ClassBogen>();
     b->Pos = {{10000, 0}, {14000, 5000}, {10000, 10000}};
-    p->CFB1[0]->E = {10000, 0};
-    p->CFB1[0]->Bog = b;
+    p->CFB1[0].E = {10000, 0};
+    p->CFB1[0].Bog = b;
     p->CFB1.erase(p->CFB1.begin() + 1); // the right edge is the arc now
     p->CDimFrsPfad->Rechts = 14000;
     ClassMatrix m;
@@ -188,7 +188,7 @@ TEST_F(MatrixTest, MatrixNoticesWhenItsPathChanged)
     auto q = Polygon(Rechteck(0, 0, 10000, 10000), 1, 1);
     EXPECT_TRUE(m.Aktuell(*q));
     // A moved vertex, a changed box, another tool radius.
-    p->CFB1[1]->A = {10000, 100};
+    p->CFB1[1].A = {10000, 100};
     EXPECT_FALSE(m.Aktuell(*p));
     auto r = Polygon(Rechteck(0, 0, 10000, 10000), 1, 1);
     r->CDimFrsPfad->Oben = 10001;

@@ -35,9 +35,9 @@ inline std::shared_ptr<ModClass::ClassPfad> Polygon(const Punkte& ecken, int32_t
     p->CFB1.clear();
     p->CDimFrsPfad->Init();
     for (size_t i = 0; i < ecken.size(); ++i) {
-        auto l = std::make_shared<ModClass::ClassLinie>();
-        l->A = ecken[i];
-        l->E = ecken[(i + 1) % ecken.size()];
+        ModClass::ClassLinie l;
+        l.A = ecken[i];
+        l.E = ecken[(i + 1) % ecken.size()];
         p->CFB1.push_back(l);
         p->CDimFrsPfad->DimErweiternPos(ecken[i]);
     }

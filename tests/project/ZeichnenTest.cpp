@@ -153,9 +153,9 @@ TEST_F(Zeichnen, PfadEinerKopie)
     // One vertex: no contour line, but the tool paths under the option.
     Loeschen();
     auto punkt = Pfad(0, 0, {{1000, 1000}});
-    auto l = std::make_shared<ModClass::ClassLinie>();
-    l->A = {1000, 9000};
-    l->E = {9000, 9000};
+    ModClass::ClassLinie l;
+    l.A = {1000, 9000};
+    l.E = {9000, 9000};
     punkt->CKont1.push_back(l);
     ModContCls::Cfg.NFB = 0;
     n.AnzeigenPfad(mMaler.get(), *punkt, 0, 0);

@@ -116,7 +116,7 @@ TEST_F(BahnFixture, EveryCallStartsFromEmptyLists)
         std::vector<int32_t> v;
         for (const auto* liste : {&q.CFB1, &q.CFB2, &q.CKont1, &q.CKont2, &q.ClsKontLinie})
             for (const auto& l : *liste)
-                v.insert(v.end(), {l->A.x, l->A.y, l->E.x, l->E.y});
+                v.insert(v.end(), {l.A.x, l.A.y, l.E.x, l.E.y});
         for (const auto& k : q.ClsKontKreis)
             v.insert(v.end(), {k->X, k->Y, k->Rad});
         v.push_back(int32_t(q.ClsKontBogen.size()));
@@ -140,16 +140,16 @@ TEST_F(BahnFixture, ElementsHeldElsewhereKeepTheirValuesOverARecomputation)
     p->SetWkzEckeAbrunden(2000);
     p->BerechneFrsBahn();
     ASSERT_FALSE(p->ClsKontBogen.empty());
-    ASSERT_TRUE(p->CFB1[0]->Bog);
+    ASSERT_TRUE(p->CFB1[0].Bog);
 
-    const auto linie = p->CFB1[0];
-    const auto bogen = linie->Bog;
+    const ModClass::ClassLinie linie = p->CFB1[0];
+    const auto bogen = linie.Bog;
     const auto rund = p->ClsKontBogen[0];
-    const auto kontur = p->CLin[0];
-    const ModClass::ClassLinie linieVorher = *linie;
+    const ModClass::ClassLinie kontur = p->CLin[0];
+    const ModClass::ClassLinie linieVorher = linie;
     const ModClass::ClassBogen bogenVorher = *bogen;
     const ModClass::ClassBogen rundVorher = *rund;
-    const ModClass::ClassLinie konturVorher = *kontur;
+    const ModClass::ClassLinie konturVorher = kontur;
 
     // Another tool and another square: every element gets other values.
     Fraeser(*p, 1, 1500);
@@ -165,8 +165,8 @@ TEST_F(BahnFixture, ElementsHeldElsewhereKeepTheirValuesOverARecomputation)
         return a.X == b.X && a.Y == b.Y && a.Rad == b.Rad && a.WiAnf == b.WiAnf && a.WiEnd == b.WiEnd
             && a.Pos == b.Pos;
     };
-    EXPECT_TRUE(gleicheLinie(*linie, linieVorher));
-    EXPECT_TRUE(gleicheLinie(*kontur, konturVorher));
+    EXPECT_TRUE(gleicheLinie(linie, linieVorher));
+    EXPECT_TRUE(gleicheLinie(kontur, konturVorher));
     EXPECT_TRUE(gleicherBogen(*bogen, bogenVorher));
     EXPECT_TRUE(gleicherBogen(*rund, rundVorher));
     EXPECT_NE(p->CFB1[0], linie);
@@ -174,10 +174,10 @@ TEST_F(BahnFixture, ElementsHeldElsewhereKeepTheirValuesOverARecomputation)
     for (const auto& b : p->ClsKontBogen)
         EXPECT_NE(b, rund);
     for (const auto& l : p->CFB1)
-        EXPECT_NE(l->Bog, bogen);
+        EXPECT_NE(l.Bog, bogen);
     // The new tool path is the one of the new square.
-    EXPECT_EQ(p->CLin[0]->E, P(7000, 0));
-    EXPECT_EQ(p->CFB1[0]->Bog->Rad, int32_t(1500 + p->ClsKontBogen[0]->Rad));
+    EXPECT_EQ(p->CLin[0].E, P(7000, 0));
+    EXPECT_EQ(p->CFB1[0].Bog->Rad, int32_t(1500 + p->ClsKontBogen[0]->Rad));
 }
 
 TEST_F(BahnFixture, ReliefMarkIsClearedWhenTheToolPathIsRecomputed)
@@ -223,10 +223,10 @@ TEST_F(BahnFixture, ElementAppendersFillTheirOwnLists)
     ASSERT_EQ(p->ClsKontKreisZus.size(), 1u);
     EXPECT_EQ(p->ClsKontKreisZus[0]->X, 4);
     ASSERT_EQ(p->ClsKontLinie.size(), 1u);
-    EXPECT_EQ(p->ClsKontLinie[0]->E, P(3, 4));
-    EXPECT_EQ(p->ClsKontLinie[0]->Laenge, 0);
+    EXPECT_EQ(p->ClsKontLinie[0].E, P(3, 4));
+    EXPECT_EQ(p->ClsKontLinie[0].Laenge, 0);
     ASSERT_EQ(p->ClsKontLinieZus.size(), 1u);
-    EXPECT_EQ(p->ClsKontLinieZus[0]->A, P(5, 6));
+    EXPECT_EQ(p->ClsKontLinieZus[0].A, P(5, 6));
 }
 
 // ---- radius compensation ----
@@ -252,18 +252,18 @@ TEST_F(BahnFixture, OpenLineBesideTheContourWithAndWithoutAllowance)
         p->SetWkzSchlichtXY(f.aufmass);
         p->BerechneFrsBahn();
         ASSERT_EQ(p->CFB1.size(), 1u);
-        EXPECT_EQ(p->CFB1[0]->A, P(0, f.yFein));
-        EXPECT_EQ(p->CFB1[0]->E, P(10000, f.yFein));
+        EXPECT_EQ(p->CFB1[0].A, P(0, f.yFein));
+        EXPECT_EQ(p->CFB1[0].E, P(10000, f.yFein));
         if (f.aufmass == 0) {
             EXPECT_TRUE(p->CFB2.empty());
         } else {
             ASSERT_EQ(p->CFB2.size(), 1u);
-            EXPECT_EQ(p->CFB2[0]->A, P(0, f.ySchrupp));
-            EXPECT_EQ(p->CFB2[0]->E, P(10000, f.ySchrupp));
+            EXPECT_EQ(p->CFB2[0].A, P(0, f.ySchrupp));
+            EXPECT_EQ(p->CFB2[0].E, P(10000, f.ySchrupp));
         }
         ASSERT_EQ(p->CKont1.size(), 1u);
-        EXPECT_EQ(p->CKont1[0]->A, P(0, f.yKontur));
-        EXPECT_EQ(p->CKont1[0]->E, P(10000, f.yKontur));
+        EXPECT_EQ(p->CKont1[0].A, P(0, f.yKontur));
+        EXPECT_EQ(p->CKont1[0].E, P(10000, f.yKontur));
         ASSERT_EQ(p->ClsKontKreis.size(), f.kreise);
         for (const auto& k : p->ClsKontKreis)
             EXPECT_EQ(k->Rad, 1000);
@@ -286,7 +286,7 @@ TEST_F(BahnFixture, SquareRunCounterClockwiseWithToolOutsideHasFourOuterArcs)
     ASSERT_EQ(p->CFB1.size(), 4u);
     const PosStruct ecken[] = {{10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}};
     for (size_t i = 0; i < 4; ++i) {
-        const auto& l = *p->CFB1[i];
+        const auto& l = p->CFB1[i];
         ASSERT_TRUE(l.Bog) << i;
         EXPECT_EQ(l.Bog->Rad, 1000);
         EXPECT_EQ(l.Bog->X, ecken[i].x);
@@ -296,13 +296,13 @@ TEST_F(BahnFixture, SquareRunCounterClockwiseWithToolOutsideHasFourOuterArcs)
         // it ends, both one tool radius from the vertex.
         EXPECT_NEAR(Abstand(l.E, ecken[i].x, ecken[i].y), 1000, 1);
         EXPECT_EQ(l.E, l.Bog->Pos.front());
-        EXPECT_NEAR(Abstand(p->CFB1[(i + 1) % 4]->A, ecken[i].x, ecken[i].y), 1000, 1);
+        EXPECT_NEAR(Abstand(p->CFB1[(i + 1) % 4].A, ecken[i].x, ecken[i].y), 1000, 1);
         // The outline follows at one radius more on a concentric arc.
-        ASSERT_TRUE(p->CKont1[i]->Bog);
-        EXPECT_EQ(p->CKont1[i]->Bog->Rad, 2000);
+        ASSERT_TRUE(p->CKont1[i].Bog);
+        EXPECT_EQ(p->CKont1[i].Bog->Rad, 2000);
     }
     ASSERT_EQ(p->ClsKontKreis.size(), 1u) << "a closed path has only the start circle";
-    EXPECT_EQ(p->ClsKontKreis[0]->X, p->CFB1[0]->A.x);
+    EXPECT_EQ(p->ClsKontKreis[0]->X, p->CFB1[0].A.x);
     EXPECT_TRUE(p->ClsKontBogen.empty());
 }
 
@@ -314,12 +314,12 @@ TEST_F(BahnFixture, SquareWithToolInsideHasFourTrimmedInnerCorners)
     p->BerechneFrsBahn();
     // The corner at vertex 1 by the corner construction: the bisector point
     // at trunc(1000 / sin(h)) = 1414 from the vertex.
-    EXPECT_EQ(p->CFB1[0]->E, P(9000, 999));
+    EXPECT_EQ(p->CFB1[0].E, P(9000, 999));
     const PosStruct ideal[] = {{9000, 1000}, {9000, 9000}, {1000, 9000}, {1000, 1000}};
     ASSERT_EQ(p->ClsKontBogen.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
-        const auto& l = *p->CFB1[i];
-        const auto& n = *p->CFB1[(i + 1) % 4];
+        const auto& l = p->CFB1[i];
+        const auto& n = p->CFB1[(i + 1) % 4];
         EXPECT_EQ(l.E, n.A) << i;
         EXPECT_TRUE(Nahe(l.E, ideal[i].x, ideal[i].y)) << i;
         EXPECT_FALSE(l.Bog);
@@ -328,9 +328,9 @@ TEST_F(BahnFixture, SquareWithToolInsideHasFourTrimmedInnerCorners)
         EXPECT_EQ(P(b.X, b.Y), l.E);
         EXPECT_NEAR(std::fabs(double(b.WiEnd) - b.WiAnf), 1.5707963, 1e-5);
         // The outline is trimmed as well, one radius further in.
-        EXPECT_EQ(p->CKont1[i]->E, p->CKont1[(i + 1) % 4]->A) << i;
+        EXPECT_EQ(p->CKont1[i].E, p->CKont1[(i + 1) % 4].A) << i;
     }
-    EXPECT_TRUE(Nahe(p->CKont1[0]->E, 8000, 2000, 2));
+    EXPECT_TRUE(Nahe(p->CKont1[0].E, 8000, 2000, 2));
     EXPECT_FALSE(p->CVec[1]->InnenEckePos) << "relief cuts are off";
     // The box of the tool centre is the inner square.
     EXPECT_TRUE(Nahe({p->CDimFrsPfad->Links, p->CDimFrsPfad->Unten}, 1000, 1000));
@@ -347,11 +347,11 @@ TEST_F(BahnFixture, OutlineAtAnInnerCornerTooShortToTrimIsLeftOverlapping)
     p->WkzFrsPos = -1;
     p->BerechneFrsBahn();
     ASSERT_EQ(p->CKont1.size(), 2u);
-    EXPECT_TRUE(Nahe(p->CFB1[0]->E, 500, 1000));
-    EXPECT_TRUE(Nahe(p->CKont1[0]->A, 0, 2000));
-    EXPECT_TRUE(Nahe(p->CKont1[0]->E, 500, 2000));
-    EXPECT_TRUE(Nahe(p->CKont1[1]->A, -500, 1000));
-    EXPECT_NE(p->CKont1[0]->E, p->CKont1[1]->A);
+    EXPECT_TRUE(Nahe(p->CFB1[0].E, 500, 1000));
+    EXPECT_TRUE(Nahe(p->CKont1[0].A, 0, 2000));
+    EXPECT_TRUE(Nahe(p->CKont1[0].E, 500, 2000));
+    EXPECT_TRUE(Nahe(p->CKont1[1].A, -500, 1000));
+    EXPECT_NE(p->CKont1[0].E, p->CKont1[1].A);
 }
 
 // ---- corners ----
@@ -395,10 +395,10 @@ TEST_F(BahnFixture, InnerCornerReliefDependsOnTheTurn)
         EXPECT_EQ(p->ClsKontKreis[0]->Y, marke->Y);
         EXPECT_EQ(p->ClsKontKreis[0]->Rad, 3000);
         // Both lines meet at the corner point, which the slot reaches.
-        EXPECT_EQ(p->CFB1[0]->E, p->CFB1[1]->A);
+        EXPECT_EQ(p->CFB1[0].E, p->CFB1[1].A);
         if (f.linien == 1) {
-            EXPECT_EQ(p->ClsKontLinie[0]->A, P(marke->X, marke->Y));
-            EXPECT_EQ(p->ClsKontLinie[0]->E, p->CFB1[0]->E);
+            EXPECT_EQ(p->ClsKontLinie[0].A, P(marke->X, marke->Y));
+            EXPECT_EQ(p->ClsKontLinie[0].E, p->CFB1[0].E);
         }
     }
 }
@@ -438,10 +438,10 @@ TEST_F(BahnFixture, ReliefOnAShortContourLineMeetsHalfway)
     p->SetWkzEckeInnen(1);
     p->BerechneFrsBahn();
     // Midpoint of (-2000, 3000) and (-2999, 20000), each coordinate truncated.
-    EXPECT_EQ(p->CFB1[0]->A, P(-2000, 3000));
-    EXPECT_EQ(p->CFB1[1]->E, P(-2999, 20000));
-    EXPECT_EQ(p->CFB1[0]->E, P(-2499, 11500));
-    EXPECT_EQ(p->CFB1[1]->A, P(-2499, 11500));
+    EXPECT_EQ(p->CFB1[0].A, P(-2000, 3000));
+    EXPECT_EQ(p->CFB1[1].E, P(-2999, 20000));
+    EXPECT_EQ(p->CFB1[0].E, P(-2499, 11500));
+    EXPECT_EQ(p->CFB1[1].A, P(-2499, 11500));
     EXPECT_TRUE(p->ClsKontBogen.empty());
     EXPECT_TRUE(p->ClsKontLinie.empty());
     EXPECT_FALSE(p->CVec[1]->InnenEckePos);
@@ -457,8 +457,8 @@ TEST_F(BahnFixture, RoughingInnerCornerNeverGetsAReliefOrArc)
     p->BerechneFrsBahn();
     ASSERT_EQ(p->CFB2.size(), 2u);
     // The roughing lines meet on the bisector, 3500 from both contour lines.
-    EXPECT_EQ(p->CFB2[0]->E, p->CFB2[1]->A);
-    EXPECT_TRUE(Nahe(p->CFB2[0]->E, -3500, 3500));
+    EXPECT_EQ(p->CFB2[0].E, p->CFB2[1].A);
+    EXPECT_TRUE(Nahe(p->CFB2[0].E, -3500, 3500));
     EXPECT_EQ(p->ClsKontKreis.size(), 5u) << "relief, then start and end of both lines";
     EXPECT_EQ(p->ClsKontLinie.size(), 2u) << "only the finishing line's relief";
 }
@@ -470,13 +470,13 @@ TEST_F(BahnFixture, OuterCornerBelowTwoDegreesIsJoinedAtTheIntersection)
     p->WkzFrsPos = 1;
     p->SetWkzSchlichtXY(200);
     p->BerechneFrsBahn();
-    EXPECT_FALSE(p->CFB1[0]->Bog);
-    EXPECT_EQ(p->CFB1[0]->E, P(9909, -1000));
-    EXPECT_EQ(p->CFB1[1]->A, P(9909, -1000));
+    EXPECT_FALSE(p->CFB1[0].Bog);
+    EXPECT_EQ(p->CFB1[0].E, P(9909, -1000));
+    EXPECT_EQ(p->CFB1[1].A, P(9909, -1000));
     // The roughing line keeps its small gap.
-    EXPECT_FALSE(p->CFB2[0]->Bog);
-    EXPECT_EQ(p->CFB2[0]->E, P(10000, -1200));
-    EXPECT_NE(p->CFB2[0]->E, p->CFB2[1]->A);
+    EXPECT_FALSE(p->CFB2[0].Bog);
+    EXPECT_EQ(p->CFB2[0].E, P(10000, -1200));
+    EXPECT_NE(p->CFB2[0].E, p->CFB2[1].A);
 }
 
 TEST_F(BahnFixture, OuterRightAngleGoesRoundOnAnArcOfTheToolRadius)
@@ -486,18 +486,18 @@ TEST_F(BahnFixture, OuterRightAngleGoesRoundOnAnArcOfTheToolRadius)
     p->WkzFrsPos = 1;
     p->SetWkzSchlichtXY(200);
     p->BerechneFrsBahn();
-    const auto& l = *p->CFB1[0];
+    const auto& l = p->CFB1[0];
     ASSERT_TRUE(l.Bog);
     EXPECT_EQ(l.Bog->Rad, 1000);
     EXPECT_EQ(P(l.Bog->X, l.Bog->Y), P(10000, 0));
     // cos and sin of the single-precision quarter angles truncate to 9999 and
     // -999 at the start, and the end lies on the x axis.
     EXPECT_EQ(l.E, P(9999, -999));
-    EXPECT_EQ(p->CFB1[1]->A, P(11000, 0));
+    EXPECT_EQ(p->CFB1[1].A, P(11000, 0));
     EXPECT_EQ(l.Bog->Pos.size(), 10u);
-    ASSERT_TRUE(p->CFB2[0]->Bog);
-    EXPECT_EQ(p->CFB2[0]->Bog->Rad, 1200);
-    EXPECT_EQ(p->CFB2[1]->A, P(11200, 0));
+    ASSERT_TRUE(p->CFB2[0].Bog);
+    EXPECT_EQ(p->CFB2[0].Bog->Rad, 1200);
+    EXPECT_EQ(p->CFB2[1].A, P(11200, 0));
     EXPECT_TRUE(p->ClsKontBogen.empty());
     // The box takes in the arc's extreme point to the lower right.
     EXPECT_EQ(p->CDimFrsPfad->Rechts, 11200);
@@ -516,9 +516,9 @@ TEST_F(BahnFixture, RoundingRadiusTooLargeIsReducedToWhatFitsAtHalfTheShorterLin
     const auto& rund = *p->ClsKontBogen[0];
     EXPECT_EQ(rund.Rad, 1999);
     EXPECT_EQ(P(rund.X, rund.Y), P(2002, 1999));
-    ASSERT_TRUE(p->CFB1[0]->Bog);
-    EXPECT_EQ(p->CFB1[0]->Bog->Rad, 2999);
-    EXPECT_EQ(P(p->CFB1[0]->Bog->X, p->CFB1[0]->Bog->Y), P(2002, 1999));
+    ASSERT_TRUE(p->CFB1[0].Bog);
+    EXPECT_EQ(p->CFB1[0].Bog->Rad, 2999);
+    EXPECT_EQ(P(p->CFB1[0].Bog->X, p->CFB1[0].Bog->Y), P(2002, 1999));
 }
 
 TEST_F(BahnFixture, SmallRoundingRadiusIsKept)
@@ -533,8 +533,8 @@ TEST_F(BahnFixture, SmallRoundingRadiusIsKept)
     const auto& rund = *p->ClsKontBogen[0];
     EXPECT_EQ(rund.Rad, 2000);
     EXPECT_TRUE(Nahe({rund.X, rund.Y}, 8000, 2000, 2));
-    EXPECT_EQ(p->CFB1[0]->Bog->Rad, 3000);
-    EXPECT_EQ(p->CFB2[0]->Bog->Rad, 3300);
+    EXPECT_EQ(p->CFB1[0].Bog->Rad, 3000);
+    EXPECT_EQ(p->CFB2[0].Bog->Rad, 3300);
 }
 
 // ---- tool on the contour ----
@@ -545,15 +545,15 @@ TEST_F(BahnFixture, OnContourOpenLineHasTwoEdgesAndTwoPlungeCircles)
     Fraeser(*p, 1, 1000);
     p->BerechneFrsBahn();
     ASSERT_EQ(p->CFB1.size(), 1u);
-    EXPECT_EQ(p->CFB1[0]->A, P(0, 0));
-    EXPECT_EQ(p->CFB1[0]->E, P(10000, 0));
-    EXPECT_EQ(p->CFB1[0]->Laenge, 0);
-    EXPECT_EQ(p->CFB1[0]->Winkel, 0.0f);
+    EXPECT_EQ(p->CFB1[0].A, P(0, 0));
+    EXPECT_EQ(p->CFB1[0].E, P(10000, 0));
+    EXPECT_EQ(p->CFB1[0].Laenge, 0);
+    EXPECT_EQ(p->CFB1[0].Winkel, 0.0f);
     EXPECT_TRUE(p->CFB2.empty());
-    EXPECT_EQ(p->CKont1[0]->A, P(0, -1000));
-    EXPECT_EQ(p->CKont1[0]->E, P(10000, -1000));
-    EXPECT_EQ(p->CKont2[0]->A, P(0, 1000));
-    EXPECT_EQ(p->CKont2[0]->E, P(10000, 1000));
+    EXPECT_EQ(p->CKont1[0].A, P(0, -1000));
+    EXPECT_EQ(p->CKont1[0].E, P(10000, -1000));
+    EXPECT_EQ(p->CKont2[0].A, P(0, 1000));
+    EXPECT_EQ(p->CKont2[0].E, P(10000, 1000));
     EXPECT_TRUE(p->ClsKontBogen.empty());
     ASSERT_EQ(p->ClsKontKreis.size(), 2u);
     EXPECT_EQ(P(p->ClsKontKreis[0]->X, p->ClsKontKreis[0]->Y), P(0, 0));
@@ -567,11 +567,11 @@ TEST_F(BahnFixture, OnContourRightTurnTrimsTheRightEdgesAndArcsTheLeft)
     auto p = Pfad({{0, 0}, {10000, 0}, {10000, -10000}});
     Fraeser(*p, 1, 1000);
     p->BerechneFrsBahn();
-    EXPECT_EQ(p->CKont1[0]->E, P(9001, -1000));
-    EXPECT_EQ(p->CKont1[1]->A, P(9001, -1000));
+    EXPECT_EQ(p->CKont1[0].E, P(9001, -1000));
+    EXPECT_EQ(p->CKont1[1].A, P(9001, -1000));
     // The left edges neither trimmed nor extended.
-    EXPECT_EQ(p->CKont2[0]->E, P(10000, 1000));
-    EXPECT_EQ(p->CKont2[1]->A, P(10999, 0));
+    EXPECT_EQ(p->CKont2[0].E, P(10000, 1000));
+    EXPECT_EQ(p->CKont2[1].A, P(10999, 0));
     ASSERT_EQ(p->ClsKontBogen.size(), 1u);
     const auto& b = *p->ClsKontBogen[0];
     EXPECT_EQ(P(b.X, b.Y), P(10000, 0));
@@ -593,9 +593,9 @@ TEST_F(BahnFixture, OnContourClosedSquareHasFourOuterArcsAndNoPlungeCircles)
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(P(p->ClsKontBogen[i]->X, p->ClsKontBogen[i]->Y), ecken[i]);
         // Left edges (inside) meet at their intersection.
-        EXPECT_EQ(p->CKont2[i]->E, p->CKont2[(i + 1) % 4]->A) << i;
+        EXPECT_EQ(p->CKont2[i].E, p->CKont2[(i + 1) % 4].A) << i;
     }
-    EXPECT_TRUE(Nahe(p->CKont2[3]->E, 1000, 1000));
+    EXPECT_TRUE(Nahe(p->CKont2[3].E, 1000, 1000));
     EXPECT_TRUE(p->ClsKontKreis.empty());
     ErwarteBox(*p->CDimFrsPfad, 0, 10000, 0, 10000);
 }
@@ -606,9 +606,9 @@ TEST_F(BahnFixture, OnContourCollinearLinesNeedNoCorner)
     Fraeser(*p, 1, 1000);
     p->BerechneFrsBahn();
     EXPECT_TRUE(p->ClsKontBogen.empty());
-    EXPECT_EQ(p->CKont1[0]->E, P(5000, -1000));
-    EXPECT_EQ(p->CKont1[1]->A, P(5000, -1000));
-    EXPECT_EQ(p->CKont2[0]->E, P(5000, 1000));
+    EXPECT_EQ(p->CKont1[0].E, P(5000, -1000));
+    EXPECT_EQ(p->CKont1[1].A, P(5000, -1000));
+    EXPECT_EQ(p->CKont2[0].E, P(5000, 1000));
 }
 
 // ---- flush ends ----
@@ -644,11 +644,11 @@ TEST_F(BahnFixture, FlushEndsShortenTheEndLinesByTheToolRadius)
         p->SetWkzBuendig(1);
         p->Init();
         p->BerechneBuendig();
-        const auto& erste = *p->CLin.front();
+        const auto& erste = p->CLin.front();
         EXPECT_EQ(erste.A, f.ersteA);
         EXPECT_EQ(erste.E, f.ersteE);
         EXPECT_EQ(erste.Laenge, f.ersteLaenge);
-        EXPECT_EQ(p->CLin.back()->E, f.letzteE);
+        EXPECT_EQ(p->CLin.back().E, f.letzteE);
     }
 }
 
@@ -659,10 +659,10 @@ TEST_F(BahnFixture, FlushEndsOffKeepTheVerticesAsEnds)
         Fraeser(*p, 1, 1500).VorgBuendig = 0;
         p->SetWkzBuendig(vorgabe);
         p->Init();
-        p->CLin.front()->A = P(77, 77);
+        p->CLin.front().A = P(77, 77);
         p->BerechneBuendig();
-        EXPECT_EQ(p->CLin.front()->A, P(0, 0));
-        EXPECT_EQ(p->CLin.back()->E, P(10000, 5000));
+        EXPECT_EQ(p->CLin.front().A, P(0, 0));
+        EXPECT_EQ(p->CLin.back().E, P(10000, 5000));
     }
 }
 
@@ -672,8 +672,8 @@ TEST_F(BahnFixture, FlushEndsComeBeforeTheOnContourPath)
     Fraeser(*p, 1, 1500).VorgBuendig = 1;
     p->SetWkzBuendig(-1);
     p->BerechneFrsBahn();
-    EXPECT_EQ(p->CFB1[0]->A, P(1499, 0));
-    EXPECT_EQ(p->CFB1[0]->E, P(8499, 0));
+    EXPECT_EQ(p->CFB1[0].A, P(1499, 0));
+    EXPECT_EQ(p->CFB1[0].E, P(8499, 0));
     ASSERT_EQ(p->ClsKontKreis.size(), 2u);
     EXPECT_EQ(p->ClsKontKreis[0]->X, 1499);
     EXPECT_EQ(p->ClsKontKreis[1]->X, 8499);
@@ -686,7 +686,7 @@ TEST_F(BahnFixture, ClosedPathNeverGetsFlushEnds)
     Fraeser(*p, 1, 1500);
     p->SetWkzBuendig(1);
     p->BerechneFrsBahn();
-    EXPECT_EQ(p->CFB1[0]->A, P(0, 0));
+    EXPECT_EQ(p->CFB1[0].A, P(0, 0));
 }
 
 TEST_F(BahnFixture, SollPosAndSchnittpunktKontur)
@@ -730,6 +730,6 @@ TEST_F(BahnFixture, IntersectionsHoldOverTheWholeTravel)
     auto p = Pfad({{-2000000, 1999000}, {1990000, 1999990}, {1990000, -2000000}});
     Fraeser(*p, 1, 1000);
     p->BerechneFrsBahn();
-    EXPECT_EQ(p->CKont1[0]->E, p->CKont1[1]->A);
-    EXPECT_TRUE(Nahe(p->CKont1[0]->E, 1989000, 1998989, 2));
+    EXPECT_EQ(p->CKont1[0].E, p->CKont1[1].A);
+    EXPECT_TRUE(Nahe(p->CKont1[0].E, 1989000, 1998989, 2));
 }

@@ -161,8 +161,8 @@ TEST_F(PositionenTest, AllowanceGivesRoughingPassesAndOneOrEveryFinishingPass)
         const auto& fein = p->ClsFrsBahnSchlicht->FrsDat;
         EXPECT_EQ(Durchgaenge(fein, -5000), ganz ? 1u : 5u);
         // The roughing passes run 300 further out than the finishing ones.
-        EXPECT_EQ(p->ClsFrsBahnSchrupp->FrsDat[0], R(p->CFB2[0]->A.x, p->CFB2[0]->A.y, U, 1));
-        EXPECT_EQ(fein[0], R(p->CFB1[0]->A.x, p->CFB1[0]->A.y, U, 1));
+        EXPECT_EQ(p->ClsFrsBahnSchrupp->FrsDat[0], R(p->CFB2[0].A.x, p->CFB2[0].A.y, U, 1));
+        EXPECT_EQ(fein[0], R(p->CFB1[0].A.x, p->CFB1[0].A.y, U, 1));
         if (ganz) {
             // One pass from the start depth straight to the full depth.
             EXPECT_EQ(fein[1], R(U, U, -500, 1));
@@ -358,10 +358,10 @@ protected:
         auto p = Pfad({{rad, -1000}, {rad, 0}, {0, 0}});
         Fraeser(*p, 1, 1000);
         p->SetWkzTiefe(3000);
-        auto l = std::make_shared<ModClass::ClassLinie>();
-        l->A = {rad, -1000};
-        l->E = {rad, 0};
-        l->Bog = ModContCls::Bogen(0, 0, rad, von, bis);
+        ModClass::ClassLinie l;
+        l.A = {rad, -1000};
+        l.E = {rad, 0};
+        l.Bog = ModContCls::Bogen(0, 0, rad, von, bis);
         p->CFB1 = {l};
         return p;
     }
@@ -417,8 +417,8 @@ TEST_F(SehnenTest, ChordsStayWithinTenMicrometresAtEverySize)
                 EXPECT_LE(fehler, 10.0 + 1.5) << "radius " << rad << " to " << bis << " chord " << i;
             }
             EXPECT_EQ(l.back(),
-                      Pt(int32_t(std::cos(double(p->CFB1[0]->Bog->WiEnd)) * rad),
-                         int32_t(std::sin(double(p->CFB1[0]->Bog->WiEnd)) * rad), 3000));
+                      Pt(int32_t(std::cos(double(p->CFB1[0].Bog->WiEnd)) * rad),
+                         int32_t(std::sin(double(p->CFB1[0].Bog->WiEnd)) * rad), 3000));
         }
     }
 }
@@ -443,7 +443,7 @@ TEST_F(SehnenTest, PositionsDoNotDependOnTheZoomOfAnyView)
 TEST_F(SehnenTest, ArcWithEqualAnglesEnds)
 {
     auto p = BogenPfad(3000, 0.0f, 0.5f);
-    p->CFB1[0]->Bog->WiEnd = p->CFB1[0]->Bog->WiAnf;
+    p->CFB1[0].Bog->WiEnd = p->CFB1[0].Bog->WiAnf;
     PosListe l;
     p->KonvFrsb2Pos(1, l, true);
     EXPECT_EQ(l.back(), Pt(3000, 0, 3000));
@@ -457,7 +457,7 @@ TEST_F(SehnenTest, BridgeEndsOnAnArc)
     ModContCls::CPrj->PerforTiefe = 1500;
     auto p = BogenPfad(3000, 0.0f, Grad95);
     p->CVec[0]->Perfor = 1;
-    p->CFB1[0]->A = {3000, -500};
+    p->CFB1[0].A = {3000, -500};
     PosListe l;
     p->KonvFrsb2Pos(1, l, true, 100.0f, false);
     ASSERT_GE(l.size(), 7u);
