@@ -4,7 +4,6 @@
 // that may follow it. A plain value without virtual functions: tool paths
 // hold hundreds of thousands of them.
 #include "core/ModDiverses.h"
-#include "model/Vorrat.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,8 +25,7 @@ public:
     int32_t EckTyp = 0;              // sign of WinkelEcke
     int32_t Laenge = 0;              // truncated length
 
-    // Equal in every value; lines sharing an arc are equal, copies of one
-    // arc are not.
+    // Equal in every value and the same arc.
     bool operator==(const ClassLinie&) const = default;
 
     // Draws the segment and then its arc in the current view.
@@ -62,9 +60,5 @@ public:
     // True when the point lies in the line's bounding box, edges included.
     bool PosIstAufLinie(const ModDiverses::PosStruct& p) const;
 };
-
-// Where the tool-path computation and the path's contour lines take their
-// lines from (blocks sized from known counts).
-inline Vorrat<ClassLinie> LinienVorrat;
 
 }
