@@ -48,6 +48,7 @@
 #include "pages/nesting/Container_NutzNullp.h"
 #include "pages/nesting/Container_NutzReihenf.h"
 #include "pages/nesting/Container_Nutzen.h"
+#include "pages/special/Container_Gitarrenhals.h"
 #include "pages/special/Container_Mensur.h"
 #include "text/ClassText.h"
 #include "view/ClassSkizze.h"
@@ -119,6 +120,11 @@ void SeitenErstellen()
     mens->move(0, 0);
     mens->Event_Opening();
     mens->show();
+    auto* gh = new Container_Gitarrenhals(k->PageMenu->widget(9));
+    ModContCls::ContGH = gh;
+    gh->move(0, 0);
+    gh->Event_Opening();
+    gh->show();
     // 6. ContWkz: page 4 at 0, 0; 7.-8. its tool data and magazine pages
     // (panels 0 and 1 of PageWkz) come with those pages.
     auto* wkz = new Container_Werkz(k->PageMenu->widget(4));
@@ -308,6 +314,10 @@ void AnsichtenErstellen()
         ModContCls::CZN->Canvas = n->CanvGesMat;
     if (auto* m = ModContCls::ContMens)
         ModContCls::CZMR->Canvas = m->CanvBrett;
+    if (auto* g = ModContCls::ContGH) {
+        ModContCls::CZGHN->Canvas = g->CanvNormal;
+        ModContCls::CZGHQ->Canvas = g->CanvQuerschnitt;
+    }
 }
 
 void MenuKnoepfeVerstecken()
@@ -395,6 +405,7 @@ void SeitenZentrieren()
     ModDiverses::ContPos(ModContCls::ContWkz);
     ModDiverses::ContPos(ModContCls::ContMasch);
     ModDiverses::ContPos(ModContCls::ContMens);
+    ModDiverses::ContPos(ModContCls::ContGH);
 }
 void ZeichResized()
 {
