@@ -149,7 +149,9 @@ void Container_Gitarrenhals::_CreateControls0()
     LabAbstand[1] = feld(CanvGH, 414, 240, 50, true);
     for (int i = 0; i < 2; ++i) {
         auto* o = new QRadioButton(i == 0 ? QStringLiteral("Parallel") : QStringLiteral("Beliebig"), CanvGH);
-        setzen(o, CanvGH, 414, 185 + 20 * i, 67, 20);
+        // Wide enough for "Arbitrary" in the desktop's font; the diagram ends
+        // 3 pixels further right.
+        setzen(o, CanvGH, 414, 185 + 20 * i, 78, 20);
         o->setChecked(i == 0);
         o->installEventFilter(this);
         connect(o, &QRadioButton::toggled, this, [this, i](bool an) {
