@@ -51,6 +51,57 @@ QString Zeilen(QString text)
     return text.replace(QChar(13), QChar(10));
 }
 
+// Places w inside eltern at page position x, y.
+void Setzen(QWidget* w, QWidget* eltern, QWidget* seite, int x, int y, int b, int h)
+{
+    w->move(Relativ(eltern, seite, x, y));
+    w->resize(b, h);
+}
+
+// An entry field: white, black text, no context menu, its events to the page.
+QLineEdit* NeuesFeld(QWidget* eltern, QWidget* seite, int x, int y, int b, bool nurLesen = false)
+{
+    auto* f = new QLineEdit(eltern);
+    Setzen(f, eltern, seite, x, y, b, 22);
+    f->setContextMenuPolicy(Qt::NoContextMenu);
+    f->setReadOnly(nurLesen);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    f->setPalette(pal);
+    f->installEventFilter(seite);
+    return f;
+}
+
+QLabel* NeuesLabel(QWidget* eltern, QWidget* seite, const QString& text, int x, int y, int b, int h,
+                   Qt::Alignment a = Qt::AlignLeft, bool mehrzeilig = false)
+{
+    auto* l = new QLabel(text, eltern);
+    Setzen(l, eltern, seite, x, y, b, h);
+    l->setAlignment(a | Qt::AlignVCenter);
+    l->setWordWrap(mehrzeilig);
+    Schwarz(l, QPalette::WindowText);
+    return l;
+}
+
+Canvas* NeueCanvas(QWidget* eltern, QWidget* seite, int x, int y, int b, int h)
+{
+    auto* c = new Canvas(eltern);
+    Setzen(c, eltern, seite, x, y, b, h);
+    c->setFocusPolicy(Qt::NoFocus);
+    return c;
+}
+
+// The pointer over one of the page's views, shown in the main window.
+void MausPosZeigen(const std::shared_ptr<ModClass::ClassZeich>& z, int32_t x, int32_t y)
+{
+    if (!z)
+        return;
+    z->SetMausPixX(x);
+    z->SetMausPixY(y);
+    ModZeich::MausPosAnzeigen(*z);
+}
+
 }
 
 Container_Gitarrenhals::Container_Gitarrenhals(QWidget* parent) : QWidget(parent)
@@ -104,35 +155,12 @@ void Container_Gitarrenhals::CreateControls()
 
 void Container_Gitarrenhals::_CreateControls0()
 {
-    auto setzen = [this](QWidget* w, QWidget* eltern, int x, int y, int b, int h) {
-        w->move(Relativ(eltern, this, x, y));
-        w->resize(b, h);
+    auto canvas = [this](QWidget* eltern, int x, int y, int b, int h) { return NeueCanvas(eltern, this, x, y, b, h); };
+    auto feld = [this](QWidget* eltern, int x, int y, int b, bool nurLesen = false) {
+        return NeuesFeld(eltern, this, x, y, b, nurLesen);
     };
-    auto canvas = [&](QWidget* eltern, int x, int y, int b, int h) {
-        auto* c = new Canvas(eltern);
-        setzen(c, eltern, x, y, b, h);
-        c->setFocusPolicy(Qt::NoFocus);
-        return c;
-    };
-    auto feld = [&](QWidget* eltern, int x, int y, int b, bool nurLesen = false) {
-        auto* f = new QLineEdit(eltern);
-        setzen(f, eltern, x, y, b, 22);
-        f->setContextMenuPolicy(Qt::NoContextMenu);
-        f->setReadOnly(nurLesen);
-        QPalette pal = f->palette();
-        pal.setColor(QPalette::Base, Qt::white);
-        pal.setColor(QPalette::Text, Qt::black);
-        f->setPalette(pal);
-        f->installEventFilter(this);
-        return f;
-    };
-    auto label = [&](QWidget* eltern, const QString& text, int x, int y, int b, int h, Qt::Alignment a = Qt::AlignLeft) {
-        auto* l = new QLabel(text, eltern);
-        setzen(l, eltern, x, y, b, h);
-        l->setAlignment(a | Qt::AlignVCenter);
-        Schwarz(l, QPalette::WindowText);
-        return l;
-    };
+    auto label = [this](QWidget* eltern, const QString& text, int x, int y, int b, int h,
+                        Qt::Alignment a = Qt::AlignLeft) { return NeuesLabel(eltern, this, text, x, y, b, h, a); };
 
     CanvGH = canvas(this, 5, 5, 490, 305);
     CanvGH->Paint = [this](QPainter& g) { CanvGH_Paint(g); };
@@ -151,7 +179,7 @@ void Container_Gitarrenhals::_CreateControls0()
         auto* o = new QRadioButton(i == 0 ? QStringLiteral("Parallel") : QStringLiteral("Beliebig"), CanvGH);
         // Wide enough for "Arbitrary" in the desktop's font; the diagram ends
         // 3 pixels further right.
-        setzen(o, CanvGH, 414, 185 + 20 * i, 78, 20);
+        Setzen(o, CanvGH, this, 414, 185 + 20 * i, 78, 20);
         o->setChecked(i == 0);
         o->installEventFilter(this);
         connect(o, &QRadioButton::toggled, this, [this, i](bool an) {
@@ -183,7 +211,7 @@ void Container_Gitarrenhals::_CreateControls0()
     CanvQuerschnitt = canvas(this, 500, 320, 270, 205);
     CanvQuerschnitt->MouseMove = [this](int x, int y) { CanvQuerschnitt_MouseMove(x, y); };
     auto* g0 = new QGroupBox(this);
-    setzen(g0, this, 500, 0, 270, 210);
+    Setzen(g0, this, this, 500, 0, 270, 210);
     Grp[0] = g0;
     LabCap[6] = label(g0, QStringLiteral("(0.2 mm bis Wkz-Radius)"), 676, 50, 90, 30);
     LabCap[6]->setWordWrap(true);
@@ -205,36 +233,10 @@ void Container_Gitarrenhals::_CreateControls0()
 void Container_Gitarrenhals::_CreateControls1()
 {
     QGroupBox* g0 = Grp[0];
-    auto setzen = [this](QWidget* w, QWidget* eltern, int x, int y, int b, int h) {
-        w->move(Relativ(eltern, this, x, y));
-        w->resize(b, h);
-    };
-    auto label = [&](QWidget* eltern, const QString& text, int x, int y, int b, int h, Qt::Alignment a,
-                     bool mehrzeilig = false) {
-        auto* l = new QLabel(text, eltern);
-        setzen(l, eltern, x, y, b, h);
-        l->setAlignment(a | Qt::AlignVCenter);
-        l->setWordWrap(mehrzeilig);
-        Schwarz(l, QPalette::WindowText);
-        return l;
-    };
-    auto feld = [&](int x, int y) {
-        auto* f = new QLineEdit(g0);
-        setzen(f, g0, x, y, 44, 22);
-        f->setContextMenuPolicy(Qt::NoContextMenu);
-        QPalette pal = f->palette();
-        pal.setColor(QPalette::Base, Qt::white);
-        pal.setColor(QPalette::Text, Qt::black);
-        f->setPalette(pal);
-        f->installEventFilter(this);
-        return f;
-    };
-    auto canvas = [&](QWidget* eltern, int x, int y, int b, int h) {
-        auto* c = new Canvas(eltern);
-        setzen(c, eltern, x, y, b, h);
-        c->setFocusPolicy(Qt::NoFocus);
-        return c;
-    };
+    auto label = [this](QWidget* eltern, const QString& text, int x, int y, int b, int h, Qt::Alignment a,
+                        bool mehrzeilig = false) { return NeuesLabel(eltern, this, text, x, y, b, h, a, mehrzeilig); };
+    auto feld = [this, g0](int x, int y) { return NeuesFeld(g0, this, x, y, 44); };
+    auto canvas = [this](QWidget* eltern, int x, int y, int b, int h) { return NeueCanvas(eltern, this, x, y, b, h); };
 
     LabCap[7] = label(g0, QStringLiteral("(20% bis 200%)"), 676, 95, 91, 20, Qt::AlignLeft);
     LabCap[8] = label(g0, QStringLiteral("(Wkz- Schlichten XY)"), 676, 170, 90, 30, Qt::AlignLeft, true);
@@ -253,7 +255,7 @@ void Container_Gitarrenhals::_CreateControls1()
     CButWkzAuswahl = canvas(g0, 595, 20, 80, 20);
     CButVorschub = canvas(g0, 595, 95, 70, 20);
     auto* g1 = new QGroupBox(this);
-    setzen(g1, this, 500, 255, 270, 55);
+    Setzen(g1, this, this, 500, 255, 270, 55);
     Grp[1] = g1;
     LabCap[10] = label(g1, QStringLiteral("Fräsbahnen Anzeigen"), 510, 270, 66, 30, Qt::AlignLeft, true);
     CButSchlichtSchrupp = canvas(g1, 585, 276, 80, 20);
@@ -498,20 +500,10 @@ void Container_Gitarrenhals::AnzeigenNormal() const
 
 void Container_Gitarrenhals::CanvNormal_MouseMove(int32_t x, int32_t y)
 {
-    const auto z = ModContCls::CZGHN;
-    if (!z)
-        return;
-    z->SetMausPixX(x);
-    z->SetMausPixY(y);
-    ModZeich::MausPosAnzeigen(*z);
+    MausPosZeigen(ModContCls::CZGHN, x, y);
 }
 
 void Container_Gitarrenhals::CanvQuerschnitt_MouseMove(int32_t x, int32_t y)
 {
-    const auto z = ModContCls::CZGHQ;
-    if (!z)
-        return;
-    z->SetMausPixX(x);
-    z->SetMausPixY(y);
-    ModZeich::MausPosAnzeigen(*z);
+    MausPosZeigen(ModContCls::CZGHQ, x, y);
 }
