@@ -2,6 +2,7 @@
 // guitar-neck choice, it shows the converted neck; its tool button leads to
 // the tool page in neck mode and back; the language switch reaches it.
 #include "menus/MenuUmgebung.h"
+#include "neck/HalsUmgebung.h"
 
 #include "app/Kavel.h"
 #include "app/KavelSeiten.h"
@@ -40,20 +41,7 @@ TEST_F(HalsSeiteEinbau, GroupChoiceOpensThePageAndTheToolPageComesBack)
     auto prj = ModContCls::CPrj;
     ASSERT_TRUE(prj);
     auto radius = ModContCls::ClsWkz[4];
-    radius->SetWkzTyp(3);
-    radius->Radius = 3000;
-    radius->VorgAbstechen = 2000;
-    radius->VorgSchlichtXY = 500;
-    for (const int32_t breite : {56000, 40000}) {
-        auto p = prj->AddPfad();
-        p->SetWkzNr(4);
-        for (const auto& [x, y] : {std::pair{0, 0}, {breite / 2, 18000}, {breite, 0}}) {
-            auto v = std::make_shared<ModClass::ClassVector>();
-            v->X = x;
-            v->Y = y;
-            p->CVec.push_back(v);
-        }
-    }
+    HalsTest::ZweiProfile(*prj, 4);
     // The group page's special-function button, guitar neck chosen.
     auto* gruppe = ModContCls::ContGruppe;
     ASSERT_TRUE(gruppe);

@@ -2,6 +2,7 @@
 // events (bounds, the total length through the right margin, the focus ring),
 // the parallel option, the buttons and their popups, the texts of both
 // languages, the diagram and the two views.
+#include "menus/MenuUmgebung.h"
 #include "neck/HalsUmgebung.h"
 
 #include "app/KavelSeitenHooks.h"
@@ -33,18 +34,8 @@ void Taste(QWidget* w, int key, const QString& text = QString())
     QCoreApplication::sendEvent(w, &e);
 }
 
-void Maus(QWidget* w, QEvent::Type typ, QPoint p)
-{
-    const Qt::MouseButtons knoepfe = typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(typ, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, knoepfe, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void Klick(QWidget* w, QPoint p = QPoint(5, 5))
-{
-    Maus(w, QEvent::MouseButtonPress, p);
-    Maus(w, QEvent::MouseButtonRelease, p);
-}
+using MenuTest::Klick;
+using MenuTest::Maus;
 
 QWidget* Fokus()
 {
