@@ -96,14 +96,9 @@ void SeitenErstellen()
     bearb->Event_Opening();
     bearb->show();
     // 4.-5. ContMens, ContGH: pages 8 and 9. The guitar neck's model serves
-    // the project file, the views and the milling run.
+    // the project file, the views and the milling run; its page shows every
+    // recomputation.
     ModClass::GitarrenHalsEinrichten(std::make_shared<ModClass::ClassGitarrenHals>());
-    ModClass::PrjSeiten.GHDatenAnzeigen = [](bool) {
-        // The project page shows the size the neck gave the project.
-        if (ModClass::CGH && ModClass::CGH->Berechnen())
-            if (auto* p = ModContCls::ContProjekt)
-                p->DatenAnzeigen();
-    };
     Hooks.Spezial.GitarrenhalsPrjUmwandeln = [] {
         if (!ModClass::CGH || !ModClass::CGH->PrjUmwandeln())
             return false;

@@ -128,11 +128,7 @@ Container_Gitarrenhals::~Container_Gitarrenhals()
     if (ModContCls::ContGH == this)
         ModContCls::ContGH = nullptr;
     Kavel::Seiten::Hooks.Spezial.GitarrenhalsSprache = nullptr;
-    // The model's own recomputation serves again.
-    ModClass::PrjSeiten.GHDatenAnzeigen = [](bool) {
-        if (ModClass::CGH)
-            ModClass::CGH->Berechnen();
-    };
+    ModClass::PrjSeiten.GHDatenAnzeigen = nullptr;
     if (auto z = ModContCls::CZGHN; z && z->Canvas == CanvNormal)
         z->Canvas = nullptr;
     if (auto z = ModContCls::CZGHQ; z && z->Canvas == CanvQuerschnitt)
