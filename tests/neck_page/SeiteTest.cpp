@@ -582,5 +582,15 @@ TEST_F(HalsSeite, ViewsAreRedrawnOnlyWhenAsked)
     EXPECT_NE(s->CanvNormal->backdrop(), plan);
 }
 
+TEST_F(HalsSeite, PointerEnteringThePageMarksTheToolsInUse)
+{
+    Wkz(4).Verwendet = false;
+    Wkz(9).Verwendet = true;
+    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(seite, &e);
+    EXPECT_TRUE(Wkz(4).Verwendet) << "the neck's ball cutter";
+    EXPECT_FALSE(Wkz(9).Verwendet);
+}
+
 }
 }
