@@ -643,6 +643,75 @@ TEST_F(AntriebeT, EingangsListeWaehltDieFunktion)
     EXPECT_EQ(mPopups.size(), 1u);
 }
 
+// What the window shows on the screen, not a fresh rendering: a cell that
+// is not repainted keeps its old picture.
+QColor AufDemSchirm(QTableWidget* l, int r, int c)
+{
+    QCoreApplication::processEvents();
+    QWidget* w = l->window();
+    const QImage bild = w->screen()->grabWindow(w->winId()).toImage();
+    const QPoint punkt = l->viewport()->mapTo(w, l->visualRect(l->model()->index(r, c)).center());
+    return QColor(bild.pixel(punkt));
+}
+
+TEST_F(AntriebeT, PegelZellenFolgenDenEingaengen)
+{
+    Container_MaschFrsMot& p = Mot();
+    Klick(p.CButMotorTyp(0));
+    QTableWidget* l = p.ListEing();
+    ASSERT_TRUE(ModMaschine::CEing);
+    const auto& farbe = ModDiverses::PinFillCol;
+    struct Fall {
+        int32_t motorEin, drehzOk;
+    };
+    const std::vector<Fall> faelle{{1, 0}, {0, 1}, {1, 1}, {0, 0}, {2, 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.motorEin << "/" << f.drehzOk);
+        // The board's input report, as the link hands it on.
+        ModMaschine::CEing->FrsMotIstEin(f.motorEin);
+        ModMaschine::CEing->DrehzOk(f.drehzOk);
+        EXPECT_EQ(AufDemSchirm(l, 0, 0), farbe.at(size_t(f.motorEin)));
+        EXPECT_EQ(AufDemSchirm(l, 1, 0), farbe.at(size_t(f.drehzOk)));
+    }
+    // Only row 0's function cell carries the drop arrow, 8 pixels from its
+    // right edge.
+    const QImage bild = l->viewport()->grab().toImage();
+    for (int r = 0; r < 2; ++r) {
+        const QRect z = l->visualRect(l->model()->index(r, 2));
+        EXPECT_EQ(QColor(bild.pixel(z.left() + z.width() - 8, z.top() + z.height() / 2)) == QColor(Qt::black), r == 0) << r;
+    }
+}
+
+TEST_F(AntriebeT, EingangsListeUnterDemZeigerFolgtDemRiegel)
+{
+    Container_MaschFrsMot& p = Mot();
+    QTableWidget* l = p.ListEing();
+    struct Fall {
+        int32_t tab;
+        bool riegelOffen, beimZeigen, danach;
+    };
+    const std::vector<Fall> faelle{
+        {0, true, true, true},
+        {0, false, false, true},
+        {1, false, false, true},
+        // The laser has no spindle inputs: the pointer does not enable them.
+        {2, true, false, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.tab << " " << f.riegelOffen);
+        Klick(p.CButMotorTyp(f.tab));
+        if (Seite().RiegelOffen() != f.riegelOffen)
+            Klick(Seite().CIcoRiegel);
+        ASSERT_EQ(Seite().RiegelOffen(), f.riegelOffen);
+        QEvent rein(QEvent::Enter);
+        QCoreApplication::sendEvent(l, &rein);
+        EXPECT_EQ(l->isEnabled(), f.beimZeigen);
+        QEvent raus(QEvent::Leave);
+        QCoreApplication::sendEvent(l, &raus);
+        EXPECT_EQ(l->isEnabled(), f.danach);
+    }
+}
+
 TEST_F(AntriebeT, HandbetriebSchaltetEinstellungenUndTestUm)
 {
     Container_MaschFrsMot& p = Mot();
