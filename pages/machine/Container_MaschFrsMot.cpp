@@ -960,6 +960,19 @@ void Container_MaschFrsMot::TestDrehzahlSenden(int32_t prozent)
     mDrehzahlOffen = prozent;
     if (mDrehzahlSendet)
         return;
+    // Another wait on the board is running (the link handling a report, a
+    // homing): the driver would refuse the line, so it follows that wait.
+    if (ModMaschine::BefehlGesperrt()) {
+        if (!mDrehzahlGeplant) {
+            mDrehzahlGeplant = true;
+            QTimer::singleShot(50, this, [this] {
+                mDrehzahlGeplant = false;
+                if (mDrehzahlOffen >= 0)
+                    TestDrehzahlSenden(mDrehzahlOffen);
+            });
+        }
+        return;
+    }
     mDrehzahlSendet = true;
     while (mDrehzahlOffen >= 0) {
         const int32_t wert = mDrehzahlOffen;

@@ -225,6 +225,7 @@ private:
     int32_t LetztX = -1;
     bool mDrehzahlSendet = false;
     int32_t mDrehzahlOffen = -1;
+    bool mDrehzahlGeplant = false;
     // The enabling the drive display gave the input list; the pointer over
     // it only narrows it to the input lock.
     bool mListEingEna = true;

@@ -71,17 +71,18 @@ private:
     QString mGeraet;
 };
 
-// A driver that records the test speeds and whether they came while the
-// link was still handling a speed-OK report.
+// A driver that records the test speeds and whether one came while the
+// link was still handling a speed-OK report or inside another wait on the
+// board (where the board's driver refuses to send).
 class DrehzahlTreiber : public TreiberAttrappe {
 public:
     QList<int32_t> Drehzahlen;
     bool ImEmpfang = false;
-    bool ImEmpfangGesendet = false;
+    bool ZurUnzeit = false;
     bool Drehzahl(int32_t prozent, int32_t) override
     {
         Drehzahlen << prozent;
-        ImEmpfangGesendet = ImEmpfangGesendet || ImEmpfang;
+        ZurUnzeit = ZurUnzeit || ImEmpfang || ModMaschine::BefehlGesperrt();
         return true;
     }
 };
@@ -971,14 +972,18 @@ TEST_F(LaserT, DrehzahlVerlorenSendetNachDemEmpfangEinmalNull)
         mTreiber->ImEmpfang = false;
         EXPECT_EQ(p.IndexButFrsMotAusg(), 0);
         EXPECT_EQ(Flaeche(p.CButFrsMotAusg(0)), Gewaehlt);
-        QCoreApplication::processEvents();
+        // The link goes on waiting for the board first.
+        ModMaschine::Yield();
+        EXPECT_TRUE(mTreiber->Drehzahlen.isEmpty());
+        SimProgramm::LaufenBis([&] { return !mTreiber->Drehzahlen.isEmpty(); }, 2000);
+        SimProgramm::Laufen(100);
         EXPECT_EQ(mTreiber->Drehzahlen, QList<int32_t>{0});
-        EXPECT_FALSE(mTreiber->ImEmpfangGesendet);
+        EXPECT_FALSE(mTreiber->ZurUnzeit);
         EXPECT_FALSE(p.IcoLaser()->Enabled());
         // Falling again with the test off changes nothing.
         ModMaschine::CEing->DrehzOk(1);
         ModMaschine::CEing->DrehzOk(0);
-        QCoreApplication::processEvents();
+        SimProgramm::Laufen(100);
         EXPECT_EQ(mTreiber->Drehzahlen, QList<int32_t>{0});
     }
 }
