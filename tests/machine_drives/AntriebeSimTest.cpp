@@ -10,6 +10,7 @@
 #include "machine/ClassMotor.h"
 #include "machine/InterfaceDRV.h"
 #include "pages/machine/Container_MaschFrsMot.h"
+#include "machine_drives/LaserEnden.h"
 
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -186,41 +187,12 @@ TEST_F(AntriebeSim, LaserBrenntNurWaehrendDesDrucks)
 {
     Container_MaschFrsMot& p = Mot();
     Canvas* c = p.CIcoLaser();
-    struct Fall {
-        const char* ende;
-        std::function<void()> tun;
-    };
-    const std::vector<Fall> faelle{
-        {"release on the icon", [&] { Maus(c, QEvent::MouseButtonRelease); }},
-        {"release over another control", [&] { Maus(p.GrpTest(), QEvent::MouseButtonRelease); }},
-        {"pointer leaves the icon", [&] {
-             QEvent weg(QEvent::Leave);
-             QCoreApplication::sendEvent(c, &weg);
-         }},
-        {"a popup takes the mouse", [&] {
-             QWidget popup(nullptr, Qt::Popup);
-             popup.setGeometry(0, 0, 20, 20);
-             popup.show();
-         }},
-        {"the window loses the focus", [&] {
-             QEvent weg(QEvent::WindowDeactivate);
-             QCoreApplication::sendEvent(p.window(), &weg);
-         }},
-        {"the program is deactivated", [&] {
-             QApplicationStateChangeEvent weg(Qt::ApplicationInactive);
-             QCoreApplication::sendEvent(qApp, &weg);
-         }},
-        {"test switched off", [&] { p.setIndexButFrsMotAusg(0); }},
-        {"the machine page puts the tabs back", [&] { MaschSeiten::UnterSeiten.FrsMotTabZurueck(); }},
-        {"drive settings editable", [&] { p.setGrpAntriebEna(false); }},
-        {"hand operation ends", [&] { Seite().setIndexButFreigabe(0); }},
-        {"another set-up page", [&] { Seite().setIndexButMaschMenu(0); }},
-        {"the board loses the speed", [&] {
-             ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::CEing->DrehzOk() == 1; }, 5000));
-             mSim.Befehl(QStringLiteral("input D 0"));
-             SimProgramm::LaufenBis([&] { return !p.IcoLaser()->Enabled(); }, 3000);
-         }},
-    };
+    auto faelle = AntriebeTest::LaserEnden(p, Seite());
+    faelle.push_back({"the board loses the speed", [&] {
+        ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::CEing->DrehzOk() == 1; }, 5000));
+        mSim.Befehl(QStringLiteral("input D 0"));
+        SimProgramm::LaufenBis([&] { return !p.IcoLaser()->Enabled(); }, 3000);
+    }});
     const qsizetype ab = Still();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.ende);

@@ -15,6 +15,7 @@
 #include "machine/SerialPort.h"
 #include "machine/TreiberAttrappe.h"
 #include "pages/machine/Container_MaschFrsMot.h"
+#include "machine_drives/LaserEnden.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -859,42 +860,12 @@ TEST_F(LaserT, JederDruckFeuertEinmalUndJedesEndeLoeschtEinmal)
 {
     Container_MaschFrsMot& p = Mot();
     Canvas* c = p.CIcoLaser();
-    struct Fall {
-        const char* ende;
-        std::function<void()> tun;
-    };
-    const std::vector<Fall> faelle{
-        {"release on the icon", [&] { Maus(c, QEvent::MouseButtonRelease); }},
-        {"release over another control", [&] { Maus(p.GrpTest(), QEvent::MouseButtonRelease); }},
-        {"pointer leaves the icon", [&] {
-             QEvent weg(QEvent::Leave);
-             QCoreApplication::sendEvent(c, &weg);
-         }},
-        {"dragged off the icon", [&] { Maus(c, QEvent::MouseMove, QPoint(c->width() + 3, 5)); }},
-        {"a popup takes the mouse", [&] {
-             QWidget popup(nullptr, Qt::Popup);
-             popup.setGeometry(0, 0, 20, 20);
-             popup.show();
-         }},
-        {"the window loses the focus", [&] {
-             QEvent weg(QEvent::WindowDeactivate);
-             QCoreApplication::sendEvent(p.window(), &weg);
-         }},
-        {"the program is deactivated", [&] {
-             QApplicationStateChangeEvent weg(Qt::ApplicationInactive);
-             QCoreApplication::sendEvent(qApp, &weg);
-         }},
-        {"test switched off", [&] { p.setIndexButFrsMotAusg(0); }},
-        {"the machine page puts the tabs back", [&] { MaschSeiten::UnterSeiten.FrsMotTabZurueck(); }},
-        {"drive settings editable", [&] { p.setGrpAntriebEna(false); }},
-        {"hand operation ends", [&] { Seite().setIndexButFreigabe(0); }},
-        {"another set-up page", [&] { Seite().setIndexButMaschMenu(0); }},
-        {"speed lost during the test", [&] {
-             ModMaschine::CEing->DrehzOk(1);
-             ModMaschine::CEing->DrehzOk(0);
-             QCoreApplication::processEvents();
-         }},
-    };
+    auto faelle = AntriebeTest::LaserEnden(p, Seite());
+    faelle.push_back({"speed lost during the test", [] {
+        ModMaschine::CEing->DrehzOk(1);
+        ModMaschine::CEing->DrehzOk(0);
+        QCoreApplication::processEvents();
+    }});
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.ende);
         Bereit();
