@@ -60,7 +60,10 @@ void ClassSkizze::Init(int32_t, int32_t, QWidget* canvas)
     Hoehe = canvas ? canvas->height() : 0;
     PicSkizze = QImage(std::max(Breite, 0), std::max(Hoehe, 0), QImage::Format_ARGB32_Premultiplied);
     PicSkizze.fill(Qt::transparent);
+    // Black again, also the colour an icon restores: a sketch after a red
+    // one starts with black captions.
     mFarbe = QColor(0, 0, 0);
+    ColNr = 0;
     PenSize = 1;
     mGestrichelt = false;
     mFont = QFont();

@@ -15,9 +15,12 @@
 #include <memory>
 
 class Canvas;
+class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 
 namespace ModClass {
+class ClassSkizze;
 class ClassStdButton;
 }
 
@@ -48,6 +51,8 @@ public:
     void Init(int32_t breite, int32_t hoehe);
     // The language-dependent fragments.
     void SpracheEinstellen();
+    // The program's sketch painter (made when it does not exist yet).
+    static ModClass::ClassSkizze& Skizze();
 
     // ---- sketch methods: the path data page ----
     void S_EingabeFeld();
@@ -97,6 +102,15 @@ public:
     void S_TextHotSpot();
     void S_DatKopie();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     explicit MsgHelp(QWidget* parent);
+    void Event_Opening();
+    void CButOk_Opening();
+    void CButOk_MouseUp();
+    // The window's size and the places of the canvas and the OK button in it.
+    void Anordnen(int32_t breite, int32_t hoehe);
 };

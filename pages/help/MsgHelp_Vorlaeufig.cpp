@@ -1,0 +1,46 @@
+// Placeholders of the sketch methods that are not drawn yet: each shows
+// nothing, so their helps open an empty framed drawing. A placeholder goes
+// as soon as its sketch is written in the file of its pages.
+#include "pages/help/MsgHelp.h"
+
+// ---- the contour and tool pages ----
+void MsgHelp::S_WkzEing()
+{
+    // This sketch sizes the window itself.
+    Init(400, 250);
+}
+void MsgHelp::S_Buendig(int32_t) {}
+void MsgHelp::S_EckAussen() {}
+void MsgHelp::S_EckInnen() {}
+void MsgHelp::S_FrsPos() {}
+void MsgHelp::S_Perfor() {}
+void MsgHelp::S_LinTeilen() {}
+void MsgHelp::S_WkzKor() {}
+void MsgHelp::S_WkzTyp() {}
+
+// ---- the project page, graphic editor, material position and nesting ----
+void MsgHelp::S_ZeichLin() {}
+void MsgHelp::S_Verbind() {}
+void MsgHelp::S_SchiebEndp() {}
+void MsgHelp::S_SchiebPfad() {}
+void MsgHelp::S_LoeschEndp() {}
+void MsgHelp::S_Material() {}
+void MsgHelp::S_PrjSpieg() {}
+void MsgHelp::S_PrjZentr() {}
+void MsgHelp::S_NutzenMat() {}
+
+// ---- the milling-order and group pages ----
+void MsgHelp::S_SortVorWeit() {}
+void MsgHelp::S_SortAnfEnd(int32_t) {}
+void MsgHelp::S_SortVorNachPf() {}
+void MsgHelp::S_SortBelieb() {}
+void MsgHelp::S_SortWkzBer() {}
+void MsgHelp::S_Gruppe() {}
+void MsgHelp::S_GrpSpez() {}
+
+// ---- the text and copy-data pages ----
+void MsgHelp::S_Text() {}
+void MsgHelp::S_TextWkzDat(int32_t) {}
+void MsgHelp::S_TextSortWkz() {}
+void MsgHelp::S_TextHotSpot() {}
+void MsgHelp::S_DatKopie() {}
