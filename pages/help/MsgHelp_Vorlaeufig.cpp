@@ -3,21 +3,6 @@
 // as soon as its sketch is written in the file of its pages.
 #include "pages/help/MsgHelp.h"
 
-// ---- the contour and tool pages ----
-void MsgHelp::S_WkzEing()
-{
-    // This sketch sizes the window itself.
-    Init(400, 250);
-}
-void MsgHelp::S_Buendig(int32_t) {}
-void MsgHelp::S_EckAussen() {}
-void MsgHelp::S_EckInnen() {}
-void MsgHelp::S_FrsPos() {}
-void MsgHelp::S_Perfor() {}
-void MsgHelp::S_LinTeilen() {}
-void MsgHelp::S_WkzKor() {}
-void MsgHelp::S_WkzTyp() {}
-
 // ---- the project page, graphic editor, material position and nesting ----
 void MsgHelp::S_ZeichLin() {}
 void MsgHelp::S_Verbind() {}
