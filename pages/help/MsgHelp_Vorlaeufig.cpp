@@ -3,17 +3,6 @@
 // as soon as its sketch is written in the file of its pages.
 #include "pages/help/MsgHelp.h"
 
-// ---- the project page, graphic editor, material position and nesting ----
-void MsgHelp::S_ZeichLin() {}
-void MsgHelp::S_Verbind() {}
-void MsgHelp::S_SchiebEndp() {}
-void MsgHelp::S_SchiebPfad() {}
-void MsgHelp::S_LoeschEndp() {}
-void MsgHelp::S_Material() {}
-void MsgHelp::S_PrjSpieg() {}
-void MsgHelp::S_PrjZentr() {}
-void MsgHelp::S_NutzenMat() {}
-
 // ---- the milling-order and group pages ----
 void MsgHelp::S_SortVorWeit() {}
 void MsgHelp::S_SortAnfEnd(int32_t) {}
