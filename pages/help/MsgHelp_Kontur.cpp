@@ -18,25 +18,27 @@ void MsgHelp::S_WkzEing()
     Init(400, 250);
     ModClass::ClassSkizze& s = Skizze();
     const QString cr = ModDiverses::KeyStrCR;
-    s.OriginPos(10, 190);
+    // The blocks stand close to the left edge: the longest German line
+    // needs nearly the whole width.
+    s.OriginPos(4, 190);
     s.Zeichne(QStringLiteral("I0,0"));
-    s.Zeichne(QStringLiteral("CS;S40,28;T,")
+    s.Zeichne(QStringLiteral("CS;S30,28;T,")
               + Sprache(QStringLiteral("Die Daten stammen aus den Werkzeugeinstellungen.") + cr
                             + QStringLiteral("Bei einer Änderung der Daten in den Werkzeugeinstellungen,") + cr
                             + QStringLiteral("ändern sich die Daten auch hier."),
                         QStringLiteral("The data comes from the tool settings.") + cr
                             + QStringLiteral("If the data in the tool settings is changed,") + cr
                             + QStringLiteral("the data also changes here.")));
-    s.OriginPos(10, 130);
+    s.OriginPos(4, 130);
     s.Zeichne(QStringLiteral("I9,6"));
-    s.Zeichne(QStringLiteral("CS;S40,22;T,")
+    s.Zeichne(QStringLiteral("CS;S30,22;T,")
               + Sprache(QStringLiteral("Die Daten wurden mit der Tastatur eingegeben.") + cr
                             + QStringLiteral("Werden hier die Daten geändert, erscheint dieses Symbol."),
                         QStringLiteral("The data was entered using the keyboard.") + cr
                             + QStringLiteral("If the data is changed here, this icon appears.")));
-    s.OriginPos(10, 70);
+    s.OriginPos(4, 70);
     s.Zeichne(QStringLiteral("I8,6"));
-    s.Zeichne(QStringLiteral("CS;S40,22;T,")
+    s.Zeichne(QStringLiteral("CS;S30,22;T,")
               + Sprache(QStringLiteral("Die Daten wurden mit der Maus eingestellt.") + cr
                             + QStringLiteral("(Nur bei 'Bündig')"),
                         QStringLiteral("The data was set with the mouse.") + cr
@@ -67,7 +69,7 @@ void MsgHelp::S_Buendig(int32_t art)
         s.Zeichne(QStringLiteral("I") + N(b.icon) + QStringLiteral(",0"));
         s.Zeichne(QStringLiteral("CS;S0,40;T,") + Eintrag(ModEingabe::TxtEinAus, b.ein));
         s.Zeichne(QStringLiteral("S0,55;T,") + b.titel);
-        s.OriginPos(100, b.y - 40 + art);
+        s.OriginPos(110, b.y - 40 + art);
         // The paths: the tool on the line below, beside it above.
         s.Zeichne(QStringLiteral("CB;P3;S0,32;L+30,;D;L+60,;L+30,;S0,70;L+30,;D;L+60,;L+30,"));
         s.Zeichne(QStringLiteral("CU;P1;") + Pos(b.links, 30) + QStringLiteral("B15;") + Pos(b.rechts, 30)
@@ -234,9 +236,9 @@ void MsgHelp::S_WkzKor()
     s.Zeichne(QStringLiteral("S80,20;AV+100,5;S+5,+20;T,")
               + Sprache(QStringLiteral("Wkz. Korrektur"), QStringLiteral("Tool setting")));
     // The sensor's height.
-    s.OriginPos(30, 20);
-    s.Zeichne(QStringLiteral("CS;S65,20;AV+35,5"));
-    s.Zeichne(QStringLiteral("S-5,62;T,")
+    s.OriginPos(20, 20);
+    s.Zeichne(QStringLiteral("CS;S75,20;AV+35,5"));
+    s.Zeichne(QStringLiteral("S0,62;T,")
               + Sprache(QStringLiteral("Höhe") + cr + QStringLiteral("Wkz.längen") + cr + QStringLiteral("Sensor"),
                         QStringLiteral("Height") + cr + QStringLiteral("Tool length") + cr
                             + QStringLiteral("sensor")));

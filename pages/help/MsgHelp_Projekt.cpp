@@ -153,9 +153,9 @@ void MsgHelp::S_Material()
     s.Zeichne(QStringLiteral("CS;S265,20;AV+210,4;S+4,;T,") + verfahrweg + QStringLiteral(" Y"));
     s.Zeichne(QStringLiteral("S20,265;AH+210,4;S,+10;TZ,") + verfahrweg + QStringLiteral(" X"));
     // The directions from the traverse's zero corner.
-    s.Zeichne(QStringLiteral("CS;S20,15;L,-20;S+5,+3;T,0   >>   +"));
+    s.Zeichne(QStringLiteral("CS;S20,15;L,-35;S+5,+3;T,0   >>   +"));
     const QString cr = ModDiverses::KeyStrCR;
-    s.Zeichne(QStringLiteral("S15,20;L-20,;S+2,+80;T,+") + cr + QStringLiteral(" ") + cr + QStringLiteral("^") + cr
+    s.Zeichne(QStringLiteral("S15,20;L-35,;S+2,+80;T,+") + cr + QStringLiteral(" ") + cr + QStringLiteral("^") + cr
               + QStringLiteral("^") + cr + QStringLiteral(" ") + cr + QStringLiteral("0"));
     // The material and its position.
     s.Zeichne(QStringLiteral("CB;S80,80;RF80,50"));
@@ -215,9 +215,9 @@ void MsgHelp::S_PrjZentr()
     s.Zeichne(QStringLiteral("CB;S30,50;RF100,70"));
     s.Zeichne(QStringLiteral("S40,60;") + Figur);
     s.Zeichne(QStringLiteral("CC;S45,130;RR70,16;S+35,+9;CS;TZ,") + ModEingabe::TxtZentrieren);
-    s.Zeichne(QStringLiteral("CS;P1;S30,50;L5,;S30,60;L5,;S12,40;L,50;>;S12,70;L,60;>"));
-    s.Zeichne(QStringLiteral("S12,85;TZ,") + Sprache(QStringLiteral("Unten"), QStringLiteral("Bottom")));
-    s.Zeichne(QStringLiteral("S12,100;TZ,") + Sprache(QStringLiteral("Rand"), QStringLiteral("Border")));
+    s.Zeichne(QStringLiteral("CS;P1;S30,50;L3,;S30,60;L3,;S8,40;L,50;>;S8,70;L,60;>"));
+    s.Zeichne(QStringLiteral("S8,85;TZ,") + Sprache(QStringLiteral("Unten"), QStringLiteral("Bottom")));
+    s.Zeichne(QStringLiteral("S8,100;TZ,") + Sprache(QStringLiteral("Rand"), QStringLiteral("Border")));
     s.Zeichne(QStringLiteral("S30,50;L,25;S40,50;L,25;S20,32;L30,;>;S50,32;L40,;>"));
     s.Zeichne(QStringLiteral("S55,32;T,") + Sprache(QStringLiteral("Rand Links"), QStringLiteral("Border left")));
     // Centred on the material.

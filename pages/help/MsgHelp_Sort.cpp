@@ -14,8 +14,13 @@ using MsgHelpTeile::Pos;
 namespace {
 
 // Rows of path numbers start 30 right of their origin (room for an icon);
-// the n-th number stands 20 * n further right.
+// the n-th number stands 20 * n further right. The large digits reach from
+// about 19 below to 9 above the row's height, so a row 18 above an icon's
+// foot stands beside the icon, and a pointer tip 22 below a row stays clear
+// of its digits.
 constexpr int32_t ReiheX = 30;
+constexpr int32_t NebenIcon = 18;
+constexpr int32_t ZeigerUnter = 22;
 
 int32_t ZifferX(int32_t n)
 {
@@ -36,19 +41,19 @@ void SortSkizze(MsgHelp& h, int32_t iconOben, const QString& ergebnisOben, int32
                 const QString& ergebnisUnten, bool mitUnten)
 {
     ModClass::ClassSkizze& s = MsgHelp::Skizze();
-    s.OriginPos(20, 160);
-    s.Zeichne(QStringLiteral("CS;S0,60;T,") + ModEingabe::TxtReihenfolge);
-    Reihe(s, 30, QStringLiteral("123456"));
-    s.Zeichne(Pos(ZifferX(4), 14) + h.MausPfeil);
+    s.OriginPos(20, 140);
+    s.Zeichne(QStringLiteral("CS;S0,80;T,") + ModEingabe::TxtReihenfolge);
+    Reihe(s, 40, QStringLiteral("123456"));
+    s.Zeichne(Pos(ZifferX(4), 40 - ZeigerUnter) + h.MausPfeil);
     s.Zeichne(QStringLiteral("CS;S,-12;") + h.MausKlick);
     s.OriginPos(20, 90);
     s.Zeichne(QStringLiteral("S0,0;I") + N(iconOben) + QStringLiteral(",0"));
-    Reihe(s, 13, ergebnisOben);
+    Reihe(s, NebenIcon, ergebnisOben);
     if (!mitUnten)
         return;
     s.OriginPos(20, 40);
     s.Zeichne(QStringLiteral("S0,0;I") + N(iconUnten) + QStringLiteral(",0"));
-    Reihe(s, 13, ergebnisUnten);
+    Reihe(s, NebenIcon, ergebnisUnten);
 }
 
 }
@@ -70,16 +75,16 @@ void MsgHelp::S_SortVorNachPf()
     s.Zeichne(QStringLiteral("CU;P2;S210,0;L210,250;P1"));
     for (int32_t i = 0; i <= 1; ++i) {
         s.OriginPos(20 + 210 * i, 30);
-        s.Zeichne(QStringLiteral("CS;S0,190;T,") + ModEingabe::TxtReihenfolge);
+        s.Zeichne(QStringLiteral("CS;S0,185;T,") + ModEingabe::TxtReihenfolge);
         // First the path to move, then the path it goes before or behind.
-        Reihe(s, 150, QStringLiteral("123456"));
-        s.Zeichne(Pos(ZifferX(5), 134) + MausPfeil);
+        Reihe(s, 152, QStringLiteral("123456"));
+        s.Zeichne(Pos(ZifferX(5), 152 - ZeigerUnter) + MausPfeil);
         s.Zeichne(QStringLiteral("CS;S,-12;") + MausKlick + QStringLiteral("S-30,;T,1."));
-        Reihe(s, 80, QStringLiteral("123456"));
-        s.Zeichne(Pos(ZifferX(2), 64) + MausPfeil);
+        Reihe(s, 85, QStringLiteral("123456"));
+        s.Zeichne(Pos(ZifferX(2), 85 - ZeigerUnter) + MausPfeil);
         s.Zeichne(QStringLiteral("CS;S,-12;") + MausKlick + QStringLiteral("S-30,;T,2."));
         s.Zeichne(QStringLiteral("S0,0;I") + N(4 + i) + QStringLiteral(",0"));
-        Reihe(s, 13, i == 0 ? QStringLiteral("152346") : QStringLiteral("125346"));
+        Reihe(s, NebenIcon, i == 0 ? QStringLiteral("152346") : QStringLiteral("125346"));
     }
 }
 
@@ -105,10 +110,13 @@ void MsgHelp::S_SortBelieb()
             s.Zeichne(QStringLiteral("S0,0;I6,0"));
             s.Zeichne(QStringLiteral("CS;S0,45;T,") + ModEingabe::TxtReihenfolge);
         }
-        Reihe(s, 13, QString::fromLatin1(z.vorne), QString::fromLatin1(z.rest));
+        Reihe(s, NebenIcon, QString::fromLatin1(z.vorne), QString::fromLatin1(z.rest));
         if (z.klickAuf > 0) {
             ++nr;
-            s.Zeichne(Pos(ZifferX(z.klickAuf), -4) + MausPfeil);
+            // The tip lies below the row's origin: positions are counted
+            // from a lower origin, as a script has no negative absolutes.
+            s.OriginPos(20, z.y - 30);
+            s.Zeichne(Pos(ZifferX(z.klickAuf), 30 + NebenIcon - ZeigerUnter) + MausPfeil);
             s.Zeichne(QStringLiteral("CS;S+40,;") + MausKlick + QStringLiteral("S-30,;T,") + N(nr)
                       + QLatin1Char('.'));
         }
@@ -116,7 +124,7 @@ void MsgHelp::S_SortBelieb()
     // Clicking the icon again ends the choice.
     s.OriginPos(20, 40);
     s.Zeichne(QStringLiteral("S0,0;I6,0"));
-    Reihe(s, 13, QStringLiteral("1236745"));
+    Reihe(s, NebenIcon, QStringLiteral("1236745"));
     s.Zeichne(QStringLiteral("S13,13;") + MausPfeil);
     s.Zeichne(QStringLiteral("CS;S,-12;") + MausKlick);
 }
@@ -156,13 +164,13 @@ void MsgHelp::S_SortWkzBer()
         }
         if (liste != 0)
             continue;
-        s.Zeichne(QStringLiteral("S45,75;") + MausPfeil);
+        s.Zeichne(QStringLiteral("S52,78;") + MausPfeil);
         s.Zeichne(QStringLiteral("CS;S+10,-12;") + MausKlick);
-        s.Zeichne(QStringLiteral("CU;S112,70;RR36,15;S+18,+8;CS;TZ,")
+        s.Zeichne(QStringLiteral("CU;S95,75;RR36,15;S+18,+8;CS;TZ,")
                   + Sprache(QStringLiteral("Auf"), QStringLiteral("Up")));
-        s.Zeichne(QStringLiteral("CU;S112,45;RR36,15;S+18,+8;CS;TZ,")
+        s.Zeichne(QStringLiteral("CU;S95,35;RR36,15;S+18,+8;CS;TZ,")
                   + Sprache(QStringLiteral("Ab"), QStringLiteral("Down")));
-        s.Zeichne(QStringLiteral("S132,78;") + MausPfeil);
+        s.Zeichne(QStringLiteral("S125,80;") + MausPfeil);
         s.Zeichne(QStringLiteral("CS;S+10,-12;") + MausKlick);
     }
 }

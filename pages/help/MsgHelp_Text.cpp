@@ -107,14 +107,19 @@ void MsgHelp::S_TextHotSpot()
         s.OriginPos(sp.x, 180);
         s.Zeichne(StrichWort(QStringLiteral("TEXT"), 0));
         s.Zeichne(QStringLiteral("CS;S38,40;TZ,") + sp.titel);
-        s.Zeichne(QStringLiteral("CS;") + Pos(sp.punkt - 3, 7) + QStringLiteral("RF5,5"));
         s.OriginPos(sp.x, 140);
         s.Zeichne(StrichWort(QStringLiteral("TE"), sp.teVersatz));
-        s.Zeichne(QStringLiteral("CS;") + Pos(sp.punkt - 3, 7) + QStringLiteral("RF5,5"));
+        // The reference points, 10 above each word's foot; the mark's
+        // corner may lie left of the column, so it is reached from the
+        // point itself.
+        for (int32_t y : {180, 140}) {
+            s.OriginPos(sp.x + sp.punkt, y + 10);
+            s.Zeichne(QStringLiteral("CS;S0,0;S-3,-3;RF5,5"));
+        }
     }
     // The position is measured to the reference point.
     s.OriginPos(24 + 76, 140 + 10);
-    s.Zeichne(QStringLiteral("CS;P1;S0,-5;L,-40;S0,-33;AH-90,5;S,+8;TZ,Pos. X"));
+    s.Zeichne(QStringLiteral("CS;P1;S,-5;L,-35;S0,0;S,-33;AH-90,5;S,+8;TZ,Pos. X"));
     s.Zeichne(QStringLiteral("S5,0;L+25,;S23,0;AV-70,5;S+3,;T,Pos. Y"));
 }
 
@@ -198,7 +203,9 @@ void MsgHelp::S_DatKopie()
     s.Zeichne(QStringLiteral("CC;S20,0;RR90,15;S+45,+8;CS;TZ,") + ModEingabe::TxtKopierDaten);
     s.Zeichne(QStringLiteral("CD;P2;S130") + trenner);
 
-    // The copy-data rows while the pointer is on the target.
+    // The copy-data rows while the pointer is on the target; the rows are
+    // 140 wide, so that a tool entry, ">" and the present value fit side by
+    // side in the painter's default font.
     s.OriginPos(260, 40);
     s.Zeichne(QStringLiteral("CG;P3;S80,180;B20;P1"));
     s.Zeichne(QStringLiteral("S85,160;") + MausPfeil);
@@ -215,14 +222,14 @@ void MsgHelp::S_DatKopie()
     };
     for (const Zeile& z : zeilen) {
         s.Zeichne((z.quelle ? QStringLiteral("CG;") : QStringLiteral("CU;")) + Pos(20, z.y)
-                  + QStringLiteral("RR120,30;CS;S+60,+23;TZ,") + z.name);
+                  + QStringLiteral("RR140,30;CS;S+70,+23;TZ,") + z.name);
         if (!z.quelle)
             continue;
-        s.Zeichne(QStringLiteral("CS;") + Pos(48, z.y + 8) + QStringLiteral("TZ,") + QString::fromLatin1(z.quelle)
-                  + QStringLiteral(";") + Pos(80, z.y + 8) + QStringLiteral("TZ,>;CR;") + Pos(112, z.y + 8)
+        s.Zeichne(QStringLiteral("CS;") + Pos(53, z.y + 8) + QStringLiteral("TZ,") + QString::fromLatin1(z.quelle)
+                  + QStringLiteral(";") + Pos(90, z.y + 8) + QStringLiteral("TZ,>;CR;") + Pos(127, z.y + 8)
                   + QStringLiteral("TZ,") + QString::fromLatin1(z.ziel));
     }
-    s.Zeichne(QStringLiteral("CC;S35,0;RR90,15;S+45,+8;CS;TZ,") + Sprache(QStringLiteral("Klick"), QStringLiteral("Click")));
+    s.Zeichne(QStringLiteral("CC;S45,0;RR90,15;S+45,+8;CS;TZ,") + Sprache(QStringLiteral("Klick"), QStringLiteral("Click")));
     s.Zeichne(QStringLiteral("CD;P2;S170") + trenner);
 
     // The target after the click: tool and depth copied, cutting off kept.
