@@ -6,6 +6,10 @@
 #include "core/ModEingabe.h"
 #include "view/ClassSkizze.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <algorithm>
+
 using ModEingabe::Sprache;
 
 namespace {
@@ -221,7 +225,9 @@ void MsgHelp::S_GanzSchl()
     const QString tiefe = QStringLiteral("S70,10;CS;AV+30,3;S+7,+2;T,") + Eintrag(kop, 1);
     const QString schlichtMass = QStringLiteral("S10,45;CS;AH+15,3;S30,48;T,");
     for (int32_t modus = 0; modus <= 1; ++modus) {
-        const int32_t x = modus == 0 ? 100 : 300;
+        // The right column stands a little left of the middle of its half,
+        // so its longest label, "2. Cutting off", still fits the window.
+        const int32_t x = modus == 0 ? 100 : 290;
         // The column's head: the step still to be milled and the mode.
         s.OriginPos(x, 350);
         s.Zeichne(werkstueck);
@@ -249,11 +255,11 @@ void MsgHelp::S_GanzSchl()
     s.Zeichne(tiefe);
     s.Zeichne(schlichtMass + QStringLiteral("2. ") + Eintrag(kop, 4));
     // Full depth: the wall is finished once, over the whole depth.
-    s.OriginPos(300, 220);
+    s.OriginPos(290, 220);
     s.Zeichne(werkstueck + QStringLiteral(";S25,10;CW;RF35,30"));
     s.Zeichne(abstechen2);
     s.Zeichne(QStringLiteral("S10,40;CS;D;L,-30;D;L+15,"));
-    s.OriginPos(300, 150);
+    s.OriginPos(290, 150);
     s.Zeichne(werkstueck + QStringLiteral(";S10,10;CW;RF60,30"));
     s.Zeichne(tiefe);
     s.Zeichne(schlichtMass + Eintrag(kop, 4));
@@ -281,8 +287,12 @@ void MsgHelp::S_NachBearb()
             }
         }
     }
+    // The per-pass depth beside the bottom sketch of the third column, its
+    // label ending just left of the arrow whatever its length.
+    const QString abstechen = Eintrag(ModEingabe::TxtKopieren, 2);
+    const int32_t breite = int32_t(QFontMetrics(QFont()).horizontalAdvance(abstechen));
     s.OriginPos(250, 20);
-    s.Zeichne(QStringLiteral("CS;S50,60;AV-25,4;S-60,+2;T,") + Eintrag(ModEingabe::TxtKopieren, 2));
+    s.Zeichne(QStringLiteral("CS;S50,60;AV-25,4;S-") + Zahl(std::max(60, breite + 8)) + QStringLiteral(",+2;T,") + abstechen);
     s.OriginPos(40, 40);
     s.Zeichne(QStringLiteral("CR;S0,0;T,") + ModEingabe::TxtAnsichtSeite);
 
