@@ -1,6 +1,7 @@
 // The sketches of the path data page: depth, rapid depth, finishing
 // allowances, full finishing, pocket kinds and post-processing.
 #include "pages/help/MsgHelp.h"
+#include "pages/help/MsgHelp_Teile.h"
 
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
@@ -11,24 +12,16 @@
 #include <algorithm>
 
 using ModEingabe::Sprache;
+using MsgHelpTeile::Eintrag;
+using MsgHelpTeile::N;
 
 namespace {
-
-QString Eintrag(const QStringList& liste, qsizetype i)
-{
-    return i >= 0 && i < liste.size() ? liste[i] : QString();
-}
-
-QString Zahl(int32_t n)
-{
-    return QString::number(n);
-}
 
 // A legend entry: the field's large icon at the origin, its name above it.
 void Legende(ModClass::ClassSkizze& s, int32_t x, int32_t y, int32_t icon, const QString& text)
 {
     s.OriginPos(x, y);
-    s.Zeichne(QStringLiteral("I") + Zahl(icon) + QStringLiteral(",0"));
+    s.Zeichne(QStringLiteral("I") + N(icon) + QStringLiteral(",0"));
     s.Zeichne(QStringLiteral("S0,40;T,") + text);
 }
 
@@ -38,25 +31,25 @@ void Legende(ModClass::ClassSkizze& s, int32_t x, int32_t y, int32_t icon, const
 // continues from where the one before ended.
 QString Runter(int32_t von, int32_t bis)
 {
-    return QStringLiteral("S17,") + Zahl(von) + QStringLiteral(";L,-") + Zahl(von - bis) + QStringLiteral(";>");
+    return QStringLiteral("S17,") + N(von) + QStringLiteral(";L,-") + N(von - bis) + QStringLiteral(";>");
 }
 QString Rechts(int32_t y)
 {
-    return QStringLiteral("S17,") + Zahl(y) + QStringLiteral(";L+46,;>");
+    return QStringLiteral("S17,") + N(y) + QStringLiteral(";L+46,;>");
 }
 QString Links(int32_t y)
 {
-    return QStringLiteral("S63,") + Zahl(y) + QStringLiteral(";L-46,;>");
+    return QStringLiteral("S63,") + N(y) + QStringLiteral(";L-46,;>");
 }
 QString Hoch(int32_t x, int32_t von)
 {
-    return QStringLiteral("S") + Zahl(x) + QStringLiteral(",") + Zahl(von) + QStringLiteral(";L,+") + Zahl(70 - von)
+    return QStringLiteral("S") + N(x) + QStringLiteral(",") + N(von) + QStringLiteral(";L,+") + N(70 - von)
            + QStringLiteral(";>");
 }
 // The rapid return above the workpiece, dashed.
 QString Zurueck(int32_t laenge)
 {
-    return QStringLiteral("S63,70;D;L-") + Zahl(laenge) + QStringLiteral(",;>");
+    return QStringLiteral("S63,70;D;L-") + N(laenge) + QStringLiteral(",;>");
 }
 
 }
@@ -155,7 +148,7 @@ void MsgHelp::S_Tasche()
     for (int32_t k = 0; k < int32_t(typ.size()) - 1; ++k) {
         const int32_t y = 420 - 90 * k;
         s.OriginPos(10, y);
-        s.Zeichne(QStringLiteral("I") + Zahl(29 + k) + QStringLiteral(",0"));
+        s.Zeichne(QStringLiteral("I") + N(29 + k) + QStringLiteral(",0"));
         s.Zeichne(QStringLiteral("CS;S0,40;T,") + typ[k]);
         s.OriginPos(100, y - 30);
         S_TascheEinzeln(k);
@@ -292,7 +285,7 @@ void MsgHelp::S_NachBearb()
     const QString abstechen = Eintrag(ModEingabe::TxtKopieren, 2);
     const int32_t breite = int32_t(QFontMetrics(QFont()).horizontalAdvance(abstechen));
     s.OriginPos(250, 20);
-    s.Zeichne(QStringLiteral("CS;S50,60;AV-25,4;S-") + Zahl(std::max(60, breite + 8)) + QStringLiteral(",+2;T,") + abstechen);
+    s.Zeichne(QStringLiteral("CS;S50,60;AV-25,4;S-") + N(std::max(60, breite + 8)) + QStringLiteral(",+2;T,") + abstechen);
     s.OriginPos(40, 40);
     s.Zeichne(QStringLiteral("CR;S0,0;T,") + ModEingabe::TxtAnsichtSeite);
 
