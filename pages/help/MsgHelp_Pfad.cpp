@@ -1,30 +1,27 @@
 // The sketches of the path data page: depth, rapid depth, finishing
 // allowances, full finishing, pocket kinds and post-processing.
 #include "pages/help/MsgHelp.h"
+#include "pages/help/MsgHelp_Teile.h"
 
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "view/ClassSkizze.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <algorithm>
+
 using ModEingabe::Sprache;
+using MsgHelpTeile::Eintrag;
+using MsgHelpTeile::N;
 
 namespace {
-
-QString Eintrag(const QStringList& liste, qsizetype i)
-{
-    return i >= 0 && i < liste.size() ? liste[i] : QString();
-}
-
-QString Zahl(int32_t n)
-{
-    return QString::number(n);
-}
 
 // A legend entry: the field's large icon at the origin, its name above it.
 void Legende(ModClass::ClassSkizze& s, int32_t x, int32_t y, int32_t icon, const QString& text)
 {
     s.OriginPos(x, y);
-    s.Zeichne(QStringLiteral("I") + Zahl(icon) + QStringLiteral(",0"));
+    s.Zeichne(QStringLiteral("I") + N(icon) + QStringLiteral(",0"));
     s.Zeichne(QStringLiteral("S0,40;T,") + text);
 }
 
@@ -34,25 +31,25 @@ void Legende(ModClass::ClassSkizze& s, int32_t x, int32_t y, int32_t icon, const
 // continues from where the one before ended.
 QString Runter(int32_t von, int32_t bis)
 {
-    return QStringLiteral("S17,") + Zahl(von) + QStringLiteral(";L,-") + Zahl(von - bis) + QStringLiteral(";>");
+    return QStringLiteral("S17,") + N(von) + QStringLiteral(";L,-") + N(von - bis) + QStringLiteral(";>");
 }
 QString Rechts(int32_t y)
 {
-    return QStringLiteral("S17,") + Zahl(y) + QStringLiteral(";L+46,;>");
+    return QStringLiteral("S17,") + N(y) + QStringLiteral(";L+46,;>");
 }
 QString Links(int32_t y)
 {
-    return QStringLiteral("S63,") + Zahl(y) + QStringLiteral(";L-46,;>");
+    return QStringLiteral("S63,") + N(y) + QStringLiteral(";L-46,;>");
 }
 QString Hoch(int32_t x, int32_t von)
 {
-    return QStringLiteral("S") + Zahl(x) + QStringLiteral(",") + Zahl(von) + QStringLiteral(";L,+") + Zahl(70 - von)
+    return QStringLiteral("S") + N(x) + QStringLiteral(",") + N(von) + QStringLiteral(";L,+") + N(70 - von)
            + QStringLiteral(";>");
 }
 // The rapid return above the workpiece, dashed.
 QString Zurueck(int32_t laenge)
 {
-    return QStringLiteral("S63,70;D;L-") + Zahl(laenge) + QStringLiteral(",;>");
+    return QStringLiteral("S63,70;D;L-") + N(laenge) + QStringLiteral(",;>");
 }
 
 }
@@ -151,7 +148,7 @@ void MsgHelp::S_Tasche()
     for (int32_t k = 0; k < int32_t(typ.size()) - 1; ++k) {
         const int32_t y = 420 - 90 * k;
         s.OriginPos(10, y);
-        s.Zeichne(QStringLiteral("I") + Zahl(29 + k) + QStringLiteral(",0"));
+        s.Zeichne(QStringLiteral("I") + N(29 + k) + QStringLiteral(",0"));
         s.Zeichne(QStringLiteral("CS;S0,40;T,") + typ[k]);
         s.OriginPos(100, y - 30);
         S_TascheEinzeln(k);
@@ -221,7 +218,9 @@ void MsgHelp::S_GanzSchl()
     const QString tiefe = QStringLiteral("S70,10;CS;AV+30,3;S+7,+2;T,") + Eintrag(kop, 1);
     const QString schlichtMass = QStringLiteral("S10,45;CS;AH+15,3;S30,48;T,");
     for (int32_t modus = 0; modus <= 1; ++modus) {
-        const int32_t x = modus == 0 ? 100 : 300;
+        // The right column stands a little left of the middle of its half,
+        // so its longest label, "2. Cutting off", still fits the window.
+        const int32_t x = modus == 0 ? 100 : 290;
         // The column's head: the step still to be milled and the mode.
         s.OriginPos(x, 350);
         s.Zeichne(werkstueck);
@@ -249,11 +248,11 @@ void MsgHelp::S_GanzSchl()
     s.Zeichne(tiefe);
     s.Zeichne(schlichtMass + QStringLiteral("2. ") + Eintrag(kop, 4));
     // Full depth: the wall is finished once, over the whole depth.
-    s.OriginPos(300, 220);
+    s.OriginPos(290, 220);
     s.Zeichne(werkstueck + QStringLiteral(";S25,10;CW;RF35,30"));
     s.Zeichne(abstechen2);
     s.Zeichne(QStringLiteral("S10,40;CS;D;L,-30;D;L+15,"));
-    s.OriginPos(300, 150);
+    s.OriginPos(290, 150);
     s.Zeichne(werkstueck + QStringLiteral(";S10,10;CW;RF60,30"));
     s.Zeichne(tiefe);
     s.Zeichne(schlichtMass + Eintrag(kop, 4));
@@ -281,8 +280,12 @@ void MsgHelp::S_NachBearb()
             }
         }
     }
+    // The per-pass depth beside the bottom sketch of the third column, its
+    // label ending just left of the arrow whatever its length.
+    const QString abstechen = Eintrag(ModEingabe::TxtKopieren, 2);
+    const int32_t breite = int32_t(QFontMetrics(QFont()).horizontalAdvance(abstechen));
     s.OriginPos(250, 20);
-    s.Zeichne(QStringLiteral("CS;S50,60;AV-25,4;S-60,+2;T,") + Eintrag(ModEingabe::TxtKopieren, 2));
+    s.Zeichne(QStringLiteral("CS;S50,60;AV-25,4;S-") + N(std::max(60, breite + 8)) + QStringLiteral(",+2;T,") + abstechen);
     s.OriginPos(40, 40);
     s.Zeichne(QStringLiteral("CR;S0,0;T,") + ModEingabe::TxtAnsichtSeite);
 
