@@ -18,31 +18,36 @@ void MsgHelp::S_WkzEing()
     Init(400, 250);
     ModClass::ClassSkizze& s = Skizze();
     const QString cr = ModDiverses::KeyStrCR;
+    struct Block {
+        int32_t y;
+        const char* icon;  // column and row on the large icon sheet
+        const char* text;  // where the text starts: lower for three lines
+        QString deutsch, english;
+    };
+    const Block bloecke[] = {
+        {190, "I0,0", "CS;S30,28;T,",
+         QStringLiteral("Die Daten stammen aus den Werkzeugeinstellungen.") + cr
+             + QStringLiteral("Bei einer Änderung der Daten in den Werkzeugeinstellungen,") + cr
+             + QStringLiteral("ändern sich die Daten auch hier."),
+         QStringLiteral("The data comes from the tool settings.") + cr
+             + QStringLiteral("If the data in the tool settings is changed,") + cr
+             + QStringLiteral("the data also changes here.")},
+        {130, "I9,6", "CS;S30,22;T,",
+         QStringLiteral("Die Daten wurden mit der Tastatur eingegeben.") + cr
+             + QStringLiteral("Werden hier die Daten geändert, erscheint dieses Symbol."),
+         QStringLiteral("The data was entered using the keyboard.") + cr
+             + QStringLiteral("If the data is changed here, this icon appears.")},
+        {70, "I8,6", "CS;S30,22;T,",
+         QStringLiteral("Die Daten wurden mit der Maus eingestellt.") + cr + QStringLiteral("(Nur bei 'Bündig')"),
+         QStringLiteral("The data was set with the mouse.") + cr + QStringLiteral("(Only for 'Ends aligned')")},
+    };
     // The blocks stand close to the left edge: the longest German line
     // needs nearly the whole width.
-    s.OriginPos(4, 190);
-    s.Zeichne(QStringLiteral("I0,0"));
-    s.Zeichne(QStringLiteral("CS;S30,28;T,")
-              + Sprache(QStringLiteral("Die Daten stammen aus den Werkzeugeinstellungen.") + cr
-                            + QStringLiteral("Bei einer Änderung der Daten in den Werkzeugeinstellungen,") + cr
-                            + QStringLiteral("ändern sich die Daten auch hier."),
-                        QStringLiteral("The data comes from the tool settings.") + cr
-                            + QStringLiteral("If the data in the tool settings is changed,") + cr
-                            + QStringLiteral("the data also changes here.")));
-    s.OriginPos(4, 130);
-    s.Zeichne(QStringLiteral("I9,6"));
-    s.Zeichne(QStringLiteral("CS;S30,22;T,")
-              + Sprache(QStringLiteral("Die Daten wurden mit der Tastatur eingegeben.") + cr
-                            + QStringLiteral("Werden hier die Daten geändert, erscheint dieses Symbol."),
-                        QStringLiteral("The data was entered using the keyboard.") + cr
-                            + QStringLiteral("If the data is changed here, this icon appears.")));
-    s.OriginPos(4, 70);
-    s.Zeichne(QStringLiteral("I8,6"));
-    s.Zeichne(QStringLiteral("CS;S30,22;T,")
-              + Sprache(QStringLiteral("Die Daten wurden mit der Maus eingestellt.") + cr
-                            + QStringLiteral("(Nur bei 'Bündig')"),
-                        QStringLiteral("The data was set with the mouse.") + cr
-                            + QStringLiteral("(Only for 'Ends aligned')")));
+    for (const Block& b : bloecke) {
+        s.OriginPos(4, b.y);
+        s.Zeichne(QString::fromLatin1(b.icon));
+        s.Zeichne(QString::fromLatin1(b.text) + Sprache(b.deutsch, b.english));
+    }
     s.OriginPos(0, 0);
     s.Zeichne(QStringLiteral("S0,50;G"));
     s.Zeichne(QStringLiteral("CS;S50,25;T,") + Sprache(QStringLiteral("Zum umschalten anklicken."),

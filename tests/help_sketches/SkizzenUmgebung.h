@@ -39,6 +39,8 @@ protected:
 
     void TearDown() override
     {
+        Abschliessen();
+        EXPECT_TRUE(mFehler.isEmpty()) << "faulty script items:\n" << mFehler.join(u'\n').toStdString();
         Skizze().Aufzeichnung = nullptr;
         Hilfe().hide();
         ModContCls::Cfg.Spr = 0;
@@ -102,8 +104,6 @@ protected:
         return n;
     }
 
-    QStringList mFehler; // "script -> faulty item"
-
 private:
     void Melden(const QString& z)
     {
@@ -121,6 +121,7 @@ private:
         mOffen = false;
     }
 
+    QStringList mFehler; // "script -> faulty item"
     QStringList mAufz;
     QString mLetztes;
     bool mOffen = false;

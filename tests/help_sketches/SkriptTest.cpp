@@ -70,7 +70,6 @@ TEST_F(Skript, PerforationIsTheFixedSequenceInBothLanguages)
         };
         EXPECT_EQ(Nur(370, 340, [](MsgHelp& h) { h.S_Perfor(); }), soll) << spr;
     }
-    EXPECT_TRUE(mFehler.isEmpty()) << mFehler.join(u'\n').toStdString();
 }
 
 TEST_F(Skript, NestingMaterialIsTheFixedSequenceWithItsHotSpot)
@@ -113,7 +112,6 @@ TEST_F(Skript, NestingMaterialIsTheFixedSequenceWithItsHotSpot)
         };
         EXPECT_EQ(ohne, soll) << spr;
     }
-    EXPECT_TRUE(mFehler.isEmpty()) << mFehler.join(u'\n').toStdString();
 }
 
 TEST_F(Skript, GroupsAreTheFixedSequence)
@@ -160,7 +158,6 @@ TEST_F(Skript, GroupsAreTheFixedSequence)
         };
         EXPECT_EQ(Nur(400, 390, [](MsgHelp& h) { h.S_Gruppe(); }), soll) << spr;
     }
-    EXPECT_TRUE(mFehler.isEmpty()) << mFehler.join(u'\n').toStdString();
 }
 
 TEST_F(Skript, TextShapeIsTheFixedSequence)
@@ -225,7 +222,6 @@ TEST_F(Skript, TextShapeIsTheFixedSequence)
         };
         EXPECT_EQ(Nur(350, 510, [](MsgHelp& h) { h.S_Text(); }), soll) << spr;
     }
-    EXPECT_TRUE(mFehler.isEmpty()) << mFehler.join(u'\n').toStdString();
 }
 
 // Each help shows its texts in the language of the moment and none of the
@@ -292,7 +288,6 @@ TEST_F(Skript, TextsFollowTheLanguageAtEveryOpening)
             }
         }
     }
-    EXPECT_TRUE(mFehler.isEmpty()) << mFehler.join(u'\n').toStdString();
 }
 
 // Fixed texts stay the same in both languages.
