@@ -24,6 +24,7 @@
 #include "pages/edit/Container_TextWkz.h"
 #include "pages/file/Container_Datei.h"
 #include "pages/file/ModImport.h"
+#include "pages/help/MsgHelp.h"
 #include "pages/machine/Container_Maschine.h"
 
 #include <QPushButton>
@@ -248,6 +249,8 @@ void SeitenErstellen()
         if (sofort)
             fenster->BLabPos[size_t(index)]->repaint();
     };
+    // The help window: its first language setting creates it, hidden.
+    Hooks.Hilfe.SpracheEinstellen = [] { MsgHelp::Instanz().SpracheEinstellen(); };
 }
 
 void NutzenSeitenErstellen(QWidget* seite)
