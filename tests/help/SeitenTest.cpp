@@ -17,6 +17,7 @@
 #include "pages/milling/Container_FrsMenu.h"
 #include "pages/milling/Container_FrsWkz.h"
 #include "pages/nesting/Container_NutzEinteil.h"
+#include "pages/special/Container_Gitarrenhals.h"
 #include "pages/special/Container_Mensur.h"
 #include "pages/tools/Container_WkzDaten.h"
 #include "pages/tools/Container_Werkz.h"
@@ -199,6 +200,7 @@ std::vector<Eintrag> Tabelle()
 
     for (Canvas* c : ModContCls::ContMens->CButWkzAuswahl)
         dazu("Mensur.CButWkzAuswahl", c, 30);
+    dazu("Gitarrenhals.CButWkzAuswahl", ModContCls::ContGH->CButWkzAuswahl, 30);
     return t;
 }
 
@@ -215,15 +217,6 @@ std::vector<Eintrag> OhneHilfe()
             {"Grafik.CIcoGrafik(6)", g->CIcoGrafik[6], 0},
             {"Grafik.CIcoGrafik(7)", g->CIcoGrafik[7], 0},
             {"Kontur.CIcoKontur(7)", k->CIcoKontur[7], 0}};
-}
-
-bool UnterSeiteDerGitarre(const QWidget* w)
-{
-    // The guitar-neck page keeps the test of its own row.
-    for (; w; w = w->parentWidget())
-        if (QLatin1String(w->metaObject()->className()) == QLatin1String("Container_Gitarrenhals"))
-            return true;
-    return false;
 }
 
 class Seiten : public HilfeFixture {
@@ -288,7 +281,7 @@ TEST_F(Seiten, UnlistedControlsTakeNoHelpDrop)
         gelistet.insert(e.control);
     int mitCode = 0;
     for (const QWidget* w : mFenster->findChildren<QWidget*>()) {
-        if (!ModDiverses::HilfeCode(w) || UnterSeiteDerGitarre(w))
+        if (!ModDiverses::HilfeCode(w))
             continue;
         ++mitCode;
         EXPECT_TRUE(gelistet.contains(w)) << w->metaObject()->className() << " '" << w->objectName().toStdString()
