@@ -4,6 +4,7 @@
 #include "core/ModMathe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
+#include "view/ClassZeich_Pixel.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -328,6 +329,12 @@ void ClassZeich::GraphLinienzug(const QPoint* p, size_t n)
     QPainter* g = ModDiverses::Graph;
     if (!g || n < 2)
         return;
+    if (!LinienzugVoll) {
+        if (auto direkt = PixelLinien::FuerMaler(*g)) {
+            direkt->Linienzug(p, n);
+            return;
+        }
+    }
     const bool weglassen = NullSegmenteWeglassen(*g);
     const QRect bild = g->device() ? QRect(0, 0, g->device()->width(), g->device()->height()) : QRect();
     // Only a neighbour that lies wholly on the picture is sure to draw its

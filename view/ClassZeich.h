@@ -224,11 +224,14 @@ public:
     static int32_t GraphPenSizeLesen();
     static void GraphLinie(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     // The polyline through n pixels: the same picture as GraphLinie for each
-    // segment in turn, without the segments of no length whose pixel a
-    // neighbouring segment draws anyway (an opaque solid pen one pixel wide
+    // segment in turn. Where the painter's state allows (see PixelLinien) the
+    // pixels are written straight into the picture; otherwise each segment
+    // is drawn by the painter, without the segments of no length whose pixel
+    // a neighbouring segment draws anyway (an opaque solid pen one pixel wide
     // drawing straight onto the picture; any other pen gets every segment).
     static void GraphLinienzug(const QPoint* p, size_t n);
-    // Every segment of a polyline drawn, none left out (to compare pictures).
+    // Every segment of a polyline drawn by the painter, none left out: the
+    // picture the faster ways are compared with.
     static inline bool LinienzugVoll = false;
     // Outline of w x h pixels from (x, y); a negative size extends left or up.
     static void GraphRechteck(int32_t x, int32_t y, int32_t w, int32_t h);
