@@ -88,14 +88,17 @@ void ClassZeich::Z_Starten(int32_t w, int32_t h)
         mPainter.reset();
     }
     PicZeich = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-    PicZeich.fill(Qt::transparent);
     mPainter = std::make_unique<QPainter>(&PicZeich);
     mPainter->setRenderHint(QPainter::Antialiasing, false);
     ModDiverses::Graph = mPainter.get();
 
     // Nearly transparent white, the background of every field and view.
+    // Replacing the new picture's pixels gives what drawing over a
+    // transparent picture gives, without clearing it first.
+    mPainter->setCompositionMode(QPainter::CompositionMode_Source);
     mPainter->fillRect(0, 0, w, h, ModDiverses::ColWhite.isValid() ? ModDiverses::ColWhite
                                                                     : QColor(255, 255, 255, 1));
+    mPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     QPen pen(QColor(128, 128, 128));
     GraphPenSize(pen, 1);
     mPainter->setPen(pen);
