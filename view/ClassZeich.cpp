@@ -13,17 +13,6 @@
 
 namespace ModClass {
 
-namespace {
-
-// The scale a conversion divides by: a view that was never fitted counts one
-// micrometre per pixel instead of dividing by zero.
-double Massstab(float mmProPix)
-{
-    return mmProPix > 0.0f ? double(mmProPix) : 1.0;
-}
-
-}
-
 ClassZeich::ClassZeich()
     : CDimFenster(std::make_shared<ClassMinMax>())
     , CDimZoom(std::make_shared<ClassMinMax>())
@@ -54,16 +43,6 @@ int32_t ClassZeich::Pix2mmX(int32_t px) const
 int32_t ClassZeich::Pix2mmY(int32_t py) const
 {
     return ModMathe::TruncInt(double(ZoomOfsOben) - double(py) * double(mmProPix));
-}
-
-int32_t ClassZeich::mm2PixX(int32_t x) const
-{
-    return ModMathe::TruncInt((double(x) - double(ZoomOfsLinks)) / Massstab(mmProPix));
-}
-
-int32_t ClassZeich::mm2PixY(int32_t y) const
-{
-    return ModMathe::TruncInt((double(ZoomOfsOben) - double(y)) / Massstab(mmProPix));
 }
 
 void ClassZeich::Z_Starten()
@@ -449,7 +428,7 @@ namespace {
 // Pixel size of a micrometre length, rounded to whole pixels.
 int32_t PixGroesse(int32_t mm, float mmProPix)
 {
-    return ModMathe::TruncInt(std::round(double(mm) / Massstab(mmProPix)));
+    return ModMathe::TruncInt(std::round(double(mm) / ClassZeich::Massstab(mmProPix)));
 }
 
 void FarbeAuf(QPainter* g, const QColor& c)

@@ -4,6 +4,7 @@
 // window, the picture a redraw paints into, the mouse state of the canvas and
 // the results of the last snap search.
 #include "core/ModDiverses.h"
+#include "core/ModMathe.h"
 #include "model/ClassMinMax.h"
 
 #include <QColor>
@@ -79,8 +80,18 @@ public:
 
     int32_t Pix2mmX(int32_t px) const;
     int32_t Pix2mmY(int32_t py) const;
-    int32_t mm2PixX(int32_t x) const;
-    int32_t mm2PixY(int32_t y) const;
+    // Inline: a redraw converts every vertex it draws.
+    int32_t mm2PixX(int32_t x) const
+    {
+        return ModMathe::TruncInt((double(x) - double(ZoomOfsLinks)) / Massstab(mmProPix));
+    }
+    int32_t mm2PixY(int32_t y) const
+    {
+        return ModMathe::TruncInt((double(ZoomOfsOben) - double(y)) / Massstab(mmProPix));
+    }
+    // The scale a conversion divides by: a view that was never fitted counts
+    // one micrometre per pixel instead of dividing by zero.
+    static double Massstab(float mmProPix) { return mmProPix > 0.0f ? double(mmProPix) : 1.0; }
 
     // Begins a redraw: a new picture of the canvas's size, the background and
     // frame, and the requested window fitted into it; opens ModDiverses::Graph
