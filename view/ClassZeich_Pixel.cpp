@@ -15,49 +15,54 @@ int Steigung(int a, int b)
     return int(int64_t(a) * 65536 / b);
 }
 
-// Moves the ends of the segment along it onto the rectangle [x0, x1] x
-// [y0, y1]; true when nothing of it is left. The order of the steps and of
-// the operations in each decides the last bit of the ends, so it stays as
-// it is.
-bool Klippen(double& xa, double& ya, double& xb, double& yb, double x0, double x1, double y0, double y1)
+// Moves the ends of the segment (u, v) along it into u0 <= u <= u1; true
+// when nothing of it is left. The order of the operations decides the last
+// bit of the ends, so it stays as it is.
+bool AchseKlippen(double& ua, double& va, double& ub, double& vb, double u0, double u1)
 {
-    if (xa < x0) {
-        if (xb <= x0)
+    if (ua < u0) {
+        if (ub <= u0)
             return true;
-        ya += (yb - ya) / (xb - xa) * (x0 - xa);
-        xa = x0;
-    } else if (xa > x1) {
-        if (xb >= x1)
+        va += (vb - va) / (ub - ua) * (u0 - ua);
+        ua = u0;
+    } else if (ua > u1) {
+        if (ub >= u1)
             return true;
-        ya += (yb - ya) / (xb - xa) * (x1 - xa);
-        xa = x1;
+        va += (vb - va) / (ub - ua) * (u1 - ua);
+        ua = u1;
     }
-    if (xb < x0) {
-        yb += (yb - ya) / (xb - xa) * (x0 - xb);
-        xb = x0;
-    } else if (xb > x1) {
-        yb += (yb - ya) / (xb - xa) * (x1 - xb);
-        xb = x1;
-    }
-    if (ya < y0) {
-        if (yb <= y0)
-            return true;
-        xa += (xb - xa) / (yb - ya) * (y0 - ya);
-        ya = y0;
-    } else if (ya > y1) {
-        if (yb >= y1)
-            return true;
-        xa += (xb - xa) / (yb - ya) * (y1 - ya);
-        ya = y1;
-    }
-    if (yb < y0) {
-        xb += (xb - xa) / (yb - ya) * (y0 - yb);
-        yb = y0;
-    } else if (yb > y1) {
-        xb += (xb - xa) / (yb - ya) * (y1 - yb);
-        yb = y1;
+    if (ub < u0) {
+        vb += (vb - va) / (ub - ua) * (u0 - ub);
+        ub = u0;
+    } else if (ub > u1) {
+        vb += (vb - va) / (ub - ua) * (u1 - ub);
+        ub = u1;
     }
     return false;
+}
+
+// Clips the segment to [x0, x1] x [y0, y1], x first; true when nothing of it
+// is left.
+bool Klippen(double& xa, double& ya, double& xb, double& yb, double x0, double x1, double y0, double y1)
+{
+    return AchseKlippen(xa, ya, xb, yb, x0, x1) || AchseKlippen(ya, xa, yb, xb, y0, y1);
+}
+
+// Steps a segment along its longer axis l (ends la, lb), the other axis k
+// (ends ka, kb); all in 1/64 pixel. setzen(l, k) gets each pixel.
+template <class F>
+void Entlang(int la, int ka, int lb, int kb, F setzen)
+{
+    if (la > lb) {
+        std::swap(la, lb);
+        std::swap(ka, kb);
+    }
+    const int schritt = Steigung(kb - ka, lb - la);
+    const int ls = (la + 32) >> 6;
+    const int le = (lb + 32) >> 6;
+    int k = ka * 1024 + ((((ls << 6) + (schritt > 0 ? 32 : 0) - la) * schritt) >> 6);
+    for (int l = ls; l < le; ++l, k += schritt)
+        setzen(l, k >> 16);
 }
 
 int In64tel(double v)
@@ -132,29 +137,10 @@ void PixelLinien::Strecke(int x1, int y1, int x2, int y2)
 {
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
-    if (dx < dy) {
-        if (y1 > y2) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        const int schritt = Steigung(x2 - x1, y2 - y1);
-        const int ys = (y1 + 32) >> 6;
-        const int ye = (y2 + 32) >> 6;
-        int x = x1 * 1024 + ((((ys << 6) + (schritt > 0 ? 32 : 0) - y1) * schritt) >> 6);
-        for (int y = ys; y < ye; ++y, x += schritt)
-            Setzen(x >> 16, y);
-    } else if (dx > 0) {
-        if (x1 > x2) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        const int schritt = Steigung(y2 - y1, x2 - x1);
-        const int xs = (x1 + 32) >> 6;
-        const int xe = (x2 + 32) >> 6;
-        int y = y1 * 1024 + ((((xs << 6) + (schritt > 0 ? 32 : 0) - x1) * schritt) >> 6);
-        for (int x = xs; x < xe; ++x, y += schritt)
-            Setzen(x, y >> 16);
-    }
+    if (dx < dy)
+        Entlang(y1, x1, y2, x2, [this](int y, int x) { Setzen(x, y); });
+    else if (dx > 0)
+        Entlang(x1, y1, x2, y2, [this](int x, int y) { Setzen(x, y); });
 }
 
 }

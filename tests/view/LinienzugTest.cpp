@@ -20,13 +20,10 @@ namespace {
 
 using ModClass::ClassZeich;
 
-// Draws the polyline on a fresh transparent picture of 300 x 200 pixels,
-// with every segment through GraphLinie, or through GraphLinienzug.
-QImage Malen(const std::vector<QPoint>& p, const QPen& stift, bool einzeln)
+// Draws the polyline with g, every segment through GraphLinie, or through
+// GraphLinienzug.
+void Zeichnen(QPainter& g, const std::vector<QPoint>& p, bool einzeln)
 {
-    QImage bild = Bild(300, 200);
-    QPainter g(&bild);
-    g.setPen(stift);
     ModDiverses::Graph = &g;
     if (einzeln) {
         for (size_t i = 1; i < p.size(); ++i)
@@ -35,6 +32,15 @@ QImage Malen(const std::vector<QPoint>& p, const QPen& stift, bool einzeln)
         ClassZeich::GraphLinienzug(p.data(), p.size());
     }
     ModDiverses::Graph = nullptr;
+}
+
+// The polyline on a fresh transparent picture of 300 x 200 pixels.
+QImage Malen(const std::vector<QPoint>& p, const QPen& stift, bool einzeln)
+{
+    QImage bild = Bild(300, 200);
+    QPainter g(&bild);
+    g.setPen(stift);
+    Zeichnen(g, p, einzeln);
     return bild;
 }
 
@@ -357,14 +363,7 @@ TEST(PixelLinien, PolylinePictureIsThePaintersInEveryPainterState)
                 if (versuch == 0) {
                     EXPECT_EQ(PixelLinien::FuerMaler(g).has_value(), f.direkt) << f.name;
                 }
-                ModDiverses::Graph = &g;
-                if (einzeln) {
-                    for (size_t i = 1; i < p.size(); ++i)
-                        ClassZeich::GraphLinie(p[i - 1].x(), p[i - 1].y(), p[i].x(), p[i].y());
-                } else {
-                    ClassZeich::GraphLinienzug(p.data(), p.size());
-                }
-                ModDiverses::Graph = nullptr;
+                Zeichnen(g, p, einzeln);
                 g.end();
                 return bild;
             };
