@@ -4,6 +4,7 @@
 #include "ViewHilfe.h"
 #include "UmrissProjekt.h"
 
+#include "core/Canvas.h"
 #include "model/ClassVector.h"
 #include "view/ClassZeich_Pixel.h"
 
@@ -370,4 +371,35 @@ TEST(PixelLinien, PolylinePictureIsThePaintersInEveryPainterState)
             ASSERT_EQ(malen(false), malen(true)) << f.name << ", case " << versuch;
         }
     }
+}
+
+// Drawing more onto the shown picture: the canvas keeps the picture it was
+// given, the view's picture gets the polyline exactly as the painter draws it.
+TEST(PixelLinien, DrawingOnTheShownPictureLeavesTheCanvasCopyAlone)
+{
+    const std::vector<QPoint> p = {{-30, 5}, {40, 60}, {41, 60}, {41, 60}, {200, -7}, {90, 150}, {90, 150}};
+    QImage bilder[2];
+    for (bool einzeln : {false, true}) {
+        ClassZeich z;
+        Canvas canvas;
+        canvas.resize(160, 120);
+        z.Canvas = &canvas;
+        z.CDimFenster->Rechts = 16000;
+        z.CDimFenster->Oben = 12000;
+        z.Z_Starten();
+        z.Z_Fertig();
+        const QImage gezeigt = canvas.backdrop().copy();
+        ASSERT_TRUE(z.Z_Weiterzeichnen());
+        ClassZeich::GraphPenSize(1);
+        ClassZeich::GraphFarbe(QColor(0, 0, 0));
+        ClassZeich::LinienzugVoll = einzeln;
+        ClassZeich::GraphLinienzug(p.data(), p.size());
+        ClassZeich::LinienzugVoll = false;
+        EXPECT_EQ(canvas.backdrop(), gezeigt);
+        z.Z_Fertig();
+        EXPECT_EQ(canvas.backdrop(), z.PicZeich);
+        bilder[einzeln] = z.PicZeich;
+    }
+    EXPECT_EQ(bilder[0], bilder[1]);
+    EXPECT_EQ(bilder[0].pixelColor(41, 60), QColor(0, 0, 0));
 }
