@@ -1,10 +1,10 @@
 #pragma once
-// Where a tool-path computation takes its lines and arcs from: objects of
-// one computation lie side by side in blocks sized from the counts the
+// Where a tool-path computation takes its arcs from: objects of one
+// computation lie side by side in blocks sized from the counts the
 // computation knows in advance, instead of one allocation per object. Each
 // object is still handed out as a shared reference of its own; a block lives
-// as long as any of its objects is referred to, so a line or arc kept
-// elsewhere keeps its values while the path computes anew into new blocks.
+// as long as any of its objects is referred to, so an arc kept elsewhere
+// keeps its values while the path computes anew into new blocks.
 #include <cstddef>
 #include <memory>
 #include <vector>

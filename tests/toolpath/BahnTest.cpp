@@ -129,9 +129,9 @@ TEST_F(BahnFixture, EveryCallStartsFromEmptyLists)
     EXPECT_TRUE(p->ClsKontLinieZus.empty());
 }
 
-// A recomputation reuses the lines and arcs of the tool path it replaces,
-// but never one that is still held elsewhere (a drawing, a placed copy, a
-// running job): what was handed out keeps its values.
+// A recomputation replaces the lines and arcs of the tool path, but an arc
+// still held elsewhere (a drawing, a placed copy, a running job) and a copy
+// of a line keep their values.
 TEST_F(BahnFixture, ElementsHeldElsewhereKeepTheirValuesOverARecomputation)
 {
     auto p = Pfad(Quadrat(10000));
