@@ -14,7 +14,11 @@ constexpr std::array<qint32, 16> BaudTabelle = {300,   600,   1200,  1800,  2400
 
 ClassSerialPort::ClassSerialPort(QObject* parent) : QObject(parent)
 {
-    connect(&mPort, &QSerialPort::readyRead, this, &ClassSerialPort::DatenEreignis);
+    // Queued: the port raises no second readyRead while one is being
+    // emitted, so a handler that waits for the board inside the data event
+    // would hear nothing. Run from the event loop instead, the data event may
+    // run again inside such a wait.
+    connect(&mPort, &QSerialPort::readyRead, this, &ClassSerialPort::DatenEreignis, Qt::QueuedConnection);
     connect(&mPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         // A port that failed to open is answered by Verbinden itself.
         if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError || !mPort.isOpen())
@@ -115,9 +119,10 @@ void ClassSerialPort::Poll()
         DatenEreignis();
         return;
     }
-    // Fetches what the device holds; raises readyRead (and so the handler)
-    // when something came.
-    mPort.waitForReadyRead(0);
+    // Fetches what the device holds; the handler runs at once when something
+    // came.
+    if (mPort.waitForReadyRead(0) && mPort.bytesAvailable() > 0)
+        DatenEreignis();
 }
 
 QByteArray ClassSerialPort::Lesen(qint64 anzahl)
@@ -136,12 +141,10 @@ QByteArray ClassSerialPort::LesenAlles()
 
 void ClassSerialPort::DatenEreignis()
 {
-    if (mImEreignis)
-        return;
-    mImEreignis = true;
+    // May run inside itself (a handler that waits for the board); the
+    // receiver hands each line out exactly once, in order.
     if (DatenEmpfangen)
         DatenEmpfangen();
-    mImEreignis = false;
     emit DatenAngekommen();
     NachEreignisPruefen();
 }

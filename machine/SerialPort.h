@@ -7,7 +7,9 @@
 // Bytes go out raw and unchanged; nothing is ever encoded as text here.
 //
 // The data-received event (DatenEmpfangen) runs when input arrives and again,
-// at the latest on the next Poll, while unread bytes remain. The error event
+// at the latest on the next Poll, while unread bytes remain. It runs from the
+// event loop, so it also runs inside a wait that a handler of the event
+// started. The error event
 // (FehlerEreignis) runs for a line or device error of the open port, once per
 // error; its handler is expected to close the port, since a device that is
 // gone keeps raising errors as fast as they can be fetched.
@@ -76,7 +78,6 @@ private:
     QSerialPort::Parity mParity = QSerialPort::NoParity;
     QSerialPort::DataBits mBits = QSerialPort::Data8;
     QSerialPort::StopBits mStop = QSerialPort::TwoStop;
-    bool mImEreignis = false;
     bool mNachfrageGeplant = false;
 };
 
