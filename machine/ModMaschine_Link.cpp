@@ -58,6 +58,7 @@ ModClass::ClassSerialPort& RS232()
             if (auto d = CDrv)
                 d->Empfangen();
         };
+        p->EmpfangWartet = [] { return !ModClass::ClassCncKavel::EmpfWarteschlange().empty(); };
         p->FehlerEreignis = [](int32_t nr, const QString& text) { PortFehler(nr, text); };
         return p;
     }();
@@ -161,6 +162,12 @@ void Warter::Schlafen(double bis)
     if (!(rest > 0))
         return;
     WarteSperre s;
+    // Lines already read (queued behind a handler that waits) are handled
+    // without sleeping; no data event would come for them.
+    if (RS232().EmpfangWartet && RS232().EmpfangWartet()) {
+        RS232().Poll();
+        return;
+    }
     mUhr.start(int(std::min(std::ceil(rest), 3600000.0)));
     mLoop.exec();
     mUhr.stop();

@@ -31,6 +31,7 @@ ClassSerialPort::ClassSerialPort(QObject* parent) : QObject(parent)
 ClassSerialPort::~ClassSerialPort()
 {
     DatenEmpfangen = nullptr;
+    EmpfangWartet = nullptr;
     FehlerEreignis = nullptr;
     if (mPort.isOpen())
         mPort.close();
@@ -115,7 +116,7 @@ void ClassSerialPort::Poll()
 {
     if (!mPort.isOpen())
         return;
-    if (mPort.bytesAvailable() > 0) {
+    if (Ausstehend()) {
         DatenEreignis();
         return;
     }
@@ -153,12 +154,12 @@ void ClassSerialPort::NachEreignisPruefen()
 {
     // Unread bytes remain (they came while the handler ran, or it left them):
     // raise the event again from the event loop.
-    if (mNachfrageGeplant || !mPort.isOpen() || mPort.bytesAvailable() <= 0)
+    if (mNachfrageGeplant || !mPort.isOpen() || !Ausstehend())
         return;
     mNachfrageGeplant = true;
     QTimer::singleShot(0, this, [this] {
         mNachfrageGeplant = false;
-        if (mPort.isOpen() && mPort.bytesAvailable() > 0)
+        if (mPort.isOpen() && Ausstehend())
             DatenEreignis();
     });
 }

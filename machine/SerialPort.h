@@ -46,10 +46,13 @@ public:
     bool Schreiben(const QByteArray& daten);
     bool SchreibeByte(uint8_t b) { return Schreiben(QByteArray(1, char(b))); }
     void Flush();
-    // Fetches waiting input; when unread input is there, the data-received
-    // event runs before Poll returns.
+    // Fetches waiting input; when unread input is there (or lines wait in the
+    // receiver), the data-received event runs before Poll returns.
     void Poll();
     qint64 BytesVerfuegbar() const { return mPort.isOpen() ? mPort.bytesAvailable() : 0; }
+    // Input is waiting to be handled: unread bytes, or lines the receiver
+    // has read and not yet handled (a handler of an earlier line waits).
+    bool Ausstehend() const { return BytesVerfuegbar() > 0 || (EmpfangWartet && EmpfangWartet()); }
     QByteArray Lesen(qint64 anzahl);
     QByteArray LesenAlles();
 
@@ -57,6 +60,8 @@ public:
 
     // Data-received handler: the driver's receiver.
     std::function<void()> DatenEmpfangen;
+    // True while the receiver holds lines it has not handled yet.
+    std::function<bool()> EmpfangWartet;
     // Error handler: error number and message.
     std::function<void(int32_t, const QString&)> FehlerEreignis;
 
