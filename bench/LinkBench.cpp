@@ -127,7 +127,7 @@ Klientwerte BlosserKlient(const QString& pfad, int anzahl)
 {
     const int fd = ::open(pfad.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return 0;
+        return {};
     termios t{};
     tcgetattr(fd, &t);
     cfmakeraw(&t);
