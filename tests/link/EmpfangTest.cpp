@@ -66,12 +66,15 @@ TEST_F(EmpfangTest, HandlerThatWaitsSeesTheLinesStillQueuedInOrderOnce)
     // only after the lines already queued behind the report.
     std::vector<std::array<int32_t, 3>> gesehen;
     bool innenOk = false;
+    double innenDauer = 0;
     enMasStat innenStatus = MasIdle;
     QStringList innenProtokoll;
     Seite.FraesenPosAnzeigen = [&] {
         gesehen.push_back(M_Pos);
         if (gesehen.size() == 1) {
+            const double start = MikroSek();
             innenOk = drv->SendenWarteOk(">K1");
+            innenDauer = MikroSek() - start;
             innenStatus = MaschStatus();
             innenProtokoll = ModContCls::ProtokollDat;
         }
@@ -85,6 +88,9 @@ TEST_F(EmpfangTest, HandlerThatWaitsSeesTheLinesStillQueuedInOrderOnce)
     PtyBoard::Laufen(50);
 
     EXPECT_TRUE(innenOk);
+    // Woken by its answer, not found by a look at the port after the
+    // deadline (the answer comes after 30 ms).
+    EXPECT_LT(innenDauer, LinkFristMs * 1000.0);
     EXPECT_EQ(board.Zeilen, QStringList({">K1"}));
     // Each report once, in the order it came; the state line too was
     // handled inside the wait, before its answer.
