@@ -17,8 +17,15 @@ ClassSerialPort::ClassSerialPort(QObject* parent) : QObject(parent)
     // Queued: the port raises no second readyRead while one is being
     // emitted, so a handler that waits for the board inside the data event
     // would hear nothing. Run from the event loop instead, the data event may
-    // run again inside such a wait.
-    connect(&mPort, &QSerialPort::readyRead, this, &ClassSerialPort::DatenEreignis, Qt::QueuedConnection);
+    // run again inside such a wait. A Poll in between may have handled the
+    // input already: then there is nothing to raise.
+    connect(
+        &mPort, &QSerialPort::readyRead, this,
+        [this] {
+            if (mPort.isOpen() && Ausstehend())
+                DatenEreignis();
+        },
+        Qt::QueuedConnection);
     connect(&mPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         // A port that failed to open is answered by Verbinden itself.
         if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError || !mPort.isOpen())
