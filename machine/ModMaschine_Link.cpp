@@ -58,7 +58,11 @@ ModClass::ClassSerialPort& RS232()
             if (auto d = CDrv)
                 d->Empfangen();
         };
-        p->EmpfangWartet = [] { return !ModClass::ClassCncKavel::EmpfWarteschlange().empty(); };
+        // Lines queued over a port that has closed are never handled: they
+        // went with it, and none of them may turn up on the next connection.
+        p->EmpfangWartet = [p] { return p->IstOffen() && !ModClass::ClassCncKavel::EmpfWarteschlange().empty(); };
+        QObject::connect(p, &ModClass::ClassSerialPort::Geschlossen,
+                         [] { ModClass::ClassCncKavel::EmpfWarteschlange().clear(); });
         p->FehlerEreignis = [](int32_t nr, const QString& text) { PortFehler(nr, text); };
         return p;
     }();

@@ -131,10 +131,20 @@ TEST_F(EmpfangTest, LinesBehindOneThatClosesThePortGoWithIt)
     board.Senden("%M:1,2,3\r;weg\r");
     Zustellen();
     EXPECT_FALSE(RS232().IstOffen());
+    EXPECT_FALSE(ImProtokoll("Deb ;weg"));
     EXPECT_TRUE(ModClass::ClassCncKavel::EmpfWarteschlange().empty());
-    // Nothing of the old data turns up on the next connection.
-    Seite.FraesenPosAnzeigen = nullptr;
+
+    // Also when the handler connects again at once: what came over the old
+    // connection does not turn up on the new one.
     ASSERT_TRUE(RS232().Verbinden());
+    Seite.FraesenPosAnzeigen = [] {
+        RS232().Schliessen();
+        RS232().Verbinden();
+    };
+    board.Senden("%M:4,5,6\r;alt\r");
+    Zustellen();
+    ASSERT_TRUE(RS232().IstOffen());
+    Seite.FraesenPosAnzeigen = nullptr;
     board.Senden(";neu\r");
     Zustellen();
     EXPECT_EQ(ModContCls::ProtokollDat, QStringList({"Deb ;neu"}));
