@@ -91,6 +91,16 @@ void ClassCncKavel::Empfangen()
     // reply; the outer run then goes on with whatever is left.
     auto& port = RS232();
     auto& warten = EmpfWarteschlange();
+    if (EmpfAngehalten > 0) {
+        // The run under way handles these after the repaint.
+        if (port.IstOffen())
+            Zerlegen(port.LesenAlles());
+        return;
+    }
+    ++EmpfTiefe;
+    struct Aus {
+        ~Aus() { --EmpfTiefe; }
+    } aus;
     for (;;) {
         // A line that took the link down, or the closing program: what came
         // after it went with the port.

@@ -77,6 +77,13 @@ public:
         uint8_t byte = 0;
     };
     static std::deque<EmpfEintrag>& EmpfWarteschlange();
+    // Runs of the receiver under way (a handler may run it again inside
+    // itself), and repaints inside one of them: while EmpfAngehalten is
+    // above 0, the receiver reads and queues but handles nothing, so a
+    // handler that only lets the window repaint never has newer lines take
+    // effect before the rest of its own.
+    static inline int32_t EmpfTiefe = 0;
+    static inline int32_t EmpfAngehalten = 0;
     // Handles one whole line of the board (without its line end) as the
     // receiver does with each line it has assembled; an empty line is
     // ignored, as the receiver ignores it. Replies recorded or made up can

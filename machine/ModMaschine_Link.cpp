@@ -60,7 +60,10 @@ ModClass::ClassSerialPort& RS232()
         };
         // Lines queued over a port that has closed are never handled: they
         // went with it, and none of them may turn up on the next connection.
-        p->EmpfangWartet = [p] { return p->IstOffen() && !ModClass::ClassCncKavel::EmpfWarteschlange().empty(); };
+        p->EmpfangWartet = [p] {
+            return p->IstOffen() && ModClass::ClassCncKavel::EmpfAngehalten == 0
+                   && !ModClass::ClassCncKavel::EmpfWarteschlange().empty();
+        };
         QObject::connect(p, &ModClass::ClassSerialPort::Geschlossen,
                          [] { ModClass::ClassCncKavel::EmpfWarteschlange().clear(); });
         p->FehlerEreignis = [](int32_t nr, const QString& text) { PortFehler(nr, text); };
@@ -148,7 +151,12 @@ bool BefehlGesperrt() { return WarteTiefe > 0; }
 void Yield()
 {
     WarteSperre s;
+    // Inside a handler of the receiver, lines that come meanwhile wait for
+    // the handler's run to reach them.
+    const int32_t halten = ModClass::ClassCncKavel::EmpfTiefe > 0 ? 1 : 0;
+    ModClass::ClassCncKavel::EmpfAngehalten += halten;
     QCoreApplication::processEvents();
+    ModClass::ClassCncKavel::EmpfAngehalten -= halten;
 }
 
 Warter::Warter()

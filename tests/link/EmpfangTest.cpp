@@ -6,6 +6,8 @@
 #include "machine/LinkSeiten.h"
 
 #include <QElapsedTimer>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 using namespace ModMaschine;
@@ -123,6 +125,25 @@ TEST_F(EmpfangTest, HandlerThatWaitsFailsOnAnErrorQueuedBehindIt)
     EXPECT_EQ(FehlerText, "!E9");
     EXPECT_EQ(M_Pos, (std::array<int32_t, 3>{4000, 5000, 6000}));
     EXPECT_EQ(aufrufe, 2);
+}
+
+TEST_F(EmpfangTest, NewerReportArrivingDuringARepaintTakesEffectAfterTheOlderOne)
+{
+    // The input report lets the window repaint after each level. A newer
+    // report that comes meanwhile must not be handled in the middle of the
+    // older one, or the older levels behind it would win.
+    int neu = 0;
+    Seite.FrsMotDatenAnzeigen = [&] {
+        if (neu++ == 0) {
+            board.Senden("<D1,X1\r");
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+    };
+    board.Senden("<E0,X0,Z0,Y0,D0\r");
+    Zustellen();
+    ASSERT_TRUE(PtyBoard::LaufenBis([] { return CEing->DrehzOk() == 1; }, 1000));
+    EXPECT_EQ(CEing->Ref(0), 1);
+    EXPECT_TRUE(ModClass::ClassCncKavel::EmpfWarteschlange().empty());
 }
 
 TEST_F(EmpfangTest, LinesBehindOneThatClosesThePortGoWithIt)
