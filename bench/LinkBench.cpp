@@ -41,12 +41,16 @@ using SimProgramm::LaufenBis;
 
 constexpr double WireBytesProSek = 115200.0 / 11.0;
 
-double CpuSekunden()
+double CpuSekunden(int wer = RUSAGE_SELF)
 {
     rusage r{};
-    getrusage(RUSAGE_SELF, &r);
+    getrusage(wer, &r);
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
+
+// Processor time of the calling thread: the program's side of the link, and
+// the bare client, run on it.
+double ThreadCpuSekunden() { return CpuSekunden(RUSAGE_THREAD); }
 
 // The program's side: a machine whose port is the simulator's link, the
 // driver, and the serial connection.
@@ -113,12 +117,17 @@ QByteArray MoveZeile(int64_t k)
 
 // The same pacing by a bare client on the same line: the device opened raw,
 // two move lines written, both answers read with poll(). Positions per
-// second that the simulator and the pseudo-terminal allow on this machine.
-double BlosserKlient(const QString& pfad, int anzahl)
+// second that the simulator and the pseudo-terminal allow on this machine;
+// its processor time per position goes to cpuProPos.
+struct Klientwerte {
+    double rate = 0;
+    double cpuProPos = 0;
+};
+Klientwerte BlosserKlient(const QString& pfad, int anzahl)
 {
     const int fd = ::open(pfad.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return 0;
+        return {};
     termios t{};
     tcgetattr(fd, &t);
     cfmakeraw(&t);
@@ -139,6 +148,7 @@ double BlosserKlient(const QString& pfad, int anzahl)
     };
     const QByteArray erste = "%TX1.23Y4.56F1.0\r";
     bool ok = ::write(fd, erste.constData(), size_t(erste.size())) == erste.size() && antworten(1);
+    const double cpu0 = ThreadCpuSekunden();
     QElapsedTimer uhr;
     uhr.start();
     for (int64_t k = 0; ok && k < anzahl; k += 2) {
@@ -146,8 +156,11 @@ double BlosserKlient(const QString& pfad, int anzahl)
         ok = ::write(fd, paar.constData(), size_t(paar.size())) == paar.size() && antworten(2);
     }
     const double sek = double(uhr.nsecsElapsed()) / 1e9;
+    const double cpu = ThreadCpuSekunden() - cpu0;
     ::close(fd);
-    return ok && sek > 0 ? double(anzahl) / sek : 0;
+    if (!ok || sek <= 0)
+        return {};
+    return {double(anzahl) / sek, cpu / double(anzahl)};
 }
 
 void BM_PositionenStreamen(benchmark::State& state)
@@ -161,7 +174,7 @@ void BM_PositionenStreamen(benchmark::State& state)
         state.SkipWithError("board simulator not available");
         return;
     }
-    const double blank = BlosserKlient(v.ordner.path() + QStringLiteral("/ttyUSB0"), 2000);
+    const Klientwerte blank = BlosserKlient(v.ordner.path() + QStringLiteral("/ttyUSB0"), 2000);
     if (!v.Oeffnen()) {
         state.SkipWithError("board simulator not available");
         return;
@@ -173,8 +186,10 @@ void BM_PositionenStreamen(benchmark::State& state)
     const int anzahl = 2000;
     int64_t k = 0;
     double sekunden = 0;
+    double cpu = 0;
     int64_t gesendet = 0;
     for (auto _ : state) {
+        const double cpu0 = ThreadCpuSekunden();
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < anzahl; i += 2) {
@@ -186,6 +201,7 @@ void BM_PositionenStreamen(benchmark::State& state)
         while (BefImPuffer >= 1)
             WartePass(100);
         sekunden += double(t.nsecsElapsed()) / 1e9;
+        cpu += ThreadCpuSekunden() - cpu0;
         gesendet += anzahl;
         state.PauseTiming();
         // The machine forgets the moves still queued.
@@ -201,7 +217,14 @@ void BM_PositionenStreamen(benchmark::State& state)
     state.counters["positions/s"] = rate;
     state.counters["% of wire"] = 100.0 * rate / wire;
     state.counters["% of two-line rule"] = 100.0 * rate / regel;
-    state.counters["% of a bare client"] = blank > 0 ? 100.0 * rate / blank : 0.0;
+    state.counters["% of a bare client"] = blank.rate > 0 ? 100.0 * rate / blank.rate : 0.0;
+    state.counters["bare client % of wire"] = 100.0 * blank.rate / wire;
+    // Processor time, which the load of a shared machine changes far less
+    // than the rate: what one position costs the program, against the bare
+    // client's cost, and the share of a core while streaming.
+    state.counters["cpu us/position"] = gesendet > 0 ? 1e6 * cpu / double(gesendet) : 0.0;
+    state.counters["bare client cpu us/position"] = 1e6 * blank.cpuProPos;
+    state.counters["cpu % of a core"] = sekunden > 0 ? 100.0 * cpu / sekunden : 0.0;
 }
 BENCHMARK(BM_PositionenStreamen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

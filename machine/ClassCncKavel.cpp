@@ -55,6 +55,12 @@ QString& ClassCncKavel::EmpfZeile()
     return zeile;
 }
 
+std::deque<ClassCncKavel::EmpfEintrag>& ClassCncKavel::EmpfWarteschlange()
+{
+    static std::deque<EmpfEintrag> zeilen;
+    return zeilen;
+}
+
 // ---- writing ----
 
 bool ClassCncKavel::ZeileSchreiben(const QString& befehl)
@@ -78,47 +84,69 @@ bool ClassCncKavel::Lebenszeichen(const QString& zeile)
 
 void ClassCncKavel::Empfangen()
 {
-    // Everything the port holds, line by line. A nested call (from an event
-    // that runs while a line is handled) leaves the bytes to this one, which
-    // reads again until the port has nothing more.
-    if (mEmpfaengt)
-        return;
-    mEmpfaengt = true;
-    struct Aus {
-        bool& f;
-        ~Aus() { f = false; }
-    } aus{mEmpfaengt};
-
+    // Everything the port holds, split into lines, then handled one by one.
+    // A handler may wait for the board and so run this again inside itself:
+    // each line leaves the queue before it is handled, so the inner run takes
+    // the lines that are still waiting, in order, and reads on for its own
+    // reply; the outer run then goes on with whatever is left.
     auto& port = RS232();
-    QString& zeile = EmpfZeile();
+    auto& warten = EmpfWarteschlange();
+    if (EmpfAngehalten > 0) {
+        // The run under way handles these after the repaint.
+        if (port.IstOffen())
+            Zerlegen(port.LesenAlles());
+        return;
+    }
+    ++EmpfTiefe;
+    struct Aus {
+        ~Aus() { --EmpfTiefe; }
+    } aus;
     for (;;) {
-        const QByteArray daten = port.LesenAlles();
-        if (daten.isEmpty())
+        // A line that took the link down, or the closing program: what came
+        // after it went with the port.
+        if (!port.IstOffen() || ModDiverses::KavelClose) {
+            warten.clear();
             return;
-        for (const char ch : daten) {
-            const auto c = uint8_t(ch);
-            if (c == 13 || c == 10) {
-                if (zeile.isEmpty())
-                    continue;
-                QString z;
-                z.swap(zeile);
-                // Only the board's replies and reports are signs of life;
-                // noise on the line is not.
-                if (Lebenszeichen(z))
-                    WatchdogNeu();
-                ZeileBehandeln(z);
-                // A line that took the link down: what came after it went
-                // with the port.
-                if (!port.IstOffen() || ModDiverses::KavelClose)
-                    return;
-            } else if (c < 128) {
-                zeile.append(QLatin1Char(char(c)));
-                if (ModDiverses::KavelClose)
-                    return;
-            } else if (c >= 160) {
-                Protokoll(QStringLiteral("<D ") + QString::number(BefImPuffer) + QStringLiteral(" {")
-                          + QString::number(int(c) - 144) + QStringLiteral("}"));
-            }
+        }
+        if (warten.empty()) {
+            const QByteArray daten = port.LesenAlles();
+            if (daten.isEmpty())
+                return;
+            Zerlegen(daten);
+            continue;
+        }
+        const EmpfEintrag e = std::move(warten.front());
+        warten.pop_front();
+        if (e.byte != 0) {
+            Protokoll(QStringLiteral("<D ") + QString::number(BefImPuffer) + QStringLiteral(" {")
+                      + QString::number(int(e.byte) - 144) + QStringLiteral("}"));
+            continue;
+        }
+        // Only the board's replies and reports are signs of life; noise on
+        // the line is not.
+        if (Lebenszeichen(e.zeile))
+            WatchdogNeu();
+        ZeileBehandeln(e.zeile);
+    }
+}
+
+void ClassCncKavel::Zerlegen(const QByteArray& daten)
+{
+    QString& zeile = EmpfZeile();
+    auto& warten = EmpfWarteschlange();
+    for (const char ch : daten) {
+        const auto c = uint8_t(ch);
+        if (c == 13 || c == 10) {
+            if (zeile.isEmpty())
+                continue;
+            warten.emplace_back();
+            warten.back().zeile.swap(zeile);
+        } else if (c < 128) {
+            zeile.append(QLatin1Char(char(c)));
+        } else if (c >= 160) {
+            // Logged in its place among the lines, with the count of that
+            // moment.
+            warten.push_back({QString(), c});
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <functional>
 
@@ -68,6 +69,21 @@ public:
 
     // The line being assembled by the receiver, shared by the whole program.
     static QString& EmpfZeile();
+    // Whole lines read from the port and not yet handled, oldest first; a
+    // byte of 160 or more (logged, never part of a line) keeps its place
+    // among them.
+    struct EmpfEintrag {
+        QString zeile;
+        uint8_t byte = 0;
+    };
+    static std::deque<EmpfEintrag>& EmpfWarteschlange();
+    // Runs of the receiver under way (a handler may run it again inside
+    // itself), and repaints inside one of them: while EmpfAngehalten is
+    // above 0, the receiver reads and queues but handles nothing, so a
+    // handler that only lets the window repaint never has newer lines take
+    // effect before the rest of its own.
+    static inline int32_t EmpfTiefe = 0;
+    static inline int32_t EmpfAngehalten = 0;
     // Handles one whole line of the board (without its line end) as the
     // receiver does with each line it has assembled; an empty line is
     // ignored, as the receiver ignores it. Replies recorded or made up can
@@ -94,6 +110,9 @@ public:
 
 private:
     void ZeileBehandeln(const QString& zeile);
+    // Splits received bytes into the line being assembled and the queue of
+    // whole lines.
+    static void Zerlegen(const QByteArray& daten);
     // The answer that decides a waiting send: 0 none yet, 1 "&", -1 error.
     static int32_t Antwort();
     // The wait on the board's reports: true as soon as `fertig` holds; false
@@ -103,7 +122,6 @@ private:
     // position or machine state has come (the link is then lost as well).
     // `name` heads the log lines.
     bool WarteAufMeldung(const QString& name, const std::function<bool()>& fertig, double ende, bool zeigen);
-    bool mEmpfaengt = false;
 };
 
 }

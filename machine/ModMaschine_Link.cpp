@@ -58,6 +58,14 @@ ModClass::ClassSerialPort& RS232()
             if (auto d = CDrv)
                 d->Empfangen();
         };
+        // Lines queued over a port that has closed are never handled: they
+        // went with it, and none of them may turn up on the next connection.
+        p->EmpfangWartet = [p] {
+            return p->IstOffen() && ModClass::ClassCncKavel::EmpfAngehalten == 0
+                   && !ModClass::ClassCncKavel::EmpfWarteschlange().empty();
+        };
+        QObject::connect(p, &ModClass::ClassSerialPort::Geschlossen,
+                         [] { ModClass::ClassCncKavel::EmpfWarteschlange().clear(); });
         p->FehlerEreignis = [](int32_t nr, const QString& text) { PortFehler(nr, text); };
         return p;
     }();
@@ -143,7 +151,12 @@ bool BefehlGesperrt() { return WarteTiefe > 0; }
 void Yield()
 {
     WarteSperre s;
+    // Inside a handler of the receiver, lines that come meanwhile wait for
+    // the handler's run to reach them.
+    const int32_t halten = ModClass::ClassCncKavel::EmpfTiefe > 0 ? 1 : 0;
+    ModClass::ClassCncKavel::EmpfAngehalten += halten;
     QCoreApplication::processEvents();
+    ModClass::ClassCncKavel::EmpfAngehalten -= halten;
 }
 
 Warter::Warter()
@@ -161,6 +174,12 @@ void Warter::Schlafen(double bis)
     if (!(rest > 0))
         return;
     WarteSperre s;
+    // Lines already read (queued behind a handler that waits) are handled
+    // without sleeping; no data event would come for them.
+    if (RS232().EmpfangWartet && RS232().EmpfangWartet()) {
+        RS232().Poll();
+        return;
+    }
     mUhr.start(int(std::min(std::ceil(rest), 3600000.0)));
     mLoop.exec();
     mUhr.stop();

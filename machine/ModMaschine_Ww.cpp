@@ -31,6 +31,9 @@ bool WwDeckel(int32_t v)
     if (!d->Ausgaenge(1, v))
         return false;
     const double frist = MikroSek() + 3000000.0;
+    // The end positions change only with an input report: each wait sleeps
+    // until data comes or the time is up.
+    Warter warter;
     // Leave the old end position ...
     for (;;) {
         EventsMSek(50);
@@ -39,7 +42,7 @@ bool WwDeckel(int32_t v)
             break;
         if (MikroSek() > frist || ModDiverses::KavelClose)
             return false;
-        WartePass(10);
+        warter.Schlafen(frist + 1.0);
     }
     // ... and reach the new one.
     for (;;) {
@@ -51,7 +54,7 @@ bool WwDeckel(int32_t v)
         }
         if (MikroSek() > frist || ModDiverses::KavelClose)
             return false;
-        WartePass(10);
+        warter.Schlafen(frist + 1.0);
     }
 }
 

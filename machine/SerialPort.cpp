@@ -14,7 +14,18 @@ constexpr std::array<qint32, 16> BaudTabelle = {300,   600,   1200,  1800,  2400
 
 ClassSerialPort::ClassSerialPort(QObject* parent) : QObject(parent)
 {
-    connect(&mPort, &QSerialPort::readyRead, this, &ClassSerialPort::DatenEreignis);
+    // Queued: the port raises no second readyRead while one is being
+    // emitted, so a handler that waits for the board inside the data event
+    // would hear nothing. Run from the event loop instead, the data event may
+    // run again inside such a wait. A Poll in between may have handled the
+    // input already: then there is nothing to raise.
+    connect(
+        &mPort, &QSerialPort::readyRead, this,
+        [this] {
+            if (mPort.isOpen() && Ausstehend())
+                DatenEreignis();
+        },
+        Qt::QueuedConnection);
     connect(&mPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         // A port that failed to open is answered by Verbinden itself.
         if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError || !mPort.isOpen())
@@ -27,6 +38,7 @@ ClassSerialPort::ClassSerialPort(QObject* parent) : QObject(parent)
 ClassSerialPort::~ClassSerialPort()
 {
     DatenEmpfangen = nullptr;
+    EmpfangWartet = nullptr;
     FehlerEreignis = nullptr;
     if (mPort.isOpen())
         mPort.close();
@@ -111,13 +123,14 @@ void ClassSerialPort::Poll()
 {
     if (!mPort.isOpen())
         return;
-    if (mPort.bytesAvailable() > 0) {
+    if (Ausstehend()) {
         DatenEreignis();
         return;
     }
-    // Fetches what the device holds; raises readyRead (and so the handler)
-    // when something came.
-    mPort.waitForReadyRead(0);
+    // Fetches what the device holds; the handler runs at once when something
+    // came.
+    if (mPort.waitForReadyRead(0) && mPort.bytesAvailable() > 0)
+        DatenEreignis();
 }
 
 QByteArray ClassSerialPort::Lesen(qint64 anzahl)
@@ -136,12 +149,10 @@ QByteArray ClassSerialPort::LesenAlles()
 
 void ClassSerialPort::DatenEreignis()
 {
-    if (mImEreignis)
-        return;
-    mImEreignis = true;
+    // May run inside itself (a handler that waits for the board); the
+    // receiver hands each line out exactly once, in order.
     if (DatenEmpfangen)
         DatenEmpfangen();
-    mImEreignis = false;
     emit DatenAngekommen();
     NachEreignisPruefen();
 }
@@ -150,12 +161,12 @@ void ClassSerialPort::NachEreignisPruefen()
 {
     // Unread bytes remain (they came while the handler ran, or it left them):
     // raise the event again from the event loop.
-    if (mNachfrageGeplant || !mPort.isOpen() || mPort.bytesAvailable() <= 0)
+    if (mNachfrageGeplant || !mPort.isOpen() || !Ausstehend())
         return;
     mNachfrageGeplant = true;
     QTimer::singleShot(0, this, [this] {
         mNachfrageGeplant = false;
-        if (mPort.isOpen() && mPort.bytesAvailable() > 0)
+        if (mPort.isOpen() && Ausstehend())
             DatenEreignis();
     });
 }

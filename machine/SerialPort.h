@@ -7,7 +7,9 @@
 // Bytes go out raw and unchanged; nothing is ever encoded as text here.
 //
 // The data-received event (DatenEmpfangen) runs when input arrives and again,
-// at the latest on the next Poll, while unread bytes remain. The error event
+// at the latest on the next Poll, while unread bytes remain. It runs from the
+// event loop, so it also runs inside a wait that a handler of the event
+// started. The error event
 // (FehlerEreignis) runs for a line or device error of the open port, once per
 // error; its handler is expected to close the port, since a device that is
 // gone keeps raising errors as fast as they can be fetched.
@@ -44,10 +46,13 @@ public:
     bool Schreiben(const QByteArray& daten);
     bool SchreibeByte(uint8_t b) { return Schreiben(QByteArray(1, char(b))); }
     void Flush();
-    // Fetches waiting input; when unread input is there, the data-received
-    // event runs before Poll returns.
+    // Fetches waiting input; when unread input is there (or lines wait in the
+    // receiver), the data-received event runs before Poll returns.
     void Poll();
     qint64 BytesVerfuegbar() const { return mPort.isOpen() ? mPort.bytesAvailable() : 0; }
+    // Input is waiting to be handled: unread bytes, or lines the receiver
+    // has read and not yet handled (a handler of an earlier line waits).
+    bool Ausstehend() const { return BytesVerfuegbar() > 0 || (EmpfangWartet && EmpfangWartet()); }
     QByteArray Lesen(qint64 anzahl);
     QByteArray LesenAlles();
 
@@ -55,6 +60,8 @@ public:
 
     // Data-received handler: the driver's receiver.
     std::function<void()> DatenEmpfangen;
+    // True while the receiver holds lines it has not handled yet.
+    std::function<bool()> EmpfangWartet;
     // Error handler: error number and message.
     std::function<void(int32_t, const QString&)> FehlerEreignis;
 
@@ -76,7 +83,6 @@ private:
     QSerialPort::Parity mParity = QSerialPort::NoParity;
     QSerialPort::DataBits mBits = QSerialPort::Data8;
     QSerialPort::StopBits mStop = QSerialPort::TwoStop;
-    bool mImEreignis = false;
     bool mNachfrageGeplant = false;
 };
 

@@ -38,4 +38,5 @@ inline void LinkZustandZuruecksetzen()
     ModContCls::ProtokollDat.clear();
     ModContCls::ProtokollStat.clear();
     ModClass::ClassCncKavel::EmpfZeile().clear();
+    ModClass::ClassCncKavel::EmpfWarteschlange().clear();
 }
