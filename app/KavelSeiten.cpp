@@ -24,6 +24,7 @@
 #include "pages/edit/Container_TextWkz.h"
 #include "pages/file/Container_Datei.h"
 #include "pages/file/ModImport.h"
+#include "pages/help/MsgHelp.h"
 #include "pages/machine/Container_Maschine.h"
 
 #include <QPushButton>
@@ -48,6 +49,7 @@
 #include "pages/nesting/Container_NutzNullp.h"
 #include "pages/nesting/Container_NutzReihenf.h"
 #include "pages/nesting/Container_Nutzen.h"
+#include "pages/special/Container_Gitarrenhals.h"
 #include "pages/special/Container_Mensur.h"
 #include "text/ClassText.h"
 #include "view/ClassSkizze.h"
@@ -95,14 +97,9 @@ void SeitenErstellen()
     bearb->Event_Opening();
     bearb->show();
     // 4.-5. ContMens, ContGH: pages 8 and 9. The guitar neck's model serves
-    // the project file, the views and the milling run.
+    // the project file, the views and the milling run; its page shows every
+    // recomputation.
     ModClass::GitarrenHalsEinrichten(std::make_shared<ModClass::ClassGitarrenHals>());
-    ModClass::PrjSeiten.GHDatenAnzeigen = [](bool) {
-        // The project page shows the size the neck gave the project.
-        if (ModClass::CGH && ModClass::CGH->Berechnen())
-            if (auto* p = ModContCls::ContProjekt)
-                p->DatenAnzeigen();
-    };
     Hooks.Spezial.GitarrenhalsPrjUmwandeln = [] {
         if (!ModClass::CGH || !ModClass::CGH->PrjUmwandeln())
             return false;
@@ -119,6 +116,11 @@ void SeitenErstellen()
     mens->move(0, 0);
     mens->Event_Opening();
     mens->show();
+    auto* gh = new Container_Gitarrenhals(k->PageMenu->widget(9));
+    ModContCls::ContGH = gh;
+    gh->move(0, 0);
+    gh->Event_Opening();
+    gh->show();
     // 6. ContWkz: page 4 at 0, 0; 7.-8. its tool data and magazine pages
     // (panels 0 and 1 of PageWkz) come with those pages.
     auto* wkz = new Container_Werkz(k->PageMenu->widget(4));
@@ -247,6 +249,8 @@ void SeitenErstellen()
         if (sofort)
             fenster->BLabPos[size_t(index)]->repaint();
     };
+    // The help window: its first language setting creates it, hidden.
+    Hooks.Hilfe.SpracheEinstellen = [] { MsgHelp::Instanz().SpracheEinstellen(); };
 }
 
 void NutzenSeitenErstellen(QWidget* seite)
@@ -308,6 +312,10 @@ void AnsichtenErstellen()
         ModContCls::CZN->Canvas = n->CanvGesMat;
     if (auto* m = ModContCls::ContMens)
         ModContCls::CZMR->Canvas = m->CanvBrett;
+    if (auto* g = ModContCls::ContGH) {
+        ModContCls::CZGHN->Canvas = g->CanvNormal;
+        ModContCls::CZGHQ->Canvas = g->CanvQuerschnitt;
+    }
 }
 
 void MenuKnoepfeVerstecken()
@@ -395,6 +403,7 @@ void SeitenZentrieren()
     ModDiverses::ContPos(ModContCls::ContWkz);
     ModDiverses::ContPos(ModContCls::ContMasch);
     ModDiverses::ContPos(ModContCls::ContMens);
+    ModDiverses::ContPos(ModContCls::ContGH);
 }
 void ZeichResized()
 {

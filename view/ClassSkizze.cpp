@@ -55,12 +55,17 @@ int32_t ClassSkizze::PixY(int32_t dy) const
 
 void ClassSkizze::Init(int32_t, int32_t, QWidget* canvas)
 {
+    if (Aufzeichnung)
+        Aufzeichnung(QStringLiteral("Init:%1,%2").arg(canvas ? canvas->width() : 0).arg(canvas ? canvas->height() : 0));
     CanvSkizze = canvas;
     Breite = canvas ? canvas->width() : 0;
     Hoehe = canvas ? canvas->height() : 0;
     PicSkizze = QImage(std::max(Breite, 0), std::max(Hoehe, 0), QImage::Format_ARGB32_Premultiplied);
     PicSkizze.fill(Qt::transparent);
+    // Black again, also the colour an icon restores: a sketch after a red
+    // one starts with black captions.
     mFarbe = QColor(0, 0, 0);
+    ColNr = 0;
     PenSize = 1;
     mGestrichelt = false;
     mFont = QFont();
@@ -80,6 +85,8 @@ void ClassSkizze::Init(int32_t, int32_t, QWidget* canvas)
 
 void ClassSkizze::OriginPos(int32_t x, int32_t y)
 {
+    if (Aufzeichnung)
+        Aufzeichnung(QStringLiteral("OriginPos:%1,%2").arg(x).arg(y));
     OriginX = x;
     OriginY = y;
     StartX = 0;
@@ -88,6 +95,8 @@ void ClassSkizze::OriginPos(int32_t x, int32_t y)
 
 void ClassSkizze::Anzeigen()
 {
+    if (Aufzeichnung)
+        Aufzeichnung(QStringLiteral("Anzeigen"));
     QWidget* c = CanvSkizze;
     if (!c)
         return;
@@ -123,6 +132,8 @@ void ClassSkizze::Linie(QPainter& g, int32_t x1, int32_t y1, int32_t x2, int32_t
 
 void ClassSkizze::Zeichne(const QString& script)
 {
+    if (Aufzeichnung)
+        Aufzeichnung(QStringLiteral("Zeichne:") + script);
     mGestrichelt = false;
     FehlerItem.clear();
     if (PicSkizze.isNull())
@@ -508,6 +519,8 @@ void ClassSkizze::Z_Wkz(QPainter& g, int32_t radius, int32_t hoehe)
 
 void ClassSkizze::Z_NutzenHotspot(int32_t x, int32_t y)
 {
+    if (Aufzeichnung)
+        Aufzeichnung(QStringLiteral("NutzenHotspot:%1,%2").arg(x).arg(y));
     Zeichne(QStringLiteral("S%1,%2;U").arg(x).arg(y));
     SetDrawingColor(QColor(0, 153, 0));
     Zeichne(QStringLiteral("O;S-3,-3;RF7,7;CW;O;S-4,-4;R9,7;CS;O;S-5,-5;R11,9"));
@@ -517,6 +530,8 @@ void ClassSkizze::Z_NutzenHotspot(int32_t x, int32_t y)
 
 void ClassSkizze::Z_SortText(const QString& erster, const QString& zweiter)
 {
+    if (Aufzeichnung)
+        Aufzeichnung(QStringLiteral("SortText:") + erster + u'|' + zweiter);
     const QFont alt = mFont;
     mFont.setPointSize(24);
     Zeichne(zweiter.isEmpty() ? QStringLiteral("CB") : QStringLiteral("CU"));

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -59,6 +60,11 @@ public:
 
     // The item the last faulty run stopped at (empty after a good run).
     QString FehlerItem;
+
+    // Told of every operation a sketch asks for, as one line: "Init:w,h",
+    // "OriginPos:x,y", "Zeichne:<script>", "SortText:<a>|<b>",
+    // "NutzenHotspot:x,y", "Anzeigen". Empty: nobody listens.
+    std::function<void(const QString&)> Aufzeichnung;
 
     // Picture column and row of a point relative to the current position.
     int32_t PixX(int32_t dx) const;

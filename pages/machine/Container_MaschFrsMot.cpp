@@ -21,15 +21,19 @@
 #include "machine/LinkSeiten.h"
 #include "machine/ModMaschine.h"
 #include "machine/ModMaschine_Link.h"
+#include "machine/SerialPort.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "pages/machine/Container_Maschine.h"
 #include "pages/machine/MaschUnterSeiten.h"
+#include "view/ModZeich.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 using ModEingabe::Sprache;
@@ -48,6 +52,51 @@ void TextFarbe(QLabel* l, const QColor& c)
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
 }
+
+// Hands every event of the program to a check, passing all of them on.
+class EreignisWache : public QObject {
+public:
+    explicit EreignisWache(std::function<void(QObject*, QEvent*)> pruefen) : mPruefen(std::move(pruefen)) {}
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        mPruefen(obj, e);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> mPruefen;
+};
+
+// The level cells of the input list, drawn from the inputs as they are now,
+// and the drop arrow of row 0's function cell.
+class EingPegelDelegate : public QStyledItemDelegate {
+public:
+    EingPegelDelegate(const Container_MaschFrsMot* seite, QObject* parent) : QStyledItemDelegate(parent), mSeite(seite) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::paint(p, o, i);
+        if (i.column() == 0) {
+            const size_t farbe = size_t(std::clamp(mSeite->Pegel(i.row()), 0, 2));
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(Qt::NoPen);
+            p->setBrush(ModDiverses::PinFillCol.at(farbe));
+            p->drawRoundedRect(QRectF(o.rect.adjusted(3, 3, -3, -3)), 5, 5);
+            p->restore();
+        } else if (i.column() == 2 && i.row() == 0) {
+            QImage bild(o.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            bild.fill(Qt::transparent);
+            {
+                QPainter g(&bild);
+                ModZeich::ZeichneDropPfeil(g, -1);
+            }
+            p->drawImage(o.rect.topLeft(), bild);
+        }
+    }
+
+private:
+    const Container_MaschFrsMot* mSeite;
+};
 
 // Places w at a rectangle given in page coordinates, whatever its parent.
 void Platzieren(QWidget* w, QWidget* seite, const QRect& r)
@@ -80,6 +129,9 @@ Container_MaschFrsMot::Container_MaschFrsMot(QWidget* parent) : QWidget(parent)
     Hooks.Maschine.MasFrsMotSprache = [this] { SpracheEinstellen(); };
     auto& u = MaschSeiten::UnterSeiten;
     u.FrsMotHand = [this](bool hand) {
+        // The laser fires only in hand operation.
+        if (!hand)
+            mIcoLaser->setEnabled(false);
         setGrpAntriebEna(!hand);
         mGrpTest->setEnabled(hand);
         for (auto& b : mButFrsMotAusg)
@@ -94,6 +146,12 @@ Container_MaschFrsMot::Container_MaschFrsMot(QWidget* parent) : QWidget(parent)
     auto& s = ModMaschine::Seite;
     s.FrsMotDatenAnzeigen = [this] { DatenAnzeigen(); };
     s.FrsMotAusgTest = [this] { return IndexButFrsMotAusg(); };
+    s.EingZelle[1] = [this](int32_t zeile) {
+        if (zeile >= 0 && zeile < mListEing->rowCount())
+            mListEing->viewport()->update(mListEing->visualRect(mListEing->model()->index(zeile, 0)));
+    };
+    // The program may end while the beam is on.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { LaserAus(); });
     s.FrsMotAusgTestSetzen = [this](int32_t v) {
         setIndexButFrsMotAusg(v);
         if (v != 2)
@@ -111,6 +169,7 @@ Container_MaschFrsMot::Container_MaschFrsMot(QWidget* parent) : QWidget(parent)
 
 Container_MaschFrsMot::~Container_MaschFrsMot()
 {
+    LaserAus();
     if (ModContCls::ContMasFrsMot == this)
         ModContCls::ContMasFrsMot = nullptr;
     ModClass::MotorSeiten.MotorAnzeigen = nullptr;
@@ -123,6 +182,7 @@ Container_MaschFrsMot::~Container_MaschFrsMot()
     s.FrsMotDatenAnzeigen = nullptr;
     s.FrsMotAusgTest = nullptr;
     s.FrsMotAusgTestSetzen = nullptr;
+    s.EingZelle[1] = nullptr;
 }
 
 QGroupBox* Container_MaschFrsMot::GrpEA(int32_t index) const
@@ -210,6 +270,16 @@ void Container_MaschFrsMot::ControlsErstellen()
     mListEing->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mListEing->setFocusPolicy(Qt::NoFocus);
     mListEing->viewport()->installEventFilter(this);
+    mListEing->installEventFilter(this);
+    mListEing->setItemDelegate(new EingPegelDelegate(this, mListEing));
+    {
+        // Black text while usable, grey while not.
+        QPalette pal = mListEing->palette();
+        pal.setColor(QPalette::Active, QPalette::Text, Qt::black);
+        pal.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+        pal.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+        mListEing->setPalette(pal);
+    }
 
     // Speed range, ramp-up and PWM frequency.
     mGrpDrehzahl = gruppe(QStringLiteral("Drehz"), {15, 50, 230, 135}, mGrpAntrieb);
@@ -294,6 +364,7 @@ void Container_MaschFrsMot::ControlsErstellen()
     mIcoLaser->setEnabled(false);
     // Shown only with the laser tab.
     mIcoLaser->canvas()->hide();
+    mCIcoLaser->installEventFilter(this);
 
     for (auto* f : {mTextOfs[0], mTextOfs[1], mTextDrehzMaxUpm, mTextDrehzMinUpm, mTextDatLaser[0], mTextDatLaser[1]})
         f->installEventFilter(this);
@@ -326,6 +397,19 @@ void Container_MaschFrsMot::ButtonsVerdrahten()
     sl->MouseMove = [this](int x, int) { mSlideAusgDrehz->MausMove(x); };
     sl->MouseDrag = [this](int x, int) { CSlideAusgDrehz_MouseDrag(x); };
     sl->MouseUp = [this](int, int) { mSlideAusgDrehz->MausUp(); };
+    Canvas* ico = mCIcoLaser;
+    ico->MouseEnter = [this] { mIcoLaser->setMouseOver(true); };
+    ico->MouseExit = [this] {
+        mIcoLaser->setMouseOver(false);
+        LaserAus();
+    };
+    ico->MouseDown = [this](int x, int y) { return CIcoLaser_MouseDown(x, y); };
+    ico->MouseDrag = [this](int x, int y) {
+        // Off the icon with the button held: the press is over.
+        if (!mCIcoLaser->rect().contains(x, y))
+            LaserAus();
+    };
+    ico->MouseUp = [this](int x, int y) { CIcoLaser_MouseUp(x, y); };
     verdrahten(*mButKorTyp, [this] { CButKorTyp_MouseUp(); });
     verdrahten(*mButHochLaufDauer, [this] { CButHochlaufDauer_MouseUp(); });
     verdrahten(*mButPwmFreq, [this] { CButPwmFreq_MouseUp(); });
@@ -410,11 +494,7 @@ void Container_MaschFrsMot::DatenAnzeigen()
     setIndexButStartLasMit(m->StartLasMit);
     if (mListEing->rowCount() >= 2) {
         mListEing->item(0, 2)->setText(ModMaschine::TxtSchalterFkt().value(m->FktFrsMotIstEinSchalter));
-        // The live levels of spindle-running and speed-OK.
-        const auto& e = ModMaschine::CEing;
-        const std::array<int32_t, 2> pegel{e ? e->FrsMotIstEin() : 0, e ? e->DrehzOk() : 0};
-        for (int r = 0; r < 2; ++r)
-            mListEing->item(r, 0)->setBackground(ModDiverses::PinFillCol.at(size_t(std::clamp(pegel[size_t(r)], 0, 2))));
+        mListEing->viewport()->update();
     }
 }
 
@@ -427,6 +507,7 @@ void Container_MaschFrsMot::MotorAnzeigen(const ModClass::MotorAnzeige& a)
         mButSaegeAchse->setCaption(a.ButSaegeAchseCap);
         mButSaegeRicht->setCaption(a.ButSaegeRichtCap);
         mGrpDrehzahl->setTitle(a.GrpDrehzahlCap);
+        mListEingEna = a.ListEingEna;
         mListEing->setEnabled(a.ListEingEna);
         mPageSaegeLaser->setCurrentIndex(a.PageSaegeLaser);
         if (a.PageSaegeLaser == 1)
@@ -462,6 +543,14 @@ ModClass::ClassMotor* Container_MaschFrsMot::AktMot() const
     return CAktMot.get();
 }
 
+int32_t Container_MaschFrsMot::Pegel(int32_t r) const
+{
+    const auto& e = ModMaschine::CEing;
+    if (!e)
+        return 0;
+    return r == 0 ? e->FrsMotIstEin() : r == 1 ? e->DrehzOk() : 0;
+}
+
 bool Container_MaschFrsMot::Riegel() const
 {
     return !ModContCls::ContMasch || ModContCls::ContMasch->RiegelEingabe();
@@ -493,6 +582,9 @@ void Container_MaschFrsMot::setIndexButFrsMotAusg(int32_t v)
     for (int i = 0; i < 2; ++i)
         mButFrsMotAusg[size_t(i)]->setBackgroundColor(i == n ? FarbeGewaehlt : FarbeNormal);
     FrsMotBereit = n;
+    // Switched off: a press on the laser icon ends here, connected or not.
+    if (v == 0)
+        LaserAus();
     if (!ModMaschine::DrvOk || !ModMaschine::CDrv)
         return;
     if (n == 1)
@@ -679,6 +771,22 @@ bool Container_MaschFrsMot::FeldEreignis(QLineEdit* f, QEvent* e, const std::fun
 
 bool Container_MaschFrsMot::eventFilter(QObject* obj, QEvent* e)
 {
+    if (obj == mCIcoLaser) {
+        // Hidden (another tab, page or menu, the window closing) or disabled
+        // (test off, settings editable again, speed lost): the beam goes out.
+        if (e->type() == QEvent::Hide || (e->type() == QEvent::EnabledChange && !mCIcoLaser->isEnabled()))
+            LaserAus();
+        return QWidget::eventFilter(obj, e);
+    }
+    if (obj == mListEing) {
+        // The pointer over the list narrows its enabling to the input lock;
+        // leaving gives back what the drive display set.
+        if (e->type() == QEvent::Enter)
+            mListEing->setEnabled(Riegel() && mListEingEna);
+        else if (e->type() == QEvent::Leave)
+            mListEing->setEnabled(mListEingEna);
+        return QWidget::eventFilter(obj, e);
+    }
     for (int i = 0; i < 2; ++i) {
         if (obj == mTextOfs[size_t(i)])
             return FeldEreignis(mTextOfs[size_t(i)], e, [this, i] { TextOfs_FocusLost(i); },
@@ -852,6 +960,19 @@ void Container_MaschFrsMot::TestDrehzahlSenden(int32_t prozent)
     mDrehzahlOffen = prozent;
     if (mDrehzahlSendet)
         return;
+    // Another wait on the board is running (the link handling a report, a
+    // homing): the driver would refuse the line, so it follows that wait.
+    if (ModMaschine::BefehlGesperrt()) {
+        if (!mDrehzahlGeplant) {
+            mDrehzahlGeplant = true;
+            QTimer::singleShot(50, this, [this] {
+                mDrehzahlGeplant = false;
+                if (mDrehzahlOffen >= 0)
+                    TestDrehzahlSenden(mDrehzahlOffen);
+            });
+        }
+        return;
+    }
     mDrehzahlSendet = true;
     while (mDrehzahlOffen >= 0) {
         const int32_t wert = mDrehzahlOffen;
@@ -880,4 +1001,72 @@ void Container_MaschFrsMot::CSlideAusgDrehz_MouseDrag(int x)
     if (auto* mot = AktMot())
         mTextSlidDrehz[0]->setText(QString::number(mot->GetProzUpm(wert)));
     mTextSlidDrehz[1]->setText(QString::number(wert));
+}
+
+// ---- laser test ----
+
+bool Container_MaschFrsMot::CIcoLaser_MouseDown(int, int)
+{
+    LaserEin();
+    return true;
+}
+
+void Container_MaschFrsMot::CIcoLaser_MouseUp(int, int)
+{
+    LaserAus();
+}
+
+void Container_MaschFrsMot::LaserEin()
+{
+    // One ">E" per press: a second button of the same press fires nothing.
+    if (mLaserAn)
+        return;
+    mLaserAn = true;
+    // From now on anything in the program that can end the press is seen,
+    // also where the release never reaches the icon.
+    mLaserWache = std::make_unique<EreignisWache>([this](QObject* obj, QEvent* e) {
+        if (BeendetLaserDruck(obj, e))
+            LaserAus();
+    });
+    qApp->installEventFilter(mLaserWache.get());
+    // Straight to the line, past the driver: no answer is awaited. A closed
+    // port drops it.
+    ModMaschine::RS232().Schreiben(QByteArrayLiteral(">E\r"));
+}
+
+void Container_MaschFrsMot::LaserAus()
+{
+    if (!mLaserAn)
+        return;
+    mLaserAn = false;
+    if (mLaserWache) {
+        qApp->removeEventFilter(mLaserWache.get());
+        // Not deleted inside its own filter call.
+        mLaserWache.release()->deleteLater();
+    }
+    ModMaschine::RS232().Schreiben(QByteArrayLiteral(">A\r"));
+}
+
+bool Container_MaschFrsMot::BeendetLaserDruck(QObject* obj, QEvent* e) const
+{
+    switch (e->type()) {
+    // The release, wherever it is delivered; another press.
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    // The window or the program loses the focus, or a window closes.
+    case QEvent::WindowDeactivate:
+    case QEvent::ApplicationDeactivate:
+    case QEvent::Close:
+        return true;
+    case QEvent::ApplicationStateChange:
+        return static_cast<QApplicationStateChangeEvent*>(e)->applicationState() != Qt::ApplicationActive;
+    case QEvent::Show: {
+        // A popup, menu or dialog opening takes the mouse from the icon.
+        const auto* w = qobject_cast<QWidget*>(obj);
+        return w && w->isWindow() && w != window();
+    }
+    default:
+        return false;
+    }
 }

@@ -130,6 +130,14 @@ public:
     void TextDatLaser_FocusLost(int32_t index);
     bool TextDatLaser_KeyDown(int32_t index, int key);
     void ListEing_MouseUp(int x, int y);
+    // The laser test: a press on the icon fires the beam, and every way the
+    // press can end puts it out again, exactly once.
+    bool CIcoLaser_MouseDown(int x, int y);
+    void CIcoLaser_MouseUp(int x, int y);
+    // The level of input row r (0 spindle running, 1 speed reached).
+    int32_t Pegel(int32_t r) const;
+    // True while a press on the laser icon has fired the beam.
+    bool LaserFeuert() const { return mLaserAn; }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
@@ -156,6 +164,11 @@ private:
     // shows the drive again. True when the key is consumed.
     bool FeldTaste(QLineEdit* f, int key, QLineEdit* partner, bool vorzeichen);
     QLabel* NeuLab(int32_t index, const QString& text, QRect r, QWidget* parent);
+    // The beam on at a press; off once, whatever ended the press.
+    void LaserEin();
+    void LaserAus();
+    // Whether an event anywhere in the program ends a press on the laser icon.
+    bool BeendetLaserDruck(QObject* obj, QEvent* e) const;
 
     QGroupBox* mGrpTest = nullptr;
     QGroupBox* mGrpAntrieb = nullptr;
@@ -212,4 +225,12 @@ private:
     int32_t LetztX = -1;
     bool mDrehzahlSendet = false;
     int32_t mDrehzahlOffen = -1;
+    bool mDrehzahlGeplant = false;
+    // The enabling the drive display gave the input list; the pointer over
+    // it only narrows it to the input lock.
+    bool mListEingEna = true;
+    // The beam is on: ">E" went out and ">A" has not.
+    bool mLaserAn = false;
+    // Watches the whole program while the beam is on.
+    std::unique_ptr<QObject> mLaserWache;
 };

@@ -2,10 +2,15 @@
 // simulator program on a pseudo-terminal in the test's own device folder.
 #include "machine_page/MaschSimUmgebung.h"
 
+#include "core/Canvas.h"
 #include "core/ClassSlider.h"
+#include "core/ClassStdIcon.h"
+#include "machine/ClassEing.h"
+#include "machine/LinkSeiten.h"
 #include "machine/ClassMotor.h"
 #include "machine/InterfaceDRV.h"
 #include "pages/machine/Container_MaschFrsMot.h"
+#include "machine_drives/LaserEnden.h"
 
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -49,6 +54,26 @@ protected:
     {
         Klick(Seite().CButFreigabe[1]);
         ASSERT_TRUE(ModMaschine::H_HandFreigabe) << mMeldungen.join(" | ").toStdString();
+    }
+
+    // The board's laser, read from its own state line.
+    bool LaserAn() { return mSim.Status().contains(QRegularExpression(QStringLiteral("\\blaser 1\\b"))); }
+    bool LaserWird(bool an)
+    {
+        return SimProgramm::LaufenBis([&] { return LaserAn() == an; }, 3000);
+    }
+
+    // Hand operation, the laser tab and the test on: the icon can be pressed.
+    void LaserBereit()
+    {
+        Container_MaschFrsMot& p = Mot();
+        if (!ModMaschine::H_HandFreigabe)
+            Freigeben();
+        Seite().setIndexButMaschMenu(3);
+        Klick(p.CButMotorTyp(2));
+        p.SlideAusgDrehz()->setValue(60);
+        Klick(p.CButFrsMotAusg(1));
+        ASSERT_TRUE(p.IcoLaser()->Enabled());
     }
 };
 
@@ -156,6 +181,81 @@ TEST_F(AntriebeSim, EingangsFunktionLaedtDieKonfigurationHoch)
         ASSERT_EQ(eing.size(), 1) << mSim.Empfangen().mid(ab).join(" | ").toStdString();
         EXPECT_EQ(eing[0].contains(u'F'), f.mitF) << eing[0].toStdString();
     }
+}
+
+TEST_F(AntriebeSim, LaserBrenntNurWaehrendDesDrucks)
+{
+    Container_MaschFrsMot& p = Mot();
+    Canvas* c = p.CIcoLaser();
+    auto faelle = AntriebeTest::LaserEnden(p, Seite());
+    faelle.push_back({"the board loses the speed", [&] {
+        ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::CEing->DrehzOk() == 1; }, 5000));
+        mSim.Befehl(QStringLiteral("input D 0"));
+        SimProgramm::LaufenBis([&] { return !p.IcoLaser()->Enabled(); }, 3000);
+    }});
+    const qsizetype ab = Still();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ende);
+        LaserBereit();
+        if (HasFatalFailure())
+            return;
+        Maus(c, QEvent::MouseButtonPress);
+        EXPECT_TRUE(LaserWird(true));
+        f.tun();
+        EXPECT_TRUE(LaserWird(false));
+        // The button comes up at last: nothing more goes out.
+        Maus(c, QEvent::MouseButtonRelease);
+    }
+    Still();
+    // One ">E" and one ">A" per press, in turn.
+    QStringList erwartet;
+    for (size_t i = 0; i < faelle.size(); ++i)
+        erwartet << QStringLiteral(">E") << QStringLiteral(">A");
+    EXPECT_EQ(Seit(ab, QStringLiteral("^>[EA]$")), erwartet);
+}
+
+TEST_F(AntriebeSim, LaserAusBevorDasProgrammEndet)
+{
+    LaserBereit();
+    const qsizetype ab = Still();
+    Maus(Mot().CIcoLaser(), QEvent::MouseButtonPress);
+    ASSERT_TRUE(LaserWird(true));
+    mFenster->close();
+    Still();
+    // The beam goes out by its own line before the closing stops the board.
+    const QStringList z = mSim.Empfangen().mid(ab);
+    const qsizetype aus = z.indexOf(QStringLiteral(">A"));
+    ASSERT_GE(aus, 0) << z.join(" | ").toStdString();
+    EXPECT_EQ(z.count(QStringLiteral(">A")), 1);
+    const qsizetype halt = z.indexOf(QRegularExpression(QStringLiteral("^byte ")));
+    EXPECT_TRUE(halt < 0 || aus < halt) << z.join(" | ").toStdString();
+    EXPECT_FALSE(LaserAn());
+}
+
+TEST_F(AntriebeSim, DrehzahlVerlorenZeigtAusUndSendetEinmalNull)
+{
+    Container_MaschFrsMot& p = Mot();
+    Klick(p.CButMotorTyp(0));
+    Freigeben();
+    p.SlideAusgDrehz()->setValue(60);
+    Klick(p.CButFrsMotAusg(1));
+    ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::CEing->DrehzOk() == 1; }, 5000));
+    // What the link hands the page when the report comes.
+    QList<int32_t> gesetzt;
+    auto seite = ModMaschine::Seite.FrsMotAusgTestSetzen;
+    ModMaschine::Seite.FrsMotAusgTestSetzen = [&](int32_t v) {
+        gesetzt << v;
+        seite(v);
+    };
+    const qsizetype ab = Still();
+    mSim.Befehl(QStringLiteral("input D 0"));
+    SimProgramm::LaufenBis([&] { return !gesetzt.isEmpty(); }, 3000);
+    Still();
+    ModMaschine::Seite.FrsMotAusgTestSetzen = seite;
+    EXPECT_EQ(gesetzt, QList<int32_t>{2});
+    EXPECT_EQ(p.IndexButFrsMotAusg(), 0);
+    EXPECT_EQ(Seit(ab, QStringLiteral("^>P")), QStringList{QStringLiteral(">P0")});
+    EXPECT_TRUE(mSim.Status().contains(QStringLiteral("spindle 0%")));
 }
 
 }

@@ -12,11 +12,19 @@
 #include "machine/ClassEing.h"
 #include "machine/ClassMotor.h"
 #include "machine/LinkSeiten.h"
+#include "machine/SerialPort.h"
+#include "machine/TreiberAttrappe.h"
 #include "pages/machine/Container_MaschFrsMot.h"
+#include "machine_drives/LaserEnden.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTableWidget>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 using namespace MaschSeiteTest;
 
@@ -25,6 +33,60 @@ namespace {
 const QColor Gewaehlt(0x40, 0xE0, 0xD0);
 const QColor Normal(0xE0, 0xE0, 0xE0);
 const QColor Hinweis(0xFF, 0x80, 0x40);
+
+// The other end of a pseudo-terminal that the program's serial port opens:
+// what the page writes to the board is read back byte for byte.
+class Gegenstelle {
+public:
+    Gegenstelle()
+    {
+        mFd = posix_openpt(O_RDWR | O_NOCTTY);
+        if (mFd < 0 || grantpt(mFd) != 0 || unlockpt(mFd) != 0)
+            return;
+        fcntl(mFd, F_SETFL, fcntl(mFd, F_GETFL) | O_NONBLOCK);
+        mGeraet = QString::fromLocal8Bit(ptsname(mFd));
+    }
+    ~Gegenstelle()
+    {
+        if (mFd >= 0)
+            close(mFd);
+    }
+    QString Geraet() const { return mGeraet; }
+    // Everything written so far.
+    QByteArray Lesen()
+    {
+        QByteArray alles;
+        pollfd p{mFd, POLLIN, 0};
+        char puffer[256];
+        while (poll(&p, 1, 20) > 0) {
+            const ssize_t n = read(mFd, puffer, sizeof puffer);
+            if (n <= 0)
+                break;
+            alles.append(puffer, qsizetype(n));
+        }
+        return alles;
+    }
+
+private:
+    int mFd = -1;
+    QString mGeraet;
+};
+
+// A driver that records the test speeds and whether one came while the
+// link was still handling a speed-OK report or inside another wait on the
+// board (where the board's driver refuses to send).
+class DrehzahlTreiber : public TreiberAttrappe {
+public:
+    QList<int32_t> Drehzahlen;
+    bool ImEmpfang = false;
+    bool ZurUnzeit = false;
+    bool Drehzahl(int32_t prozent, int32_t) override
+    {
+        Drehzahlen << prozent;
+        ZurUnzeit = ZurUnzeit || ImEmpfang || ModMaschine::BefehlGesperrt();
+        return true;
+    }
+};
 
 class AntriebeT : public MaschFixture {
 protected:
@@ -583,6 +645,75 @@ TEST_F(AntriebeT, EingangsListeWaehltDieFunktion)
     EXPECT_EQ(mPopups.size(), 1u);
 }
 
+// What the window shows on the screen, not a fresh rendering: a cell that
+// is not repainted keeps its old picture.
+QColor AufDemSchirm(QTableWidget* l, int r, int c)
+{
+    QCoreApplication::processEvents();
+    QWidget* w = l->window();
+    const QImage bild = w->screen()->grabWindow(w->winId()).toImage();
+    const QPoint punkt = l->viewport()->mapTo(w, l->visualRect(l->model()->index(r, c)).center());
+    return QColor(bild.pixel(punkt));
+}
+
+TEST_F(AntriebeT, PegelZellenFolgenDenEingaengen)
+{
+    Container_MaschFrsMot& p = Mot();
+    Klick(p.CButMotorTyp(0));
+    QTableWidget* l = p.ListEing();
+    ASSERT_TRUE(ModMaschine::CEing);
+    const auto& farbe = ModDiverses::PinFillCol;
+    struct Fall {
+        int32_t motorEin, drehzOk;
+    };
+    const std::vector<Fall> faelle{{1, 0}, {0, 1}, {1, 1}, {0, 0}, {2, 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.motorEin << "/" << f.drehzOk);
+        // The board's input report, as the link hands it on.
+        ModMaschine::CEing->FrsMotIstEin(f.motorEin);
+        ModMaschine::CEing->DrehzOk(f.drehzOk);
+        EXPECT_EQ(AufDemSchirm(l, 0, 0), farbe.at(size_t(f.motorEin)));
+        EXPECT_EQ(AufDemSchirm(l, 1, 0), farbe.at(size_t(f.drehzOk)));
+    }
+    // Only row 0's function cell carries the drop arrow, 8 pixels from its
+    // right edge.
+    const QImage bild = l->viewport()->grab().toImage();
+    for (int r = 0; r < 2; ++r) {
+        const QRect z = l->visualRect(l->model()->index(r, 2));
+        EXPECT_EQ(QColor(bild.pixel(z.left() + z.width() - 8, z.top() + z.height() / 2)) == QColor(Qt::black), r == 0) << r;
+    }
+}
+
+TEST_F(AntriebeT, EingangsListeUnterDemZeigerFolgtDemRiegel)
+{
+    Container_MaschFrsMot& p = Mot();
+    QTableWidget* l = p.ListEing();
+    struct Fall {
+        int32_t tab;
+        bool riegelOffen, beimZeigen, danach;
+    };
+    const std::vector<Fall> faelle{
+        {0, true, true, true},
+        {0, false, false, true},
+        {1, false, false, true},
+        // The laser has no spindle inputs: the pointer does not enable them.
+        {2, true, false, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.tab << " " << f.riegelOffen);
+        Klick(p.CButMotorTyp(f.tab));
+        if (Seite().RiegelOffen() != f.riegelOffen)
+            Klick(Seite().CIcoRiegel);
+        ASSERT_EQ(Seite().RiegelOffen(), f.riegelOffen);
+        QEvent rein(QEvent::Enter);
+        QCoreApplication::sendEvent(l, &rein);
+        EXPECT_EQ(l->isEnabled(), f.beimZeigen);
+        QEvent raus(QEvent::Leave);
+        QCoreApplication::sendEvent(l, &raus);
+        EXPECT_EQ(l->isEnabled(), f.danach);
+    }
+}
+
 TEST_F(AntriebeT, HandbetriebSchaltetEinstellungenUndTestUm)
 {
     Container_MaschFrsMot& p = Mot();
@@ -679,6 +810,153 @@ TEST_F(AntriebeT, BildDerSeite)
                 EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Antriebe_%1_%2.png").arg(spr).arg(tab)));
             }
         }
+}
+
+}
+
+namespace {
+
+// The laser test with a "connected" board whose line the test reads.
+class LaserT : public AntriebeT {
+protected:
+    void SetUp() override
+    {
+        AntriebeT::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_FALSE(mLeitung.Geraet().isEmpty());
+        ModMaschine::RS232().Geraet(mLeitung.Geraet());
+        ASSERT_TRUE(ModMaschine::RS232().Verbinden());
+        ModMaschine::CDrv = mTreiber;
+        ModMaschine::DrvOk = true;
+    }
+    void TearDown() override
+    {
+        ModMaschine::DrvOk = false;
+        ModMaschine::RS232().Schliessen();
+        AntriebeT::TearDown();
+    }
+
+    // Hand operation, the laser tab shown and the test switched on: the icon
+    // can be pressed.
+    void Bereit()
+    {
+        Container_MaschFrsMot& p = Mot();
+        if (!ModMaschine::H_HandFreigabe)
+            Seite().setIndexButFreigabe(1);
+        Seite().setIndexButMaschMenu(3);
+        Klick(p.CButMotorTyp(2));
+        Klick(p.CButFrsMotAusg(1));
+        ASSERT_TRUE(p.IcoLaser()->Enabled());
+        ASSERT_TRUE(p.CIcoLaser()->isVisible());
+        mLeitung.Lesen();
+    }
+
+    Gegenstelle mLeitung;
+    std::shared_ptr<DrehzahlTreiber> mTreiber = std::make_shared<DrehzahlTreiber>();
+};
+
+TEST_F(LaserT, JederDruckFeuertEinmalUndJedesEndeLoeschtEinmal)
+{
+    Container_MaschFrsMot& p = Mot();
+    Canvas* c = p.CIcoLaser();
+    auto faelle = AntriebeTest::LaserEnden(p, Seite());
+    faelle.push_back({"speed lost during the test", [] {
+        ModMaschine::CEing->DrehzOk(1);
+        ModMaschine::CEing->DrehzOk(0);
+        QCoreApplication::processEvents();
+    }});
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ende);
+        Bereit();
+        if (HasFatalFailure())
+            return;
+        QEvent rein(QEvent::Enter);
+        QCoreApplication::sendEvent(c, &rein);
+        Maus(c, QEvent::MouseButtonPress);
+        EXPECT_TRUE(p.LaserFeuert());
+        EXPECT_EQ(mLeitung.Lesen(), QByteArray(">E\r"));
+        // A second button of the same press fires nothing more.
+        QMouseEvent zweiter(QEvent::MouseButtonPress, QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                            Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(c, &zweiter);
+        f.tun();
+        EXPECT_FALSE(p.LaserFeuert());
+        // The button comes up at last: the beam is out already.
+        Maus(c, QEvent::MouseButtonRelease);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mLeitung.Lesen(), QByteArray(">A\r"));
+    }
+}
+
+TEST_F(LaserT, OhneTestUndOhneLeitungFeuertNichts)
+{
+    Container_MaschFrsMot& p = Mot();
+    Canvas* c = p.CIcoLaser();
+    Bereit();
+    // Test off: the icon takes no press.
+    Klick(p.CButFrsMotAusg(0));
+    EXPECT_FALSE(p.IcoLaser()->Enabled());
+    Klick(c);
+    EXPECT_FALSE(p.LaserFeuert());
+    // Another tab and back: still off until ON is pressed again.
+    Klick(p.CButFrsMotAusg(1));
+    Klick(p.CButMotorTyp(0));
+    Klick(p.CButMotorTyp(2));
+    EXPECT_FALSE(p.IcoLaser()->Enabled());
+    Klick(c);
+    EXPECT_EQ(mLeitung.Lesen(), QByteArray());
+
+    // The line went away after the icon was enabled: the press and its end
+    // are dropped quietly.
+    Bereit();
+    ModMaschine::RS232().Schliessen();
+    Maus(c, QEvent::MouseButtonPress);
+    EXPECT_TRUE(p.LaserFeuert());
+    Maus(c, QEvent::MouseButtonRelease);
+    EXPECT_FALSE(p.LaserFeuert());
+    EXPECT_EQ(mLeitung.Lesen(), QByteArray());
+}
+
+TEST_F(LaserT, BeimBeendenGehtDerLaserAus)
+{
+    Bereit();
+    Maus(Mot().CIcoLaser(), QEvent::MouseButtonPress);
+    mFenster.reset();
+    EXPECT_EQ(mLeitung.Lesen(), QByteArray(">E\r>A\r"));
+}
+
+TEST_F(LaserT, DrehzahlVerlorenSendetNachDemEmpfangEinmalNull)
+{
+    Container_MaschFrsMot& p = Mot();
+    for (int32_t tab : {0, 2}) {
+        SCOPED_TRACE(tab);
+        Bereit();
+        Klick(p.CButMotorTyp(tab));
+        Klick(p.CButFrsMotAusg(1));
+        mTreiber->Drehzahlen.clear();
+        ModMaschine::CEing->DrehzOk(1);
+        // The board reports the speed lost; the page answers only after the
+        // report has been handled.
+        mTreiber->ImEmpfang = true;
+        ModMaschine::CEing->DrehzOk(0);
+        mTreiber->ImEmpfang = false;
+        EXPECT_EQ(p.IndexButFrsMotAusg(), 0);
+        EXPECT_EQ(Flaeche(p.CButFrsMotAusg(0)), Gewaehlt);
+        // The link goes on waiting for the board first.
+        ModMaschine::Yield();
+        EXPECT_TRUE(mTreiber->Drehzahlen.isEmpty());
+        SimProgramm::LaufenBis([&] { return !mTreiber->Drehzahlen.isEmpty(); }, 2000);
+        SimProgramm::Laufen(100);
+        EXPECT_EQ(mTreiber->Drehzahlen, QList<int32_t>{0});
+        EXPECT_FALSE(mTreiber->ZurUnzeit);
+        EXPECT_FALSE(p.IcoLaser()->Enabled());
+        // Falling again with the test off changes nothing.
+        ModMaschine::CEing->DrehzOk(1);
+        ModMaschine::CEing->DrehzOk(0);
+        SimProgramm::Laufen(100);
+        EXPECT_EQ(mTreiber->Drehzahlen, QList<int32_t>{0});
+    }
 }
 
 }

@@ -2,6 +2,7 @@
 // converts the project, the project page shows the new size, and the milling
 // page's computation fills the neck path's lists.
 #include "menus/MenuUmgebung.h"
+#include "neck/HalsUmgebung.h"
 
 #include "app/KavelSeitenHooks.h"
 #include "model/ClassGitarrenHals.h"
@@ -28,20 +29,7 @@ TEST_F(HalsEinbau, GroupChoiceConvertsAndTheRunComputesTheNeck)
     ASSERT_TRUE(prj);
     auto w = ModContCls::ClsWkz[4];
     ASSERT_TRUE(w);
-    w->SetWkzTyp(3);
-    w->Radius = 3000;
-    w->VorgAbstechen = 2000;
-    w->VorgSchlichtXY = 500;
-    for (const int32_t breite : {56000, 40000}) {
-        auto p = prj->AddPfad();
-        p->SetWkzNr(4);
-        for (const auto& [x, y] : {std::pair{0, 0}, {breite / 2, 18000}, {breite, 0}}) {
-            auto v = std::make_shared<ModClass::ClassVector>();
-            v->X = x;
-            v->Y = y;
-            p->CVec.push_back(v);
-        }
-    }
+    HalsTest::ZweiProfile(*prj, 4);
     const auto& umwandeln = Kavel::Seiten::Hooks.Spezial.GitarrenhalsPrjUmwandeln;
     ASSERT_TRUE(umwandeln);
     ASSERT_TRUE(umwandeln()) << mMeldungen.join(" | ").toStdString();
