@@ -145,6 +145,8 @@ struct NutzenHooks {
 struct SpezialHooks {
     std::function<void()> MensurSprache;
     std::function<void()> GitarrenhalsSprache;
+    // The neck page's two view-switch captions from its settings.
+    std::function<void()> GitarrenhalsEinstellungAnzeigen;
     // The group page's special-function choice: sets the fret board of the
     // kind (1 scale length, 2 grid) up in the open project; turns the
     // project's two open contours into a guitar neck (false: they cannot).

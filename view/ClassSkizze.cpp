@@ -74,6 +74,10 @@ void ClassSkizze::Init(int32_t, int32_t, QWidget* canvas)
     QPainter g(&PicSkizze);
     g.setRenderHint(QPainter::Antialiasing, false);
     mFont = g.font();
+    // The sketches were laid out for a narrower face than this system's
+    // default: one size smaller keeps their longest lines inside the window.
+    if (mFont.pointSizeF() > 0)
+        mFont.setPointSizeF(mFont.pointSizeF() - 1.0);
     const QRect r(0, 0, Breite - 1, Hoehe - 1);
     if (r.width() > 0 && r.height() > 0) {
         g.fillRect(r, QColor(255, 255, 255));

@@ -58,6 +58,9 @@ public:
     // Shows the picture on the bound canvas.
     void Anzeigen();
 
+    // The font the texts of the sketch are written in.
+    const QFont& Schrift() const { return mFont; }
+
     // The item the last faulty run stopped at (empty after a good run).
     QString FehlerItem;
 

@@ -4,6 +4,7 @@
 #include "core/ModMathe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
+#include "view/ClassZeich_Pixel.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -11,17 +12,6 @@
 #include <cstdlib>
 
 namespace ModClass {
-
-namespace {
-
-// The scale a conversion divides by: a view that was never fitted counts one
-// micrometre per pixel instead of dividing by zero.
-double Massstab(float mmProPix)
-{
-    return mmProPix > 0.0f ? double(mmProPix) : 1.0;
-}
-
-}
 
 ClassZeich::ClassZeich()
     : CDimFenster(std::make_shared<ClassMinMax>())
@@ -55,16 +45,6 @@ int32_t ClassZeich::Pix2mmY(int32_t py) const
     return ModMathe::TruncInt(double(ZoomOfsOben) - double(py) * double(mmProPix));
 }
 
-int32_t ClassZeich::mm2PixX(int32_t x) const
-{
-    return ModMathe::TruncInt((double(x) - double(ZoomOfsLinks)) / Massstab(mmProPix));
-}
-
-int32_t ClassZeich::mm2PixY(int32_t y) const
-{
-    return ModMathe::TruncInt((double(ZoomOfsOben) - double(y)) / Massstab(mmProPix));
-}
-
 void ClassZeich::Z_Starten()
 {
     QWidget* c = Canvas;
@@ -87,14 +67,17 @@ void ClassZeich::Z_Starten(int32_t w, int32_t h)
         mPainter.reset();
     }
     PicZeich = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-    PicZeich.fill(Qt::transparent);
     mPainter = std::make_unique<QPainter>(&PicZeich);
     mPainter->setRenderHint(QPainter::Antialiasing, false);
     ModDiverses::Graph = mPainter.get();
 
     // Nearly transparent white, the background of every field and view.
+    // Replacing the new picture's pixels gives what drawing over a
+    // transparent picture gives, without clearing it first.
+    mPainter->setCompositionMode(QPainter::CompositionMode_Source);
     mPainter->fillRect(0, 0, w, h, ModDiverses::ColWhite.isValid() ? ModDiverses::ColWhite
                                                                     : QColor(255, 255, 255, 1));
+    mPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     QPen pen(QColor(128, 128, 128));
     GraphPenSize(pen, 1);
     mPainter->setPen(pen);
@@ -328,6 +311,12 @@ void ClassZeich::GraphLinienzug(const QPoint* p, size_t n)
     QPainter* g = ModDiverses::Graph;
     if (!g || n < 2)
         return;
+    if (!LinienzugVoll) {
+        if (auto direkt = PixelLinien::FuerMaler(*g)) {
+            direkt->Linienzug(p, n);
+            return;
+        }
+    }
     const bool weglassen = NullSegmenteWeglassen(*g);
     const QRect bild = g->device() ? QRect(0, 0, g->device()->width(), g->device()->height()) : QRect();
     // Only a neighbour that lies wholly on the picture is sure to draw its
@@ -439,7 +428,7 @@ namespace {
 // Pixel size of a micrometre length, rounded to whole pixels.
 int32_t PixGroesse(int32_t mm, float mmProPix)
 {
-    return ModMathe::TruncInt(std::round(double(mm) / Massstab(mmProPix)));
+    return ModMathe::TruncInt(std::round(double(mm) / ClassZeich::Massstab(mmProPix)));
 }
 
 void FarbeAuf(QPainter* g, const QColor& c)

@@ -4,6 +4,7 @@
 // window, the picture a redraw paints into, the mouse state of the canvas and
 // the results of the last snap search.
 #include "core/ModDiverses.h"
+#include "core/ModMathe.h"
 #include "model/ClassMinMax.h"
 
 #include <QColor>
@@ -79,8 +80,18 @@ public:
 
     int32_t Pix2mmX(int32_t px) const;
     int32_t Pix2mmY(int32_t py) const;
-    int32_t mm2PixX(int32_t x) const;
-    int32_t mm2PixY(int32_t y) const;
+    // Inline: a redraw converts every vertex it draws.
+    int32_t mm2PixX(int32_t x) const
+    {
+        return ModMathe::TruncInt((double(x) - double(ZoomOfsLinks)) / Massstab(mmProPix));
+    }
+    int32_t mm2PixY(int32_t y) const
+    {
+        return ModMathe::TruncInt((double(ZoomOfsOben) - double(y)) / Massstab(mmProPix));
+    }
+    // The scale a conversion divides by: a view that was never fitted counts
+    // one micrometre per pixel instead of dividing by zero.
+    static double Massstab(float mmProPix) { return mmProPix > 0.0f ? double(mmProPix) : 1.0; }
 
     // Begins a redraw: a new picture of the canvas's size, the background and
     // frame, and the requested window fitted into it; opens ModDiverses::Graph
@@ -224,11 +235,14 @@ public:
     static int32_t GraphPenSizeLesen();
     static void GraphLinie(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     // The polyline through n pixels: the same picture as GraphLinie for each
-    // segment in turn, without the segments of no length whose pixel a
-    // neighbouring segment draws anyway (an opaque solid pen one pixel wide
+    // segment in turn. Where the painter's state allows (see PixelLinien) the
+    // pixels are written straight into the picture; otherwise each segment
+    // is drawn by the painter, without the segments of no length whose pixel
+    // a neighbouring segment draws anyway (an opaque solid pen one pixel wide
     // drawing straight onto the picture; any other pen gets every segment).
     static void GraphLinienzug(const QPoint* p, size_t n);
-    // Every segment of a polyline drawn, none left out (to compare pictures).
+    // Every segment of a polyline drawn by the painter, none left out: the
+    // picture the faster ways are compared with.
     static inline bool LinienzugVoll = false;
     // Outline of w x h pixels from (x, y); a negative size extends left or up.
     static void GraphRechteck(int32_t x, int32_t y, int32_t w, int32_t h);

@@ -227,6 +227,8 @@ void Container_Nutzen::Init()
     }
     if (auto* p = ModContCls::ContNutzEinteil)
         p->SpezFktEnable(!spez);
+    if (const auto& f = Kavel::Seiten::Hooks.Spezial.GitarrenhalsEinstellungAnzeigen)
+        f();
     if (auto z = Ansicht())
         z->MausKey = 0;
     MaterialFenster();

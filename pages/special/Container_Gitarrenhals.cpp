@@ -128,6 +128,7 @@ Container_Gitarrenhals::~Container_Gitarrenhals()
     if (ModContCls::ContGH == this)
         ModContCls::ContGH = nullptr;
     Kavel::Seiten::Hooks.Spezial.GitarrenhalsSprache = nullptr;
+    Kavel::Seiten::Hooks.Spezial.GitarrenhalsEinstellungAnzeigen = nullptr;
     ModClass::PrjSeiten.GHDatenAnzeigen = nullptr;
     if (auto z = ModContCls::CZGHN; z && z->Canvas == CanvNormal)
         z->Canvas = nullptr;
@@ -139,6 +140,7 @@ void Container_Gitarrenhals::HooksEinrichten()
 {
     ModClass::PrjSeiten.GHDatenAnzeigen = [this](bool zeichnen) { DatenAnzeigen(zeichnen); };
     Kavel::Seiten::Hooks.Spezial.GitarrenhalsSprache = [this] { SpracheEinstellen(); };
+    Kavel::Seiten::Hooks.Spezial.GitarrenhalsEinstellungAnzeigen = [this] { EinstellungAnzeigen(); };
 }
 
 // ---- layout ----

@@ -11,6 +11,7 @@
 #include "model/ClassWkz.h"
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Projekt.h"
+#include "pages/nesting/Container_Nutzen.h"
 #include "pages/special/Container_Gitarrenhals.h"
 #include "pages/tools/Container_Werkz.h"
 #include "view/ClassZeich.h"
@@ -108,7 +109,11 @@ TEST_F(HalsSeiteEinbau, GroupChoiceOpensThePageAndTheToolPageComesBack)
     ModEingabe::SpracheText();
     Kavel::Seiten::SpracheEinstellen();
     EXPECT_EQ(seite->LabCap[0]->text(), "Guitar neck");
-    seite->DatenAnzeigen(true);
+    // The switches keep their captions until something refreshes them: the
+    // nesting page does so when it opens.
+    EXPECT_EQ(seite->ButSchlichtSchrupp->Caption(), "Schlichten");
+    ASSERT_TRUE(ModContCls::ContNutzen);
+    ModContCls::ContNutzen->Init();
     EXPECT_EQ(seite->ButSchlichtSchrupp->Caption(), "Finish");
 
     // A picture of the page in both languages for a look by eye.

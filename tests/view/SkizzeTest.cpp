@@ -203,7 +203,7 @@ TEST_F(Skizze, TextCentredAndLineFeeds)
     EXPECT_LE(std::abs((tinte.left() + tinte.right()) / 2 - 50), 3);
     // Two lines: the position ends on the second one.
     s.Zeichne("S10,60;T,a\rb");
-    const int32_t th = QFontMetrics(QFont()).height();
+    const int32_t th = QFontMetrics(s.Schrift()).height();
     EXPECT_EQ(s.StartY, 60 - (th - 2));
 }
 
@@ -244,7 +244,7 @@ TEST_F(Skizze, SortLabelColoursAndKeepsTheFont)
     EXPECT_TRUE(Anzahl(s.PicSkizze, HellGrau) > 0 || Anzahl(s.PicSkizze, Blau) > 0);
     // The font size is back: a text now is as high as before.
     s.Zeichne("S0,40;T,a\rb");
-    EXPECT_EQ(s.StartY, 40 - (QFontMetrics(QFont()).height() - 2));
+    EXPECT_EQ(s.StartY, 40 - (QFontMetrics(s.Schrift()).height() - 2));
 }
 
 TEST_F(Skizze, HotSpotMarkDrawsGreenSquare)

@@ -263,6 +263,30 @@ TEST(ZeichTransform, RedrawPaintsBackgroundAndFrame)
     EXPECT_NE(p.pixelColor(50, 30).rgb(), QColor(128, 128, 128).rgb());
 }
 
+// Inside the frame every pixel holds the background colour as drawn over a
+// transparent picture, whatever its transparency (an unset background is a
+// nearly transparent white).
+TEST(ZeichTransform, RedrawBackgroundIsTheColourDrawnOverTransparency)
+{
+    const QColor vorher = ModDiverses::ColWhite;
+    for (const QColor& hinten : {QColor(255, 255, 255, 254), QColor(), QColor(0x98, 0x63, 0xbb, 0xe6), QColor(0xa9, 0x79, 0xcc, 0x38),
+                                 QColor::fromRgba64(4000, 50001, 30303, 777), QColor(10, 20, 30)}) {
+        ModDiverses::ColWhite = hinten;
+        QImage erwartet(60, 40, QImage::Format_ARGB32_Premultiplied);
+        erwartet.fill(Qt::transparent);
+        {
+            QPainter g(&erwartet);
+            g.fillRect(0, 0, 60, 40, hinten.isValid() ? hinten : QColor(255, 255, 255, 1));
+        }
+        Ansicht a(60, 40);
+        a.Fenster(0, 6000, 0, 4000);
+        a.z.Z_Starten();
+        a.z.Z_Fertig();
+        EXPECT_EQ(a.z.PicZeich.copy(1, 1, 55, 38), erwartet.copy(1, 1, 55, 38)) << hinten.name(QColor::HexArgb).toStdString();
+    }
+    ModDiverses::ColWhite = vorher;
+}
+
 TEST(ZeichTransform, LinesAndCirclesGoThroughTheTransform)
 {
     Ansicht a(200, 200);
