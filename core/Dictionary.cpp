@@ -5,7 +5,7 @@
 
 namespace ModDiverses {
 
-int32_t LeseInt(const QString& text, int32_t def)
+int32_t LeseInt(QStringView text, int32_t def)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();

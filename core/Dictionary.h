@@ -99,6 +99,6 @@ private:
 
 // Reads the leading decimal integer of a text ("-12abc" gives -12); blanks in
 // front are skipped; no digits give `def`. Values beyond 32 bits saturate.
-int32_t LeseInt(const QString& text, int32_t def = 0);
+int32_t LeseInt(QStringView text, int32_t def = 0);
 
 }

@@ -101,6 +101,11 @@ inline void Grundzustand()
     // The tool table as a missing tool-table file leaves it, made once and
     // copied into the table's objects for every input.
     static const std::vector<ModClass::ClassWkz> vorlage = [] {
+        // Without TZ the C library looks at /etc/localtime again at every
+        // reading of the local time, and a new project reads it for its
+        // date: the same zone, named once, spares a file check per input.
+        if (qEnvironmentVariableIsEmpty("TZ"))
+            qputenv("TZ", ":/etc/localtime");
         ModEingabe::SpracheText();
         ModMaschine::LinkEinrichten();
         std::vector<ModClass::ClassWkz> v;

@@ -194,7 +194,9 @@ void ClassPrj::DictAuslesen()
     const auto& d = ModDiverses::FilePrj;
     auto zahl = [&](const char* key, int32_t def) { return d.intValue(QString::fromUtf8(key), def); };
 
-    DatumErstellt = d.value(QStringLiteral("Erstellt"), Jetzt());
+    // The clock is read only for a file without a date.
+    const QString erstellt = QStringLiteral("Erstellt");
+    DatumErstellt = d.contains(erstellt) ? d.value(erstellt) : Jetzt();
     Beschreibung = d.value(QStringLiteral("Txt"), QString());
     SetGroesseX(zahl("PGX", 10000));
     SetGroesseY(zahl("PGY", 10000));
@@ -282,10 +284,16 @@ void ClassPrj::WkzPass()
         return TabWkz(j) && !belegt[size_t(j)] && !(hatSatz[size_t(j)] && j > i);
     };
     auto uebernehmen = [&](ClassWkz& t, int32_t satz, bool korNull) {
-        const auto vorher = WkzSatz(t);
-        t.DictAuslesen(d, satz);
-        if (!(WkzSatz(t) == vorher))
-            ModDiverses::WkzGeandert = true;
+        // Once the table is known to have changed, a tool need not be
+        // written out twice to find out whether it changed too.
+        if (ModDiverses::WkzGeandert) {
+            t.DictAuslesen(d, satz);
+        } else {
+            const auto vorher = WkzSatz(t);
+            t.DictAuslesen(d, satz);
+            if (!(WkzSatz(t) == vorher))
+                ModDiverses::WkzGeandert = true;
+        }
         if (korNull)
             t.SetKorrektur(0);
         belegt[size_t(t.WkzNr)] = true;

@@ -9,7 +9,7 @@ namespace {
 
 // Reads the leading integer of a text; false when it holds none, so a
 // value that is not a number can be told apart from a written 0.
-bool LeseZahl(const QString& text, int32_t& wert)
+bool LeseZahl(QStringView text, int32_t& wert)
 {
     const int32_t a = ModDiverses::LeseInt(text, 0);
     if (a != ModDiverses::LeseInt(text, 1))
@@ -26,6 +26,21 @@ int32_t LeseMetrik(const ModDiverses::Dictionary& dict, const QString& key, int3
     return def;
 }
 
+// Sets `key` to its first `laenge` characters followed by the decimal digits
+// of n (n >= 0): the glyph keys are built in one buffer, not as new texts.
+void SchluesselMitZahl(QString& key, qsizetype laenge, int n)
+{
+    char ziffern[12];
+    int k = 0;
+    do {
+        ziffern[k++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    key.truncate(laenge);
+    while (k > 0)
+        key.append(QLatin1Char(ziffern[--k]));
+}
+
 } // namespace
 
 bool ClassFont::FontDictLaden(const ModDiverses::Dictionary& dict)
@@ -40,28 +55,41 @@ bool ClassFont::FontDictLaden(const ModDiverses::Dictionary& dict)
     UnterLaenge = LeseMetrik(dict, QStringLiteral("ULa"), 250);
     Outline = LeseMetrik(dict, QStringLiteral("Out"), 0);
 
+    QString key = QStringLiteral("C_");
+    QString strichKey;
     for (int c = 32; c <= 255; ++c) {
         ClsChar[size_t(c)].reset();
-        const QString key = QStringLiteral("C_") + QString::number(c);
+        SchluesselMitZahl(key, 2, c);
         if (!dict.contains(key))
             continue;
         auto glyph = std::make_shared<ClassChar>();
         ClsChar[size_t(c)] = glyph;
         const QString wert = dict.value(key);
-        glyph->Breite = ModDiverses::LeseInt(wert.section(QLatin1Char(','), 0, 0), 0);
+        const QStringView breite(wert);
+        glyph->Breite = ModDiverses::LeseInt(breite.left(breite.indexOf(u',')), 0);
         int32_t punkte = 0;
 
+        strichKey = key + QLatin1Char('_');
+        const qsizetype strichLaenge = strichKey.size();
         for (int k = 0; k <= 10; ++k) {
-            const QString strich = dict.value(key + QLatin1Char('_') + QString::number(k));
+            SchluesselMitZahl(strichKey, strichLaenge, k);
+            const QString strich = dict.value(strichKey);
             if (strich.isEmpty())
                 break;
             auto seg = std::make_shared<ClassSeg>();
-            for (const QString& element : strich.split(QLatin1Char(';'))) {
+            // Points are "x,y" parted by semicolons; fields behind y are
+            // ignored.
+            for (const QStringView element : QStringView(strich).tokenize(u';')) {
                 if (element.trimmed().isEmpty())
                     continue;
-                const QStringList feld = element.split(QLatin1Char(','));
+                const qsizetype k1 = element.indexOf(u',');
+                if (k1 < 0)
+                    continue;
+                const qsizetype k2 = element.indexOf(u',', k1 + 1);
+                const QStringView x = element.left(k1);
+                const QStringView y = k2 < 0 ? element.mid(k1 + 1) : element.mid(k1 + 1, k2 - k1 - 1);
                 ModDiverses::PosStruct p;
-                if (feld.size() < 2 || !LeseZahl(feld[0], p.x) || !LeseZahl(feld[1], p.y))
+                if (!LeseZahl(x, p.x) || !LeseZahl(y, p.y))
                     continue;
                 if (++punkte > FontMaxGlyphPunkte)
                     return false;

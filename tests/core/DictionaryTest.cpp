@@ -38,10 +38,10 @@ TEST(Dictionary, ReadsIntegersAndBooleansWithDefaults)
 
 TEST(Dictionary, LeseIntSaturatesAtThirtyTwoBits)
 {
-    EXPECT_EQ(ModDiverses::LeseInt("99999999999"), 2147483647);
-    EXPECT_EQ(ModDiverses::LeseInt("-99999999999"), -2147483648LL);
-    EXPECT_EQ(ModDiverses::LeseInt("  42"), 42);
-    EXPECT_EQ(ModDiverses::LeseInt("-", 9), 9);
+    EXPECT_EQ(ModDiverses::LeseInt(u"99999999999"), 2147483647);
+    EXPECT_EQ(ModDiverses::LeseInt(u"-99999999999"), -2147483648LL);
+    EXPECT_EQ(ModDiverses::LeseInt(u"  42"), 42);
+    EXPECT_EQ(ModDiverses::LeseInt(u"-", 9), 9);
 }
 
 #include "core/ModMathe.h"

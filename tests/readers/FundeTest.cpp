@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <utility>
+#include <vector>
 
 class Funde : public LeserTest::LeserFixture {
 protected:
@@ -51,5 +53,90 @@ TEST_F(Funde, SaatUndFundeLaufenOhneFehler)
         // Every target has seeds made from files the program writes.
         EXPECT_GT(Abspielen("korpus", z), 0) << z.name;
         Abspielen("funde", z);
+    }
+}
+
+namespace {
+
+// What an input leaves behind for the next one: the project as it would be
+// saved (without its dates, which come from the clock), the tool table, the
+// machine with its tool changer, the settings and the fonts.
+QByteArray Spur()
+{
+    using namespace ModDiverses;
+    QByteArray s;
+    auto dazu = [&s](const Dictionary& d) {
+        for (const auto& [k, v] : d)
+            if (k != QStringLiteral("Geändert") && k != QStringLiteral("Erstellt"))
+                s += (k + u':' + v + u'\n').toUtf8();
+        s += "--\n";
+    };
+    if (const auto p = ModContCls::CPrj) {
+        FilePrj.clear();
+        p->DictErstellen();
+        dazu(FilePrj);
+        FilePrj.clear();
+    }
+    for (const auto& w : ModContCls::ClsWkz)
+        if (w) {
+            Dictionary d;
+            w->DictErstellen(d);
+            dazu(d);
+        }
+    if (const auto m = ModContCls::CMas) {
+        Dictionary d;
+        m->DictErstellen(d);
+        dazu(d);
+    }
+    if (const auto ww = ModContCls::CWW) {
+        Dictionary d;
+        ww->DictErstellen(d);
+        dazu(d);
+    }
+    const auto& cfg = ModContCls::Cfg;
+    s += QByteArray::number(cfg.LMN) + ',' + QByteArray::number(cfg.MxL) + ','
+         + QByteArray::number(qsizetype(ModContCls::ClsFont.size())) + '\n';
+    return s;
+}
+
+}
+
+// Every input leaves the same state whichever input ran before it, of its
+// own reader or of another: the fuzzer's findings can be replayed one by one.
+// The start state is set before each input (the file target leaves it to its
+// caller), so what could leak is what it does not reset: the readers' own
+// state, caches and lists.
+TEST_F(Funde, JedeEingabeUnabhaengigVonDerVorigen)
+{
+    struct Eingabe {
+        const FuzzZiele::Ziel* ziel;
+        QByteArray inhalt;
+        std::string name;
+    };
+    std::vector<Eingabe> alle;
+    for (const auto& z : FuzzZiele::Ziele)
+        for (const char* ordner : {"korpus", "funde"}) {
+            const QDir dir(QStringLiteral(KAVEL_SOURCE_DIR "/fuzz/") + QString::fromLatin1(ordner) + u'/'
+                           + QString::fromLatin1(z.name));
+            for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+                QFile f(dir.filePath(name));
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+                alle.push_back({&z, f.readAll(), f.fileName().toStdString()});
+            }
+        }
+    auto lauf = [this](const Eingabe& e) {
+        mDatei = e.name;
+        FuzzZiele::Grundzustand();
+        e.ziel->lauf(reinterpret_cast<const uint8_t*>(e.inhalt.constData()), size_t(e.inhalt.size()));
+    };
+    for (const auto& a : alle) {
+        SCOPED_TRACE(a.name);
+        lauf(a);
+        const QByteArray allein = Spur();
+        for (const auto& vorher : alle) {
+            lauf(vorher);
+            lauf(a);
+            EXPECT_EQ(Spur(), allein) << a.name << " after " << vorher.name;
+        }
     }
 }
