@@ -203,12 +203,13 @@ void ClassGitarrenHals::UI_DrvFrsSchruppen()
         const float f = Einzel(double(k) / double(AnzAbstech));
         if (ModMaschine::ErsterPfad) {
             ModMaschine::ErsterPfad = false;
-            // Over the start at the height the machine stands at, as every
-            // path begins (the run refuses a first move in Z at a fixed
-            // position such as the tool change), then to the retract level.
+            // Lift first, then travel: never a rapid across the neck at the
+            // height the tool happens to have. The lift is a feed move: the
+            // list starts where the tool change left the machine, and there
+            // a rapid Z move is refused as a start before its time.
             const Pos3d p = FrsPosSchrupp(f, i, j);
+            Anhaengen(U, U, RueckzugZ, 0);
             Anhaengen(p.x, p.y, U, 1);
-            Anhaengen(U, U, RueckzugZ, 1);
         }
         for (;;) {
             Pos3d p = FrsPosSchrupp(f, i, j);
@@ -258,8 +259,10 @@ void ClassGitarrenHals::UI_DrvFrsSchlichten()
         int32_t j = anfang;
         Pos3d p = FrsPosSchlicht(k, StartPfad, j);
         if (dj > 0) {
+            // The finishing may be the first list of a run (after a tool
+            // change): lift with a feed move as the roughing does.
+            Anhaengen(U, U, RueckzugZ, 0);
             Anhaengen(p.x, p.y, U, 1);
-            Anhaengen(U, U, RueckzugZ, 1);
         } else {
             Anhaengen(U, U, RueckzugZ, 1);
             Anhaengen(p.x, p.y, U, 1);

@@ -40,8 +40,9 @@ TEST_F(Bahn, RoughingTwoPassesRecordByRecord)
     h.AnzAbstech = 2;
     h.UI_DrvFrsSchruppen();
     const std::vector<Satz> erwartet = {
-        // over the first point (row ends move by f mm), then the retract level
-        {5000, 600, U, 1}, {U, U, -2000, 1},
+        // up to the retract level (a feed move), then over the first point
+        // (row ends move by f mm)
+        {U, U, -2000, 0}, {5000, 600, U, 1},
         // pass 1 at half depth: section 0 upward, section 1 back
         {U, U, 2000, 0}, {5000, 200, 1500, 0}, {5000, -200, 2000, 0},
         {6000, -190, U, 0},
@@ -84,7 +85,9 @@ TEST_F(Bahn, RoughingCountAndWhereItStops)
         ASSERT_EQ(s.size(), f.saetze);
         EXPECT_EQ(h.StartPfad, f.startPfad);
         for (size_t k = 0; k < s.size(); ++k) {
-            const bool eil = k + 1 == s.size() || (f.abstech >= 1 && k < 2);
+            // Rapid: the travel over the start after the lift, and the last
+            // lift.
+            const bool eil = k + 1 == s.size() || (f.abstech >= 1 && k == 1);
             EXPECT_EQ(s[k].code, eil ? 1 : 0) << k;
         }
         EXPECT_EQ(s.back(), (Satz{U, U, -2000, 1}));
@@ -119,7 +122,7 @@ TEST_F(Schlichten, FourSamplesRecordByRecord)
 {
     Proben(4, 0);
     const std::vector<Satz> erwartet = {
-        {1100, 20, U, 1}, {U, U, -2000, 1},
+        {U, U, -2000, 0}, {1100, 20, U, 1},
         // line 2 out, line 3 back
         {U, U, 1498, 0}, {10900, 40, 1398, 0}, {10900, 60, U, 0},
         {U, U, 1397, 0}, {1100, 30, 1497, 0},
@@ -130,7 +133,7 @@ TEST_F(Schlichten, FourSamplesRecordByRecord)
     };
     EXPECT_EQ(Schlicht(), erwartet);
     EXPECT_EQ(Hals().StartPfad, 1);
-    EXPECT_EQ(Codes(Schlicht()), (std::vector<int32_t>{1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1}));
+    EXPECT_EQ(Codes(Schlicht()), (std::vector<int32_t>{0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1}));
 }
 
 TEST_F(Schlichten, CountsAndLinesCut)
@@ -160,7 +163,7 @@ TEST_F(Schlichten, StartsAtTheEndWhereTheRoughingStopped)
 {
     Proben(4, 1);
     const auto s = Schlicht();
-    EXPECT_EQ(s[0], (Satz{10900, 40, U, 1}));
+    EXPECT_EQ(s[1], (Satz{10900, 40, U, 1}));
     EXPECT_EQ(s[3], (Satz{1100, 20, 1498, 0}));
 }
 
@@ -187,13 +190,13 @@ TEST_F(Fraesbahn, BothListsOfAConvertedNeck)
     const auto s = Saetze(*gh.ClsFrsBahnSchlicht);
     ASSERT_EQ(r.size(), size_t(3 + h.AnzAbstech * ((h.AnzQuer + 1) * (h.AnzQuerPos + 1) + h.AnzQuer)));
     ASSERT_EQ(s.size(), size_t(3 * h.AnzPos));
-    // Both lists go over their start and down to the machine's retract level
-    // before the first cut, and end there.
+    // Both lists lift to the machine's retract level before they travel over
+    // their start, and end there.
     for (const auto* l : {&r, &s}) {
-        EXPECT_EQ((*l)[0].code, 1);
-        EXPECT_NE((*l)[0].x, U);
-        EXPECT_EQ((*l)[0].z, U);
-        EXPECT_EQ((*l)[1], (Satz{U, U, -5000, 1}));
+        EXPECT_EQ((*l)[0], (Satz{U, U, -5000, 0}));
+        EXPECT_EQ((*l)[1].code, 1);
+        EXPECT_NE((*l)[1].x, U);
+        EXPECT_EQ((*l)[1].z, U);
         EXPECT_EQ(l->back(), (Satz{U, U, -5000, 1}));
     }
     // The deepest cut is recorded for the travel check: the ball's tip on

@@ -134,15 +134,15 @@ TEST_F(SimHals, NeckLiftsFirstAndFinishesAtItsOwnFeed)
         if (IstZug(zeilen[i]))
             zuege.push_back(i);
     ASSERT_GE(zuege.size(), nSchrupp + nSchlicht - 4);
-    // The neck begins as every path: over its start at the height the tool
-    // change left it, then down to the retract level, before any cut.
+    // The neck lifts to the retract level where the tool change left it
+    // before its first move over the table, and only then travels.
     const std::string& erst = zeilen[zuege[0]];
     const std::string& zweit = zeilen[zuege[1]];
-    EXPECT_NE(erst.find('X'), std::string::npos) << erst;
-    EXPECT_EQ(erst.find('Z'), std::string::npos) << erst;
-    EXPECT_EQ(zweit.find('X'), std::string::npos) << zweit;
-    EXPECT_EQ(zweit.find('Y'), std::string::npos) << zweit;
-    EXPECT_NE(zweit.find('Z'), std::string::npos) << zweit;
+    EXPECT_EQ(erst.find('X'), std::string::npos) << erst;
+    EXPECT_EQ(erst.find('Y'), std::string::npos) << erst;
+    EXPECT_NE(erst.find('Z'), std::string::npos) << erst;
+    EXPECT_NE(zweit.find('X'), std::string::npos) << zweit;
+    EXPECT_EQ(zweit.find('Z'), std::string::npos) << zweit;
     EXPECT_EQ(ModContCls::ProtokollDat.filter("Zu früh").size(), 0);
 
     // Roughing at the tool's feed (10 mm/s), finishing at 150 % of it.
