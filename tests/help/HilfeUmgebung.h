@@ -2,6 +2,7 @@
 // The main window started in a temporary program folder, with the help window
 // its start-up makes; the painter's operations are recorded while a test
 // listens.
+#include "common/BildPruefung.h"
 #include "menus/MenuUmgebung.h"
 
 #include "pages/help/MsgHelp.h"
@@ -20,22 +21,8 @@ inline int Zeile(const QImage& bild, int y)
     return bild.height() - y;
 }
 
-inline bool Aehnlich(const QColor& a, const QColor& b, int toleranz = 8)
-{
-    return std::abs(a.red() - b.red()) <= toleranz && std::abs(a.green() - b.green()) <= toleranz
-           && std::abs(a.blue() - b.blue()) <= toleranz;
-}
-
-// Pixels of a colour inside a rectangle of the picture (picture coordinates).
-inline int Anzahl(const QImage& bild, const QRect& r, const QColor& farbe, int toleranz = 8)
-{
-    int n = 0;
-    for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), bild.height() - 1); ++y)
-        for (int x = std::max(r.left(), 0); x <= std::min(r.right(), bild.width() - 1); ++x)
-            if (Aehnlich(bild.pixelColor(x, y), farbe, toleranz))
-                ++n;
-    return n;
-}
+using BildPruefung::Aehnlich;
+using BildPruefung::Anzahl;
 
 // Drops the help icon's drag on a control (a list takes it on its viewport).
 inline void HilfeFallen(QWidget* w)

@@ -2,6 +2,7 @@
 // The help window on its own (no main window), with the painter's operations
 // recorded and every faulty script item collected while a test runs.
 #include "app/ModContCls.h"
+#include "common/BildPruefung.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "pages/help/MsgHelp.h"
@@ -22,11 +23,7 @@ const QColor HellGrau(192, 192, 192);
 const QColor Weiss(255, 255, 255);
 const QColor Grau(128, 128, 128);
 
-inline bool Aehnlich(const QColor& a, const QColor& b, int toleranz = 8)
-{
-    return std::abs(a.red() - b.red()) <= toleranz && std::abs(a.green() - b.green()) <= toleranz
-           && std::abs(a.blue() - b.blue()) <= toleranz;
-}
+using BildPruefung::Aehnlich;
 
 class Fixture : public ::testing::Test {
 protected:
@@ -95,13 +92,8 @@ protected:
     // Pixels of a colour in a box of sketch coordinates (x, y bottom-left).
     static int Anzahl(int32_t x, int32_t y, int32_t w, int32_t h, const QColor& farbe, int toleranz = 8)
     {
-        int n = 0;
-        for (int32_t yy = y; yy < y + h; ++yy)
-            for (int32_t xx = x; xx < x + w; ++xx)
-                if (xx >= 0 && xx < Bild().width() && Bild().height() - yy >= 0
-                    && Bild().height() - yy < Bild().height() && Aehnlich(Punkt(xx, yy), farbe, toleranz))
-                    ++n;
-        return n;
+        // Sketch rows y .. y + h - 1 are picture rows height - y - h + 1 .. height - y.
+        return BildPruefung::Anzahl(Bild(), QRect(x, Bild().height() - y - h + 1, w, h), farbe, toleranz);
     }
 
 private:
