@@ -1,6 +1,8 @@
 #include "app/App.h"
+#include "core/GrosseSeiten.h"
 
 int main(int argc, char** argv)
 {
+    GrosseSeiten::Einschalten(argv);
     return App::Starten(argc, argv);
 }

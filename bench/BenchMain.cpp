@@ -1,6 +1,7 @@
 // The benchmark program: Google Benchmark's runner, or one child piece of
 // work of a benchmark that needs a fresh process (see BenchKind.h).
 #include "bench/BenchKind.h"
+#include "core/GrosseSeiten.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -39,6 +40,8 @@ QStringList KindAusfuehren(const QStringList& argumente, int wartenMs, const QSt
 
 int main(int argc, char** argv)
 {
+    // The program's own start: its children measure what a user's program does.
+    GrosseSeiten::Einschalten(argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::FrsBahn) == 0)
         return BenchKind::FrsBahnLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::Start) == 0)

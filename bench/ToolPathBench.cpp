@@ -3,8 +3,10 @@
 // contour is turned and scaled differently (no two share a corner angle), so
 // nothing remembered from one contour serves the next.
 // - BM_FrsBahnErsteRechnung: the first computation in a freshly started
-//   process (a child of this program), with the peak memory of that process
-//   and its growth during the computation;
+//   process (a child of this program, started as the program starts, see
+//   core/GrosseSeiten.h; counter GrosseSeiten 1 when its heap lies in huge
+//   pages), with the peak memory of that process and its growth during the
+//   computation;
 // - BM_FrsBahnUndPositionen: the recomputation in a process that has done it
 //   before;
 // - BM_NurFrsBahn, BM_NurPositionen: the two halves of the recomputation.
@@ -12,6 +14,7 @@
 // faster.
 #include "app/ModContCls.h"
 #include "bench/BenchKind.h"
+#include "core/GrosseSeiten.h"
 #include "core/ModDiverses.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ModMaschine.h"
@@ -162,7 +165,7 @@ void BM_FrsBahnErsteRechnung(benchmark::State& state)
     QStringList f;
     for (auto _ : state) {
         f = BenchKind::KindAusfuehren({QString::fromLatin1(BenchKind::FrsBahn)}, 300000);
-        if (f.size() != 8) {
+        if (f.size() != 9) {
             state.SkipWithError("child failed");
             return;
         }
@@ -176,6 +179,7 @@ void BM_FrsBahnErsteRechnung(benchmark::State& state)
     state.counters["Positionen"] = f[5].toDouble();
     state.counters["Pruefsumme"] = f[6].toDouble();
     state.counters["GleichBeiWieder"] = f[7].toDouble();
+    state.counters["GrosseSeiten"] = f[8].toDouble();
 }
 BENCHMARK(BM_FrsBahnErsteRechnung)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
@@ -234,8 +238,9 @@ int FrsBahnLauf(int, char**)
     t0 = std::chrono::steady_clock::now();
     Berechnen(pfade);
     const double wieder = MsSeit(t0);
-    std::printf("%.3f %.3f %ld %ld %ld %lld %.0f %d\n", erste, wieder, vorher, spitze, nachher,
-                static_cast<long long>(positionen), double(summe), Pruefsumme(pfade) == summe ? 1 : 0);
+    std::printf("%.3f %.3f %ld %ld %ld %lld %.0f %d %d\n", erste, wieder, vorher, spitze, nachher,
+                static_cast<long long>(positionen), double(summe), Pruefsumme(pfade) == summe ? 1 : 0,
+                GrosseSeiten::Eingeschaltet() ? 1 : 0);
     std::fflush(stdout);
     return 0;
 }
