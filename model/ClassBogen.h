@@ -6,15 +6,19 @@
 #include "model/Vorrat.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 
 namespace ModClass {
 
-// The points of an arc: a few in place, more in one allocation of their own.
-// Tool paths hold hundreds of thousands of short corner arcs of two or three
-// points; they need no allocation at all.
+// The points of an arc: up to three in place, more in one allocation of their
+// own. Tool paths hold hundreds of thousands of short corner arcs of two or
+// three points; they need no allocation at all. The room of the three points
+// in place also holds the address and capacity of the points elsewhere, so an
+// arc stays small; the address is kept as bytes there, which lets the whole
+// record align to 4 bytes and sit in its arc without padding.
 class BogenPunkte {
 public:
     using value_type = ModDiverses::PosStruct;
@@ -34,10 +38,15 @@ public:
         Zuweisen(punkte.begin(), punkte.size());
         return *this;
     }
+    ~BogenPunkte()
+    {
+        if (mIstFern)
+            delete[] Fern();
+    }
 
     bool empty() const { return mAnzahl == 0; }
     size_t size() const { return mAnzahl; }
-    const value_type* data() const { return mFern ? mFern.get() : mNah; }
+    const value_type* data() const { return mIstFern ? Fern() : mRaum.Nah; }
     const value_type* begin() const { return data(); }
     const value_type* end() const { return data() + mAnzahl; }
     const value_type& operator[](size_t i) const { return data()[i]; }
@@ -49,35 +58,57 @@ public:
     {
         if (n <= Kapazitaet())
             return;
-        auto neu = std::make_unique<value_type[]>(n);
-        std::copy(begin(), end(), neu.get());
-        mFern = std::move(neu);
-        mFernKapazitaet = uint32_t(n);
+        auto* neu = new value_type[n];
+        std::copy(begin(), end(), neu);
+        if (mIstFern)
+            delete[] Fern();
+        WeitRaum weit;
+        std::memcpy(weit.Adresse, &neu, sizeof neu);
+        weit.Kapazitaet = uint32_t(n);
+        mRaum.Weit = weit; // from here on the room holds where the points are
+        mIstFern = 1;
     }
     void push_back(const value_type& p)
     {
         if (mAnzahl == Kapazitaet())
             reserve(std::max<size_t>(2 * Kapazitaet(), 8));
-        (mFern ? mFern.get() : mNah)[mAnzahl++] = p;
+        Daten()[mAnzahl] = p;
+        mAnzahl = mAnzahl + 1;
     }
     bool operator==(const BogenPunkte& b) const { return std::equal(begin(), end(), b.begin(), b.end()); }
 
 private:
-    static constexpr size_t NahKapazitaet = 3;
-    size_t Kapazitaet() const { return mFern ? mFernKapazitaet : NahKapazitaet; }
+    static constexpr uint32_t NahKapazitaet = 3;
+    struct WeitRaum {
+        unsigned char Adresse[sizeof(value_type*)];
+        uint32_t Kapazitaet;
+    };
+    union Raum {
+        value_type Nah[NahKapazitaet] = {};
+        WeitRaum Weit;
+    };
+
+    value_type* Fern() const
+    {
+        value_type* p;
+        std::memcpy(&p, mRaum.Weit.Adresse, sizeof p);
+        return p;
+    }
+    value_type* Daten() { return mIstFern ? Fern() : mRaum.Nah; }
+    size_t Kapazitaet() const { return mIstFern ? mRaum.Weit.Kapazitaet : NahKapazitaet; }
     void Zuweisen(const value_type* von, size_t n)
     {
         clear();
         reserve(n);
-        std::copy(von, von + n, mFern ? mFern.get() : mNah);
+        std::copy(von, von + n, Daten());
         mAnzahl = uint32_t(n);
     }
 
-    value_type mNah[NahKapazitaet];
-    std::unique_ptr<value_type[]> mFern;
-    uint32_t mAnzahl = 0;
-    uint32_t mFernKapazitaet = 0;
+    Raum mRaum;
+    uint32_t mAnzahl : 31 = 0;
+    uint32_t mIstFern : 1 = 0; // the points are elsewhere, mRaum.Weit holds where
 };
+static_assert(sizeof(BogenPunkte) == 28 && alignof(BogenPunkte) == 4);
 
 class ClassBogen {
 public:
@@ -96,6 +127,8 @@ public:
     // Makes d the concentric arc of radius `rad` and computes it.
     void CopyTo(ClassBogen& d, int32_t rad) const;
 };
+// Tool paths hold millions of arcs: keep them at 48 bytes.
+static_assert(sizeof(ClassBogen) == 48);
 
 // Where new arcs (`ModContCls::Bogen`) come from: in blocks sized from known
 // counts during a tool-path computation, one by one elsewhere.

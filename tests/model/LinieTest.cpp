@@ -263,6 +263,158 @@ TEST(Bogen, CopyToGivesTheConcentricArc)
     EXPECT_EQ(b->Rad, 1000);
 }
 
+// The points of an arc live in the arc itself up to three, elsewhere beyond.
+namespace {
+
+using ModClass::BogenPunkte;
+
+bool ImBogen(const BogenPunkte& b)
+{
+    const auto p = reinterpret_cast<uintptr_t>(b.data());
+    const auto o = reinterpret_cast<uintptr_t>(&b);
+    return p >= o && p < o + sizeof b;
+}
+
+// n points that differ in x and y, so a lost or swapped point shows.
+BogenPunkte Punkte(int32_t n, int32_t start = 1)
+{
+    BogenPunkte b;
+    for (int32_t i = 0; i < n; ++i)
+        b.push_back({start + i, -7 * (start + i)});
+    return b;
+}
+
+void ErwartePunkte(const BogenPunkte& b, int32_t n, int32_t start = 1)
+{
+    ASSERT_EQ(b.size(), size_t(n));
+    EXPECT_EQ(b.empty(), n == 0);
+    for (int32_t i = 0; i < n; ++i)
+        EXPECT_EQ(b[size_t(i)], (PosStruct{start + i, -7 * (start + i)})) << i;
+    if (n > 0) {
+        EXPECT_EQ(b.front(), b[0]);
+        EXPECT_EQ(b.back(), b[size_t(n - 1)]);
+        EXPECT_EQ(b.end() - b.begin(), n);
+    }
+}
+
+}
+
+TEST(BogenPunkte, GrowFromInPlaceToElsewhereKeepingEveryPoint)
+{
+    BogenPunkte b;
+    for (int32_t n = 1; n <= 3; ++n) {
+        b.push_back({n, -7 * n});
+        EXPECT_TRUE(ImBogen(b)) << n;
+        ErwartePunkte(b, n);
+    }
+    b.push_back({4, -28});
+    EXPECT_FALSE(ImBogen(b));
+    ErwartePunkte(b, 4);
+    // Room for eight at the first move; the ninth point moves them again.
+    const auto* vorher = b.data();
+    for (int32_t n = 5; n <= 8; ++n)
+        b.push_back({n, -7 * n});
+    EXPECT_EQ(b.data(), vorher);
+    for (int32_t n = 9; n <= 40; ++n)
+        b.push_back({n, -7 * n});
+    ErwartePunkte(b, 40);
+
+    // Emptied, the points stay elsewhere and their room is used again.
+    vorher = b.data();
+    b.clear();
+    ErwartePunkte(b, 0);
+    b.push_back({1, -7});
+    EXPECT_EQ(b.data(), vorher);
+    ErwartePunkte(b, 1);
+}
+
+TEST(BogenPunkte, ReserveMovesOnlyBeyondTheRoomAndKeepsThePoints)
+{
+    BogenPunkte b = Punkte(2);
+    b.reserve(3);
+    EXPECT_TRUE(ImBogen(b));
+    ErwartePunkte(b, 2);
+
+    b.reserve(10);
+    EXPECT_FALSE(ImBogen(b));
+    ErwartePunkte(b, 2);
+    const auto* raum = b.data();
+    b.reserve(5); // less than there is: nothing moves
+    EXPECT_EQ(b.data(), raum);
+    for (int32_t n = 3; n <= 10; ++n)
+        b.push_back({n, -7 * n});
+    EXPECT_EQ(b.data(), raum);
+    ErwartePunkte(b, 10);
+    b.reserve(12);
+    EXPECT_NE(b.data(), raum);
+    ErwartePunkte(b, 10);
+}
+
+TEST(BogenPunkte, CopiesBetweenInPlaceAndElsewhereAreEqualAndIndependent)
+{
+    // Point counts on either side of the three that fit in place, and a
+    // source whose few points sit elsewhere after a clear.
+    const int32_t anzahlen[] = {0, 2, 3, 4, 12};
+    for (int32_t von : anzahlen)
+        for (int32_t nach : anzahlen) {
+            SCOPED_TRACE(testing::Message() << von << " onto " << nach);
+            BogenPunkte quelle = Punkte(von);
+            BogenPunkte ziel = Punkte(nach, 100);
+            ziel = quelle;
+            ErwartePunkte(ziel, von);
+            EXPECT_EQ(ziel, quelle);
+            BogenPunkte kopie(quelle);
+            ErwartePunkte(kopie, von);
+            EXPECT_EQ(ImBogen(kopie), von <= 3);
+            quelle.push_back({-1, -1});
+            quelle = Punkte(3, 50);
+            ErwartePunkte(ziel, von);
+            ErwartePunkte(kopie, von);
+        }
+
+    BogenPunkte weit = Punkte(12);
+    weit.clear();
+    weit.push_back({1, -7});
+    weit.push_back({2, -14});
+    BogenPunkte kopie(weit);
+    EXPECT_TRUE(ImBogen(kopie));
+    ErwartePunkte(kopie, 2);
+    BogenPunkte ziel = Punkte(12, 100);
+    ziel = weit;
+    ErwartePunkte(ziel, 2);
+
+    ziel = {{5, 6}, {7, 8}};
+    ASSERT_EQ(ziel.size(), 2u);
+    EXPECT_EQ(ziel.back(), (PosStruct{7, 8}));
+}
+
+TEST(BogenPunkte, SelfAssignmentKeepsThePoints)
+{
+    for (int32_t n : {0, 3, 4, 12}) {
+        BogenPunkte b = Punkte(n);
+        const BogenPunkte& selbe = b;
+        b = selbe;
+        ErwartePunkte(b, n);
+    }
+}
+
+TEST(BogenPunkte, EqualWhenTheSamePointsInTheSameOrder)
+{
+    BogenPunkte weit = Punkte(12);
+    weit.clear();
+    weit.push_back({1, -7});
+    weit.push_back({2, -14});
+    EXPECT_EQ(weit, Punkte(2)); // where the points live does not matter
+    EXPECT_EQ(BogenPunkte(), BogenPunkte());
+    EXPECT_EQ(Punkte(12), Punkte(12));
+    EXPECT_NE(Punkte(2), Punkte(3)); // a prefix is not equal
+    EXPECT_NE(Punkte(3), Punkte(2));
+    EXPECT_NE(Punkte(0), Punkte(1));
+    BogenPunkte anders = {{1, -7}, {2, -14}, {3, -20}};
+    EXPECT_NE(anders, Punkte(3));
+    EXPECT_NE((BogenPunkte{{2, -14}, {1, -7}}), Punkte(2));
+}
+
 TEST(LinieAnzeigen, SegmentThenItsArcThroughTheCurrentView)
 {
     TestZeichnen::AufzeichnungsGeraet geraet;
