@@ -112,7 +112,7 @@ uint64_t Pruefsumme(const PfadListe& pfade)
                     }
             }
         for (const auto& b : p->ClsKontBogen)
-            for (const auto& q : b->Pos) {
+            for (const auto& q : b.Pos) {
                 mische(q.x);
                 mische(q.y);
             }

@@ -49,6 +49,16 @@ void ClassBogen::Berechnen()
     Pos.push_back(punkt(WiEnd));
 }
 
+void ClassBogen::Setzen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd)
+{
+    X = x;
+    Y = y;
+    Rad = rad;
+    WiAnf = wiAnf;
+    WiEnd = wiEnd;
+    Berechnen();
+}
+
 void ClassBogen::CopyTo(ClassBogen& d, int32_t rad) const
 {
     d.X = X;
@@ -66,12 +76,7 @@ namespace ModContCls {
 std::shared_ptr<ModClass::ClassBogen> Bogen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd)
 {
     auto b = ModClass::BogenVorrat.Nehmen();
-    b->X = x;
-    b->Y = y;
-    b->Rad = rad;
-    b->WiAnf = wiAnf;
-    b->WiEnd = wiEnd;
-    b->Berechnen();
+    b->Setzen(x, y, rad, wiAnf, wiEnd);
     return b;
 }
 

@@ -124,6 +124,8 @@ public:
     // Rebuilds the points. The end angle is first brought to the short way
     // round from the start angle; equal angles make a full circle.
     void Berechnen();
+    // Takes centre, radius and angles and computes the points.
+    void Setzen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd);
     // Makes d the concentric arc of radius `rad` and computes it.
     void CopyTo(ClassBogen& d, int32_t rad) const;
 };

@@ -160,8 +160,7 @@ void ClassNutzen::AnzeigenPfad(QPainter* g, const ClassPfad& pfad, int32_t dx, i
     if (!pfad.CKont2.empty())
         AnzeigenFraesbahn(g, pfad.CKont2, dx, dy);
     for (const auto& b : pfad.ClsKontBogen)
-        if (b)
-            AnzeigenBogen(*b, dx, dy);
+        AnzeigenBogen(b, dx, dy);
     g->restore();
 }
 

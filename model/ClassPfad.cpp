@@ -759,7 +759,7 @@ void ClassPfad::AnzeigenFraesbahn() const
         for (const auto& l : ClsKontLinie)
             l.Anzeigen();
         for (const auto& b : ClsKontBogen)
-            b->Anzeigen();
+            b.Anzeigen();
         if (rp > 1.0f)
             for (const auto& k : ClsKontKreis)
                 k->Anzeigen();

@@ -128,7 +128,7 @@ public:
     LinListe CKont1;
     LinListe CKont2;
     KreisListe ClsKontKreis;             // full circles of the tool path
-    std::vector<std::shared_ptr<ClassBogen>> ClsKontBogen;
+    std::vector<ClassBogen> ClsKontBogen; // the tool's rounds in corners
     LinListe ClsKontLinie;
     LinListe CKontur;
     int32_t LaengePfad = 0;

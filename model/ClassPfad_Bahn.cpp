@@ -177,7 +177,6 @@ void ClassPfad::BerechneFrsPosLiRe()
                 linien += relief ? 2 : 0;
             }
         }
-        boegen += rundungen;
         BogenVorrat.Vorsehen(boegen);
         ClsKontBogen.reserve(rundungen);
         ClsKontLinie.reserve(linien - size_t(n + 1) * (mitSchrupp ? 3 : 2));
@@ -306,7 +305,7 @@ void ClassPfad::BerechneEckeInnen(int32_t i, int32_t k, int32_t j)
             if (a2 < a1)
                 a1 = float(double(a1) - ZweiPi);
         }
-        ClsKontBogen.push_back(ModContCls::Bogen(p.x, p.y, r, a1, a2));
+        ClsKontBogen.emplace_back().Setzen(p.x, p.y, r, a1, a2);
         CDimFrsPfad->DimErweiternPos(p);
         return;
     }
@@ -420,7 +419,7 @@ void ClassPfad::BerechneEckeAussen(int32_t i, int32_t j)
     const PosStruct m = h1.E;
 
     f1.Abrunden(m.x, m.y, Wrap32(int64_t(rund) + r), w1, w2, f2, *CDimFrsPfad);
-    ClsKontBogen.push_back(ModContCls::Bogen(m.x, m.y, rund, w1, w2));
+    ClsKontBogen.emplace_back().Setzen(m.x, m.y, rund, w1, w2);
     if (a >= 1)
         CFB2[size_t(i)].Abrunden(m.x, m.y, Wrap32(int64_t(r) + rund + a), w1, w2, CFB2[size_t(j)],
                                   *CDimFrsPfad);
@@ -439,7 +438,6 @@ void ClassPfad::BerechneFrsPosAuf()
         for (int32_t i = 0; i <= n; ++i)
             if ((i < n || PfadTyp == 1) && CLin[size_t(i)].EckTyp != 0)
                 ++boegen;
-        BogenVorrat.Vorsehen(boegen);
         ClsKontBogen.reserve(boegen);
     }
     CFB1.assign(size_t(n) + 1, ClassLinie());
@@ -460,12 +458,12 @@ void ClassPfad::BerechneFrsPosAuf()
         const ClassLinie& m = CLin[size_t(j)];
         if (l.EckTyp == -1) {
             CKont1[size_t(i)].Schnittpunkt(CKont1[size_t(j)]);
-            ClsKontBogen.push_back(ModContCls::Bogen(l.E.x, l.E.y, r, float(double(l.Winkel) + HalbPi),
-                                                     float(double(m.Winkel) + HalbPi)));
+            ClsKontBogen.emplace_back().Setzen(l.E.x, l.E.y, r, float(double(l.Winkel) + HalbPi),
+                                               float(double(m.Winkel) + HalbPi));
         } else if (l.EckTyp == 1) {
             CKont2[size_t(i)].Schnittpunkt(CKont2[size_t(j)]);
-            ClsKontBogen.push_back(ModContCls::Bogen(l.E.x, l.E.y, r, float(double(l.Winkel) - HalbPi),
-                                                     float(double(m.Winkel) - HalbPi)));
+            ClsKontBogen.emplace_back().Setzen(l.E.x, l.E.y, r, float(double(l.Winkel) - HalbPi),
+                                               float(double(m.Winkel) - HalbPi));
         }
     };
     for (int32_t i = 0; i < n; ++i)

@@ -85,7 +85,7 @@ std::shared_ptr<ClassPfad> MitFraesbahn(int32_t radius)
     p->CFB1.push_back(lin(10000, 9000, 20000, 9000));
     p->CFB2.push_back(lin(10000, 8000, 20000, 8000));
     p->CKont1.push_back(lin(10000, 7000, 20000, 7000));
-    p->ClsKontBogen.push_back(ModContCls::Bogen(30000, 30000, 1000, 0.0f, 1.0f));
+    p->ClsKontBogen.push_back(*ModContCls::Bogen(30000, 30000, 1000, 0.0f, 1.0f));
     auto k = std::make_shared<ModClass::ClassKontKreis>();
     k->X = 5000;
     k->Y = 5000;

@@ -148,7 +148,7 @@ TEST_F(BahnFixture, ElementsHeldElsewhereKeepTheirValuesOverARecomputation)
     const ModClass::ClassLinie kontur = p->CLin[0];
     const ModClass::ClassLinie linieVorher = linie;
     const ModClass::ClassBogen bogenVorher = *bogen;
-    const ModClass::ClassBogen rundVorher = *rund;
+    const ModClass::ClassBogen rundVorher = rund;
     const ModClass::ClassLinie konturVorher = kontur;
 
     // Another tool and another square: every element gets other values.
@@ -168,16 +168,16 @@ TEST_F(BahnFixture, ElementsHeldElsewhereKeepTheirValuesOverARecomputation)
     EXPECT_TRUE(gleicheLinie(linie, linieVorher));
     EXPECT_TRUE(gleicheLinie(kontur, konturVorher));
     EXPECT_TRUE(gleicherBogen(*bogen, bogenVorher));
-    EXPECT_TRUE(gleicherBogen(*rund, rundVorher));
+    EXPECT_TRUE(gleicherBogen(rund, rundVorher));
     EXPECT_NE(p->CFB1[0], linie);
     EXPECT_NE(p->CLin[0], kontur);
     for (const auto& b : p->ClsKontBogen)
-        EXPECT_NE(b, rund);
+        EXPECT_FALSE(gleicherBogen(b, rund));
     for (const auto& l : p->CFB1)
         EXPECT_NE(l.Bog, bogen);
     // The new tool path is the one of the new square.
     EXPECT_EQ(p->CLin[0].E, P(7000, 0));
-    EXPECT_EQ(p->CFB1[0].Bog->Rad, int32_t(1500 + p->ClsKontBogen[0]->Rad));
+    EXPECT_EQ(p->CFB1[0].Bog->Rad, int32_t(1500 + p->ClsKontBogen[0].Rad));
 }
 
 TEST_F(BahnFixture, ReliefMarkIsClearedWhenTheToolPathIsRecomputed)
@@ -323,7 +323,7 @@ TEST_F(BahnFixture, SquareWithToolInsideHasFourTrimmedInnerCorners)
         EXPECT_EQ(l.E, n.A) << i;
         EXPECT_TRUE(Nahe(l.E, ideal[i].x, ideal[i].y)) << i;
         EXPECT_FALSE(l.Bog);
-        const auto& b = *p->ClsKontBogen[i];
+        const auto& b = p->ClsKontBogen[i];
         EXPECT_EQ(b.Rad, 1000);
         EXPECT_EQ(P(b.X, b.Y), l.E);
         EXPECT_NEAR(std::fabs(double(b.WiEnd) - b.WiAnf), 1.5707963, 1e-5);
@@ -513,7 +513,7 @@ TEST_F(BahnFixture, RoundingRadiusTooLargeIsReducedToWhatFitsAtHalfTheShorterLin
     // Foot points 2000 from the vertex give a fitting radius of 1999; the
     // rounding centre lies that far inside both contour lines.
     ASSERT_EQ(p->ClsKontBogen.size(), 1u);
-    const auto& rund = *p->ClsKontBogen[0];
+    const auto& rund = p->ClsKontBogen[0];
     EXPECT_EQ(rund.Rad, 1999);
     EXPECT_EQ(P(rund.X, rund.Y), P(2002, 1999));
     ASSERT_TRUE(p->CFB1[0].Bog);
@@ -530,7 +530,7 @@ TEST_F(BahnFixture, SmallRoundingRadiusIsKept)
     p->SetWkzSchlichtXY(300);
     p->BerechneFrsBahn();
     ASSERT_EQ(p->ClsKontBogen.size(), 1u);
-    const auto& rund = *p->ClsKontBogen[0];
+    const auto& rund = p->ClsKontBogen[0];
     EXPECT_EQ(rund.Rad, 2000);
     EXPECT_TRUE(Nahe({rund.X, rund.Y}, 8000, 2000, 2));
     EXPECT_EQ(p->CFB1[0].Bog->Rad, 3000);
@@ -573,7 +573,7 @@ TEST_F(BahnFixture, OnContourRightTurnTrimsTheRightEdgesAndArcsTheLeft)
     EXPECT_EQ(p->CKont2[0].E, P(10000, 1000));
     EXPECT_EQ(p->CKont2[1].A, P(10999, 0));
     ASSERT_EQ(p->ClsKontBogen.size(), 1u);
-    const auto& b = *p->ClsKontBogen[0];
+    const auto& b = p->ClsKontBogen[0];
     EXPECT_EQ(P(b.X, b.Y), P(10000, 0));
     EXPECT_EQ(b.Rad, 1000);
     // The end angle 6.2831855 is brought back to just above 0: the quarter
@@ -591,7 +591,7 @@ TEST_F(BahnFixture, OnContourClosedSquareHasFourOuterArcsAndNoPlungeCircles)
     ASSERT_EQ(p->ClsKontBogen.size(), 4u);
     const PosStruct ecken[] = {{10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}};
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(P(p->ClsKontBogen[i]->X, p->ClsKontBogen[i]->Y), ecken[i]);
+        EXPECT_EQ(P(p->ClsKontBogen[i].X, p->ClsKontBogen[i].Y), ecken[i]);
         // Left edges (inside) meet at their intersection.
         EXPECT_EQ(p->CKont2[i].E, p->CKont2[(i + 1) % 4].A) << i;
     }
