@@ -402,21 +402,42 @@ void BoardSim::run()
             if (!outWire_.empty())
                 next = std::min(*next, outWire_.front().due);
         }
-        timespec ts{};
-        if (next) {
+        // What is left until the next due, as ppoll() takes it.
+        auto bisFaellig = [&next] {
             auto wait = std::clamp<Clock::duration>(*next - Clock::now(), Clock::duration::zero(),
                                                     std::chrono::seconds(60));
             auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
-            ts.tv_sec = time_t(ns / 1000000000);
-            ts.tv_nsec = long(ns % 1000000000);
-        }
+            return timespec{time_t(ns / 1000000000), long(ns % 1000000000)};
+        };
         pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {master_, short(POLLIN), 0}};
         if (master_ >= 0 && !out_.empty())
             fds[1].events |= POLLOUT;
         nfds_t nfds = master_ >= 0 ? 2 : 1;
         int masterFd = master_;
+        // While lines flow on a paced wire, a sleep of the operating system
+        // wakes tens of microseconds late (more on a virtual machine), and
+        // every late reply or late noticed line stretches the wire's time,
+        // unlike a real board's interface. So for a moment after the program
+        // last wrote, the worker watches the line without sleeping and hands
+        // each reply over when its last bit has passed.
+        const bool wach = next && byteTime_ != Clock::duration::zero() && master_ >= 0 && !silent_
+                          && now - lastWireActivity_ < kWachBleiben;
+        const auto wachBis = wach ? std::min(*next, lastWireActivity_ + kWachBleiben) : now;
         lk.unlock();
-        int rc = ::ppoll(fds, nfds, next ? &ts : nullptr, nullptr);
+        int rc = 0;
+        if (wach) {
+            const timespec sofort{};
+            do
+                rc = ::ppoll(fds, nfds, &sofort, nullptr);
+            while (rc == 0 && Clock::now() < wachBis);
+        }
+        if (rc == 0) {
+            // Asleep until the next due (endless without one) or a byte.
+            timespec ts{};
+            if (next)
+                ts = bisFaellig();
+            rc = ::ppoll(fds, nfds, next ? &ts : nullptr, nullptr);
+        }
         char buf[4096];
         if (rc > 0 && (fds[0].revents & POLLIN)) {
             std::uint64_t v;
@@ -437,6 +458,7 @@ void BoardSim::run()
                     inFree_ = std::max(inFree_, readAt) + byteTime_;
                     inWire_.push_back({inFree_, buf[i]});
                 }
+                lastWireActivity_ = readAt;
             }
         }
         if (rc > 0 && nfds == 2 && master_ == masterFd && !(fds[1].revents & POLLIN)

@@ -275,6 +275,10 @@ private:
     std::deque<WireByte> inWire_;
     std::deque<WireChunk> outWire_;
     Clock::time_point inFree_{}, outFree_{};
+    // When bytes from the program last came in: for kWachBleiben after it
+    // the worker watches the line without sleeping.
+    Clock::time_point lastWireActivity_{};
+    static constexpr auto kWachBleiben = std::chrono::milliseconds(20);
     // While a paced byte is handled: the moment it arrived, from which the
     // reply starts on the wire.
     std::optional<Clock::time_point> handlingAt_;
