@@ -105,8 +105,8 @@ uint64_t Pruefsumme(const PfadListe& pfade)
                 mische(l.E.y);
                 mische(l.Richtung);
                 mische(l.Laenge);
-                if (l.Bog)
-                    for (const auto& q : l.Bog->Pos) {
+                if (const auto* bog = liste->Bogen(l))
+                    for (const auto& q : bog->Pos) {
                         mische(q.x);
                         mische(q.y);
                     }

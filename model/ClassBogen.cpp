@@ -75,7 +75,7 @@ namespace ModContCls {
 
 std::shared_ptr<ModClass::ClassBogen> Bogen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd)
 {
-    auto b = ModClass::BogenVorrat.Nehmen();
+    auto b = std::make_shared<ModClass::ClassBogen>();
     b->Setzen(x, y, rad, wiAnf, wiEnd);
     return b;
 }

@@ -3,7 +3,6 @@
 // precision) and the points it is drawn and machined through. A plain value
 // without virtual functions, like the line it follows.
 #include "core/ModDiverses.h"
-#include "model/Vorrat.h"
 
 #include <algorithm>
 #include <cstring>
@@ -128,12 +127,10 @@ public:
     void Setzen(int32_t x, int32_t y, int32_t rad, float wiAnf, float wiEnd);
     // Makes d the concentric arc of radius `rad` and computes it.
     void CopyTo(ClassBogen& d, int32_t rad) const;
+
+    bool operator==(const ClassBogen&) const = default;
 };
 // Tool paths hold millions of arcs: keep them at 48 bytes.
 static_assert(sizeof(ClassBogen) == 48);
-
-// Where new arcs (`ModContCls::Bogen`) come from: in blocks sized from known
-// counts during a tool-path computation, one by one elsewhere.
-inline Vorrat<ClassBogen> BogenVorrat;
 
 }

@@ -24,12 +24,12 @@ int32_t Vorzeichen(int32_t v)
 
 }
 
-void ClassLinie::Anzeigen() const
+void ClassLinie::Anzeigen(const ClassBogen* bogen) const
 {
     if (const auto& z = ModContCls::CZ)
         z->Z_LiniePos(A.x, A.y, E.x, E.y);
-    if (Bog)
-        Bog->Anzeigen();
+    if (bogen)
+        bogen->Anzeigen();
 }
 
 void ClassLinie::ErmittleLaenge()
@@ -70,13 +70,16 @@ void ClassLinie::LinieErstellen(const ClassVector& von, const ClassVector& nach)
 }
 
 void ClassLinie::Abrunden(int32_t x, int32_t y, int32_t rad, float wA, float wE, ClassLinie& naechste,
-                          ClassMinMax& box)
+                          ClassMinMax& box, std::vector<ClassBogen>& boegen)
 {
     auto punkt = [&](double w) {
         const auto sc = ModMathe::SinCos(w);
         return ModDiverses::PosStruct{TruncInt(sc.cos * rad + x), TruncInt(sc.sin * rad + y)};
     };
-    Bog = ModContCls::Bogen(x, y, rad, wA, wE);
+    // A new arc each time: one the line named before stays unused until
+    // the list is emptied.
+    Bog = uint32_t(boegen.size());
+    boegen.emplace_back().Setzen(x, y, rad, wA, wE);
     E = punkt(wA);
     naechste.A = punkt(wE);
     box.DimErweiternPos(E);

@@ -107,8 +107,9 @@ std::vector<PosStruct> ClassMatrix::Umriss(const ClassPfad& pfad)
     p.reserve(pfad.CFB1.size() + 1);
     for (const auto& l : pfad.CFB1) {
         p.push_back(l.A);
-        if (l.Bog && l.Bog->Pos.size() >= 2)
-            p.insert(p.end(), l.Bog->Pos.begin(), l.Bog->Pos.end() - 1);
+        const ClassBogen* bog = pfad.CFB1.Bogen(l);
+        if (bog && bog->Pos.size() >= 2)
+            p.insert(p.end(), bog->Pos.begin(), bog->Pos.end() - 1);
     }
     if (!p.empty())
         p.push_back(p.front());

@@ -81,7 +81,7 @@ void StiftBreite(QPainter* g, int32_t w)
 }
 }
 
-void ClassNutzen::AnzeigenFraesbahn(QPainter* g, const std::vector<ClassLinie>& linien,
+void ClassNutzen::AnzeigenFraesbahn(QPainter* g, const LinienListe& linien,
                                     int32_t dx, int32_t dy) const
 {
     if (!g)
@@ -92,12 +92,13 @@ void ClassNutzen::AnzeigenFraesbahn(QPainter* g, const std::vector<ClassLinie>& 
         PrjToPix(l.A.x, l.A.y, dx, dy, x1, y1);
         PrjToPix(l.E.x, l.E.y, dx, dy, x2, y2);
         g->drawLine(x1, y1, x2, y2);
-        if (l.Bog && !l.Bog->Pos.empty()) {
+        const ClassBogen* bog = linien.Bogen(l);
+        if (bog && !bog->Pos.empty()) {
             int32_t ax, ay;
-            PrjToPix(l.Bog->Pos[0].x, l.Bog->Pos[0].y, dx, dy, ax, ay);
-            for (size_t i = 1; i < l.Bog->Pos.size(); ++i) {
+            PrjToPix(bog->Pos[0].x, bog->Pos[0].y, dx, dy, ax, ay);
+            for (size_t i = 1; i < bog->Pos.size(); ++i) {
                 int32_t bx, by;
-                PrjToPix(l.Bog->Pos[i].x, l.Bog->Pos[i].y, dx, dy, bx, by);
+                PrjToPix(bog->Pos[i].x, bog->Pos[i].y, dx, dy, bx, by);
                 g->drawLine(ax, ay, bx, by);
                 ax = bx;
                 ay = by;

@@ -29,6 +29,7 @@ namespace ModClass {
 
 class ClassPfad;
 class ClassLinie;
+class LinienListe;
 class ClassBogen;
 
 class ClassNutzen {
@@ -65,7 +66,7 @@ public:
     void AnzeigenText(QPainter* g, const ModText::ClassText& text, int32_t dx, int32_t dy) const;
     // The texts of tool wkz, every text for -1.
     void AnzeigenAlleTexte(QPainter* g, int32_t wkz, int32_t dx, int32_t dy) const;
-    void AnzeigenFraesbahn(QPainter* g, const std::vector<ClassLinie>& linien,
+    void AnzeigenFraesbahn(QPainter* g, const LinienListe& linien,
                            int32_t dx, int32_t dy) const;
     void AnzeigenBogen(const ClassBogen& bogen, int32_t dx, int32_t dy) const;
 

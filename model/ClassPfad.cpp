@@ -747,17 +747,17 @@ void ClassPfad::AnzeigenFraesbahn() const
             }
             ClassZeich::GraphFarbe(ColGrau);
             for (const auto& l : CFB1)
-                l.Anzeigen();
+                l.Anzeigen(CFB1.Bogen(l));
             for (const auto& l : CFB2)
-                l.Anzeigen();
+                l.Anzeigen(CFB2.Bogen(l));
         }
         ClassZeich::GraphFarbe(ColSilber);
         for (const auto& l : CKont1)
-            l.Anzeigen();
+            l.Anzeigen(CKont1.Bogen(l));
         for (const auto& l : CKont2)
-            l.Anzeigen();
+            l.Anzeigen(CKont2.Bogen(l));
         for (const auto& l : ClsKontLinie)
-            l.Anzeigen();
+            l.Anzeigen(ClsKontLinie.Bogen(l));
         for (const auto& b : ClsKontBogen)
             b.Anzeigen();
         if (rp > 1.0f)

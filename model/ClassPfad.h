@@ -94,9 +94,9 @@ inline int32_t PfadNrAngezeigt = -1;
 class ClassPfad {
 public:
     using VecListe = std::vector<std::shared_ptr<ClassVector>>;
-    // Lines of a path are plain values: a recomputation rebuilds the lists,
-    // and nothing outside the path keeps a line of them.
-    using LinListe = std::vector<ClassLinie>;
+    // Lines of a path and their arcs are plain values: a recomputation
+    // rebuilds the lists, and nothing outside the path keeps a line of them.
+    using LinListe = LinienListe;
     using KreisListe = std::vector<std::shared_ptr<ClassKontKreis>>;
 
     ClassPfad();

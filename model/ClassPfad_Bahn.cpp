@@ -43,11 +43,6 @@ PosStruct Mittelpunkt(const PosStruct& a, const PosStruct& b)
     return {TruncInt((double(a.x) + double(b.x)) * 0.5), TruncInt((double(a.y) + double(b.y)) * 0.5)};
 }
 
-// Lets go of the arc block when the computation ends, however it ends.
-struct VorratLeeren {
-    ~VorratLeeren() { BogenVorrat.Leeren(); }
-};
-
 }
 
 // ---- element lists ----
@@ -88,8 +83,6 @@ void ClassPfad::AddLinieZus(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 void ClassPfad::BerechneFrsBahn()
 {
-    VorratLeeren leeren;
-    BogenVorrat.Leeren();
     CFB1.clear();
     CFB2.clear();
     CKont1.clear();
@@ -164,20 +157,23 @@ void ClassPfad::BerechneFrsPosLiRe()
         const int32_t rund = WkzEckeAbrunden();
         const bool relief = WkzEckeInnen() >= 1;
         size_t linien = size_t(n + 1) * (mitSchrupp ? 3 : 2);
-        size_t boegen = 0, rundungen = 0;
+        size_t ecken = 0, rundungen = 0;
         for (int32_t i = 0; i <= n; ++i) {
             if (i == n && !geschlossen)
                 break;
             if (lin(i).EckTyp == s) {
                 if (rund != 0 || double(std::fabs(lin(i).WinkelEcke)) >= ZweiGrad)
-                    boegen += 2 + (mitSchrupp ? 1 : 0);
+                    ++ecken;
                 rundungen += rund != 0 ? 1 : 0;
             } else if (innen(i)) {
                 rundungen += 1;
                 linien += relief ? 2 : 0;
             }
         }
-        BogenVorrat.Vorsehen(boegen);
+        CFB1.Boegen.reserve(ecken);
+        CKont1.Boegen.reserve(ecken);
+        if (mitSchrupp)
+            CFB2.Boegen.reserve(ecken);
         ClsKontBogen.reserve(rundungen);
         ClsKontLinie.reserve(linien - size_t(n + 1) * (mitSchrupp ? 3 : 2));
     }
@@ -237,10 +233,9 @@ void ClassPfad::BerechneFrsPosLiRe()
         ClassLinie& k = CKont1[size_t(i)];
         q.Parallele(k, r, s);
         k.Richtung = k.ErmittleRichtung();
-        if (q.Bog) {
-            auto b = BogenVorrat.Nehmen();
-            q.Bog->CopyTo(*b, Wrap32(int64_t(q.Bog->Rad) + r));
-            k.Bog = std::move(b);
+        if (const ClassBogen* b = (mitSchrupp ? CFB2 : CFB1).Bogen(q)) {
+            k.Bog = uint32_t(CKont1.Boegen.size());
+            b->CopyTo(CKont1.Boegen.emplace_back(), Wrap32(int64_t(b->Rad) + r));
         }
     }
     for (int32_t i = 0; i < n; ++i)
@@ -388,9 +383,10 @@ void ClassPfad::BerechneEckeAussen(int32_t i, int32_t j)
             CDimFrsPfad->DimErweiternPos(p);
             return;
         }
-        f1.Abrunden(c.x, c.y, r, w1, w2, f2, *CDimFrsPfad);
+        f1.Abrunden(c.x, c.y, r, w1, w2, f2, *CDimFrsPfad, CFB1.Boegen);
         if (a >= 1)
-            CFB2[size_t(i)].Abrunden(c.x, c.y, Wrap32(int64_t(r) + a), w1, w2, CFB2[size_t(j)], *CDimFrsPfad);
+            CFB2[size_t(i)].Abrunden(c.x, c.y, Wrap32(int64_t(r) + a), w1, w2, CFB2[size_t(j)], *CDimFrsPfad,
+                                     CFB2.Boegen);
         return;
     }
 
@@ -418,11 +414,11 @@ void ClassPfad::BerechneEckeAussen(int32_t i, int32_t j)
     h1.Schnittpunkt(h2);
     const PosStruct m = h1.E;
 
-    f1.Abrunden(m.x, m.y, Wrap32(int64_t(rund) + r), w1, w2, f2, *CDimFrsPfad);
+    f1.Abrunden(m.x, m.y, Wrap32(int64_t(rund) + r), w1, w2, f2, *CDimFrsPfad, CFB1.Boegen);
     ClsKontBogen.emplace_back().Setzen(m.x, m.y, rund, w1, w2);
     if (a >= 1)
         CFB2[size_t(i)].Abrunden(m.x, m.y, Wrap32(int64_t(r) + rund + a), w1, w2, CFB2[size_t(j)],
-                                  *CDimFrsPfad);
+                                 *CDimFrsPfad, CFB2.Boegen);
 }
 
 // ---- tool on the contour ----

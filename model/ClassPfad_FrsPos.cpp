@@ -281,7 +281,7 @@ void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren, floa
         rec.y = linie.E.y;
         anhaengen();
 
-        if (const auto& bog = linie.Bog) {
+        if (const ClassBogen* bog = liste->Bogen(linie)) {
             sehne.A = {rec.x, rec.y};
             const float winkel = SehnenWinkel(bog->Rad, mmProPix);
             float schritt = float(double(winkel) * (bog->WiEnd > bog->WiAnf ? 1 : (bog->WiEnd < bog->WiAnf ? -1 : 0)));

@@ -65,13 +65,13 @@ TEST(Linie, LinieErstellenKeepsCornerAndArc)
     ClassLinie l;
     l.WinkelEcke = 0.5f;
     l.EckTyp = 1;
-    l.Bog = std::make_shared<ClassBogen>();
+    l.Bog = 0;
     ClassVector a, e;
     e.X = 10;
     l.LinieErstellen(a, e);
     EXPECT_EQ(l.WinkelEcke, 0.5f);
     EXPECT_EQ(l.EckTyp, 1);
-    EXPECT_TRUE(l.Bog);
+    EXPECT_EQ(l.Bog, 0u);
     EXPECT_EQ(l.E.x, 10);
 }
 
@@ -193,9 +193,11 @@ TEST(Linie, AbrundenSetsArcEndsAndWidensTheBoxByQuadrantPoints)
     ClassLinie n = Linie(0, 800, -500, 800);
     ClassMinMax box;
     box.Init();
-    l.Abrunden(0, 0, 1000, 0.5f, 2.0f, n, box);
-    ASSERT_TRUE(l.Bog);
-    EXPECT_EQ(l.Bog->Rad, 1000);
+    std::vector<ClassBogen> boegen;
+    l.Abrunden(0, 0, 1000, 0.5f, 2.0f, n, box, boegen);
+    ASSERT_EQ(boegen.size(), 1u);
+    ASSERT_EQ(l.Bog, 0u);
+    EXPECT_EQ(boegen[l.Bog].Rad, 1000);
     EXPECT_EQ(l.E, (PosStruct{int32_t(std::cos(0.5) * 1000), int32_t(std::sin(0.5) * 1000)}));
     EXPECT_EQ(n.A, (PosStruct{int32_t(std::cos(2.0) * 1000), int32_t(std::sin(2.0) * 1000)}));
     // The top of the arc lies between its ends; pi/2 held in single precision
@@ -210,7 +212,7 @@ TEST(Linie, AbrundenSetsArcEndsAndWidensTheBoxByQuadrantPoints)
     box2.Init();
     ClassLinie l2 = Linie(0, 0, 1, 1);
     ClassLinie n2 = Linie(0, 0, 1, 1);
-    l2.Abrunden(0, 0, 1000, 2.0f, 0.5f, n2, box2);
+    l2.Abrunden(0, 0, 1000, 2.0f, 0.5f, n2, box2, boegen);
     EXPECT_EQ(box2.Oben, 999);
     EXPECT_EQ(l2.E, n.A);
 }
@@ -415,6 +417,46 @@ TEST(BogenPunkte, EqualWhenTheSamePointsInTheSameOrder)
     EXPECT_NE((BogenPunkte{{2, -14}, {1, -7}}), Punkte(2));
 }
 
+// A line names its arc by its place in the arcs of its own list.
+TEST(LinienListe, ACopyBringsItsArcsAndEmptyingDropsThem)
+{
+    ModClass::LinienListe liste;
+    liste.push_back(Linie(-1000, 500, 800, 500));
+    liste.push_back(Linie(0, 800, -500, 800));
+    liste.push_back(Linie(-500, 800, -500, 0));
+    ClassMinMax box;
+    box.Init();
+    liste[0].Abrunden(0, 0, 1000, 0.5f, 2.0f, liste[1], box, liste.Boegen);
+    liste[1].Abrunden(0, 0, 300, 2.0f, 3.0f, liste[2], box, liste.Boegen);
+    ASSERT_NE(liste.Bogen(liste[0]), nullptr);
+    ASSERT_NE(liste.Bogen(liste[1]), nullptr);
+    EXPECT_EQ(liste.Bogen(liste[0])->Rad, 1000);
+    EXPECT_EQ(liste.Bogen(liste[1])->Rad, 300);
+    EXPECT_EQ(liste.Bogen(liste[2]), nullptr) << "a line without an arc";
+    ClassLinie fremd = liste[2];
+    fremd.Bog = 7;
+    EXPECT_EQ(liste.Bogen(fremd), nullptr) << "an index beyond the list's arcs names none";
+
+    // The copy holds arcs of its own, found by the same indexes.
+    const ModClass::LinienListe kopie = liste;
+    EXPECT_EQ(kopie, liste);
+    ASSERT_NE(kopie.Bogen(kopie[1]), nullptr);
+    EXPECT_NE(kopie.Bogen(kopie[1]), liste.Bogen(liste[1]));
+    EXPECT_EQ(*kopie.Bogen(kopie[1]), *liste.Bogen(liste[1]));
+    liste.Boegen[liste[1].Bog].Setzen(5, 5, 400, 0.0f, 1.0f);
+    EXPECT_NE(kopie, liste) << "lists with other arcs differ";
+    EXPECT_EQ(kopie.Bogen(kopie[1])->Rad, 300);
+
+    // Emptied or refilled with plain lines, a list keeps no arcs.
+    liste.clear();
+    EXPECT_TRUE(liste.Boegen.empty());
+    ModClass::LinienListe neu = kopie;
+    neu.assign(3, ClassLinie());
+    EXPECT_TRUE(neu.Boegen.empty());
+    EXPECT_EQ(neu.Bogen(neu[0]), nullptr);
+    EXPECT_EQ(kopie.Boegen.size(), 2u);
+}
+
 TEST(LinieAnzeigen, SegmentThenItsArcThroughTheCurrentView)
 {
     TestZeichnen::AufzeichnungsGeraet geraet;
@@ -426,8 +468,8 @@ TEST(LinieAnzeigen, SegmentThenItsArcThroughTheCurrentView)
     ModContCls::CZ = z;
 
     ClassLinie l = Linie(0, 0, 10000, 0);
-    l.Bog = ModContCls::Bogen(10000, 1000, 1000, float(-1.5707963), 0.0f);
-    l.Anzeigen();
+    const ClassBogen bog = *ModContCls::Bogen(10000, 1000, 1000, float(-1.5707963), 0.0f);
+    l.Anzeigen(&bog);
     ModClass::ClassKontKreis k;
     k.X = 20000;
     k.Y = 20000;
@@ -439,10 +481,10 @@ TEST(LinieAnzeigen, SegmentThenItsArcThroughTheCurrentView)
     ModContCls::CZ.reset();
     const auto& s = geraet.engine.striche;
     // The segment, the arc's steps (just under nine tens of degrees: eight), the circle.
-    ASSERT_EQ(l.Bog->Pos.size(), 9u);
+    ASSERT_EQ(bog.Pos.size(), 9u);
     ASSERT_EQ(s.size(), 1u + 8u + 1u);
     EXPECT_EQ(s[0].r, QRect(QPoint(0, 400), QPoint(100, 400)));
-    EXPECT_EQ(s[1].r.topLeft(), QPoint(l.Bog->Pos[0].x / 100, (40000 - l.Bog->Pos[0].y) / 100));
+    EXPECT_EQ(s[1].r.topLeft(), QPoint(bog.Pos[0].x / 100, (40000 - bog.Pos[0].y) / 100));
     EXPECT_EQ(s[8].r.bottomRight(), QPoint(110, 390));
     EXPECT_EQ(s[9].art, TestZeichnen::Strich::Oval);
     EXPECT_EQ(s[9].r, QRect(195, 195, 9, 9));

@@ -90,10 +90,10 @@ TEST_F(MatrixTest, ArcPointsOfTheToolCentreLineArePartOfTheOutline)
 {
     auto p = Polygon(Rechteck(0, 0, 10000, 10000), 1, 1);
     // A bulge to the right of the right edge, through (14000, 5000).
-    auto b = std::make_shared<ModClass::ClassBogen>();
-    b->Pos = {{10000, 0}, {14000, 5000}, {10000, 10000}};
+    auto& b = p->CFB1.Boegen.emplace_back();
+    b.Pos = {{10000, 0}, {14000, 5000}, {10000, 10000}};
     p->CFB1[0].E = {10000, 0};
-    p->CFB1[0].Bog = b;
+    p->CFB1[0].Bog = uint32_t(p->CFB1.Boegen.size() - 1);
     p->CFB1.erase(p->CFB1.begin() + 1); // the right edge is the arc now
     p->CDimFrsPfad->Rechts = 14000;
     ClassMatrix m;

@@ -140,10 +140,11 @@ TEST_F(BahnFixture, ElementsHeldElsewhereKeepTheirValuesOverARecomputation)
     p->SetWkzEckeAbrunden(2000);
     p->BerechneFrsBahn();
     ASSERT_FALSE(p->ClsKontBogen.empty());
-    ASSERT_TRUE(p->CFB1[0].Bog);
+    ASSERT_TRUE(p->CFB1.Bogen(p->CFB1[0]));
 
-    const ModClass::ClassLinie linie = p->CFB1[0];
-    const auto bogen = linie.Bog;
+    const auto liste = p->CFB1;
+    const ModClass::ClassLinie linie = liste[0];
+    const auto* bogen = liste.Bogen(linie);
     const auto rund = p->ClsKontBogen[0];
     const ModClass::ClassLinie kontur = p->CLin[0];
     const ModClass::ClassLinie linieVorher = linie;
@@ -174,10 +175,10 @@ TEST_F(BahnFixture, ElementsHeldElsewhereKeepTheirValuesOverARecomputation)
     for (const auto& b : p->ClsKontBogen)
         EXPECT_FALSE(gleicherBogen(b, rund));
     for (const auto& l : p->CFB1)
-        EXPECT_NE(l.Bog, bogen);
+        EXPECT_NE(p->CFB1.Bogen(l), bogen);
     // The new tool path is the one of the new square.
     EXPECT_EQ(p->CLin[0].E, P(7000, 0));
-    EXPECT_EQ(p->CFB1[0].Bog->Rad, int32_t(1500 + p->ClsKontBogen[0].Rad));
+    EXPECT_EQ(p->CFB1.Bogen(p->CFB1[0])->Rad, int32_t(1500 + p->ClsKontBogen[0].Rad));
 }
 
 TEST_F(BahnFixture, ReliefMarkIsClearedWhenTheToolPathIsRecomputed)
@@ -287,19 +288,19 @@ TEST_F(BahnFixture, SquareRunCounterClockwiseWithToolOutsideHasFourOuterArcs)
     const PosStruct ecken[] = {{10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}};
     for (size_t i = 0; i < 4; ++i) {
         const auto& l = p->CFB1[i];
-        ASSERT_TRUE(l.Bog) << i;
-        EXPECT_EQ(l.Bog->Rad, 1000);
-        EXPECT_EQ(l.Bog->X, ecken[i].x);
-        EXPECT_EQ(l.Bog->Y, ecken[i].y);
-        EXPECT_NEAR(std::fabs(double(l.Bog->WiEnd) - l.Bog->WiAnf), 1.5707963, 1e-5);
+        ASSERT_TRUE(p->CFB1.Bogen(l)) << i;
+        EXPECT_EQ(p->CFB1.Bogen(l)->Rad, 1000);
+        EXPECT_EQ(p->CFB1.Bogen(l)->X, ecken[i].x);
+        EXPECT_EQ(p->CFB1.Bogen(l)->Y, ecken[i].y);
+        EXPECT_NEAR(std::fabs(double(p->CFB1.Bogen(l)->WiEnd) - p->CFB1.Bogen(l)->WiAnf), 1.5707963, 1e-5);
         // The line ends where its arc starts, and the next one starts where
         // it ends, both one tool radius from the vertex.
         EXPECT_NEAR(Abstand(l.E, ecken[i].x, ecken[i].y), 1000, 1);
-        EXPECT_EQ(l.E, l.Bog->Pos.front());
+        EXPECT_EQ(l.E, p->CFB1.Bogen(l)->Pos.front());
         EXPECT_NEAR(Abstand(p->CFB1[(i + 1) % 4].A, ecken[i].x, ecken[i].y), 1000, 1);
         // The outline follows at one radius more on a concentric arc.
-        ASSERT_TRUE(p->CKont1[i].Bog);
-        EXPECT_EQ(p->CKont1[i].Bog->Rad, 2000);
+        ASSERT_TRUE(p->CKont1.Bogen(p->CKont1[i]));
+        EXPECT_EQ(p->CKont1.Bogen(p->CKont1[i])->Rad, 2000);
     }
     ASSERT_EQ(p->ClsKontKreis.size(), 1u) << "a closed path has only the start circle";
     EXPECT_EQ(p->ClsKontKreis[0]->X, p->CFB1[0].A.x);
@@ -322,7 +323,7 @@ TEST_F(BahnFixture, SquareWithToolInsideHasFourTrimmedInnerCorners)
         const auto& n = p->CFB1[(i + 1) % 4];
         EXPECT_EQ(l.E, n.A) << i;
         EXPECT_TRUE(Nahe(l.E, ideal[i].x, ideal[i].y)) << i;
-        EXPECT_FALSE(l.Bog);
+        EXPECT_FALSE(p->CFB1.Bogen(l));
         const auto& b = p->ClsKontBogen[i];
         EXPECT_EQ(b.Rad, 1000);
         EXPECT_EQ(P(b.X, b.Y), l.E);
@@ -470,11 +471,11 @@ TEST_F(BahnFixture, OuterCornerBelowTwoDegreesIsJoinedAtTheIntersection)
     p->WkzFrsPos = 1;
     p->SetWkzSchlichtXY(200);
     p->BerechneFrsBahn();
-    EXPECT_FALSE(p->CFB1[0].Bog);
+    EXPECT_FALSE(p->CFB1.Bogen(p->CFB1[0]));
     EXPECT_EQ(p->CFB1[0].E, P(9909, -1000));
     EXPECT_EQ(p->CFB1[1].A, P(9909, -1000));
     // The roughing line keeps its small gap.
-    EXPECT_FALSE(p->CFB2[0].Bog);
+    EXPECT_FALSE(p->CFB2.Bogen(p->CFB2[0]));
     EXPECT_EQ(p->CFB2[0].E, P(10000, -1200));
     EXPECT_NE(p->CFB2[0].E, p->CFB2[1].A);
 }
@@ -487,16 +488,16 @@ TEST_F(BahnFixture, OuterRightAngleGoesRoundOnAnArcOfTheToolRadius)
     p->SetWkzSchlichtXY(200);
     p->BerechneFrsBahn();
     const auto& l = p->CFB1[0];
-    ASSERT_TRUE(l.Bog);
-    EXPECT_EQ(l.Bog->Rad, 1000);
-    EXPECT_EQ(P(l.Bog->X, l.Bog->Y), P(10000, 0));
+    ASSERT_TRUE(p->CFB1.Bogen(l));
+    EXPECT_EQ(p->CFB1.Bogen(l)->Rad, 1000);
+    EXPECT_EQ(P(p->CFB1.Bogen(l)->X, p->CFB1.Bogen(l)->Y), P(10000, 0));
     // cos and sin of the single-precision quarter angles truncate to 9999 and
     // -999 at the start, and the end lies on the x axis.
     EXPECT_EQ(l.E, P(9999, -999));
     EXPECT_EQ(p->CFB1[1].A, P(11000, 0));
-    EXPECT_EQ(l.Bog->Pos.size(), 10u);
-    ASSERT_TRUE(p->CFB2[0].Bog);
-    EXPECT_EQ(p->CFB2[0].Bog->Rad, 1200);
+    EXPECT_EQ(p->CFB1.Bogen(l)->Pos.size(), 10u);
+    ASSERT_TRUE(p->CFB2.Bogen(p->CFB2[0]));
+    EXPECT_EQ(p->CFB2.Bogen(p->CFB2[0])->Rad, 1200);
     EXPECT_EQ(p->CFB2[1].A, P(11200, 0));
     EXPECT_TRUE(p->ClsKontBogen.empty());
     // The box takes in the arc's extreme point to the lower right.
@@ -516,9 +517,9 @@ TEST_F(BahnFixture, RoundingRadiusTooLargeIsReducedToWhatFitsAtHalfTheShorterLin
     const auto& rund = p->ClsKontBogen[0];
     EXPECT_EQ(rund.Rad, 1999);
     EXPECT_EQ(P(rund.X, rund.Y), P(2002, 1999));
-    ASSERT_TRUE(p->CFB1[0].Bog);
-    EXPECT_EQ(p->CFB1[0].Bog->Rad, 2999);
-    EXPECT_EQ(P(p->CFB1[0].Bog->X, p->CFB1[0].Bog->Y), P(2002, 1999));
+    ASSERT_TRUE(p->CFB1.Bogen(p->CFB1[0]));
+    EXPECT_EQ(p->CFB1.Bogen(p->CFB1[0])->Rad, 2999);
+    EXPECT_EQ(P(p->CFB1.Bogen(p->CFB1[0])->X, p->CFB1.Bogen(p->CFB1[0])->Y), P(2002, 1999));
 }
 
 TEST_F(BahnFixture, SmallRoundingRadiusIsKept)
@@ -533,8 +534,8 @@ TEST_F(BahnFixture, SmallRoundingRadiusIsKept)
     const auto& rund = p->ClsKontBogen[0];
     EXPECT_EQ(rund.Rad, 2000);
     EXPECT_TRUE(Nahe({rund.X, rund.Y}, 8000, 2000, 2));
-    EXPECT_EQ(p->CFB1[0].Bog->Rad, 3000);
-    EXPECT_EQ(p->CFB2[0].Bog->Rad, 3300);
+    EXPECT_EQ(p->CFB1.Bogen(p->CFB1[0])->Rad, 3000);
+    EXPECT_EQ(p->CFB2.Bogen(p->CFB2[0])->Rad, 3300);
 }
 
 // ---- tool on the contour ----

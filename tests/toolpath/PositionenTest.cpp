@@ -361,8 +361,9 @@ protected:
         ModClass::ClassLinie l;
         l.A = {rad, -1000};
         l.E = {rad, 0};
-        l.Bog = ModContCls::Bogen(0, 0, rad, von, bis);
+        l.Bog = 0;
         p->CFB1 = {l};
+        p->CFB1.Boegen = {*ModContCls::Bogen(0, 0, rad, von, bis)};
         return p;
     }
     static constexpr float Grad95 = 1.6580628f;
@@ -417,8 +418,8 @@ TEST_F(SehnenTest, ChordsStayWithinTenMicrometresAtEverySize)
                 EXPECT_LE(fehler, 10.0 + 1.5) << "radius " << rad << " to " << bis << " chord " << i;
             }
             EXPECT_EQ(l.back(),
-                      Pt(int32_t(std::cos(double(p->CFB1[0].Bog->WiEnd)) * rad),
-                         int32_t(std::sin(double(p->CFB1[0].Bog->WiEnd)) * rad), 3000));
+                      Pt(int32_t(std::cos(double(p->CFB1.Bogen(p->CFB1[0])->WiEnd)) * rad),
+                         int32_t(std::sin(double(p->CFB1.Bogen(p->CFB1[0])->WiEnd)) * rad), 3000));
         }
     }
 }
@@ -443,7 +444,7 @@ TEST_F(SehnenTest, PositionsDoNotDependOnTheZoomOfAnyView)
 TEST_F(SehnenTest, ArcWithEqualAnglesEnds)
 {
     auto p = BogenPfad(3000, 0.0f, 0.5f);
-    p->CFB1[0].Bog->WiEnd = p->CFB1[0].Bog->WiAnf;
+    p->CFB1.Boegen[p->CFB1[0].Bog].WiEnd = p->CFB1.Boegen[p->CFB1[0].Bog].WiAnf;
     PosListe l;
     p->KonvFrsb2Pos(1, l, true);
     EXPECT_EQ(l.back(), Pt(3000, 0, 3000));
