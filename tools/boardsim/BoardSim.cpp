@@ -1347,10 +1347,14 @@ void BoardSim::emitRaw(const std::string& bytes)
         return;
     }
     // Each byte leaves once the one before it has passed, and no earlier
-    // than the moment that made it (the end of the received line).
-    const Clock::time_point from = handlingAt_.value_or(Clock::now());
-    outFree_ = std::max(outFree_, from) + byteTime_ * std::ptrdiff_t(bytes.size());
-    outWire_.push_back({outFree_, bytes});
+    // than the moment that made it (the end of the received line); it
+    // reaches the program when its last bit has passed, as a UART hands
+    // each byte on, not when the whole line has.
+    outFree_ = std::max(outFree_, handlingAt_.value_or(Clock::now()));
+    for (const char b : bytes) {
+        outFree_ += byteTime_;
+        outWire_.push_back({outFree_, b});
+    }
 }
 
 // A line of noise as a disturbed line delivers it: no report kind in front,
@@ -1396,7 +1400,7 @@ std::optional<BoardSim::Clock::time_point> BoardSim::nextWireInput() const
 void BoardSim::releaseWireOutput(Clock::time_point now)
 {
     while (!outWire_.empty() && outWire_.front().due <= now) {
-        out_ += outWire_.front().bytes;
+        out_ += outWire_.front().byte;
         outWire_.pop_front();
     }
 }

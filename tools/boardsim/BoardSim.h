@@ -64,8 +64,8 @@ struct Options {
     // Rate of the serial line in baud; 0 = no pacing (bytes pass at once).
     // When set, every byte takes its time on the wire in both directions, 11
     // bits a byte (start, 8 data, 2 stop): the board takes a command line
-    // only when its last byte would have arrived, and its own lines reach
-    // the program no faster than the line carries them.
+    // only when its last byte would have arrived, and each byte of its own
+    // lines reaches the program when its last bit has passed.
     int wireBaud = 0;
 };
 
@@ -189,9 +189,6 @@ private:
     struct Held { std::string line; bool ackLost = false; };
     // A byte on the paced wire and the moment its last bit has passed.
     struct WireByte { std::chrono::steady_clock::time_point due; char byte; };
-    // Bytes sent together (one line), handed to the pty once the last one
-    // has passed the wire, as a serial adapter hands over what it received.
-    struct WireChunk { std::chrono::steady_clock::time_point due; std::string bytes; };
     struct Timed { Clock::time_point at; std::function<void()> fn; };
 
     void run();
@@ -273,7 +270,7 @@ private:
     // paced wire (wireBaud > 0)
     Clock::duration byteTime_{};
     std::deque<WireByte> inWire_;
-    std::deque<WireChunk> outWire_;
+    std::deque<WireByte> outWire_;
     Clock::time_point inFree_{}, outFree_{};
     // When bytes from the program last came in: for kWachBleiben after it
     // the worker watches the line without sleeping.
