@@ -1,6 +1,6 @@
 // The program's start with a huge-page heap: it starts itself once more with
 // the C library's setting added, the second start puts the user's environment
-// back, and the heap then really lies in huge pages. Each case runs this test
+// back, and the heap is then marked for huge pages. Each case runs this test
 // program as a child that calls the start-up function with its own command
 // line, as main() does.
 #include "core/GrosseSeiten.h"
@@ -21,23 +21,38 @@ namespace {
 
 constexpr const char* KindVariable = "KAVEL_TEST_GROSSE_SEITEN_KIND";
 
-bool KernelBietetAn()
+// The kernel's huge-page mode: "always", "madvise" or "never".
+std::string ThpModus()
 {
     std::ifstream f("/sys/kernel/mm/transparent_hugepage/enabled");
     std::string zeile;
     std::getline(f, zeile);
-    return zeile.find("[always]") != std::string::npos || zeile.find("[madvise]") != std::string::npos;
+    for (const char* m : {"always", "madvise", "never"})
+        if (zeile.find(std::string("[") + m + "]") != std::string::npos)
+            return m;
+    return "never";
 }
 
-// Kilobytes of this process's memory that lie in huge pages.
-long HugePagesKB()
+// Whether the memory at `adresse` is marked for huge pages ("hg" among the
+// flags of its mapping): what the C library asks of the kernel once the
+// setting is on. Whether the kernel then grants them depends on its free
+// memory, so the mark is what is checked.
+bool FuerGrosseSeitenMarkiert(const void* adresse)
 {
-    std::ifstream f("/proc/self/smaps_rollup");
+    const auto a = reinterpret_cast<uintptr_t>(adresse);
+    std::ifstream f("/proc/self/smaps");
     std::string zeile;
-    while (std::getline(f, zeile))
-        if (zeile.rfind("AnonHugePages:", 0) == 0)
-            return std::atol(zeile.c_str() + std::strlen("AnonHugePages:"));
-    return -1;
+    bool drin = false;
+    while (std::getline(f, zeile)) {
+        unsigned long von = 0, bis = 0;
+        if (std::sscanf(zeile.c_str(), "%lx-%lx ", &von, &bis) == 2 && zeile.find(':') > zeile.find(' ')) {
+            drin = a >= von && a < bis;
+            continue;
+        }
+        if (drin && zeile.rfind("VmFlags:", 0) == 0)
+            return (zeile + ' ').find(" hg ") != std::string::npos;
+    }
+    return false;
 }
 
 struct Kindbericht {
@@ -45,7 +60,7 @@ struct Kindbericht {
     int neuGestartet = -1;
     std::string tunables;   // as the child's code sees it after the start
     std::string merker;     // the carrier of the user's value, if left behind
-    long hugeKB = -1;       // after touching a large block
+    int markiert = -1;      // a large block is marked for huge pages
     int prozesse = -1;      // 1: the same process id before and after the new start
 };
 
@@ -74,7 +89,7 @@ Kindbericht KindStarten(const char* tunables)
         if (zeile.rfind("KIND ", 0) != 0)
             continue;
         std::istringstream z(zeile.substr(5));
-        z >> b.neuGestartet >> b.tunables >> b.merker >> b.hugeKB >> b.prozesse;
+        z >> b.neuGestartet >> b.tunables >> b.merker >> b.markiert >> b.prozesse;
         b.gelaufen = true;
     }
     return b;
@@ -110,12 +125,12 @@ TEST(GrosseSeitenKind, Bericht)
     ASSERT_NE(block, nullptr);
     for (size_t i = 0; i < n; i += 4096)
         block[i] = char(i);
-    const long huge = HugePagesKB();
+    const bool markiert = FuerGrosseSeitenMarkiert(block + n / 2);
     std::free(block);
     const char* t = std::getenv("GLIBC_TUNABLES");
     const char* m = std::getenv("KAVEL_GLIBC_TUNABLES_VORHER");
-    std::printf("KIND %d %s %s %ld %d\n", GrosseSeiten::Eingeschaltet() ? 1 : 0, t ? (*t ? t : "(empty)") : "(unset)",
-                m ? "left" : "(gone)", huge, std::atoi(std::getenv("KAVEL_TEST_ERSTE_PID")) == getpid() ? 1 : 0);
+    std::printf("KIND %d %s %s %d %d\n", GrosseSeiten::Eingeschaltet() ? 1 : 0, t ? (*t ? t : "(empty)") : "(unset)",
+                m ? "left" : "(gone)", markiert ? 1 : 0, std::atoi(std::getenv("KAVEL_TEST_ERSTE_PID")) == getpid() ? 1 : 0);
     std::fflush(stdout);
 }
 
@@ -128,7 +143,8 @@ TEST(GrosseSeiten, StartsOnceMoreWithHugePagesAndPutsTheEnvironmentBack)
         bool neu;                // a new start is expected
         const char* danach;      // what programs started later see
     };
-    const bool kernel = KernelBietetAn();
+    const std::string modus = ThpModus();
+    const bool kernel = modus != "never";
     const Fall faelle[] = {
         {nullptr, kernel, "(unset)"},
         {"", kernel, "(empty)"},
@@ -147,17 +163,12 @@ TEST(GrosseSeiten, StartsOnceMoreWithHugePagesAndPutsTheEnvironmentBack)
         EXPECT_EQ(b.merker, "(gone)");
         // exec keeps the process: whoever started the program still waits on it.
         EXPECT_EQ(b.prozesse, 1);
-        if (f.neu) {
-            EXPECT_GE(b.hugeKB, 2048) << "the heap should lie in huge pages after the new start";
-        } else if (f.tunables && std::strcmp(f.tunables, "glibc.malloc.hugetlb=0") == 0 && kernel) {
-            // Without the setting the library does not ask for huge pages;
-            // under "madvise" none are given.
-            std::ifstream e("/sys/kernel/mm/transparent_hugepage/enabled");
-            std::string z;
-            std::getline(e, z);
-            if (z.find("[madvise]") != std::string::npos) {
-                EXPECT_EQ(b.hugeKB, 0);
-            }
+        // Where the kernel gives huge pages only on request, the library asks
+        // for them exactly when it was started with the setting on: after the
+        // new start, or when the user set it. ("always" needs no request.)
+        if (modus == "madvise") {
+            const bool gesetzt = f.neu || (f.tunables && std::strcmp(f.tunables, "glibc.malloc.hugetlb=1") == 0);
+            EXPECT_EQ(b.markiert, gesetzt ? 1 : 0);
         }
     }
 }
