@@ -18,8 +18,10 @@ constexpr const char* Einstellung = "glibc.malloc.hugetlb";
 
 bool gEingeschaltet = false;
 
-// The kernel hands out huge pages to memory that asks for them ("madvise")
-// or to all memory ("always"); "never" turns them off.
+// The kernel hands out huge pages to memory that asks for them ("madvise"),
+// to all memory ("always") or to none ("never"). Only in the first mode does
+// the library's setting change anything: under "always" the heap gets them
+// anyway, and the library then leaves the setting unused.
 bool KernelBietetAn()
 {
     FILE* f = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
@@ -28,7 +30,7 @@ bool KernelBietetAn()
     char zeile[128] = {};
     const bool gelesen = std::fgets(zeile, sizeof zeile, f) != nullptr;
     std::fclose(f);
-    return gelesen && (std::strstr(zeile, "[always]") || std::strstr(zeile, "[madvise]"));
+    return gelesen && std::strstr(zeile, "[madvise]");
 }
 
 void Zuruecksetzen(const char* vorher)

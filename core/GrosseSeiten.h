@@ -11,8 +11,9 @@
 // from the environment. So the program, first thing in main(), starts itself
 // once more with that setting added, and the second start puts the
 // environment back as the user had it (programs it runs see no change).
-// Nothing happens where the kernel offers no huge pages, where the user has
-// chosen the setting either way, or when the new start fails.
+// Nothing happens where the kernel gives huge pages to all memory anyway or to
+// none, where the user has chosen the setting either way, or when the new
+// start fails.
 namespace GrosseSeiten {
 
 // Call first in main(), before anything else runs: either returns at once

@@ -143,8 +143,9 @@ TEST(GrosseSeiten, StartsOnceMoreWithHugePagesAndPutsTheEnvironmentBack)
         bool neu;                // a new start is expected
         const char* danach;      // what programs started later see
     };
+    // Only where huge pages are given on request does the setting matter.
     const std::string modus = ThpModus();
-    const bool kernel = modus != "never";
+    const bool kernel = modus == "madvise";
     const Fall faelle[] = {
         {nullptr, kernel, "(unset)"},
         {"", kernel, "(empty)"},
@@ -165,8 +166,8 @@ TEST(GrosseSeiten, StartsOnceMoreWithHugePagesAndPutsTheEnvironmentBack)
         EXPECT_EQ(b.prozesse, 1);
         // Where the kernel gives huge pages only on request, the library asks
         // for them exactly when it was started with the setting on: after the
-        // new start, or when the user set it. ("always" needs no request.)
-        if (modus == "madvise") {
+        // new start, or when the user set it.
+        if (kernel) {
             const bool gesetzt = f.neu || (f.tunables && std::strcmp(f.tunables, "glibc.malloc.hugetlb=1") == 0);
             EXPECT_EQ(b.markiert, gesetzt ? 1 : 0);
         }
