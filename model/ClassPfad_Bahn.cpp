@@ -228,12 +228,13 @@ void ClassPfad::BerechneFrsPosLiRe()
     }
 
     // The far edge of the cut, one tool radius beyond the outermost line.
+    const LinienListe& aussen = mitSchrupp ? CFB2 : CFB1;
     for (int32_t i = 0; i <= n; ++i) {
-        const ClassLinie& q = mitSchrupp ? CFB2[size_t(i)] : CFB1[size_t(i)];
+        const ClassLinie& q = aussen[size_t(i)];
         ClassLinie& k = CKont1[size_t(i)];
         q.Parallele(k, r, s);
         k.Richtung = k.ErmittleRichtung();
-        if (const ClassBogen* b = (mitSchrupp ? CFB2 : CFB1).Bogen(q)) {
+        if (const ClassBogen* b = aussen.Bogen(q)) {
             k.Bog = uint32_t(CKont1.Boegen.size());
             b->CopyTo(CKont1.Boegen.emplace_back(), Wrap32(int64_t(b->Rad) + r));
         }
