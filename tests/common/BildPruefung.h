@@ -1,6 +1,7 @@
 #pragma once
-// Pixel checks of drawn pictures: colours compared with a tolerance and the
-// pixels of a colour counted inside a rectangle.
+// Pixel checks of drawn pictures: colours compared with a tolerance, the
+// pixels of a colour counted inside a rectangle, and the colours the help
+// sketches draw in, written out as the tests expect them.
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -8,6 +9,17 @@
 #include <cstdlib>
 
 namespace BildPruefung {
+
+namespace Farbe {
+inline const QColor Schwarz(0, 0, 0);
+inline const QColor Rot(248, 24, 24);
+inline const QColor HellGruen(128, 255, 128);
+inline const QColor Blau(0, 128, 255);
+inline const QColor HellCyan(128, 255, 255);
+inline const QColor HellGrau(192, 192, 192);
+inline const QColor Weiss(255, 255, 255);
+inline const QColor Grau(128, 128, 128);
+}
 
 inline bool Aehnlich(const QColor& a, const QColor& b, int toleranz = 8)
 {

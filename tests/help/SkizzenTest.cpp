@@ -9,12 +9,7 @@ using namespace HilfeTest;
 
 namespace {
 
-const QColor Schwarz(0, 0, 0);
-const QColor Rot(248, 24, 24);
-const QColor Blau(0, 128, 255);
-const QColor HellCyan(128, 255, 255);
-const QColor Grau(128, 128, 128);
-const QColor Weiss(255, 255, 255);
+using namespace BildPruefung::Farbe;
 
 class Skizzen : public HilfeFixture {
 protected:

@@ -14,14 +14,7 @@
 
 namespace SkizzenTest {
 
-const QColor Schwarz(0, 0, 0);
-const QColor Rot(248, 24, 24);
-const QColor HellGruen(128, 255, 128);
-const QColor Blau(0, 128, 255);
-const QColor HellCyan(128, 255, 255);
-const QColor HellGrau(192, 192, 192);
-const QColor Weiss(255, 255, 255);
-const QColor Grau(128, 128, 128);
+using namespace BildPruefung::Farbe;
 
 using BildPruefung::Aehnlich;
 
