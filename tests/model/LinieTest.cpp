@@ -272,9 +272,7 @@ using ModClass::BogenPunkte;
 
 bool ImBogen(const BogenPunkte& b)
 {
-    const auto p = reinterpret_cast<uintptr_t>(b.data());
-    const auto o = reinterpret_cast<uintptr_t>(&b);
-    return p >= o && p < o + sizeof b;
+    return b.FernDaten() == nullptr;
 }
 
 // n points that differ in x and y, so a lost or swapped point shows.
@@ -313,20 +311,20 @@ TEST(BogenPunkte, GrowFromInPlaceToElsewhereKeepingEveryPoint)
     EXPECT_FALSE(ImBogen(b));
     ErwartePunkte(b, 4);
     // Room for eight at the first move; the ninth point moves them again.
-    const auto* vorher = b.data();
+    const auto* vorher = b.FernDaten();
     for (int32_t n = 5; n <= 8; ++n)
         b.push_back({n, -7 * n});
-    EXPECT_EQ(b.data(), vorher);
+    EXPECT_EQ(b.FernDaten(), vorher);
     for (int32_t n = 9; n <= 40; ++n)
         b.push_back({n, -7 * n});
     ErwartePunkte(b, 40);
 
     // Emptied, the points stay elsewhere and their room is used again.
-    vorher = b.data();
+    vorher = b.FernDaten();
     b.clear();
     ErwartePunkte(b, 0);
     b.push_back({1, -7});
-    EXPECT_EQ(b.data(), vorher);
+    EXPECT_EQ(b.FernDaten(), vorher);
     ErwartePunkte(b, 1);
 }
 
@@ -340,15 +338,15 @@ TEST(BogenPunkte, ReserveMovesOnlyBeyondTheRoomAndKeepsThePoints)
     b.reserve(10);
     EXPECT_FALSE(ImBogen(b));
     ErwartePunkte(b, 2);
-    const auto* raum = b.data();
+    const auto* raum = b.FernDaten();
     b.reserve(5); // less than there is: nothing moves
-    EXPECT_EQ(b.data(), raum);
+    EXPECT_EQ(b.FernDaten(), raum);
     for (int32_t n = 3; n <= 10; ++n)
         b.push_back({n, -7 * n});
-    EXPECT_EQ(b.data(), raum);
+    EXPECT_EQ(b.FernDaten(), raum);
     ErwartePunkte(b, 10);
     b.reserve(12);
-    EXPECT_NE(b.data(), raum);
+    EXPECT_NE(b.FernDaten(), raum);
     ErwartePunkte(b, 10);
 }
 
