@@ -9,10 +9,13 @@
 //   computation;
 // - BM_FrsBahnUndPositionen: the recomputation in a process that has done it
 //   before;
-// - BM_NurFrsBahn, BM_NurPositionen: the two halves of the recomputation.
+// - BM_NurFrsBahn, BM_NurPositionen: the two halves of the recomputation;
+// - BM_FerneKante: the far edge of every cut, derived when a redraw shows it;
+// - BM_JobNeuZeichnen: a redraw of the whole job with its tool paths.
 // The digest counter must stay the same whenever the computation is made
 // faster.
 #include "app/ModContCls.h"
+#include "app/ModFarben.h"
 #include "bench/BenchKind.h"
 #include "core/GrosseSeiten.h"
 #include "core/ModDiverses.h"
@@ -23,6 +26,8 @@
 #include "model/ClassKontKreis.h"
 #include "model/ClassPfad.h"
 #include "model/ClassWkz.h"
+#include "view/ClassZeich.h"
+#include "view/ModZeich.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -97,7 +102,9 @@ uint64_t Pruefsumme(const PfadListe& pfade)
                 mische(pos.z);
                 mische(pos.code);
             }
-        for (const auto* liste : {&p->CFB1, &p->CFB2, &p->CKont1, &p->CKont2, &p->ClsKontLinie})
+        ModClass::ClassPfad::LinListe ferne;
+        p->FerneKante(ferne);
+        for (const auto* liste : {&p->CFB1, &p->CFB2, &p->CKont1, &ferne, &p->CKont2, &p->ClsKontLinie})
             for (const auto& l : *liste) {
                 mische(l.A.x);
                 mische(l.A.y);
@@ -216,6 +223,60 @@ void BM_NurPositionen(benchmark::State& state)
             p->UI_DrvFrsBahnBerechnen();
 }
 BENCHMARK(BM_NurPositionen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// What a redraw of the whole job adds for the far edge of the cut, which is
+// derived when drawn rather than kept: every path's far edge, without the
+// drawing itself.
+void BM_FerneKante(benchmark::State& state)
+{
+    const auto pfade = Pfade();
+    for (const auto& p : pfade)
+        p->BerechneFrsBahn();
+    ModClass::ClassPfad::LinListe ferne;
+    int64_t linien = 0;
+    for (auto _ : state) {
+        linien = 0;
+        for (const auto& p : pfade) {
+            p->FerneKante(ferne);
+            linien += int64_t(ferne.size());
+        }
+        benchmark::DoNotOptimize(linien);
+    }
+    state.counters["Linien"] = double(linien);
+}
+BENCHMARK(BM_FerneKante)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// A redraw of the whole job with its tool paths in a view of 1600 x 1000
+// pixels that shows all of it: contours, tool-centre lines, the far edges of
+// the cuts, the rounds in corners.
+void BM_JobNeuZeichnen(benchmark::State& state)
+{
+    ModContCls::FarbenInit();
+    const auto pfade = Pfade();
+    for (const auto& p : pfade)
+        p->BerechneFrsBahn();
+    auto z = std::make_shared<ModClass::ClassZeich>();
+    ModContCls::CZ = z;
+    z->CDimFenster->Links = -60000;
+    z->CDimFenster->Rechts = 1560000;
+    z->CDimFenster->Unten = -60000;
+    z->CDimFenster->Oben = 1560000;
+    ModZeich::ZeichPar = {};
+    ModZeich::ZeichPar.ZeigeFrsBahn = true;
+    ModContCls::Cfg.FPA = 1;
+    for (auto _ : state) {
+        z->Z_Starten(1600, 1000);
+        for (const auto& p : pfade) {
+            p->AnzeigenPfad();
+            p->AnzeigenFraesbahn();
+        }
+        z->Z_Fertig();
+        benchmark::DoNotOptimize(z->PicZeich.constBits());
+    }
+    ModContCls::CZ.reset();
+    ModZeich::ZeichPar = {};
+}
+BENCHMARK(BM_JobNeuZeichnen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }
 

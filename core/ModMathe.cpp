@@ -113,8 +113,13 @@ void SchnittpunktPunkte(const PosStruct& a1, const PosStruct& e1, const PosStruc
     const Int128 c2 = y3 * x4 - x3 * y4;
     const Int128 nx = (x4 - x3) * c1 - c2 * (x2 - x1);
     const Int128 ny = c2 * (y1 - y2) - (y3 - y4) * c1;
-    p.x = TruncInt(std::round(double(nx) / double(den)));
-    p.y = TruncInt(std::round(double(ny) / double(den)));
+    // Both conversions round to the nearest double; the one from 64 bits is a
+    // single instruction, the one from 128 bits a library call.
+    auto alsDouble = [](Int128 v) {
+        return v >= INT64_MIN && v <= INT64_MAX ? double(int64_t(v)) : double(v);
+    };
+    p.x = TruncInt(std::round(alsDouble(nx) / alsDouble(den)));
+    p.y = TruncInt(std::round(alsDouble(ny) / alsDouble(den)));
 }
 
 PosStruct SollPosPunkte(int32_t p1x, int32_t p1y, int32_t p2x, int32_t p2y, int32_t cx, int32_t cy,

@@ -79,9 +79,12 @@ void ClassLinie::Abrunden(int32_t x, int32_t y, int32_t rad, float wA, float wE,
     // A new arc each time: one the line named before stays unused until
     // the list is emptied.
     Bog = uint32_t(boegen.size());
-    boegen.emplace_back().Setzen(x, y, rad, wA, wE);
-    E = punkt(wA);
-    naechste.A = punkt(wE);
+    ClassBogen& b = boegen.emplace_back();
+    b.Setzen(x, y, rad, wA, wE);
+    // The arc's first and last points are these same points, computed the
+    // same way, unless it moved its end angle.
+    E = b.Pos.front();
+    naechste.A = b.WiEnd == wE ? b.Pos.back() : punkt(wE);
     box.DimErweiternPos(E);
     box.DimErweiternPos(naechste.A);
     if (wA > wE)

@@ -22,11 +22,11 @@ public:
     ModDiverses::PosStruct A;   // start point
     ModDiverses::PosStruct E;   // end point
     uint32_t Bog = KeinBogen;   // arc from E to the next line's start: its index in the list's arcs
-    int32_t Richtung = 0;       // 10 * sign(dy) + sign(dx) + 11
     float Winkel = 0.0f;        // direction, 0 <= Winkel < 2 pi
     float WinkelEcke = 0.0f;    // signed turn into the next line
-    int32_t EckTyp = 0;         // sign of WinkelEcke
     int32_t Laenge = 0;         // truncated length
+    int8_t Richtung = 0;        // 10 * sign(dy) + sign(dx) + 11
+    int8_t EckTyp = 0;          // sign of WinkelEcke
 
     // Equal in every value and the same arc of the same list.
     bool operator==(const ClassLinie&) const = default;
@@ -65,8 +65,8 @@ public:
     // True when the point lies in the line's bounding box, edges included.
     bool PosIstAufLinie(const ModDiverses::PosStruct& p) const;
 };
-// Tool paths hold millions of lines: keep them at 40 bytes.
-static_assert(sizeof(ClassLinie) == 40);
+// Tool paths hold millions of lines: keep them at 36 bytes.
+static_assert(sizeof(ClassLinie) == 36);
 
 // Lines with the arcs that follow them. A line's `Bog` is an index into the
 // arcs of its own list, so a copy of the list brings its arcs and every index

@@ -146,8 +146,12 @@ void ClassNutzen::AnzeigenPfad(QPainter* g, const ClassPfad& pfad, int32_t dx, i
         return;
     g->save();
     StiftFarbe(g, QColor(192, 192, 192));
-    if (!pfad.CKont1.empty()) {
+    // One list serves every path drawn: it keeps the room of the largest.
+    thread_local LinienListe ferne;
+    pfad.FerneKante(ferne);
+    if (!pfad.CKont1.empty() || !ferne.empty()) {
         AnzeigenFraesbahn(g, pfad.CKont1, dx, dy);
+        AnzeigenFraesbahn(g, ferne, dx, dy);
         const auto& z = ModContCls::CZ;
         const float r = z && z->mmProPix > 0.0f ? float(pfad.WkzRadius()) / z->mmProPix : 0.0f;
         if (r > 1.0f)

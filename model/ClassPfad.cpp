@@ -754,6 +754,11 @@ void ClassPfad::AnzeigenFraesbahn() const
         ClassZeich::GraphFarbe(ColSilber);
         for (const auto& l : CKont1)
             l.Anzeigen(CKont1.Bogen(l));
+        // One list serves every path drawn: it keeps the room of the largest.
+        thread_local LinListe ferne;
+        FerneKante(ferne);
+        for (const auto& l : ferne)
+            l.Anzeigen(ferne.Bogen(l));
         for (const auto& l : CKont2)
             l.Anzeigen(CKont2.Bogen(l));
         for (const auto& l : ClsKontLinie)

@@ -125,7 +125,7 @@ public:
     LinListe CLin;                       // contour lines, built by Init
     LinListe CFB1;                       // tool-centre line at the tool radius
     LinListe CFB2;                       // ... plus the finishing allowance
-    LinListe CKont1;
+    LinListe CKont1;                     // edges of the cut of a tool on the contour
     LinListe CKont2;
     KreisListe ClsKontKreis;             // full circles of the tool path
     std::vector<ClassBogen> ClsKontBogen; // the tool's rounds in corners
@@ -179,6 +179,12 @@ public:
     // The start arrow, silver when grau, else black.
     virtual void AnzeigenHotSpot(bool grau) const;
     virtual void AnzeigenFraesbahn() const;
+    // The far edge of the cut of a tool beside the contour, one tool radius
+    // beyond the outermost tool-centre line, with its arcs, as the last
+    // computation of the tool path left it; empty for any other tool path.
+    // It is only drawn, so it is derived when drawn instead of being kept
+    // with the path: a large job would hold another copy of its tool path.
+    void FerneKante(LinListe& ziel) const;
     // Makes vertex k the start point of a closed path; the last vertex, or
     // vertex 0 of an open path, reverses the path instead. Returns false when
     // the path is left unchanged because k does not fit it (out of range, or
@@ -293,7 +299,6 @@ public:
 
     // Steps of the tool-path computation.
     void BerechneFrsPosLiRe();
-    void BerechneInnenKont(int32_t i, int32_t j);
     void BerechneEckeInnen(int32_t i, int32_t k, int32_t j);
     void BerechneEckeInnenSchrup(int32_t i, int32_t k, int32_t j);
     void BerechneEckeAussen(int32_t i, int32_t j);
@@ -323,6 +328,18 @@ public:
 private:
     // Entry nr of the tool table, or none.
     static ClassWkz* TabellenWkz(int32_t nr);
+
+    // What the last computation of a tool beside the contour gives the far
+    // edge: the settings may change before the path is computed again.
+    struct FerneKanteDaten {
+        bool Da = false;
+        bool MitSchrupp = false;
+        bool Geschlossen = false;
+        int32_t Letzte = -1;   // last line
+        int32_t Radius = 0;
+        int32_t Seite = 0;
+    };
+    FerneKanteDaten mFerneKante;
 };
 
 }

@@ -43,6 +43,23 @@ PosStruct Mittelpunkt(const PosStruct& a, const PosStruct& b)
     return {TruncInt((double(a.x) + double(b.x)) * 0.5), TruncInt((double(a.y) + double(b.y)) * 0.5)};
 }
 
+// Trims two lines of the far edge at an inner corner to where they cross,
+// unless either would turn round there.
+void InnenKontTrimmen(ClassLinie& l, ClassLinie& m)
+{
+    PosStruct p;
+    ModMathe::SchnittpunktPos(l, m, p);
+    l.ErmittleLaenge();
+    m.ErmittleLaenge();
+    const int32_t c1 = RichtungsCode(int64_t(p.x) - l.A.x, int64_t(p.y) - l.A.y);
+    const int32_t c2 = RichtungsCode(int64_t(m.E.x) - p.x, int64_t(m.E.y) - p.y);
+    // Trimmed only where neither line would turn round.
+    if (c1 == l.Richtung && c2 == m.Richtung) {
+        l.E = p;
+        m.A = p;
+    }
+}
+
 }
 
 // ---- element lists ----
@@ -87,6 +104,7 @@ void ClassPfad::BerechneFrsBahn()
     CFB2.clear();
     CKont1.clear();
     CKont2.clear();
+    mFerneKante = {};
     ClsKontKreis.clear();
     ClsKontKreisZus.clear();
     ClsKontBogen.clear();
@@ -171,7 +189,6 @@ void ClassPfad::BerechneFrsPosLiRe()
             }
         }
         CFB1.Boegen.reserve(ecken);
-        CKont1.Boegen.reserve(ecken);
         if (mitSchrupp)
             CFB2.Boegen.reserve(ecken);
         ClsKontBogen.reserve(rundungen);
@@ -179,7 +196,6 @@ void ClassPfad::BerechneFrsPosLiRe()
     }
 
     CFB1.assign(size_t(n) + 1, ClassLinie());
-    CKont1.assign(size_t(n) + 1, ClassLinie());
     for (int32_t i = 0; i <= n; ++i)
         lin(i).Parallele(CFB1[size_t(i)], r, s);
     if (mitSchrupp) {
@@ -227,23 +243,8 @@ void ClassPfad::BerechneFrsPosLiRe()
         }
     }
 
-    // The far edge of the cut, one tool radius beyond the outermost line.
-    const LinienListe& aussen = mitSchrupp ? CFB2 : CFB1;
-    for (int32_t i = 0; i <= n; ++i) {
-        const ClassLinie& q = aussen[size_t(i)];
-        ClassLinie& k = CKont1[size_t(i)];
-        q.Parallele(k, r, s);
-        k.Richtung = k.ErmittleRichtung();
-        if (const ClassBogen* b = aussen.Bogen(q)) {
-            k.Bog = uint32_t(CKont1.Boegen.size());
-            b->CopyTo(CKont1.Boegen.emplace_back(), Wrap32(int64_t(b->Rad) + r));
-        }
-    }
-    for (int32_t i = 0; i < n; ++i)
-        if (innen(i))
-            BerechneInnenKont(i, i + 1);
-    if (geschlossen && innen(n))
-        BerechneInnenKont(n, 0);
+    // The far edge of the cut is derived from these lines when drawn.
+    mFerneKante = {true, mitSchrupp, geschlossen, n, r, s};
 
     AddKreis(CFB1[0].A.x, CFB1[0].A.y, r);
     if (mitSchrupp)
@@ -255,21 +256,35 @@ void ClassPfad::BerechneFrsPosLiRe()
     }
 }
 
-void ClassPfad::BerechneInnenKont(int32_t i, int32_t j)
+void ClassPfad::FerneKante(LinListe& ziel) const
 {
-    ClassLinie& l = CKont1[size_t(i)];
-    ClassLinie& m = CKont1[size_t(j)];
-    PosStruct p;
-    ModMathe::SchnittpunktPos(l, m, p);
-    l.ErmittleLaenge();
-    m.ErmittleLaenge();
-    const int32_t c1 = RichtungsCode(int64_t(p.x) - l.A.x, int64_t(p.y) - l.A.y);
-    const int32_t c2 = RichtungsCode(int64_t(m.E.x) - p.x, int64_t(m.E.y) - p.y);
-    // Trimmed only where neither line would turn round.
-    if (c1 == l.Richtung && c2 == m.Richtung) {
-        l.E = p;
-        m.A = p;
+    ziel.clear();
+    const FerneKanteDaten& f = mFerneKante;
+    const LinienListe& aussen = f.MitSchrupp ? CFB2 : CFB1;
+    if (!f.Da || f.Letzte < 0 || aussen.size() != size_t(f.Letzte) + 1 || CLin.size() <= size_t(f.Letzte))
+        return;
+    const int32_t n = f.Letzte;
+    const int32_t r = f.Radius;
+    const int32_t s = f.Seite;
+    auto innen = [&](int32_t i) { return CLin[size_t(i)].EckTyp != 0 && CLin[size_t(i)].EckTyp != s; };
+
+    ziel.Boegen.reserve(aussen.Boegen.size());
+    ziel.assign(size_t(n) + 1, ClassLinie());
+    for (int32_t i = 0; i <= n; ++i) {
+        const ClassLinie& q = aussen[size_t(i)];
+        ClassLinie& k = ziel[size_t(i)];
+        q.Parallele(k, r, s);
+        k.Richtung = k.ErmittleRichtung();
+        if (const ClassBogen* b = aussen.Bogen(q)) {
+            k.Bog = uint32_t(ziel.Boegen.size());
+            b->CopyTo(ziel.Boegen.emplace_back(), Wrap32(int64_t(b->Rad) + r));
+        }
     }
+    for (int32_t i = 0; i < n; ++i)
+        if (innen(i))
+            InnenKontTrimmen(ziel[size_t(i)], ziel[size_t(i) + 1]);
+    if (f.Geschlossen && innen(n))
+        InnenKontTrimmen(ziel[size_t(n)], ziel[0]);
 }
 
 // ---- corners ----

@@ -57,6 +57,19 @@ float SehnenWinkel(int32_t rad, float mmProPix)
     return 0.08726646f;
 }
 
+// 1 - cos(w) of a chord angle. There are only the five angles above, and
+// arcs come one after another with the same one: the last is kept.
+double EinsMinusCos(float w)
+{
+    thread_local float letzter = 0.0f;
+    thread_local double wert = 0.0;
+    if (w != letzter) {
+        letzter = w;
+        wert = 1.0 - std::cos(double(w));
+    }
+    return wert;
+}
+
 }
 
 // ---- depth passes ----
@@ -290,7 +303,7 @@ void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren, floa
             // The last chord spans less than two steps; its error is
             // Rad * (1 - cos(step)).
             if (fehlerGrenze && schritt != 0.0f
-                && double(bog->Rad) * (1.0 - std::cos(double(winkel))) > SehnenFehlerMax) {
+                && double(bog->Rad) * EinsMinusCos(winkel) > SehnenFehlerMax) {
                 const double grenze = std::acos(1.0 - SehnenFehlerMax / double(bog->Rad));
                 schritt = float(schritt > 0 ? grenze : -grenze);
             }

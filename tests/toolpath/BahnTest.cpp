@@ -23,12 +23,21 @@ int32_t Abstand(const PosStruct& p, int32_t x, int32_t y)
     return int32_t(std::lround(std::hypot(double(p.x) - x, double(p.y) - y)));
 }
 
+// The far edge of the cut of a tool beside the contour, derived as drawn.
+ModClass::LinienListe Ferne(const ClassPfad& p)
+{
+    ModClass::LinienListe k;
+    p.FerneKante(k);
+    return k;
+}
+
 void ErwarteAlleListenLeer(const ClassPfad& p)
 {
     EXPECT_TRUE(p.CFB1.empty());
     EXPECT_TRUE(p.CFB2.empty());
     EXPECT_TRUE(p.CKont1.empty());
     EXPECT_TRUE(p.CKont2.empty());
+    EXPECT_TRUE(Ferne(p).empty());
     EXPECT_TRUE(p.ClsKontKreis.empty());
     EXPECT_TRUE(p.ClsKontKreisZus.empty());
     EXPECT_TRUE(p.ClsKontBogen.empty());
@@ -70,6 +79,7 @@ TEST_F(BahnFixture, SinglePointGetsOneToolCircle)
     EXPECT_EQ(p->ClsKontKreis[0]->Rad, 1500);
     EXPECT_TRUE(p->CFB1.empty());
     EXPECT_TRUE(p->CKont1.empty());
+    EXPECT_TRUE(Ferne(*p).empty());
     ErwarteBox(*p->CDimFrsPfad, 2000, 2000, 3000, 3000);
     ErwarteBox(*p->CDimFrsBahn, 500, 3500, 1500, 4500);
 }
@@ -90,7 +100,7 @@ TEST_F(BahnFixture, ClosedPathRightOfTravelGrowsTheMilledBoxByTheRadius)
     p->WkzFrsPos = 1;
     p->BerechneFrsBahn();
     EXPECT_EQ(p->CFB1.size(), 4u);
-    EXPECT_EQ(p->CKont1.size(), 4u);
+    EXPECT_EQ(Ferne(*p).size(), 4u);
     const auto& f = *p->CDimFrsPfad;
     const auto& b = *p->CDimFrsBahn;
     EXPECT_EQ(b.Links, f.Links - 1000);
@@ -114,7 +124,8 @@ TEST_F(BahnFixture, EveryCallStartsFromEmptyLists)
     p->BerechneFrsBahn();
     auto lage = [](const ClassPfad& q) {
         std::vector<int32_t> v;
-        for (const auto* liste : {&q.CFB1, &q.CFB2, &q.CKont1, &q.CKont2, &q.ClsKontLinie})
+        const auto ferne = Ferne(q);
+        for (const auto* liste : {&q.CFB1, &q.CFB2, &q.CKont1, &ferne, &q.CKont2, &q.ClsKontLinie})
             for (const auto& l : *liste)
                 v.insert(v.end(), {l.A.x, l.A.y, l.E.x, l.E.y});
         for (const auto& k : q.ClsKontKreis)
@@ -262,9 +273,10 @@ TEST_F(BahnFixture, OpenLineBesideTheContourWithAndWithoutAllowance)
             EXPECT_EQ(p->CFB2[0].A, P(0, f.ySchrupp));
             EXPECT_EQ(p->CFB2[0].E, P(10000, f.ySchrupp));
         }
-        ASSERT_EQ(p->CKont1.size(), 1u);
-        EXPECT_EQ(p->CKont1[0].A, P(0, f.yKontur));
-        EXPECT_EQ(p->CKont1[0].E, P(10000, f.yKontur));
+        const auto ferne = Ferne(*p);
+        ASSERT_EQ(ferne.size(), 1u);
+        EXPECT_EQ(ferne[0].A, P(0, f.yKontur));
+        EXPECT_EQ(ferne[0].E, P(10000, f.yKontur));
         ASSERT_EQ(p->ClsKontKreis.size(), f.kreise);
         for (const auto& k : p->ClsKontKreis)
             EXPECT_EQ(k->Rad, 1000);
@@ -284,6 +296,7 @@ TEST_F(BahnFixture, SquareRunCounterClockwiseWithToolOutsideHasFourOuterArcs)
     Fraeser(*p, 1, 1000);
     p->WkzFrsPos = 1;
     p->BerechneFrsBahn();
+    const auto ferne = Ferne(*p);
     ASSERT_EQ(p->CFB1.size(), 4u);
     const PosStruct ecken[] = {{10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}};
     for (size_t i = 0; i < 4; ++i) {
@@ -299,8 +312,8 @@ TEST_F(BahnFixture, SquareRunCounterClockwiseWithToolOutsideHasFourOuterArcs)
         EXPECT_EQ(l.E, p->CFB1.Bogen(l)->Pos.front());
         EXPECT_NEAR(Abstand(p->CFB1[(i + 1) % 4].A, ecken[i].x, ecken[i].y), 1000, 1);
         // The outline follows at one radius more on a concentric arc.
-        ASSERT_TRUE(p->CKont1.Bogen(p->CKont1[i]));
-        EXPECT_EQ(p->CKont1.Bogen(p->CKont1[i])->Rad, 2000);
+        ASSERT_TRUE(ferne.Bogen(ferne[i]));
+        EXPECT_EQ(ferne.Bogen(ferne[i])->Rad, 2000);
     }
     ASSERT_EQ(p->ClsKontKreis.size(), 1u) << "a closed path has only the start circle";
     EXPECT_EQ(p->ClsKontKreis[0]->X, p->CFB1[0].A.x);
@@ -313,6 +326,7 @@ TEST_F(BahnFixture, SquareWithToolInsideHasFourTrimmedInnerCorners)
     Fraeser(*p, 1, 1000);
     p->WkzFrsPos = -1;
     p->BerechneFrsBahn();
+    const auto ferne = Ferne(*p);
     // The corner at vertex 1 by the corner construction: the bisector point
     // at trunc(1000 / sin(h)) = 1414 from the vertex.
     EXPECT_EQ(p->CFB1[0].E, P(9000, 999));
@@ -329,9 +343,9 @@ TEST_F(BahnFixture, SquareWithToolInsideHasFourTrimmedInnerCorners)
         EXPECT_EQ(P(b.X, b.Y), l.E);
         EXPECT_NEAR(std::fabs(double(b.WiEnd) - b.WiAnf), 1.5707963, 1e-5);
         // The outline is trimmed as well, one radius further in.
-        EXPECT_EQ(p->CKont1[i].E, p->CKont1[(i + 1) % 4].A) << i;
+        EXPECT_EQ(ferne[i].E, ferne[(i + 1) % 4].A) << i;
     }
-    EXPECT_TRUE(Nahe(p->CKont1[0].E, 8000, 2000, 2));
+    EXPECT_TRUE(Nahe(ferne[0].E, 8000, 2000, 2));
     EXPECT_FALSE(p->CVec[1]->InnenEckePos) << "relief cuts are off";
     // The box of the tool centre is the inner square.
     EXPECT_TRUE(Nahe({p->CDimFrsPfad->Links, p->CDimFrsPfad->Unten}, 1000, 1000));
@@ -347,12 +361,43 @@ TEST_F(BahnFixture, OutlineAtAnInnerCornerTooShortToTrimIsLeftOverlapping)
     Fraeser(*p, 1, 1000);
     p->WkzFrsPos = -1;
     p->BerechneFrsBahn();
-    ASSERT_EQ(p->CKont1.size(), 2u);
+    const auto ferne = Ferne(*p);
+    ASSERT_EQ(ferne.size(), 2u);
     EXPECT_TRUE(Nahe(p->CFB1[0].E, 500, 1000));
-    EXPECT_TRUE(Nahe(p->CKont1[0].A, 0, 2000));
-    EXPECT_TRUE(Nahe(p->CKont1[0].E, 500, 2000));
-    EXPECT_TRUE(Nahe(p->CKont1[1].A, -500, 1000));
-    EXPECT_NE(p->CKont1[0].E, p->CKont1[1].A);
+    EXPECT_TRUE(Nahe(ferne[0].A, 0, 2000));
+    EXPECT_TRUE(Nahe(ferne[0].E, 500, 2000));
+    EXPECT_TRUE(Nahe(ferne[1].A, -500, 1000));
+    EXPECT_NE(ferne[0].E, ferne[1].A);
+}
+
+// The far edge is derived when drawn: it shows the tool path as last
+// computed, whatever the settings became since, and leaves with it.
+TEST_F(BahnFixture, FarEdgeFollowsTheLastComputationOnly)
+{
+    auto p = Pfad({{0, 0}, {10000, 0}, {10000, 10000}, {20000, 10000}});
+    Fraeser(*p, 1, 1000);
+    p->WkzFrsPos = 1;
+    p->SetWkzSchlichtXY(300);
+    p->BerechneFrsBahn();
+    const auto vorher = Ferne(*p);
+    ASSERT_EQ(vorher.size(), 3u);
+    // One radius and the allowance beyond the tool centre, on the right of
+    // travel: the first line runs at y = -(1000 + 300 + 1000).
+    EXPECT_EQ(vorher[0].A, P(0, -2300));
+    EXPECT_TRUE(vorher.Bogen(vorher[0])) << "the outer corner has its concentric arc";
+
+    // Other settings without a recomputation change nothing drawn.
+    p->WkzFrsPos = -1;
+    p->SetWkzSchlichtXY(0);
+    Wkz(1).Radius = 4000;
+    EXPECT_EQ(Ferne(*p), vorher);
+
+    // A tool on the contour has its two edges and no far edge.
+    p->WkzFrsPos = 0;
+    p->BerechneFrsBahn();
+    EXPECT_TRUE(Ferne(*p).empty());
+    EXPECT_FALSE(p->CKont1.empty());
+    EXPECT_FALSE(p->CKont2.empty());
 }
 
 // ---- corners ----
