@@ -108,40 +108,32 @@ public:
     // is kept: whether the points fit it shows only as they come.
     void reserve(size_t n)
     {
-        if (n <= Kapazitaet())
-            return;
-        auto* neu = new value_type[n];
-        for (size_t i = 0; i < mAnzahl; ++i)
-            neu[i] = (*this)[i];
-        if (mIstFern)
-            delete[] Fern();
-        WeitRaum weit;
-        std::memcpy(weit.Adresse, &neu, sizeof neu);
-        weit.Kapazitaet = uint32_t(n);
-        mRaum.Weit = weit; // from here on the room holds where the points are
-        mIstFern = 1;
+        if (n > Kapazitaet())
+            Umziehen(n);
     }
     void push_back(const value_type& p)
     {
-        if (!mIstFern && mAnzahl < NahKapazitaet) {
-            if (mAnzahl == 0) {
+        const uint32_t n = mAnzahl;
+        if (!mIstFern && n < NahKapazitaet) {
+            if (n == 0) {
                 mRaum.Nah.Erster = p;
                 mAnzahl = 1;
                 return;
             }
-            const value_type vor = (*this)[mAnzahl - 1];
+            value_type vor = mRaum.Nah.Erster;
+            if (n == 2) {
+                vor.x += mRaum.Nah.Schritt[0].x;
+                vor.y += mRaum.Nah.Schritt[0].y;
+            }
             const int64_t dx = int64_t(p.x) - vor.x;
             const int64_t dy = int64_t(p.y) - vor.y;
             if (PasstInSchritt(dx) && PasstInSchritt(dy)) {
-                mRaum.Nah.Schritt[mAnzahl - 1] = {int16_t(dx), int16_t(dy)};
-                mAnzahl = mAnzahl + 1;
+                mRaum.Nah.Schritt[n - 1] = {int16_t(dx), int16_t(dy)};
+                mAnzahl = n + 1;
                 return;
             }
         }
-        if (mAnzahl == Kapazitaet() || !mIstFern)
-            reserve(std::max<size_t>(2 * Kapazitaet(), 8));
-        Fern()[mAnzahl] = p;
-        mAnzahl = mAnzahl + 1;
+        FernAnhaengen(p);
     }
     bool operator==(const BogenPunkte& b) const { return std::equal(begin(), end(), b.begin(), b.end()); }
 
@@ -172,6 +164,9 @@ private:
         return p;
     }
     size_t Kapazitaet() const { return mIstFern ? mRaum.Weit.Kapazitaet : NahKapazitaet; }
+    // The rare ways, kept out of the arcs' computation.
+    void Umziehen(size_t n);
+    void FernAnhaengen(const value_type& p);
     template <typename It>
     void Zuweisen(It von, It bis, size_t n)
     {
