@@ -20,41 +20,17 @@ int32_t AbstandXY(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     return TruncInt(std::sqrt(double(s)));
 }
 
-namespace {
+namespace detail {
 
-struct SinCosEintrag {
-    uint64_t bits;
-    SinCosWert wert;
-};
+constinit thread_local SinCosEintrag SinCosTabelle[SinCosGroesse] = {};
 
-// 8192 entries: the angles of a 100-corner path and its depth passes fit
-// with few collisions.
-constexpr int SinCosBits = 13;
-constexpr size_t SinCosGroesse = size_t(1) << SinCosBits;
-
-// A NaN key: a NaN angle looked up gives NaN either way.
-constexpr uint64_t SinCosLeer = 0x7ff8'0000'0000'0001ull;
-
-struct SinCosTabelle {
-    std::array<SinCosEintrag, SinCosGroesse> e;
-    SinCosTabelle()
-    {
-        const double nan = std::bit_cast<double>(SinCosLeer);
-        e.fill({SinCosLeer, {nan, nan}});
-    }
-};
-
+SinCosWert SinCosRechnen(double w, SinCosEintrag& eintrag)
+{
+    const SinCosWert wert{std::sin(w), std::cos(w)};
+    eintrag = {std::bit_cast<uint64_t>(w), wert};
+    return wert;
 }
 
-SinCosWert SinCos(double w)
-{
-    thread_local SinCosTabelle tabelle;
-    const uint64_t bits = std::bit_cast<uint64_t>(w);
-    // Fibonacci hashing: the top bits of the product spread nearby angles.
-    auto& eintrag = tabelle.e[size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - SinCosBits))];
-    if (eintrag.bits != bits)
-        eintrag = {bits, {std::sin(w), std::cos(w)}};
-    return eintrag.wert;
 }
 
 int32_t AbstandPos(const PosStruct& a, const PosStruct& b)

@@ -3,6 +3,7 @@
 // all micrometre arithmetic follows.
 #include "core/ModDiverses.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -45,7 +46,34 @@ struct SinCosWert {
     double sin;
     double cos;
 };
-SinCosWert SinCos(double w);
+
+namespace detail {
+struct SinCosEintrag {
+    uint64_t bits;
+    SinCosWert wert;
+};
+// 8192 entries: the angles of a 100-corner path and its depth passes fit
+// with few collisions.
+inline constexpr int SinCosBits = 13;
+inline constexpr size_t SinCosGroesse = size_t(1) << SinCosBits;
+// All zero when a thread starts, so no thread pays for setting it up; an
+// entry of all zero is empty, and the angle +0.0 is never taken from it.
+extern constinit thread_local SinCosEintrag SinCosTabelle[SinCosGroesse];
+// Computes both and keeps them in `eintrag`.
+SinCosWert SinCosRechnen(double w, SinCosEintrag& eintrag);
+}
+
+// The lookup is inline: most calls find their angle, and a call into the
+// library would cost more than the lookup itself.
+inline SinCosWert SinCos(double w)
+{
+    const uint64_t bits = std::bit_cast<uint64_t>(w);
+    // Fibonacci hashing: the top bits of the product spread nearby angles.
+    auto& eintrag = detail::SinCosTabelle[size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - detail::SinCosBits))];
+    if (eintrag.bits == bits && bits != 0)
+        return eintrag.wert;
+    return detail::SinCosRechnen(w, eintrag);
+}
 
 namespace detail {
 // Vertices and lines may be handed over as objects or through (shared)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <bit>
 #include <cmath>
+#include <thread>
 #include <vector>
 #include <limits>
 #include <memory>
@@ -178,6 +179,15 @@ TEST(SinCos, BitForBitTheLibraryValues)
         EXPECT_TRUE(std::isnan(sc.sin));
         EXPECT_TRUE(std::isnan(sc.cos));
     }
+
+    // A new thread starts with an empty table: its very first angles, zero
+    // among them, are computed, not read from empty entries.
+    std::thread([&] {
+        for (double w : {0.0, -0.0, 0.3})
+            pruefe(w);
+        const SinCosWert sc = SinCos(std::bit_cast<double>(0x7ff8'0000'0000'0000ull));
+        EXPECT_TRUE(std::isnan(sc.cos));
+    }).join();
 }
 
 TEST(SollPos, CornerPointOnBisector)
