@@ -10,6 +10,30 @@
 
 namespace ModClass {
 
+void BogenPunkte::Umziehen(size_t n)
+{
+    auto* neu = new value_type[n];
+    for (size_t i = 0; i < mAnzahl; ++i)
+        neu[i] = (*this)[i];
+    if (mIstFern)
+        delete[] Fern();
+    WeitRaum weit;
+    std::memcpy(weit.Adresse, &neu, sizeof neu);
+    weit.Kapazitaet = uint32_t(n);
+    mRaum.Weit = weit; // from here on the room holds where the points are
+    mIstFern = 1;
+}
+
+// A point that does not fit in place: all of them move elsewhere, or more
+// room is made there.
+void BogenPunkte::FernAnhaengen(const value_type& p)
+{
+    if (mAnzahl == Kapazitaet() || !mIstFern)
+        Umziehen(std::max<size_t>(2 * Kapazitaet(), 8));
+    Fern()[mAnzahl] = p;
+    mAnzahl = mAnzahl + 1;
+}
+
 void ClassBogen::Anzeigen() const
 {
     const auto& z = ModContCls::CZ;

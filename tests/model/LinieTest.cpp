@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 using ModClass::ClassBogen;
 using ModClass::ClassLinie;
@@ -272,9 +274,7 @@ using ModClass::BogenPunkte;
 
 bool ImBogen(const BogenPunkte& b)
 {
-    const auto p = reinterpret_cast<uintptr_t>(b.data());
-    const auto o = reinterpret_cast<uintptr_t>(&b);
-    return p >= o && p < o + sizeof b;
+    return b.FernDaten() == nullptr;
 }
 
 // n points that differ in x and y, so a lost or swapped point shows.
@@ -313,20 +313,20 @@ TEST(BogenPunkte, GrowFromInPlaceToElsewhereKeepingEveryPoint)
     EXPECT_FALSE(ImBogen(b));
     ErwartePunkte(b, 4);
     // Room for eight at the first move; the ninth point moves them again.
-    const auto* vorher = b.data();
+    const auto* vorher = b.FernDaten();
     for (int32_t n = 5; n <= 8; ++n)
         b.push_back({n, -7 * n});
-    EXPECT_EQ(b.data(), vorher);
+    EXPECT_EQ(b.FernDaten(), vorher);
     for (int32_t n = 9; n <= 40; ++n)
         b.push_back({n, -7 * n});
     ErwartePunkte(b, 40);
 
     // Emptied, the points stay elsewhere and their room is used again.
-    vorher = b.data();
+    vorher = b.FernDaten();
     b.clear();
     ErwartePunkte(b, 0);
     b.push_back({1, -7});
-    EXPECT_EQ(b.data(), vorher);
+    EXPECT_EQ(b.FernDaten(), vorher);
     ErwartePunkte(b, 1);
 }
 
@@ -340,15 +340,15 @@ TEST(BogenPunkte, ReserveMovesOnlyBeyondTheRoomAndKeepsThePoints)
     b.reserve(10);
     EXPECT_FALSE(ImBogen(b));
     ErwartePunkte(b, 2);
-    const auto* raum = b.data();
+    const auto* raum = b.FernDaten();
     b.reserve(5); // less than there is: nothing moves
-    EXPECT_EQ(b.data(), raum);
+    EXPECT_EQ(b.FernDaten(), raum);
     for (int32_t n = 3; n <= 10; ++n)
         b.push_back({n, -7 * n});
-    EXPECT_EQ(b.data(), raum);
+    EXPECT_EQ(b.FernDaten(), raum);
     ErwartePunkte(b, 10);
     b.reserve(12);
-    EXPECT_NE(b.data(), raum);
+    EXPECT_NE(b.FernDaten(), raum);
     ErwartePunkte(b, 10);
 }
 
@@ -415,6 +415,283 @@ TEST(BogenPunkte, EqualWhenTheSamePointsInTheSameOrder)
     BogenPunkte anders = {{1, -7}, {2, -14}, {3, -20}};
     EXPECT_NE(anders, Punkte(3));
     EXPECT_NE((BogenPunkte{{2, -14}, {1, -7}}), Punkte(2));
+}
+
+// Point sets on either side of what fits in the arc itself: steps of 16 bits
+// between neighbours, at most three points.
+namespace {
+
+constexpr int32_t I32Min = std::numeric_limits<int32_t>::min();
+constexpr int32_t I32Max = std::numeric_limits<int32_t>::max();
+
+struct PunkteFall {
+    const char* name;
+    std::vector<PosStruct> punkte;
+    bool imBogen; // whether they are kept without an allocation
+};
+
+const std::vector<PunkteFall>& PunkteFaelle()
+{
+    static const std::vector<PunkteFall> faelle = {
+        {"none", {}, true},
+        {"one at the far corner", {{I32Min, I32Max}}, true},
+        {"x step +32767", {{10, 20}, {10 + 32767, 19}}, true},
+        {"x step -32768", {{10, 20}, {10 - 32768, 21}}, true},
+        {"y steps +-32767", {{-5, 0}, {-4, 32767}, {-3, 0}}, true},
+        {"steps -32768 both ways", {{0, 0}, {-32768, -32768}, {-65536, -65536}}, true},
+        {"no step at all", {{7, 7}, {7, 7}, {7, 7}}, true},
+        {"steps up to the largest int32", {{I32Max - 65534, I32Min}, {I32Max - 32767, I32Min + 32767}, {I32Max, I32Min + 65534}}, true},
+        {"steps down to the smallest int32", {{I32Min + 1, I32Max}, {I32Min + 32768, I32Max - 32768}, {I32Min, I32Max - 65536}}, true},
+        {"x step +32768", {{10, 20}, {10 + 32768, 20}}, false},
+        {"y step -32769", {{10, 20}, {11, 20 - 32769}}, false},
+        {"second step +32768", {{0, 0}, {1, 1}, {1, 32769}}, false},
+        {"second step -32769", {{0, 0}, {-32768, 0}, {-65537, 1}}, false},
+        // The full step does not fit; cut to 32 bits it would look like 1.
+        {"from the smallest to the largest int32", {{I32Max, 0}, {I32Min, 0}}, false},
+        {"from the largest to the smallest int32", {{0, I32Min}, {0, I32Max}, {1, I32Max}}, false},
+        {"four close points", {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, false},
+        {"five points", {{1, -1}, {I32Max, I32Min}, {0, 0}, {-32768, 32767}, {I32Min, I32Max}}, false},
+    };
+    return faelle;
+}
+
+BogenPunkte AusFall(const PunkteFall& f)
+{
+    BogenPunkte b;
+    for (const auto& p : f.punkte)
+        b.push_back(p);
+    return b;
+}
+
+// Every way of reading gives exactly the stored points.
+void ErwartePunkte(const BogenPunkte& b, const std::vector<PosStruct>& soll)
+{
+    ASSERT_EQ(b.size(), soll.size());
+    EXPECT_EQ(b.empty(), soll.empty());
+    for (size_t i = 0; i < soll.size(); ++i)
+        EXPECT_EQ(b[i], soll[i]) << "point " << i;
+    EXPECT_EQ(std::vector<PosStruct>(b.begin(), b.end()), soll);
+    std::vector<PosStruct> gelesen;
+    for (const auto& p : b)
+        gelesen.push_back(p);
+    EXPECT_EQ(gelesen, soll);
+    ASSERT_EQ(b.end() - b.begin(), std::ptrdiff_t(soll.size()));
+    if (soll.empty())
+        return;
+    EXPECT_EQ(b.front(), soll.front());
+    EXPECT_EQ(b.back(), soll.back());
+    // Backwards and by jumps, as the outline of a pocket reads them.
+    auto it = b.end();
+    for (size_t i = soll.size(); i-- > 0;)
+        EXPECT_EQ(*--it, soll[i]) << "point " << i << " backwards";
+    for (size_t i = 0; i < soll.size(); ++i)
+        EXPECT_EQ(b.begin()[std::ptrdiff_t(i)], soll[i]) << "point " << i << " by index";
+    std::vector<PosStruct> umriss = {{-1, -1}};
+    umriss.insert(umriss.end(), b.begin(), b.end() - 1);
+    ASSERT_EQ(umriss.size(), soll.size());
+    EXPECT_TRUE(std::equal(umriss.begin() + 1, umriss.end(), soll.begin()));
+}
+
+}
+
+TEST(BogenPunkte, EveryPointReadsBackExactlyInPlaceOrElsewhere)
+{
+    for (const auto& f : PunkteFaelle()) {
+        SCOPED_TRACE(f.name);
+        const BogenPunkte b = AusFall(f);
+        EXPECT_EQ(ImBogen(b), f.imBogen);
+        ErwartePunkte(b, f.punkte);
+
+        // Built from a list and with room reserved for exactly the points.
+        BogenPunkte liste;
+        liste = {{3, 3}, {4, 4}, {5, 5}, {6, 6}};
+        switch (f.punkte.size()) {
+        case 0: liste = {}; break;
+        case 1: liste = {f.punkte[0]}; break;
+        case 2: liste = {f.punkte[0], f.punkte[1]}; break;
+        case 3: liste = {f.punkte[0], f.punkte[1], f.punkte[2]}; break;
+        default: liste = b; break;
+        }
+        ErwartePunkte(liste, f.punkte);
+        BogenPunkte genau;
+        genau.reserve(f.punkte.size());
+        for (const auto& p : f.punkte)
+            genau.push_back(p);
+        EXPECT_EQ(ImBogen(genau), f.imBogen);
+        ErwartePunkte(genau, f.punkte);
+    }
+}
+
+TEST(BogenPunkte, CopiesAndAssignmentsAcrossTheBoundaryKeepEveryPoint)
+{
+    for (const auto& von : PunkteFaelle())
+        for (const auto& nach : PunkteFaelle()) {
+            SCOPED_TRACE(testing::Message() << von.name << " onto " << nach.name);
+            BogenPunkte quelle = AusFall(von);
+            BogenPunkte ziel = AusFall(nach);
+            ziel = quelle;
+            ErwartePunkte(ziel, von.punkte);
+            EXPECT_EQ(ziel, quelle);
+            // A target that had an allocation keeps it; one that had none
+            // takes one only for points that need it.
+            EXPECT_EQ(ImBogen(ziel), nach.imBogen && von.imBogen);
+
+            // Neither side sees what later happens to the other.
+            quelle.push_back({123, 456});
+            ErwartePunkte(ziel, von.punkte);
+            ziel.push_back({-9, -9});
+            ErwartePunkte(quelle, [&] {
+                auto v = von.punkte;
+                v.push_back({123, 456});
+                return v;
+            }());
+        }
+
+    for (const auto& f : PunkteFaelle()) {
+        SCOPED_TRACE(f.name);
+        const BogenPunkte quelle = AusFall(f);
+        const BogenPunkte kopie(quelle);
+        EXPECT_EQ(ImBogen(kopie), f.imBogen);
+        ErwartePunkte(kopie, f.punkte);
+        // Points that sit elsewhere only because room was reserved come
+        // back into a fresh copy's own room when they fit it.
+        BogenPunkte weit;
+        weit.reserve(8);
+        for (const auto& p : f.punkte)
+            weit.push_back(p);
+        ASSERT_FALSE(ImBogen(weit));
+        const BogenPunkte zurueck(weit);
+        EXPECT_EQ(ImBogen(zurueck), f.imBogen);
+        ErwartePunkte(zurueck, f.punkte);
+    }
+}
+
+TEST(BogenPunkte, SelfAssignmentKeepsEveryPointInPlaceOrElsewhere)
+{
+    for (const auto& f : PunkteFaelle()) {
+        SCOPED_TRACE(f.name);
+        BogenPunkte b = AusFall(f);
+        const BogenPunkte& selbe = b;
+        b = selbe;
+        EXPECT_EQ(ImBogen(b), f.imBogen);
+        ErwartePunkte(b, f.punkte);
+    }
+}
+
+TEST(BogenPunkte, PushBackGrowsAcrossTheBoundaryOnePointAtATime)
+{
+    for (const auto& f : PunkteFaelle()) {
+        SCOPED_TRACE(f.name);
+        BogenPunkte b;
+        std::vector<PosStruct> bisher;
+        for (const auto& p : f.punkte) {
+            b.push_back(p);
+            bisher.push_back(p);
+            ErwartePunkte(b, bisher);
+        }
+        // Once elsewhere, more points follow there; in place, a long step
+        // moves all of them (each of these is far from the one before).
+        for (const PosStruct p : {PosStruct{I32Min, I32Min}, PosStruct{I32Max, I32Max}, PosStruct{0, 0}}) {
+            b.push_back(p);
+            bisher.push_back(p);
+            ErwartePunkte(b, bisher);
+            EXPECT_EQ(ImBogen(b), bisher.size() == 1);
+        }
+    }
+}
+
+TEST(BogenPunkte, ClearedPointsTakeAnyOtherSetAfterwards)
+{
+    for (const auto& vorher : PunkteFaelle())
+        for (const auto& danach : PunkteFaelle()) {
+            SCOPED_TRACE(testing::Message() << vorher.name << " then " << danach.name);
+            BogenPunkte b = AusFall(vorher);
+            b.clear();
+            ErwartePunkte(b, {});
+            EXPECT_EQ(b, BogenPunkte());
+            for (const auto& p : danach.punkte)
+                b.push_back(p);
+            ErwartePunkte(b, danach.punkte);
+            // An emptied allocation is used again, not given back.
+            EXPECT_EQ(ImBogen(b), vorher.imBogen && danach.imBogen);
+        }
+}
+
+TEST(BogenPunkte, InPlaceAndElsewhereCopiesOfTheSamePointsAreEqual)
+{
+    for (const auto& f : PunkteFaelle()) {
+        SCOPED_TRACE(f.name);
+        const BogenPunkte nah = AusFall(f);
+        BogenPunkte weit;
+        weit.reserve(8);
+        for (const auto& p : f.punkte)
+            weit.push_back(p);
+        ASSERT_FALSE(ImBogen(weit));
+        EXPECT_EQ(nah, weit);
+        EXPECT_EQ(weit, nah);
+
+        // Any one point changed, or one more or one fewer, makes them differ.
+        for (size_t i = 0; i < f.punkte.size(); ++i) {
+            auto anders = f.punkte;
+            anders[i].y = anders[i].y == I32Max ? I32Max - 1 : anders[i].y + 1;
+            BogenPunkte b;
+            for (const auto& p : anders)
+                b.push_back(p);
+            EXPECT_NE(b, nah) << "point " << i;
+            EXPECT_NE(weit, b) << "point " << i;
+        }
+        BogenPunkte laenger = weit;
+        laenger.push_back(f.punkte.empty() ? PosStruct{} : f.punkte.back());
+        EXPECT_NE(laenger, nah);
+        EXPECT_NE(nah, laenger);
+        if (!f.punkte.empty()) {
+            BogenPunkte kuerzer;
+            for (size_t i = 0; i + 1 < f.punkte.size(); ++i)
+                kuerzer.push_back(f.punkte[i]);
+            EXPECT_NE(kuerzer, weit);
+            EXPECT_NE(nah, kuerzer);
+        }
+    }
+}
+
+// An arc too large for steps of 16 bits keeps its points elsewhere and every
+// one of them on the circle.
+TEST(Bogen, PointsOfLargeArcsStayOnTheCircle)
+{
+    struct Fall {
+        int32_t x, y, rad;
+        float wiEnd;
+        size_t anzahl;
+        bool imBogen;
+    };
+    const Fall faelle[] = {
+        {0, 0, 1000, 0.3f, 2, true},
+        // The one chord of 0.3 rad is 0.2955 radii long in y.
+        {5000, -5000, 110000, 0.3f, 2, true},
+        {5000, -5000, 111000, 0.3f, 2, false},
+        {-1000000, 2000000, 1000000, 0.4f, 3, false},
+        {0, 0, 2000000000, 0.4f, 3, false},
+        {-2000000000, 0, 100000000, 0.4f, 3, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "radius " << f.rad);
+        ClassBogen b;
+        b.Setzen(f.x, f.y, f.rad, 0.0f, f.wiEnd);
+        ASSERT_EQ(b.Pos.size(), f.anzahl);
+        EXPECT_EQ(b.Pos.FernDaten() == nullptr, f.imBogen);
+        EXPECT_EQ(b.Pos.front(), (PosStruct{f.x + f.rad, f.y}));
+        for (size_t i = 0; i < b.Pos.size(); ++i) {
+            const double w = double(f.wiEnd) * double(i) / double(f.anzahl - 1);
+            EXPECT_NEAR(b.Pos[i].x, double(f.x) + std::cos(w) * f.rad, 1.5) << "point " << i;
+            EXPECT_NEAR(b.Pos[i].y, double(f.y) + std::sin(w) * f.rad, 1.5) << "point " << i;
+        }
+        ClassBogen kopie = b;
+        EXPECT_EQ(kopie, b);
+        ClassBogen klein;
+        klein.Setzen(0, 0, 1000, 0.0f, 0.3f);
+        klein = b;
+        EXPECT_EQ(klein, b);
+    }
 }
 
 // A line names its arc by its place in the arcs of its own list.
