@@ -146,8 +146,7 @@ void ClassNutzen::AnzeigenPfad(QPainter* g, const ClassPfad& pfad, int32_t dx, i
         return;
     g->save();
     StiftFarbe(g, QColor(192, 192, 192));
-    // One list serves every path drawn: it keeps the room of the largest.
-    thread_local LinienListe ferne;
+    LinienListe ferne;
     pfad.FerneKante(ferne);
     if (!pfad.CKont1.empty() || !ferne.empty()) {
         AnzeigenFraesbahn(g, pfad.CKont1, dx, dy);

@@ -754,8 +754,7 @@ void ClassPfad::AnzeigenFraesbahn() const
         ClassZeich::GraphFarbe(ColSilber);
         for (const auto& l : CKont1)
             l.Anzeigen(CKont1.Bogen(l));
-        // One list serves every path drawn: it keeps the room of the largest.
-        thread_local LinListe ferne;
+        LinListe ferne;
         FerneKante(ferne);
         for (const auto& l : ferne)
             l.Anzeigen(ferne.Bogen(l));
