@@ -6,7 +6,8 @@
 //   process (a child of this program, started as the program starts, see
 //   core/GrosseSeiten.h; counter GrosseSeiten 1 when its heap lies in huge
 //   pages), with the peak memory of that process and its growth during the
-//   computation;
+//   computation; ErsteBahn_ms is the part of it the tool paths take before
+//   their machine positions;
 // - BM_FrsBahnUndPositionen: the recomputation in a process that has done it
 //   before;
 // - BM_NurFrsBahn, BM_NurPositionen: the two halves of the recomputation;
@@ -172,7 +173,7 @@ void BM_FrsBahnErsteRechnung(benchmark::State& state)
     QStringList f;
     for (auto _ : state) {
         f = BenchKind::KindAusfuehren({QString::fromLatin1(BenchKind::FrsBahn)}, 300000);
-        if (f.size() != 9) {
+        if (f.size() != 10) {
             state.SkipWithError("child failed");
             return;
         }
@@ -187,6 +188,7 @@ void BM_FrsBahnErsteRechnung(benchmark::State& state)
     state.counters["Pruefsumme"] = f[6].toDouble();
     state.counters["GleichBeiWieder"] = f[7].toDouble();
     state.counters["GrosseSeiten"] = f[8].toDouble();
+    state.counters["ErsteBahn_ms"] = f[9].toDouble();
 }
 BENCHMARK(BM_FrsBahnErsteRechnung)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
@@ -284,14 +286,24 @@ namespace BenchKind {
 
 // The child: the contours are built, then computed twice; one line with the
 // first and the second time in ms, the resident memory before, at its peak
-// and after in KB, the positions, the digest, and 1 when the recomputation
-// gave the same digest.
+// and after in KB, the positions, the digest, 1 when the recomputation gave
+// the same digest, 1 when the heap lies in huge pages, and the part of the
+// first time that the tool paths took before their positions.
 int FrsBahnLauf(int, char**)
 {
     const auto pfade = Pfade();
     const long vorher = ResidentKB();
+    // As the program does it: the tool paths of every path when the project
+    // is opened, the machine positions when the job is run.
     auto t0 = std::chrono::steady_clock::now();
-    const int64_t positionen = Berechnen(pfade);
+    for (const auto& p : pfade)
+        p->BerechneFrsBahn();
+    const double bahn = MsSeit(t0);
+    int64_t positionen = 0;
+    for (const auto& p : pfade) {
+        p->UI_DrvFrsBahnBerechnen();
+        positionen += p->ClsFrsBahnSchlicht->LastFrsDat() + 1;
+    }
     const double erste = MsSeit(t0);
     const long spitze = SpitzeKB();
     const long nachher = ResidentKB();
@@ -299,9 +311,9 @@ int FrsBahnLauf(int, char**)
     t0 = std::chrono::steady_clock::now();
     Berechnen(pfade);
     const double wieder = MsSeit(t0);
-    std::printf("%.3f %.3f %ld %ld %ld %lld %.0f %d %d\n", erste, wieder, vorher, spitze, nachher,
+    std::printf("%.3f %.3f %ld %ld %ld %lld %.0f %d %d %.3f\n", erste, wieder, vorher, spitze, nachher,
                 static_cast<long long>(positionen), double(summe), Pruefsumme(pfade) == summe ? 1 : 0,
-                GrosseSeiten::Eingeschaltet() ? 1 : 0);
+                GrosseSeiten::Eingeschaltet() ? 1 : 0, bahn);
     std::fflush(stdout);
     return 0;
 }
