@@ -17,6 +17,7 @@
 // faster.
 #include "app/ModContCls.h"
 #include "app/ModFarben.h"
+#include "bench/BenchAnsicht.h"
 #include "bench/BenchKind.h"
 #include "core/GrosseSeiten.h"
 #include "core/ModDiverses.h"
@@ -257,12 +258,7 @@ void BM_JobNeuZeichnen(benchmark::State& state)
     const auto pfade = Pfade();
     for (const auto& p : pfade)
         p->BerechneFrsBahn();
-    auto z = std::make_shared<ModClass::ClassZeich>();
-    ModContCls::CZ = z;
-    z->CDimFenster->Links = -60000;
-    z->CDimFenster->Rechts = 1560000;
-    z->CDimFenster->Unten = -60000;
-    z->CDimFenster->Oben = 1560000;
+    auto z = BenchAnsicht::Fenster(-60000, 1560000, -60000, 1560000);
     ModZeich::ZeichPar = {};
     ModZeich::ZeichPar.ZeigeFrsBahn = true;
     ModContCls::Cfg.FPA = 1;

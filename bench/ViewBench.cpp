@@ -5,6 +5,7 @@
 // and the rubber segment) on a view of that size.
 #include "app/ModContCls.h"
 #include "app/ModFarben.h"
+#include "bench/BenchAnsicht.h"
 #include "core/KeyState.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
@@ -52,12 +53,7 @@ void BM_AnsichtNeuZeichnen(benchmark::State& state)
     ModClass::WkzTabelleErstellen();
     ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
     ProjektFuellen(*ModContCls::CPrj, int(state.range(0)));
-    auto z = std::make_shared<ModClass::ClassZeich>();
-    ModContCls::CZ = z;
-    z->CDimFenster->Links = -50000;
-    z->CDimFenster->Rechts = 1050000;
-    z->CDimFenster->Unten = -50000;
-    z->CDimFenster->Oben = 650000;
+    auto z = BenchAnsicht::Fenster(-50000, 1050000, -50000, 650000);
     ModZeich::ZeichPar = {};
     ModZeich::ZeichPar.ModusProjekt = true;
     ModZeich::ZeichPar.ZeigeFrsBahn = true;
@@ -93,12 +89,7 @@ void BM_LinieHoverMitCtrl(benchmark::State& state)
     ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
     ProjektFuellen(*ModContCls::CPrj, 100);
     ModContCls::CAktGrp = ModContCls::CPrj->ClsGrp.front();
-    auto z = std::make_shared<ModClass::ClassZeich>();
-    ModContCls::CZ = z;
-    z->CDimFenster->Links = -50000;
-    z->CDimFenster->Rechts = 1050000;
-    z->CDimFenster->Unten = -50000;
-    z->CDimFenster->Oben = 650000;
+    auto z = BenchAnsicht::Fenster(-50000, 1050000, -50000, 650000);
     z->Z_Starten(1600, 1000);
     z->Z_Fertig();
     Container_Zeich c;
