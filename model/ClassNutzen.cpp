@@ -92,24 +92,18 @@ void ClassNutzen::AnzeigenFraesbahn(QPainter* g, const LinienListe& linien,
         PrjToPix(l.A.x, l.A.y, dx, dy, x1, y1);
         PrjToPix(l.E.x, l.E.y, dx, dy, x2, y2);
         g->drawLine(x1, y1, x2, y2);
-        const ClassBogen* bog = linien.Bogen(l);
-        if (bog && !bog->Pos.empty()) {
-            int32_t ax, ay;
-            PrjToPix(bog->Pos[0].x, bog->Pos[0].y, dx, dy, ax, ay);
-            for (size_t i = 1; i < bog->Pos.size(); ++i) {
-                int32_t bx, by;
-                PrjToPix(bog->Pos[i].x, bog->Pos[i].y, dx, dy, bx, by);
-                g->drawLine(ax, ay, bx, by);
-                ax = bx;
-                ay = by;
-            }
-        }
+        if (const ClassBogen* bog = linien.Bogen(l))
+            AnzeigenBogen(g, *bog, dx, dy);
     }
 }
 
 void ClassNutzen::AnzeigenBogen(const ClassBogen& bogen, int32_t dx, int32_t dy) const
 {
-    QPainter* g = ModDiverses::Graph;
+    AnzeigenBogen(ModDiverses::Graph, bogen, dx, dy);
+}
+
+void ClassNutzen::AnzeigenBogen(QPainter* g, const ClassBogen& bogen, int32_t dx, int32_t dy) const
+{
     if (!g || bogen.Pos.empty())
         return;
     int32_t ax, ay;

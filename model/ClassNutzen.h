@@ -69,6 +69,8 @@ public:
     void AnzeigenFraesbahn(QPainter* g, const LinienListe& linien,
                            int32_t dx, int32_t dy) const;
     void AnzeigenBogen(const ClassBogen& bogen, int32_t dx, int32_t dy) const;
+    // The same on the painter g.
+    void AnzeigenBogen(QPainter* g, const ClassBogen& bogen, int32_t dx, int32_t dy) const;
 
     // Whether the tool paths of this copy are drawn under the view option
     // "NFB" (0 none, 1 only the first two rows and three columns, 2 all).
