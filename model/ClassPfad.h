@@ -330,12 +330,11 @@ private:
     static ClassWkz* TabellenWkz(int32_t nr);
 
     // What the last computation of a tool beside the contour gives the far
-    // edge: the settings may change before the path is computed again.
+    // edge besides its lines: the settings may change before the path is
+    // computed again. The roughing lines are there when an allowance was.
     struct FerneKanteDaten {
         bool Da = false;
-        bool MitSchrupp = false;
         bool Geschlossen = false;
-        int32_t Letzte = -1;   // last line
         int32_t Radius = 0;
         int32_t Seite = 0;
     };

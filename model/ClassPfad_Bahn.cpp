@@ -244,7 +244,7 @@ void ClassPfad::BerechneFrsPosLiRe()
     }
 
     // The far edge of the cut is derived from these lines when drawn.
-    mFerneKante = {true, mitSchrupp, geschlossen, n, r, s};
+    mFerneKante = {true, geschlossen, r, s};
 
     AddKreis(CFB1[0].A.x, CFB1[0].A.y, r);
     if (mitSchrupp)
@@ -260,10 +260,10 @@ void ClassPfad::FerneKante(LinListe& ziel) const
 {
     ziel.clear();
     const FerneKanteDaten& f = mFerneKante;
-    const LinienListe& aussen = f.MitSchrupp ? CFB2 : CFB1;
-    if (!f.Da || f.Letzte < 0 || aussen.size() != size_t(f.Letzte) + 1 || CLin.size() <= size_t(f.Letzte))
+    const LinienListe& aussen = CFB2.empty() ? CFB1 : CFB2;
+    if (!f.Da || aussen.empty() || CLin.size() < aussen.size())
         return;
-    const int32_t n = f.Letzte;
+    const int32_t n = int32_t(aussen.size()) - 1;
     const int32_t r = f.Radius;
     const int32_t s = f.Seite;
     auto innen = [&](int32_t i) { return CLin[size_t(i)].EckTyp != 0 && CLin[size_t(i)].EckTyp != s; };
