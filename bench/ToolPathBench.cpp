@@ -10,7 +10,10 @@
 //   their machine positions;
 // - BM_FrsBahnUndPositionen: the recomputation in a process that has done it
 //   before;
-// - BM_NurFrsBahn, BM_NurPositionen: the two halves of the recomputation;
+// - BM_NurFrsBahn, BM_NurPositionen: the two halves of the recomputation, here
+//   on one core;
+// - BM_FrsBahnenAlle: the tool paths shared out over the cores, as a
+//   project's are;
 // - BM_FerneKante: the far edge of every cut, derived when a redraw shows it;
 // - BM_JobNeuZeichnen: a redraw of the whole job with its tool paths.
 // The digest counter must stay the same whenever the computation is made
@@ -37,6 +40,7 @@
 #include <cstdio>
 #include <memory>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -134,15 +138,32 @@ uint64_t Pruefsumme(const PfadListe& pfade)
     return h >> 12; // exact in a double counter
 }
 
-int64_t Berechnen(const PfadListe& pfade)
+std::vector<ModClass::ClassPfad*> Roh(const PfadListe& pfade)
+{
+    std::vector<ModClass::ClassPfad*> roh;
+    roh.reserve(pfade.size());
+    for (const auto& p : pfade)
+        roh.push_back(p.get());
+    return roh;
+}
+
+int64_t Positionen(const PfadListe& pfade)
 {
     int64_t positionen = 0;
-    for (const auto& p : pfade) {
-        p->BerechneFrsBahn();
-        p->UI_DrvFrsBahnBerechnen();
+    for (const auto& p : pfade)
         positionen += p->ClsFrsBahnSchlicht->LastFrsDat() + 1;
-    }
     return positionen;
+}
+
+// As the program does it when the job is to be milled: the tool paths of
+// every path in one call, then their machine positions in another, each
+// shared out over the cores.
+int64_t Berechnen(const PfadListe& pfade)
+{
+    const auto roh = Roh(pfade);
+    ModClass::ClassPfad::BerechneFrsBahnen(roh);
+    ModClass::ClassPfad::UI_DrvFrsBahnenBerechnen(roh);
+    return Positionen(pfade);
 }
 
 // Resident memory of this process now, in kilobytes.
@@ -207,6 +228,7 @@ void BM_FrsBahnUndPositionen(benchmark::State& state)
 }
 BENCHMARK(BM_FrsBahnUndPositionen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
+// The tool paths on one core, path after path: the work itself.
 void BM_NurFrsBahn(benchmark::State& state)
 {
     const auto pfade = Pfade();
@@ -215,6 +237,17 @@ void BM_NurFrsBahn(benchmark::State& state)
             p->BerechneFrsBahn();
 }
 BENCHMARK(BM_NurFrsBahn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The tool paths as a project's are computed, shared out over the cores.
+void BM_FrsBahnenAlle(benchmark::State& state)
+{
+    const auto pfade = Pfade();
+    const auto roh = Roh(pfade);
+    for (auto _ : state)
+        ModClass::ClassPfad::BerechneFrsBahnen(roh);
+    state.counters["Kerne"] = double(std::thread::hardware_concurrency());
+}
+BENCHMARK(BM_FrsBahnenAlle)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void BM_NurPositionen(benchmark::State& state)
 {
@@ -289,17 +322,15 @@ int FrsBahnLauf(int, char**)
 {
     const auto pfade = Pfade();
     const long vorher = ResidentKB();
-    // As the program does it: the tool paths of every path when the project
-    // is opened, the machine positions when the job is run.
+    // As the program does it: the tool paths of every path in one call when
+    // the project is opened, the machine positions in another when the job
+    // is run.
+    const auto roh = Roh(pfade);
     auto t0 = std::chrono::steady_clock::now();
-    for (const auto& p : pfade)
-        p->BerechneFrsBahn();
+    ModClass::ClassPfad::BerechneFrsBahnen(roh);
     const double bahn = MsSeit(t0);
-    int64_t positionen = 0;
-    for (const auto& p : pfade) {
-        p->UI_DrvFrsBahnBerechnen();
-        positionen += p->ClsFrsBahnSchlicht->LastFrsDat() + 1;
-    }
+    ModClass::ClassPfad::UI_DrvFrsBahnenBerechnen(roh);
+    const int64_t positionen = Positionen(pfade);
     const double erste = MsSeit(t0);
     const long spitze = SpitzeKB();
     const long nachher = ResidentKB();

@@ -51,8 +51,8 @@ inline int32_t OfsWkzKorZ = 0;
 inline std::array<int32_t, 3> M_Pos{};
 // Hand operation is on (the machine is released for jogging).
 inline bool H_HandFreigabe = false;
-// Z levels of the depth passes.
-inline std::vector<int32_t> AbstechTab;
+// Z levels of the depth passes. Each thread has its own, like ClsFrsDat.
+inline thread_local std::vector<int32_t> AbstechTab;
 
 // ---- serial devices ----
 

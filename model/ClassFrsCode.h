@@ -42,10 +42,13 @@ public:
 namespace ModMaschine {
 
 // The recorder the producers of machine positions append to, and later the
-// list being sent; a plain reference replaced by assignment.
-inline std::shared_ptr<ModClass::ClassFrsCode> ClsFrsDat;
-// Set by every path computation; read by the guitar-neck roughing.
-inline bool ErsterPfad = false;
+// list being sent; a plain reference replaced by assignment. Each thread has
+// its own, so that the positions of many paths can be computed at once; all
+// else that uses it runs on the user-interface thread.
+inline thread_local std::shared_ptr<ModClass::ClassFrsCode> ClsFrsDat;
+// Set by every path computation; read by the guitar-neck roughing. Each
+// thread has its own, as above.
+inline thread_local bool ErsterPfad = false;
 // The placed copy being milled; set by the milling run's job command "N".
 inline std::shared_ptr<ModClass::ClassNutzen> CFrsNutzen;
 

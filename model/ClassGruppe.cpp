@@ -100,14 +100,20 @@ void ClassGruppe::Verschieben(int32_t dx, int32_t dy)
     MinMaxErmitteln();
 }
 
+void ClassGruppe::FraesbahnPfade(std::vector<ClassPfad*>& ziel) const
+{
+    if (IstSpezFkt == 3)
+        return;
+    for (const auto& p : Pfade())
+        if (IstMitglied(*p))
+            ziel.push_back(p.get());
+}
+
 void ClassGruppe::BerechneFraesbahnen()
 {
-    if (IstSpezFkt != 3) {
-        const auto pfade = Pfade();
-        for (const auto& p : pfade)
-            if (IstMitglied(*p))
-                p->BerechneFrsBahn();
-    }
+    std::vector<ClassPfad*> pfade;
+    FraesbahnPfade(pfade);
+    ClassPfad::BerechneFrsBahnen(pfade);
     MinMaxErmitteln();
 }
 

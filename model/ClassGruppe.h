@@ -56,6 +56,8 @@ public:
     void Verschieben(int32_t dx, int32_t dy);
     void MinMaxErmitteln();
     void BerechneFraesbahnen();
+    // Appends the paths whose tool paths BerechneFraesbahnen computes.
+    void FraesbahnPfade(std::vector<ClassPfad*>& ziel) const;
     void SpiegelnDrehen(int32_t code, int32_t modus);
     // Appends path b's vertices (without its first) to path a and removes b.
     // Indices that name no path, or a == b, change nothing.

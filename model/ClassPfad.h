@@ -280,6 +280,11 @@ public:
     // finishing and roughing lines, the outline of the cut, its arcs and
     // circles and the three boxes. Every call starts from empty lists.
     virtual void BerechneFrsBahn();
+    // BerechneFrsBahn of many paths at once, as a whole project needs it when
+    // it is opened or milled. A large job is shared out over the processor's
+    // cores; the call returns when every path is done, with the same result as
+    // computing them one after another.
+    static void BerechneFrsBahnen(const std::vector<ClassPfad*>& pfade);
     // Whether this path may be an island of the pocket of `tasche`.
     virtual bool KoennteInselSein(const ClassPfad& tasche) const;
     // Rebuilds ModMaschine::AbstechTab, the depth of each pass.
@@ -289,6 +294,9 @@ public:
     virtual QString SaegeTest(bool drehen = true);
     // Fills the pocket, roughing and finishing recorders anew.
     virtual void UI_DrvFrsBahnBerechnen();
+    // UI_DrvFrsBahnBerechnen of many paths at once, shared out over the
+    // cores like BerechneFrsBahnen.
+    static void UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade);
     // A point at distance d from vertex k on the bisector of the corner between
     // line j and line k.
     virtual ModDiverses::PosStruct SollPos(int32_t j, int32_t unbenutzt, int32_t k, int32_t d) const;
@@ -328,6 +336,14 @@ public:
 private:
     // Entry nr of the tool table, or none.
     static ClassWkz* TabellenWkz(int32_t nr);
+
+    // Paths handed to a thread at a time by the computations of many paths:
+    // few enough that unequal paths still share out evenly, enough that the
+    // threads seldom meet at the counter.
+    static constexpr size_t PfadPortion = 8;
+    // Whether so many paths are worth the threads; never when a path is
+    // listed twice, as two threads would then write it at once.
+    static bool FaedenLohnen(const std::vector<ClassPfad*>& pfade);
 
     // What the last computation of a tool beside the contour gives the far
     // edge besides its lines: the settings may change before the path is

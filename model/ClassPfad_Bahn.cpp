@@ -4,6 +4,7 @@
 
 #include "app/ModContCls.h"
 #include "core/ModMathe.h"
+#include "core/ModParallel.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
 #include "model/ClassBogen.h"
@@ -11,6 +12,7 @@
 #include "model/ClassPos.h"
 #include "model/ClassWkz.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -153,6 +155,45 @@ void ClassPfad::BerechneFrsBahn()
     b.Rechts = Wrap32(int64_t(p.Rechts) + r);
     b.Unten = Wrap32(int64_t(p.Unten) - r);
     b.Oben = Wrap32(int64_t(p.Oben) + r);
+}
+
+bool ClassPfad::FaedenLohnen(const std::vector<ClassPfad*>& pfade)
+{
+    // Below a few thousand vertices starting threads costs more than it saves.
+    constexpr size_t EckenFuerFaeden = 4096;
+    if (ModParallel::Faeden() < 2 || pfade.size() < 2 * PfadPortion)
+        return false;
+    size_t ecken = 0;
+    for (const ClassPfad* p : pfade)
+        ecken += p->CVec.size();
+    if (ecken < EckenFuerFaeden)
+        return false;
+    // A path listed twice would be written by two threads at once.
+    std::vector<const ClassPfad*> sortiert(pfade.begin(), pfade.end());
+    std::sort(sortiert.begin(), sortiert.end());
+    return std::adjacent_find(sortiert.begin(), sortiert.end()) == sortiert.end();
+}
+
+void ClassPfad::BerechneFrsBahnen(const std::vector<ClassPfad*>& pfade)
+{
+    if (!FaedenLohnen(pfade)) {
+        for (ClassPfad* p : pfade)
+            p->BerechneFrsBahn();
+        return;
+    }
+    // A path's computation reads the tool table and the settings, which
+    // nothing changes while this call waits, and writes only the path itself.
+    // The one exception is a path of two equal vertices: it becomes a point
+    // and marks the project changed, so such short paths are done here.
+    std::vector<ClassPfad*> verteilt;
+    verteilt.reserve(pfade.size());
+    for (ClassPfad* p : pfade) {
+        if (p->CVec.size() <= 2)
+            p->BerechneFrsBahn();
+        else
+            verteilt.push_back(p);
+    }
+    ModParallel::FuerAlle(verteilt.size(), PfadPortion, [&verteilt](size_t i) { verteilt[i]->BerechneFrsBahn(); });
 }
 
 // ---- radius compensation ----

@@ -4,6 +4,7 @@
 
 #include "app/ModContCls.h"
 #include "core/ModMathe.h"
+#include "core/ModParallel.h"
 #include "machine/ClassMaschine.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/ModMaschine.h"
@@ -15,6 +16,7 @@
 #include "pages/milling/ModFraesen.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace ModClass {
@@ -105,7 +107,7 @@ void ClassPfad::FraesenAnfang(int32_t x, int32_t y)
 void ClassPfad::UI_DrvFrsBahnBerechnen()
 {
     // Working lists, kept from path to path for their capacity only.
-    static PosListe schlicht, schrupp;
+    thread_local PosListe schlicht, schrupp;
     schlicht.clear();
     schrupp.clear();
     ClsFrsBahnTasche->Init();
@@ -119,8 +121,15 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
 
     AbstechTabBerechnen();
     ModMaschine::ErsterPfad = true;
-    // The deepest path of a tool sets its depth for the travel check.
-    CWkz->MaxPrjFrsTiefe = std::max(CWkz->MaxPrjFrsTiefe, WkzTiefe());
+    // The deepest path of a tool sets its depth for the travel check. Paths
+    // computed at once on several threads may share the tool.
+    {
+        std::atomic_ref<int32_t> tiefste(CWkz->MaxPrjFrsTiefe);
+        const int32_t t = WkzTiefe();
+        int32_t bisher = tiefste.load(std::memory_order_relaxed);
+        while (t > bisher && !tiefste.compare_exchange_weak(bisher, t, std::memory_order_relaxed)) {
+        }
+    }
     const std::vector<int32_t> tab = ModMaschine::AbstechTab;
     const size_t last = tab.size() - 1;
 
@@ -193,6 +202,19 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
         for (size_t k = 0; k < last; ++k)
             durchgang(schlicht, tab[k], tab[k + 1]);
     }
+}
+
+void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)
+{
+    // A path's positions depend on its tool path, its tool and the machine's
+    // retract height, which nothing changes while this call waits; the
+    // recorder, the pass table and the working lists are each thread's own.
+    if (!FaedenLohnen(pfade)) {
+        for (ClassPfad* p : pfade)
+            p->UI_DrvFrsBahnBerechnen();
+        return;
+    }
+    ModParallel::FuerAlle(pfade.size(), PfadPortion, [&pfade](size_t i) { pfade[i]->UI_DrvFrsBahnBerechnen(); });
 }
 
 void ClassPfad::TascheDurchgaenge(const std::vector<const PosListe*>& bahnen)

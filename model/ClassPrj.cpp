@@ -13,6 +13,7 @@
 #include "text/ClassText.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace ModClass {
 
@@ -106,10 +107,20 @@ void ClassPrj::NummeriereTexte()
 
 void ClassPrj::BerechneFraesBahnen(bool)
 {
+    // The ordinary groups' paths are computed together, so that a large
+    // project shares the work out over the processor's cores. A group number
+    // that two groups share names the same paths: they are taken once.
+    std::vector<ClassPfad*> pfade;
+    std::unordered_set<int32_t> gruppen;
+    for (const auto& g : ClsGrp)
+        if (g->IstSpezFkt == 0 && gruppen.insert(g->GrpNr).second)
+            g->FraesbahnPfade(pfade);
+    ClassPfad::BerechneFrsBahnen(pfade);
+
     for (const auto& g : ClsGrp) {
         switch (g->IstSpezFkt) {
         case 0:
-            g->BerechneFraesbahnen();
+            g->MinMaxErmitteln();
             break;
         case 1:
         case 2:

@@ -28,6 +28,10 @@ void Container_Fraesen::AlleFrsBahnenBerechnen()
 
     if (const auto prj = ModContCls::CPrj) {
         const auto& ps = ModClass::PrjSeiten;
+        // The ordinary paths and the texts' paths are computed together at the
+        // end, shared out over the processor's cores.
+        std::vector<ModClass::ClassPfad*> pfade;
+        pfade.reserve(prj->ClsPfad.size());
         for (const auto& pfad : prj->ClsPfad) {
             if (!pfad)
                 continue;
@@ -45,7 +49,7 @@ void Container_Fraesen::AlleFrsBahnenBerechnen()
                 seite = ps.GHFrsBahnBerechnen;
                 break;
             default:
-                pfad->UI_DrvFrsBahnBerechnen();
+                pfade.push_back(pfad.get());
                 continue;
             }
             if (seite) {
@@ -62,8 +66,9 @@ void Container_Fraesen::AlleFrsBahnenBerechnen()
                 continue;
             for (const auto& pfad : text->ClsPfad)
                 if (pfad)
-                    pfad->UI_DrvFrsBahnBerechnen();
+                    pfade.push_back(pfad.get());
         }
+        ModClass::ClassPfad::UI_DrvFrsBahnenBerechnen(pfade);
     }
     if (Seiten.FrsMenuEnable)
         Seiten.FrsMenuEnable(true);
