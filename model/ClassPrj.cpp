@@ -13,7 +13,6 @@
 #include "text/ClassText.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace ModClass {
 
@@ -108,12 +107,10 @@ void ClassPrj::NummeriereTexte()
 void ClassPrj::BerechneFraesBahnen(bool)
 {
     // The ordinary groups' paths are computed together, so that a large
-    // project shares the work out over the processor's cores. A group number
-    // that two groups share names the same paths: they are taken once.
+    // project shares the work out over the processor's cores.
     std::vector<ClassPfad*> pfade;
-    std::unordered_set<int32_t> gruppen;
     for (const auto& g : ClsGrp)
-        if (g->IstSpezFkt == 0 && gruppen.insert(g->GrpNr).second)
+        if (g->IstSpezFkt == 0)
             g->FraesbahnPfade(pfade);
     ClassPfad::BerechneFrsBahnen(pfade);
 
