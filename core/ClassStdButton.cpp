@@ -25,6 +25,9 @@ void ClassStdButton::setCaption(const QString& text)
     } else if (teile.size() == 2) {
         mCaption = {teile[0], teile[1]};
     }
+    // The canvas carries the caption as its name, so that what the button
+    // says can be read from the widget (screen readers, the page tests).
+    mCanvas->setAccessibleName(mCaption[1].isEmpty() ? mCaption[0] : mCaption[0] + u' ' + mCaption[1]);
     CapWidth = 0;
     Zeichnen();
 }

@@ -3,6 +3,7 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "core/ModMaschineText.h"
+#include "core/QtUebersetzung.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -114,6 +115,9 @@ void SpracheText()
     TxtMotName = Liste({u"Spindel"_s, u"Säge"_s, u"Laser"_s}, {u"Spindle"_s, u"Saw"_s, u"Laser"_s});
     TxtKorTyp = Liste({u"Immer Erforderlich"_s, u"Bleibt gespeichert"_s}, {u"Always required"_s, u"Remains saved"_s});
     TxtNullpMatNutz = Liste({u"Auf Gesamt-Mat."_s, u"Innerhalb Nutzen"_s}, {u"On all material"_s, u"Within part"_s});
+
+    // Qt's own dialogs and buttons speak the same language.
+    QtSpracheSetzen(ModContCls::Cfg.Spr);
 }
 
 // ---------------------------------------------------------------- formatting

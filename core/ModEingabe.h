@@ -18,7 +18,7 @@ QString Sprache(const QString& deutsch, const QString& english);
 // ---- language tables (set by SpracheText) ----
 // Sets the control strings and every shared text and option list below for
 // the current language. Runs at start-up after the settings are loaded and
-// again after every language switch.
+// again after every language switch; Qt's own texts follow it (QtUebersetzung.h).
 void SpracheText();
 
 inline QString TxtRefFahrtErr;

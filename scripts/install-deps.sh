@@ -7,6 +7,9 @@ set -e
 PKGS="cmake g++ make ninja-build ccache pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-urw-base35 fonts-dejavu-core hershey-fonts-data \
 xvfb xauth openbox"
+# qt6-translations-l10n: Qt's own German texts (file dialogs, standard buttons)
+# for the German language setting.
+PKGS="$PKGS qt6-translations-l10n"
 MISSING=""
 for p in $PKGS; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -215,6 +215,20 @@ void Container_TextWkz::SpracheEinstellen()
     GrpFrsPos->setTitle(Sprache(QStringLiteral("Fräsposition"), QStringLiteral("Mill position")));
     GrpTextSort->setTitle(Sprache(QStringLiteral("Sortiere Text"), QStringLiteral("Sorting text")));
     GrpSortWkz->setTitle(Sprache(QStringLiteral("Sortiere Werkzeuge"), QStringLiteral("Sorting tools")));
+    // The prompt and the tool's name (its type word) follow the switch at once.
+    SortHinweisZeigen();
+    if (mAngezeigtWkz >= 0 && size_t(mAngezeigtWkz) < ModContCls::ClsWkz.size())
+        if (const auto& w = ModContCls::ClsWkz[size_t(mAngezeigtWkz)])
+            ButWkzAuswahl->setCaption(w->Name());
+}
+
+void Container_TextWkz::SortHinweisZeigen()
+{
+    const bool erster = ModZeich::ZeichPar.TextSortPos == -1;
+    LabBeliebig[0]->setText(erster ? Sprache(QStringLiteral("Ersten Text"), QStringLiteral("Click on"))
+                                   : Sprache(QStringLiteral("Nächsten Text"), QStringLiteral("Click on")));
+    LabBeliebig[1]->setText(erster ? Sprache(QStringLiteral("anklicken"), QStringLiteral("first text"))
+                                   : Sprache(QStringLiteral("anklicken"), QStringLiteral("next text")));
 }
 
 void Container_TextWkz::setIndexButSort(int32_t v)
@@ -224,8 +238,7 @@ void Container_TextWkz::setIndexButSort(int32_t v)
             IcoSort[i]->setMark(int32_t(i) == v ? 1 : 0);
     LetztButSort = v;
     ModZeich::ZeichPar.TextSortPos = -1;
-    LabBeliebig[0]->setText(Sprache(QStringLiteral("Ersten Text"), QStringLiteral("Click on")));
-    LabBeliebig[1]->setText(Sprache(QStringLiteral("anklicken"), QStringLiteral("first text")));
+    SortHinweisZeigen();
 }
 
 void Container_TextWkz::CIcoSort_MouseUp(int32_t k)
@@ -255,6 +268,7 @@ void Container_TextWkz::Anzeigen(const ModText::TextAnzeige& a)
     PfadSeite::FeldText(TextEiltiefe, a.TextEiltiefe, farbe, false, false);
     PfadSeite::Markierung(CanvDatTiefe, a.TiefeVonWkz ? 0 : 1);
     ButWkzAuswahl->setCaption(a.ButWkzAuswahlCap);
+    mAngezeigtWkz = a.ButWkzAuswahlCap.isEmpty() ? -1 : a.WkzNr;
     GrpFrsPosEnable(a.GrpFrsPosEna);
     if (a.GrpFrsPosEna)
         setIndexButFrsPos(a.IndexButFrsPos);

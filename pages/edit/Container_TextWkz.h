@@ -121,6 +121,11 @@ protected:
 
 private:
     void Anzeigen(const ModText::TextAnzeige& a);
+    // The click-order prompt of the current state: the first text while no
+    // order runs, else the next one.
+    void SortHinweisZeigen();
+    // The tool whose name the tool button shows, -1 for none.
+    int32_t mAngezeigtWkz = -1;
     void ListWkz_SelectionChanged();
     // The texts of the later tool's group are put before the earlier tool's
     // group; the current text becomes the first text of the tool that now

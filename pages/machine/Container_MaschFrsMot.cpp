@@ -483,6 +483,11 @@ void Container_MaschFrsMot::SpracheEinstellen()
         mListEing->item(0, 1)->setText(Sprache(QStringLiteral("Mot ist Ein"), QStringLiteral("Spindle is on")));
         mListEing->item(1, 1)->setText(Sprache(QStringLiteral("Drehzahl Ok"), QStringLiteral("Speed ok")));
     }
+    // The drive shown names itself and its kinds in the language: shown
+    // again, they follow the switch at once.
+    if (auto* m = AktMot())
+        m->DatenAnzeigen();
+    DatenAnzeigen();
 }
 
 void Container_MaschFrsMot::DatenAnzeigen()

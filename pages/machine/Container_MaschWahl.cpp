@@ -158,6 +158,8 @@ void Container_MaschWahl::SpracheEinstellen()
     ButTreiberNeu->setCaption(Sprache(QStringLiteral("Neu"), QStringLiteral("New")));
     ButTreiberKopie->setCaption(Sprache(QStringLiteral("Kopieren"), QStringLiteral("Copy")));
     ButTreiberLoesch->setCaption(Sprache(QStringLiteral("Löschen"), QStringLiteral("Delete")));
+    // The driver choice "Aus" / "Off" follows the switch at once.
+    DatenAnzeigen();
 }
 
 void Container_MaschWahl::DatenAnzeigen()

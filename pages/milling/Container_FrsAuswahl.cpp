@@ -41,8 +41,11 @@ QString NummerVon(int32_t index, int32_t letzter)
     return QString::number(int64_t(index) + 1) + ModEingabe::TxtVon + QString::number(int64_t(letzter) + 1);
 }
 
+// The label keeps the two numbers, so a language switch can write them anew.
 void NummerZeigen(QLabel* l, int32_t index, int32_t letzter)
 {
+    l->setProperty("nummerIndex", index);
+    l->setProperty("nummerLetzter", letzter);
     l->setText(NummerVon(index, letzter));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, QColor(0, 0, 0));
@@ -206,28 +209,7 @@ void Container_FrsAuswahl::FrsBereich(ModMaschine::enFrsMod modus)
     ButFraesenStart->setEnabled(ModMaschine::DrvOk);
     const auto prj = ModContCls::CPrj;
     GrpWahlNutzen->setEnabled(prj && prj->LastNutz() != 0);
-    switch (modus) {
-    case 1:
-        LabAuswahl->setText(Sprache(QStringLiteral("Alles"), QStringLiteral("Complete")));
-        break;
-    case 4:
-        LabAuswahl->setText(Sprache(QStringLiteral("Ab Pfad"), QStringLiteral("Starting path")));
-        break;
-    case 5:
-        LabAuswahl->setText(Sprache(QStringLiteral("Nur dieser Pfad"), QStringLiteral("Only this Path")));
-        break;
-    case 6:
-        LabAuswahl->setText(Sprache(QStringLiteral("Bereich"), QStringLiteral("Section")));
-        break;
-    default:
-        break;
-    }
-    // A long title is set smaller rather than cut off.
-    QFont titel = LabAuswahl->font();
-    titel.setPixelSize(16);
-    while (titel.pixelSize() > 10 && QFontMetrics(titel).horizontalAdvance(LabAuswahl->text()) > LabAuswahl->width())
-        titel.setPixelSize(titel.pixelSize() - 1);
-    LabAuswahl->setFont(titel);
+    TitelSetzen(modus);
     GrpWahlPfad->setEnabled(modus == 4 || modus == 5);
     ListWkzBereich->setEnabled(modus == 6);
 
@@ -250,6 +232,32 @@ void Container_FrsAuswahl::FrsBereich(ModMaschine::enFrsMod modus)
     a.FrsAbschnitt = 0;
     AuswahlAnzeigen(a);
     AnsichtenZeichnen();
+}
+
+void Container_FrsAuswahl::TitelSetzen(ModMaschine::enFrsMod modus)
+{
+    switch (modus) {
+    case 1:
+        LabAuswahl->setText(Sprache(QStringLiteral("Alles"), QStringLiteral("Complete")));
+        break;
+    case 4:
+        LabAuswahl->setText(Sprache(QStringLiteral("Ab Pfad"), QStringLiteral("Starting path")));
+        break;
+    case 5:
+        LabAuswahl->setText(Sprache(QStringLiteral("Nur dieser Pfad"), QStringLiteral("Only this Path")));
+        break;
+    case 6:
+        LabAuswahl->setText(Sprache(QStringLiteral("Bereich"), QStringLiteral("Section")));
+        break;
+    default:
+        break;
+    }
+    // A long title is set smaller rather than cut off.
+    QFont titel = LabAuswahl->font();
+    titel.setPixelSize(16);
+    while (titel.pixelSize() > 10 && QFontMetrics(titel).horizontalAdvance(LabAuswahl->text()) > LabAuswahl->width())
+        titel.setPixelSize(titel.pixelSize() - 1);
+    LabAuswahl->setFont(titel);
 }
 
 void Container_FrsAuswahl::AuswahlAnzeigen(const ModDiverses::AuswahlStruct& a)
@@ -419,6 +427,15 @@ void Container_FrsAuswahl::SpracheEinstellen()
     ButAuswahlAbbruch->setCaption(ModEingabe::TxtAbbruch);
     for (QLabel* l : LabCap)
         l->setText(Sprache(QStringLiteral("Nr."), QStringLiteral("No.")));
+    GrpWahlBereich->setTitle(Sprache(QStringLiteral("Werkzeug-Bereich"), QStringLiteral("Tools section")));
+    // What the panel shows follows the switch at once: the title of the
+    // current mode and the numbers with the new joining word.
+    TitelSetzen(mSeite.FrsModus());
+    for (QLabel* l : {LabNutzenWahl, LabPfadWahl, LabTextWahl}) {
+        const QVariant index = l->property("nummerIndex");
+        if (index.isValid())
+            l->setText(NummerVon(index.toInt(), l->property("nummerLetzter").toInt()));
+    }
 }
 
 void Container_FrsAuswahl::CanvWahlText_Paint(QPainter& g)

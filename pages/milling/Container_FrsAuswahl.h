@@ -86,6 +86,9 @@ protected:
 
 private:
     void CanvWahlText_Paint(QPainter& g);
+    // The title of a selection mode (1, 4, 5, 6), set smaller when long;
+    // another mode leaves it alone.
+    void TitelSetzen(ModMaschine::enFrsMod modus);
     void AnsichtenZeichnen();
     // The list row at a point; a drag beyond the rows takes the first or
     // last row, a press there none (-1).

@@ -150,6 +150,17 @@ void Container_FrsWkz::SpracheEinstellen()
     LabCapDurchm->setText(ModEingabe::TxtDurchm);
     LabTitel->setText(Sprache(QStringLiteral("Werkzeug"), QStringLiteral("Tool")));
     LabCapDrehz->setText(Sprache(QStringLiteral("Drehzahl"), QStringLiteral("Speed RPM")));
+    // The run tool's type and short name are language texts too.
+    if (const auto t = ModMaschine::CFrsWkz)
+        NameZeigen(*t);
+}
+
+void Container_FrsWkz::NameZeigen(const ModClass::ClassWkz& t)
+{
+    LabWkzName[0]->setText(ModEingabe::TxtWkzBezLang.value(t.WkzTyp()));
+    LabWkzName[1]->setText(t.Name().trimmed());
+    LabCapDurchm->setText(t.WkzTyp() == 5 ? Sprache(QStringLiteral("Breite"), QStringLiteral("Width"))
+                                          : ModEingabe::TxtDurchm);
 }
 
 void Container_FrsWkz::DatenAnzeigen()
@@ -157,10 +168,7 @@ void Container_FrsWkz::DatenAnzeigen()
     const auto t = ModMaschine::CFrsWkz;
     if (!t)
         return;
-    LabWkzName[0]->setText(ModEingabe::TxtWkzBezLang.value(t->WkzTyp()));
-    LabWkzName[1]->setText(t->Name().trimmed());
-    LabCapDurchm->setText(t->WkzTyp() == 5 ? Sprache(QStringLiteral("Breite"), QStringLiteral("Width"))
-                                           : ModEingabe::TxtDurchm);
+    NameZeigen(*t);
     LabWkzDurchm->setText(ModEingabe::Fmt2(int32_t(std::clamp<int64_t>(2 * int64_t(t->Radius), INT32_MIN, INT32_MAX))));
     TextWkzKor->setText(ModEingabe::Fmt2(t->Korrektur()));
     const auto m = ModContCls::CMas;

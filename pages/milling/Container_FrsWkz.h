@@ -16,6 +16,7 @@ class QLineEdit;
 
 namespace ModClass {
 class ClassStdButton;
+class ClassWkz;
 }
 
 class Container_FrsWkz : public QWidget {
@@ -67,6 +68,9 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    // The tool's type word, its name and the caption of its size (diameter,
+    // or width for a saw).
+    void NameZeigen(const ModClass::ClassWkz& t);
     // The follow-ups of a changed correction, in their order.
     void KorrekturGeaendert();
 

@@ -353,6 +353,9 @@ void Container_Gitarrenhals::SpracheEinstellen()
     default:
         break;
     }
+    // The two view switches name their state in the new language at once.
+    if (mHals)
+        EinstellungAnzeigen();
     CanvGH->update();
 }
 

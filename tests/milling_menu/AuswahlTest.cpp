@@ -106,11 +106,12 @@ TEST_F(AuswahlTest, ModeSetsTitleEnablingAndAFreshSelection)
         EXPECT_EQ(panel->LabNutzenWahl->text(), "1 von 1");
     }
 
-    // English titles follow the language at the next mode change.
+    // The title and the numbers follow the switch at once.
     ModContCls::Cfg.Spr = 1;
     ModEingabe::SpracheText();
     seite->SpracheEinstellen();
-    EXPECT_EQ(panel->LabAuswahl->text(), "Bereich");
+    EXPECT_EQ(panel->LabAuswahl->text(), "Section");
+    EXPECT_EQ(panel->LabNutzenWahl->text(), "1 from 1");
     EXPECT_EQ(panel->OptAbFrsAbschnitt[1]->text(), "From roughing");
     EXPECT_EQ(panel->ButAuswahlAbbruch->Caption(), "Abort");
     seite->FrsModus(5);

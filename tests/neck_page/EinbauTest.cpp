@@ -36,8 +36,8 @@ TEST_F(HalsSeiteEinbau, GroupChoiceOpensThePageAndTheToolPageComesBack)
     EXPECT_EQ(seite->parentWidget(), k->PageMenu->widget(9));
     EXPECT_EQ(ModContCls::CZGHN->Canvas, seite->CanvNormal);
     EXPECT_EQ(ModContCls::CZGHQ->Canvas, seite->CanvQuerschnitt);
-    // The switches are captioned when the page first shows its data.
-    EXPECT_EQ(seite->ButSchlichtSchrupp->Caption(), "");
+    // The switches are captioned from the start-up's language set-up on.
+    EXPECT_EQ(seite->ButSchlichtSchrupp->Caption(), "Schlichten");
 
     auto prj = ModContCls::CPrj;
     ASSERT_TRUE(prj);
@@ -109,11 +109,7 @@ TEST_F(HalsSeiteEinbau, GroupChoiceOpensThePageAndTheToolPageComesBack)
     ModEingabe::SpracheText();
     Kavel::Seiten::SpracheEinstellen();
     EXPECT_EQ(seite->LabCap[0]->text(), "Guitar neck");
-    // The switches keep their captions until something refreshes them: the
-    // nesting page does so when it opens.
-    EXPECT_EQ(seite->ButSchlichtSchrupp->Caption(), "Schlichten");
-    ASSERT_TRUE(ModContCls::ContNutzen);
-    ModContCls::ContNutzen->Init();
+    // The switches follow the switch at once.
     EXPECT_EQ(seite->ButSchlichtSchrupp->Caption(), "Finish");
 
     // A picture of the page in both languages for a look by eye.

@@ -513,14 +513,11 @@ TEST_F(HalsSeite, TextsInBothLanguages)
         EXPECT_EQ(s->OptParallel[1]->text(), spr ? "Arbitrary" : "Beliebig");
         EXPECT_EQ(s->Label1[7]->text(), "mm");
     }
-    // The switches keep the old language until the page shows again; their
-    // popups already list the new texts.
-    EXPECT_EQ(s->ButSchlichtSchrupp->Caption(), "Schlichten");
-    Klick(s->CButSchlichtSchrupp);
-    EXPECT_EQ(Eintraege(mPopups.back()), (QStringList{"Finish*", "Roughing"}));
-    s->EinstellungAnzeigen();
+    // The switches and their popups follow the switch at once.
     EXPECT_EQ(s->ButSchlichtSchrupp->Caption(), "Finish");
     EXPECT_EQ(s->ButLinksRechts->Caption(), "Left");
+    Klick(s->CButSchlichtSchrupp);
+    EXPECT_EQ(Eintraege(mPopups.back()), (QStringList{"Finish*", "Roughing"}));
 }
 
 // ---- drawings ----
