@@ -19,6 +19,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
@@ -50,6 +51,19 @@ void NummerZeigen(QLabel* l, int32_t index, int32_t letzter)
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, QColor(0, 0, 0));
     l->setPalette(p);
+}
+
+// A caption too long for its button ("From mill pocket") is set smaller
+// rather than cut off; one that fits keeps the font of its group.
+void SchriftEinpassen(QAbstractButton* b)
+{
+    b->setFont(QFont());
+    QFont f = b->font();
+    int px = QFontInfo(f).pixelSize();
+    while (px > 9 && b->sizeHint().width() > b->width()) {
+        f.setPixelSize(--px);
+        b->setFont(f);
+    }
 }
 
 // A centred number label on its framed display box; both placed in page
@@ -423,6 +437,8 @@ void Container_FrsAuswahl::SpracheEinstellen()
     OptAbFrsAbschnitt[0]->setText(Sprache(QStringLiteral("Ab Tasche"), QStringLiteral("From mill pocket")));
     OptAbFrsAbschnitt[1]->setText(Sprache(QStringLiteral("Ab Schruppen"), QStringLiteral("From roughing")));
     OptAbFrsAbschnitt[2]->setText(Sprache(QStringLiteral("Ab Schlichten"), QStringLiteral("From finish")));
+    for (QRadioButton* o : OptAbFrsAbschnitt)
+        SchriftEinpassen(o);
     ButFraesenStart->setCaption(Sprache(QStringLiteral("Fräsen"), QStringLiteral("Milling")));
     ButAuswahlAbbruch->setCaption(ModEingabe::TxtAbbruch);
     for (QLabel* l : LabCap)

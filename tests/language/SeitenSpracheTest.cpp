@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace SpracheTest;
 using namespace Qt::StringLiterals;
@@ -92,6 +93,9 @@ TEST_F(SeitenSprache, DieAuftragsauswahlFolgtDemUmschaltenSofort)
         if (f.modus == 4 || f.modus == 5) {
             EXPECT_EQ(wahl->LabPfadWahl->text(), u"1 from 2"_s);
         }
+        // The longer English start sections stay whole.
+        for (QRadioButton* o : wahl->OptAbFrsAbschnitt)
+            EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
         Sprache(0);
         EXPECT_EQ(wahl->LabAuswahl->text(), f.deutsch);
         EXPECT_EQ(wahl->LabNutzenWahl->text(), u"1 von 1"_s);
