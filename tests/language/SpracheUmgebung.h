@@ -89,25 +89,25 @@ inline const QSet<QString>& GleicheTexte()
     return texte;
 }
 
-// A readable name of a widget for the report: its class and position on its
-// page.
-inline QString Name(const QWidget* w)
+// The class of a widget as the source names it.
+inline QString Klasse(const QWidget* w)
 {
     int status = 0;
     char* roh = abi::__cxa_demangle(typeid(*w).name(), nullptr, nullptr, &status);
-    QString klasse = QString::fromLatin1(status == 0 && roh ? roh : typeid(*w).name());
+    const QString k = QString::fromLatin1(status == 0 && roh ? roh : typeid(*w).name());
     std::free(roh);
+    return k;
+}
+
+// A readable name of a widget for the report: its page, its class and its
+// position on its parent.
+inline QString Name(const QWidget* w)
+{
     QString seite;
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        char* r = abi::__cxa_demangle(typeid(*p).name(), nullptr, nullptr, &status);
-        const QString n = QString::fromLatin1(status == 0 && r ? r : "");
-        std::free(r);
-        if (n.startsWith(u"Container_"_s)) {
-            seite = n;
-            break;
-        }
-    }
-    return QStringLiteral("%1 %2 at %3,%4").arg(seite, klasse).arg(w->x()).arg(w->y());
+    for (const QWidget* p = w->parentWidget(); p && seite.isEmpty(); p = p->parentWidget())
+        if (Klasse(p).startsWith(u"Container_"_s))
+            seite = Klasse(p);
+    return QStringLiteral("%1 %2 at %3,%4").arg(seite, Klasse(w)).arg(w->x()).arg(w->y());
 }
 
 // Every caption on screen, by widget and part (a tab, a header section).
