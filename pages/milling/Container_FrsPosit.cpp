@@ -163,6 +163,8 @@ void Container_FrsPosit::SpracheEinstellen()
     LabCap->setText(Sprache(QStringLiteral("Fräsen"), QStringLiteral("Milling")));
     GrpVorsch->setTitle(Sprache(QStringLiteral("Vorschub"), QStringLiteral("Feedrate")));
     GrpDrehz->setTitle(Sprache(QStringLiteral("Drehzahl"), QStringLiteral("Speed RPM")));
+    // A laser run keeps its title "Lasern" / "Lasering".
+    DatenAnzeigen();
 }
 
 void Container_FrsPosit::PosAnzeigen(int32_t x, int32_t y, int32_t z)
