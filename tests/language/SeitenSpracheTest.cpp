@@ -7,9 +7,6 @@
 // shows up here as a German leftover. Qt's own dialogs follow the language too.
 #include "language/SpracheUmgebung.h"
 
-#include "machine/ModMaschine.h"
-#include "model/ClassWkz.h"
-#include "pages/milling/Container_FrsPosit.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -109,27 +106,6 @@ TEST_F(SeitenSprache, DieAuftragsauswahlFolgtDemUmschaltenSofort)
         }
     }
     fraesen->FrsModus(0);
-}
-
-// The position panel of a laser run keeps its own title through the switch.
-TEST_F(SeitenSprache, DerTitelEinesLaserlaufsFolgtDemUmschalten)
-{
-    mMenu->setIndexButMenu(MenuFraesen);
-    Container_FrsPosit* posit = nullptr;
-    for (QWidget* w : Kavel::Instanz()->findChildren<QWidget*>())
-        if (auto* p = dynamic_cast<Container_FrsPosit*>(w))
-            posit = p;
-    ASSERT_TRUE(posit);
-    auto laser = ModContCls::ClsWkz[5];
-    laser->SetWkzTyp(6);
-    ModMaschine::CFrsWkz = laser;
-    posit->DatenAnzeigen();
-    EXPECT_EQ(posit->LabCap->text(), u"Lasern"_s);
-    Sprache(1);
-    EXPECT_EQ(posit->LabCap->text(), u"Lasering"_s);
-    Sprache(0);
-    EXPECT_EQ(posit->LabCap->text(), u"Lasern"_s);
-    ModMaschine::CFrsWkz.reset();
 }
 
 // Qt's own buttons and file dialog speak the program's language and follow

@@ -259,16 +259,18 @@ TEST_F(PanelFixture, BeschriftungenInBeidenSprachen)
                                p->LabCap->text(), p->GrpVorsch->title(), p->GrpDrehz->title(), p->GrpPos->title()}),
                   f.pos);
     }
-    // A tool on the laser motor: "Lasern" at the tool change, until the
-    // next language change.
+    // A tool on the laser motor: "Lasern" at the tool change, and in the new
+    // language at once after a language change.
     ModContCls::Cfg.Spr = 0;
     ModEingabe::SpracheText();
     w3->MotNr = 2;
     ModMaschine::Seite.AnzeigenDrehzOverride();
     seite->Seiten.FrsPosDatenAnzeigen();
     EXPECT_EQ(posPanel->LabCap->text(), QStringLiteral("Lasern"));
+    ModContCls::Cfg.Spr = 1;
+    ModEingabe::SpracheText();
     seite->SpracheEinstellen();
-    EXPECT_EQ(posPanel->LabCap->text(), QStringLiteral("Fräsen"));
+    EXPECT_EQ(posPanel->LabCap->text(), QStringLiteral("Lasering"));
 }
 
 TEST_F(PanelFixture, ZaehlerUndZeroPunktAnzeigenDerSeite)
