@@ -194,10 +194,44 @@ ModClass::ClassMotor& Antrieb(bool laser)
     return *seite.CAktMot;
 }
 
+// A cell of the machine data table in the X column.
+std::function<void(const QString&)> MasDatEingeben(int zeile)
+{
+    return [zeile](const QString& text) {
+        auto& d = *ModContCls::ContMasDat;
+        d.ListRow = zeile;
+        d.ListAchse = 0;
+        d.ListDat()->item(zeile, 1)->setText(text);
+        d.ListDat_CellAction(zeile, 1);
+    };
+}
+std::function<QString()> MasDatZelle(int zeile)
+{
+    return [zeile] { return ModContCls::ContMasDat->ListDat()->item(zeile, 1)->text(); };
+}
+
+// The zero point on the machine, as the milling menu's teach fields show it.
+int32_t TeachWert(int i)
+{
+    auto& prj = Prj();
+    const auto np = prj.NullpunktPos();
+    return prj.MatPos[size_t(i)] + (i == 0 ? np.x : np.y);
+}
+
+// The extra fret position shows nothing while there is none.
+QString ZusatzText(int32_t v) { return v >= 1 ? Fmt2(v) : QString(); }
+
 // A fret board from a scale length.
 void BundZeigen()
 {
     Prj().HatSpezFkt = 1;
+    ModContCls::ContMens->DatenAnzeigen();
+}
+
+// A fret board as a grid.
+void RasterZeigen()
+{
+    Prj().HatSpezFkt = 2;
     ModContCls::ContMens->DatenAnzeigen();
 }
 
@@ -283,6 +317,10 @@ std::vector<Zeile> Zeilen()
          [] { return ModContCls::CMas->CMotFrs->DrehzMaxUpm; }, 100, 100000, Zahl, "18000", 18000},
         {"Antrieb Laserpunkt", [] { Antrieb(true); }, [] { return ContMasFrsMot->TextDatLaser(0); },
          [] { return ModContCls::CMas->CMotLaser->LaserPoint[0]; }, 10, 500, Fmt2, ".2", 200},
+        {"Antrieb Versatz Y", [] { Antrieb(false); }, [] { return ContMasFrsMot->TextOfs(1); },
+         [] { return ModContCls::CMas->CMotFrs->Offset[1]; }, -2000, 2000, Fmt2, "-.5", -500},
+        {"Antrieb Laserpunkt Hoehe", [] { Antrieb(true); }, [] { return ContMasFrsMot->TextDatLaser(1); },
+         [] { return ModContCls::CMas->CMotLaser->LaserPoint[1]; }, 10, 500, Fmt2, ".3", 300},
         // ---- contour page ----
         {"Kontur Perforationstiefe", PfadZeigen, [] { return ContKontur->TextPerforTiefe; },
          [prj] { return prj()->PerforTiefe; }, Kleinst + 1, Groesst, Fmt2, "1", 1000},
@@ -337,10 +375,42 @@ std::vector<Zeile> Zeilen()
          [prj] { return prj()->MatPos[0]; }, 0, Weg, Fmt2, "20", 20000},
         {"Fraesen Materialposition Y", [] { ContFraesen->DatenAnzeigen(); }, [] { return ContFrsMenu->TextMatPos[1]; },
          [prj] { return prj()->MatPos[1]; }, 0, Weg, Fmt2, "20", 20000},
+        {"Fraesen Teachposition X", [] { ContFraesen->DatenAnzeigen(); }, [] { return ContFrsMenu->TextTeachPos[0]; },
+         [] { return TeachWert(0); }, 0, Groesst, Fmt2, "60", 60000},
+        {"Fraesen Teachposition Y", [] { ContFraesen->DatenAnzeigen(); }, [] { return ContFrsMenu->TextTeachPos[1]; },
+         [] { return TeachWert(1); }, 0, Groesst, Fmt2, "55", 55000},
         // ---- machine data and magazine ----
         {"Maschine Verfahrweg X", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return nullptr; },
          [] { return ModContCls::CMas->VerfahrWegMax[0]; }, 1, Weg, Fmt1, "500", 500000, false, VerfahrwegEingeben,
          [] { return ContMasDat->ListDat()->item(1, 1)->text(); }},
+        {"Maschine Steigung X", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return nullptr; },
+         [] { return ModContCls::CMas->Steigung[0]; }, 1000, 20000, ModEingabe::Fmt3, "4", 4000, false,
+         MasDatEingeben(2), MasDatZelle(2)},
+        {"Maschine Schritte X", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return nullptr; },
+         [] { return ModContCls::CMas->StepsUmdr[0]; }, 100, 50000, Zahl, "800", 800, false, MasDatEingeben(3),
+         MasDatZelle(3)},
+        {"Maschine Beschleunigung X", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return nullptr; },
+         [] { return ModContCls::CMas->Beschleunig[0]; }, 10, 2000, Zahl, "300", 300, false, MasDatEingeben(4),
+         MasDatZelle(4)},
+        {"Maschine Startvorschub X", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return nullptr; },
+         [] { return ModContCls::CMas->VorschStart[0]; }, 1, Groesst, Fmt1, "3", 3000, false, MasDatEingeben(5),
+         MasDatZelle(5)},
+        {"Maschine Eilvorschub X", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return nullptr; },
+         [] { return ModContCls::CMas->VorschEil[0]; }, 1, Groesst, Fmt1, "40", 40000, false, MasDatEingeben(7),
+         MasDatZelle(7)},
+        {"Maschine Referenzvorschub X", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return nullptr; },
+         [] { return ModContCls::CMas->VorschRef[0]; }, 1, Groesst, Fmt1, "10", 10000, false, MasDatEingeben(9),
+         MasDatZelle(9)},
+        {"Maschine Wechselposition Y", [] { ModContCls::CMas->DatenAnzeigen(); },
+         [] { return ContMasPos->TextWkzWechsPos(1); }, [] { return ModContCls::CMas->WkzWechselPos[1]; }, 0, Weg,
+         Fmt2, "41", 41000},
+        {"Maschine Messposition Y", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return ContMasPos->TextKorPos(1); },
+         [] { return ModContCls::CMas->WkzKorPos[1]; }, 0, Weg, Fmt2, "46", 46000},
+        {"Maschine Messposition Z", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return ContMasPos->TextKorPos(2); },
+         [] { return ModContCls::CMas->WkzKorPos[2]; }, 0, Weg, Fmt2, "5", 5000},
+        {"Maschine Parkposition Y", [] { ModContCls::CMas->DatenAnzeigen(); },
+         [] { return ContMasPos->TextParkPos(1); }, [] { return ModContCls::CMas->ParkPos[1]; }, 0, Weg, Fmt2, "51",
+         51000},
         {"Maschine Wechselposition X", [] { ModContCls::CMas->DatenAnzeigen(); },
          [] { return ContMasPos->TextWkzWechsPos(0); }, [] { return ModContCls::CMas->WkzWechselPos[0]; }, 0, Weg,
          Fmt2, "40", 40000},
@@ -365,6 +435,18 @@ std::vector<Zeile> Zeilen()
          Kleinst + 1, Groesst, Zahl, "22", 22},
         {"Bund Trenntiefe", BundZeigen, [] { return ContMens->TextTrennTiefe; },
          [] { return ContMens->M().TrennTiefe; }, Kleinst + 1, Groesst, Fmt2, "2", 2000},
+        {"Bund Zusatzposition", BundZeigen, [] { return ContMens->TextZusatzPos; },
+         [] { return ContMens->M().ZusatzPos; }, Kleinst + 1, Groesst, ZusatzText, "30", 30000},
+        {"Bund Auflaenge", BundZeigen, [] { return ContMens->TextAufLaenge; }, [] { return ContMens->M().AufLaenge; },
+         Kleinst + 1, Groesst, Fmt2, "480", 480000},
+        {"Bund Rand links", BundZeigen, [] { return ContMens->TextRandLinks; }, [] { return ContMens->M().RandLinks; },
+         Kleinst + 1, Groesst, Fmt2, "15", 15000},
+        {"Bund Rand unten oben", BundZeigen, [] { return ContMens->TextRandUntOb; },
+         [] { return ContMens->M().RandUntenOben; }, 0, 33333, Fmt2, "5", 5000},
+        {"Raster Abstand", RasterZeigen, [] { return ContMens->TextRaster; }, [] { return ContMens->M().Raster; },
+         Kleinst + 1, Groesst, Fmt2, "20", 20000},
+        {"Raster Laenge", RasterZeigen, [] { return ContMens->TextRasterLaenge; },
+         [] { return ContMens->M().RasterLaenge; }, Kleinst + 1, Groesst, Fmt2, "300", 300000},
     };
 }
 
