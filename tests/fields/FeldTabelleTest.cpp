@@ -21,6 +21,7 @@
 #include "model/ModNutzen.h"
 #include "text/ClassText.h"
 #include "pages/edit/Container_Daten.h"
+#include "pages/edit/Container_Grafik.h"
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Kontur.h"
 #include "pages/edit/Container_Projekt.h"
@@ -218,6 +219,15 @@ int32_t TeachWert(int i)
     return prj.MatPos[size_t(i)] + (i == 0 ? np.x : np.y);
 }
 
+// A help line that is not set shows nothing.
+QString HilfsLinie(int32_t v) { return v < 0 ? QString() : Fmt2(v); }
+
+void HilfsLinieZeigen()
+{
+    Prj().HilfLin[0][0] = 30000;
+    ModContCls::ContGrafik->DatenAnzeigen();
+}
+
 // The extra fret position shows nothing while there is none.
 QString ZusatzText(int32_t v) { return v >= 1 ? Fmt2(v) : QString(); }
 
@@ -326,6 +336,14 @@ std::vector<Zeile> Zeilen()
          [prj] { return prj()->PerforTiefe; }, Kleinst + 1, Groesst, Fmt2, "1", 1000},
         {"Kontur Teillaenge", [] { ContKontur->DatenAnzeigen(); }, [] { return ContKontur->TextMaxLaenge; },
          [] { return ModContCls::Cfg.MxL; }, 1, 1000, Zahl, "50", 50},
+        // ---- graphic page: the first horizontal help line, typed into its cell ----
+        {"Hilfslinie waagrecht", HilfsLinieZeigen, [] { return nullptr; }, [prj] { return prj()->HilfLin[0][0]; }, -1,
+         100000, HilfsLinie, "40", 40000, true,
+         [](const QString& t) {
+             ContGrafik->ListHilfLin[0]->item(0, 0)->setText(t);
+             ContGrafik->ListHilfLin_CellAction(0, 0);
+         },
+         [] { return ContGrafik->ListHilfLin[0]->item(0, 0)->text(); }},
         // ---- group page ----
         {"Gruppe Position X", [] { ModContCls::CAktGrp->DatenAnzeigen(true); },
          [] { return ContGruppe->TextGrpPos[0]; }, [] { return ModContCls::CAktGrp->GrpPos.x; }, Kleinst + 1,
@@ -544,6 +562,28 @@ TEST_F(FeldTabelle, FreierNullpunktWirdImProjektGehalten)
     EXPECT_EQ(ModContCls::ContProjekt->TextNullpPos[0]->text(), QStringLiteral("120.00"));
     EXPECT_EQ(Prj().mNullpunktPos, (ModDiverses::PosStruct{120000, 30000}));
     EXPECT_TRUE(ModDiverses::PrjGeandert);
+}
+
+// The scale field is read when the group is scaled: text without a number,
+// or beyond 32 bits, scales nothing.
+TEST_F(FeldTabelle, SkalierenOhneZahlAendertNichts)
+{
+    auto& seite = *ModContCls::ContGruppe;
+    // "Gruppe Skalieren ?" is answered yes.
+    ModDiverses::MsgAntwort = [](QMessageBox& box) -> QAbstractButton* {
+        for (QAbstractButton* b : box.buttons())
+            if (box.buttonRole(b) == QMessageBox::YesRole || box.buttonRole(b) == QMessageBox::AcceptRole)
+                return b;
+        return nullptr;
+    };
+    ModContCls::CAktGrp->DatenAnzeigen(true);
+    const auto vorher = PfadTest::Punkte(*mPfad);
+    for (const char* t : {"abc", "9999999999", "-9999999999"}) {
+        SCOPED_TRACE(t);
+        seite.TextSkalieren->setText(QString::fromLatin1(t));
+        seite.CButSkalieren_MouseUp();
+        EXPECT_EQ(PfadTest::Punkte(*mPfad), vorher);
+    }
 }
 
 }
