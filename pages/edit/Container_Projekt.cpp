@@ -35,6 +35,14 @@ using namespace PfadSeite;
 
 namespace {
 
+// Shows the stored value in the field that was left; a text that is already
+// the stored value keeps its caret where the keys put it.
+void Zeigen(QLineEdit* feld, const QString& text)
+{
+    if (feld->text() != text)
+        feld->setText(text);
+}
+
 QLabel* NeuesLabel(QWidget* eltern, QWidget* seite, const QString& text, int x, int y)
 {
     auto* l = new QLabel(text, eltern);
@@ -391,7 +399,7 @@ void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)
     }
     const auto eintrag = ModEingabe::FeldWert(alt, feld, regel);
     if (!eintrag || *eintrag == alt) {
-        DatenAnzeigen();
+        Zeigen(feld, ModEingabe::Fmt2(alt));
         return;
     }
     const int32_t neu = *eintrag;
@@ -423,7 +431,6 @@ void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)
             prj->GroesseZ = neu;
     }
     prj->Refresh();
-    DatenAnzeigen();
 }
 
 bool Container_Projekt::Vorzeichen(QLineEdit* feld, const QString& taste)

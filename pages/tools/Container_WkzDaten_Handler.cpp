@@ -425,12 +425,10 @@ void Container_WkzDaten::VorgabeFeld_FocusLost(QLineEdit* feld)
         return;
     }
     int32_t& ziel = (*w).*wert;
-    // A default is a length within the longest travel, as when it is read
-    // from the tool file; text without a number, or beyond 32 bits, keeps it.
+    // Never negative; text without a number, or beyond 32 bits, keeps it.
     ModEingabe::FeldRegel regel;
     regel.Einheit = Mm;
     regel.Min = 0;
-    regel.Max = ModClass::MaxVerfahrWeg;
     const int32_t neu = ModEingabe::FeldWert(ziel, feld, regel).value_or(ziel);
     if (neu == ziel) {
         w->DatenAnzeigen();
