@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -314,6 +315,75 @@ int32_t StrToInt(const QString& text)
     if (!LeseDezimal(text, x))
         return 0;
     return MmZuMikrometer(x * 1000.0);
+}
+
+namespace {
+
+// Whether the entry holds a number that TextToInt can take: a sign (for a
+// relative entry) followed by digits, within 32 bits in whole-number mode.
+bool IstZahl(const QString& eingabe, int32_t einheit)
+{
+    const QString text = eingabe.trimmed();
+    double x = 0;
+    bool zahl = LeseDezimal(text, x);
+    // A whole number beyond 32 bits is refused as millimetres beyond them are
+    // (the conversion would saturate it).
+    if (zahl && einheit == 0 && std::abs(std::trunc(x)) > 2147483647.0)
+        zahl = false;
+    return zahl;
+}
+
+}
+
+std::optional<int32_t> FeldZahl(int32_t alt, QLineEdit* feld, int32_t einheit, bool absolut)
+{
+    if (!feld)
+        return std::nullopt;
+    const bool zahl = IstZahl(feld->text(), einheit);
+    const int32_t r = absolut ? TextToIntAbs(alt, feld, einheit) : TextToInt(alt, feld, einheit);
+    if (!zahl || (einheit != 0 && r == Ausserhalb))
+        return std::nullopt;
+    return r;
+}
+
+std::optional<int32_t> TextZahl(int32_t alt, const QString& text, int32_t einheit)
+{
+    if (!IstZahl(text, einheit))
+        return std::nullopt;
+    QString t = text;
+    int32_t r = alt;
+    TextToIntRel(r, t, einheit);
+    if (einheit != 0 && r == Ausserhalb)
+        return std::nullopt;
+    return r;
+}
+
+std::optional<int32_t> FeldWert(int32_t alt, QLineEdit* feld, const FeldRegel& regel)
+{
+    const auto z = FeldZahl(alt, feld, regel.Einheit, regel.Absolut);
+    if (!z || *z < regel.UnterGrenze || *z > regel.OberGrenze)
+        return std::nullopt;
+    return std::clamp(*z, regel.Min, std::max(regel.Min, regel.Max));
+}
+
+void FeldZeigen(QLineEdit* feld, int32_t wert, const FeldRegel& regel)
+{
+    if (!feld)
+        return;
+    if (regel.Format)
+        feld->setText(regel.Format(wert));
+    else
+        feld->setText(regel.Einheit == 0 ? QString::number(wert) : Fmt2(wert));
+}
+
+bool FeldUebernehmen(QLineEdit* feld, int32_t& wert, const FeldRegel& regel)
+{
+    const auto neu = FeldWert(wert, feld, regel);
+    const bool geaendert = neu && *neu != wert;
+    if (neu)
+        wert = *neu;
+    FeldZeigen(feld, wert, regel);
+    return geaendert;
 }
 
 bool CompareString(const QString& a, const QString& b)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -104,6 +106,48 @@ int32_t StrToInt(const QString& text);
 // then calls `nachEscape`. True when the key is taken.
 bool FeldTaste(QLineEdit* feld, const QString& taste, QWidget* weiter, QWidget* zurueck,
                const std::function<void()>& nachEscape);
+
+// ---- committing a number field ----
+// Every number field takes its entry as it loses the focus, through these
+// two: an entry that holds no number, or whose millimetres lie beyond 32 bits,
+// changes nothing, and the field shows the stored value again afterwards,
+// so what the user sees is what is stored.
+
+// The value an entry gives, read as TextToInt reads it (TextToIntAbs when
+// `absolut`); nothing when the text holds no number or TextToInt marks it as
+// beyond 32 bits. In whole-number mode the field is rewritten as TextToInt
+// does.
+std::optional<int32_t> FeldZahl(int32_t alt, QLineEdit* feld, int32_t einheit, bool absolut = false);
+// The same for a text that is not in a field (a list cell), read as
+// TextToIntRel reads it.
+std::optional<int32_t> TextZahl(int32_t alt, const QString& text, int32_t einheit);
+
+// The limits of one field.
+struct FeldRegel {
+    int32_t Einheit = 2;  // 0: a whole number; otherwise millimetres
+    bool Absolut = false; // a leading "-" types a negative value
+    // Values outside UnterGrenze..OberGrenze make no sense for the field
+    // (an axis without travel, a tool without diameter): they are refused
+    // like text without a number.
+    int32_t UnterGrenze = std::numeric_limits<int32_t>::min();
+    int32_t OberGrenze = std::numeric_limits<int32_t>::max();
+    // Values outside Min..Max are brought to the nearer limit.
+    int32_t Min = std::numeric_limits<int32_t>::min();
+    int32_t Max = std::numeric_limits<int32_t>::max();
+    // How the field shows the stored value.
+    QString (*Format)(int32_t) = nullptr; // nullptr: Fmt2, or the number in whole-number mode
+};
+
+// The value the entry gives under the field's limits; nothing when it is
+// refused.
+std::optional<int32_t> FeldWert(int32_t alt, QLineEdit* feld, const FeldRegel& regel);
+
+// Takes the entry into `wert` under the field's limits and shows the stored
+// value in the field. True when the value changed.
+bool FeldUebernehmen(QLineEdit* feld, int32_t& wert, const FeldRegel& regel);
+
+// Shows a stored value in a field as the rule formats it.
+void FeldZeigen(QLineEdit* feld, int32_t wert, const FeldRegel& regel);
 
 // Equal character for character, letter case counting.
 bool CompareString(const QString& a, const QString& b);

@@ -249,7 +249,7 @@ void ClassPrj::Verschieben(int32_t dx, int32_t dy)
 
 // ---- zero point ----
 
-ModDiverses::PosStruct ClassPrj::NullpunktPos() const
+ModDiverses::PosStruct ClassPrj::NullpunktPos()
 {
     int32_t w, h;
     if (NullpMatNutz != 0) {
@@ -278,10 +278,16 @@ ModDiverses::PosStruct ClassPrj::NullpunktPos() const
         return {w2, h};
     case 8:
         return {w, h};
-    case 9:
-        // The free point is limited to the rectangle for this reading only:
-        // the user's point comes back when the rectangle grows again.
-        return {std::min(mNullpunktPos.x, w), std::min(mNullpunktPos.y, h)};
+    case 9: {
+        // The free point is kept within the rectangle for good: what the
+        // pages show and the run uses is what is stored and saved.
+        const ModDiverses::PosStruct p{std::min(mNullpunktPos.x, w), std::min(mNullpunktPos.y, h)};
+        if (p.x != mNullpunktPos.x || p.y != mNullpunktPos.y) {
+            mNullpunktPos = p;
+            ModDiverses::PrjGeandert = true;
+        }
+        return p;
+    }
     default:
         return {0, 0};
     }
@@ -293,7 +299,7 @@ void ClassPrj::SetNullpunktPos(const ModDiverses::PosStruct& p)
     NullpunktTyp = 9;
 }
 
-ModDiverses::PosStruct ClassPrj::NullpNutzPos(int32_t nutzNr) const
+ModDiverses::PosStruct ClassPrj::NullpNutzPos(int32_t nutzNr)
 {
     const ModDiverses::PosStruct np = NullpunktPos();
     if (NullpMatNutz == 0)
@@ -309,7 +315,7 @@ ModDiverses::PosStruct ClassPrj::NullpNutzPos(int32_t nutzNr) const
     return r;
 }
 
-ModDiverses::PosStruct ClassPrj::NullpunktTeachPos() const
+ModDiverses::PosStruct ClassPrj::NullpunktTeachPos()
 {
     ModDiverses::PosStruct p = NullpNutzPos(-1);
     p.x = ModMathe::Wrap32(int64_t(p.x) + MatPos[0]);

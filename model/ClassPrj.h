@@ -132,16 +132,17 @@ public:
     void MinMaxErmitteln();
     void SpiegelnDrehen(int32_t code);
     void Verschieben(int32_t dx, int32_t dy);
-    // The zero point on the reference rectangle. Reading never changes the
-    // stored free point: the limit to the rectangle applies to the result only.
-    ModDiverses::PosStruct NullpunktPos() const;
+    // The zero point on the reference rectangle. A free point beyond the
+    // rectangle is brought into it and stored so (the project is marked
+    // changed).
+    ModDiverses::PosStruct NullpunktPos();
     // Stores the free zero point and switches to type 9.
     void SetNullpunktPos(const ModDiverses::PosStruct& p);
     // The zero point on the sheet; copy -1 is the copy NullpNutzNr. A copy
     // number that names no copy places the zero point by no copy (as on the
     // whole sheet).
-    ModDiverses::PosStruct NullpNutzPos(int32_t nutzNr) const;
-    ModDiverses::PosStruct NullpunktTeachPos() const;
+    ModDiverses::PosStruct NullpNutzPos(int32_t nutzNr);
+    ModDiverses::PosStruct NullpunktTeachPos();
 
     // ---- project file ----
     void DictErstellen();

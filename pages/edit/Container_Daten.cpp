@@ -13,6 +13,7 @@
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "core/PopupMenu.h"
+#include "machine/ClassMaschine.h"
 #include "pages/edit/PfadSeite.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
@@ -312,13 +313,24 @@ void Container_Daten::Feld_FocusLost(QLineEdit* feld)
     int32_t zeile = 0;
     int32_t neu = 0;
     Art art = NurWerte;
+    // A typed length is held within the longest travel, as one read from the
+    // project file is; text without a number or beyond 32 bits keeps the
+    // stored value, and the field shows it again.
+    auto lesen = [feld](int32_t akt) -> std::optional<int32_t> {
+        const auto z = ModEingabe::FeldZahl(akt, feld, 2);
+        if (!z)
+            return std::nullopt;
+        return std::min(*z, ModClass::MaxVerfahrWeg);
+    };
+    auto zeigen = [p] { p->DatenAnzeigen(true); };
     if (feld == TextDatTiefe || feld == TextDatAbstechen) {
         const bool tiefe = feld == TextDatTiefe;
         AltDat = tiefe ? p->mWkzTiefe : p->mWkzAbstechen;
         const int32_t akt = tiefe ? p->WkzTiefe() : p->WkzAbstechen();
-        const int32_t wert = ModEingabe::TextToInt(akt, feld, 2);
-        if (wert == akt)
-            return;
+        const auto eintrag = lesen(akt);
+        if (!eintrag || *eintrag == akt)
+            return zeigen();
+        const int32_t wert = *eintrag;
         // Nothing left to cut: the tool's value again.
         neu = wert <= 0 ? -1 : wert;
         if (tiefe)
@@ -329,9 +341,10 @@ void Container_Daten::Feld_FocusLost(QLineEdit* feld)
         art = tiefe ? Geometrie : NurWerte;
     } else if (feld == TextDatEiltiefe) {
         AltDat = p->WkzEilTiefe;
-        const int32_t wert = ModEingabe::TextToInt(p->WkzEilTiefe, feld, 2);
-        if (wert == p->WkzEilTiefe)
-            return;
+        const auto eintrag = lesen(p->WkzEilTiefe);
+        if (!eintrag || *eintrag == p->WkzEilTiefe)
+            return zeigen();
+        const int32_t wert = *eintrag;
         neu = wert <= 0 ? 0 : wert;
         p->WkzEilTiefe = neu;
         zeile = 3;
@@ -342,11 +355,14 @@ void Container_Daten::Feld_FocusLost(QLineEdit* feld)
         if (feld->text().isEmpty()) {
             neu = -1;
         } else {
-            neu = ModEingabe::TextToInt(akt, feld, 2);
+            const auto eintrag = lesen(akt);
+            if (!eintrag)
+                return zeigen();
+            neu = *eintrag;
             ModMathe::Bereich(neu, 0, ModMathe::TruncInt(double(p->CWkz->Radius) * 1.9));
         }
         if (neu == akt)
-            return;
+            return zeigen();
         p->SetWkzSchlichtXY(neu);
         zeile = 4;
         art = Geometrie;
@@ -357,10 +373,13 @@ void Container_Daten::Feld_FocusLost(QLineEdit* feld)
             neu = -1;
         } else {
             // A negative allowance would cut below the set depth.
-            neu = std::max(0, ModEingabe::TextToInt(akt, feld, 2));
+            const auto eintrag = lesen(akt);
+            if (!eintrag)
+                return zeigen();
+            neu = std::max(0, *eintrag);
         }
         if (neu == akt)
-            return;
+            return zeigen();
         p->SetWkzSchlichtZ(neu);
         zeile = 5;
         art = NurWerte;

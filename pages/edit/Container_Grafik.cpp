@@ -258,9 +258,12 @@ void Container_Grafik::ListHilfLin_CellAction(int32_t k, int32_t r)
     QString t = it->text();
     int32_t v = -1;
     if (!t.trimmed().isEmpty()) {
-        v = std::max(prj->HilfLin[size_t(k)][size_t(r)], 0);
-        ModEingabe::TextToIntRel(v, t, 1);
-        ModMathe::Bereich(v, 0, k == 0 ? prj->GroesseY() : prj->GroesseX());
+        // Text without a number, or beyond 32 bits, keeps the line where it is.
+        const int32_t alt = prj->HilfLin[size_t(k)][size_t(r)];
+        const auto z = ModEingabe::TextZahl(std::max(alt, 0), t, 1);
+        v = z.value_or(alt);
+        if (z)
+            ModMathe::Bereich(v, 0, k == 0 ? prj->GroesseY() : prj->GroesseX());
     }
     prj->HilfLin[size_t(k)][size_t(r)] = v;
     DatenAnzeigen();

@@ -55,13 +55,14 @@ void Container_Gruppe::TextGrpPos_FocusLost(int32_t index)
     if (!grp || !prj)
         return;
     const int32_t alt = index == 0 ? grp->GrpPos.x : grp->GrpPos.y;
-    // Text without a number keeps the value: nothing moves.
-    const int32_t neu = ModEingabe::TextToInt(alt, feld, 2);
-    if (neu == alt)
-        return;
+    // Text without a number, or beyond 32 bits, keeps the value: nothing
+    // moves, and the field shows the group's place again.
+    const int32_t neu = ModEingabe::FeldZahl(alt, feld, 2).value_or(alt);
     const int64_t d = int64_t(neu) - alt;
-    if (d < std::numeric_limits<int32_t>::min() || d > std::numeric_limits<int32_t>::max())
+    if (d == 0 || d < std::numeric_limits<int32_t>::min() || d > std::numeric_limits<int32_t>::max()) {
+        grp->DatenAnzeigen(true);
         return;
+    }
     if (index == 0)
         grp->Verschieben(int32_t(d), 0);
     else
@@ -69,6 +70,7 @@ void Container_Gruppe::TextGrpPos_FocusLost(int32_t index)
     grp->Refresh();
     prj->MinMaxErmitteln();
     ModDiverses::PrjGeandert = true;
+    grp->DatenAnzeigen(true);
 }
 
 bool Container_Gruppe::TextGrpPos_KeyDown(int32_t index, const QString& taste)
@@ -305,7 +307,8 @@ void Container_Gruppe::CButGrpNeu_MouseUp()
 
 int32_t Container_Gruppe::SkalierWert() const
 {
-    return ModEingabe::TextToInt(100000, TextSkalieren, 2);
+    // Text without a number, or beyond 32 bits, scales nothing (100 %).
+    return ModEingabe::FeldZahl(100000, TextSkalieren, 2).value_or(100000);
 }
 
 void Container_Gruppe::TextSkalieren_FocusReceived()

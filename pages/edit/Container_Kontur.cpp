@@ -39,7 +39,6 @@ using namespace PfadSeite;
 
 namespace {
 
-constexpr int32_t Ausserhalb = std::numeric_limits<int32_t>::min();
 
 // The current path when it has a tool object; null otherwise.
 std::shared_ptr<ClassPfad> AktPfad()
@@ -419,10 +418,12 @@ void Container_Kontur::PerforTiefeCommit()
     const auto prj = ModContCls::CPrj;
     if (!prj)
         return;
-    const int32_t v = ModEingabe::TextToInt(prj->PerforTiefe, TextPerforTiefe, 2);
-    // An entry beyond the range changes nothing.
-    if (v == Ausserhalb || v == prj->PerforTiefe)
+    const int32_t v = ModEingabe::FeldZahl(prj->PerforTiefe, TextPerforTiefe, 2).value_or(prj->PerforTiefe);
+    // An entry beyond the range changes nothing; the field shows the stored depth.
+    if (v == prj->PerforTiefe) {
+        prj->DatenAnzeigen();
         return;
+    }
     prj->PerforTiefe = v;
     prj->DatenAnzeigen();
     ModDiverses::PrjGeandert = true;
@@ -436,8 +437,10 @@ void Container_Kontur::EckeAbrundenCommit()
         return;
     AltDat = p->mWkzEckeAbrunden;
     const int32_t e = p->WkzEckeAbrunden();
-    const int32_t v = ModEingabe::TextToInt(e, TextEckeAbrunden, 2);
-    if (v != Ausserhalb && v != e) {
+    const int32_t v = ModEingabe::FeldZahl(e, TextEckeAbrunden, 2).value_or(e);
+    if (v == e)
+        p->DatenAnzeigen(true);
+    if (v != e) {
         // Stored as the path's own radius even when it equals the tool's;
         // exactly -1 makes the path follow its tool again.
         p->SetWkzEckeAbrunden(v);
@@ -500,17 +503,14 @@ void Container_Kontur::CButEckeInnen_MouseUp()
 
 void Container_Kontur::MaxLaengeCommit()
 {
-    // A whole number; a text without one keeps the stored length.
-    const QString text = TextMaxLaenge->text();
-    static const QRegularExpression zahl(QStringLiteral("^\\s*[+-]?\\d"));
-    if (!zahl.match(text).hasMatch())
+    // A whole number of 1 to 1000; a text without one keeps the stored length.
+    ModEingabe::FeldRegel regel;
+    regel.Einheit = 0;
+    regel.Absolut = true;
+    regel.Min = 1;
+    regel.Max = 1000;
+    if (!ModEingabe::FeldUebernehmen(TextMaxLaenge, ModContCls::Cfg.MxL, regel))
         return;
-    int32_t v = ModEingabe::TextToIntAbs(ModContCls::Cfg.MxL, TextMaxLaenge, 0);
-    TextMaxLaenge->setText(text);
-    v = ModMathe::Begrenzung(v, 1, 1000);
-    if (v == ModContCls::Cfg.MxL)
-        return;
-    ModContCls::Cfg.MxL = v;
     ModDiverses::CfgGeandert = true;
     DatenAnzeigen();
 }

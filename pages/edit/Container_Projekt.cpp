@@ -11,6 +11,7 @@
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "machine/ClassMaschine.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPrj.h"
@@ -33,6 +34,14 @@ using namespace Kavel::Seiten;
 using namespace PfadSeite;
 
 namespace {
+
+// Shows the stored value in the field that was left; a text that is already
+// the stored value keeps its caret where the keys put it.
+void Zeigen(QLineEdit* feld, const QString& text)
+{
+    if (feld->text() != text)
+        feld->setText(text);
+}
 
 QLabel* NeuesLabel(QWidget* eltern, QWidget* seite, const QString& text, int x, int y)
 {
@@ -381,9 +390,19 @@ void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)
     if (!prj || !prj->CDimMat || !prj->CDimKontur)
         return;
     const int32_t alt = prj->PrjGroesse(index);
-    const int32_t neu = ModEingabe::TextToInt(alt, feld, 2);
-    if (neu == alt)
+    // A height of 0 or less makes no job, nor one beyond the longest travel
+    // of any machine: refused like text without a number.
+    ModEingabe::FeldRegel regel;
+    if (index == 2) {
+        regel.UnterGrenze = 1;
+        regel.OberGrenze = ModClass::MaxVerfahrWeg;
+    }
+    const auto eintrag = ModEingabe::FeldWert(alt, feld, regel);
+    if (!eintrag || *eintrag == alt) {
+        Zeigen(feld, ModEingabe::Fmt2(alt));
         return;
+    }
+    const int32_t neu = *eintrag;
 
     const auto& k = *prj->CDimKontur;
     if (index == 0 || index == 1) {
@@ -409,7 +428,7 @@ void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)
         ModDiverses::PrjGeandert = true;
         // A neck's height comes from the neck.
         if (prj->HatSpezFkt != 3)
-            prj->GroesseZ = std::max(neu, 0);
+            prj->GroesseZ = neu;
     }
     prj->Refresh();
 }
@@ -485,9 +504,11 @@ void Container_Projekt::TextRand_FocusLost(QLineEdit* feld)
         return;
     }
     const int32_t alt = inX ? k.Links : k.Unten;
-    const int32_t neu = ModEingabe::TextToInt(alt, feld, 2);
-    if (neu == alt)
+    const int32_t neu = ModEingabe::FeldZahl(alt, feld, 2).value_or(alt);
+    if (neu == alt) {
+        DatenAnzeigen();
         return;
+    }
 
     // Box arithmetic in 64 bit: a shift that takes the drawing or the
     // material beyond the 32-bit range is refused.
@@ -677,15 +698,19 @@ void Container_Projekt::TextNullpPos_FocusLost(int32_t index)
     ModDiverses::PosStruct p = prj->NullpunktPos();
     int32_t& wert = index == 0 ? p.x : p.y;
     // Text without a number keeps the value: an emptied field moves nothing.
-    const int32_t neu = ModEingabe::TextToInt(wert, feld, 2);
-    if (neu == wert)
+    const int32_t neu = ModEingabe::FeldZahl(wert, feld, 2).value_or(wert);
+    if (neu == wert) {
+        NullpDatenAnzeigen();
         return;
+    }
     wert = neu;
     prj->SetNullpunktPos(p);
     ModDiverses::PrjGeandert = true;
     if (ModClass::PrjSeiten.NutzDatenAnzeigen)
         ModClass::PrjSeiten.NutzDatenAnzeigen();
     ModZeich::Anzeigen();
+    // The point as stored, held within the project.
+    NullpDatenAnzeigen();
 }
 
 bool Container_Projekt::TextNullpPos_KeyDown(int32_t index, const QString& taste)

@@ -626,23 +626,26 @@ void Container_TextDaten::Feld_FocusLost(QLineEdit* feld)
     if (!t || !prj)
         return;
     if (feld == TextHoehe) {
-        int32_t v = ModEingabe::TextToInt(t->Hoehe, feld, 1);
+        // Text without a number, or beyond 32 bits, keeps the height.
+        int32_t v = ModEingabe::FeldZahl(t->Hoehe, feld, 1).value_or(t->Hoehe);
         // Never below 0.1 mm, also on a sheet smaller than that.
         ModMathe::Bereich(v, 100, std::max(ModMathe::MaxInt(prj->GroesseX(), prj->GroesseY()), 100));
         if (v != t->Hoehe) {
             t->Hoehe = v;
             NeuBerechnen();
         }
+        t->DatenAnzeigen(true);
         return;
     }
     const bool x = feld == TextPosX;
     int32_t& wert = x ? t->Pos.x : t->Pos.y;
-    int32_t v = ModEingabe::TextToInt(wert, feld, 1);
+    int32_t v = ModEingabe::FeldZahl(wert, feld, 1).value_or(wert);
     ModMathe::Bereich(v, 0, x ? prj->GroesseX() : prj->GroesseY());
     if (v != wert) {
         wert = v;
         NeuBerechnen();
     }
+    t->DatenAnzeigen(true);
 }
 
 bool Container_TextDaten::Feld_KeyDown(QLineEdit* feld, const QString& taste)

@@ -341,10 +341,12 @@ void Container_TextWkz::Feld_FocusLost(QLineEdit* feld)
         return;
     const bool tiefe = feld == TextTiefe;
     const int32_t alt = tiefe ? t->WkzTiefe() : t->WkzEilTiefe;
-    const int32_t neu = ModEingabe::TextToInt(alt, feld, 2);
-    // An entry out of range comes back as the smallest number and changes nothing.
-    if (neu == alt || neu == std::numeric_limits<int32_t>::min())
+    const int32_t neu = ModEingabe::FeldZahl(alt, feld, 2).value_or(alt);
+    // An entry out of range, or without a number, changes nothing.
+    if (neu == alt) {
+        t->DatenAnzeigen(true);
         return;
+    }
     if (tiefe)
         t->SetWkzTiefe(neu);
     else

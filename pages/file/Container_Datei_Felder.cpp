@@ -131,11 +131,13 @@ void Container_Datei::Feld_FocusLost(int feld)
         f->deselect();
     KeyFokus = false;
     int32_t& wert = ModContCls::Cfg.*art.Wert;
-    int32_t neu = ModEingabe::TextToInt(wert, f, 2);
-    if (neu == wert)
-        return;
+    int32_t neu = ModEingabe::FeldZahl(wert, f, 2).value_or(wert);
     if (art.Begrenzt)
         ModMathe::Bereich(neu, art.Min, art.Max);
+    if (neu == wert) {
+        DatenAnzeigen();
+        return;
+    }
     wert = neu;
     DatenAnzeigen();
     CfgGeandert = true;

@@ -215,22 +215,26 @@ void Container_MasDat::ListDat_CellAction(int row, int column)
     }
     if (wert) {
         // Always absolute; a text without a number, or millimetres beyond
-        // the 32-bit range, keeps the stored value.
+        // the 32-bit range, keeps the stored value. An axis without travel
+        // (0 or less) is refused the same way: no machine has one.
+        ModEingabe::FeldRegel regel;
+        regel.Einheit = ganz ? 0 : 1;
+        regel.Absolut = true;
+        if (ListRow == 1)
+            regel.UnterGrenze = 1;
         QLineEdit leser(mListDat->item(ListRow, ListAchse + 1)->text());
-        int32_t neu = ModEingabe::TextToIntAbs(*wert, &leser, ganz ? 0 : 1);
-        if (neu == std::numeric_limits<int32_t>::min())
-            neu = *wert;
+        const int32_t neu = ModEingabe::FeldWert(*wert, &leser, regel).value_or(*wert);
         if (neu != *wert) {
             const ModClass::AchsArray weg = m->VerfahrWegMax, steig = m->Steigung, steps = m->StepsUmdr;
             *wert = neu;
             ModDiverses::MaschGeandert = true;
+            // The axis data are held within their limits, so the table shows
+            // what is stored.
+            m->AchsDatenTesten();
             // The measured tool lengths refer to the Z axis as it was: they
             // go when its travel or its step size really changed.
-            if (a == 2 && ListRow <= 3) {
-                m->AchsDatenTesten();
-                if (m->VerfahrWegMax[2] != weg[2] || m->Steigung[2] != steig[2] || m->StepsUmdr[2] != steps[2])
-                    m->WkzKorUngueltig();
-            }
+            if (a == 2 && (m->VerfahrWegMax[2] != weg[2] || m->Steigung[2] != steig[2] || m->StepsUmdr[2] != steps[2]))
+                m->WkzKorUngueltig();
         }
     }
     m->DatenAnzeigen();

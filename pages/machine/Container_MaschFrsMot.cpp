@@ -719,10 +719,12 @@ void Container_MaschFrsMot::TextOfs_FocusLost(int32_t index)
     if (!mot)
         return;
     auto& alt = mot->Offset[size_t(index)];
-    int32_t wert = ModEingabe::TextToIntAbs(alt, f, 1);
+    int32_t wert = ModEingabe::FeldZahl(alt, f, 1, true).value_or(alt);
     ModMathe::Bereich(wert, -2000, 2000);
-    if (wert == alt)
+    if (wert == alt) {
+        mot->DatenAnzeigen();
         return;
+    }
     alt = wert;
     mot->DatenAnzeigen();
     ModDiverses::MaschGeandert = true;
@@ -836,14 +838,14 @@ void Container_MaschFrsMot::TextDrehz_FocusLost(int32_t index)
         return;
     // Every loss of focus stores, marks and sends, changed or not.
     if (index == 0) {
-        int32_t wert = ModEingabe::TextToIntAbs(mot->DrehzMaxUpm, mTextDrehzMaxUpm, 0);
+        int32_t wert = ModEingabe::FeldZahl(mot->DrehzMaxUpm, mTextDrehzMaxUpm, 0, true).value_or(mot->DrehzMaxUpm);
         ModMathe::Bereich(wert, 100, 100000);
         mot->DrehzMaxUpm = wert;
         // A lower maximum lowers the minimum with it.
         if (wert < mot->DrehzMinUpm)
             mot->DrehzMinUpm = wert;
     } else {
-        int32_t wert = ModEingabe::TextToIntAbs(mot->DrehzMinUpm, mTextDrehzMinUpm, 0);
+        int32_t wert = ModEingabe::FeldZahl(mot->DrehzMinUpm, mTextDrehzMinUpm, 0, true).value_or(mot->DrehzMinUpm);
         ModMathe::Bereich(wert, 0, mot->DrehzMaxUpm);
         mot->DrehzMinUpm = wert;
     }
@@ -922,9 +924,11 @@ void Container_MaschFrsMot::TextDatLaser_FocusLost(int32_t index)
     int32_t& alt = mot->LaserPoint[size_t(index)];
     // A leading sign changes the spot by the amount typed; the result is
     // compared before it is clamped.
-    int32_t wert = ModEingabe::TextToInt(alt, mTextDatLaser[size_t(index)], 1);
-    if (wert == alt)
+    int32_t wert = ModEingabe::FeldZahl(alt, mTextDatLaser[size_t(index)], 1).value_or(alt);
+    if (wert == alt) {
+        mot->DatenAnzeigen();
         return;
+    }
     ModMathe::Bereich(wert, 10, 500);
     ModDiverses::MaschGeandert = true;
     alt = wert;

@@ -118,12 +118,14 @@ void Container_MaschPosit::Feld_FocusLost(Feld& f)
     case Art::WkzAutMan:
         return;
     }
-    int32_t v = ModEingabe::TextToInt(*p, f.edit, 2);
-    // An unchanged entry keeps its text as typed. An entry beyond the 32-bit
-    // range arrives as the most negative value: it is no value the user
-    // typed, so nothing changes.
-    if (v == *p || v == std::numeric_limits<int32_t>::min())
+    // Text without a number, or beyond the 32-bit range, changes nothing;
+    // the field then shows the stored value again.
+    const auto eintrag = ModEingabe::FeldZahl(*p, f.edit, 2);
+    if (!eintrag || *eintrag == *p) {
+        m->DatenAnzeigen();
         return;
+    }
+    int32_t v = *eintrag;
     switch (f.art) {
     case Art::WkzWechsPos:
     case Art::ParkPos:

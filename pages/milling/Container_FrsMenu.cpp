@@ -406,15 +406,14 @@ void Container_FrsMenu::Feld_FocusLost(QLineEdit* feld)
         null = index == 0 ? np.x : np.y;
     }
     const int32_t alt = Halten(null + prj->MatPos[size_t(index)]);
-    const int32_t neu = ModEingabe::TextToInt(alt, feld, 2);
-    // An amount beyond the 32-bit range is refused.
-    if (neu == std::numeric_limits<int32_t>::min()) {
+    // Text without a number, or an amount beyond the 32-bit range, is
+    // refused: the field shows the stored position again.
+    const auto neu = ModEingabe::FeldZahl(alt, feld, 2);
+    if (!neu || *neu == alt) {
         mSeite.DatenAnzeigen();
         return;
     }
-    if (neu == alt)
-        return;
-    MatPosSetzen(index, int64_t(neu) - null);
+    MatPosSetzen(index, int64_t(*neu) - null);
 }
 
 bool Container_FrsMenu::Feld_KeyDown(QLineEdit* feld, const QString& taste)

@@ -232,6 +232,9 @@ void Container_FrsWkz::TextWkzKor_FocusLost()
             mSeite.WkzKorTesten(t->WkzNr);
         }
     }
+    // A refused entry shows the stored correction again.
+    if (t)
+        TextWkzKor->setText(ModEingabe::Fmt2(t->Korrektur()));
     Kavel::Seiten::FokusWeg();
     TextWkzKor->setReadOnly(true);
 }

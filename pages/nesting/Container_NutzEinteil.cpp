@@ -70,16 +70,6 @@ void FokusWeg()
         w->clearFocus();
 }
 
-// A whole number with an optional sign; anything else keeps the old value.
-int32_t GanzeZahl(const QString& text, int32_t alt)
-{
-    bool ok = false;
-    const qlonglong v = text.trimmed().toLongLong(&ok, 10);
-    if (!ok || v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        return alt;
-    return int32_t(v);
-}
-
 bool In32(int64_t v) { return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max(); }
 
 }
@@ -316,9 +306,12 @@ void Container_NutzEinteil::TextAnzColRow_FocusLost(int32_t i)
     if (!prj)
         return;
     auto& n = ModContCls::Nutz;
-    const int32_t neu = GanzeZahl(f->text(), n.AnzColRow[size_t(i)]);
-    if (neu == n.AnzColRow[size_t(i)])
+    // A sign belongs to the number: the count is typed absolutely.
+    const int32_t neu = ModEingabe::FeldZahl(n.AnzColRow[size_t(i)], f, 0, true).value_or(n.AnzColRow[size_t(i)]);
+    if (neu == n.AnzColRow[size_t(i)]) {
+        f->setText(QString::number(neu));
         return;
+    }
     const int32_t alt = n.AnzColRow[size_t(i)];
     n.AnzColRow[size_t(i)] = neu;
     // A count whose material would leave 32 bits is refused.
@@ -344,7 +337,7 @@ void Container_NutzEinteil::TextAbstand_FocusLost(int32_t i)
     const bool paare = a == 0 && n.PaarOfs[0] != n.ColRowOfs[0];
     const int32_t alt = a == 1 ? n.ColRowOfs[1] : paare ? ModMathe::Wrap32(int64_t(n.ColRowOfs[0]) + n.PaarOfs[0])
                                                          : n.ColRowOfs[0];
-    int64_t neu = ModEingabe::TextToInt(alt, f, 2);
+    int64_t neu = ModEingabe::FeldZahl(alt, f, 2).value_or(alt);
     neu = std::max<int64_t>(neu, paare ? int64_t(n.PaarOfs[0]) + 1000 : 1000);
     if (neu != alt) {
         const int64_t gm = int64_t(prj->GesMat[a]) + (int64_t(n.AnzColRow[a]) - 1) * (neu - alt);
@@ -369,9 +362,11 @@ void Container_NutzEinteil::TextGesMat_FocusLost(int32_t i)
     if (!prj)
         return;
     const int32_t alt = prj->GesMat[size_t(i)];
-    const int32_t neu = ModEingabe::TextToInt(alt, f, 2);
-    if (neu == alt)
+    const int32_t neu = ModEingabe::FeldZahl(alt, f, 2).value_or(alt);
+    if (neu == alt) {
+        f->setText(ModEingabe::Fmt2(alt));
         return;
+    }
     prj->GesMat[size_t(i)] = neu;
     Geaendert();
 }
@@ -385,9 +380,11 @@ void Container_NutzEinteil::TextRand_FocusLost(int32_t i)
     if (!prj)
         return;
     const int32_t alt = prj->EckePos[size_t(i)];
-    const int32_t neu = ModEingabe::TextToInt(alt, f, 2);
-    if (neu == alt)
+    const int32_t neu = ModEingabe::FeldZahl(alt, f, 2).value_or(alt);
+    if (neu == alt) {
+        f->setText(ModEingabe::Fmt2(alt));
         return;
+    }
     prj->EckePos[size_t(i)] = neu;
     Geaendert();
 }

@@ -182,9 +182,11 @@ void Container_NutzNullp::TextNullpPos_FocusLost(int32_t i)
         return;
     auto p = prj->NullpunktPos();
     int32_t& wert = i == 0 ? p.x : p.y;
-    const int32_t neu = ModEingabe::TextToInt(wert, f, 2);
-    if (neu == wert)
+    const int32_t neu = ModEingabe::FeldZahl(wert, f, 2).value_or(wert);
+    if (neu == wert) {
+        NullpDatenAnzeigen();
         return;
+    }
     wert = neu;
     prj->SetNullpunktPos(p);
     ModDiverses::PrjGeandert = true;
@@ -192,6 +194,8 @@ void Container_NutzNullp::TextNullpPos_FocusLost(int32_t i)
         c->DatenAnzeigen();
         c->GesMatAnzeigen();
     }
+    // The point as stored, held within the sheet.
+    NullpDatenAnzeigen();
 }
 
 bool Container_NutzNullp::TextNullpPos_KeyDown(int32_t i, const QString& taste)

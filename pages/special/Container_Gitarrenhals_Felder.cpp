@@ -84,9 +84,12 @@ void Container_Gitarrenhals::Feld_FocusLost(QLineEdit* f)
     const GHFeld feld = it->second;
     // The tool values and the resolution are millimetres too.
     const int32_t einheit = feld == GHFeld::SchlichtenYZ || feld == GHFeld::Abstechen || feld == GHFeld::Aufloesung ? 1 : 2;
-    const int32_t eintrag = ModEingabe::TextToInt(h.FeldWert(feld), f, einheit);
+    // Text without a number, or beyond 32 bits, stores nothing; the field
+    // then shows the stored value again.
+    const auto eintrag = ModEingabe::FeldZahl(h.FeldWert(feld), f, einheit);
     // Bounds, storing, the change flags and the recomputation with redraw.
-    h.EintragSpeichern(feld, eintrag);
+    if (!eintrag || !h.EintragSpeichern(feld, *eintrag))
+        DatenAnzeigen(true);
 }
 
 bool Container_Gitarrenhals::Feld_KeyDown(QLineEdit* f, const QString& taste)

@@ -73,17 +73,6 @@ void FokusWeg()
         w->clearFocus();
 }
 
-// A whole number as typed, the sign its own; anything else reads 0, as the
-// platform's conversion of a text that is no number does.
-int32_t GanzeZahl(const QString& text)
-{
-    bool ok = false;
-    const qlonglong v = text.trimmed().toLongLong(&ok, 10);
-    if (!ok)
-        return 0;
-    return int32_t(std::clamp<qlonglong>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 }
 
 Container_Mensur::Container_Mensur(QWidget* parent) : QWidget(parent)
@@ -533,9 +522,14 @@ void Container_Mensur::Feld_FocusLost(QLineEdit* f)
     ModDiverses::KeyFokus = false;
     auto& m = M();
     int32_t& wert = static_cast<ModClass::MensurWerte&>(m).*(it->second.Wert);
-    int32_t neu = it->second.Art == 1 ? GanzeZahl(f->text()) : ModEingabe::TextToInt(wert, f, 2);
-    if (neu == wert)
+    // The fret count is a whole number whose sign is its own; text without
+    // a number, or beyond 32 bits, keeps the stored value and shows it again.
+    const bool ganz = it->second.Art == 1;
+    int32_t neu = ModEingabe::FeldZahl(wert, f, ganz ? 0 : 2, ganz).value_or(wert);
+    if (neu == wert) {
+        DatenAnzeigen();
         return;
+    }
     if (it->second.Art == 2) {
         const int32_t hoehe = ModContCls::CPrj ? ModContCls::CPrj->GroesseY() : 0;
         neu = ModMathe::Begrenzung(neu, 0, TruncInt(double(hoehe) / 3.0));

@@ -559,12 +559,12 @@ void Container_MaschMagazin::TextStatAbstand_FocusLost()
     ModDiverses::KeyFokus = false;
     if (!w)
         return;
-    const int32_t v = ModEingabe::TextToInt(w->StatAbstand, TextStatAbstand, 2);
-    // A text read out of range changes nothing.
-    if (v != w->StatAbstand && v != INT32_MIN) {
-        w->StatAbstand = std::clamp(v, 0, 200000);
+    // Text without a number, or read out of range, changes nothing.
+    ModEingabe::FeldRegel regel;
+    regel.Min = 0;
+    regel.Max = 200000;
+    if (ModEingabe::FeldUebernehmen(TextStatAbstand, w->StatAbstand, regel))
         ModDiverses::MaschGeandert = true;
-    }
     DatenAnzeigen();
     if (const auto prj = ModContCls::CPrj)
         prj->TesteProjekt();

@@ -97,8 +97,11 @@ void Container_Werkz::TextWkzKor_FocusLost()
         return;
     const int32_t alt = w->Korrektur();
     const auto neu = WkzKorAusEingabe(alt, TextWkzKor, ModMaschine::M_Pos[2]);
-    if (!neu || *neu == alt)
+    if (!neu || *neu == alt) {
+        // A refused entry shows the stored correction again.
+        w->DatenAnzeigen();
         return;
+    }
     const int32_t wert = *neu;
     w->SetKorrektur(wert < 0 ? 0 : wert);
     w->DatenAnzeigen();

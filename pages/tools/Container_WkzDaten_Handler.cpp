@@ -425,11 +425,17 @@ void Container_WkzDaten::VorgabeFeld_FocusLost(QLineEdit* feld)
         return;
     }
     int32_t& ziel = (*w).*wert;
-    const int32_t neu = ModEingabe::TextToInt(ziel, feld, Mm);
-    if (neu == ziel)
+    // Never negative; text without a number, or beyond 32 bits, keeps it.
+    ModEingabe::FeldRegel regel;
+    regel.Einheit = Mm;
+    regel.Min = 0;
+    const int32_t neu = ModEingabe::FeldWert(ziel, feld, regel).value_or(ziel);
+    if (neu == ziel) {
+        w->DatenAnzeigen();
         return;
+    }
     Geaendert();
-    ziel = std::max(0, neu);
+    ziel = neu;
     w->DatenAnzeigen();
     if (!w->Verwendet)
         return;
@@ -452,9 +458,16 @@ void Container_WkzDaten::Durchm_FocusLost()
     if (!w)
         return;
     const int32_t alt = ModMathe::Wrap32(int64_t(w->Radius) * 2);
-    int32_t neu = ModEingabe::TextToInt(alt, TextDatDurchm, Mm);
-    if (neu == alt)
+    // A tool without diameter (0 or less) is refused like text without a
+    // number: the tool keeps its diameter and the field shows it again.
+    ModEingabe::FeldRegel regel;
+    regel.Einheit = Mm;
+    regel.UnterGrenze = 1;
+    int32_t neu = ModEingabe::FeldWert(alt, TextDatDurchm, regel).value_or(alt);
+    if (neu == alt) {
+        w->DatenAnzeigen();
         return;
+    }
     int32_t lo = 50;
     int32_t hi = 20000;
     if (w->WkzTyp() == 6) {
@@ -483,9 +496,11 @@ void Container_WkzDaten::VorschXY_FocusLost()
     auto w = Wahl();
     if (!w)
         return;
-    const int32_t neu = ModEingabe::TextToInt(w->VorschXY, TextDatVorschXY, Mm);
-    if (neu == w->VorschXY)
+    const int32_t neu = ModEingabe::FeldZahl(w->VorschXY, TextDatVorschXY, Mm).value_or(w->VorschXY);
+    if (neu == w->VorschXY) {
+        w->DatenAnzeigen();
         return;
+    }
     Geaendert();
     w->VorschXY = std::max(neu, 100);
     w->DatenAnzeigen();
@@ -497,9 +512,11 @@ void Container_WkzDaten::SpitzenWinkel_FocusLost()
     auto w = Wahl();
     if (!w)
         return;
-    int32_t neu = ModEingabe::TextToInt(w->SpitzenWinkel, TextDatSpitzenWinkel, 0);
-    if (neu == w->SpitzenWinkel)
+    int32_t neu = ModEingabe::FeldZahl(w->SpitzenWinkel, TextDatSpitzenWinkel, 0).value_or(w->SpitzenWinkel);
+    if (neu == w->SpitzenWinkel) {
+        w->DatenAnzeigen();
         return;
+    }
     ModMathe::Bereich(neu, 15, 90);
     w->SpitzenWinkel = neu;
     w->DatenAnzeigen();

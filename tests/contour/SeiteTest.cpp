@@ -286,7 +286,7 @@ TEST_F(Seite, PerforationDepthEntries)
         EXPECT_EQ(bool(ModDiverses::PrjGeandert), f.geaendert) << f.text;
         EXPECT_FALSE(S().ButAendern->Enabled()) << "the focus turned it off";
         if (!f.geaendert) {
-            EXPECT_EQ(S().TextPerforTiefe->text(), QString::fromUtf8(f.text)) << "kept as typed";
+            EXPECT_EQ(S().TextPerforTiefe->text(), QStringLiteral("1.00")) << "the stored depth shown again";
         }
     }
     EXPECT_TRUE(mMeldungen.empty());
@@ -417,7 +417,7 @@ TEST_F(Seite, MaximumLengthIsClampedAndOnlyAChangeIsStored)
         Eingabe(S().TextMaxLaenge, QString::fromUtf8(f.text));
         EXPECT_EQ(ModContCls::Cfg.MxL, f.mxl) << f.text;
         EXPECT_EQ(bool(ModDiverses::CfgGeandert), f.geaendert) << f.text;
-        EXPECT_EQ(S().TextMaxLaenge->text(), f.geaendert ? QString::number(f.mxl) : QString::fromUtf8(f.text));
+        EXPECT_EQ(S().TextMaxLaenge->text(), QString::number(f.mxl)) << "the stored length shown";
         EXPECT_TRUE(Marken().empty()) << "the field's focus unmarks the icons";
         EXPECT_EQ(ModDiverses::ZeichFkt, 0);
     }

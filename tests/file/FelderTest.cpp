@@ -81,8 +81,9 @@ TEST_F(Felder, EntryIsLimitedStoredAndShownOnFocusLoss)
         {"resolution below its limit", 2, "0", 10, ".01", true},
         {"margin without limits, minus is relative", 0, "-7.5", -2500, "-2.50", true},
         {"margin far below zero", 0, "-100", -95000, "-95.00", true},
-        {"the stored value again: nothing stored", 1, "0.10", 100, "0.10", false},
-        {"no number: nothing stored", 0, "abc", 5000, "abc", false},
+        {"the stored value again: nothing stored", 1, "0.10", 100, ".10", false},
+        {"no number: nothing stored", 0, "abc", 5000, "5.00", false},
+        {"beyond 32 bits: nothing stored", 0, "9999999", 5000, "5.00", false},
     };
     Container_Datei& s = Seite();
     QLineEdit* feld[] = {s.TextCfgMatRand, s.TextCfgFangRadius, s.TextCfgImpAufl};

@@ -184,11 +184,11 @@ TEST_F(MensSeiteTest, FieldsTakeTypedValues)
     EXPECT_EQ(m.RandUntenOben, 33333);
     EXPECT_EQ(seite->TextRandUntOb->text(), "33.33");
 
-    // The stored value again: no flag, no refresh, the typed text stays.
+    // The stored value again: no flag, the stored value is shown.
     ModDiverses::PrjGeandert = false;
     Tippen(seite->TextMensur, "652");
     EXPECT_FALSE(ModDiverses::PrjGeandert);
-    EXPECT_EQ(seite->TextMensur->text(), "652");
+    EXPECT_EQ(seite->TextMensur->text(), "652.00");
 }
 
 TEST_F(MensSeiteTest, KeysSignsRingsAndEscape)

@@ -106,7 +106,8 @@ TEST_F(MasDatEdit, ZellenSpeichernBegrenztUndAbsolut)
     using M = ModClass::ClassMaschine;
     const Fall faelle[] = {
         {"Weg ueber dem Hoechstwert", 1, 1, "2500", achse(&M::VerfahrWegMax, 0), 2000000, true},
-        {"Weg negativ", 1, 2, "-5", achse(&M::VerfahrWegMax, 1), 0, true},
+        {"Weg negativ wird abgewiesen", 1, 2, "-5", achse(&M::VerfahrWegMax, 1), 600000, false},
+        {"Weg null wird abgewiesen", 1, 2, "0", achse(&M::VerfahrWegMax, 1), 600000, false},
         {"Plus ist kein Zuschlag", 1, 1, "+5", achse(&M::VerfahrWegMax, 0), 5000, true},
         {"Komma", 1, 1, "12,5", achse(&M::VerfahrWegMax, 0), 12500, true},
         {"Weg ausserhalb 32 Bit", 1, 1, "9999999", achse(&M::VerfahrWegMax, 0), 800000, false},

@@ -340,8 +340,9 @@ TEST_F(AntriebeT, OffsetFelderLesenAbsolutUndBegrenzen)
         {1, "3", 2000, "2.00"},
         {1, "-7.5", -2000, "-2.00"},
         {0, "+0.3", 300, ".30"},     // a sign never means "relative"
-        {0, "0.3009", 300, "0.3009"}, // same value after truncation: left as typed
-        {1, "abc", -2000, "abc"},     // no number: the value stays
+        {0, "0.3009", 300, ".30"},    // same value after truncation: shown as stored
+        {1, "abc", -2000, "-2.00"},   // no number: the value stays and is shown
+        {1, "-9999999999", -2000, "-2.00"}, // beyond 32 bits: the same
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text.toStdString());
@@ -540,7 +541,8 @@ TEST_F(AntriebeT, LaserPunktRelativUndBegrenzt)
         {200, "+0.05", 250, true, ".25"},   // a sign changes by the amount
         {200, "-0.5", 10, true, ".01"},
         {500, "0.6", 500, true, ".50"},     // compared before the clamp
-        {200, "0.2", 200, false, "0.2"},    // the same value stays as typed
+        {200, "0.2", 200, false, ".20"},    // the same value is shown as stored
+        {200, "9999999", 200, false, ".20"}, // beyond 32 bits: nothing
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text.toStdString());

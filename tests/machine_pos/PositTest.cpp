@@ -263,13 +263,13 @@ INSTANTIATE_TEST_SUITE_P(
         FeldFall{"YMitDemYWeg", 1, 100000, "650", 'w', 600000, "600.00", true},
         FeldFall{"ParkY", 6, 100000, "700.5", 'w', 600000, "600.00", true},
         FeldFall{"ParkXBruchteil", 5, 0, "12.3456", 'w', 12345, "12.35", true},
-        FeldFall{"Unveraendert", 2, 100000, "100", 'w', 100000, "100", false},
+        FeldFall{"Unveraendert", 2, 100000, "100", 'w', 100000, "100.00", false},
         FeldFall{"UnveraendertMitReturn", 2, 100000, "100", 'r', 100000, "100.00", false},
         FeldFall{"UnveraendertMitEscape", 5, 100000, "100", 'e', 100000, "100.00", false},
         FeldFall{"EscapeSpeichert", 3, 100000, "120", 'e', 120000, "120.00", true},
         FeldFall{"GrenzeWiederGespeichert", 0, 800000, "900", 'w', 800000, "800.00", true},
-        FeldFall{"LeerBehaeltDenWert", 6, 100000, "", 'w', 100000, "", false},
-        FeldFall{"KeineZahlBehaeltDenWert", 6, 100000, "abc", 'w', 100000, "abc", false},
+        FeldFall{"LeerBehaeltDenWert", 6, 100000, "", 'w', 100000, "100.00", false},
+        FeldFall{"KeineZahlBehaeltDenWert", 6, 100000, "abc", 'w', 100000, "100.00", false},
         FeldFall{"AusserhalbDes32BitBereichs", 0, 100000, "9999999", 'r', 100000, "100.00", false},
         FeldFall{"ZUeberDerGrenze", 4, 10000, "60", 'w', 50000, "50.00", true},
         FeldFall{"ZNichtUnterNull", 4, 10000, "-200", 'w', 0, ".00", true},
@@ -284,11 +284,11 @@ INSTANTIATE_TEST_SUITE_P(
         FeldFall{"VorschubUnten", 8, 10000, "1", 'w', 2000, "2.00", true},
         FeldFall{"VorschubOben", 8, 10000, "40", 'w', 25000, "25.00", true},
         FeldFall{"VorschubRelativ", 8, 10000, "+5", 'w', 15000, "15.00", true},
-        FeldFall{"VorschubUnveraendertEscape", 8, 10000, "10", 'e', 10000, "10", false},
-        FeldFall{"VorschubAusserhalb", 8, 10000, "9999999", 'w', 10000, "9999999", false},
+        FeldFall{"VorschubUnveraendertEscape", 8, 10000, "10", 'e', 10000, "10.00", false},
+        FeldFall{"VorschubAusserhalb", 8, 10000, "9999999", 'w', 10000, "10.00", false},
         FeldFall{"HoeheRelativNegativ", 9, 10000, "-15", 'w', -5000, "-5.00", true},
         FeldFall{"HoeheNull", 9, 10000, "0", 'w', 0, ".00", true},
-        FeldFall{"HoeheAusserhalb", 9, 10000, "-9999999", 'w', 10000, "-9999999", false}),
+        FeldFall{"HoeheAusserhalb", 9, 10000, "-9999999", 'w', 10000, "10.00", false}),
     [](const ::testing::TestParamInfo<FeldFall>& i) { return std::string(i.param.name); });
 
 TEST_F(PositT, ZGrenzeUnterNullSpeichertNull)
@@ -400,11 +400,11 @@ TEST_F(PositT, VorschubReturnBehaeltDenFokusEscapeNicht)
     Escape(f);
     EXPECT_EQ(m.VorschKor, 14000);
     EXPECT_FALSE(f->hasFocus());
-    // An unchanged entry keeps its text as typed, also with Escape.
+    // An unchanged entry shows the stored value again, also with Escape.
     f->setFocus();
     f->setText(QStringLiteral("14"));
     Escape(f);
-    EXPECT_EQ(f->text(), QStringLiteral("14"));
+    EXPECT_EQ(f->text(), QStringLiteral("14.00"));
 }
 
 TEST_F(PositT, ModusFeldNimmtNurZeichenUndEscape)

@@ -374,10 +374,7 @@ TEST_F(FrsMenuTest, PositionFieldsStoreTheMaterialPosition)
         EXPECT_EQ(prj->MatPos[1 - f.achse], f.achse == 0 ? 40000 : 30000);
         EXPECT_EQ(bool(ModDiverses::PrjGeandert), f.matPos != (f.achse == 0 ? 30000 : 40000));
         EXPECT_FALSE(ModDiverses::KeyFokus);
-        // The fields show what was stored, both pairs (text that holds no
-        // number is left as typed: it changed nothing).
-        if (f.text == "abc")
-            continue;
+        // The fields show what was stored, both pairs.
         EXPECT_EQ(menu->TextMatPos[f.achse]->text(), ModEingabe::Fmt2(f.matPos));
         EXPECT_EQ(menu->TextTeachPos[f.achse]->text(),
                   ModEingabe::Fmt2(f.matPos + (f.achse == 0 ? 10000 : 20000)));

@@ -87,11 +87,11 @@ TEST_F(Korrektur, UnveraendertOhneZahlOderUeberlaufSpeichertNichts)
         EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
     }
     EXPECT_TRUE(KorDatei().isEmpty());
-    // The equal value leaves the text as typed.
+    // The equal value shows the stored correction again.
     w3->SetKorrektur(20000);
     ModMaschine::M_Pos[2] = 5000;
     Tippen(QStringLiteral("15.0"));
-    EXPECT_EQ(wkzPanel->TextWkzKor->text(), QStringLiteral("15.0"));
+    EXPECT_EQ(wkzPanel->TextWkzKor->text(), QStringLiteral("20.00"));
 }
 
 TEST_F(Korrektur, TastenDesFeldes)

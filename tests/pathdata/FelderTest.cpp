@@ -70,6 +70,7 @@ TEST_F(Felder, CommitStoresAndReports)
         mPfad->DatenAnzeigen(true);
         mMeldungen.clear();
         QLineEdit* feld = S().*(f.feld);
+        const QString gezeigt = feld->text();
         Eingabe(feld, QString::fromUtf8(f.text));
         EXPECT_EQ((*mPfad).*(f.wert), f.nachher);
         if (f.meldung) {
@@ -77,7 +78,7 @@ TEST_F(Felder, CommitStoresAndReports)
             EXPECT_EQ(S().AltDat, f.vorher);
         } else {
             EXPECT_TRUE(mMeldungen.empty());
-            EXPECT_EQ(feld->text(), QString::fromUtf8(f.text)) << "an unchanged value keeps the typed text";
+            EXPECT_EQ(feld->text(), gezeigt) << "an unchanged value is shown again as stored";
         }
         EXPECT_FALSE(ModDiverses::KeyFokus);
     }

@@ -32,21 +32,36 @@ TEST_F(Nullpunkt, RasterpunkteAufProjektUndTafel)
     EXPECT_EQ(p.NullpunktPos(), (PosStruct{300000, 200000}));
 }
 
-TEST_F(Nullpunkt, FreierPunktBleibtBeimLesen)
+TEST_F(Nullpunkt, FreierPunktWirdImRechteckGespeichert)
 {
     auto& p = Prj();
     p.NullpMatNutz = 1;
     p.NullpunktTyp = 4;
     p.SetNullpunktPos({150000, 10000});
     EXPECT_EQ(p.NullpunktTyp, 9);
+    ModDiverses::PrjGeandert = false;
     EXPECT_EQ(p.NullpunktPos(), (PosStruct{100000, 10000}));
-    // Reading limits the result, never the user's point.
-    EXPECT_EQ(p.mNullpunktPos, (PosStruct{150000, 10000}));
+    // The limited point is what is stored (and saved), and the project is
+    // changed by it.
+    EXPECT_EQ(p.mNullpunktPos, (PosStruct{100000, 10000}));
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
     p.SetGroesseX(200000);
-    EXPECT_EQ(p.NullpunktPos(), (PosStruct{150000, 10000}));
+    EXPECT_EQ(p.NullpunktPos(), (PosStruct{100000, 10000}));
+    // A point inside the rectangle changes nothing.
+    ModDiverses::PrjGeandert = false;
+    EXPECT_EQ(p.NullpunktPos(), (PosStruct{100000, 10000}));
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
     // Values below zero are not raised.
     p.SetNullpunktPos({-5, -6});
     EXPECT_EQ(p.NullpunktPos(), (PosStruct{-5, -6}));
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+    // Against the sheet as reference, too.
+    p.NullpMatNutz = 0;
+    p.GesMat = {300000, 200000};
+    p.SetNullpunktPos({130000, 250000});
+    EXPECT_EQ(p.NullpunktPos(), (PosStruct{130000, 200000}));
+    EXPECT_EQ(p.mNullpunktPos, (PosStruct{130000, 200000}));
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
 }
 
 TEST_F(Nullpunkt, AufDerTafelUndTeachIn)

@@ -354,9 +354,10 @@ TEST_F(ProjektSeite, SizeEntriesKeepTheMaterialAroundTheDrawing)
         {"X relative down", 0, 300000, "-25", 275000},
         {"Y below the drawing", 1, 200000, "100", 150000},
         {"Y larger", 1, 200000, "222.5", 222500},
-        {"height relative below 0", 2, 20000, "-50", 0},
+        {"height relative below 0 is refused", 2, 20000, "-50", 20000},
         {"height", 2, 20000, "12,5", 12500},
-        {"height beyond 32 bits", 2, 20000, "3000000", 0},
+        {"height beyond 32 bits is refused", 2, 20000, "3000000", 20000},
+        {"height beyond the longest travel is refused", 2, 20000, "2500", 20000},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -365,9 +366,10 @@ TEST_F(ProjektSeite, SizeEntriesKeepTheMaterialAroundTheDrawing)
             Prj().SetGroesseX(f.start);
         S().DatenAnzeigen();
         ModDiverses::PrjGeandert = false;
+        const int32_t vorher = Prj().PrjGroesse(f.feld);
         Eingabe(Feld(f.feld), QString::fromUtf8(f.text));
         EXPECT_EQ(Prj().PrjGroesse(f.feld), f.gespeichert);
-        EXPECT_TRUE(ModDiverses::PrjGeandert);
+        EXPECT_EQ(bool(ModDiverses::PrjGeandert), f.gespeichert != vorher);
         // The refresh shows the stored value; the drawing stays put.
         EXPECT_EQ(Feld(f.feld)->text(), ModEingabe::Fmt2(f.gespeichert));
         EXPECT_EQ(S().TextRandLinks->text(), "10.00");
@@ -383,7 +385,7 @@ TEST_F(ProjektSeite, AnEntryOfTheStoredValueChangesNothing)
         Eingabe(Feld(0), QString::fromUtf8(text));
         EXPECT_EQ(Prj().GroesseX(), 300000);
         EXPECT_FALSE(ModDiverses::PrjGeandert);
-        EXPECT_EQ(Feld(0)->text(), QString::fromUtf8(text)); // kept as typed
+        EXPECT_EQ(Feld(0)->text(), QStringLiteral("300.00")); // the stored value shown again
     }
 }
 
@@ -967,8 +969,8 @@ TEST_F(ProjektSeite, PositionEntriesWriteTheFreeZeroPoint)
         EXPECT_EQ(Prj().NullpunktTyp, f.typ);
         EXPECT_EQ(ModDiverses::PrjGeandert, f.geaendert);
         EXPECT_EQ(nutz, f.geaendert ? 1 : 0);
-        // The field keeps the text as typed.
-        EXPECT_EQ(S().TextNullpPos[size_t(f.feld)]->text(), f.text);
+        // The field shows the stored point.
+        EXPECT_EQ(S().TextNullpPos[size_t(f.feld)]->text(), ModEingabe::Fmt2(f.feld == 0 ? p.x : p.y));
     }
     ModClass::PrjSeiten.NutzDatenAnzeigen = nullptr;
 }

@@ -275,8 +275,8 @@ TEST_F(DatenSeite, HeightIsClamped)
         EXPECT_EQ(t->Hoehe, f.nachher) << f.eingabe;
         EXPECT_EQ(ModDiverses::PrjGeandert, f.vorher != f.nachher) << f.eingabe;
     }
-    // The unchanged entry keeps the field as typed.
-    EXPECT_EQ(D().TextHoehe->text(), QStringLiteral("4"));
+    // The unchanged entry shows the stored height again.
+    EXPECT_EQ(D().TextHoehe->text(), QStringLiteral("4.0"));
 
     // Never below 0.1 mm, also on a sheet smaller than that.
     Prj().SetGroesseX(50);
@@ -324,7 +324,7 @@ TEST_F(DatenSeite, PositionFieldsAndTheFieldRing)
     ModDiverses::PrjGeandert = false;
     Eingabe(D().TextPosY, QStringLiteral("50"));
     EXPECT_FALSE(ModDiverses::PrjGeandert);
-    EXPECT_EQ(D().TextPosY->text(), QStringLiteral("50"));
+    EXPECT_EQ(D().TextPosY->text(), QStringLiteral("50.00"));
 }
 
 TEST_F(DatenSeite, ValueMenus)

@@ -66,12 +66,12 @@ TEST_F(Felder, UnveraenderterWertAendertNichts)
     w.VorgTiefe = 2000;
     w.DatenAnzeigen();
     ModDiverses::WkzGeandert = false;
-    // "2.000" reads as the stored value: nothing is marked or shown again,
-    // the typed text stays.
+    // "2.000" reads as the stored value: nothing is marked, the stored
+    // value is shown again.
     Eingeben(Daten().TextVorgTiefe, QStringLiteral("2.000"));
     EXPECT_EQ(w.VorgTiefe, 2000);
     EXPECT_FALSE(ModDiverses::WkzGeandert);
-    EXPECT_EQ(Daten().TextVorgTiefe->text(), QStringLiteral("2.000"));
+    EXPECT_EQ(Daten().TextVorgTiefe->text(), QStringLiteral("2.00"));
     // Text without a number keeps the value as well.
     Eingeben(Daten().TextVorgAbstech, QStringLiteral("abc"));
     EXPECT_EQ(w.VorgAbstechen, 1000);

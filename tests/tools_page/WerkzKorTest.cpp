@@ -63,11 +63,11 @@ TEST_F(WerkzKor, GleicherWertUndUeberlaufAendernNichts)
         EXPECT_EQ(Wkz().Korrektur(), f.vorher) << f.text;
         EXPECT_FALSE(ModDiverses::WkzKorGeandert) << f.text;
     }
-    // The equal value leaves the text as typed.
+    // The equal value shows the stored correction again.
     Wkz().SetKorrektur(20000);
     ModMaschine::M_Pos[2] = 5000;
     Tippen(QStringLiteral("15.0"));
-    EXPECT_EQ(Seite().TextWkzKor->text(), QStringLiteral("15.0"));
+    EXPECT_EQ(Seite().TextWkzKor->text(), QStringLiteral("20.00"));
 }
 
 TEST_F(WerkzKor, OhneEingabeSpeichertEinFokusverlustNichts)
