@@ -195,6 +195,7 @@ void Container_Fraesen::F_Starten()
     AnzahlPosGefraest = 0;
     LetztWkzNr = -1;
     LetztNutzNr = -1;
+    GefraestePfade.clear();
     F_DrvBefIdx = 0;
     F_Status = 1;
     CFrsPfad.reset();
@@ -325,6 +326,13 @@ bool Container_Fraesen::F_BefPfad(int32_t i)
     Rufen(Seiten.FrsPosNutzPfad, 3,
           QString::number(i + 1) + Sprache(QStringLiteral(" von "), QStringLiteral(" from "))
               + QString::number(prj ? prj->LastPfad() + 1 : 0));
+    // The part view shows every path the run has taken up as milled, not
+    // only the one it started from.
+    if (std::find(GefraestePfade.begin(), GefraestePfade.end(), pfad->PfadNr) == GefraestePfade.end()) {
+        GefraestePfade.push_back(pfad->PfadNr);
+        if (FrsModus() == 3)
+            Rufen(Ansichten.PfadGefraest, *pfad);
+    }
     return true;
 }
 
