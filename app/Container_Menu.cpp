@@ -477,6 +477,10 @@ bool Container_Menu::CButInfo_MouseDown(int, int)
 void Container_Menu::CButInfo_MouseUp(int, int)
 {
     const std::vector<Handbuch> liste = HandbuecherListe(ModDiverses::AppDokPath);
+    // No manual, no popup: an empty one would show nothing and swallow the
+    // next click.
+    if (liste.empty())
+        return;
     ModDiverses::PopupMenu m;
     for (const Handbuch& h : liste)
         m.Add(h.Anzeige);

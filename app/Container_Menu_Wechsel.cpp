@@ -3,6 +3,7 @@
 #include "app/Container_Bearb.h"
 #include "app/Container_Menu.h"
 #include "app/Kavel.h"
+#include "app/KavelSeiten.h"
 #include "app/KavelSeitenHooks.h"
 #include "app/MenuKnoepfe.h"
 #include "app/ModContCls.h"
@@ -112,6 +113,9 @@ void Container_Menu::setIndexButMenu(int32_t v)
     case 2: {
         ModContCls::CZ = ModContCls::CZN;
         ButAnsicht->setEnabled(true);
+        // Sized before its view is fitted, whatever happened to the window
+        // while the page was hidden.
+        Kavel::Seiten::NutzenEinpassen();
         Rufen(Hooks.Nutzen.Init);
         // Milling needs a clean project and a board (or the simulation).
         const bool fehler = k && k->ButFehler && k->ButFehler->Enabled();

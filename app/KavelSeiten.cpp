@@ -425,12 +425,24 @@ void ResizedMitProjekt(int fraesenHoehe)
         f->resize(std::max(k->width() - f->mapTo(k, QPoint(0, 0)).x() - 5, 0), fraesenHoehe);
         f->Resized();
     }
-    // The nesting page fills its page up to 5 pixels from the window's edge
-    // and lays its copies out again.
-    if (auto* n = ModContCls::ContNutzen; n && k && n->parentWidget()) {
-        n->resize(std::max(k->width() - n->mapTo(k, QPoint(0, 0)).x() - 5, 0), n->parentWidget()->height());
-        n->DatenAnzeigen();
-    }
+    if (NutzenEinpassen())
+        if (auto* n = ModContCls::ContNutzen)
+            n->DatenAnzeigen();
+}
+
+bool NutzenEinpassen()
+{
+    // The nesting page fills its page up to 5 pixels from the window's edge.
+    // The page panel gives its size only to the page it shows, so a hidden
+    // page still has the size of its last showing (or of none): the panel's
+    // own size counts, whatever the window's state when the page was built.
+    auto* k = Instanz();
+    auto* n = ModContCls::ContNutzen;
+    if (!n || !k || !k->PageMenu)
+        return false;
+    const QSize alt = n->size();
+    n->resize(std::max(k->width() - k->PageMenu->mapTo(k, QPoint(0, 0)).x() - 5, 0), k->PageMenu->height());
+    return n->size() != alt;
 }
 
 void HauptMenu(int32_t n)

@@ -36,6 +36,8 @@ void SeitenZentrieren();                  // file, tool, machine, fret and neck 
 void ZeichResized();                      // the drawing container to the page panel
 bool PrjVorhanden();
 void ResizedMitProjekt(int fraesenHoehe); // nesting, drawing extent, edit view, milling page
+// Fits the nesting page to the page panel; true when its size changed.
+bool NutzenEinpassen();
 
 // ---- navigation ----
 // Main menu n through the menu bar's switch; without the menu bar the page

@@ -3,6 +3,7 @@
 #include "app/Kavel.h"
 #include "app/KavelMaschine.h"
 #include "app/KavelSeiten.h"
+#include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
@@ -200,6 +201,8 @@ void Kavel::FehlerWahlAusfuehren(const QString& code)
             gewaehlt = Seiten::GrpWaehlen(t.Nummer) || gewaehlt;
         else if (t.Buchstabe == u'P' && t.Nummer <= Seiten::LastPfad())
             gewaehlt = Seiten::PfadWaehlen(t.Nummer, grp, spez) || gewaehlt;
+        else if (t.Buchstabe == u'W' && t.Nummer <= ModDiverses::LastWkz() && Seiten::Hooks.Werkz.WkzAuswahl)
+            Seiten::Hooks.Werkz.WkzAuswahl(t.Nummer); // the tool named by the finding
     }
     if (gewaehlt)
         Seiten::ZeichAnzeigen();

@@ -213,9 +213,18 @@ void Kavel::InitContClassCol()
     // The project checks' result: the error button, orange while findings
     // are listed.
     Anzeige.FehlerBut = [](bool an, const QColor& farbe) {
+        // Without a project (an empty recent list) the stand-in project has
+        // nothing to check: its findings ("Keine Projekt-Höhe !") are not
+        // listed.
+        QColor f = farbe;
+        if (an && LtzDatei.empty()) {
+            ModEingabe::Fehler.clear();
+            an = false;
+            f = QColor(224, 224, 224);
+        }
         if (auto* k = Instanz(); k && k->ButFehler) {
             k->ButFehler->setEnabled(an);
-            k->ButFehler->setBackgroundColor(farbe);
+            k->ButFehler->setBackgroundColor(f);
         }
     };
 }
@@ -282,13 +291,14 @@ void Kavel::DatenInit()
 {
     using namespace ModDiverses;
     // 1. The first row of the recent list is the current project.
+    // Without a project the menu is enabled as well: then it offers only
+    // File (the project menus need a chosen project), and the first project
+    // that enters the list opens the rest (see the file page's list).
     if (!LtzDatei.empty()) {
         LtzDateiIdx = 0;
         Seiten::LtzListeAnzeigen();
-        Seiten::HauptMenuEnable(true);
-    } else {
-        Seiten::HauptMenuEnable(false);
     }
+    Seiten::HauptMenuEnable(true);
     // 2. Nothing to undo yet.
     ButZurueck->setEnabled(false);
     // 3.-4. Drawing page and centred pages.

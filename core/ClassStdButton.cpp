@@ -104,6 +104,7 @@ void ClassStdButton::Zeichnen()
     }
 
     int32_t x = 0;
+    int32_t raum = W; // the width the caption may take
     switch (mMenuStyle) {
     case 1: {
         const int32_t ax = W - 7, ay = H / 2 + 2;
@@ -111,6 +112,7 @@ void ClassStdButton::Zeichnen()
         for (int32_t i = 1; i <= 3; ++i)
             g.drawLine(ax - i, ay - i, ax + i, ay - i);
         x = (W - 7 - CapWidth) / 2 + 1;
+        raum = W - 7;
         break;
     }
     case 2: {
@@ -119,6 +121,7 @@ void ClassStdButton::Zeichnen()
         for (int32_t i = 1; i <= 3; ++i)
             g.drawLine(ax - i, ay - i, ax - i, ay + i);
         x = (W - 4 - CapWidth) / 2 + 1;
+        raum = W - 4;
         break;
     }
     default:
@@ -136,11 +139,20 @@ void ClassStdButton::Zeichnen()
         y = y + 1;
     }
     g.setPen(schrift);
-    if (mCaption[1].isEmpty()) {
-        g.drawText(x, y, mCaption[0]);
+    // A caption wider than the button starts at its left edge and is cut
+    // at its end with an ellipsis, never in the middle on both sides.
+    std::array<QString, 2> zeilen = mCaption;
+    if (CapWidth > raum - 4) {
+        const QFontMetricsF fm(f);
+        x = 2;
+        for (QString& z : zeilen)
+            z = fm.elidedText(z, Qt::ElideRight, std::max(raum - 4, 0));
+    }
+    if (zeilen[1].isEmpty()) {
+        g.drawText(x, y, zeilen[0]);
     } else {
-        g.drawText(x, y - 6, mCaption[0]);
-        g.drawText(x, y + 6, mCaption[1]);
+        g.drawText(x, y - 6, zeilen[0]);
+        g.drawText(x, y + 6, zeilen[1]);
     }
     g.end();
     mCanvas->setBackdrop(Pic);

@@ -3,6 +3,8 @@
 #include "core/ModEingabe.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -70,6 +72,16 @@ bool Msg(const QString& message, const QString& title, enMSG kind, const QString
     if (!abbruch.isEmpty())
         box.addButton(abbruch, QMessageBox::RejectRole);
     box.setDefaultButton(aktionsKnopf);
+    // The title stands in the window's frame, which the window manager cuts
+    // (often in the middle) when the box is narrower: the box is made wide
+    // enough for its title, with room for the frame's buttons.
+    if (auto* gitter = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont fett = QApplication::font();
+        fett.setBold(true);
+        const int breite = QFontMetrics(fett).horizontalAdvance(titel) + 140;
+        gitter->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), gitter->rowCount(), 0, 1,
+                        gitter->columnCount());
+    }
 
     QAbstractButton* gedrueckt = nullptr;
     if (MsgAntwort) {

@@ -10,6 +10,9 @@
 #include "model/ClassWkz.h"
 #include "text/ClassText.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace ModClass {
 
 using ModEingabe::FehlerAdd;
@@ -81,7 +84,28 @@ bool ClassPrj::Teste_PfadWkz()
         FehlerAdd(QStringLiteral("H1 B3 T1"), TextAuswahl(*t),
                   TextName(*t) + QStringLiteral(" >> ") + ModEingabe::TxtWkzBezLang.value(typ));
     }
-    return kopf.Offen();
+
+    // A cutting tool whose speed stands at 0 % (a new tool's speed until its
+    // slider is moved) would make the run wait for a spindle that never
+    // turns: each such tool once, in the order of first use, pointing to the
+    // tool page.
+    Teste::Kopf drehzKopf(Sprache(QStringLiteral("--- Keine Drehzahl ---"), QStringLiteral("--- No spindle speed ---")));
+    std::vector<int32_t> gemeldet;
+    auto drehzahlTesten = [&](const std::shared_ptr<ClassWkz>& w) {
+        if (!w || !w->DrehzahlFehlt() || std::find(gemeldet.begin(), gemeldet.end(), w->WkzNr) != gemeldet.end())
+            return;
+        gemeldet.push_back(w->WkzNr);
+        drehzKopf.Melden();
+        FehlerAdd(QStringLiteral("H4"), QStringLiteral("W") + QString::number(w->WkzNr),
+                  w->Name() + Sprache(QStringLiteral(" : Drehzahl 0 %"), QStringLiteral(" : speed 0 %")));
+    };
+    for (const auto& p : ClsPfad)
+        if (p && p->IstSpezFkt != 4)
+            drehzahlTesten(p->CWkz);
+    for (const auto& t : ClsText)
+        if (t)
+            drehzahlTesten(t->CWkz);
+    return kopf.Offen() && drehzKopf.Offen();
 }
 
 // ---- depths ----

@@ -81,6 +81,20 @@ int32_t ClassWkz::GetDrehzUpm() const
     return CMot ? CMot->GetUpm(DrehzUpm) : 0;
 }
 
+bool ClassWkz::DrehzahlFehlt() const
+{
+    const bool schneidet = mWkzTyp >= 1 && mWkzTyp <= 5;
+    return schneidet && CMot && CMot->DrehzMaxUpm >= 1 && GetDrehzProz() == 0;
+}
+
+int32_t ClassWkz::DrehzUpmOverride(int32_t overrideProz) const
+{
+    if (!CMot)
+        return 0;
+    const int64_t upm = int64_t(DrehzUpm) * overrideProz / 100;
+    return CMot->GetUpm(int32_t(std::clamp<int64_t>(upm, INT32_MIN, INT32_MAX)));
+}
+
 int32_t ClassWkz::PerforWeg(int32_t perforBreite) const
 {
     switch (perforBreite) {
@@ -395,6 +409,7 @@ WkzAnzeige ClassWkz::AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld)
     }
     a.TextDatDrehz = {QString::number(DrehzUpm), QString::number(dMax), QString::number(dMin),
                       QString::number(GetDrehzProz())};
+    a.DrehzahlFehlt = DrehzahlFehlt();
     // Position of the speed in the drive's range, 100 at the minimum and 0 at
     // the maximum; a drive whose minimum equals its maximum stands at 100.
     a.SlideDrehz = ModMathe::Map(DrehzUpm, dMin, dMax, 100, 0);

@@ -44,6 +44,7 @@ struct WkzAnzeige {
     QString ButAnzSchneidenCap;
     bool ButAnzSchneidenEna = false;
     QString GrpDrehzCap;
+    bool DrehzahlFehlt = false;     // the speed fields are marked faulty
     std::array<QString, 4> TextDatDrehz; // speed, drive maximum, drive minimum, percent
     int32_t SlideDrehz = 0;
     QString ButKuehlmittelCap;
@@ -143,6 +144,15 @@ public:
     int32_t GetDrehzProz() const;
     // Speed clamped to the drive's range.
     int32_t GetDrehzUpm() const;
+    // A cutting tool (cutter, graver, radius cutter, drill, saw) on a drive
+    // with a speed range whose speed stands at 0 %: the board would be told
+    // to turn the spindle at 0 and the run would wait for it for ever.
+    // Contours, lasers and tools on a drive without a speed range have no
+    // speed to set.
+    bool DrehzahlFehlt() const;
+    // The tool's speed under the board's speed override (per cent of the
+    // commanded speed, 100 none), held within the drive's range.
+    int32_t DrehzUpmOverride(int32_t overrideProz) const;
     // The list name: number, short type name and diameter.
     QString Name() const;
     // Length of a perforation bridge for the project's perforation width code.

@@ -183,6 +183,8 @@ private:
     int32_t mCol1Prozent = 50;
     int mCol1Pixel = -1;
     bool mBreiteSetzen = false;
+    // Whether the list had rows when the buttons were last set.
+    bool mEintraegeAngezeigt = false;
     // The description is being filled by the program, not typed.
     bool mBeschreibungSetzen = false;
 

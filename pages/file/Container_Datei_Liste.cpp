@@ -39,9 +39,18 @@ void Container_Datei::EintraegeVorhanden()
         ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
         TitelSetzen(QStringLiteral("Kein Projekt geladen"));
     }
-    if (auto* m = ModContCls::ContMenu)
+    const bool gewechselt = an != mEintraegeAngezeigt;
+    mEintraegeAngezeigt = an;
+    if (auto* m = ModContCls::ContMenu) {
         for (size_t i : {1, 2, 4})
             m->ButMenu[i]->setEnabled(an);
+        // The first project entered (or the last one removed) changes what
+        // the main menu offers: unless a run holds the menu, it is set as a
+        // start with this list would set it, so File and Machine do not stay
+        // grey after the first import.
+        if (gewechselt && m->HauptMenuEnable())
+            m->setHauptMenuEnable(true);
+    }
     for (auto* but : {&ButPrjLoeschen, &ButPrjSpeichern, &ButPrjEntfernen, &ButPrjListeLeeren})
         (*but)->setEnabled(an);
 }

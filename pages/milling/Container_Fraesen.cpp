@@ -421,9 +421,9 @@ void Container_Fraesen::AnzeigenDrehz()
     const auto wkz = ModMaschine::CFrsWkz;
     if (!wkz)
         return;
-    const int32_t p = wkz->GetDrehzProz();
-    const int32_t n = wkz->CMot ? wkz->CMot->GetProzUpm(p) : 0;
-    const QString text = QString::number(n) + QChar(13) + QString::number(p);
-    Rufen(Seiten.FrsPosDrehz, text);
+    // The tool panel shows the tool's own speed and its share of the drive's
+    // maximum; the position panel the speed under the board's override.
+    const QString text = QString::number(wkz->GetDrehzUpm()) + QChar(13) + QString::number(wkz->GetDrehzProz());
+    Rufen(Seiten.FrsPosDrehzOverride);
     Rufen(Seiten.FrsWkzDrehz, text);
 }

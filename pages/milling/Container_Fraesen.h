@@ -77,6 +77,9 @@ public:
     std::vector<std::shared_ptr<ModClass::ClassWkzBereich>> ClsWkzBerFrs;
     int32_t LetztWkzNr = -1;
     int32_t NeueOverrideDrehzProz = 0;
+    // The project's paths the run has taken up so far (their PfadNr): the
+    // part view draws them as milled while the run goes on.
+    std::vector<int32_t> GefraestePfade;
     int32_t AbFrsAbschnitt = 0;
     // The tool panel's start button was pressed in mode 9.
     bool PerMausStarten = false;

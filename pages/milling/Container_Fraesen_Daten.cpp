@@ -107,13 +107,16 @@ void Container_Fraesen::WkzDatenGeandert()
         }
     }
 
-    const int32_t alt = wkz->GetDrehzProz();
-    if (NeueOverrideDrehzProz != alt) {
+    // The board's speed override is relative to the commanded speed (100 %
+    // none), like the feed override: asked only when it was really turned,
+    // with the tool's speed and that speed under the override.
+    const int32_t drehzOverride = NeueOverrideDrehzProz;
+    if (drehzOverride != 100 && drehzOverride > 0) {
         const QString einheit = Sprache(QStringLiteral(" 1/min"), QStringLiteral(" RPM"));
-        const int32_t neuUpm = wkz->CMot ? wkz->CMot->GetProzUpm(NeueOverrideDrehzProz) : 0;
-        const QString text = von + QString::number(alt) + QStringLiteral(" %   ") + QString::number(wkz->DrehzUpm)
-                             + einheit + cr + nach + QString::number(NeueOverrideDrehzProz) + QStringLiteral(" %   ")
-                             + QString::number(neuUpm) + einheit + frage;
+        const int32_t neuUpm = wkz->DrehzUpmOverride(drehzOverride);
+        const QString text = von + QStringLiteral("100 %   ") + QString::number(wkz->DrehzUpm) + einheit + cr + nach
+                             + QString::number(drehzOverride) + QStringLiteral(" %   ") + QString::number(neuUpm)
+                             + einheit + frage;
         if (ModDiverses::Msg(text, Sprache(QStringLiteral("Drehzahl"), QStringLiteral("Speed")) + titelEnde,
                              ModDiverses::MsgUebernehmen)) {
             wkz->DrehzUpm = neuUpm;

@@ -170,6 +170,24 @@ void Container_Fraesen::F_Starten()
         Msg(Sprache(QStringLiteral("Nichts zu fräsen !"), QStringLiteral("Nothing to mill !")));
         return;
     }
+    // A cutting tool at 0 % would be switched on at 0 and the run would wait
+    // for it for ever: refuse before anything goes to the board.
+    QStringList ohneDrehzahl;
+    for (const QString& e : DrvBef) {
+        if (!e.startsWith(QLatin1String("W,")))
+            continue;
+        const auto wkz = Werkzeug(e.mid(2).toInt());
+        if (wkz && wkz->DrehzahlFehlt() && !ohneDrehzahl.contains(wkz->Name()))
+            ohneDrehzahl << wkz->Name();
+    }
+    if (!ohneDrehzahl.isEmpty()) {
+        const QString cr(QChar(13));
+        Msg(Sprache(QStringLiteral("Drehzahl 0 % !"), QStringLiteral("Spindle speed 0 % !")) + cr
+            + ohneDrehzahl.join(cr) + cr + cr
+            + Sprache(QStringLiteral("Drehzahl auf der Werkzeug-Seite einstellen."),
+                      QStringLiteral("Set the speed on the tool page.")));
+        return;
+    }
     if (M_NotStopTesten())
         return;
 
@@ -177,6 +195,7 @@ void Container_Fraesen::F_Starten()
     AnzahlPosGefraest = 0;
     LetztWkzNr = -1;
     LetztNutzNr = -1;
+    GefraestePfade.clear();
     F_DrvBefIdx = 0;
     F_Status = 1;
     CFrsPfad.reset();
@@ -307,6 +326,13 @@ bool Container_Fraesen::F_BefPfad(int32_t i)
     Rufen(Seiten.FrsPosNutzPfad, 3,
           QString::number(i + 1) + Sprache(QStringLiteral(" von "), QStringLiteral(" from "))
               + QString::number(prj ? prj->LastPfad() + 1 : 0));
+    // The part view shows every path the run has taken up as milled, not
+    // only the one it started from.
+    if (std::find(GefraestePfade.begin(), GefraestePfade.end(), pfad->PfadNr) == GefraestePfade.end()) {
+        GefraestePfade.push_back(pfad->PfadNr);
+        if (FrsModus() == 3)
+            Rufen(Ansichten.PfadGefraest, *pfad);
+    }
     return true;
 }
 
@@ -495,7 +521,9 @@ bool Container_Fraesen::F_WkzWechsel()
     M_LetztesWkz = wkz->WkzNr;
     wkz->WkzAktivieren(MaterialHoehe());
     PosAnzeigen();
-    OverrideDrehzProz = wkz->GetDrehzProz();
+    // Both overrides go back to 100 % on the board; the speed override is
+    // relative to the commanded speed, as the board reports it.
+    OverrideDrehzProz = 100;
     drv->VorschubOverride(0);
     drv->DrehzahlOverride(0);
     // The motor and tool in the spindle survive a restart.

@@ -192,9 +192,11 @@ void Container_FrsPosit::AnzeigenDrehzOverride()
     const auto t = ModMaschine::CFrsWkz;
     if (!t)
         return;
+    // The board reports its speed override relative to the commanded speed
+    // (100 none), so the line shows the tool's speed under that override,
+    // as the feed line does with the feed.
     const int32_t p = ModMaschine::OverrideDrehzProz;
-    const int32_t upm = t->CMot ? t->CMot->GetProzUpm(p) : 0;
-    ZeilenSetzen(LabFrsDrehz, QString::number(upm) + QChar(13) + QString::number(p));
+    ZeilenSetzen(LabFrsDrehz, QString::number(t->DrehzUpmOverride(p)) + QChar(13) + QString::number(p));
 }
 
 void Container_FrsPosit::DatenAnzeigen()

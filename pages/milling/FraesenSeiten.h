@@ -14,6 +14,10 @@
 
 // The start, pause and continue controls of the tool and position panels for
 // the run's state, start mode and language.
+namespace ModClass {
+class ClassPfad;
+}
+
 struct StartPauseWeiterAnzeige {
     // Started with the on-screen buttons (ButWkzStart, ButFrsWeiter shown);
     // otherwise by an input (InfoWkzStart, InfoFrsWeiter shown).
@@ -89,6 +93,8 @@ struct FraesenSeitenHooks {
 // position, installed by the views' code.
 struct FraesenAnsichtHooks {
     std::function<void(const ModDiverses::AuswahlStruct&)> AnzeigenTeil;
+    // Draws one path as milled onto the part view's picture as it stands.
+    std::function<void(const ModClass::ClassPfad&)> PfadGefraest;
     std::function<void()> ZoomVollTeil;
     std::function<void()> ZoomVollNutz;
     std::function<void()> ZoomVollTeach;

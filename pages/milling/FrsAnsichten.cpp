@@ -5,6 +5,7 @@
 
 #include "app/ModContCls.h"
 #include "app/ModFarben.h"
+#include "core/Canvas.h"
 #include "core/ModMathe.h"
 #include "machine/ModMaschine_Link.h"
 #include "model/ClassGruppe.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 #include <limits>
 
 using ModClass::ClassZeich;
@@ -105,6 +107,7 @@ FrsAnsichten::FrsAnsichten(Container_Fraesen& seite) : mSeite(seite)
 
     auto& a = seite.Ansichten;
     a.AnzeigenTeil = [this](const ModDiverses::AuswahlStruct& w) { AnzeigenTeil(w); };
+    a.PfadGefraest = [this](const ModClass::ClassPfad& p) { PfadGefraest(p); };
     a.ZoomVollTeil = [this] { ZoomVollTeil(); };
     a.ZoomVollNutz = [this] { ZoomVollNutz(); };
     a.ZoomVollTeach = [this] { ZoomVollTeach(); };
@@ -218,8 +221,12 @@ void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
     const auto modus = mSeite.FrsModus();
     // A path's colour by the start: the chosen one thick in its tool's
     // colour, later ones in their tool's colour, earlier ones grey.
-    auto nachStart = [&a](const ModClass::ClassPfad& p) {
-        if (p.PfadNr == a.PfadNr) {
+    const auto& gefraest = mSeite.GefraestePfade;
+    auto nachStart = [&a, &gefraest, modus](const ModClass::ClassPfad& p) {
+        // Running, the paths the run has taken up look as the start path does.
+        const bool laufGefraest =
+            modus == 3 && std::find(gefraest.begin(), gefraest.end(), p.PfadNr) != gefraest.end();
+        if (p.PfadNr == a.PfadNr || laufGefraest) {
             ClassZeich::GraphFarbe(WkzCol(p.CWkz.get()));
             ClassZeich::GraphPenSize(3);
         } else {
@@ -381,6 +388,26 @@ void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
     }
     }
     z->Z_Fertig();
+}
+
+void FrsAnsichten::PfadGefraest(const ModClass::ClassPfad& p)
+{
+    const auto z = ModContCls::CZFT;
+    Canvas* c = mSeite.CanvTeil;
+    if (!z || !c || !Sichtbar(c) || z->PicZeich.isNull() || p.IstSpezFkt != 0)
+        return;
+    QPainter painter(&z->PicZeich);
+    QPainter* altGraph = ModDiverses::Graph;
+    const auto altZ = ModContCls::CZ;
+    ModDiverses::Graph = &painter;
+    ModContCls::CZ = z;
+    ClassZeich::GraphFarbe(WkzCol(p.CWkz.get()));
+    ClassZeich::GraphPenSize(3);
+    p.AnzeigenPfad();
+    ModDiverses::Graph = altGraph;
+    ModContCls::CZ = altZ;
+    painter.end();
+    c->setBackdrop(z->PicZeich);
 }
 
 void FrsAnsichten::ZoomVollTeil()

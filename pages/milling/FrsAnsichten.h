@@ -37,6 +37,9 @@ public:
 
     // ---- part view ----
     void AnzeigenTeil(const ModDiverses::AuswahlStruct& a);
+    // Draws a path the run has taken up as milled (thick, in its tool's
+    // colour) onto the part view's picture, without drawing the rest again.
+    void PfadGefraest(const ModClass::ClassPfad& p);
     void ZoomVollTeil();
     void CanvTeil_Paint(QPainter& g);
     bool CanvTeil_MouseWheel(int32_t x, int32_t y, int32_t deltaX, int32_t deltaY);

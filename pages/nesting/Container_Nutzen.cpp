@@ -278,6 +278,7 @@ void Container_Nutzen::MaterialFenster()
     z->CDimFenster->Unten = -2000;
     z->CDimFenster->Rechts = ModMathe::Wrap32(int64_t(prj->GesMat[0]) + 2000);
     z->CDimFenster->Oben = ModMathe::Wrap32(int64_t(prj->GesMat[1]) + 2000);
+    mFensterGesMat = {prj->GesMat[0], prj->GesMat[1]};
 }
 
 void Container_Nutzen::ZoomVoll()
@@ -290,8 +291,13 @@ void Container_Nutzen::GesMatAnzeigen()
 {
     const auto prj = ModContCls::CPrj;
     auto z = Ansicht();
-    if (!prj || !z || !z->CDimFenster)
+    if (!prj || !z)
         return;
+    // A material that changed size while the page is shown (columns, rows,
+    // sheet size) is fitted again, so every copy stays in sight; a zoom of
+    // the user's holds while the material keeps its size.
+    if (!z->CDimFenster || mFensterGesMat[0] != prj->GesMat[0] || mFensterGesMat[1] != prj->GesMat[1])
+        MaterialFenster();
     z->Canvas = CanvGesMat;
     ModContCls::CZ = z;
     z->Z_Starten();

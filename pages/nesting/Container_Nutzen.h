@@ -75,6 +75,9 @@ protected:
 private:
     void HooksEinrichten();
     void MaterialFenster();
+    // The material size the view's window was last fitted to: a new size
+    // (more columns or rows, a new sheet) fits it again.
+    std::array<int32_t, 2> mFensterGesMat{};
     // Whether a field was being edited when the press came: the canvas takes
     // the focus (and so commits the field) before its press handler runs.
     bool mFokusVorDruck = false;

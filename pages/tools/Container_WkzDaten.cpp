@@ -419,6 +419,7 @@ void Container_WkzDaten::Anzeigen(const ModClass::WkzAnzeige& a, const ModClass:
     GrpDrehz->setTitle(a.GrpDrehzCap);
     for (size_t i = 0; i < 4; ++i)
         TextDatDrehz[i]->setText(a.TextDatDrehz[i]);
+    DrehzahlMarkieren(a.DrehzahlFehlt);
     SlideDrehz->setValue(a.SlideDrehz);
     ButKuehlmittel->setCaption(a.ButKuehlmittelCap);
     GrpEintauch->setEnabled(a.GrpEintauchEna);
@@ -449,6 +450,23 @@ void Container_WkzDaten::Anzeigen(const ModClass::WkzAnzeige& a, const ModClass:
     TextDatDurchm->setEnabled(a.TextDatDurchmEna);
     GrpStichel->setEnabled(a.GrpStichelEna);
     ButVorsZProz->setEnabled(a.ButVorsZProzEna);
+}
+
+void Container_WkzDaten::DrehzahlMarkieren(bool fehlt)
+{
+    // A cutting tool at 0 % is marked as the project checks mark a faulty
+    // field; the run refuses to start with it.
+    // Otherwise the fields keep the look the page gave them.
+    for (size_t i : {0, 3}) {
+        QPalette pal = TextDatDrehz[i]->palette();
+        QColor& grund = mDrehzGrund[i == 0 ? 0 : 1];
+        if (!grund.isValid())
+            grund = pal.color(QPalette::Active, QPalette::Base);
+        const QColor farbe = fehlt ? QColor(0xFF, 0xFF, 0x00) : grund;
+        for (auto gruppe : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(gruppe, QPalette::Base, farbe);
+        TextDatDrehz[i]->setPalette(pal);
+    }
 }
 
 // ---- events of the fields ----

@@ -9,6 +9,7 @@
 // recomputes what that change shapes.
 #include <QString>
 #include <QWidget>
+#include <QColor>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -82,6 +83,8 @@ public:
     QGroupBox* GrpDrehz = nullptr;
     // 0 speed, 1 drive maximum, 2 drive minimum, 3 percent of the maximum.
     std::array<QLineEdit*, 4> TextDatDrehz{};
+    // The speed and percent fields' own background, kept while they are marked.
+    std::array<QColor, 2> mDrehzGrund{};
     Canvas* CSliderDrehz = nullptr;
     QFrame* Separator1 = nullptr;
     QGroupBox* GrpKuehl = nullptr;
@@ -160,6 +163,8 @@ private:
     void MalerErstellen();
     // Copies the tool display record into the controls.
     void Anzeigen(const ModClass::WkzAnzeige& a, const ModClass::ClassWkz& w);
+    // Marks the speed and percent fields yellow while the tool has no speed.
+    void DrehzahlMarkieren(bool fehlt);
     // Shows a popup and returns the tag of the chosen entry.
     static std::optional<int32_t> MenuWahl(const ModDiverses::PopupMenu& menu);
     // A menu of texts whose row index is the value; the stored value checked.

@@ -310,6 +310,7 @@ void Container_WkzDaten::CSliderDrehz_MouseDrag(int32_t, int32_t y)
     w->DrehzUpm = ModMathe::Wrap32(lo + (hi - lo) * (100 - v) / 100);
     TextDatDrehz[0]->setText(QString::number(w->DrehzUpm));
     TextDatDrehz[3]->setText(QString::number(w->GetDrehzProz()));
+    DrehzahlMarkieren(w->DrehzahlFehlt());
     Geaendert();
 }
 

@@ -301,3 +301,66 @@ TEST_F(PruefPfad, MarkedNarrowSpotsAreListed)
     EXPECT_FALSE(Prj().Teste_Engstellen());
     EXPECT_EQ(Liste(), (QStringList{Kopf("--- Bottlenecks  ---"), text, text}));
 }
+
+// ---- spindle speed ----
+
+TEST_F(PruefPfad, CuttingToolAtZeroPercentSpeedIsReportedOnce)
+{
+    // A new tool stands at 0 % until its slider is moved; the run would
+    // switch the spindle on at 0 and wait for it for ever.
+    Mas().CMotFrs->DrehzMaxUpm = 24000;
+    Mas().CMotSaege->DrehzMaxUpm = 6000;
+    Mas().CMotLaser->DrehzMaxUpm = 100;
+    for (int n = 1; n <= 6; ++n)
+        Wkz(n).SetWkzTyp(n); // binds the drives set above
+    struct Fall {
+        const char* name;
+        int32_t wkz, drehz;
+        bool befund;
+    };
+    const Fall faelle[] = {
+        {"cutter at 0", 1, 0, true},       {"cutter at 650", 1, 650, false}, {"graver at 0", 2, 0, true},
+        {"drill at 0", 4, 0, true},        {"saw at 0", 5, 0, true},         {"saw at 3000", 5, 3000, false},
+        {"laser at 0", 6, 0, false},       {"contour tool", 0, 0, false},
+    };
+    const QString kopf = Kopf(QStringLiteral("--- Keine Drehzahl ---"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModEingabe::Fehler.clear();
+        Prj().ClsPfad.clear();
+        Prj().ClsText.clear();
+        Wkz(f.wkz).DrehzUpm = f.drehz;
+        // Two paths and a text with the tool: one entry for the tool. The
+        // drill and saw need a circle and a straight line to suit.
+        for (int i = 0; i < 2; ++i) {
+            if (f.wkz == 4)
+                Pfad(0, f.wkz, {{0, 0}}, 2);
+            else
+                Pfad(0, f.wkz, {{10000, 0}, {0, 0}});
+        }
+        if (f.wkz != 4 && f.wkz != 5)
+            Text(f.wkz, "abc");
+        EXPECT_EQ(Prj().Teste_PfadWkz(), !f.befund);
+        if (f.befund)
+            EXPECT_EQ(Liste(), (QStringList{kopf, E("H4", "W" + QString::number(f.wkz),
+                                                    Wkz(f.wkz).Name() + " : Drehzahl 0 %")}));
+        else
+            EXPECT_EQ(Liste(), QStringList());
+        EXPECT_EQ(Wkz(f.wkz).DrehzahlFehlt(), f.befund);
+    }
+
+    // A drive without a speed range has no speed to set.
+    Mas().CMotFrs->DrehzMaxUpm = 0;
+    EXPECT_FALSE(Wkz(1).DrehzahlFehlt());
+
+    // English.
+    Mas().CMotFrs->DrehzMaxUpm = 24000;
+    Sprache(1);
+    ModEingabe::Fehler.clear();
+    Prj().ClsPfad.clear();
+    Prj().ClsText.clear();
+    Wkz(1).DrehzUpm = 0;
+    Pfad(0, 1, {{10000, 0}, {0, 0}});
+    EXPECT_FALSE(Prj().Teste_PfadWkz());
+    EXPECT_EQ(Liste(), (QStringList{Kopf("--- No spindle speed ---"), E("H4", "W1", Wkz(1).Name() + " : speed 0 %")}));
+}

@@ -265,6 +265,31 @@ TEST_F(ButtonTest, OneLineOnTheBaselineTwoLinesTwelveApartFromOneX)
     EXPECT_EQ(but->Caption2(), u"IIIIIIII"_s);
 }
 
+TEST_F(ButtonTest, CaptionWiderThanTheButtonIsCutAtItsEnd)
+{
+    // A group name wider than its selector: it starts at the left edge and
+    // ends with an ellipsis inside the frame, instead of losing both ends.
+    but->setTextColor(QColor(255, 0, 0));
+    for (int stil : {0, 1}) {
+        SCOPED_TRACE(stil);
+        but->setMenuStyle(stil);
+        but->setCaption(u"SimpleRect_70x10_WithHole_and_more"_s);
+        const QImage& b = canvas->backdrop();
+        const Schrift s = SchriftPixel(b);
+        ASSERT_FALSE(s.zeilen.empty());
+        EXPECT_GE(s.links, 2);
+        EXPECT_LE(s.links, 4);
+        int rechts = -1;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) {
+                const QColor c = QColor::fromRgb(b.pixel(x, y));
+                if (c.red() - c.green() > 60 && c.red() - c.blue() > 60)
+                    rechts = std::max(rechts, x);
+            }
+        EXPECT_LE(rechts, (stil == 1 ? W - 7 : W) - 3);
+    }
+}
+
 TEST_F(ButtonTest, MenuStyleShowsAtTheNextRepaint)
 {
     but->setCaption(u"Menu"_s);

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <gtest/gtest.h>
@@ -118,6 +120,21 @@ TEST_F(MsgTest, LinesShowAsLinesAndTextIsPlain)
     Antworte(u"OK"_s);
     Msg(u"Zeile 1"_s + ModDiverses::KeyStrCR + u"<b>Zeile 2</b>"_s);
     EXPECT_EQ(gesehen.text, u"Zeile 1\n<b>Zeile 2</b>"_s);
+}
+
+TEST_F(MsgTest, BoxIsWideEnoughForItsTitle)
+{
+    // The frame's title is cut by the window manager when the box is
+    // narrower than it ("Vorschub … erändert !").
+    int breite = 0;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        box.layout()->activate();
+        breite = box.layout()->minimumSize().width();
+        return nullptr;
+    };
+    const QString titel = u"Vorschub wurde verändert ! Vorschub wurde verändert !"_s;
+    Msg(u"OK ?"_s, titel, ModDiverses::MsgUebernehmen);
+    EXPECT_GE(breite, QFontMetrics(QApplication::font()).horizontalAdvance(titel) + 100);
 }
 
 TEST_F(MsgTest, EditedFieldLosesFocusBeforeTheBox)

@@ -110,10 +110,6 @@ TEST_F(Liste, ButtonsFollowWhetherTheListHasRows)
         EXPECT_TRUE(m.ButMenu[i]->Enabled()) << i;
 
     const auto vorher = ModContCls::CPrj;
-    const std::array<size_t, 3> unabhaengig = {0, 3, 5};
-    std::array<bool, 3> andere{};
-    for (size_t i = 0; i < 3; ++i)
-        andere[i] = m.ButMenu[unabhaengig[i]]->Enabled();
     LtzDatei.clear();
     LtzDateiIdx = -1;
     s.EintraegeVorhanden();
@@ -121,9 +117,11 @@ TEST_F(Liste, ButtonsFollowWhetherTheListHasRows)
         EXPECT_FALSE((*but)->Enabled());
     for (size_t i : {1, 2, 4})
         EXPECT_FALSE(m.ButMenu[i]->Enabled()) << i;
-    // File, milling and machine, open and new do not depend on the list.
-    for (size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(m.ButMenu[unabhaengig[i]]->Enabled(), andere[i]) << unabhaengig[i];
+    // The menu is as at a start without a project: File only; open and new
+    // do not depend on the list.
+    EXPECT_TRUE(m.ButMenu[0]->Enabled());
+    for (size_t i : {3, 5})
+        EXPECT_FALSE(m.ButMenu[i]->Enabled()) << i;
     EXPECT_TRUE(s.ButPrjLaden->Enabled());
     EXPECT_TRUE(s.ButPrjNeu->Enabled());
     // An empty project that no file backs.

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
 
 using namespace MenuTest;
 
@@ -314,16 +317,67 @@ TEST_F(Popups, ManualsAreTheFilesEndingInPdfOrTxt)
     EXPECT_EQ(geoeffnet.size(), 2);
 }
 
-TEST_F(Popups, NoManualsFolderGivesAnEmptyPopup)
+TEST_F(Popups, WithoutManualsNoPopupIsShown)
 {
+    // An empty popup would show nothing and swallow the next click.
     Container_Menu& m = MitProjektdatei();
-    ASSERT_TRUE(QDir(ModDiverses::AppDokPath).removeRecursively());
+    const QString dok = ModDiverses::AppDokPath;
     int geoeffnet = 0;
     Container_Menu::HandbuchOeffnen = [&](const QString&) { ++geoeffnet; };
+    struct Fall {
+        const char* name;
+        std::function<void()> stellen;
+    };
+    const Fall faelle[] = {
+        {"no folder", [&] { ASSERT_TRUE(QDir(dok).removeRecursively()); }},
+        {"no manual in it", [&] {
+             ASSERT_TRUE(QDir().mkpath(dok + QStringLiteral("ordner.pdf")));
+             TestHilfe::DateiSchreiben(dok + QStringLiteral("brief.odt"), QByteArray("x"));
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.stellen();
+        mPopups.clear();
+        m.CButInfo_MouseUp(0, 0);
+        EXPECT_TRUE(mPopups.empty());
+        EXPECT_EQ(geoeffnet, 0);
+    }
+}
+
+}
+
+namespace {
+
+TEST_F(Popups, InstallationPutsTheReadmeIntoDokAsATextManual)
+{
+    // What `make install` does for the manuals, into a folder of its own.
+    QTemporaryDir ziel;
+    ASSERT_TRUE(ziel.isValid());
+    QProcess cmake;
+    cmake.start(QStringLiteral("cmake"), {QStringLiteral("--install"), QStringLiteral(KAVEL_BINARY_DIR),
+                                          QStringLiteral("--component"), QStringLiteral("Dok"),
+                                          QStringLiteral("--prefix"), ziel.path()});
+    ASSERT_TRUE(cmake.waitForFinished(60000));
+    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
+    const QString dok = ziel.path() + QStringLiteral("/Kavel/Dok/");
+    const auto liste = Container_Menu::HandbuecherListe(dok);
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].Anzeige, QStringLiteral("README.TXT"));
+    QFile installiert(dok + liste[0].Datei);
+    QFile quelle(QStringLiteral(KAVEL_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(installiert.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+    EXPECT_EQ(installiert.readAll(), quelle.readAll());
+
+    // Info offers it and opens it.
+    Container_Menu& m = MitProjektdatei();
+    ModDiverses::AppDokPath = dok;
+    QStringList geoeffnet;
+    Container_Menu::HandbuchOeffnen = [&](const QString& pfad) { geoeffnet << pfad; };
+    WaehleText(QStringLiteral("README.TXT"));
     m.CButInfo_MouseUp(0, 0);
-    ASSERT_EQ(mPopups.size(), 1u);
-    EXPECT_TRUE(mPopups[0].Eintraege.empty());
-    EXPECT_EQ(geoeffnet, 0);
+    EXPECT_EQ(geoeffnet, QStringList{dok + QStringLiteral("README.txt")});
 }
 
 }

@@ -390,14 +390,19 @@ TEST_F(JobTest, DisplayFillsTheMenuPositionsAndEnablesTheMenu)
     seite->DatenAnzeigen();
     EXPECT_EQ(menu, true);
 
-    // The speed: revolutions above the percentage.
+    // The speed: the tool panel shows the tool's revolutions above its share
+    // of the drive's maximum; the position panel shows the speed under the
+    // board's override.
     QString drehz;
-    seite->Seiten.FrsPosDrehz = [&](const QString& t) { drehz = t; };
+    int overrideAnzeigen = 0;
+    seite->Seiten.FrsWkzDrehz = [&](const QString& t) { drehz = t; };
+    seite->Seiten.FrsPosDrehzOverride = [&] { ++overrideAnzeigen; };
     auto w = Werkzeug(4);
     w->DrehzUpm = 10000;
     CFrsWkz = w;
     seite->AnzeigenDrehz();
     EXPECT_EQ(drehz, QString("10000") + QChar(13) + "50");
+    EXPECT_EQ(overrideAnzeigen, 1);
 }
 
 TEST_F(JobTest, CaptionsOfStartPauseAndContinue)

@@ -85,9 +85,19 @@ TEST_F(LaufTest, StartIsRefusedWithoutSendingAnything)
          "ACHTUNG !|Nichts zu fräsen !"},
         {"emergency stop", [] { CEing->NotStop(1); }, "Alarm !|Maschine nicht Bereit !\n\nNotstop gedrückt !"},
         {"drive alarm", [] { CEing->DrvAlarm(1); }, "Alarm !|Maschine nicht Bereit !\n\nStörung vom Antrieb !"},
+        // A new tool's speed until its slider is moved: the spindle would be
+        // switched on at 0 and the run would wait for it for ever.
+        {"cutter at 0 %",
+         [this] {
+             masch->CMotFrs->DrehzMinUpm = 0;
+             w3->DrehzUpm = 0;
+         },
+         "ACHTUNG !|Drehzahl 0 % !\n" + Werkzeug(3)->Name() + "\n\nDrehzahl auf der Werkzeug-Seite einstellen."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        masch->CMotFrs->DrehzMinUpm = 5000;
+        w3->DrehzUpm = 20000;
         DrvOk = true;
         mRefOk = true;
         M_RefOk = {true, true, true};
@@ -457,7 +467,8 @@ TEST_F(WechselTest, ChangedToolIsSetUpAndTheRunWaitsForTheStart)
     // Both overrides back to 100 %: feed, then speed.
     EXPECT_EQ(board.Bytes, QList<int>({144, 152}));
     EXPECT_EQ(FrsMotGesendet, 0);
-    EXPECT_EQ(OverrideDrehzProz, 75);
+    // The speed override is relative to the commanded speed: back to 100 %.
+    EXPECT_EQ(OverrideDrehzProz, 100);
     EXPECT_EQ(M_LetztesWkz, 5);
     EXPECT_TRUE(Maschinendatei().contains("LMo:0"));
     EXPECT_TRUE(Maschinendatei().contains("LWz:5"));
@@ -849,6 +860,47 @@ TEST_F(LaufTest, ChangedFeedAndSpeedAreOfferedToTheTool)
     EXPECT_TRUE(Meldungen.isEmpty());
     EXPECT_TRUE(ModDiverses::WkzGeandert);
     ModDiverses::WkzGeandert = false;
+}
+
+TEST_F(LaufTest, SpeedQuestionOnlyForAnOverrideThatReallyChanged)
+{
+    // 650 1/min on a spindle whose maximum was raised to 24000: the tool
+    // stands at 2 % of the maximum, the board's override at 100 %.
+    masch->CMotFrs->DrehzMinUpm = 0;
+    masch->CMotFrs->DrehzMaxUpm = 24000;
+    w3->DrehzUpm = 650;
+    CFrsWkz = w3;
+    seite->LetztWkzNr = 3;
+    OverrideVorschProz = 100;
+    struct Fall {
+        int32_t override;
+        QStringList meldungen;
+        int32_t neuUpm; // after the action button
+    };
+    const QString frage = "\n\nIm Projekt abspeichern ?";
+    const Fall faelle[] = {
+        {100, {}, 650},
+        {120, {"Drehzahl wurde verändert !|Von : \n100 %   650 1/min\nNach : \n120 %   780 1/min" + frage}, 780},
+        {50, {"Drehzahl wurde verändert !|Von : \n100 %   650 1/min\nNach : \n50 %   325 1/min" + frage}, 325},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.override);
+        w3->DrehzUpm = 650;
+        seite->NeueOverrideDrehzProz = f.override;
+        Meldungen.clear();
+        Antworten = {true};
+        seite->WkzDatenGeandert();
+        EXPECT_EQ(Meldungen, f.meldungen);
+        EXPECT_EQ(w3->DrehzUpm, f.neuUpm);
+    }
+    // The position panel's line: the tool's speed under the override, not
+    // the drive's maximum times the tool's rounded share of it.
+    w3->DrehzUpm = 650;
+    OverrideDrehzProz = 100;
+    EXPECT_EQ(w3->DrehzUpmOverride(OverrideDrehzProz), 650);
+    EXPECT_EQ(w3->DrehzUpmOverride(200), 1300);
+    masch->CMotFrs->DrehzMinUpm = 500;
+    EXPECT_EQ(w3->DrehzUpmOverride(50), 500) << "held within the drive's range";
 }
 
 // ---- machine to project ----

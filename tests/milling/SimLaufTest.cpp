@@ -422,3 +422,24 @@ TEST_F(SimLaufTest, AlarmTakesTheLinkDownAndEndsTheRun)
     EXPECT_EQ(AlarmText, "Limit X");
     EXPECT_TRUE(Meldungen.filter("Alarm von Maschine gemeldet !").size() == 1) << Meldungen.join(" | ").toStdString();
 }
+
+TEST_F(SimLaufTest, OnlyTheOverrideThatWasTurnedIsOfferedAtTheEnd)
+{
+    // 650 1/min after the spindle's maximum was raised to 24000: the tool
+    // stands at 2 % of the maximum while the board reports its speed
+    // override as 100 %. Only the feed override is turned during the run.
+    masch->CMotFrs->DrehzMinUpm = 0;
+    masch->CMotFrs->DrehzMaxUpm = 24000;
+    w3->DrehzUpm = 650;
+    ASSERT_TRUE(ExternBisMitte()) << Meldungen.join(" | ").toStdString();
+    CDrv->VorschubOverride(1);
+    ASSERT_TRUE(LaufenBis([] { return OverrideVorschProz == 110; }));
+    EXPECT_EQ(OverrideDrehzProz, 100);
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }));
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+    EXPECT_EQ(Meldungen.filter("verändert").size(), 1) << Meldungen.join(" | ").toStdString();
+    EXPECT_EQ(Meldungen.filter("Drehzahl wurde verändert").size(), 0) << Meldungen.join(" | ").toStdString();
+    EXPECT_EQ(Meldungen.filter("Vorschub wurde verändert").size(), 1) << Meldungen.join(" | ").toStdString();
+    EXPECT_EQ(w3->DrehzUpm, 650);
+    EXPECT_EQ(w3->VorschXY, 11000) << "the accepted feed";
+}

@@ -43,23 +43,29 @@ TEST_F(PanelFixture, DrehzahlWirdAufDieGrenzenDesMotorsGehalten)
 {
     masch->CMotFrs->DrehzMinUpm = 5000;
     masch->CMotFrs->DrehzMaxUpm = 24000;
+    w3->DrehzUpm = 12000;
+    // The board's override is relative to the commanded speed (100 none):
+    // the line shows the tool's speed under it, held within the drive's range.
     struct Fall {
         int32_t proz;
         QStringList zeilen;
     };
-    const Fall faelle[] = {{10, {"5000", "10"}}, {0, {"5000", "0"}}, {50, {"12000", "50"}},
-                           {100, {"24000", "100"}}, {150, {"24000", "150"}}};
+    const Fall faelle[] = {{10, {"5000", "10"}}, {0, {"5000", "0"}}, {50, {"6000", "50"}},
+                           {100, {"12000", "100"}}, {150, {"18000", "150"}}, {250, {"24000", "250"}}};
     for (const Fall& f : faelle) {
         ModMaschine::OverrideDrehzProz = f.proz;
         ModMaschine::Seite.AnzeigenDrehzOverride();
         EXPECT_EQ(Zeilen(posPanel->LabFrsDrehz), f.zeilen) << f.proz;
     }
-    // The page's refresh writes the tool's own speed into both panels.
-    w3->DrehzUpm = 12000;
+    // The page's refresh: the tool panel shows the tool's own speed and its
+    // share of the maximum, the position panel that speed under the override.
+    ModMaschine::OverrideDrehzProz = 100;
+    masch->CMotFrs->DrehzMinUpm = 0;
+    w3->DrehzUpm = 650;
     w3->DatenAnzeigen();
     seite->DatenAnzeigen();
-    EXPECT_EQ(Zeilen(posPanel->LabFrsDrehz), QStringList({"12000", "50"}));
-    EXPECT_EQ(Zeilen(wkzPanel->LabWkzDrehz), QStringList({"12000", "50"}));
+    EXPECT_EQ(Zeilen(posPanel->LabFrsDrehz), QStringList({"650", "100"})) << "not 2 % of the maximum (480)";
+    EXPECT_EQ(Zeilen(wkzPanel->LabWkzDrehz), QStringList({"650", "2"}));
 }
 
 TEST_F(PanelFixture, PositionenMitZweiStellen)

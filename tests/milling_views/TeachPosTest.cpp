@@ -341,7 +341,7 @@ TEST_F(TeachPos, RunningMarkerColourFollowsTheDepth)
 TEST_F(TeachPos, SpeedDisplayRpmThenPercent)
 {
     QStringList texte;
-    seite->Seiten.FrsPosDrehz = [&texte](const QString& t) { texte << "pos:" + t; };
+    seite->Seiten.FrsPosDrehzOverride = [&texte] { texte << "pos"; };
     seite->Seiten.FrsWkzDrehz = [&texte](const QString& t) { texte << "wkz:" + t; };
     ModMaschine::CFrsWkz.reset();
     seite->AnzeigenDrehz();
@@ -349,8 +349,9 @@ TEST_F(TeachPos, SpeedDisplayRpmThenPercent)
     ModMaschine::CFrsWkz = w3;
     w3->DrehzUpm = 15000;
     seite->AnzeigenDrehz();
-    const QString erwartet = QString::number(w3->CMot->GetProzUpm(w3->GetDrehzProz())) + QChar(13)
-                             + QString::number(w3->GetDrehzProz());
-    EXPECT_EQ(texte, (QStringList{"pos:" + erwartet, "wkz:" + erwartet}));
+    // The tool panel: the tool's own speed over its share of the drive's
+    // maximum; the position panel shows the speed under the override.
+    const QString erwartet = QString::number(w3->GetDrehzUpm()) + QChar(13) + QString::number(w3->GetDrehzProz());
+    EXPECT_EQ(texte, (QStringList{"pos", "wkz:" + erwartet}));
     EXPECT_TRUE(erwartet.contains(QChar(13)));
 }

@@ -80,6 +80,34 @@ TEST_F(Teil, EachModeDrawsChosenLaterAndEarlierPaths)
     }
 }
 
+TEST_F(Teil, RunningEveryPathTakenUpIsDrawnAsMilled)
+{
+    // A run of all three paths, started from path 0: each path the run
+    // takes up looks as the start path does, not only the first.
+    seite->ClsFrsPfad = {p0, p1, p2};
+    seite->GefraestePfade.clear();
+    Modus(3);
+    seite->AnzeigenTeil({0, 0, -1, 0, 1, 0});
+    const int32_t hoehe[] = {20000, 50000, 80000};
+    const QColor farbe[] = {Farbe3, Farbe3, Farbe5};
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(seite->F_BefPfad(i));
+        for (int32_t k = 0; k < 3; ++k) {
+            const auto [c, d] = Strich(hoehe[k]);
+            EXPECT_EQ(c, farbe[k]) << "path " << k;
+            if (k <= i || k == 0)
+                EXPECT_GE(d, 3) << "path " << k << " is milled";
+            else
+                EXPECT_EQ(d, 1) << "path " << k << " is still to mill";
+        }
+    }
+    // A redraw of the running mode (after a pause) keeps them.
+    seite->AnzeigenTeil({0, 0, -1, 0, 1, 0});
+    for (int32_t k = 0; k < 3; ++k)
+        EXPECT_GE(Strich(hoehe[k]).second, 3) << "path " << k;
+}
+
 TEST_F(Teil, TextsByTheirNumberAndInRunningModeInTheirGroupColour)
 {
     Schrift(65000);

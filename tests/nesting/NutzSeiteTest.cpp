@@ -116,6 +116,16 @@ protected:
         KeyState::AlleLoesen();
     }
 
+    // Types into a field as the user does: focus in, text, focus out.
+    static void tippen(QLineEdit* f, const QString& text)
+    {
+        f->setFocus();
+        QApplication::processEvents();
+        f->setText(text);
+        f->clearFocus();
+        QApplication::processEvents();
+    }
+
     // The pixel of a material position on the view.
     QPoint Pix(int32_t x, int32_t y) const { return {ModContCls::CZN->mm2PixX(x), ModContCls::CZN->mm2PixY(y)}; }
     QPoint Mitte(size_t i) const
@@ -307,13 +317,6 @@ TEST_F(NutzSeiteTest, PressWhileAFieldIsEditedOnlyCommitsTheField)
 
 TEST_F(NutzSeiteTest, FieldsApplyTypedValues)
 {
-    auto tippen = [](QLineEdit* f, const QString& text) {
-        f->setFocus();
-        QApplication::processEvents();
-        f->setText(text);
-        f->clearFocus();
-        QApplication::processEvents();
-    };
     // A relative pitch: the material grows with it, the counts stay.
     tippen(einteil->TextAbstand[0], QStringLiteral("+5"));
     EXPECT_EQ(ModContCls::Nutz.ColRowOfs[0], 110000);
@@ -336,6 +339,34 @@ TEST_F(NutzSeiteTest, FieldsApplyTypedValues)
     tippen(einteil->TextAnzColRow[0], QStringLiteral("99999"));
     EXPECT_EQ(ModContCls::Nutz.AnzColRow[0], 2);
     EXPECT_EQ(prj->GesMat[0], 210000);
+}
+
+TEST_F(NutzSeiteTest, ViewFitsTheMaterialAgainWhenItsSizeChanges)
+{
+    auto& z = *ModContCls::CZN;
+    const int b = seite->CanvGesMat->width();
+    const int h = seite->CanvGesMat->height();
+    // Every corner of the material lies on the canvas.
+    auto ganzSichtbar = [&] {
+        return z.mm2PixX(0) >= 0 && z.mm2PixX(prj->GesMat[0]) <= b && z.mm2PixY(0) <= h
+               && z.mm2PixY(prj->GesMat[1]) >= 0;
+    };
+    ASSERT_TRUE(ganzSichtbar());
+    // From one copy to 5 columns and 3 rows, as a new user types them.
+    for (const auto& [feld, text] : {std::pair{0, "1"}, std::pair{1, "1"}, std::pair{0, "5"}, std::pair{1, "3"}}) {
+        tippen(einteil->TextAnzColRow[size_t(feld)], QString::fromLatin1(text));
+        // The redraw the page gets while the main menu shows it.
+        seite->GesMatAnzeigen();
+        EXPECT_EQ(ModContCls::Nutz.AnzColRow[size_t(feld)], QString::fromLatin1(text).toInt());
+        EXPECT_TRUE(ganzSichtbar()) << "after " << text << " in field " << feld << ": material "
+                                    << prj->GesMat[0] << " x " << prj->GesMat[1];
+    }
+    // A zoom of the user's holds while the material keeps its size.
+    seite->CanvGesMat_MouseWheel(150, 200, -1);
+    const auto gezoomt = *z.CDimFenster;
+    seite->DatenAnzeigen();
+    EXPECT_EQ(z.CDimFenster->Rechts, gezoomt.Rechts);
+    EXPECT_EQ(z.CDimFenster->Links, gezoomt.Links);
 }
 
 TEST_F(NutzSeiteTest, KeysMoveThroughTheRingAndTabIsTyped)

@@ -140,6 +140,8 @@ TEST_F(KnoepfeTest, ErrorMenuListsFindingsWithSeparatorsAndTheNotice)
 TEST_F(KnoepfeTest, ErrorButtonShowsWhetherTheChecksFoundSomething)
 {
     Kavel::Kavel& k = Starten();
+    // A project in the recent list: without one there is nothing to check.
+    ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("teil")}};
     ModEingabe::FehlerAdd(QStringLiteral("H1 B0"), QString(), QStringLiteral("Keine Projekt-Höhe !"));
     ModDiverses::TestErgebnissAnzeigen();
     EXPECT_TRUE(k.ButFehler->Enabled());

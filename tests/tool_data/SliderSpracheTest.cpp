@@ -67,6 +67,39 @@ TEST_F(Slider, ZiehenSetztDieDrehzahlZwischenMinimumUndMaximum)
     EXPECT_FALSE(d.SlideDrehz->MausIstDown());
 }
 
+TEST_F(Slider, DrehzahlNullProzentIstGelbMarkiert)
+{
+    // A cutter at 0 % is marked as the project checks mark a faulty field,
+    // until the slider gives it a speed.
+    auto& d = Daten();
+    auto grund = [&](size_t i) { return d.TextDatDrehz[i]->palette().color(QPalette::Active, QPalette::Base); };
+    Waehle(2);
+    const QColor normal0 = grund(0), normal3 = grund(3);
+    ModContCls::CMas->CMotFrs->DrehzMinUpm = 0;
+    ModContCls::ClsWkz[3]->DrehzUpm = 0;
+    auto& w = Waehle(3);
+    EXPECT_EQ(d.TextDatDrehz[3]->text(), QStringLiteral("0"));
+    EXPECT_EQ(grund(0), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(grund(3), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_NE(grund(1), QColor(0xFF, 0xFF, 0x00)) << "the drive's maximum is no fault";
+
+    const int knopf = d.SlideDrehz->ValPix();
+    Bewegen(knopf);
+    Druecken(knopf);
+    Ziehen(50);
+    Loslassen(50);
+    EXPECT_EQ(w.DrehzUpm, 12000);
+    // Back to the fields' own look.
+    EXPECT_EQ(grund(0), normal0);
+    EXPECT_EQ(grund(3), normal3);
+
+    // A laser has no speed to set.
+    ModContCls::ClsWkz[4]->SetWkzTyp(6);
+    ModContCls::ClsWkz[4]->DrehzUpm = 0;
+    Waehle(4);
+    EXPECT_EQ(grund(0), normal0);
+}
+
 TEST_F(Slider, NichtGeaenderteWerteBleiben)
 {
     // A slider drag changes the speed only: no path is recomputed even for
