@@ -30,10 +30,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         std::fprintf(stderr, "reader broke its promise: %s\n", was);
         std::abort();
     };
-    // The first message box fills the font caches for good: not within an
-    // input, where the leak check would take them for a leak.
+    // Messages are answered without building a box: no widget, style or
+    // font work per input. The small limits let every project reach its
+    // pockets and machine positions quickly.
+    ModDiverses::MsgOhneBox = [](const QString&, ModDiverses::enMSG) { return false; };
+    FuzzZiele::FuzzGrenzen();
     FuzzZiele::Grundzustand();
-    ModDiverses::Msg(QStringLiteral("Fuzz"));
     return 0;
 }
 
