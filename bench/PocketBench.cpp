@@ -4,6 +4,7 @@
 // most within the readers' limits, opened and taken into the milling menu.
 #include "app/ModContCls.h"
 #include "bench/BenchKind.h"
+#include "bench/BenchProgramm.h"
 #include "core/ModDiverses.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
@@ -147,16 +148,7 @@ int ReproLauf(int argc, char** argv)
     if (!QFile::copy(ReproOrdner() + QString::fromLocal8Bit(argv[2]) + QStringLiteral(".Kavel"),
                      dir.filePath(QStringLiteral("Repro.Kavel"))))
         return 3;
-    AppDatPath = dir.path() + QStringLiteral("/");
-    AppPrjPath = AppDatPath;
-    AppFontPath = QCoreApplication::applicationDirPath() + QStringLiteral("/../Font/");
-    FontAnhaengen = ModText::FontAnhaengen;
-    for (const char* f : {"Standard", "Outline"})
-        FontLaden(QString::fromLatin1(f));
-    ModClass::WkzTabelleErstellen();
-    ModClass::WkzWechslerErstellen();
-    ModContCls::CMas = std::make_shared<ModClass::ClassMaschine>(0);
-    ModClass::PrjModellAnbinden();
+    BenchProgramm::Einrichten(dir.path());
     int meldungen = 0;
     MsgAntwort = [&meldungen](QMessageBox&) -> QAbstractButton* {
         ++meldungen;
@@ -183,9 +175,13 @@ int ReproLauf(int argc, char** argv)
             for (const auto& p : t->ClsPfad)
                 positionen += FuzzZiele::Positionen(*p);
     }
-    std::printf("%.3f %.3f %ld %d %d %lld\n", std::chrono::duration<double, std::milli>(t1 - t0).count(),
+    // The processor time of the whole child, start-up included: on a busy
+    // machine a steadier figure than the wall-clock times.
+    const double cpuMs = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0
+                         + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+    std::printf("%.3f %.3f %ld %d %d %lld %.3f\n", std::chrono::duration<double, std::milli>(t1 - t0).count(),
                 std::chrono::duration<double, std::milli>(t2 - t1).count(), r.ru_maxrss, beimOeffnen,
-                meldungen - beimOeffnen, static_cast<long long>(positionen));
+                meldungen - beimOeffnen, static_cast<long long>(positionen), cpuMs);
     std::fflush(stdout);
     MsgAntwort = nullptr;
     return 0;
@@ -202,7 +198,7 @@ void BM_Reproduktion(benchmark::State& state)
     QStringList f;
     for (auto _ : state) {
         f = BenchKind::KindAusfuehren({QString::fromLatin1(BenchKind::Repro), QString::fromLatin1(name)}, 120000);
-        if (f.size() < 6) {
+        if (f.size() < 7) {
             state.SkipWithError("the child did not finish");
             return;
         }
@@ -214,6 +210,7 @@ void BM_Reproduktion(benchmark::State& state)
     state.counters["MeldOeffnen"] = f[3].toDouble();
     state.counters["MeldFraesMenu"] = f[4].toDouble();
     state.counters["Positionen"] = f[5].toDouble();
+    state.counters["CPU_ms"] = f[6].toDouble();
 }
 BENCHMARK(BM_Reproduktion)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 

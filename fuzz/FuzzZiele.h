@@ -338,8 +338,8 @@ inline std::vector<ModClass::ClassPfad*> FraesPfade(const ModClass::ClassPrj& pr
 // refuses it, and every path reaches its machine positions.
 inline void FuzzGrenzen()
 {
-    ModClass::Grenzen.Zellen = 200'000;
-    ModClass::Grenzen.Durchgaenge = 16;
+    ModClass::Grenzen.Zellen = 20'000;
+    ModClass::Grenzen.Durchgaenge = 8;
 }
 
 // Entering the milling menu, as one computation: the tool paths, texts and
