@@ -1,11 +1,14 @@
-// One fuzz target: FUZZ_ZIEL names the reader (the fuzz build makes one
-// executable per entry of FuzzZiele::Ziele).
+// One fuzz target: FuzzZielName names the reader. The fuzz build compiles
+// this file once and links it into one executable per entry of
+// FuzzZiele::Ziele, each with a one-line source that defines the name.
 #include "fuzz/FuzzZiele.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+extern const char* const FuzzZielName;
 
 namespace {
 const FuzzZiele::Ziel* gZiel = nullptr;
@@ -20,10 +23,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QApplication* app = new QApplication(qtArgc, qtArgv);
     (void)app;
     for (const auto& z : FuzzZiele::Ziele)
-        if (std::strcmp(z.name, FUZZ_ZIEL) == 0)
+        if (std::strcmp(z.name, FuzzZielName) == 0)
             gZiel = &z;
     if (!gZiel) {
-        std::fprintf(stderr, "unknown fuzz target %s\n", FUZZ_ZIEL);
+        std::fprintf(stderr, "unknown fuzz target %s\n", FuzzZielName);
         std::abort();
     }
     FuzzZiele::Verstoss = [](const char* was) {
