@@ -15,6 +15,7 @@
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/PrjSeiten.h"
+#include "model/Rechenumfang.h"
 #include "view/ClassZeich.h"
 #include "view/Container_Zeich.h"
 #include "view/ModZeich.h"
@@ -241,6 +242,8 @@ void Container_Menu::FraesenMenuEintreten()
         ModClass::PrjSeiten.GHDatenAnzeigen(false);
     ButAnsicht->setEnabled(true);
     Rufen(Hooks.TeachIn.PanelNeu, 3);
+    // One computation: what it refuses is reported once, at its end.
+    const ModClass::Rechnung rechnung;
     prj->BerechneFraesBahnen(true);
     prj->RefreshTaschen();
     prj->WkzBereichErmitteln();

@@ -17,6 +17,11 @@ int FrsBahnLauf(int argc, char** argv);
 inline constexpr const char* Start = "--kind-start";
 int StartLauf(int argc, char** argv);
 
+// A project of tests/readers/grenzen opened and the milling menu's
+// computation run; the child reports times, peak memory and messages.
+inline constexpr const char* Repro = "--kind-repro";
+int ReproLauf(int argc, char** argv);
+
 // Runs the benchmark program as a child with these arguments and returns
 // the fields of the last line it wrote; empty after a failure or after
 // `wartenMs`. `umgebung` entries ("NAME=value") are added to its environment.

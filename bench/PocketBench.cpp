@@ -1,21 +1,42 @@
 // Pocket clearing: a 300 x 300 mm pocket with a 3 mm cutter and five islands,
 // and a 100 x 100 mm laser fill at a 0.1 mm spot, each computed whole (raster
-// matrices, rows, passes and conversion).
+// matrices, rows, passes and conversion). Then the projects made to cost the
+// most within the readers' limits, opened and taken into the milling menu.
 #include "app/ModContCls.h"
+#include "bench/BenchKind.h"
+#include "bench/BenchProgramm.h"
+#include "core/ModDiverses.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
+#include "model/ClassFrsCode.h"
 #include "model/ClassLinie.h"
 #include "model/ClassMatrix.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
 #include "model/ClassTasche.h"
 #include "model/ClassVector.h"
 #include "model/ClassWkz.h"
+#include "model/ClassWkzWechsler.h"
+#include "model/Rechenumfang.h"
 #include "tests/pocket/TaschePolygon.h"
+#include "tests/readers/Reproduktion.h"
+#include "text/ClassFont.h"
+#include "text/ClassText.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -91,5 +112,106 @@ void BM_TascheLaser100mm(benchmark::State& state)
     state.counters["sub-paths"] = double(bahnen);
 }
 BENCHMARK(BM_TascheLaser100mm)->Unit(benchmark::kMillisecond);
+
+}
+
+// ---- the reproducers of costly projects (tests/readers/grenzen) ----
+//
+// Each file is opened as the program opens a project, from disk, and then
+// the milling menu's computation runs: the tool paths, texts and pockets
+// again and every path's machine positions, as one computation. In a child
+// process each, so that the peak resident size is the file's own. Reported:
+// the time to open, the time of the milling menu's computation, the peak
+// resident size and the messages shown. The goal: under 2 s and 300 MB for
+// both together, or the project refused with one message.
+
+namespace {
+
+QString ReproOrdner()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tests/readers/grenzen/");
+}
+
+}
+
+namespace BenchKind {
+
+int ReproLauf(int argc, char** argv)
+{
+    using namespace ModDiverses;
+    if (argc < 3)
+        return 2;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    QTemporaryDir dir;
+    if (!QFile::copy(ReproOrdner() + QString::fromLocal8Bit(argv[2]) + QStringLiteral(".Kavel"),
+                     dir.filePath(QStringLiteral("Repro.Kavel"))))
+        return 3;
+    BenchProgramm::Einrichten(dir.path());
+    int meldungen = 0;
+    MsgAntwort = [&meldungen](QMessageBox&) -> QAbstractButton* {
+        ++meldungen;
+        return nullptr;
+    };
+    LtzDatei = {{AppDatPath, QStringLiteral("Repro")}};
+    LtzDateiIdx = 0;
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+
+    const auto t0 = std::chrono::steady_clock::now();
+    PrjLaden();
+    const auto t1 = std::chrono::steady_clock::now();
+    const int beimOeffnen = meldungen;
+    if (const auto prj = ModContCls::CPrj)
+        FuzzZiele::FraesenMenuRechnen(*prj);
+    const auto t2 = std::chrono::steady_clock::now();
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    int64_t positionen = 0;
+    if (const auto prj = ModContCls::CPrj) {
+        for (const auto& p : prj->ClsPfad)
+            positionen += FuzzZiele::Positionen(*p);
+        for (const auto& t : prj->ClsText)
+            for (const auto& p : t->ClsPfad)
+                positionen += FuzzZiele::Positionen(*p);
+    }
+    // The processor time of the whole child, start-up included: on a busy
+    // machine a steadier figure than the wall-clock times.
+    const double cpuMs = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0
+                         + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+    std::printf("%.3f %.3f %ld %d %d %lld %.3f\n", std::chrono::duration<double, std::milli>(t1 - t0).count(),
+                std::chrono::duration<double, std::milli>(t2 - t1).count(), r.ru_maxrss, beimOeffnen,
+                meldungen - beimOeffnen, static_cast<long long>(positionen), cpuMs);
+    std::fflush(stdout);
+    MsgAntwort = nullptr;
+    return 0;
+}
+
+}
+
+namespace {
+
+void BM_Reproduktion(benchmark::State& state)
+{
+    const char* name = LeserTest::ReproDateien[state.range(0)];
+    state.SetLabel(name);
+    QStringList f;
+    for (auto _ : state) {
+        f = BenchKind::KindAusfuehren({QString::fromLatin1(BenchKind::Repro), QString::fromLatin1(name)}, 120000);
+        if (f.size() < 7) {
+            state.SkipWithError("the child did not finish");
+            return;
+        }
+        state.SetIterationTime((f[0].toDouble() + f[1].toDouble()) / 1000.0);
+    }
+    state.counters["Oeffnen_ms"] = f[0].toDouble();
+    state.counters["FraesMenu_ms"] = f[1].toDouble();
+    state.counters["SpitzeMB"] = f[2].toDouble() / 1024.0;
+    state.counters["MeldOeffnen"] = f[3].toDouble();
+    state.counters["MeldFraesMenu"] = f[4].toDouble();
+    state.counters["Positionen"] = f[5].toDouble();
+    state.counters["CPU_ms"] = f[6].toDouble();
+}
+BENCHMARK(BM_Reproduktion)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 }

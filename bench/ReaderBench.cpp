@@ -5,6 +5,7 @@
 // Then the fuzz targets' entry points over their seeds: the inputs a second
 // of each reader in the normal build.
 #include "app/ModContCls.h"
+#include "bench/BenchProgramm.h"
 #include "core/ModDiverses.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassPrj.h"
@@ -43,17 +44,7 @@ public:
     Umgebung()
     {
         using namespace ModDiverses;
-        AppDatPath = mDir.path() + QStringLiteral("/");
-        AppPrjPath = AppDatPath;
-        AppFontPath = QCoreApplication::applicationDirPath() + QStringLiteral("/../Font/");
-        FontAnhaengen = ModText::FontAnhaengen;
-        ModContCls::ClsFont.clear();
-        for (const char* f : {"Standard", "Outline"})
-            FontLaden(QString::fromLatin1(f));
-        ModClass::WkzTabelleErstellen();
-        ModClass::WkzWechslerErstellen();
-        ModContCls::CMas = std::make_shared<ModClass::ClassMaschine>(0);
-        ModClass::PrjModellAnbinden();
+        BenchProgramm::Einrichten(mDir.path());
         MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
             ++Meldungen;
             LetzteMeldung = box.text();

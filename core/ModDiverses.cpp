@@ -27,6 +27,8 @@ QString Eintrag(const QStringList& liste, qsizetype i)
 bool Msg(const QString& message, const QString& title, enMSG kind, const QString& actionCaption,
          const QString& cancelCaption)
 {
+    if (MsgOhneBox)
+        return MsgOhneBox(message, kind);
     MsgBoxOffen = true;
     // A field being edited commits in its focus-out handler before the box.
     if (QWidget* f = QApplication::focusWidget())

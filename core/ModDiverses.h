@@ -56,6 +56,11 @@ QString TxtFrsPos(int32_t position);
 // button it "pressed", or nullptr for a box closed without a button.
 using MsgAntwortFkt = std::function<QAbstractButton*(QMessageBox&)>;
 inline MsgAntwortFkt MsgAntwort;
+// The fuzz targets answer without any box: when set, Msg hands over only the
+// message and its kind and returns what this returns (true: the action
+// button), before MsgAntwort is asked and before any widget is built.
+using MsgOhneBoxFkt = std::function<bool(const QString& message, enMSG kind)>;
+inline MsgOhneBoxFkt MsgOhneBox;
 
 // ---- controller link and shutdown ----
 // Work without a board: set by every connection test when no board is

@@ -17,6 +17,7 @@
 #include "machine/ClassMotor.h"
 #include "machine/ModMaschine.h"
 #include "machine/ModMaschine_Link.h"
+#include "model/ClassFrsCode.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassMatrix.h"
 #include "model/ClassPfad.h"
@@ -25,6 +26,7 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 #include "model/PrjSeiten.h"
+#include "model/Rechenumfang.h"
 #include "pages/file/ModImport.h"
 #include "text/ClassFont.h"
 #include "text/ClassText.h"
@@ -315,14 +317,59 @@ inline void ProjektPruefen(const ModClass::ClassPrj& p)
 
 }
 
-// Pockets whose raster lies between this and the program's limit are left
-// out by the project target: they run the same code as smaller ones, only
-// longer, and would hold the fuzzer at a few inputs a second. A raster beyond
-// the limit is still handed to the pocket, which refuses it.
-inline constexpr int64_t FuzzMaxTascheZellen = 1'000'000;
+// The paths the milling menu gives machine positions: the ordinary ones and
+// those of the engraving texts.
+inline std::vector<ModClass::ClassPfad*> FraesPfade(const ModClass::ClassPrj& prj)
+{
+    std::vector<ModClass::ClassPfad*> pfade;
+    for (const auto& p : prj.ClsPfad)
+        if (p && p->IstSpezFkt == 0)
+            pfade.push_back(p.get());
+    for (const auto& t : prj.ClsText)
+        for (const auto& p : t->ClsPfad)
+            pfade.push_back(p.get());
+    return pfade;
+}
 
-// A project file read as the program opens one: the file, then its tool
-// paths, texts and pockets computed, and each path's table of depth passes.
+// The limits of the fuzz build and of the replay of its inputs: a budget of
+// raster cells and a number of depth passes small enough that a project
+// beyond them is refused in microseconds, so that every pocket, up to the
+// program's own limit and beyond, reaches the code that pays for it or
+// refuses it, and every path reaches its machine positions.
+inline void FuzzGrenzen()
+{
+    ModClass::Grenzen.Zellen = 20'000;
+    ModClass::Grenzen.Durchgaenge = 8;
+}
+
+// Entering the milling menu, as one computation: the tool paths, texts and
+// pockets again, then the machine positions of the ordinary paths and of
+// the texts' paths.
+inline void FraesenMenuRechnen(ModClass::ClassPrj& prj)
+{
+    const ModClass::Rechnung rechnung;
+    prj.BerechneFraesBahnen(true);
+    prj.RefreshTaschen();
+    prj.WkzBereichErmitteln();
+    for (const auto& w : ModContCls::ClsWkz)
+        if (w)
+            w->MaxPrjFrsTiefe = 0;
+    ModClass::ClassPfad::UI_DrvFrsBahnenBerechnen(FraesPfade(prj));
+}
+
+// The machine positions a path has in its three lists.
+inline int64_t Positionen(const ModClass::ClassPfad& p)
+{
+    int64_t n = 0;
+    for (const auto& l : {p.ClsFrsBahnTasche, p.ClsFrsBahnSchrupp, p.ClsFrsBahnSchlicht})
+        if (l)
+            n += int64_t(l->FrsDat.size());
+    return n;
+}
+
+// A project file read as the program opens one, then taken into the milling
+// menu: its tool paths, texts and pockets computed, and every path's machine
+// positions.
 inline void Projekt(const uint8_t* data, size_t size)
 {
     Grundzustand();
@@ -332,16 +379,23 @@ inline void Projekt(const uint8_t* data, size_t size)
     b.setData(Bytes(data, size));
     if (ModDiverses::PrjLesen(b) == ModDiverses::enDateiStatus::Geladen) {
         auto& p = *ModContCls::CPrj;
-        p.BerechneFraesBahnen(true);
-        for (const auto& pf : std::vector(p.ClsPfad)) {
-            const int64_t zellen = ModClass::ClassTasche::RasterZellen(*pf);
-            if (zellen <= FuzzMaxTascheZellen || zellen > ModClass::MaxTascheZellen)
-                pf->BerechneTascheFraesbahn();
-        }
+        FraesenMenuRechnen(p);
         intern::ProjektPruefen(p);
-        for (const auto& pf : p.ClsPfad) {
+        // The pockets together keep to the budget (a refused one keeps a
+        // single cell); a path beyond the passes gets no positions, and no
+        // table is longer than the passes allow.
+        int64_t zellen = 0, taschen = 0;
+        for (const auto& pf : p.ClsPfad)
+            if (pf->CTasche) {
+                zellen += int64_t(pf->CTasche->TascheMatrix.Spalten()) * pf->CTasche->TascheMatrix.Zeilen();
+                ++taschen;
+            }
+        FUZZ_PRUEFEN(zellen <= ModClass::Grenzen.Zellen + taschen);
+        for (ModClass::ClassPfad* pf : FraesPfade(p)) {
+            if (pf->AbstechDurchgaenge() > ModClass::Grenzen.Durchgaenge)
+                FUZZ_PRUEFEN(Positionen(*pf) == 0);
             pf->AbstechTabBerechnen();
-            FUZZ_PRUEFEN(ModMaschine::AbstechTab.size() <= size_t(ModClass::MaxVerfahrWeg) + 3);
+            FUZZ_PRUEFEN(ModMaschine::AbstechTab.size() <= size_t(ModClass::Grenzen.Durchgaenge) + 2);
         }
     }
     ModContCls::ClsFont.clear();
@@ -449,6 +503,8 @@ inline void Kv4(const uint8_t* data, size_t size)
     ModDiverses::MsgAntwort = [ja](QMessageBox& box) -> QAbstractButton* {
         return ja && !box.buttons().isEmpty() ? box.buttons().first() : nullptr;
     };
+    if (ModDiverses::MsgOhneBox)
+        ModDiverses::MsgOhneBox = [ja](const QString&, ModDiverses::enMSG) { return ja; };
     intern::ImportPruefen(ModImport::Kv4Lesen(Bytes(data + 1, size - 1)));
     for (const auto& t : ModContCls::CPrj->ClsText)
         FUZZ_PRUEFEN(t->FaktBreite >= 3 && t->FaktBreite <= 15);

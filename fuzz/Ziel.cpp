@@ -1,11 +1,14 @@
-// One fuzz target: FUZZ_ZIEL names the reader (the fuzz build makes one
-// executable per entry of FuzzZiele::Ziele).
+// One fuzz target: FuzzZielName names the reader. The fuzz build compiles
+// this file once and links it into one executable per entry of
+// FuzzZiele::Ziele, each with a one-line source that defines the name.
 #include "fuzz/FuzzZiele.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+extern const char* const FuzzZielName;
 
 namespace {
 const FuzzZiele::Ziel* gZiel = nullptr;
@@ -20,20 +23,22 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QApplication* app = new QApplication(qtArgc, qtArgv);
     (void)app;
     for (const auto& z : FuzzZiele::Ziele)
-        if (std::strcmp(z.name, FUZZ_ZIEL) == 0)
+        if (std::strcmp(z.name, FuzzZielName) == 0)
             gZiel = &z;
     if (!gZiel) {
-        std::fprintf(stderr, "unknown fuzz target %s\n", FUZZ_ZIEL);
+        std::fprintf(stderr, "unknown fuzz target %s\n", FuzzZielName);
         std::abort();
     }
     FuzzZiele::Verstoss = [](const char* was) {
         std::fprintf(stderr, "reader broke its promise: %s\n", was);
         std::abort();
     };
-    // The first message box fills the font caches for good: not within an
-    // input, where the leak check would take them for a leak.
+    // Messages are answered without building a box: no widget, style or
+    // font work per input. The small limits let every project reach its
+    // pockets and machine positions quickly.
+    ModDiverses::MsgOhneBox = [](const QString&, ModDiverses::enMSG) { return false; };
+    FuzzZiele::FuzzGrenzen();
     FuzzZiele::Grundzustand();
-    ModDiverses::Msg(QStringLiteral("Fuzz"));
     return 0;
 }
 

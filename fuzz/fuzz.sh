@@ -41,6 +41,8 @@ for z in $ZIELE; do
   LOG="$BUILD/$z.log"
   FUNDE=""
   if [ -d "fuzz/funde/$z" ]; then FUNDE="fuzz/funde/$z"; fi
+  # The projects that cost the most within the readers' limits.
+  if [ "$z" = projekt ]; then FUNDE="$FUNDE tests/readers/grenzen"; fi
   # An input that takes 25 s is a hang, one that needs 2 GB has run away.
   if "$BUILD/fuzz_$z" -max_total_time="$ZEIT" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$BUILD/funde/$z/" "$BUILD/korpus/$z" "fuzz/korpus/$z" $FUNDE >"$LOG" 2>&1; then

@@ -289,6 +289,8 @@ public:
     virtual bool KoennteInselSein(const ClassPfad& tasche) const;
     // Rebuilds ModMaschine::AbstechTab, the depth of each pass.
     virtual void AbstechTabBerechnen();
+    // The number of depth passes the path's values ask for, however many.
+    int64_t AbstechDurchgaenge() const;
     // Whether the path can be sawn: the empty text, else the finding. Turns a
     // path that runs against the saw's direction, unless `drehen` is false.
     virtual QString SaegeTest(bool drehen = true);

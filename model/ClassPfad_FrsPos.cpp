@@ -13,6 +13,7 @@
 #include "model/ClassTasche.h"
 #include "model/ClassWkz.h"
 #include "model/ClassPrj.h"
+#include "model/Rechenumfang.h"
 #include "pages/milling/ModFraesen.h"
 
 #include <algorithm>
@@ -76,6 +77,27 @@ double EinsMinusCos(float w)
 
 // ---- depth passes ----
 
+namespace {
+
+// The depth passes of a path: the depth e cut in steps, and into how many
+// regular passes (before the Z finishing pass) it is divided, in whole
+// numbers whatever the values.
+struct Durchgaenge {
+    int64_t e = 0;
+    int64_t n = 1;
+};
+
+Durchgaenge DurchgaengeVon(int32_t tiefe, int32_t eil, int32_t step, int32_t sz)
+{
+    Durchgaenge d;
+    d.e = sz >= 1 ? int64_t(tiefe) - eil - sz : int64_t(tiefe) - eil;
+    if (step != 0 && step < d.e)
+        d.n = std::max<int64_t>(int64_t(std::ceil(double(d.e) / double(step))), 1);
+    return d;
+}
+
+}
+
 void ClassPfad::AbstechTabBerechnen()
 {
     const int32_t tiefe = WkzTiefe();
@@ -85,16 +107,26 @@ void ClassPfad::AbstechTabBerechnen()
     auto& tab = ModMaschine::AbstechTab;
     tab.clear();
     tab.push_back(eil);
-    const int64_t e = sz >= 1 ? int64_t(tiefe) - eil - sz : int64_t(tiefe) - eil;
-    if (step != 0 && step < e) {
-        const int32_t n = std::max(TruncInt(std::ceil(double(e) / double(step))), 1);
-        const int32_t inc = TruncInt(std::round(double(e) / double(n)));
+    // Never more passes than a path may take: a path beyond it is not milled
+    // (UI_DrvFrsBahnBerechnen), and nobody asks for its table of billions.
+    Durchgaenge d = DurchgaengeVon(tiefe, eil, step, sz);
+    d.n = std::min<int64_t>(d.n, std::max(Grenzen.Durchgaenge, 1));
+    if (d.n > 1) {
+        const int32_t n = int32_t(d.n);
+        const int32_t inc = TruncInt(std::round(double(d.e) / double(n)));
+        tab.reserve(size_t(n) + 2);
         for (int32_t k = 1; k <= n - 1; ++k)
             tab.push_back(Wrap32(int64_t(eil) + int64_t(inc) * k));
     }
     if (sz >= 1)
         tab.push_back(Wrap32(int64_t(tiefe) - sz));
     tab.push_back(tiefe);
+}
+
+int64_t ClassPfad::AbstechDurchgaenge() const
+{
+    const int32_t sz = WkzSchlichtZ();
+    return DurchgaengeVon(WkzTiefe(), WkzEilTiefe, WkzAbstechen(), sz).n + (sz >= 1 ? 1 : 0);
 }
 
 // ---- machine positions of the path ----
@@ -119,6 +151,15 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
     const auto mas = ModContCls::CMas;
     WkzRueckzug = (laser || !mas) ? 0 : Wrap32(-int64_t(mas->WkzRueckzug));
 
+    // A path that would take more passes than any may is not milled at all:
+    // rather than cutting deeper per pass than its tool was given.
+    if (const int64_t n = AbstechDurchgaenge(); n > Grenzen.Durchgaenge) {
+        const int32_t sz = WkzSchlichtZ();
+        const Durchgaenge d = DurchgaengeVon(WkzTiefe(), WkzEilTiefe, WkzAbstechen(), sz);
+        const int64_t regulaer = std::max<int64_t>(Grenzen.Durchgaenge - (sz >= 1 ? 1 : 0), 1);
+        Rechnung::ZuVieleDurchgaenge(Rechnung::Name(*this), n, (d.e + regulaer - 1) / regulaer);
+        return;
+    }
     AbstechTabBerechnen();
     ModMaschine::ErsterPfad = true;
     // The deepest path of a tool sets its depth for the travel check. Paths
@@ -209,6 +250,9 @@ void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)
     // A path's positions depend on its tool path, its tool and the machine's
     // retract height, which nothing changes while this call waits; the
     // recorder, the pass table and the working lists are each thread's own.
+    // One computation: paths refused for their passes are named in one
+    // message at its end.
+    const Rechnung rechnung;
     if (!FaedenLohnen(pfade)) {
         for (ClassPfad* p : pfade)
             p->UI_DrvFrsBahnBerechnen();

@@ -12,8 +12,9 @@ void ClassPfad::BerechneTascheFraesbahn()
     if (typ == 0 || typ == 4 || typ == 5)
         return;
     if (Tasche >= 1) {
-        CMatrix = std::make_shared<ClassMatrix>();
-        CMatrix->Berechnen(*this);
+        // The pocket makes the path's raster matrix anew, after it has paid
+        // for its raster; a refused pocket leaves the path without one.
+        CMatrix.reset();
         CTasche = std::make_shared<ClassTasche>();
         CTasche->CPT = this;
         CTasche->Berechnen();

@@ -10,6 +10,7 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzBereich.h"
 #include "model/PrjSeiten.h"
+#include "model/Rechenumfang.h"
 #include "text/ClassText.h"
 
 #include <algorithm>
@@ -106,6 +107,7 @@ void ClassPrj::NummeriereTexte()
 
 void ClassPrj::BerechneFraesBahnen(bool)
 {
+    const Rechnung rechnung; // the texts' fills share one raster budget
     // The ordinary groups' paths are computed together, so that a large
     // project shares the work out over the processor's cores.
     std::vector<ClassPfad*> pfade;
@@ -137,14 +139,18 @@ void ClassPrj::RefreshTaschen()
 {
     // The list is copied: a pocket computation must not see it change.
     const auto pfade = ClsPfad;
+    const Rechnung rechnung; // the pockets share one raster budget
     for (const auto& p : pfade)
         p->BerechneTascheFraesbahn();
 }
 
 void ClassPrj::Refresh()
 {
-    BerechneFraesBahnen(true);
-    RefreshTaschen();
+    {
+        const Rechnung rechnung;
+        BerechneFraesBahnen(true);
+        RefreshTaschen();
+    }
     DatenAnzeigen();
     if (PrjSeiten.ZeichAnzeigen)
         PrjSeiten.ZeichAnzeigen();
@@ -348,6 +354,7 @@ void PrjModellAnbinden()
         ModContCls::CAktText = p->ClsText.empty() ? std::make_shared<ModText::ClassText>() : p->ClsText.front();
         // The text pages are usable exactly while the project has texts.
         p->TextVorhanden();
+        const Rechnung rechnung;
         p->BerechneFraesBahnen(true);
         p->RefreshTaschen();
     };

@@ -1,11 +1,13 @@
 #include "model/ClassTasche.h"
 
 #include "app/ModContCls.h"
+#include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "model/ClassLinie.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
 #include "model/ClassWkz.h"
+#include "model/Rechenumfang.h"
 #include "view/ClassZeich.h"
 
 #include <QPainter>
@@ -85,6 +87,31 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
         CPos.clear();
     };
 
+    const ClassMinMax& box = *pfad.CDimFrsBahn;
+    if (RasterX < 1 || RasterY < 1 || box.Links > box.Rechts || box.Unten > box.Oben) {
+        leer();
+        return;
+    }
+    const Raster raster = RasterUeber(box, RasterX, RasterY);
+    const int32_t x0 = raster.x0;
+    const int32_t y0 = raster.y0;
+    const int64_t cols = raster.cols;
+    const int64_t rows = raster.rows;
+    // The pocket's raster holds the path's own matrix: both are paid for, and
+    // refused, before either is built. A glyph's pocket was paid for with
+    // the fill of its text.
+    const bool bezahlt = pfad.IstSpezFkt == 4
+                             ? RasterZulaessig(cols, rows, true)
+                             : Rechnung::Zellen(RasterZellen(pfad),
+                                                ModEingabe::Sprache(QStringLiteral("Tasche von %1"),
+                                                                    QStringLiteral("Pocket of %1"))
+                                                    .arg(Rechnung::Name(pfad)))
+                                   && RasterZulaessig(cols, rows, false);
+    if (!bezahlt) {
+        leer();
+        return;
+    }
+
     // The path's own raster matrix; made (again) when it is missing or no
     // longer fits the path.
     if (!pfad.CMatrix || !pfad.CMatrix->Aktuell(pfad)) {
@@ -92,20 +119,7 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
         pfad.CMatrix->Berechnen(pfad);
     }
     const ClassMatrix& m = *pfad.CMatrix;
-
-    const ClassMinMax& box = *pfad.CDimFrsBahn;
-    // A matrix refused as too large has been reported already.
-    if (RasterX < 1 || RasterY < 1 || m.ZuGross || box.Links > box.Rechts || box.Unten > box.Oben) {
-        leer();
-        return;
-    }
-
-    const Raster raster = RasterUeber(box, RasterX, RasterY);
-    const int32_t x0 = raster.x0;
-    const int32_t y0 = raster.y0;
-    const int64_t cols = raster.cols;
-    const int64_t rows = raster.rows;
-    if (!RasterZulaessig(cols, rows, true)) {
+    if (m.ZuGross) {
         leer();
         return;
     }
@@ -129,11 +143,21 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     const int32_t art = pfad.Tasche;
     const int32_t dCol = m.ErsteCol - ErsteCol;
     const int32_t dRow = m.ErsteRow - ErsteRow;
-    for (int32_t r = 0; r <= m.MaxRow; ++r)
-        for (int32_t c = 0; c <= m.MaxCol; ++c) {
-            const uint8_t w = m.PfadMatrix.Wert(c, r);
-            TascheMatrix.Setzen(c + dCol, r + dRow, art == 4 ? uint8_t(w == 1 ? 1 : 2) : w);
-        }
+    // Row by row over the columns both matrices have (the path's matrix lies
+    // inside the pocket's; cells outside the pocket would be dropped).
+    const int32_t cVon = std::max(0, -dCol);
+    const int32_t cBis = std::min(m.MaxCol, MaxCol - dCol);
+    for (int32_t r = 0; r <= m.MaxRow; ++r) {
+        if (r + dRow < 0 || r + dRow > MaxRow || cVon > cBis)
+            continue;
+        const uint8_t* von = m.PfadMatrix.Reihe(r) + cVon;
+        uint8_t* nach = TascheMatrix.Reihe(r + dRow) + cVon + dCol;
+        const size_t n = size_t(cBis - cVon) + 1;
+        if (art == 4)
+            std::transform(von, von + n, nach, [](uint8_t w) { return uint8_t(w == 1 ? 1 : 2); });
+        else
+            std::copy(von, von + n, nach);
+    }
 
     if (art >= 2) {
         ErmittleInseln(kandidaten);

@@ -2,6 +2,8 @@
 // laser.
 #include "model/ClassTasche.h"
 
+#include <cstring>
+
 namespace ModClass {
 
 using ModDiverses::PosStruct;
@@ -13,14 +15,15 @@ bool ClassTasche::MatrixSucheStartPos(int32_t& col, int32_t& row)
     // The lowest row with a cell to clear, at its lowest such column. The
     // search goes on where the last one stopped: the rows are built upwards
     // and only ever clear cells, so nothing before that place turns to 1.
-    const int64_t breite = int64_t(MaxCol) + 1;
-    const int64_t ende = breite * (int64_t(MaxRow) + 1);
-    for (int64_t i = mSuchAb; i < ende; ++i) {
-        const int32_t c = int32_t(i % breite);
-        const int32_t r = int32_t(i / breite);
-        if (TascheMatrix.Wert(c, r) == 1) {
-            col = c;
-            row = r;
+    // The cells lie row after row in one block: the search is one scan.
+    const int64_t breite = TascheMatrix.Spalten();
+    const int64_t ende = breite * TascheMatrix.Zeilen();
+    if (mSuchAb < ende) {
+        const uint8_t* anfang = TascheMatrix.Reihe(0);
+        if (const void* z = std::memchr(anfang + mSuchAb, 1, size_t(ende - mSuchAb))) {
+            const int64_t i = static_cast<const uint8_t*>(z) - anfang;
+            col = int32_t(i % breite);
+            row = int32_t(i / breite);
             mSuchAb = i;
             return true;
         }

@@ -10,6 +10,7 @@
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/ClassTasche.h"
+#include "model/Rechenumfang.h"
 #include "model/ClassVector.h"
 #include "model/ClassWkz.h"
 #include "text/ClassFont.h"
@@ -362,9 +363,10 @@ void ClassText::BerechneFrsBahn()
 
 bool ClassText::FuellungZulaessig()
 {
-    // The glyphs' pockets together keep to the raster limit of one pocket:
-    // a fine cutter under many large glyphs would otherwise keep the program
-    // busy for minutes. Contour tools, drills and saws clear no pocket.
+    // The glyphs' pockets are paid for together, from the raster budget of
+    // the computation: a fine cutter under many large glyphs would otherwise
+    // keep the program busy for minutes. A fill is computed whole or not at
+    // all. Contour tools, drills and saws clear no pocket.
     const int32_t typ = CWkz ? CWkz->WkzTyp() : 0;
     if (typ == 0 || typ == 4 || typ == 5)
         return true;
@@ -372,24 +374,16 @@ bool ClassText::FuellungZulaessig()
     for (const auto& s : ClsPfad)
         if (s->Tasche >= 1 && (zellen += ModClass::ClassTasche::RasterZellen(*s)) > ModClass::MaxTascheZellen)
             break;
-    if (zellen <= ModClass::MaxTascheZellen)
+    const QString t = Txt.left(20);
+    if (ModClass::Rechnung::Zellen(zellen, ModEingabe::Sprache(QStringLiteral("Füllung des Textes \"%1\""),
+                                                               QStringLiteral("Fill of the text \"%1\""))
+                                                   .arg(t)))
         return true;
     // Nothing of the fill is computed or milled; the strokes stay.
     for (const auto& s : ClsPfad) {
         s->Tasche = 0;
         s->BerechneTascheFraesbahn();
     }
-    const QString t = Txt.left(20);
-    ModDiverses::Msg(ModEingabe::Sprache(
-                         QStringLiteral("Die Füllung des Textes \"%1\" ist für ihr Raster zu groß (mehr als %2 "
-                                        "Rasterpunkte).\nSie wird nicht berechnet.")
-                             .arg(t)
-                             .arg(ModClass::MaxTascheZellen),
-                         QStringLiteral("The fill of the text \"%1\" is too large for its raster (more than %2 "
-                                        "raster points).\nIt is not computed.")
-                             .arg(t)
-                             .arg(ModClass::MaxTascheZellen)),
-                     QString(), ModDiverses::MsgOK);
     return false;
 }
 

@@ -14,19 +14,27 @@ protected:
     void SetUp() override
     {
         LeserFixture::SetUp();
+        // The inputs are replayed within the limits they were fuzzed with.
+        FuzzZiele::FuzzGrenzen();
         FuzzZiele::Verstoss = [this](const char* was) { ADD_FAILURE() << mDatei << ": " << was; };
     }
     void TearDown() override
     {
         FuzzZiele::Verstoss = nullptr;
+        ModClass::Grenzen = {};
         LeserFixture::TearDown();
     }
     // Runs every file of fuzz/<ordner>/<target> through the target; the
     // number of files run.
     int Abspielen(const char* ordner, const FuzzZiele::Ziel& z)
     {
-        const QDir dir(QStringLiteral(KAVEL_SOURCE_DIR "/fuzz/") + QString::fromLatin1(ordner) + u'/'
-                       + QString::fromLatin1(z.name));
+        return AbspielenAus(QStringLiteral(KAVEL_SOURCE_DIR "/fuzz/") + QString::fromLatin1(ordner) + u'/'
+                                + QString::fromLatin1(z.name),
+                            z);
+    }
+    int AbspielenAus(const QString& ordner, const FuzzZiele::Ziel& z)
+    {
+        const QDir dir(ordner);
         int n = 0;
         for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
             QFile f(dir.filePath(name));
@@ -54,6 +62,9 @@ TEST_F(Funde, SaatUndFundeLaufenOhneFehler)
         EXPECT_GT(Abspielen("korpus", z), 0) << z.name;
         Abspielen("funde", z);
     }
+    // The projects that cost the most within the readers' limits.
+    ASSERT_STREQ(FuzzZiele::Ziele[2].name, "projekt");
+    EXPECT_EQ(AbspielenAus(QStringLiteral(KAVEL_SOURCE_DIR "/tests/readers/grenzen"), FuzzZiele::Ziele[2]), 4);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // open project as it was, and merging keeps to the same limits.
 #include "GrenzDateien.h"
 #include "LeserFixture.h"
+#include "model/Rechenumfang.h"
 #include "model/ClassTasche.h"
 
 using namespace ModDiverses;
@@ -138,7 +139,7 @@ TEST_F(PrjGrenzen, LaengenWerdenAufDenVerfahrwegBegrenzt)
 }
 
 // A depth of 2,000,000,000 micrometres in passes of one: the depth is held
-// at the travel, so the table of passes stays within two million entries
+// at the travel, and the table of passes at the most passes a path may take
 // instead of asking for gigabytes.
 TEST_F(PrjGrenzen, TiefeZweiMilliardenBleibtBeimVerfahrweg)
 {
@@ -147,11 +148,10 @@ TEST_F(PrjGrenzen, TiefeZweiMilliardenBleibtBeimVerfahrweg)
     auto& p = *Prj().ClsPfad[0];
     EXPECT_EQ(p.WkzTiefe(), MaxVerfahrWeg);
     EXPECT_EQ(p.WkzAbstechen(), 1);
+    EXPECT_EQ(p.AbstechDurchgaenge(), MaxVerfahrWeg);
     p.AbstechTabBerechnen();
-    EXPECT_EQ(ModMaschine::AbstechTab.size(), size_t(MaxVerfahrWeg) + 1);
+    EXPECT_EQ(ModMaschine::AbstechTab.size(), size_t(ModClass::MaxAbstechDurchgaenge) + 1);
     EXPECT_EQ(ModMaschine::AbstechTab.back(), MaxVerfahrWeg);
-    ModMaschine::AbstechTab.clear();
-    ModMaschine::AbstechTab.shrink_to_fit();
 }
 
 // A tool of one micrometre radius: a thin pocket whose raster would pass the

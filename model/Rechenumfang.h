@@ -1,0 +1,62 @@
+#pragma once
+// Bounds on the work that one computation of a project may cause. Every value
+// a file or the user may give is within the machine's travel, yet a fine
+// cutter over a large area, or a depth of two metres in passes of one
+// micrometre, would still ask for minutes and gigabytes. So the raster cells
+// of all pockets and filled texts of one computation share one budget, and a
+// path may take only so many depth passes; what goes beyond is refused, and
+// the user is told once what was left out.
+#include "model/ClassMatrix.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace ModClass {
+
+class ClassPfad;
+
+// The most depth passes one path is milled in: its pass step must be at least
+// the depth to be cut in steps divided by this number.
+inline constexpr int32_t MaxAbstechDurchgaenge = 1000;
+
+// The limits in force. The program keeps these; the fuzz build and tests set
+// smaller ones, so that refusals are reached in milliseconds.
+struct RechenGrenzen {
+    int64_t Zellen = MaxTascheZellen;          // raster cells of one computation
+    int32_t Durchgaenge = MaxAbstechDurchgaenge; // depth passes of one path
+};
+inline RechenGrenzen Grenzen;
+
+// One computation of a project: opening it, recomputing it, entering the
+// milling menu. While one is open, every pocket and every filled text draws
+// its raster cells from one budget (Grenzen.Zellen); what would exceed it is
+// refused and noted, and so is every path with too many depth passes. When
+// the outermost computation ends, what was refused is reported in one
+// message. A computation opened inside another joins it; a pocket or fill
+// computed while none is open is a computation of its own.
+//
+// Opened and closed on the user-interface thread; the notes may come from
+// the threads that compute the machine positions.
+class Rechnung {
+public:
+    Rechnung();
+    ~Rechnung();
+    Rechnung(const Rechnung&) = delete;
+    Rechnung& operator=(const Rechnung&) = delete;
+
+    // Takes `zellen` raster cells for `wer` (the pocket or fill, as the
+    // message names it). False when they would exceed what is left of the
+    // budget: nothing is taken, and `wer` is noted for the message.
+    static bool Zellen(int64_t zellen, const QString& wer);
+    // Notes a path that is not milled because it would take `durchgaenge`
+    // depth passes; `minSchritt` is the smallest pass step that would do.
+    static void ZuVieleDurchgaenge(const QString& wer, int64_t durchgaenge, int64_t minSchritt);
+    // The cells taken so far in the open computation (0 when none is open).
+    static int64_t Verbraucht();
+
+    // How a path is named to the user: "Pfad 3" (its number as the path data
+    // page shows it), or the text a glyph of an engraving text belongs to.
+    static QString Name(const ClassPfad& pfad);
+};
+
+}

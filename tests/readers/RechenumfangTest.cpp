@@ -1,0 +1,210 @@
+// The projects that cost the most within the readers' limits
+// (tests/readers/grenzen): every computation of one refuses what lies beyond
+// its bounds, says so in one message naming the path or text, and keeps the
+// rest of the project.
+#include "LeserFixture.h"
+#include "Reproduktion.h"
+
+#include "model/ClassTasche.h"
+
+#include <QFile>
+#include <array>
+
+namespace {
+
+using ModClass::Grenzen;
+using ModDiverses::enDateiStatus;
+
+QByteArray Repro(int i)
+{
+    QFile f(QStringLiteral(KAVEL_SOURCE_DIR "/tests/readers/grenzen/") + QString::fromLatin1(LeserTest::ReproDateien[i])
+            + QStringLiteral(".Kavel"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    return f.readAll();
+}
+
+class Rechenumfang : public LeserTest::LeserFixture {
+protected:
+    void TearDown() override
+    {
+        Grenzen = {};
+        LeserFixture::TearDown();
+    }
+    void FraesenMenu() { FuzzZiele::FraesenMenuRechnen(Prj()); }
+    // The path with the user's number n ("Pfad n").
+    ModClass::ClassPfad& Pfad(int n) { return *Prj().ClsPfad[size_t(n - 1)]; }
+};
+
+}
+
+// Two metres in passes of one micrometre: opening computes no passes, and
+// entering the milling menu refuses every path with a tool in one message
+// that names each with the pass step it would need; a path given a depth it
+// can take gets its positions.
+TEST_F(Rechenumfang, ZweiMeterInMikrometerSchritten)
+{
+    ASSERT_EQ(PrjOeffnen(Repro(0)), enDateiStatus::Geladen);
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+    Pfad(1).SetWkzTiefe(3000);
+    Pfad(1).SetWkzAbstechen(1000);
+    FraesenMenu();
+    ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join('|').toStdString();
+    const QString& m = mMeldungen[0];
+    EXPECT_GT(FuzzZiele::Positionen(Pfad(1)), 0);
+    EXPECT_FALSE(m.contains(QStringLiteral("Pfad 1:"))) << m.toStdString();
+    int abgelehnt = 0;
+    for (int n = 2; n <= 7; ++n) {
+        const auto& p = Pfad(n);
+        SCOPED_TRACE(n);
+        ASSERT_EQ(p.WkzTiefe(), ModClass::MaxVerfahrWeg);
+        if (p.WkzNr() == 0 || !p.CWkz || p.CWkz->WkzTyp() == 0)
+            continue;
+        ++abgelehnt;
+        EXPECT_TRUE(m.contains(QStringLiteral("Pfad %1: ").arg(n))) << m.toStdString();
+        EXPECT_EQ(FuzzZiele::Positionen(p), 0);
+        // The tool path and the pocket stay as they were computed.
+        if (p.CVec.size() >= 2) {
+            EXPECT_FALSE(p.CFB1.empty());
+        }
+        if (p.CTasche) {
+            EXPECT_FALSE(p.CTasche->CFrsBahn.empty());
+        }
+    }
+    EXPECT_GE(abgelehnt, 4);
+    ASSERT_TRUE(Pfad(1).CTasche);
+    EXPECT_FALSE(Pfad(1).ClsFrsBahnTasche->FrsDat.empty());
+    // The step that would keep to the limit: 2 m in 1000 passes.
+    EXPECT_TRUE(m.contains(QStringLiteral("Zustellung mindestens 2.000 mm"))) << m.toStdString();
+
+    // A second computation tells it again, once.
+    mMeldungen.clear();
+    FraesenMenu();
+    EXPECT_EQ(mMeldungen.size(), 1);
+}
+
+// The depth table never grows beyond the limit, whatever the values; the
+// count of passes the values ask for is still known for the message.
+TEST_F(Rechenumfang, AbstechTabelleBleibtInDerGrenze)
+{
+    ASSERT_EQ(PrjOeffnen(Repro(0)), enDateiStatus::Geladen);
+    auto& p = Pfad(1);
+    struct Fall {
+        int32_t tiefe, step, sz;
+        int64_t durchgaenge;
+        size_t eintraege;
+    };
+    for (const Fall f : {Fall{2000000, 1, 0, 2000000, 1001}, Fall{2000000, 1, 500, 1999501, 1002},
+                         Fall{1000, 1, 0, 1000, 1001}, Fall{10000, 3000, 500, 5, 6}}) {
+        SCOPED_TRACE(f.durchgaenge);
+        p.SetWkzTiefe(f.tiefe);
+        p.SetWkzAbstechen(f.step);
+        p.SetWkzSchlichtZ(f.sz);
+        p.WkzEilTiefe = 0;
+        EXPECT_EQ(p.AbstechDurchgaenge(), f.durchgaenge);
+        p.AbstechTabBerechnen();
+        EXPECT_EQ(ModMaschine::AbstechTab.size(), f.eintraege);
+        EXPECT_EQ(ModMaschine::AbstechTab.back(), f.tiefe);
+    }
+}
+
+// The thin pocket of a 1 um tool is refused before any of its raster is
+// built, once per computation; its contour is still milled.
+TEST_F(Rechenumfang, DuenneTascheEinmalProRechnung)
+{
+    ASSERT_EQ(PrjOeffnen(Repro(1)), enDateiStatus::Geladen);
+    ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join('|').toStdString();
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Tasche von Pfad 1: "))) << mMeldungen[0].toStdString();
+    const auto& p = Pfad(1);
+    ASSERT_TRUE(p.CTasche);
+    EXPECT_TRUE(p.CTasche->CFrsBahn.empty());
+    EXPECT_FALSE(p.CMatrix);
+    EXPECT_FALSE(p.CFB1.empty());
+
+    mMeldungen.clear();
+    FraesenMenu();
+    EXPECT_EQ(mMeldungen.size(), 1) << mMeldungen.join('|').toStdString();
+    EXPECT_TRUE(p.ClsFrsBahnTasche->FrsDat.empty());
+    EXPECT_FALSE(p.ClsFrsBahnSchlicht->FrsDat.empty());
+}
+
+// Ten pockets share one budget: with it set below the first, all ten are
+// named in one message and their contours are milled; with a coarser tool
+// and room for exactly three, the first three are computed and only the
+// others named.
+TEST_F(Rechenumfang, TaschenTeilenEinBudget)
+{
+    Grenzen.Zellen = 1000;
+    ASSERT_EQ(PrjOeffnen(Repro(2)), enDateiStatus::Geladen);
+    ASSERT_EQ(mMeldungen.size(), 1);
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Tasche von Pfad %1: ").arg(n))) << n;
+    mMeldungen.clear();
+    FraesenMenu();
+    ASSERT_EQ(mMeldungen.size(), 1);
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_TRUE(Pfad(n).CTasche->CFrsBahn.empty());
+        EXPECT_FALSE(Pfad(n).ClsFrsBahnSchlicht->FrsDat.empty());
+    }
+
+    // A 200 um tool: about 10,000 cells a pocket.
+    Grenzen = {};
+    mMeldungen.clear();
+    QByteArray grob = Repro(2);
+    ASSERT_TRUE(grob.contains("W1_Rad:1\n"));
+    grob.replace("W1_Rad:1\n", "W1_Rad:200\n");
+    ASSERT_EQ(PrjOeffnen(grob), enDateiStatus::Geladen);
+    EXPECT_TRUE(mMeldungen.isEmpty());
+    int64_t drei = 0;
+    for (int n = 1; n <= 3; ++n)
+        drei += ModClass::ClassTasche::RasterZellen(Pfad(n));
+    Grenzen.Zellen = drei;
+    FraesenMenu();
+    ASSERT_EQ(mMeldungen.size(), 1);
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(mMeldungen[0].contains(QStringLiteral("Tasche von Pfad %1: ").arg(n)), n > 3);
+        EXPECT_EQ(Pfad(n).CTasche->CFrsBahn.empty(), n > 3);
+        EXPECT_EQ(Pfad(n).ClsFrsBahnTasche->FrsDat.empty(), n > 3);
+        EXPECT_FALSE(Pfad(n).ClsFrsBahnSchlicht->FrsDat.empty());
+    }
+}
+
+// Filled texts draw from the same budget, a fill whole or not at all: the
+// texts beyond it keep their strokes, and one message names them.
+TEST_F(Rechenumfang, GefuellteTexteTeilenEinBudget)
+{
+    FontsLaden({"Standard", "Outline"});
+    QByteArray grob = Repro(3);
+    ASSERT_TRUE(grob.contains("W1_Rad:4\n"));
+    grob.replace("W1_Rad:4\n", "W1_Rad:300\n");
+    // Each text its own wording, so that the message can name it.
+    for (int i = 0; i < 20; ++i)
+        grob.replace(QStringLiteral("T%1_Txt:ABCDE\n").arg(i).toLatin1(),
+                     QStringLiteral("T%1_Txt:T%2\n").arg(i).arg(char('A' + i)).toLatin1());
+    ASSERT_EQ(PrjOeffnen(grob), enDateiStatus::Geladen);
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+    const auto& texte = Prj().ClsText;
+    ASSERT_EQ(texte.size(), 20u);
+    std::array<int64_t, 20> zellen{};
+    for (size_t i = 0; i < 20; ++i)
+        for (const auto& s : texte[i]->ClsPfad)
+            if (s->Tasche >= 1)
+                zellen[i] += ModClass::ClassTasche::RasterZellen(*s);
+    Grenzen.Zellen = zellen[0] + zellen[1];
+    FraesenMenu();
+    ASSERT_EQ(mMeldungen.size(), 1);
+    for (size_t i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const QString name = QStringLiteral("\"T%1\"").arg(char('A' + i));
+        EXPECT_EQ(mMeldungen[0].contains(name), i >= 2 && i < 14) << mMeldungen[0].toStdString();
+        ASSERT_FALSE(texte[i]->ClsPfad.empty());
+        bool gefuellt = false;
+        for (const auto& s : texte[i]->ClsPfad) {
+            gefuellt = gefuellt || (s->CTasche && !s->CTasche->CFrsBahn.empty());
+            EXPECT_FALSE(s->CFB1.empty());
+        }
+        EXPECT_EQ(gefuellt, i < 2);
+    }
+    // Twelve are named, then how many more.
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("und 6 weitere"))) << mMeldungen[0].toStdString();
+}
