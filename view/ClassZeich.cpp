@@ -2,12 +2,15 @@
 
 #include "core/Canvas.h"
 #include "core/ModMathe.h"
+#include "model/ClassBogen.h"
+#include "model/ClassLinie.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
 #include "view/ClassZeich_Pixel.h"
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -197,13 +200,120 @@ void ClassZeich::Z_LiniePos(int32_t x1, int32_t y1, int32_t x2, int32_t y2) cons
     GraphLinie(mm2PixX(x1), mm2PixY(y1), mm2PixX(x2), mm2PixY(y2));
 }
 
+namespace {
+
+// Circles a few pixels across are drawn by the thousand (the tool at the
+// ends of every cut): their pixels, as the painter sets them for GraphOval of
+// a d x d square from (0, 0) with an opaque pen one pixel wide, found once by
+// letting it draw one, then written straight into the picture. The painter's
+// aliased outline only moves with the square, so it is the same anywhere
+// inside the picture.
+constexpr int32_t StempelMax = 32;
+constexpr int StempelRand = 4;
+
+const std::vector<QPoint>& OvalStempel(int32_t d)
+{
+    static std::array<std::vector<QPoint>, StempelMax + 1> stempel;
+    static std::array<bool, StempelMax + 1> fertig{};
+    auto& s = stempel[size_t(d)];
+    if (fertig[size_t(d)])
+        return s;
+    QImage bild(d + 2 * StempelRand, d + 2 * StempelRand, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    {
+        QPainter g(&bild);
+        g.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(QColor(0, 0, 0));
+        ClassZeich::GraphPenSize(pen, 1);
+        g.setPen(pen);
+        g.setBrush(Qt::NoBrush);
+        g.drawEllipse(QRect(StempelRand, StempelRand, d, d).adjusted(0, 0, -1, -1));
+    }
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qAlpha(bild.pixel(x, y)) != 0)
+                s.emplace_back(x - StempelRand, y - StempelRand);
+    fertig[size_t(d)] = true;
+    return s;
+}
+
+}
+
 void ClassZeich::Z_KreisMM(int32_t x, int32_t y, int32_t r) const
 {
     const int32_t rp = ModMathe::TruncInt(double(r) / Massstab(mmProPix));
     const int32_t px = mm2PixX(x);
     const int32_t py = mm2PixY(y);
     const int32_t d = ModMathe::Wrap32(2 * int64_t(rp));
-    GraphOval(ModMathe::Wrap32(int64_t(px) - rp), ModMathe::Wrap32(int64_t(py) - rp), d, d);
+    const int32_t lx = ModMathe::Wrap32(int64_t(px) - rp);
+    const int32_t oy = ModMathe::Wrap32(int64_t(py) - rp);
+    QPainter* g = ModDiverses::Graph;
+    if (g && !LinienzugVoll && d > 0 && d <= StempelMax && g->device() && lx >= StempelRand
+        && oy >= StempelRand && int64_t(lx) + d + StempelRand <= g->device()->width()
+        && int64_t(oy) + d + StempelRand <= g->device()->height() && g->pen().joinStyle() == Qt::MiterJoin) {
+        if (auto direkt = PixelLinien::FuerMaler(*g)) {
+            for (const QPoint& q : OvalStempel(d))
+                direkt->Punkt(lx + q.x(), oy + q.y());
+            return;
+        }
+    }
+    GraphOval(lx, oy, d, d);
+}
+
+namespace {
+
+// The arc's points in pixels, into a buffer kept for the next arc.
+const std::vector<QPoint>& BogenPixel(const ClassZeich& z, const ClassBogen& b)
+{
+    thread_local std::vector<QPoint> punkte;
+    punkte.clear();
+    punkte.reserve(b.Pos.size());
+    for (const auto& q : b.Pos)
+        punkte.emplace_back(z.mm2PixX(q.x), z.mm2PixY(q.y));
+    return punkte;
+}
+
+}
+
+void ClassZeich::Z_Linien(const LinienListe& linien) const
+{
+    QPainter* g = ModDiverses::Graph;
+    if (!g || linien.empty())
+        return;
+    auto direkt = LinienzugVoll ? std::nullopt : PixelLinien::FuerMaler(*g);
+    if (!direkt) {
+        for (const auto& l : linien) {
+            Z_LiniePos(l.A.x, l.A.y, l.E.x, l.E.y);
+            if (const ClassBogen* b = linien.Bogen(l))
+                b->Anzeigen();
+        }
+        return;
+    }
+    for (const auto& l : linien) {
+        direkt->Linie(QPoint(mm2PixX(l.A.x), mm2PixY(l.A.y)), QPoint(mm2PixX(l.E.x), mm2PixY(l.E.y)));
+        if (const ClassBogen* b = linien.Bogen(l)) {
+            const auto& p = BogenPixel(*this, *b);
+            if (p.size() >= 2)
+                direkt->Linienzug(p.data(), p.size());
+        }
+    }
+}
+
+void ClassZeich::Z_Boegen(const std::vector<ClassBogen>& boegen) const
+{
+    QPainter* g = ModDiverses::Graph;
+    if (!g || boegen.empty())
+        return;
+    auto direkt = LinienzugVoll ? std::nullopt : PixelLinien::FuerMaler(*g);
+    for (const auto& b : boegen) {
+        if (!direkt) {
+            b.Anzeigen();
+            continue;
+        }
+        const auto& p = BogenPixel(*this, b);
+        if (p.size() >= 2)
+            direkt->Linienzug(p.data(), p.size());
+    }
 }
 
 int32_t ClassZeich::OfsMmX() const
