@@ -1,8 +1,10 @@
 // The milling run's pacing: how fast a run streams positions to the board
 // simulator on the same line set-up as the link's own two-in-flight
 // benchmark (BM_PositionenStreamen: 115200 baud, a planner that never holds
-// an acknowledgement back), and how much processor time the run uses while
-// it waits for the operator's start.
+// an acknowledgement back), against a bare client on the same line; and how
+// much processor time the program uses while the run waits for the
+// operator's start, while the board holds the motion in the middle of a
+// list, and while nothing runs with the link open.
 #include "app/ModContCls.h"
 #include "machine/ClassCncKavel.h"
 #include "machine/ClassEing.h"
@@ -20,6 +22,7 @@
 #include "tests/link/LinkZustand.h"
 #include "tests/link/PtyBoard.h"
 #include "tests/link/SimProgramm.h"
+#include "bench/BlosserKlient.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -100,6 +103,16 @@ void BM_FraesenStreamen(benchmark::State& state)
         auto koordinate = [](int64_t i) { return int32_t(10010 + 10 * (i % 8000 + i % 8000 / 9)); };
         l.liste->SetPos(koordinate(k), koordinate(int64_t(k) * 7 + 3), PosNichtGesetzt, 0);
     }
+    // The bare client first, on the same simulator, before the program
+    // opens the line.
+    RS232().Schliessen();
+    const auto blank = BlosserKlient::Messen(link, anzahl);
+    if (!l.Oeffnen(link)) {
+        state.SkipWithError("board simulator not available");
+        return;
+    }
+    l.drv->ByteSchreiben(133);
+    SimProgramm::Laufen(200);
     double sekunden = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -120,7 +133,9 @@ void BM_FraesenStreamen(benchmark::State& state)
         SimProgramm::Laufen(50);
         state.ResumeTiming();
     }
-    state.counters["positions/s"] = sekunden > 0 ? double(anzahl) * double(state.iterations()) / sekunden : 0.0;
+    const double rate = sekunden > 0 ? double(anzahl) * double(state.iterations()) / sekunden : 0.0;
+    state.counters["positions/s"] = rate;
+    state.counters["% of a bare client"] = blank.rate > 0 ? 100.0 * rate / blank.rate : 0.0;
 }
 BENCHMARK(BM_FraesenStreamen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -153,5 +168,99 @@ void BM_StartWartenCpu(benchmark::State& state)
     state.counters["cpu %"] = wand > 0 ? 100.0 * cpu / wand : 0.0;
 }
 BENCHMARK(BM_StartWartenCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+
+// A list of moves long enough to keep the machine busy: 4 to 70 mm apart at
+// 5 mm/s.
+void LangeListe(Lauf& l)
+{
+    l.drv->LetztVorsch = PosNichtGesetzt;
+    l.drv->Vorschub(5000, 5000);
+    for (int k = 0; k < 2000; ++k)
+        l.liste->SetPos(BlosserKlient::Koordinate(k), BlosserKlient::Koordinate(int64_t(k) * 7 + 3), PosNichtGesetzt, 0);
+}
+
+// Processor share of the program while the board holds the motion (feed
+// hold) in the middle of a list for 10 s; the board reports every 250 ms.
+void BM_GehaltenCpu(benchmark::State& state)
+{
+    QTemporaryDir ordner;
+    SimProgramm::Simulator sim;
+    const QString link = ordner.path() + QStringLiteral("/ttyUSB0");
+    Lauf l;
+    if (!ordner.isValid() || !sim.Starten(link, {"--period", "250", "--quiet"}) || !l.Oeffnen(link)) {
+        state.SkipWithError("board simulator not available");
+        return;
+    }
+    l.drv->ByteSchreiben(133);
+    SimProgramm::Laufen(200);
+    LangeListe(l);
+    l.liste->PosIdx = 0;
+    ClsFrsDat = l.liste;
+    MaschineLaeuft(true);
+    F_Status = 2;
+    l.seite->ThreadFraesen->Start();
+    if (!SimProgramm::LaufenBis([] { return AnzahlPosGefraest >= 10; }, 5000)) {
+        state.SkipWithError("the run did not start");
+        return;
+    }
+    l.drv->ByteSchreiben(131);
+    if (!SimProgramm::LaufenBis([] { return MaschStatus() == MasGestoppt; }, 3000)) {
+        state.SkipWithError(("the board did not hold, state " + std::to_string(int(MaschStatus())) + ", "
+                             + std::to_string(AnzahlPosGefraest) + " positions")
+                                .c_str());
+        return;
+    }
+    SimProgramm::Laufen(500);
+    double cpu = 0, wand = 0;
+    uint64_t schritte = 0;
+    for (auto _ : state) {
+        const uint64_t s0 = l.seite->ThreadFraesen->Schritte();
+        const double c0 = CpuSekunden();
+        QElapsedTimer t;
+        t.start();
+        SimProgramm::Laufen(10000);
+        cpu += CpuSekunden() - c0;
+        wand += double(t.nsecsElapsed()) / 1e9;
+        schritte += l.seite->ThreadFraesen->Schritte() - s0;
+    }
+    const bool gehalten = MaschStatus() == MasGestoppt && F_Status == 2;
+    l.seite->ThreadFraesen->Stop();
+    l.drv->ByteSchreiben(133);
+    SimProgramm::Laufen(100);
+    if (!gehalten)
+        state.SkipWithError("the hold did not last");
+    state.counters["cpu %"] = wand > 0 ? 100.0 * cpu / wand : 0.0;
+    state.counters["steps/s"] = wand > 0 ? double(schritte) / wand : 0.0;
+}
+BENCHMARK(BM_GehaltenCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Processor share of the program with the link open and nothing running for
+// 10 s, the milling page showing the position of every report; the board
+// reports every 250 ms.
+void BM_LeerlaufCpu(benchmark::State& state)
+{
+    QTemporaryDir ordner;
+    SimProgramm::Simulator sim;
+    const QString link = ordner.path() + QStringLiteral("/ttyUSB0");
+    Lauf l;
+    if (!ordner.isValid() || !sim.Starten(link, {"--period", "250", "--quiet"}) || !l.Oeffnen(link)) {
+        state.SkipWithError("board simulator not available");
+        return;
+    }
+    l.drv->ByteSchreiben(133);
+    SimProgramm::Laufen(500);
+    double cpu = 0, wand = 0;
+    for (auto _ : state) {
+        const double c0 = CpuSekunden();
+        QElapsedTimer t;
+        t.start();
+        SimProgramm::Laufen(10000);
+        cpu += CpuSekunden() - c0;
+        wand += double(t.nsecsElapsed()) / 1e9;
+    }
+    state.counters["cpu %"] = wand > 0 ? 100.0 * cpu / wand : 0.0;
+}
+BENCHMARK(BM_LeerlaufCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }
