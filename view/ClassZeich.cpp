@@ -69,7 +69,24 @@ void ClassZeich::Z_Starten(int32_t w, int32_t h)
             ModDiverses::Graph = nullptr;
         mPainter.reset();
     }
-    PicZeich = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    // A picture of this size that nobody else holds any more (the canvas
+    // shows a newer one) is drawn over instead of six megabytes being
+    // allocated and cleared by the system anew: every pixel is replaced
+    // below. The picture the canvas still shows is kept as the next spare.
+    const auto frei = [w, h](const QImage& b) {
+        return b.width() == w && b.height() == h && b.format() == QImage::Format_ARGB32_Premultiplied
+            && b.isDetached();
+    };
+    QImage alt = std::move(PicZeich);
+    if (frei(alt)) {
+        PicZeich = std::move(alt);
+    } else {
+        if (frei(mVorrat))
+            PicZeich = std::move(mVorrat);
+        else
+            PicZeich = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        mVorrat = std::move(alt);
+    }
     mPainter = std::make_unique<QPainter>(&PicZeich);
     mPainter->setRenderHint(QPainter::Antialiasing, false);
     ModDiverses::Graph = mPainter.get();
@@ -262,14 +279,56 @@ void ClassZeich::Z_KreisMM(int32_t x, int32_t y, int32_t r) const
 
 namespace {
 
+// mm2PixX and mm2PixY for the many points of a redraw: a multiplication by
+// the inverse scale in place of the division, and the division itself
+// wherever the product lies so near a pixel's edge that the two could
+// truncate differently (the product differs from the quotient by far less
+// than a millionth of a pixel), so every pixel is the one mm2PixX gives. A
+// point equal to the last one (a line's end, the next line's start) is not
+// converted again.
+class PixUmrechner {
+public:
+    explicit PixUmrechner(const ClassZeich& z)
+        : mOfsX(double(z.ZoomOfsLinks)), mOfsY(double(z.ZoomOfsOben)), mMassstab(ClassZeich::Massstab(z.mmProPix)),
+          mKehrwert(1.0 / mMassstab)
+    {
+    }
+    QPoint operator()(int32_t x, int32_t y)
+    {
+        if (!mHatLetzten || x != mLetztX || y != mLetztY) {
+            mLetzter = QPoint(Teilen(double(x) - mOfsX), Teilen(mOfsY - double(y)));
+            mLetztX = x;
+            mLetztY = y;
+            mHatLetzten = true;
+        }
+        return mLetzter;
+    }
+
+private:
+    int32_t Teilen(double v) const
+    {
+        const double q = v * mKehrwert;
+        const double ganz = std::trunc(q);
+        const double rest = std::fabs(q - ganz);
+        if (std::fabs(q) < 1.0e9 && rest > 1.0e-6 && rest < 1.0 - 1.0e-6)
+            return int32_t(ganz);
+        return ModMathe::TruncInt(v / mMassstab);
+    }
+
+    double mOfsX, mOfsY, mMassstab, mKehrwert;
+    bool mHatLetzten = false;
+    int32_t mLetztX = 0, mLetztY = 0;
+    QPoint mLetzter;
+};
+
 // The arc's points in pixels, into a buffer kept for the next arc.
-const std::vector<QPoint>& BogenPixel(const ClassZeich& z, const ClassBogen& b)
+const std::vector<QPoint>& BogenPixel(PixUmrechner& pix, const ClassBogen& b)
 {
     thread_local std::vector<QPoint> punkte;
     punkte.clear();
     punkte.reserve(b.Pos.size());
     for (const auto& q : b.Pos)
-        punkte.emplace_back(z.mm2PixX(q.x), z.mm2PixY(q.y));
+        punkte.push_back(pix(q.x, q.y));
     return punkte;
 }
 
@@ -289,10 +348,12 @@ void ClassZeich::Z_Linien(const LinienListe& linien) const
         }
         return;
     }
+    PixUmrechner pix(*this);
     for (const auto& l : linien) {
-        direkt->Linie(QPoint(mm2PixX(l.A.x), mm2PixY(l.A.y)), QPoint(mm2PixX(l.E.x), mm2PixY(l.E.y)));
+        const QPoint a = pix(l.A.x, l.A.y);
+        direkt->Linie(a, pix(l.E.x, l.E.y));
         if (const ClassBogen* b = linien.Bogen(l)) {
-            const auto& p = BogenPixel(*this, *b);
+            const auto& p = BogenPixel(pix, *b);
             if (p.size() >= 2)
                 direkt->Linienzug(p.data(), p.size());
         }
@@ -305,12 +366,13 @@ void ClassZeich::Z_Boegen(const std::vector<ClassBogen>& boegen) const
     if (!g || boegen.empty())
         return;
     auto direkt = LinienzugVoll ? std::nullopt : PixelLinien::FuerMaler(*g);
+    PixUmrechner pix(*this);
     for (const auto& b : boegen) {
         if (!direkt) {
             b.Anzeigen();
             continue;
         }
-        const auto& p = BogenPixel(*this, b);
+        const auto& p = BogenPixel(pix, b);
         if (p.size() >= 2)
             direkt->Linienzug(p.data(), p.size());
     }

@@ -272,6 +272,8 @@ public:
 
 private:
     std::unique_ptr<QPainter> mPainter;
+    // The picture before the last, which the next redraw may draw over.
+    QImage mVorrat;
 };
 
 }
