@@ -180,20 +180,51 @@ void LangeListe(Lauf& l)
         l.liste->SetPos(BlosserKlient::Koordinate(k), BlosserKlient::Koordinate(int64_t(k) * 7 + 3), PosNichtGesetzt, 0);
 }
 
-// Processor share of the program while the board holds the motion (feed
-// hold) in the middle of a list for 10 s; the board reports every 250 ms.
-void BM_GehaltenCpu(benchmark::State& state)
-{
+// The simulator program reporting every 250 ms, as the board does, and the
+// milling page on its line, the board reset.
+struct SimLauf {
     QTemporaryDir ordner;
     SimProgramm::Simulator sim;
-    const QString link = ordner.path() + QStringLiteral("/ttyUSB0");
     Lauf l;
-    if (!ordner.isValid() || !sim.Starten(link, {"--period", "250", "--quiet"}) || !l.Oeffnen(link)) {
+
+    bool Starten()
+    {
+        const QString link = ordner.path() + QStringLiteral("/ttyUSB0");
+        if (!ordner.isValid() || !sim.Starten(link, {"--period", "250", "--quiet"}) || !l.Oeffnen(link))
+            return false;
+        l.drv->ByteSchreiben(133);
+        SimProgramm::Laufen(500);
+        return true;
+    }
+};
+
+// The program's processor time while its event loop runs for ms
+// milliseconds, in seconds, and the time that took.
+struct Anteil {
+    double cpu = 0;
+    double wand = 0;
+    double Prozent() const { return wand > 0 ? 100.0 * cpu / wand : 0.0; }
+};
+void Messen(Anteil& a, int ms)
+{
+    const double c0 = CpuSekunden();
+    QElapsedTimer t;
+    t.start();
+    SimProgramm::Laufen(ms);
+    a.cpu += CpuSekunden() - c0;
+    a.wand += double(t.nsecsElapsed()) / 1e9;
+}
+
+// Processor share of the program while the board holds the motion (feed
+// hold) in the middle of a list for 10 s.
+void BM_GehaltenCpu(benchmark::State& state)
+{
+    SimLauf s;
+    if (!s.Starten()) {
         state.SkipWithError("board simulator not available");
         return;
     }
-    l.drv->ByteSchreiben(133);
-    SimProgramm::Laufen(200);
+    Lauf& l = s.l;
     LangeListe(l);
     l.liste->PosIdx = 0;
     ClsFrsDat = l.liste;
@@ -206,60 +237,39 @@ void BM_GehaltenCpu(benchmark::State& state)
     }
     l.drv->ByteSchreiben(131);
     if (!SimProgramm::LaufenBis([] { return MaschStatus() == MasGestoppt; }, 3000)) {
-        state.SkipWithError(("the board did not hold, state " + std::to_string(int(MaschStatus())) + ", "
-                             + std::to_string(AnzahlPosGefraest) + " positions")
-                                .c_str());
+        state.SkipWithError("the board did not hold");
         return;
     }
     SimProgramm::Laufen(500);
-    double cpu = 0, wand = 0;
-    uint64_t schritte = 0;
-    for (auto _ : state) {
-        const uint64_t s0 = l.seite->ThreadFraesen->Schritte();
-        const double c0 = CpuSekunden();
-        QElapsedTimer t;
-        t.start();
-        SimProgramm::Laufen(10000);
-        cpu += CpuSekunden() - c0;
-        wand += double(t.nsecsElapsed()) / 1e9;
-        schritte += l.seite->ThreadFraesen->Schritte() - s0;
-    }
+    Anteil a;
+    const uint64_t s0 = l.seite->ThreadFraesen->Schritte();
+    for (auto _ : state)
+        Messen(a, 10000);
+    const uint64_t schritte = l.seite->ThreadFraesen->Schritte() - s0;
     const bool gehalten = MaschStatus() == MasGestoppt && F_Status == 2;
     l.seite->ThreadFraesen->Stop();
     l.drv->ByteSchreiben(133);
     SimProgramm::Laufen(100);
     if (!gehalten)
         state.SkipWithError("the hold did not last");
-    state.counters["cpu %"] = wand > 0 ? 100.0 * cpu / wand : 0.0;
-    state.counters["steps/s"] = wand > 0 ? double(schritte) / wand : 0.0;
+    state.counters["cpu %"] = a.Prozent();
+    state.counters["steps/s"] = a.wand > 0 ? double(schritte) / a.wand : 0.0;
 }
 BENCHMARK(BM_GehaltenCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // Processor share of the program with the link open and nothing running for
-// 10 s, the milling page showing the position of every report; the board
-// reports every 250 ms.
+// 10 s, the milling page showing the position of every report.
 void BM_LeerlaufCpu(benchmark::State& state)
 {
-    QTemporaryDir ordner;
-    SimProgramm::Simulator sim;
-    const QString link = ordner.path() + QStringLiteral("/ttyUSB0");
-    Lauf l;
-    if (!ordner.isValid() || !sim.Starten(link, {"--period", "250", "--quiet"}) || !l.Oeffnen(link)) {
+    SimLauf s;
+    if (!s.Starten()) {
         state.SkipWithError("board simulator not available");
         return;
     }
-    l.drv->ByteSchreiben(133);
-    SimProgramm::Laufen(500);
-    double cpu = 0, wand = 0;
-    for (auto _ : state) {
-        const double c0 = CpuSekunden();
-        QElapsedTimer t;
-        t.start();
-        SimProgramm::Laufen(10000);
-        cpu += CpuSekunden() - c0;
-        wand += double(t.nsecsElapsed()) / 1e9;
-    }
-    state.counters["cpu %"] = wand > 0 ? 100.0 * cpu / wand : 0.0;
+    Anteil a;
+    for (auto _ : state)
+        Messen(a, 10000);
+    state.counters["cpu %"] = a.Prozent();
 }
 BENCHMARK(BM_LeerlaufCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -308,10 +308,12 @@ private:
     int32_t Teilen(double v) const
     {
         const double q = v * mKehrwert;
-        const double ganz = std::trunc(q);
-        const double rest = std::fabs(q - ganz);
-        if (std::fabs(q) < 1.0e9 && rest > 1.0e-6 && rest < 1.0 - 1.0e-6)
-            return int32_t(ganz);
+        if (q > -1.0e9 && q < 1.0e9) {
+            const auto ganz = int32_t(q); // towards zero, as TruncInt
+            const double rest = std::fabs(q - double(ganz));
+            if (rest > 1.0e-6 && rest < 1.0 - 1.0e-6)
+                return ganz;
+        }
         return ModMathe::TruncInt(v / mMassstab);
     }
 
@@ -321,15 +323,30 @@ private:
     QPoint mLetzter;
 };
 
-// The arc's points in pixels, into a buffer kept for the next arc.
-const std::vector<QPoint>& BogenPixel(PixUmrechner& pix, const ClassBogen& b)
+// The arc's points joined in pixels, as GraphLinienzug joins them.
+void BogenZeichnen(PixelLinien& direkt, PixUmrechner& pix, const ClassBogen& b)
 {
-    thread_local std::vector<QPoint> punkte;
-    punkte.clear();
-    punkte.reserve(b.Pos.size());
-    for (const auto& q : b.Pos)
-        punkte.push_back(pix(q.x, q.y));
-    return punkte;
+    const size_t n = b.Pos.size();
+    if (n < 2)
+        return;
+    if (const auto* p = b.Pos.FernDaten()) {
+        QPoint a = pix(p[0].x, p[0].y);
+        for (size_t i = 1; i < n; ++i) {
+            const QPoint e = pix(p[i].x, p[i].y);
+            direkt.Linie(a, e);
+            a = e;
+        }
+        return;
+    }
+    QPoint a;
+    bool erster = true;
+    for (const auto& q : b.Pos) {
+        const QPoint e = pix(q.x, q.y);
+        if (!erster)
+            direkt.Linie(a, e);
+        a = e;
+        erster = false;
+    }
 }
 
 }
@@ -352,11 +369,8 @@ void ClassZeich::Z_Linien(const LinienListe& linien) const
     for (const auto& l : linien) {
         const QPoint a = pix(l.A.x, l.A.y);
         direkt->Linie(a, pix(l.E.x, l.E.y));
-        if (const ClassBogen* b = linien.Bogen(l)) {
-            const auto& p = BogenPixel(pix, *b);
-            if (p.size() >= 2)
-                direkt->Linienzug(p.data(), p.size());
-        }
+        if (const ClassBogen* b = linien.Bogen(l))
+            BogenZeichnen(*direkt, pix, *b);
     }
 }
 
@@ -372,9 +386,7 @@ void ClassZeich::Z_Boegen(const std::vector<ClassBogen>& boegen) const
             b.Anzeigen();
             continue;
         }
-        const auto& p = BogenPixel(pix, b);
-        if (p.size() >= 2)
-            direkt->Linienzug(p.data(), p.size());
+        BogenZeichnen(*direkt, pix, b);
     }
 }
 
