@@ -235,8 +235,16 @@ void BM_GehaltenCpu(benchmark::State& state)
         state.SkipWithError("the run did not start");
         return;
     }
-    l.drv->ByteSchreiben(131);
-    if (!SimProgramm::LaufenBis([] { return MaschStatus() == MasGestoppt; }, 3000)) {
+    // The board holds only a machine in motion: the hold is asked for once
+    // it reports running, and again should it come between two moves.
+    const bool gehaltenAm = SimProgramm::LaufenBis([&l] {
+        if (MaschStatus() == MasGestoppt)
+            return true;
+        if (MaschStatus() == MasLaeuft)
+            l.drv->ByteSchreiben(131);
+        return false;
+    }, 5000);
+    if (!gehaltenAm) {
         state.SkipWithError("the board did not hold");
         return;
     }
