@@ -3,6 +3,6 @@
 
 int main(int argc, char** argv)
 {
-    GrosseSeiten::Einschalten(argv);
+    GrosseSeiten::Einschalten();
     return App::Starten(argc, argv);
 }

@@ -41,7 +41,7 @@ QStringList KindAusfuehren(const QStringList& argumente, int wartenMs, const QSt
 int main(int argc, char** argv)
 {
     // The program's own start: its children measure what a user's program does.
-    GrosseSeiten::Einschalten(argv);
+    GrosseSeiten::Einschalten();
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::FrsBahn) == 0)
         return BenchKind::FrsBahnLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::Start) == 0)

@@ -1,8 +1,10 @@
 // The milling run's pacing: how fast a run streams positions to the board
 // simulator on the same line set-up as the link's own two-in-flight
 // benchmark (BM_PositionenStreamen: 115200 baud, a planner that never holds
-// an acknowledgement back), and how much processor time the run uses while
-// it waits for the operator's start.
+// an acknowledgement back), against a bare client on the same line; and how
+// much processor time the program uses while the run waits for the
+// operator's start, while the board holds the motion in the middle of a
+// list, and while nothing runs with the link open.
 #include "app/ModContCls.h"
 #include "machine/ClassCncKavel.h"
 #include "machine/ClassEing.h"
@@ -20,6 +22,7 @@
 #include "tests/link/LinkZustand.h"
 #include "tests/link/PtyBoard.h"
 #include "tests/link/SimProgramm.h"
+#include "bench/BlosserKlient.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -100,6 +103,16 @@ void BM_FraesenStreamen(benchmark::State& state)
         auto koordinate = [](int64_t i) { return int32_t(10010 + 10 * (i % 8000 + i % 8000 / 9)); };
         l.liste->SetPos(koordinate(k), koordinate(int64_t(k) * 7 + 3), PosNichtGesetzt, 0);
     }
+    // The bare client first, on the same simulator, before the program
+    // opens the line.
+    RS232().Schliessen();
+    const auto blank = BlosserKlient::Messen(link, anzahl);
+    if (!l.Oeffnen(link)) {
+        state.SkipWithError("board simulator not available");
+        return;
+    }
+    l.drv->ByteSchreiben(133);
+    SimProgramm::Laufen(200);
     double sekunden = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -120,7 +133,9 @@ void BM_FraesenStreamen(benchmark::State& state)
         SimProgramm::Laufen(50);
         state.ResumeTiming();
     }
-    state.counters["positions/s"] = sekunden > 0 ? double(anzahl) * double(state.iterations()) / sekunden : 0.0;
+    const double rate = sekunden > 0 ? double(anzahl) * double(state.iterations()) / sekunden : 0.0;
+    state.counters["positions/s"] = rate;
+    state.counters["% of a bare client"] = blank.rate > 0 ? 100.0 * rate / blank.rate : 0.0;
 }
 BENCHMARK(BM_FraesenStreamen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -153,5 +168,117 @@ void BM_StartWartenCpu(benchmark::State& state)
     state.counters["cpu %"] = wand > 0 ? 100.0 * cpu / wand : 0.0;
 }
 BENCHMARK(BM_StartWartenCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+
+// A list of moves long enough to keep the machine busy: 4 to 70 mm apart at
+// 5 mm/s.
+void LangeListe(Lauf& l)
+{
+    l.drv->LetztVorsch = PosNichtGesetzt;
+    l.drv->Vorschub(5000, 5000);
+    for (int k = 0; k < 2000; ++k)
+        l.liste->SetPos(BlosserKlient::Koordinate(k), BlosserKlient::Koordinate(int64_t(k) * 7 + 3), PosNichtGesetzt, 0);
+}
+
+// The simulator program reporting every 250 ms, as the board does, and the
+// milling page on its line, the board reset.
+struct SimLauf {
+    QTemporaryDir ordner;
+    SimProgramm::Simulator sim;
+    Lauf l;
+
+    bool Starten()
+    {
+        const QString link = ordner.path() + QStringLiteral("/ttyUSB0");
+        if (!ordner.isValid() || !sim.Starten(link, {"--period", "250", "--quiet"}) || !l.Oeffnen(link))
+            return false;
+        l.drv->ByteSchreiben(133);
+        SimProgramm::Laufen(500);
+        return true;
+    }
+};
+
+// The program's processor time while its event loop runs for ms
+// milliseconds, in seconds, and the time that took.
+struct Anteil {
+    double cpu = 0;
+    double wand = 0;
+    double Prozent() const { return wand > 0 ? 100.0 * cpu / wand : 0.0; }
+};
+void Messen(Anteil& a, int ms)
+{
+    const double c0 = CpuSekunden();
+    QElapsedTimer t;
+    t.start();
+    SimProgramm::Laufen(ms);
+    a.cpu += CpuSekunden() - c0;
+    a.wand += double(t.nsecsElapsed()) / 1e9;
+}
+
+// Processor share of the program while the board holds the motion (feed
+// hold) in the middle of a list for 10 s.
+void BM_GehaltenCpu(benchmark::State& state)
+{
+    SimLauf s;
+    if (!s.Starten()) {
+        state.SkipWithError("board simulator not available");
+        return;
+    }
+    Lauf& l = s.l;
+    LangeListe(l);
+    l.liste->PosIdx = 0;
+    ClsFrsDat = l.liste;
+    MaschineLaeuft(true);
+    F_Status = 2;
+    l.seite->ThreadFraesen->Start();
+    if (!SimProgramm::LaufenBis([] { return AnzahlPosGefraest >= 10; }, 5000)) {
+        state.SkipWithError("the run did not start");
+        return;
+    }
+    // The board holds only a machine in motion: the hold is asked for once
+    // it reports running, and again should it come between two moves.
+    const bool gehaltenAm = SimProgramm::LaufenBis([&l] {
+        if (MaschStatus() == MasGestoppt)
+            return true;
+        if (MaschStatus() == MasLaeuft)
+            l.drv->ByteSchreiben(131);
+        return false;
+    }, 5000);
+    if (!gehaltenAm) {
+        state.SkipWithError("the board did not hold");
+        return;
+    }
+    SimProgramm::Laufen(500);
+    Anteil a;
+    const uint64_t s0 = l.seite->ThreadFraesen->Schritte();
+    for (auto _ : state)
+        Messen(a, 10000);
+    const uint64_t schritte = l.seite->ThreadFraesen->Schritte() - s0;
+    const bool gehalten = MaschStatus() == MasGestoppt && F_Status == 2;
+    l.seite->ThreadFraesen->Stop();
+    l.drv->ByteSchreiben(133);
+    SimProgramm::Laufen(100);
+    if (!gehalten)
+        state.SkipWithError("the hold did not last");
+    state.counters["cpu %"] = a.Prozent();
+    state.counters["steps/s"] = a.wand > 0 ? double(schritte) / a.wand : 0.0;
+}
+BENCHMARK(BM_GehaltenCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Processor share of the program with the link open and nothing running for
+// 10 s, the milling page showing the position of every report.
+void BM_LeerlaufCpu(benchmark::State& state)
+{
+    SimLauf s;
+    if (!s.Starten()) {
+        state.SkipWithError("board simulator not available");
+        return;
+    }
+    Anteil a;
+    for (auto _ : state)
+        Messen(a, 10000);
+    state.counters["cpu %"] = a.Prozent();
+}
+BENCHMARK(BM_LeerlaufCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }

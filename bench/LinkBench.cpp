@@ -18,6 +18,7 @@
 #include "machine/SerialPort.h"
 #include "tests/link/LinkZustand.h"
 #include "tests/link/SimProgramm.h"
+#include "bench/BlosserKlient.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -38,6 +39,9 @@ namespace {
 using namespace ModMaschine;
 using SimProgramm::Laufen;
 using SimProgramm::LaufenBis;
+using BlosserKlient::AckBytes;
+using BlosserKlient::Koordinate;
+using BlosserKlient::ZeilenBytes;
 
 constexpr double WireBytesProSek = 115200.0 / 11.0;
 
@@ -98,71 +102,6 @@ struct Verbindung {
     }
 };
 
-// Coordinates of the form dd.dd with a last digit other than 0, so that each
-// move line has the same length: "%TX12.34Y56.78" and CR, 15 bytes.
-int32_t Koordinate(int64_t k)
-{
-    const int64_t n = k % 8000;
-    return int32_t(10010 + 10 * (n + n / 9));
-}
-
-constexpr int ZeilenBytes = 15;
-constexpr int AckBytes = 3; // "&" CR LF
-
-QByteArray MoveZeile(int64_t k)
-{
-    auto mm = [](int32_t um) { return QByteArray::number(um / 1000) + '.' + QByteArray::number(um % 1000 / 10).rightJustified(2, '0'); };
-    return "%TX" + mm(Koordinate(k)) + 'Y' + mm(Koordinate(k * 7 + 3)) + '\r';
-}
-
-// The same pacing by a bare client on the same line: the device opened raw,
-// two move lines written, both answers read with poll(). Positions per
-// second that the simulator and the pseudo-terminal allow on this machine;
-// its processor time per position goes to cpuProPos.
-struct Klientwerte {
-    double rate = 0;
-    double cpuProPos = 0;
-};
-Klientwerte BlosserKlient(const QString& pfad, int anzahl)
-{
-    const int fd = ::open(pfad.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    termios t{};
-    tcgetattr(fd, &t);
-    cfmakeraw(&t);
-    tcsetattr(fd, TCSANOW, &t);
-    tcflush(fd, TCIFLUSH);
-    auto antworten = [fd](int n) {
-        char buf[256];
-        while (n > 0) {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, 2000) <= 0)
-                return false;
-            const ssize_t r = ::read(fd, buf, sizeof buf);
-            if (r <= 0)
-                return false;
-            n -= int(std::count(buf, buf + r, '&'));
-        }
-        return true;
-    };
-    const QByteArray erste = "%TX1.23Y4.56F1.0\r";
-    bool ok = ::write(fd, erste.constData(), size_t(erste.size())) == erste.size() && antworten(1);
-    const double cpu0 = ThreadCpuSekunden();
-    QElapsedTimer uhr;
-    uhr.start();
-    for (int64_t k = 0; ok && k < anzahl; k += 2) {
-        const QByteArray paar = MoveZeile(k) + MoveZeile(k + 1);
-        ok = ::write(fd, paar.constData(), size_t(paar.size())) == paar.size() && antworten(2);
-    }
-    const double sek = double(uhr.nsecsElapsed()) / 1e9;
-    const double cpu = ThreadCpuSekunden() - cpu0;
-    ::close(fd);
-    if (!ok || sek <= 0)
-        return {};
-    return {double(anzahl) / sek, cpu / double(anzahl)};
-}
-
 void BM_PositionenStreamen(benchmark::State& state)
 {
     Verbindung v;
@@ -174,7 +113,7 @@ void BM_PositionenStreamen(benchmark::State& state)
         state.SkipWithError("board simulator not available");
         return;
     }
-    const Klientwerte blank = BlosserKlient(v.ordner.path() + QStringLiteral("/ttyUSB0"), 2000);
+    const BlosserKlient::Klientwerte blank = BlosserKlient::Messen(v.ordner.path() + QStringLiteral("/ttyUSB0"), 2000);
     if (!v.Oeffnen()) {
         state.SkipWithError("board simulator not available");
         return;

@@ -14,7 +14,8 @@
 //   on one core;
 // - BM_FrsBahnenAlle: the tool paths shared out over the cores, as a
 //   project's are;
-// - BM_FerneKante: the far edge of every cut, derived when a redraw shows it;
+// - BM_FerneKante: the far edge of every cut, derived by the first redraw that
+//   shows it and kept for the next ones;
 // - BM_JobNeuZeichnen: a redraw of the whole job with its tool paths.
 // The digest counter must stay the same whenever the computation is made
 // faster.
@@ -260,9 +261,9 @@ void BM_NurPositionen(benchmark::State& state)
 }
 BENCHMARK(BM_NurPositionen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-// What a redraw of the whole job adds for the far edge of the cut, which is
-// derived when drawn rather than kept: every path's far edge, without the
-// drawing itself.
+// What the first redraw of the whole job adds for the far edge of the cut,
+// which is derived when first drawn and then kept until the path is computed
+// anew: every path's far edge, without the drawing itself.
 void BM_FerneKante(benchmark::State& state)
 {
     const auto pfade = Pfade();

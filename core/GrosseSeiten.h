@@ -7,21 +7,20 @@
 // pages the same memory takes a few hundred faults instead of a hundred
 // thousand.
 //
-// The C library decides how its heap is backed only when a process starts,
-// from the environment. So the program, first thing in main(), starts itself
-// once more with that setting added, and the second start puts the
-// environment back as the user had it (programs it runs see no change).
-// Nothing happens where the kernel gives huge pages to all memory anyway or to
-// none, where the user has chosen the setting either way, or when the new
-// start fails.
+// The program's heap is mimalloc where the program is linked with it (the
+// program and its benchmarks are; tests are not): its option for large pages
+// asks the kernel for huge pages for the heap's segments, set from here
+// while the program runs, so the program starts once, as itself. Nothing
+// happens where the kernel gives huge pages to all memory anyway or to none,
+// where the user has chosen mimalloc's setting in the environment, or where
+// the heap is the C library's.
 namespace GrosseSeiten {
 
-// Call first in main(), before anything else runs: either returns at once
-// or replaces the process with itself (same arguments) and never returns.
-void Einschalten(char** argv);
+// Call first in main(), before the large allocations begin.
+void Einschalten();
 
-// Whether this process's heap is backed by huge pages, as Einschalten makes
-// it: for the benchmarks' reports.
+// Whether this process's heap asks for huge pages, as Einschalten makes it:
+// for the benchmarks' reports.
 bool Eingeschaltet();
 
 }

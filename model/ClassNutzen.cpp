@@ -140,8 +140,7 @@ void ClassNutzen::AnzeigenPfad(QPainter* g, const ClassPfad& pfad, int32_t dx, i
         return;
     g->save();
     StiftFarbe(g, QColor(192, 192, 192));
-    LinienListe ferne;
-    pfad.FerneKante(ferne);
+    const LinienListe& ferne = pfad.FerneKanteGemerkt();
     if (!pfad.CKont1.empty() || !ferne.empty()) {
         AnzeigenFraesbahn(g, pfad.CKont1, dx, dy);
         AnzeigenFraesbahn(g, ferne, dx, dy);

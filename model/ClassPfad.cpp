@@ -209,6 +209,7 @@ void ClassPfad::Init()
 {
     float summe = 0.0f;
     CLin.clear();
+    mFerneGemerkt.reset();
     LastLin = -1;
     const int32_t n = LastVec();
     if (n < 0)
@@ -746,24 +747,22 @@ void ClassPfad::AnzeigenFraesbahn() const
                         z->Z_KreisMM(l.E.x, l.E.y, r);
             }
             ClassZeich::GraphFarbe(ColGrau);
-            for (const auto& l : CFB1)
-                l.Anzeigen(CFB1.Bogen(l));
-            for (const auto& l : CFB2)
-                l.Anzeigen(CFB2.Bogen(l));
+            z->Z_Linien(CFB1);
+            z->Z_Linien(CFB2);
         }
         ClassZeich::GraphFarbe(ColSilber);
-        for (const auto& l : CKont1)
-            l.Anzeigen(CKont1.Bogen(l));
-        LinListe ferne;
-        FerneKante(ferne);
-        for (const auto& l : ferne)
-            l.Anzeigen(ferne.Bogen(l));
-        for (const auto& l : CKont2)
-            l.Anzeigen(CKont2.Bogen(l));
-        for (const auto& l : ClsKontLinie)
-            l.Anzeigen(ClsKontLinie.Bogen(l));
-        for (const auto& b : ClsKontBogen)
-            b.Anzeigen();
+        z->Z_Linien(CKont1);
+        if (ClassZeich::LinienzugVoll) {
+            // The picture the kept far edge is compared with.
+            LinListe ferne;
+            FerneKante(ferne);
+            z->Z_Linien(ferne);
+        } else {
+            z->Z_Linien(FerneKanteGemerkt());
+        }
+        z->Z_Linien(CKont2);
+        z->Z_Linien(ClsKontLinie);
+        z->Z_Boegen(ClsKontBogen);
         if (rp > 1.0f)
             for (const auto& k : ClsKontKreis)
                 k->Anzeigen();

@@ -185,6 +185,10 @@ public:
     // It is only drawn, so it is derived when drawn instead of being kept
     // with the path: a large job would hold another copy of its tool path.
     void FerneKante(LinListe& ziel) const;
+    // The far edge as drawn: derived at the first redraw that shows it and
+    // kept until the contour or the tool path is computed anew, so that a
+    // zoom or pan of a large job does not derive every far edge again.
+    const LinListe& FerneKanteGemerkt() const;
     // Makes vertex k the start point of a closed path; the last vertex, or
     // vertex 0 of an open path, reverses the path instead. Returns false when
     // the path is left unchanged because k does not fit it (out of range, or
@@ -357,6 +361,8 @@ private:
         int32_t Seite = 0;
     };
     FerneKanteDaten mFerneKante;
+    // What FerneKanteGemerkt keeps; empty until it is asked for.
+    mutable std::unique_ptr<LinListe> mFerneGemerkt;
 };
 
 }

@@ -107,6 +107,7 @@ void ClassPfad::BerechneFrsBahn()
     CKont1.clear();
     CKont2.clear();
     mFerneKante = {};
+    mFerneGemerkt.reset();
     ClsKontKreis.clear();
     ClsKontKreisZus.clear();
     ClsKontBogen.clear();
@@ -295,6 +296,16 @@ void ClassPfad::BerechneFrsPosLiRe()
         if (mitSchrupp)
             AddKreis(CFB2[size_t(n)].E.x, CFB2[size_t(n)].E.y, r);
     }
+}
+
+const ClassPfad::LinListe& ClassPfad::FerneKanteGemerkt() const
+{
+    if (!mFerneGemerkt) {
+        auto ferne = std::make_unique<LinListe>();
+        FerneKante(*ferne);
+        mFerneGemerkt = std::move(ferne);
+    }
+    return *mFerneGemerkt;
 }
 
 void ClassPfad::FerneKante(LinListe& ziel) const

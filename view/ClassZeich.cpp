@@ -2,12 +2,15 @@
 
 #include "core/Canvas.h"
 #include "core/ModMathe.h"
+#include "model/ClassBogen.h"
+#include "model/ClassLinie.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
 #include "view/ClassZeich_Pixel.h"
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -66,7 +69,24 @@ void ClassZeich::Z_Starten(int32_t w, int32_t h)
             ModDiverses::Graph = nullptr;
         mPainter.reset();
     }
-    PicZeich = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    // A picture of this size that nobody else holds any more (the canvas
+    // shows a newer one) is drawn over instead of six megabytes being
+    // allocated and cleared by the system anew: every pixel is replaced
+    // below. The picture the canvas still shows is kept as the next spare.
+    const auto frei = [w, h](const QImage& b) {
+        return b.width() == w && b.height() == h && b.format() == QImage::Format_ARGB32_Premultiplied
+            && b.isDetached();
+    };
+    QImage alt = std::move(PicZeich);
+    if (frei(alt)) {
+        PicZeich = std::move(alt);
+    } else {
+        if (frei(mVorrat))
+            PicZeich = std::move(mVorrat);
+        else
+            PicZeich = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        mVorrat = std::move(alt);
+    }
     mPainter = std::make_unique<QPainter>(&PicZeich);
     mPainter->setRenderHint(QPainter::Antialiasing, false);
     ModDiverses::Graph = mPainter.get();
@@ -197,13 +217,177 @@ void ClassZeich::Z_LiniePos(int32_t x1, int32_t y1, int32_t x2, int32_t y2) cons
     GraphLinie(mm2PixX(x1), mm2PixY(y1), mm2PixX(x2), mm2PixY(y2));
 }
 
+namespace {
+
+// Circles a few pixels across are drawn by the thousand (the tool at the
+// ends of every cut): their pixels, as the painter sets them for GraphOval of
+// a d x d square from (0, 0) with an opaque pen one pixel wide, found once by
+// letting it draw one, then written straight into the picture. The painter's
+// aliased outline only moves with the square, so it is the same anywhere
+// inside the picture.
+constexpr int32_t StempelMax = 32;
+constexpr int StempelRand = 4;
+
+const std::vector<QPoint>& OvalStempel(int32_t d)
+{
+    static std::array<std::vector<QPoint>, StempelMax + 1> stempel;
+    static std::array<bool, StempelMax + 1> fertig{};
+    auto& s = stempel[size_t(d)];
+    if (fertig[size_t(d)])
+        return s;
+    QImage bild(d + 2 * StempelRand, d + 2 * StempelRand, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    {
+        QPainter g(&bild);
+        g.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(QColor(0, 0, 0));
+        ClassZeich::GraphPenSize(pen, 1);
+        g.setPen(pen);
+        g.setBrush(Qt::NoBrush);
+        g.drawEllipse(QRect(StempelRand, StempelRand, d, d).adjusted(0, 0, -1, -1));
+    }
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qAlpha(bild.pixel(x, y)) != 0)
+                s.emplace_back(x - StempelRand, y - StempelRand);
+    fertig[size_t(d)] = true;
+    return s;
+}
+
+}
+
 void ClassZeich::Z_KreisMM(int32_t x, int32_t y, int32_t r) const
 {
     const int32_t rp = ModMathe::TruncInt(double(r) / Massstab(mmProPix));
     const int32_t px = mm2PixX(x);
     const int32_t py = mm2PixY(y);
     const int32_t d = ModMathe::Wrap32(2 * int64_t(rp));
-    GraphOval(ModMathe::Wrap32(int64_t(px) - rp), ModMathe::Wrap32(int64_t(py) - rp), d, d);
+    const int32_t lx = ModMathe::Wrap32(int64_t(px) - rp);
+    const int32_t oy = ModMathe::Wrap32(int64_t(py) - rp);
+    QPainter* g = ModDiverses::Graph;
+    if (g && !LinienzugVoll && d > 0 && d <= StempelMax && g->device() && lx >= StempelRand
+        && oy >= StempelRand && int64_t(lx) + d + StempelRand <= g->device()->width()
+        && int64_t(oy) + d + StempelRand <= g->device()->height() && g->pen().joinStyle() == Qt::MiterJoin) {
+        if (auto direkt = PixelLinien::FuerMaler(*g)) {
+            for (const QPoint& q : OvalStempel(d))
+                direkt->Punkt(lx + q.x(), oy + q.y());
+            return;
+        }
+    }
+    GraphOval(lx, oy, d, d);
+}
+
+namespace {
+
+// mm2PixX and mm2PixY for the many points of a redraw: a multiplication by
+// the inverse scale in place of the division, and the division itself
+// wherever the product lies so near a pixel's edge that the two could
+// truncate differently (the product differs from the quotient by far less
+// than a millionth of a pixel), so every pixel is the one mm2PixX gives. A
+// point equal to the last one (a line's end, the next line's start) is not
+// converted again.
+class PixUmrechner {
+public:
+    explicit PixUmrechner(const ClassZeich& z)
+        : mOfsX(double(z.ZoomOfsLinks)), mOfsY(double(z.ZoomOfsOben)), mMassstab(ClassZeich::Massstab(z.mmProPix)),
+          mKehrwert(1.0 / mMassstab)
+    {
+    }
+    QPoint operator()(int32_t x, int32_t y)
+    {
+        if (!mHatLetzten || x != mLetztX || y != mLetztY) {
+            mLetzter = QPoint(Teilen(double(x) - mOfsX), Teilen(mOfsY - double(y)));
+            mLetztX = x;
+            mLetztY = y;
+            mHatLetzten = true;
+        }
+        return mLetzter;
+    }
+
+private:
+    int32_t Teilen(double v) const
+    {
+        const double q = v * mKehrwert;
+        if (q > -1.0e9 && q < 1.0e9) {
+            const auto ganz = int32_t(q); // towards zero, as TruncInt
+            const double rest = std::fabs(q - double(ganz));
+            if (rest > 1.0e-6 && rest < 1.0 - 1.0e-6)
+                return ganz;
+        }
+        return ModMathe::TruncInt(v / mMassstab);
+    }
+
+    double mOfsX, mOfsY, mMassstab, mKehrwert;
+    bool mHatLetzten = false;
+    int32_t mLetztX = 0, mLetztY = 0;
+    QPoint mLetzter;
+};
+
+// The arc's points joined in pixels, as GraphLinienzug joins them.
+void BogenZeichnen(PixelLinien& direkt, PixUmrechner& pix, const ClassBogen& b)
+{
+    const size_t n = b.Pos.size();
+    if (n < 2)
+        return;
+    if (const auto* p = b.Pos.FernDaten()) {
+        QPoint a = pix(p[0].x, p[0].y);
+        for (size_t i = 1; i < n; ++i) {
+            const QPoint e = pix(p[i].x, p[i].y);
+            direkt.Linie(a, e);
+            a = e;
+        }
+        return;
+    }
+    QPoint a;
+    bool erster = true;
+    for (const auto& q : b.Pos) {
+        const QPoint e = pix(q.x, q.y);
+        if (!erster)
+            direkt.Linie(a, e);
+        a = e;
+        erster = false;
+    }
+}
+
+}
+
+void ClassZeich::Z_Linien(const LinienListe& linien) const
+{
+    QPainter* g = ModDiverses::Graph;
+    if (!g || linien.empty())
+        return;
+    auto direkt = LinienzugVoll ? std::nullopt : PixelLinien::FuerMaler(*g);
+    if (!direkt) {
+        for (const auto& l : linien) {
+            Z_LiniePos(l.A.x, l.A.y, l.E.x, l.E.y);
+            if (const ClassBogen* b = linien.Bogen(l))
+                b->Anzeigen();
+        }
+        return;
+    }
+    PixUmrechner pix(*this);
+    for (const auto& l : linien) {
+        const QPoint a = pix(l.A.x, l.A.y);
+        direkt->Linie(a, pix(l.E.x, l.E.y));
+        if (const ClassBogen* b = linien.Bogen(l))
+            BogenZeichnen(*direkt, pix, *b);
+    }
+}
+
+void ClassZeich::Z_Boegen(const std::vector<ClassBogen>& boegen) const
+{
+    QPainter* g = ModDiverses::Graph;
+    if (!g || boegen.empty())
+        return;
+    auto direkt = LinienzugVoll ? std::nullopt : PixelLinien::FuerMaler(*g);
+    PixUmrechner pix(*this);
+    for (const auto& b : boegen) {
+        if (!direkt) {
+            b.Anzeigen();
+            continue;
+        }
+        BogenZeichnen(*direkt, pix, b);
+    }
 }
 
 int32_t ClassZeich::OfsMmX() const

@@ -29,6 +29,8 @@ namespace ModClass {
 
 class ClassPfad;
 class ClassVector;
+class ClassBogen;
+class LinienListe;
 class ClassGruppe;
 class ClassNutzen;
 
@@ -118,6 +120,13 @@ public:
     void Z_LiniePos(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
     // The outline of a circle given in micrometres, on ModDiverses::Graph.
     void Z_KreisMM(int32_t x, int32_t y, int32_t r) const;
+    // Every line of the list, each followed by its arc, as drawing them one
+    // by one (ClassLinie::Anzeigen) draws them; where the painter's state
+    // allows, the pixels are written straight into the picture with one
+    // look at that state for the whole list.
+    void Z_Linien(const LinienListe& linien) const;
+    // The arcs one after another, as ClassBogen::Anzeigen draws each.
+    void Z_Boegen(const std::vector<ClassBogen>& boegen) const;
 
     // ---- primitives on the current graphics (micrometres through the view) ----
     // Outline of the rectangle with lower-left corner (x, y), w wide and h
@@ -263,6 +272,8 @@ public:
 
 private:
     std::unique_ptr<QPainter> mPainter;
+    // The picture before the last, which the next redraw may draw over.
+    QImage mVorrat;
 };
 
 }

@@ -9,9 +9,12 @@ namespace ModClass {
 
 namespace {
 
-// a / b in 1/65536, truncated towards zero; |a| <= |b|.
+// a / b in 1/65536, truncated towards zero; |a| <= |b|. Segments shorter
+// than 512 pixels, nearly all of a redraw's, divide in 32 bits.
 int Steigung(int a, int b)
 {
+    if (a > -32768 && a < 32768)
+        return a * 65536 / b;
     return int(int64_t(a) * 65536 / b);
 }
 

@@ -50,6 +50,8 @@ public:
 
     // The pixels of drawLine(a, b).
     void Linie(const QPoint& a, const QPoint& b);
+    // One pixel, if it lies on the picture.
+    void Punkt(int x, int y) { Setzen(x, y); }
     // The pixels of drawLine for each segment of the polyline through n points.
     void Linienzug(const QPoint* p, size_t n);
 

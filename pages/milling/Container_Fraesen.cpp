@@ -108,15 +108,16 @@ Container_Fraesen::Container_Fraesen(QWidget* parent) : QWidget(parent)
             return false;
         return ThreadFraesen_UserInterfaceUpdate(key);
     };
-    // The next entry follows at once; sending goes on as the board
-    // acknowledges (its data fires the next step early); the waits look
-    // again when the board reports or after a short while.
+    // The next entry follows at once, and so does the next pair while no
+    // line is unacknowledged. Everything else waits for the board: an
+    // acknowledgement, a report of the inputs or the state (its data starts
+    // the next step), or for the operator; a held machine, a paused run and
+    // the wait for the start cost nothing while nothing happens.
     ThreadFraesen->Intervall = [] {
-        switch (ModMaschine::F_Status) {
-        case 1: return 0;
-        case 2: return FraesenTakt::TaktMs;
-        default: return FraesenTakt::WarteMs;
-        }
+        const auto st = ModMaschine::F_Status;
+        if (st == 1 || (st == 2 && ModMaschine::BefImPuffer == 0))
+            return FraesenTakt::SofortMs;
+        return FraesenTakt::FristMs;
     };
 
     // What the controller link asks of the milling page.

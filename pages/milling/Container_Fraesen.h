@@ -181,4 +181,12 @@ private:
     // Counts starts and ends of runs: a step that sees it change while it
     // waited stops at once.
     uint64_t mLaufNr = 0;
+    // The wait for the start acts on a press of the cycle-start input (its
+    // reading at the last step) and sends spindle and coolant once for each
+    // change of what it wants (-1 nothing yet, 0 off, 1 on): an operator
+    // holding the button must not fill the board's input with commands.
+    int32_t mStartVorher = 0;
+    int32_t mStartGewollt = -1;
+    void StartWartenBeginnen();
+    bool StartDrehzKuehl(bool an);
 };

@@ -256,6 +256,7 @@ bool Container_Fraesen::F_VerarbeiteBef()
                 return ungueltig();
             CFrsWkz = wkz;
             FrsModus(9);
+            StartWartenBeginnen();
             Log(QStringLiteral("WkzWech ") + feld);
             const bool ok = F_WkzWechsel();
             if (nr != mLaufNr)
@@ -437,7 +438,10 @@ bool Container_Fraesen::F_WarteAufStart()
     const int32_t modus = StartModus();
     bool start = false;
     if (modus == 1) {
-        start = eing && eing->CycleStart() == 1;
+        // A press, not the input held: the reading of the last step counts.
+        const int32_t jetzt = eing ? eing->CycleStart() : 0;
+        start = jetzt == 1 && mStartVorher != 1;
+        mStartVorher = jetzt;
     } else if (modus == 0 && PerMausStarten) {
         PerMausStarten = false;
         start = Msg(wkz->MotNr == 2 ? TxtIstLaserEin : TxtIstFrsMotEin, QString(), ModDiverses::MsgOKAbbruch);
@@ -448,7 +452,7 @@ bool Container_Fraesen::F_WarteAufStart()
         const bool ok = WkzKorTesten(wkz->WkzNr);
         if (vorbei() || !ok)
             return true;
-        if (!DrehzKuehlEinAus(true))
+        if (!StartDrehzKuehl(true))
             return vorbei();
         if (vorbei())
             return true;
@@ -458,7 +462,7 @@ bool Container_Fraesen::F_WarteAufStart()
         if (vorbei())
             return true;
         if (!ok) {
-            DrehzKuehlEinAus(false);
+            StartDrehzKuehl(false);
             return vorbei();
         }
     }
@@ -468,13 +472,33 @@ bool Container_Fraesen::F_WarteAufStart()
     if (vorbei())
         return true;
     if (!ok) {
-        DrehzKuehlEinAus(false);
+        StartDrehzKuehl(false);
         return true;
     }
     FrsModus(3);
     F_Status = 1;
     CapStartPauseWeiter();
     return true;
+}
+
+void Container_Fraesen::StartWartenBeginnen()
+{
+    mStartVorher = 0;
+    mStartGewollt = -1;
+}
+
+bool Container_Fraesen::StartDrehzKuehl(bool an)
+{
+    const int32_t gewollt = an ? 1 : 0;
+    // A start is a new wish each time; switching off is sent once while the
+    // reason for it lasts.
+    if (!an && mStartGewollt == gewollt)
+        return true;
+    mStartGewollt = gewollt;
+    const bool ok = DrehzKuehlEinAus(an);
+    if (!ok)
+        mStartGewollt = -1;
+    return ok;
 }
 
 // ---- tool change ----
@@ -648,7 +672,7 @@ void Container_Fraesen::F_Beenden(int32_t modus)
         if (nr != mLaufNr || !DrvOk || !CDrv)
             return;
         if (BefehlGesperrt()) {
-            QTimer::singleShot(FraesenTakt::TaktMs, this, [selbst] { selbst(selbst); });
+            QTimer::singleShot(FraesenTakt::WarteMs, this, [selbst] { selbst(selbst); });
             return;
         }
         LaserAus();

@@ -1,6 +1,7 @@
 // The position panel: its form, the position, feed and speed displays, the
 // captions and the pause, cancel and continue buttons.
 #include "pages/milling/Container_FrsPosit.h"
+#include "pages/milling/FrsKnopf.h"
 
 #include "app/ModContCls.h"
 #include "core/Canvas.h"
@@ -99,13 +100,13 @@ Container_FrsPosit::Container_FrsPosit(Container_Fraesen& seite, QWidget* parent
         ButFrsWeiter->setVisible(a.PerKnopf);
         InfoFrsWeiter->setVisible(!a.PerKnopf);
         if (a.PerKnopf)
-            ButFrsWeiter->setEnabled(a.ButFrsWeiterEna);
+            FrsKnopf::Enabled(*ButFrsWeiter, a.ButFrsWeiterEna);
         else
-            InfoFrsWeiter->setCaption(a.InfoFrsWeiterCap);
-        ButFrsPause->setCaption(a.ButFrsPauseCap);
+            FrsKnopf::Caption(*InfoFrsWeiter, a.InfoFrsWeiterCap);
+        FrsKnopf::Caption(*ButFrsPause, a.ButFrsPauseCap);
         InfoFrsPause->setVisible(a.InfoFrsPauseSichtbar);
         if (a.InfoFrsPauseSichtbar)
-            InfoFrsPause->setCaption(a.InfoFrsPauseCap);
+            FrsKnopf::Caption(*InfoFrsPause, a.InfoFrsPauseCap);
     };
     h.FrsPauseEnable = [this](bool an) { ButFrsPause->setEnabled(an); };
     h.FrsPosNutzPfad = [this](int32_t i, const QString& text) {

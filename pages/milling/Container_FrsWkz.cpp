@@ -22,6 +22,7 @@
 #include "pages/milling/Container_Fraesen.h"
 #include "pages/milling/Container_FrsPosit_Form.h"
 #include "pages/milling/FraesenTakt.h"
+#include "pages/milling/FrsKnopf.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -114,8 +115,8 @@ Container_FrsWkz::Container_FrsWkz(Container_Fraesen& seite, QWidget* parent) : 
         ButWkzStart->setVisible(a.PerKnopf);
         InfoWkzStart->setVisible(!a.PerKnopf);
         if (!a.PerKnopf) {
-            InfoWkzStart->setCaption(a.InfoWkzStartCap);
-            InfoWkzStart->setEnabled(a.InfoWkzStartEna);
+            FrsKnopf::Caption(*InfoWkzStart, a.InfoWkzStartCap);
+            FrsKnopf::Enabled(*InfoWkzStart, a.InfoWkzStartEna);
         }
     };
     h.FrsWkzDrehz = [this](const QString& text) { ZeilenSetzen(LabWkzDrehz, text); };
@@ -289,8 +290,10 @@ void Container_FrsWkz::CButWkzWechselPos_MouseUp()
 
 void Container_FrsWkz::CButWkzStart_MouseUp()
 {
-    if (mSeite.FrsModus() == 9 && !ModMaschine::BefehlGesperrt())
+    if (mSeite.FrsModus() == 9 && !ModMaschine::BefehlGesperrt()) {
         mSeite.PerMausStarten = true;
+        mSeite.ThreadFraesen->Wecken();
+    }
 }
 
 void Container_FrsWkz::CButWkzAbbruch_MouseUp()

@@ -56,12 +56,13 @@ void FraesenTakt::Takt()
     }
     mImSchritt = true;
     mFrueh = false;
+    ++mSchritte;
     const bool weiter = !Schritt || Schritt();
     mImSchritt = false;
     if (!weiter) {
         mLaeuft = false;
         return;
     }
-    Planen(mFrueh ? 0 : Intervall ? Intervall() : TaktMs);
+    Planen(mFrueh ? SofortMs : Intervall ? Intervall() : FristMs);
     mFrueh = false;
 }

@@ -1,33 +1,44 @@
 #pragma once
-// The pacing of the milling run on the user-interface thread: a short
-// single-shot timer runs one step of the run per firing and is armed again
-// only after the step has returned, so a step never starts inside another
-// one, inside a message box or inside a wait for the board. Data from the
-// board fires it early, so the run follows the board's replies without
-// polling faster.
+// The pacing of the milling run on the user-interface thread: a single-shot
+// timer runs one step of the run per firing and is armed again only after
+// the step has returned, so a step never starts inside another one, inside a
+// message box or inside a wait for the board. The run is woken by data from
+// the board, by the operator (Wecken) or by a deadline; it does not poll on
+// a clock while it only waits.
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 
 class FraesenTakt : public QObject {
 public:
     explicit FraesenTakt(QObject* parent = nullptr);
 
-    // Pause between two steps while nothing arrives, milliseconds: while
-    // the run works, and while it only waits for the board or the operator.
-    static constexpr int TaktMs = 5;
+    // The next step at once (the run has work), or only when the board
+    // sends, the operator acts, or this deadline in milliseconds has passed:
+    // a reply that is never coming must not stall the run for good.
+    static constexpr int SofortMs = 0;
+    static constexpr int FristMs = 1000;
+    // While a message box or a wait for the board has the event loop, the
+    // step is put off by this long and then tried again.
     static constexpr int WarteMs = 50;
 
     // One step of the run; returns false when the stepping is to pause until
     // it is started again.
     std::function<bool()> Schritt;
-    // The pause before the next step (TaktMs when empty).
+    // The pause before the next step (FristMs when empty).
     std::function<int()> Intervall;
 
     // Starts (or resumes) the stepping.
     void Start();
     // Ends the stepping; a step under way finishes, no further step follows.
     void Stop();
+    // Something the run waits for happened (the operator's start, say): the
+    // next step follows at once instead of at its deadline.
+    void Wecken() { Frueh(); }
+    // Steps run since the start of this object: what a test counts to see
+    // that a wait does not poll.
+    uint64_t Schritte() const { return mSchritte; }
     // Started and neither stopped nor paused by its step.
     bool Laeuft() const { return mLaeuft; }
     // A step is under way.
@@ -42,4 +53,5 @@ private:
     bool mLaeuft = false;
     bool mImSchritt = false;
     bool mFrueh = false;
+    uint64_t mSchritte = 0;
 };

@@ -1,8 +1,9 @@
-// The program's start with a huge-page heap: it starts itself once more with
-// the C library's setting added, the second start puts the user's environment
-// back, and the heap is then marked for huge pages. Each case runs this test
-// program as a child that calls the start-up function with its own command
-// line, as main() does.
+// The program's heap in huge pages, asked for from inside the process: the
+// program starts once, keeps its name and its environment, and a large block
+// of its heap is marked for huge pages where the kernel gives them on request.
+// This test program is linked with the program's heap (mimalloc) where the
+// program is; each case runs it as a child that calls the start-up function
+// first, as main() does.
 #include "core/GrosseSeiten.h"
 
 #include <QProcess>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -57,25 +59,24 @@ bool FuerGrosseSeitenMarkiert(const void* adresse)
 
 struct Kindbericht {
     bool gelaufen = false;
-    int neuGestartet = -1;
-    std::string tunables;   // as the child's code sees it after the start
-    std::string merker;     // the carrier of the user's value, if left behind
+    int eingeschaltet = -1;
+    std::string name;       // the process's name after the start-up function
+    std::string tunables;   // the C library's settings as the child sees them
     int markiert = -1;      // a large block is marked for huge pages
-    int prozesse = -1;      // 1: the same process id before and after the new start
+    int prozesse = -1;      // 1: the same process id before and after
 };
 
-// Runs the child case with `tunables` (nullptr: unset) in its environment.
-Kindbericht KindStarten(const char* tunables)
+// Runs the child case with MIMALLOC_LARGE_OS_PAGES set to `wahl` (nullptr:
+// unset) in its environment.
+Kindbericht KindStarten(const char* wahl)
 {
-    QTemporaryDir tmp; // the child's own temporary folder, which its first start leaves behind
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(KindVariable), QStringLiteral("1"));
-    env.insert(QStringLiteral("TMPDIR"), tmp.path());
-    env.remove(QStringLiteral("KAVEL_GLIBC_TUNABLES_VORHER"));
-    if (tunables)
-        env.insert(QStringLiteral("GLIBC_TUNABLES"), QString::fromLatin1(tunables));
+    env.remove(QStringLiteral("GLIBC_TUNABLES"));
+    if (wahl)
+        env.insert(QStringLiteral("MIMALLOC_LARGE_OS_PAGES"), QString::fromLatin1(wahl));
     else
-        env.remove(QStringLiteral("GLIBC_TUNABLES"));
+        env.remove(QStringLiteral("MIMALLOC_LARGE_OS_PAGES"));
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -89,10 +90,30 @@ Kindbericht KindStarten(const char* tunables)
         if (zeile.rfind("KIND ", 0) != 0)
             continue;
         std::istringstream z(zeile.substr(5));
-        z >> b.neuGestartet >> b.tunables >> b.merker >> b.markiert >> b.prozesse;
+        z >> b.eingeschaltet >> b.name >> b.tunables >> b.markiert >> b.prozesse;
         b.gelaufen = true;
     }
     return b;
+}
+
+std::string ProzessName()
+{
+    std::ifstream f("/proc/self/comm");
+    std::string name;
+    std::getline(f, name);
+    return name;
+}
+
+// Whether this test program's heap is mimalloc, as the program's is.
+bool MitMimalloc()
+{
+    const std::string name = "mimalloc";
+    std::ifstream f("/proc/self/maps");
+    std::string zeile;
+    while (std::getline(f, zeile))
+        if (zeile.find(name) != std::string::npos)
+            return true;
+    return false;
 }
 
 // The child: what main() does, then a report of what came of it.
@@ -100,24 +121,9 @@ TEST(GrosseSeitenKind, Bericht)
 {
     if (!std::getenv(KindVariable))
         GTEST_SKIP() << "runs only as the child of the cases below";
-    // The pid the first start wrote down survives the new start in the
-    // environment, which exec keeps.
-    if (!std::getenv("KAVEL_TEST_ERSTE_PID"))
-        setenv("KAVEL_TEST_ERSTE_PID", std::to_string(getpid()).c_str(), 1);
-    std::ifstream f("/proc/self/cmdline", std::ios::binary);
-    std::string befehl((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    std::vector<std::string> teile;
-    for (size_t a = 0; a < befehl.size();) {
-        const size_t e = befehl.find('\0', a);
-        teile.push_back(befehl.substr(a, e - a));
-        a = e == std::string::npos ? befehl.size() : e + 1;
-    }
-    std::vector<char*> argv;
-    for (auto& t : teile)
-        argv.push_back(t.data());
-    argv.push_back(nullptr);
-
-    GrosseSeiten::Einschalten(argv.data());
+    const pid_t vorher = getpid();
+    const std::string name = ProzessName();
+    GrosseSeiten::Einschalten();
 
     // A block as large as a big job's positions, touched once.
     const size_t n = 64u << 20;
@@ -128,48 +134,41 @@ TEST(GrosseSeitenKind, Bericht)
     const bool markiert = FuerGrosseSeitenMarkiert(block + n / 2);
     std::free(block);
     const char* t = std::getenv("GLIBC_TUNABLES");
-    const char* m = std::getenv("KAVEL_GLIBC_TUNABLES_VORHER");
-    std::printf("KIND %d %s %s %d %d\n", GrosseSeiten::Eingeschaltet() ? 1 : 0, t ? (*t ? t : "(empty)") : "(unset)",
-                m ? "left" : "(gone)", markiert ? 1 : 0, std::atoi(std::getenv("KAVEL_TEST_ERSTE_PID")) == getpid() ? 1 : 0);
+    std::printf("KIND %d %s %s %d %d\n", GrosseSeiten::Eingeschaltet() ? 1 : 0,
+                ProzessName() == name ? "same" : ProzessName().c_str(), t ? (*t ? t : "(empty)") : "(unset)",
+                markiert ? 1 : 0, vorher == getpid() ? 1 : 0);
     std::fflush(stdout);
 }
 
-TEST(GrosseSeiten, StartsOnceMoreWithHugePagesAndPutsTheEnvironmentBack)
+TEST(GrosseSeiten, AskedForInsideTheProcessWhichKeepsItsNameAndEnvironment)
 {
     if (std::getenv(KindVariable))
         GTEST_SKIP();
     struct Fall {
-        const char* tunables;    // the user's own value; nullptr: unset
-        bool neu;                // a new start is expected
-        const char* danach;      // what programs started later see
+        const char* wahl;     // the user's own choice for mimalloc; nullptr: none
+        bool gefragt;         // the heap asks for huge pages
     };
-    // Only where huge pages are given on request does the setting matter.
-    const std::string modus = ThpModus();
-    const bool kernel = modus == "madvise";
+    // Only where huge pages are given on request does asking matter, and
+    // only mimalloc is asked.
+    const bool kernel = ThpModus() == "madvise";
+    const bool mimalloc = MitMimalloc();
     const Fall faelle[] = {
-        {nullptr, kernel, "(unset)"},
-        {"", kernel, "(empty)"},
-        // Other settings of the user's own pass through and come back unchanged.
-        {"glibc.malloc.top_pad=1048576", kernel, "glibc.malloc.top_pad=1048576"},
-        // The user chose about huge pages either way: the program leaves it.
-        {"glibc.malloc.hugetlb=0", false, "glibc.malloc.hugetlb=0"},
-        {"glibc.malloc.hugetlb=1", false, "glibc.malloc.hugetlb=1"},
+        {nullptr, kernel && mimalloc},
+        // The user chose either way: the program leaves it.
+        {"0", false},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.tunables ? f.tunables : "(unset)");
-        const Kindbericht b = KindStarten(f.tunables);
+        SCOPED_TRACE(f.wahl ? f.wahl : "(unset)");
+        const Kindbericht b = KindStarten(f.wahl);
         ASSERT_TRUE(b.gelaufen);
-        EXPECT_EQ(b.neuGestartet, f.neu ? 1 : 0);
-        EXPECT_EQ(b.tunables, f.danach);
-        EXPECT_EQ(b.merker, "(gone)");
-        // exec keeps the process: whoever started the program still waits on it.
+        EXPECT_EQ(b.eingeschaltet, f.gefragt ? 1 : 0);
+        // No second start: the same process under the same name, and no
+        // setting of the C library added for programs it starts.
         EXPECT_EQ(b.prozesse, 1);
-        // Where the kernel gives huge pages only on request, the library asks
-        // for them exactly when it was started with the setting on: after the
-        // new start, or when the user set it.
-        if (kernel) {
-            const bool gesetzt = f.neu || (f.tunables && std::strcmp(f.tunables, "glibc.malloc.hugetlb=1") == 0);
-            EXPECT_EQ(b.markiert, gesetzt ? 1 : 0);
+        EXPECT_EQ(b.name, "same");
+        EXPECT_EQ(b.tunables, "(unset)");
+        if (kernel && mimalloc) {
+            EXPECT_EQ(b.markiert, f.gefragt ? 1 : 0);
         }
     }
 }

@@ -443,3 +443,42 @@ TEST_F(SimLaufTest, OnlyTheOverrideThatWasTurnedIsOfferedAtTheEnd)
     EXPECT_EQ(w3->DrehzUpm, 650);
     EXPECT_EQ(w3->VorschXY, 11000) << "the accepted feed";
 }
+
+// The operator holds the cycle-start button for two seconds while the spindle
+// runs up: spindle and coolant are asked for once, and the run does not look
+// at the board more often than the board reports.
+TEST_F(SimLaufTest, HeldCycleStartSendsSpindleAndCoolantOnce)
+{
+    masch->StartFrsMit = 1;
+    // About 3 s of run-up at the simulator's speed: the speed is not reached
+    // while the button is held.
+    masch->CMotFrs->HochlaufDauer = 75000;
+    JobPfad(3, 0, 3);
+    AllesFraesen();
+    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
+    ASSERT_TRUE(LaufenBis([] { return F_Status == 3; })) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    Laufen(100);
+    const size_t vorher = sim->receivedLines().size();
+    const uint64_t schritte = seite->ThreadFraesen->Schritte();
+
+    sim->setInput('S', 1);
+    Laufen(2000);
+    const auto zeilen = sim->receivedLines();
+    const std::vector<std::string> gehalten(zeilen.begin() + std::ptrdiff_t(vorher), zeilen.end());
+    EXPECT_EQ(std::count(gehalten.begin(), gehalten.end(), ">P100"), 1);
+    EXPECT_EQ(std::count(gehalten.begin(), gehalten.end(), ">K1"), 1);
+    EXPECT_EQ(gehalten.size(), 2u);
+    EXPECT_EQ(F_Status, 3);
+    // Reports come every 200 ms, each in a few pieces; a step per piece at
+    // most, no clock of its own.
+    EXPECT_LT(seite->ThreadFraesen->Schritte() - schritte, 60u);
+
+    // Released, the speed reached: the run goes on and mills its list.
+    sim->setInput('S', 0);
+    ASSERT_TRUE(LaufenBis([] { return F_Status != 3; }));
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }));
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+    const auto alle = sim->receivedLines();
+    EXPECT_EQ(std::count(alle.begin(), alle.end(), ">P100"), 1);
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
+}

@@ -190,6 +190,41 @@ TEST_F(LinienzugProjekt, ZoomedIntoTheBenchmarkProjectDrawsTheSamePixels)
     }
 }
 
+// The tool paths as the job's redraw shows them: tool-centre lines, far edges
+// and rounds (with the circles at the tool's ends once they are larger than a
+// pixel), every line list of a path drawn with one look at the painter and
+// the far edge kept from one redraw to the next; after the paths are
+// computed anew with other tools, the kept far edges are the new ones.
+TEST_F(LinienzugProjekt, ToolPathsOfTheWholeJobDrawTheSamePixelsAndFollowARecomputation)
+{
+    Fuellen(100, true);
+    const int32_t altFpa = ModContCls::Cfg.FPA;
+    for (int32_t fpa : {1, 2}) {
+        SCOPED_TRACE(fpa);
+        ModContCls::Cfg.FPA = fpa;
+        for (const QRect& fenster : {QRect(-50000, -50000, 1100000, 700000), QRect(231000, 117000, 30000, 20000)}) {
+            const QImage neu = Neuzeichnen(false, fenster);
+            EXPECT_EQ(neu, Neuzeichnen(true, fenster)) << fenster.x();
+            // Drawn a second time from what was kept.
+            EXPECT_EQ(Neuzeichnen(false, fenster), neu) << fenster.x();
+            EXPECT_GT(Anzahl(neu, QColor(128, 128, 128)), 100) << "tool-centre lines are drawn";
+        }
+    }
+    // Other radii and sides: every path is computed anew, the far edge with it.
+    const QRect nah(231000, 117000, 30000, 20000);
+    const QImage vorher = Neuzeichnen(false, nah);
+    for (int t = 1; t <= 10; ++t)
+        ModContCls::ClsWkz[size_t(t)]->Radius += 700;
+    for (const auto& p : Prj().ClsPfad) {
+        p->WkzFrsPos = -p->WkzFrsPos;
+        p->BerechneFrsBahn();
+    }
+    const QImage nachher = Neuzeichnen(false, nah);
+    EXPECT_NE(nachher, vorher);
+    EXPECT_EQ(nachher, Neuzeichnen(true, nah));
+    ModContCls::Cfg.FPA = altFpa;
+}
+
 TEST_F(LinienzugProjekt, BenchmarkProjectOf1MSegmentsDrawsTheSamePixels)
 {
     Fuellen(1000, false);
