@@ -88,14 +88,14 @@ TEST_F(ImportBefehl, ADrawingBecomesTheCurrentProjectWithItsColours)
     EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
     const auto prj = ModContCls::CPrj;
     ASSERT_TRUE(prj);
-    EXPECT_EQ(prj->ClsPfad.size(), 7u);
+    EXPECT_EQ(prj->ClsPfad.size(), 8u);
     EXPECT_EQ(prj->ImportFormat, 1);
     EXPECT_EQ(prj->ClsGrp[0]->GrpName, QStringLiteral("haus"));
     EXPECT_EQ(ModDiverses::SekDatei.ImportSicherung, 0);
     // What was passed over is told, with the file's name.
     ASSERT_FALSE(mMeldungen.isEmpty());
     EXPECT_TRUE(mMeldungen.last().contains(QStringLiteral(" haus.neu.dxf")));
-    EXPECT_TRUE(mMeldungen.last().contains(QStringLiteral("LWPOLYLINE")));
+    EXPECT_TRUE(mMeldungen.last().contains(QStringLiteral("ELLIPSE")));
     // The colour table lists the colours in order, the first current, with
     // the tool the table gives colour 1.
     auto* imp = ModContCls::ContImport;
