@@ -203,6 +203,7 @@ struct ImportOrt {
         malloc_trim(0);
         FuzzZiele::intern::ImportAnfang();
         ModDiverses::AppPath = tmp.path() + u'/';
+        ModDiverses::AppDatPath = tmp.path() + u'/';
         ModDiverses::AppPrjPath = tmp.path() + QStringLiteral("/PRJ/");
         ModDiverses::ImpPrjPfad = ModDiverses::AppPrjPath;
         ModDiverses::LtzDatei.clear();
@@ -210,6 +211,17 @@ struct ImportOrt {
         QFile::remove(ModDiverses::AppPrjPath + QStringLiteral("gross.Kavel"));
     }
 };
+
+// The large drawing imported into its project; false (and the benchmark
+// skipped) when the import fails.
+bool GrossImportiert(benchmark::State& state, const ImportOrt& ort)
+{
+    ort.Anfang();
+    if (ModImport::DateiImportieren(ort.datei))
+        return true;
+    state.SkipWithError("import failed");
+    return false;
+}
 
 size_t AnzahlVec()
 {
@@ -256,11 +268,8 @@ BENCHMARK(BM_DxfImportGanz)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 void BM_GrossesProjektOeffnen(benchmark::State& state)
 {
     ImportOrt ort;
-    ort.Anfang();
-    if (!ModImport::DateiImportieren(ort.datei)) {
-        state.SkipWithError("import failed");
+    if (!GrossImportiert(state, ort))
         return;
-    }
     for (auto _ : state)
         ModDiverses::PrjLaden();
     state.counters["paths"] = double(ModContCls::CPrj->ClsPfad.size());
@@ -272,11 +281,8 @@ BENCHMARK(BM_GrossesProjektOeffnen)->Unit(benchmark::kMillisecond)->UseRealTime(
 void BM_GrossesProjektSpeichern(benchmark::State& state)
 {
     ImportOrt ort;
-    ort.Anfang();
-    if (!ModImport::DateiImportieren(ort.datei)) {
-        state.SkipWithError("import failed");
+    if (!GrossImportiert(state, ort))
         return;
-    }
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -293,11 +299,8 @@ BENCHMARK(BM_GrossesProjektSpeichern)->Unit(benchmark::kMillisecond)->UseRealTim
 void BM_GrossesProjektUndo(benchmark::State& state)
 {
     ImportOrt ort;
-    ort.Anfang();
-    if (!ModImport::DateiImportieren(ort.datei)) {
-        state.SkipWithError("import failed");
+    if (!GrossImportiert(state, ort))
         return;
-    }
     const bool nurKopie = state.range(0) != 0;
     int i = 0;
     for (auto _ : state) {

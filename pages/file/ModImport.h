@@ -64,7 +64,7 @@ inline constexpr int32_t DxfMaxSplinePunkte = 100'000;
 // The DXF reader checks the limits above on what the joining makes of its
 // pieces; while reading, the pieces may reach these bounds, which only keep
 // the memory of a runaway drawing in check.
-inline constexpr int32_t DxfLeseMaxPfade = 10 * ImpMaxPfade;
+inline constexpr int32_t DxfLeseMaxPfade = 4 * ImpMaxPfade;
 inline constexpr int64_t DxfLeseMaxVec = 4 * ImpMaxVec;
 
 // The failure of a drawing beyond the limits above.

@@ -180,6 +180,8 @@ private:
     void BogenMachen(double x, double y, int32_t radius, double wA, double wE, int32_t farbe);
     void PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, int32_t farbe);
     void SplineMachen(Entity& e);
+    // A new path of the colour with these vertices, when there is room.
+    void PfadAblegen(int32_t farbe, VecListe&& vec);
     void AddLinie(int32_t farbe, std::shared_ptr<ClassVector> a, std::shared_ptr<ClassVector> e);
     void Merken(const std::shared_ptr<ClassPfad>& p)
     {
@@ -285,10 +287,15 @@ void DxfLeser::BogenMachen(double x, double y, int32_t radius, double wA, double
         ++mUngueltig;
         return;
     }
-    auto p = NeuerPfad(farbe, int64_t(punkte.size()));
+    PfadAblegen(farbe, std::move(punkte));
+}
+
+void DxfLeser::PfadAblegen(int32_t farbe, VecListe&& vec)
+{
+    auto p = NeuerPfad(farbe, int64_t(vec.size()));
     if (!p)
         return;
-    p->CVec = std::move(punkte);
+    p->CVec = std::move(vec);
     Merken(p);
 }
 
@@ -339,11 +346,7 @@ void DxfLeser::PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, i
         ++mUngueltig;
         return;
     }
-    auto p = NeuerPfad(farbe, int64_t(vec.size()));
-    if (!p)
-        return;
-    p->CVec = std::move(vec);
-    Merken(p);
+    PfadAblegen(farbe, std::move(vec));
 }
 
 void DxfLeser::PolyBeenden()
@@ -376,11 +379,7 @@ void DxfLeser::SplineMachen(Entity& e)
         }
         vec.push_back(Vec(int32_t(rx), int32_t(ry)));
     }
-    auto p = NeuerPfad(mFarbe, int64_t(vec.size()));
-    if (!p)
-        return;
-    p->CVec = std::move(vec);
-    Merken(p);
+    PfadAblegen(mFarbe, std::move(vec));
 }
 
 void DxfLeser::AddLinie(int32_t farbe, std::shared_ptr<ClassVector> a, std::shared_ptr<ClassVector> e)

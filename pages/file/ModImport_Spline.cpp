@@ -209,16 +209,24 @@ bool SplineFlach(const SplineDaten& s, double toleranz, size_t maxPunkte, std::v
     // part is halved while its middle or its quarter points lie farther than
     // the tolerance from its chord.
     const int32_t teile = std::max(4, 2 * c.p);
-    Punkt2 vorher = c.Wert(u0);
-    aus.push_back(vorher);
+    // The work is bounded whatever the file holds: an evaluation costs the
+    // square of the order, and all of them together some 60 million steps.
+    int64_t auswertungen = int64_t(60'000'000) / (int64_t(c.p + 1) * (c.p + 1));
     bool ok = true;
+    auto wert = [&](double u) {
+        if (--auswertungen < 0)
+            ok = false;
+        return c.Wert(u);
+    };
+    Punkt2 vorher = wert(u0);
+    aus.push_back(vorher);
     auto teil = [&](auto&& selbst, double ua, const Punkt2& pa, double ue, const Punkt2& pe, int32_t tiefe) -> void {
         if (!ok)
             return;
         const double um = 0.5 * (ua + ue);
-        const Punkt2 pm = c.Wert(um);
-        const double d = std::max({AbstandZurSehne(pa, pe, pm), AbstandZurSehne(pa, pe, c.Wert(0.5 * (ua + um))),
-                                   AbstandZurSehne(pa, pe, c.Wert(0.5 * (um + ue)))});
+        const Punkt2 pm = wert(um);
+        const double d = std::max({AbstandZurSehne(pa, pe, pm), AbstandZurSehne(pa, pe, wert(0.5 * (ua + um))),
+                                   AbstandZurSehne(pa, pe, wert(0.5 * (um + ue)))});
         if (d > tol && tiefe < 30) {
             selbst(selbst, ua, pa, um, pm, tiefe + 1);
             selbst(selbst, um, pm, ue, pe, tiefe + 1);
@@ -237,7 +245,7 @@ bool SplineFlach(const SplineDaten& s, double toleranz, size_t maxPunkte, std::v
         for (int32_t i = 1; i <= teile && ok; ++i) {
             const double ua = ka + (ke - ka) * double(i - 1) / teile;
             const double ue = i == teile ? ke : ka + (ke - ka) * double(i) / teile;
-            const Punkt2 pe = c.Wert(ue);
+            const Punkt2 pe = wert(ue);
             teil(teil, ua, vorher, ue, pe, 0);
             vorher = pe;
         }
