@@ -6,9 +6,17 @@
 // paths) is timed on its own.
 #include "fuzz/FuzzZiele.h"
 #include "fuzz/ImportSaat.h"
+#include "model/ClassPrj.h"
 #include "pages/file/ModImport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <malloc.h>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -84,5 +92,231 @@ void BM_ImportPipeline(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImportPipeline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// ---- the whole import of a large drawing, and its project ----
+
+// A drawing of 100,000 entities that make 40,000 closed shapes and some
+// 760,000 points: 10,000 frames of four lines, 10,000 slots of two lines and
+// two half circles (radius 1 mm), 5,000 circles (radius 0.4 mm) and 15,000
+// closed light-weight polylines, every third with a bulged corner; the
+// pieces of each shape are given apart from each other, so the joining has
+// to find them.
+const QByteArray& GrosseZeichnung()
+{
+    static const QByteArray bytes = [] {
+        ImportSaat::Dxf d;
+        d.Abschnitt("ENTITIES");
+        auto ort = [](int k, double& x, double& y) {
+            x = (k % 200) * 12.0;
+            y = (k / 200) * 12.0;
+        };
+        double x = 0, y = 0;
+        // Frames and slots: first every shape's first pieces, then the rest.
+        for (int teil = 0; teil < 4; ++teil) {
+            for (int k = 0; k < 10000; ++k) {
+                ort(k, x, y);
+                const double e[4][4] = {{x, y, x + 8, y}, {x + 8, y, x + 8, y + 5}, {x + 8, y + 5, x, y + 5}, {x, y + 5, x, y}};
+                d.Linie(e[teil][0], e[teil][1], e[teil][2], e[teil][3], 1);
+            }
+            for (int k = 10000; k < 20000; ++k) {
+                ort(k, x, y);
+                if (teil == 0)
+                    d.Linie(x + 1, y, x + 7, y, 2);
+                else if (teil == 1)
+                    d.Bogen(x + 7, y + 1, 1, 270, 90, 2);
+                else if (teil == 2)
+                    d.Linie(x + 7, y + 2, x + 1, y + 2, 2);
+                else
+                    d.Bogen(x + 1, y + 1, 1, 90, 270, 2);
+            }
+        }
+        for (int k = 20000; k < 25000; ++k) {
+            ort(k, x, y);
+            d.Kreis(x + 2, y + 2, 0.4, 3);
+        }
+        for (int k = 25000; k < 40000; ++k) {
+            ort(k, x, y);
+            d.G(0, QStringLiteral("LWPOLYLINE")).G(8, QStringLiteral("0")).G(62, QStringLiteral("4"));
+            d.G(90, QStringLiteral("4")).G(70, QStringLiteral("1"));
+            d.G(10, x + 1).G(20, y).G(10, x + 6).G(20, y);
+            // Every third with a rounded corner of radius 0.4 mm.
+            if (k % 3 == 0)
+                d.G(42, 0.41421356).G(10, x + 6.4).G(20, y + 0.4).G(10, x + 6.4).G(20, y + 3);
+            else
+                d.G(10, x + 6).G(20, y + 3);
+            d.G(10, x + 1).G(20, y + 3);
+        }
+        d.Ende().Eof();
+        return d.Bytes();
+    }();
+    return bytes;
+}
+
+// The peak of the process's resident memory, in MB, since the last reset.
+double SpitzeMB()
+{
+    std::ifstream f("/proc/self/status");
+    std::string zeile;
+    while (std::getline(f, zeile))
+        if (zeile.rfind("VmHWM:", 0) == 0)
+            return std::stod(zeile.substr(6)) / 1024.0;
+    return 0;
+}
+double JetztMB()
+{
+    std::ifstream f("/proc/self/status");
+    std::string zeile;
+    while (std::getline(f, zeile))
+        if (zeile.rfind("VmRSS:", 0) == 0)
+            return std::stod(zeile.substr(6)) / 1024.0;
+    return 0;
+}
+void SpitzeZuruecksetzen()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// A program folder of its own with the folder for imported projects, and
+// the drawing as a file in it.
+struct ImportOrt {
+    QTemporaryDir tmp;
+    QString datei;
+    ImportOrt()
+    {
+        QDir().mkpath(tmp.path() + QStringLiteral("/PRJ"));
+        datei = tmp.path() + QStringLiteral("/gross.dxf");
+        QFile f(datei);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(GrosseZeichnung());
+    }
+    void Anfang() const
+    {
+        // What an earlier run left is given back first, so that the peak
+        // measured is the import's own.
+        ModContCls::CPrj.reset();
+        ModContCls::CAktGrp.reset();
+        ModContCls::CAktPfad.reset();
+        ModImport::Zustand = {};
+        ModDiverses::FilePrj.clear();
+        for (auto& b : ModDiverses::FilePrjBak)
+            b.clear();
+        malloc_trim(0);
+        FuzzZiele::intern::ImportAnfang();
+        ModDiverses::AppPath = tmp.path() + u'/';
+        ModDiverses::AppDatPath = tmp.path() + u'/';
+        ModDiverses::AppPrjPath = tmp.path() + QStringLiteral("/PRJ/");
+        ModDiverses::ImpPrjPfad = ModDiverses::AppPrjPath;
+        ModDiverses::LtzDatei.clear();
+        ModDiverses::LtzDateiIdx = -1;
+        QFile::remove(ModDiverses::AppPrjPath + QStringLiteral("gross.Kavel"));
+    }
+};
+
+// The large drawing imported into its project; false (and the benchmark
+// skipped) when the import fails.
+bool GrossImportiert(benchmark::State& state, const ImportOrt& ort)
+{
+    ort.Anfang();
+    if (ModImport::DateiImportieren(ort.datei))
+        return true;
+    state.SkipWithError("import failed");
+    return false;
+}
+
+size_t AnzahlVec()
+{
+    size_t n = 0;
+    for (const auto& p : ModContCls::CPrj->ClsPfad)
+        n += p->CVec.size();
+    return n;
+}
+
+// From the chosen file to the loaded project and its preview: reading,
+// joining, the pipeline with the tool paths, saving (with its undo
+// snapshot) and loading the new project again. Goal: under 1 s, and a peak
+// under 300 MB.
+void BM_DxfImportGanz(benchmark::State& state)
+{
+    ImportOrt ort;
+    size_t pfade = 0, vec = 0;
+    double spitze = 0, vorher = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ort.Anfang();
+        vorher = JetztMB();
+        SpitzeZuruecksetzen();
+        state.ResumeTiming();
+        if (!ModImport::DateiImportieren(ort.datei)) {
+            state.SkipWithError("import failed");
+            break;
+        }
+        state.PauseTiming();
+        spitze = SpitzeMB();
+        pfade = ModContCls::CPrj->ClsPfad.size();
+        vec = AnzahlVec();
+        state.ResumeTiming();
+    }
+    state.counters["paths"] = double(pfade);
+    state.counters["points"] = double(vec);
+    state.counters["peakMB"] = spitze;
+    state.counters["beforeMB"] = vorher;
+}
+BENCHMARK(BM_DxfImportGanz)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The imported project of 40,000 paths opened again from its file. Goal:
+// under 0.5 s.
+void BM_GrossesProjektOeffnen(benchmark::State& state)
+{
+    ImportOrt ort;
+    if (!GrossImportiert(state, ort))
+        return;
+    for (auto _ : state)
+        ModDiverses::PrjLaden();
+    state.counters["paths"] = double(ModContCls::CPrj->ClsPfad.size());
+}
+BENCHMARK(BM_GrossesProjektOeffnen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The same project saved after a change, with the undo snapshot that
+// saving takes. Goal: under 0.3 s.
+void BM_GrossesProjektSpeichern(benchmark::State& state)
+{
+    ImportOrt ort;
+    if (!GrossImportiert(state, ort))
+        return;
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A change, so that the snapshot is a new one.
+        ModContCls::CPrj->Beschreibung = QString::number(++i);
+        state.ResumeTiming();
+        ModDiverses::PrjSpeichern(true);
+    }
+}
+BENCHMARK(BM_GrossesProjektSpeichern)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The undo snapshot of the large project beside a plain copy of its file
+// data: the snapshot should cost no more than the copy.
+void BM_GrossesProjektUndo(benchmark::State& state)
+{
+    ImportOrt ort;
+    if (!GrossImportiert(state, ort))
+        return;
+    const bool nurKopie = state.range(0) != 0;
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ModContCls::CPrj->Beschreibung = QString::number(++i);
+        ModContCls::CPrj->DictErstellen();
+        state.ResumeTiming();
+        if (nurKopie) {
+            ModDiverses::Dictionary kopie = ModDiverses::FilePrj;
+            benchmark::DoNotOptimize(kopie);
+        } else {
+            ModDiverses::ZurueckBakAufnehmen();
+        }
+    }
+    state.SetLabel(nurKopie ? "copy of the file data" : "undo snapshot");
+}
+BENCHMARK(BM_GrossesProjektUndo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }

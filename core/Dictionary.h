@@ -25,6 +25,10 @@ public:
     // Makes room for n keys, so a file of known length is read without regrowing.
     void reserve(qsizetype n);
     bool contains(const QString& key) const { return finde(key) >= 0; }
+    // The position of the key in entries(), or -1 when it is missing: records
+    // whose keys follow one another are then read in order without a look-up
+    // per key.
+    qsizetype indexOf(const QString& key) const { return finde(key); }
 
     void set(const QString& key, const QString& value);
     void set(const QString& key, int32_t value) { set(key, QString::number(value)); }

@@ -141,8 +141,9 @@ bool ZurueckBakAufnehmen()
 {
     if (FilePrj == FilePrjBak[0])
         return false;
+    // The older copies move down a step; only the new one is copied.
     FilePrjBak[2] = std::move(FilePrjBak[1]);
-    FilePrjBak[1] = FilePrjBak[0];
+    FilePrjBak[1] = std::move(FilePrjBak[0]);
     FilePrjBak[0] = FilePrj;
     ZurueckBakAnzeigen();
     return true;

@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QStringList>
+#include <charconv>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -39,10 +40,32 @@ bool InInt32(int64_t v)
 
 // A vertex field of the project file: a decimal integer read in 64 bit and
 // narrowed to 32. Empty or not a number gives ok = false.
-int32_t VecFeld(const QString& text, bool& ok)
+int32_t VecFeld(QStringView text, bool& ok)
 {
     const qlonglong v = text.trimmed().toLongLong(&ok);
     return ok ? Wrap32(v) : 0;
+}
+
+// True when `key` is the prefix, "V" and the number i: the key of vertex i.
+bool IstVecSchluessel(QStringView key, QStringView praefix, int32_t i)
+{
+    if (key.size() <= praefix.size() + 1 || !key.startsWith(praefix) || key[praefix.size()] != u'V')
+        return false;
+    char buf[16];
+    const auto [ende, ec] = std::to_chars(buf, buf + sizeof buf, i);
+    const QStringView zahl = key.sliced(praefix.size() + 1);
+    if (ec != std::errc() || zahl.size() != ende - buf)
+        return false;
+    for (qsizetype k = 0; k < zahl.size(); ++k)
+        if (zahl[k] != QLatin1Char(buf[k]))
+            return false;
+    return true;
+}
+
+// Whole numbers written as text with one allocation.
+void ZahlAnhaengen(char*& z, int64_t v)
+{
+    z = std::to_chars(z, z + 24, v).ptr;
 }
 
 }
@@ -568,11 +591,24 @@ void ClassPfad::DictErstellen(const QString& p, bool mitVec) const
     wennAb("_IFN", ImpFarbNr, 0);
     if (mitVec) {
         d.set(p + QStringLiteral("_VAn"), LastVec());
+        // A key and a value per vertex, each made in one go: a large project
+        // has a million of them.
+        QString key = p + QLatin1Char('V');
+        const qsizetype praefix = key.size();
+        char buf[80];
         for (int32_t i = 0; i <= LastVec(); ++i) {
             const ClassVector& v = *CVec[size_t(i)];
-            d.set(p + QLatin1Char('V') + QString::number(i),
-                  QString::number(v.X) + QLatin1Char(',') + QString::number(v.Y) + QLatin1Char(',')
-                      + QString::number(v.Perfor));
+            char* z = buf;
+            ZahlAnhaengen(z, i);
+            key.truncate(praefix);
+            key.append(QLatin1StringView(buf, z - buf));
+            z = buf;
+            ZahlAnhaengen(z, v.X);
+            *z++ = ',';
+            ZahlAnhaengen(z, v.Y);
+            *z++ = ',';
+            ZahlAnhaengen(z, v.Perfor);
+            d.set(key, QString::fromLatin1(buf, z - buf));
         }
         d.set(p + QStringLiteral("V_End"), "-");
     } else {
@@ -617,15 +653,32 @@ void ClassPfad::DictAuslesen(const QString& p)
     // The vertex lines follow one another; a count beyond the lines present
     // ends at the first missing one. A line without a readable x and y is
     // skipped; a missing perforation flag reads as 0.
+    // The writer puts them one after another, so each is first looked for
+    // right after the one before.
+    const auto& eintraege = d.entries();
+    qsizetype idx = -1;
     for (int32_t i = 0; i <= letzter; ++i) {
-        const QString key = p + QLatin1Char('V') + QString::number(i);
-        if (!d.contains(key))
-            break;
-        const QStringList f = d.value(key).split(QLatin1Char(','));
+        if (idx < 0 || idx >= qsizetype(eintraege.size()) || !IstVecSchluessel(eintraege[size_t(idx)].first, p, i)) {
+            idx = d.indexOf(p + QLatin1Char('V') + QString::number(i));
+            if (idx < 0)
+                break;
+        }
+        const QStringView wert = eintraege[size_t(idx)].second;
+        ++idx;
+        // The fields before the first, second and third comma.
+        QStringView f[3];
+        qsizetype anf = 0;
+        for (int k = 0; k < 3 && anf <= wert.size(); ++k) {
+            qsizetype e = wert.indexOf(u',', anf);
+            if (e < 0)
+                e = wert.size();
+            f[k] = wert.sliced(anf, e - anf);
+            anf = e + 1;
+        }
         bool okX = false, okY = false, okP = false;
-        const int32_t x = VecFeld(f.value(0), okX);
-        const int32_t y = VecFeld(f.value(1), okY);
-        const int32_t perfor = VecFeld(f.value(2), okP);
+        const int32_t x = VecFeld(f[0], okX);
+        const int32_t y = VecFeld(f[1], okY);
+        const int32_t perfor = VecFeld(f[2], okP);
         if (!okX || !okY)
             continue;
         auto v = std::make_shared<ClassVector>();

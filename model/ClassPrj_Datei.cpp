@@ -179,6 +179,11 @@ void ClassPrj::DictErstellen()
 
     ModText::TexteDictErstellen(ClsText);
 
+    // A large project is mostly its vertex lines: room for them at once.
+    qsizetype zeilen = d.size() + 2;
+    for (const auto& p : ClsPfad)
+        zeilen += qsizetype(p->CVec.size()) + 30;
+    d.reserve(zeilen);
     d.set(QStringLiteral("PrjPfad_Anf"), "---");
     d.set(QStringLiteral("P_Anz"), LastPfad());
     for (const auto& p : ClsPfad)

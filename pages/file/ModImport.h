@@ -56,10 +56,16 @@ inline ImportZustand Zustand;
 // the project file stays within the limits of a data file.
 inline constexpr int32_t ImpMaxPfade = 50000;
 inline constexpr int64_t ImpMaxVec = 1'500'000;
-// An arc or circle of more chords than this is not read.
+// An arc, circle or spline of more chords than this is not read.
 inline constexpr int64_t DxfMaxSehnen = 1'000'000;
-// A spline of more control points than this is not read.
+// A spline of more control points, fit points, knots or weights, or a
+// light-weight polyline of more vertices, than this is not read.
 inline constexpr int32_t DxfMaxSplinePunkte = 100'000;
+// The DXF reader checks the limits above on what the joining makes of its
+// pieces; while reading, the pieces may reach these bounds, which only keep
+// the memory of a runaway drawing in check.
+inline constexpr int32_t DxfLeseMaxPfade = 4 * ImpMaxPfade;
+inline constexpr int64_t DxfLeseMaxVec = 4 * ImpMaxVec;
 
 // The failure of a drawing beyond the limits above.
 LeseErgebnis ZuGrossErgebnis();
@@ -84,7 +90,9 @@ int16_t KV4WkzNrAendern(int16_t n, int16_t g);
 
 // ---- pipeline ----
 
-void ImportSortieren();
+// False, with the project left as joined, when the joined drawing exceeds
+// the limits of a project (ImpMaxPfade, ImpMaxVec).
+bool ImportSortieren();
 // Joins open paths of one colour whose ends meet, then closes paths whose
 // ends meet.
 void SortiereImport();

@@ -12,6 +12,7 @@
 #include "model/ClassVector.h"
 #include "pages/file/ImportText.h"
 #include "pages/file/ImportEndIndex.h"
+#include "pages/file/ModImport_Spline.h"
 
 #include <QByteArrayView>
 #include <charconv>
@@ -73,8 +74,8 @@ std::optional<int32_t> Mikrometer(QByteArrayView z)
     return int32_t(um);
 }
 
-// Degrees as a single, turned into radians.
-std::optional<double> Winkel(QByteArrayView z)
+// Degrees as a single.
+std::optional<float> Winkel(QByteArrayView z)
 {
     const auto v = Zahl(z);
     if (!v)
@@ -82,7 +83,7 @@ std::optional<double> Winkel(QByteArrayView z)
     const float f = float(*v);
     if (!std::isfinite(f))
         return std::nullopt;
-    return double(f) * GradZuRad;
+    return f;
 }
 
 class Zeilen {
@@ -110,14 +111,14 @@ private:
 
 // ---- one entity as its groups are read ----
 
-enum class enArt { Keine, Linie, Punkt, Kreis, Bogen, Polylinie, Vertex, Seqend, Spline, Fremd };
+enum class enArt { Keine, Linie, Punkt, Kreis, Bogen, Polylinie, Vertex, Seqend, Spline, LwPolylinie, Fremd };
 
 enArt ArtVon(QByteArrayView n)
 {
     static const std::pair<const char*, enArt> namen[] = {
         {"SPLINE", enArt::Spline}, {"VERTEX", enArt::Vertex}, {"POLYLINE", enArt::Polylinie},
         {"SEQEND", enArt::Seqend}, {"LINE", enArt::Linie},    {"POINT", enArt::Punkt},
-        {"CIRCLE", enArt::Kreis},  {"ARC", enArt::Bogen},
+        {"CIRCLE", enArt::Kreis},  {"ARC", enArt::Bogen},     {"LWPOLYLINE", enArt::LwPolylinie},
     };
     for (const auto& [name, art] : namen)
         if (n.compare(QByteArrayView(name), Qt::CaseInsensitive) == 0)
@@ -125,15 +126,28 @@ enArt ArtVon(QByteArrayView n)
     return enArt::Fremd;
 }
 
+// One vertex of a polyline: its position and the bulge of the segment that
+// starts at it (the tangent of a quarter of the arc's angle, positive
+// counter-clockwise; 0 straight).
+struct PolyVec {
+    int32_t X = 0, Y = 0;
+    double Bulge = 0;
+};
+
 struct Entity {
     enArt Art = enArt::Keine;
     bool Ungueltig = false;
     int32_t X10 = 0, Y20 = 0, X11 = 0, Y21 = 0, R40 = 0;
-    double W50 = 0, W51 = 0;
+    float W50 = 0, W51 = 0; // degrees
+    double Z230 = 1; // z of the extrusion direction
+    double B42 = 0;
     std::optional<int32_t> Farbe;
     std::optional<int32_t> Flags;
+    std::optional<int32_t> Grad;
     int32_t SplineX = 0;
-    std::vector<ModDiverses::PosStruct> Kontrolle; // element 0 unused
+    int32_t FitX = 0;
+    intern::SplineDaten Spline;
+    std::vector<PolyVec> Ecken; // of a LWPOLYLINE
 };
 
 class DxfLeser {
@@ -150,13 +164,24 @@ public:
     LeseErgebnis Lesen(const QByteArray& inhalt, bool sortieren);
 
 private:
+    using VecListe = std::vector<std::shared_ptr<ClassVector>>;
+
     void Beenden(Entity& e);
+    void PolyBeenden();
     std::shared_ptr<ClassPfad> NeuerPfad(int32_t farbe, int64_t vec);
+    // Room while reading: the pieces may far exceed what a project holds,
+    // since joining makes fewer and the limits are checked on its result;
+    // this bound only keeps the memory of a runaway drawing in check.
     bool Platz(int64_t vec) const
     {
-        return mPrj.LastPfad() + 1 < ImpMaxPfade && mAnzVec + vec <= ImpMaxVec;
+        return mPrj.LastPfad() + 1 < DxfLeseMaxPfade && mAnzVec + vec <= DxfLeseMaxVec;
     }
-    void BogenMachen(int32_t x, int32_t y, int32_t radius, double wA, double wE, int32_t farbe);
+    bool BogenPunkte(double x, double y, double radius, double wA, double wE, VecListe& aus);
+    void BogenMachen(double x, double y, int32_t radius, double wA, double wE, int32_t farbe);
+    void PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, int32_t farbe);
+    void SplineMachen(Entity& e);
+    // A new path of the colour with these vertices, when there is room.
+    void PfadAblegen(int32_t farbe, VecListe&& vec);
     void AddLinie(int32_t farbe, std::shared_ptr<ClassVector> a, std::shared_ptr<ClassVector> e);
     void Merken(const std::shared_ptr<ClassPfad>& p)
     {
@@ -171,12 +196,13 @@ private:
     bool mVoll = false;
 
     int32_t mFarbe = 0;
+    // The POLYLINE being read: its vertices are gathered up to its SEQEND
+    // (or the next entity that is no VERTEX) and then become one path.
     bool mPolyOffen = false;
-    bool mErsterVecOffen = false;
     bool mGeschlossen = false;
     int32_t mPolyArt = 0;
-    ModDiverses::PosStruct mErsterVec;
-    std::shared_ptr<ClassPfad> mPolyPfad;
+    int32_t mPolyFarbe = 0;
+    std::vector<PolyVec> mPolyEcken;
     std::map<QByteArray, int32_t> mNichtGelesen;
     int32_t mUngueltig = 0;
 };
@@ -203,23 +229,20 @@ std::shared_ptr<ClassVector> Vec(int32_t x, int32_t y, int32_t sperre = 0)
     return v;
 }
 
-void DxfLeser::BogenMachen(int32_t x, int32_t y, int32_t radius, double wA, double wE, int32_t farbe)
+// The chord points of an arc about (x, y), counter-clockwise from wA to wE
+// (radians, wE above wA): the start, the points between, the end; each
+// locked against thinning. False when the arc needs more chords than an arc
+// may have or leaves the 32-bit range.
+bool DxfLeser::BogenPunkte(double x, double y, double radius, double wA, double wE, VecListe& aus)
 {
     using ModMathe::TruncInt;
-    // The arc must lie within 32-bit micrometres.
-    const int64_t r = std::abs(int64_t(radius));
-    if (int64_t(x) - r < INT32_MIN || int64_t(x) + r > INT32_MAX || int64_t(y) - r < INT32_MIN
-        || int64_t(y) + r > INT32_MAX) {
-        ++mUngueltig;
-        return;
-    }
-    const int32_t c = TruncInt(double(radius) * ModMathe::Pi2);
+    const double c = std::trunc(radius * ModMathe::Pi2);
     const double sweep = wE - wA;
     double n = 0;
     if (c > 360000) {
-        n = std::ceil(double(TruncInt(sweep * double(radius))) / 1000.0);
+        n = std::ceil(std::trunc(sweep * radius) / 1000.0);
     } else {
-        int32_t m = ModMathe::Map(c, 3000, 360000, 36, 360);
+        int32_t m = ModMathe::Map(int32_t(c), 3000, 360000, 36, 360);
         if (m < 36)
             m = 36;
         n = std::ceil(sweep / ModMathe::Pi2 * double(m));
@@ -228,36 +251,135 @@ void DxfLeser::BogenMachen(int32_t x, int32_t y, int32_t radius, double wA, doub
     // division by zero.
     if (!(n >= 1))
         n = 1;
-    if (n > double(DxfMaxSehnen)) {
+    if (n > double(DxfMaxSehnen))
+        return false;
+    const int64_t sehnen = int64_t(n);
+    const double step = sweep / n;
+    bool imBereich = true;
+    auto punkt = [&](double a) {
+        const auto sc = ModMathe::SinCos(a);
+        const double px = sc.cos * radius + x, py = sc.sin * radius + y;
+        if (!(px > -2147483648.0 && px < 2147483648.0 && py > -2147483648.0 && py < 2147483648.0)) {
+            imBereich = false;
+            return Vec(0, 0, 1);
+        }
+        return Vec(TruncInt(px), TruncInt(py), 1);
+    };
+    aus.clear();
+    aus.reserve(size_t(sehnen) + 1);
+    aus.push_back(punkt(wA));
+    // The angles between are counted from the start, so that rounding
+    // neither drops nor adds a chord.
+    for (int64_t k = 1; k < sehnen && imBereich; ++k)
+        aus.push_back(punkt(wA + double(k) * step));
+    if (sehnen < 2)
+        aus.push_back(punkt((wA + wE) / 2));
+    aus.push_back(punkt(wE));
+    if (!imBereich)
+        aus.clear();
+    return imBereich;
+}
+
+void DxfLeser::BogenMachen(double x, double y, int32_t radius, double wA, double wE, int32_t farbe)
+{
+    VecListe punkte;
+    if (!BogenPunkte(x, y, double(radius), wA, wE, punkte)) {
         ++mUngueltig;
         return;
     }
-    const int64_t sehnen = int64_t(n);
-    auto p = NeuerPfad(farbe, sehnen + 1);
+    PfadAblegen(farbe, std::move(punkte));
+}
+
+void DxfLeser::PfadAblegen(int32_t farbe, VecListe&& vec)
+{
+    auto p = NeuerPfad(farbe, int64_t(vec.size()));
     if (!p)
         return;
-    const double step = sweep / n;
-    auto punkt = [&](double a) {
-        const auto sc = ModMathe::SinCos(a);
-        return Vec(TruncInt(sc.cos * double(radius) + double(x)), TruncInt(sc.sin * double(radius) + double(y)), 1);
-    };
-    p->CVec.reserve(size_t(sehnen) + 1);
-    p->CVec.push_back(punkt(wA));
-    double a = wA + step;
-    const double grenze = wE - step;
-    bool innen = false;
-    // The angle advances by adding the step; the count bounds the loop
-    // whatever rounding does.
-    for (int64_t k = 0; k < sehnen && (step >= 0 ? a <= grenze : a >= grenze); ++k) {
-        p->CVec.push_back(punkt(a));
-        a += step;
-        innen = true;
-    }
-    if (!innen)
-        p->CVec.push_back(punkt((wA + wE) / 2));
-    p->CVec.push_back(punkt(wE));
-    mAnzVec += int64_t(p->CVec.size()) - (sehnen + 1);
+    p->CVec = std::move(vec);
     Merken(p);
+}
+
+void DxfLeser::PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, int32_t farbe)
+{
+    if (ecken.empty())
+        return;
+    VecListe vec;
+    vec.push_back(Vec(ecken.front().X, ecken.front().Y));
+    VecListe bogen;
+    // The segment from a to e with the bulge of a: an arc of the angle
+    // 4 atan(bulge) (counter-clockwise when positive), its points between
+    // the two vertices made as for an ARC.
+    auto segment = [&](const PolyVec& a, const PolyVec& e) -> bool {
+        const double dx = double(e.X) - a.X, dy = double(e.Y) - a.Y;
+        const double sehne = std::hypot(dx, dy);
+        // An arc whose height over its chord stays below half a micrometre
+        // is the chord.
+        if (a.Bulge != 0 && std::abs(a.Bulge) * sehne / 2 >= 0.5) {
+            const double b = a.Bulge;
+            const double theta = 4.0 * std::atan(b);
+            const double radius = sehne / (2.0 * std::sin(std::abs(theta) / 2.0));
+            const double f = (1.0 - b * b) / (4.0 * b);
+            const double cx = (a.X + double(e.X)) / 2.0 - f * dy;
+            const double cy = (a.Y + double(e.Y)) / 2.0 + f * dx;
+            const double wa = std::atan2(double(a.Y) - cy, double(a.X) - cx);
+            const bool ok = theta > 0 ? BogenPunkte(cx, cy, radius, wa, wa + theta, bogen)
+                                      : BogenPunkte(cx, cy, radius, wa + theta, wa, bogen);
+            if (!ok)
+                return false;
+            if (theta < 0)
+                std::reverse(bogen.begin(), bogen.end());
+            // The vertices themselves stay exact; the arc gives the points
+            // between them.
+            for (size_t k = 1; k + 1 < bogen.size(); ++k)
+                vec.push_back(std::move(bogen[k]));
+        }
+        vec.push_back(Vec(e.X, e.Y));
+        return true;
+    };
+    for (size_t i = 0; i + 1 < ecken.size(); ++i)
+        if (!segment(ecken[i], ecken[i + 1])) {
+            ++mUngueltig;
+            return;
+        }
+    // A closed polyline ends with a repeat of its first vertex.
+    if (geschlossen && !segment(ecken.back(), ecken.front())) {
+        ++mUngueltig;
+        return;
+    }
+    PfadAblegen(farbe, std::move(vec));
+}
+
+void DxfLeser::PolyBeenden()
+{
+    if (!mPolyOffen)
+        return;
+    mPolyOffen = false;
+    PolyMachen(mPolyEcken, mGeschlossen, mPolyFarbe);
+    mPolyEcken.clear();
+}
+
+void DxfLeser::SplineMachen(Entity& e)
+{
+    e.Spline.Grad = e.Grad.value_or(3);
+    // Flattened within the import's resolution, the finest step of the
+    // machine where no resolution is set.
+    const double toleranz = ModContCls::Cfg.IAl >= 1 ? double(ModContCls::Cfg.IAl) : 1.0;
+    std::vector<intern::Punkt2> punkte;
+    if (!intern::SplineFlach(e.Spline, toleranz, size_t(DxfMaxSehnen), punkte)) {
+        ++mUngueltig;
+        return;
+    }
+    VecListe vec;
+    vec.reserve(punkte.size());
+    for (const auto& [x, y] : punkte) {
+        const double rx = std::round(x), ry = std::round(y);
+        if (!(rx >= -2147483648.0 && rx <= 2147483647.0 && ry >= -2147483648.0 && ry <= 2147483647.0)) {
+            ++mUngueltig;
+            return;
+        }
+        vec.push_back(Vec(int32_t(rx), int32_t(ry)));
+    }
+    PfadAblegen(mFarbe, std::move(vec));
 }
 
 void DxfLeser::AddLinie(int32_t farbe, std::shared_ptr<ClassVector> a, std::shared_ptr<ClassVector> e)
@@ -290,7 +412,7 @@ void DxfLeser::AddLinie(int32_t farbe, std::shared_ptr<ClassVector> a, std::shar
         mIndex.Nachbarn(e->X, e->Y, pruefen);
     }
     if (bestNr >= 0) {
-        if (mAnzVec + 1 > ImpMaxVec) {
+        if (mAnzVec + 1 > DxfLeseMaxVec) {
             mVoll = true;
             return;
         }
@@ -325,6 +447,9 @@ void DxfLeser::Beenden(Entity& e)
     // colour is not read).
     if (e.Farbe && e.Art != enArt::Polylinie && e.Art != enArt::Seqend)
         mFarbe = *e.Farbe;
+    // An arc drawn on a flipped plane (extrusion z negative) is the mirror
+    // image of its values in the y axis.
+    const bool gespiegelt = e.Z230 < 0;
     switch (e.Art) {
     case enArt::Linie:
         AddLinie(mFarbe, Vec(e.X10, e.Y20), Vec(e.X11, e.Y21));
@@ -334,23 +459,33 @@ void DxfLeser::Beenden(Entity& e)
             p->CVec.push_back(Vec(e.X10, e.Y20));
         break;
     case enArt::Kreis:
-        BogenMachen(e.X10, e.Y20, e.R40, 0, ModMathe::Pi2, mFarbe);
+        BogenMachen(gespiegelt ? -double(e.X10) : double(e.X10), e.Y20, e.R40, 0, ModMathe::Pi2, mFarbe);
         break;
     case enArt::Bogen: {
-        double wE = e.W51;
-        if (wE <= e.W50)
+        float gA = e.W50, gE = e.W51;
+        if (gespiegelt) {
+            // The mirror image runs the other way: 180° - angle, start and
+            // end swapped, kept within a turn.
+            gA = 180.0f - e.W51;
+            gE = 180.0f - e.W50;
+            if (gA < 0)
+                gA += 360.0f;
+            if (gE < 0)
+                gE += 360.0f;
+        }
+        const double wA = double(gA) * GradZuRad;
+        double wE = double(gE) * GradZuRad;
+        if (wE <= wA)
             wE += ModMathe::Pi2;
-        BogenMachen(e.X10, e.Y20, e.R40, e.W50, wE, mFarbe);
+        BogenMachen(gespiegelt ? -double(e.X10) : double(e.X10), e.Y20, e.R40, wA, wE, mFarbe);
         break;
     }
     case enArt::Polylinie: {
         const int32_t f = e.Flags.value_or(0);
-        Merken(mPolyPfad);
         mPolyOffen = true;
-        mErsterVecOffen = true;
+        mPolyEcken.clear();
         mGeschlossen = (f & 1) != 0;
         mPolyArt = (f == 4 || f == 5) ? 2 : 1;
-        mPolyPfad.reset();
         break;
     }
     case enArt::Vertex: {
@@ -359,56 +494,22 @@ void DxfLeser::Beenden(Entity& e)
         // Of a spline-fit polyline only the frame points are kept.
         if (mPolyArt != 1 && e.Flags && *e.Flags != 16)
             break;
-        if (mErsterVecOffen) {
-            auto p = NeuerPfad(mFarbe, 1);
-            if (!p)
-                break;
-            mErsterVec = {e.X10, e.Y20};
-            mErsterVecOffen = false;
-            p->CVec.push_back(Vec(e.X10, e.Y20));
-            mPolyPfad = p;
-        } else if (mPolyPfad) {
-            if (mAnzVec + 1 > ImpMaxVec) {
-                mVoll = true;
-                break;
-            }
-            mPolyPfad->CVec.push_back(Vec(e.X10, e.Y20));
-            ++mAnzVec;
+        if (mPolyEcken.empty())
+            mPolyFarbe = mFarbe;
+        if (int64_t(mPolyEcken.size()) + mAnzVec >= DxfLeseMaxVec) {
+            mVoll = true;
+            break;
         }
+        mPolyEcken.push_back({e.X10, e.Y20, e.B42});
         break;
     }
-    case enArt::Seqend:
-        if (!mPolyOffen)
-            break;
-        if (mGeschlossen && mPolyPfad) {
-            mPolyPfad->CVec.push_back(Vec(mErsterVec.x, mErsterVec.y));
-            ++mAnzVec;
-        }
-        Merken(mPolyPfad);
-        mPolyPfad.reset();
-        mPolyOffen = false;
+    case enArt::LwPolylinie:
+        // Bit 0 of its flags closes it, as for POLYLINE.
+        PolyMachen(e.Ecken, (e.Flags.value_or(0) & 1) != 0, mFarbe);
         break;
-    case enArt::Spline: {
-        const int32_t anz = int32_t(e.Kontrolle.size()) - 1;
-        if (anz < 2)
-            break;
-        int64_t l = 0;
-        for (int32_t i = 1; i < anz; ++i)
-            l += ModMathe::AbstandPos(e.Kontrolle[size_t(i)], e.Kontrolle[size_t(i) + 1]);
-        const int32_t n = int32_t(std::max<int64_t>(std::min<int64_t>(l / 1000, 1500), 50));
-        auto p = NeuerPfad(mFarbe, int64_t(n) + 1);
-        if (!p)
-            break;
-        ModMathe::Spline = std::move(e.Kontrolle);
-        ModMathe::SplineBerechnen(ModMathe::Spline, n);
-        p->CVec.reserve(ModMathe::SplinePos.size());
-        for (const auto& s : ModMathe::SplinePos)
-            p->CVec.push_back(Vec(s.x, s.y));
-        ModMathe::Spline.assign(1, {});
-        ModMathe::SplinePos.assign(1, {});
-        Merken(p);
+    case enArt::Spline:
+        SplineMachen(e);
         break;
-    }
     default:
         break;
     }
@@ -438,13 +539,24 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
             break;
         }
         const auto gc = GanzZahl(code);
-        if (!gc)
-            continue; // a pair out of step is passed over
+        if (!gc) {
+            // A group code that is no number: the entity it stands in cannot
+            // be trusted to have all its values.
+            if (e.Art != enArt::Keine && e.Art != enArt::Fremd)
+                e.Ungueltig = true;
+            continue;
+        }
         if (*gc == 0) {
             // Group 0 ends the entity before and names the next.
             Beenden(e);
             e = Entity{};
             abschnittName = false;
+            // The vertices of a polyline end with the first entity that is
+            // none.
+            if (wert.compare(QByteArrayView("VERTEX"), Qt::CaseInsensitive) != 0)
+                PolyBeenden();
+            if (mVoll)
+                break;
             if (wert.compare(QByteArrayView("EOF"), Qt::CaseInsensitive) == 0) {
                 eof = true;
                 break;
@@ -467,8 +579,6 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
                 if (mNichtGelesen.size() < 100 || mNichtGelesen.count(name))
                     ++mNichtGelesen[name];
             }
-            if (e.Art == enArt::Spline)
-                e.Kontrolle.assign(1, {});
             continue;
         }
         if (abschnittName && *gc == 2) {
@@ -490,11 +600,25 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
             else
                 e.Ungueltig = true;
         };
-        auto winkel = [&](double& ziel) {
+        auto winkel = [&](float& ziel) {
             if (const auto v = Winkel(wert))
                 ziel = *v;
             else
                 e.Ungueltig = true;
+        };
+        auto zahl = [&](double& ziel) {
+            if (const auto v = Zahl(wert))
+                ziel = *v;
+            else
+                e.Ungueltig = true;
+        };
+        // A list that grows with the entity's values stays within what an
+        // entity may hold.
+        auto anfuegen = [&](auto& liste, auto v) {
+            if (liste.size() >= size_t(DxfMaxSplinePunkte))
+                e.Ungueltig = true;
+            else
+                liste.push_back(v);
         };
         const int32_t g = *gc;
         switch (e.Art) {
@@ -516,6 +640,7 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
             else if (g == 20) pos(e.Y20);
             else if (g == 40) pos(e.R40);
             else if (g == 62) ganz(e.Farbe);
+            else if (g == 230) zahl(e.Z230);
             else if (e.Art == enArt::Bogen && g == 50) winkel(e.W50);
             else if (e.Art == enArt::Bogen && g == 51) winkel(e.W51);
             break;
@@ -525,8 +650,28 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
         case enArt::Vertex:
             if (g == 10) pos(e.X10);
             else if (g == 20) pos(e.Y20);
+            else if (g == 42) zahl(e.B42);
             else if (g == 62) ganz(e.Farbe);
             else if (g == 70) ganz(e.Flags);
+            break;
+        case enArt::LwPolylinie:
+            // Each group 10 starts a vertex; its 20 and 42 follow it.
+            if (g == 10) {
+                int32_t x = 0;
+                pos(x);
+                anfuegen(e.Ecken, PolyVec{x, 0, 0});
+            } else if (g == 20 || g == 42) {
+                if (e.Ecken.empty())
+                    e.Ungueltig = true;
+                else if (g == 20)
+                    pos(e.Ecken.back().Y);
+                else
+                    zahl(e.Ecken.back().Bulge);
+            } else if (g == 62) {
+                ganz(e.Farbe);
+            } else if (g == 70) {
+                ganz(e.Flags);
+            }
             break;
         case enArt::Spline:
             if (g == 10) {
@@ -534,10 +679,23 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
             } else if (g == 20) {
                 int32_t y = 0;
                 pos(y);
-                if (int32_t(e.Kontrolle.size()) > DxfMaxSplinePunkte)
-                    e.Ungueltig = true;
-                else if (!e.Ungueltig)
-                    e.Kontrolle.push_back({e.SplineX, y});
+                anfuegen(e.Spline.Kontrolle, intern::Punkt2{e.SplineX, y});
+            } else if (g == 11) {
+                pos(e.FitX);
+            } else if (g == 21) {
+                int32_t y = 0;
+                pos(y);
+                anfuegen(e.Spline.Fit, intern::Punkt2{e.FitX, y});
+            } else if (g == 40) {
+                double k = 0;
+                zahl(k);
+                anfuegen(e.Spline.Knoten, k);
+            } else if (g == 41) {
+                double w = 0;
+                zahl(w);
+                anfuegen(e.Spline.Gewichte, w);
+            } else if (g == 71) {
+                ganz(e.Grad);
             } else if (g == 62) {
                 ganz(e.Farbe);
             }
@@ -546,13 +704,15 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
             break;
         }
     }
+    PolyBeenden();
     // An entity cut off by the end of the file is not complete: not read.
 
     if (mVoll)
         return ZuGrossErgebnis();
     mPrj.ImportFormat = 1;
-    if (sortieren)
-        ImportSortieren();
+    // The limits of a project hold for what the joining makes of the pieces.
+    if (sortieren && !ImportSortieren())
+        return ZuGrossErgebnis();
 
     QStringList de, en;
     if (!eof) {

@@ -9,7 +9,6 @@
 #include "core/ModDiverses.h"
 #include "core/ModMathe.h"
 #include "model/ClassGruppe.h"
-#include "model/ClassLinie.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
@@ -35,6 +34,23 @@ bool SortFang(const ClassVector& a, const ClassVector& b)
 {
     const int64_t r = ModContCls::Cfg.FRa;
     return std::abs(int64_t(a.X) - b.X) <= r && std::abs(int64_t(a.Y) - b.Y) <= r;
+}
+
+namespace {
+
+// The crossing of the lines through a0-a1 and e0-e1, rounded to whole
+// micrometres; false when they are parallel or one has no length.
+bool Kreuzung(const ClassVector& a0, const ClassVector& a1, const ClassVector& e0, const ClassVector& e1,
+              ModDiverses::PosStruct& x)
+{
+    const __int128 den = __int128(int64_t(a1.X) - a0.X) * (int64_t(e1.Y) - e0.Y)
+                         - __int128(int64_t(e1.X) - e0.X) * (int64_t(a1.Y) - a0.Y);
+    if (den == 0)
+        return false;
+    ModMathe::SchnittpunktPunkte({a0.X, a0.Y}, {a1.X, a1.Y}, {e0.X, e0.Y}, {e1.X, e1.Y}, x);
+    return true;
+}
+
 }
 
 void SortiereImport()
@@ -143,12 +159,19 @@ void SortiereImport()
             e.Y = a.Y;
             p.PfadTyp = 1;
         } else if (SortFang(a, e)) {
-            ModClass::ClassLinie l1, l2;
-            l1.LinieErstellen(*p.CVec[0], *p.CVec[1]);
-            l2.LinieErstellen(*p.CVec[size_t(n) - 1], *p.CVec[size_t(n)]);
-            l1.Schnittpunkt(l2);
-            a.X = e.X = l1.E.x;
-            a.Y = e.Y = l1.E.y;
+            // The ends meet at the crossing of the first and last segments
+            // when it lies within the catch window of both ends; nearly
+            // parallel segments cross far away, and parallel ones not at
+            // all: then the ends meet half-way.
+            ModDiverses::PosStruct x;
+            const bool kreuzen = Kreuzung(*p.CVec[0], *p.CVec[1], *p.CVec[size_t(n) - 1], *p.CVec[size_t(n)], x);
+            ClassVector k;
+            k.X = x.x;
+            k.Y = x.y;
+            if (!kreuzen || !SortFang(k, a) || !SortFang(k, e))
+                x = ModMathe::MitteLinieVec(a, e);
+            a.X = e.X = x.x;
+            a.Y = e.Y = x.y;
             p.PfadTyp = 1;
         }
     }
@@ -235,14 +258,19 @@ void WkzZusammenfassen()
 
 // ---- the pipeline ----
 
-void ImportSortieren()
+bool ImportSortieren()
 {
     const auto prj = ModContCls::CPrj;
     if (!prj)
-        return;
+        return true;
     const auto& cfg = ModContCls::Cfg;
     SortiereImport();
     TesteAufDoppelteLinien();
+    int64_t vec = 0;
+    for (const auto& p : prj->ClsPfad)
+        vec += int64_t(p->CVec.size());
+    if (prj->ClsPfad.size() > size_t(ImpMaxPfade) || vec > ImpMaxVec)
+        return false;
     for (const auto& p : prj->ClsPfad) {
         if (cfg.IAl >= 1)
             p->AufloesungReduzieren(cfg.IAl);
@@ -284,6 +312,7 @@ void ImportSortieren()
         ModClass::PrjSeiten.NutzLoeschen();
     prj->Refresh();
     ModZeich::AnzeigenVorschau();
+    return true;
 }
 
 // ---- colour-to-tool table ----

@@ -6,6 +6,7 @@
 
 #include "app/Container_Bearb.h"
 #include "fuzz/ImportSaat.h"
+#include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
 #include "model/ClassWkz.h"
 #include "pages/file/Container_Import.h"
@@ -15,6 +16,7 @@
 #include "pages/file/MsgAltWkz.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -88,14 +90,14 @@ TEST_F(ImportBefehl, ADrawingBecomesTheCurrentProjectWithItsColours)
     EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
     const auto prj = ModContCls::CPrj;
     ASSERT_TRUE(prj);
-    EXPECT_EQ(prj->ClsPfad.size(), 7u);
+    EXPECT_EQ(prj->ClsPfad.size(), 8u);
     EXPECT_EQ(prj->ImportFormat, 1);
     EXPECT_EQ(prj->ClsGrp[0]->GrpName, QStringLiteral("haus"));
     EXPECT_EQ(ModDiverses::SekDatei.ImportSicherung, 0);
     // What was passed over is told, with the file's name.
     ASSERT_FALSE(mMeldungen.isEmpty());
     EXPECT_TRUE(mMeldungen.last().contains(QStringLiteral(" haus.neu.dxf")));
-    EXPECT_TRUE(mMeldungen.last().contains(QStringLiteral("LWPOLYLINE")));
+    EXPECT_TRUE(mMeldungen.last().contains(QStringLiteral("ELLIPSE")));
     // The colour table lists the colours in order, the first current, with
     // the tool the table gives colour 1.
     auto* imp = ModContCls::ContImport;
@@ -276,6 +278,46 @@ TEST_F(ImportBefehl, AClickOnAPathChoosesItsColoursTool)
     EXPECT_EQ(ModContCls::ContImport->AktFarbNr, 2) << "hovering marks the colour";
     Klick(c, pos);
     EXPECT_EQ(geoeffnet, (std::vector<std::pair<int32_t, int32_t>>{{2, 7}}));
+}
+
+}
+
+namespace ImportTest {
+
+// The light-weight polylines with bulges come in through the import button
+// as drawn: the 7 x 3 mm part with its round ends closed, the open one with
+// its quarter arc; the file page's preview shows them.
+TEST_F(ImportBefehl, BulgedLightWeightPolylinesComeInThroughTheButton)
+{
+    Seite();
+    mFenster->show();
+    QFile quelle(QStringLiteral(KAVEL_SOURCE_DIR "/tests/import/daten/lwpolylinie.dxf"));
+    ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+    Importieren({Zeichnung(QStringLiteral("bogen.dxf"), quelle.readAll())});
+    const auto prj = ModContCls::CPrj;
+    ASSERT_TRUE(prj);
+    ASSERT_EQ(prj->ClsPfad.size(), 2u);
+    std::vector<std::pair<int32_t, int32_t>> groessen;
+    for (const auto& p : prj->ClsPfad) {
+        const auto& b = *p->CDimKontur;
+        groessen.emplace_back(b.Rechts - b.Links, b.Oben - b.Unten);
+        EXPECT_EQ(p->PfadTyp, p->ImpFarbNr == 1 ? 1 : 0);
+    }
+    std::sort(groessen.begin(), groessen.end());
+    EXPECT_NEAR(groessen[0].first, 7000, 10);
+    EXPECT_NEAR(groessen[0].second, 3000, 10);
+    EXPECT_NEAR(groessen[1].first, 20000, 10);
+    EXPECT_NEAR(groessen[1].second, 20000, 10);
+    EXPECT_TRUE(QFile::exists(PrjDatei(QStringLiteral("bogen"))));
+
+    const QString ordner = qEnvironmentVariable("KAVEL_BILDER");
+    if (!ordner.isEmpty()) {
+        QApplication::processEvents();
+        mFenster->grab().save(ordner + QStringLiteral("/import_bogen.png"));
+        ModContCls::ContMenu->setIndexButMenu(1);
+        QApplication::processEvents();
+        mFenster->grab().save(ordner + QStringLiteral("/import_bogen_bearb.png"));
+    }
 }
 
 }

@@ -47,16 +47,17 @@ TEST_F(DxfLeser, EveryEntityOfTheDrawingBecomesItsPath)
         vec.push_back(p->LastVec() + 1);
     std::sort(vec.begin(), vec.end());
     EXPECT_EQ(vec, (std::vector<int32_t>{3, 4}));
-    // A control polygon of 20.6 mm: 50 steps, 51 vertices.
-    ASSERT_EQ(VonFarbe(6).size(), 1u);
-    EXPECT_EQ(VonFarbe(6)[0]->LastVec(), 50);
+    // The cubic spline (colour 6) runs from its first to its last control
+    // point; the light-weight polyline after it takes its colour.
+    ASSERT_EQ(VonFarbe(6).size(), 2u);
     // Neither the layer named LINE nor the line of the block is read.
     EXPECT_TRUE(VonFarbe(5).empty());
     EXPECT_TRUE(VonFarbe(7).empty());
-    EXPECT_EQ(Prj().ClsPfad.size(), 7u);
+    EXPECT_EQ(Prj().ClsPfad.size(), 8u);
     // The entities passed over are named after the import.
-    for (const char* n : {"1 × ELLIPSE", "1 × INSERT", "1 × LWPOLYLINE", "1 × TEXT"})
+    for (const char* n : {"1 × ELLIPSE", "1 × INSERT", "1 × TEXT"})
         EXPECT_TRUE(erg.HinweisDe.contains(QString::fromUtf8(n))) << n << " in " << erg.HinweisDe.toStdString();
+    EXPECT_FALSE(erg.HinweisDe.contains(QStringLiteral("LWPOLYLINE")));
 }
 
 TEST_F(DxfLeser, MillimetresBecomeRoundedMicrometresInTheCLocale)
@@ -172,15 +173,24 @@ TEST_F(DxfLeser, VertexAndSeqendWithoutPolylineDoNothing)
     EXPECT_EQ(Prj().ClsPfad[0]->LastVec(), 1);
 }
 
-TEST_F(DxfLeser, SplinesBySizeOfTheirControlPolygon)
+TEST_F(DxfLeser, SplinesTheirValuesDoNotDefineAreNamedUnusable)
 {
-    // One control point makes no path; 3 m of polygon are capped at 1500 steps.
+    // One control point; knots that fall; a weight of 0; knots of another
+    // count than the control points need. The spline of two control points
+    // without knots is the straight line between them.
     Dxf d;
-    d.Spline({{0, 0}}, 1).Spline({{0, 0}, {1000, 0}, {1000, 1000}, {2000, 1000}}, 2);
-    ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
-    EXPECT_TRUE(VonFarbe(1).empty());
-    ASSERT_EQ(VonFarbe(2).size(), 1u);
-    EXPECT_EQ(VonFarbe(2)[0]->LastVec(), 1500);
+    d.Spline({{0, 0}}, 1);
+    d.Spline({{0, 0}, {10, 0}, {10, 10}, {20, 10}}, 2);
+    for (double k : {0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 0.5, 1.0})
+        d.G(40, k);
+    d.Spline({{0, 0}, {10, 0}, {10, 10}}, 3).G(41, 1.0).G(41, 0.0).G(41, 1.0);
+    d.Spline({{0, 0}, {10, 0}, {10, 10}}, 4).G(40, 0.0).G(40, 1.0);
+    d.Spline({{100, 0}, {110, 5}}, 5);
+    const auto erg = Lesen(d);
+    ASSERT_EQ(erg.Status, enLeseStatus::Gelesen);
+    ASSERT_EQ(Prj().ClsPfad.size(), 1u);
+    EXPECT_EQ(PunkteVon(*Prj().ClsPfad[0]), (Punkte{{0, 0}, {10000, 5000}})) << "moved to the margin 0";
+    EXPECT_TRUE(erg.HinweisEn.contains(QStringLiteral("4 entities with unusable values"))) << erg.HinweisEn.toStdString();
 }
 
 TEST_F(DxfLeser, AFileCutShortKeepsItsCompleteEntitiesAndSaysSo)

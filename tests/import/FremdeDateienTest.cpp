@@ -87,19 +87,28 @@ TEST_F(FremdeDateien, Ezdxf_R12)
 }
 
 // R2000 adds handles, subclass markers and entities of its own: the
-// light-weight polyline and the ellipse are named as not read, the spline of
-// control points is read from its first to its last control point.
+// light-weight polyline is read, the ellipse named as not read, the spline
+// of control points read from its first to its last control point.
 TEST_F(FremdeDateien, Ezdxf_R2000)
 {
     const auto erg = ModImport::DxfLesen(Datei("ezdxf_r2000.dxf"));
     ASSERT_EQ(erg.Status, enLeseStatus::Gelesen);
     GemeinsamesPruefen();
-    EXPECT_EQ(Prj().ClsPfad.size(), 7u);
-    EXPECT_EQ(erg.HinweisDe, QString::fromUtf8("Nicht gelesen: 1 × ELLIPSE, 1 × INSERT, 1 × LWPOLYLINE, 1 × TEXT"));
-    const auto spline = Einziger(1, 0);
+    EXPECT_EQ(Prj().ClsPfad.size(), 8u);
+    EXPECT_EQ(erg.HinweisDe, QString::fromUtf8("Nicht gelesen: 1 × ELLIPSE, 1 × INSERT, 1 × TEXT"));
+    // The open paths of colour 1: the light-weight polyline as drawn and the
+    // spline from its first to its last control point.
+    std::vector<Punkte> offen;
+    for (const auto& p : VonFarbe(1))
+        if (p->PfadTyp == 0)
+            offen.push_back(PunkteVon(*p));
+    ASSERT_EQ(offen.size(), 2u);
+    std::sort(offen.begin(), offen.end(), [](const Punkte& a, const Punkte& b) { return a.size() < b.size(); });
+    EXPECT_EQ(Ecken(offen[0]), (std::set<std::pair<int32_t, int32_t>>{{0, 200000}, {40000, 200000}, {40000, 230000}}));
+    const auto& spline = offen[1];
     ASSERT_GT(spline.size(), 10u);
-    EXPECT_EQ(spline.front(), (std::pair<int32_t, int32_t>{150000, 200000}));
-    EXPECT_EQ(spline.back(), (std::pair<int32_t, int32_t>{210000, 230000}));
+    EXPECT_EQ(Ecken({spline.front(), spline.back()}),
+              (std::set<std::pair<int32_t, int32_t>>{{150000, 200000}, {210000, 230000}}));
 }
 
 // pstoedit's DXF (lines in millimetres) and HPGL (40 units a millimetre) of

@@ -76,7 +76,8 @@ TEST_F(Pipeline, ClosingInTheCatchWindowMeetsAtTheCrossing)
     // Ends 80 µm apart in x and y (113 µm): closed by the square window at
     // the crossing of the first and last segments.
     Pfad({{0, 80}, {0, 10000}, {10000, 10000}, {10000, 0}, {80, 0}});
-    // First and last segment on one straight edge: both ends go to vertex 1.
+    // First and last segment on one straight edge: they do not cross, so
+    // both ends meet half-way.
     Pfad({{5000, 0}, {10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}, {4950, 0}}, 2);
     // Three vertices are never closed.
     Pfad({{0, 0}, {5000, 5000}, {50, 0}}, 3);
@@ -88,8 +89,8 @@ TEST_F(Pipeline, ClosingInTheCatchWindowMeetsAtTheCrossing)
     EXPECT_EQ(PunkteVon(a).back(), (std::pair<int32_t, int32_t>{0, 0}));
     const auto& b = *Prj().ClsPfad[1];
     EXPECT_EQ(b.PfadTyp, 1);
-    EXPECT_EQ(PunkteVon(b).front(), (std::pair<int32_t, int32_t>{10000, 0}));
-    EXPECT_EQ(PunkteVon(b).back(), (std::pair<int32_t, int32_t>{10000, 0}));
+    EXPECT_EQ(PunkteVon(b).front(), (std::pair<int32_t, int32_t>{4975, 0}));
+    EXPECT_EQ(PunkteVon(b).back(), (std::pair<int32_t, int32_t>{4975, 0}));
     EXPECT_EQ(Prj().ClsPfad[2]->PfadTyp, 0);
 }
 
