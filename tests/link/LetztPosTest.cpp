@@ -102,7 +102,11 @@ TEST_P(NachEreignis, TheFirstSidewaysMoveIsPrecededByAZRaise)
 
     const qsizetype ab = sim.Ausgabe.size();
     EXPECT_TRUE(M_ZurWkzWechselPos()) << ModContCls::ProtokollDat.join(" | ").toStdString();
-    Laufen(100);
+    // The simulator echoes what it received a little later.
+    LaufenBis([&] {
+        const QStringList z = ZeilenAb(ab);
+        return std::any_of(z.begin(), z.end(), Seitwaerts);
+    }, 2000);
     const QStringList z = ZeilenAb(ab);
     const auto seitwaerts = std::find_if(z.begin(), z.end(), Seitwaerts);
     ASSERT_NE(seitwaerts, z.end()) << z.join(" | ").toStdString();
