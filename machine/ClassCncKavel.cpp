@@ -231,7 +231,7 @@ bool ClassCncKavel::SendenWarte(const QString& befehl, int32_t timeoutMs, bool)
     }
 }
 
-bool ClassCncKavel::SendenWarteOk(const QString& befehl)
+bool ClassCncKavel::BefehlSenden(const QString& befehl)
 {
     if (BefehlGesperrt())
         return false;
@@ -239,21 +239,21 @@ bool ClassCncKavel::SendenWarteOk(const QString& befehl)
     if (!ZeileSchreiben(befehl))
         return false;
     RS232().Flush();
-    return WarteAufOk();
+    return true;
+}
+
+bool ClassCncKavel::SendenWarteOk(const QString& befehl)
+{
+    return BefehlSenden(befehl) && WarteAufOk();
 }
 
 bool ClassCncKavel::SendenWarteSofort(const QString& befehl)
 {
-    if (BefehlGesperrt())
-        return false;
-    RsEmpfang = 0;
-    if (!ZeileSchreiben(befehl))
-        return false;
-    RS232().Flush();
     // The limit runs from the write and is renewed by nothing: a machine
     // that moves meanwhile does not make this answer any later.
-    return WarteAufMeldung(QStringLiteral("WarteAufOk ") + befehl, [] { return Antwort() == 1; },
-                           MikroSek() + QuittungMs * 1000.0, false, true);
+    return BefehlSenden(befehl)
+           && WarteAufMeldung(QStringLiteral("WarteAufOk ") + befehl, [] { return Antwort() == 1; },
+                              MikroSek() + QuittungMs * 1000.0, false, true);
 }
 
 bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<bool()>& fertig, double ende,

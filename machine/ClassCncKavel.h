@@ -114,6 +114,9 @@ public:
     static inline int64_t MeldungenBeiAck = 0;
 
 private:
+    // Writes a command line for a waiting send (its answer not yet come);
+    // false when none may go out now or the port is closed.
+    bool BefehlSenden(const QString& befehl);
     void ZeileBehandeln(const QString& zeile);
     // Splits received bytes into the line being assembled and the queue of
     // whole lines.
