@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ereignis{"Abort",
                  [](Simulator& sim, ModClass::ClassCncKavel& drv) {
                      sim.Befehl("stall %Z 0.5");
+                     Laufen(200);
                      EXPECT_FALSE(Waehrenddessen(M_NachOben, [&drv] { drv.ParkenGanzAbbrechen(); }));
                  }},
         // An alarm halfway up, lifted again while the machine page is shown
@@ -130,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Simulator& sim, ModClass::ClassCncKavel&) {
                      Seite.HauptMenuIndex = [] { return 5; };
                      sim.Befehl("stall %Z 0.5");
+                     Laufen(200);
                      EXPECT_FALSE(Waehrenddessen(M_NachOben, [&sim] { sim.Befehl("alarm Limit Z"); }));
                      sim.Befehl("unlock");
                  }},
@@ -138,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ereignis{"ProbeContact",
                  [](Simulator& sim, ModClass::ClassCncKavel& drv) {
                      sim.Befehl("short %K 0.5");
+                     Laufen(200);
                      EXPECT_TRUE(drv.WkzKorrektur());
                      EXPECT_TRUE(LaufenBis([] { return KorPos == 45000; }, 2000));
                  }},
@@ -157,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ereignis{"MoveEndsShort",
                  [](Simulator& sim, ModClass::ClassCncKavel&) {
                      sim.Befehl("short %Z 0.5");
+                     Laufen(200);
                      M_NachOben();
                  }},
         // Up as commanded, then the machine is somewhere else (pushed by hand,
@@ -184,7 +188,7 @@ TEST_P(AbbruchImHeben, SendsNoSidewaysLineOfTheMove)
     Referenz();
     ZRunter();
     sim.Befehl("stall %Z 0.5");
-    Laufen(100);
+    Laufen(200);
     const qsizetype ab = sim.Ausgabe.size();
     EXPECT_FALSE(Waehrenddessen(GetParam().fahrt, [this] { drv->ParkenGanzAbbrechen(); }));
     Laufen(400);
