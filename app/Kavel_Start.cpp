@@ -117,6 +117,9 @@ void Kavel::Event_Opening()
     ModContCls::Protokoll(QStringLiteral("Start"));
     ModContCls::Protokoll(AppDrive);
     ModContCls::Protokoll(AppPath);
+    // A save cut short by a kill leaves its temporary file behind.
+    for (const QString& rest : SpeicherResteEntfernen())
+        ModContCls::Protokoll(QStringLiteral("Rest entfernt ") + rest);
     Schritt(7);
     // 8. Stroke fonts (the model classes are bound to the file routines first).
     ModellAnbinden();

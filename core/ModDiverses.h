@@ -99,6 +99,11 @@ namespace ModDiverses {
 // old file as it was. A line break inside a value is written as a blank so it
 // can never split a line. Returns false when the file could not be written.
 bool Dict_Speichern(const Dictionary& dict, const QString& path);
+// Removes what a save cut short (the program killed while writing) left in
+// the settings folder: the temporary file beside one of the program's own
+// data files, which the save would have renamed over it. Answers the names
+// removed.
+QStringList SpeicherResteEntfernen();
 
 // The most a data file may hold. No file the program writes comes near these
 // (a project of a million vertices has a million lines of some 25 bytes); a

@@ -4,9 +4,11 @@
 #include "core/ModEingabe.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QtDebug>
@@ -83,6 +85,30 @@ bool Dict_Speichern(const Dictionary& dict, const QString& path)
         return false;
     }
     return f.commit();
+}
+
+QStringList SpeicherResteEntfernen()
+{
+    // A save writes "<file>.XXXXXX" beside its file and renames it over the
+    // file when it is complete; only such names of the program's own files
+    // are taken, nothing else in the folder.
+    static const QRegularExpression rest(QStringLiteral(
+        "^(Einstellungen|Maschine_[1-5]|Werkzeug_[1-5]|Wkz_Kor_[1-5])\\.dat\\.[A-Za-z0-9]{6}$"));
+    QStringList weg;
+    if (AppDatPath.isEmpty())
+        return weg;
+    const QDir ordner(AppDatPath);
+    const QStringList namen = ordner.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : namen) {
+        if (!rest.match(name).hasMatch())
+            continue;
+        const QFileInfo info(ordner.filePath(name));
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        if (QFile::remove(info.filePath()))
+            weg << name;
+    }
+    return weg;
 }
 
 namespace {

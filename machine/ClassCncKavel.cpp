@@ -181,6 +181,9 @@ void ClassCncKavel::ZeileBehandeln(const QString& zeile)
         Protokoll(QStringLiteral("<! ") + QString::number(BefImPuffer) + QLatin1Char(' ') + zeile);
         ProtokollSpeichern();
         antwort(-1);
+        // The refused line may have been a move: where it would have led is
+        // not where the machine is.
+        LetztPosVergessen();
         // A refused position of a running job: nothing more may be sent.
         if (MaschineLaeuft())
             LaufFehler = true;
@@ -220,13 +223,15 @@ bool ClassCncKavel::SendenWarte(const QString& befehl, int32_t timeoutMs, bool)
         }
         if (MikroSek() > ende) {
             Protokoll(QStringLiteral(">SW TimeOut bei ") + befehl);
+            // A late answer would be taken for that of a later command.
+            VerbindungVerloren(QStringLiteral("SendenWarte ") + befehl);
             return false;
         }
         warter.Schlafen(ende + 1.0);
     }
 }
 
-bool ClassCncKavel::SendenWarteOk(const QString& befehl)
+bool ClassCncKavel::BefehlSenden(const QString& befehl)
 {
     if (BefehlGesperrt())
         return false;
@@ -234,11 +239,25 @@ bool ClassCncKavel::SendenWarteOk(const QString& befehl)
     if (!ZeileSchreiben(befehl))
         return false;
     RS232().Flush();
-    return WarteAufOk();
+    return true;
+}
+
+bool ClassCncKavel::SendenWarteOk(const QString& befehl)
+{
+    return BefehlSenden(befehl) && WarteAufOk();
+}
+
+bool ClassCncKavel::SendenWarteSofort(const QString& befehl)
+{
+    // The limit runs from the write and is renewed by nothing: a machine
+    // that moves meanwhile does not make this answer any later.
+    return BefehlSenden(befehl)
+           && WarteAufMeldung(QStringLiteral("WarteAufOk ") + befehl, [] { return Antwort() == 1; },
+                              MikroSek() + QuittungMs * 1000.0, false, true);
 }
 
 bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<bool()>& fertig, double ende,
-                                    bool zeigen)
+                                    bool zeigen, bool endeVerliertLink)
 {
     Warter warter;
     double frist = MikroSek() + LinkFrist;
@@ -250,6 +269,7 @@ bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<boo
     auto letztStatus = MaschStatus();
     const int64_t alarme = AlarmZaehler;
     const int64_t fehler = FehlerZaehler;
+    const int64_t abbrueche = AbbruchZaehler;
     StatusAktuell = false;
     for (;;) {
         RS232().Poll();
@@ -257,6 +277,11 @@ bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<boo
             return false;
         if (MaschStatus() == MasAlarm || AlarmZaehler != alarme) {
             Protokoll(name + QStringLiteral(" Error/Alarm"));
+            return false;
+        }
+        // Motion was aborted: what this wait waited for will not come.
+        if (AbbruchZaehler != abbrueche) {
+            Protokoll(name + QStringLiteral(" Abbruch"));
             return false;
         }
         if (fertig())
@@ -279,11 +304,11 @@ bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<boo
             letztStatus = MaschStatus();
             grenze = jetzt + Stillstand;
         }
-        if (jetzt > frist || jetzt > ende) {
+        if (jetzt > frist || (jetzt > ende && !endeVerliertLink)) {
             Protokoll(name + QStringLiteral(" TimeOut"));
             return false;
         }
-        if (jetzt > grenze) {
+        if (jetzt > grenze || jetzt > ende) {
             Protokoll(name + QStringLiteral(" TimeOut"));
             VerbindungVerloren(name);
             return false;
@@ -348,10 +373,11 @@ QString ClassCncKavel::PosCode(int32_t x, int32_t y, int32_t z, int32_t& maske)
     QString teil;
     maske = 0;
     for (int i = 0; i < 3; ++i) {
-        if (w[i] == PosNichtGesetzt || w[i] == M_LetztPos[size_t(i)])
+        if (w[i] == PosNichtGesetzt || (w[i] == M_LetztPos[size_t(i)] && !M_LetztPosUnbekannt[size_t(i)]))
             continue;
         teil += QLatin1String(Buchst[i]) + ModEingabe::Fmt2Kurz(w[i]);
         M_LetztPos[size_t(i)] = w[i];
+        M_LetztPosUnbekannt[size_t(i)] = false;
         maske += 1 << i;
     }
     return teil;
@@ -365,7 +391,11 @@ bool ClassCncKavel::Pos(int32_t x, int32_t y, int32_t z, int32_t mode, bool noWa
         return false;
     if (noWait && LaufFehler && MaschineLaeuft())
         return false;
+    // A compound move that was aborted meanwhile is over.
+    if (!noWait && BewegungsAblauf::Abgebrochen())
+        return false;
     const auto altPos = M_LetztPos;
+    const auto altUnbekannt = M_LetztPosUnbekannt;
     const int32_t altVorsch = LetztVorsch;
     int32_t maske = 0;
     QString teil = PosCode(x, y, z, maske);
@@ -392,6 +422,7 @@ bool ClassCncKavel::Pos(int32_t x, int32_t y, int32_t z, int32_t mode, bool noWa
         if (!ZeileSchreiben(zeile)) {
             // Nothing went out: the board still stands where it was told last.
             M_LetztPos = altPos;
+            M_LetztPosUnbekannt = altUnbekannt;
             LetztVorsch = altVorsch;
             return false;
         }
@@ -406,11 +437,18 @@ bool ClassCncKavel::Pos(int32_t x, int32_t y, int32_t z, int32_t mode, bool noWa
     RsEmpfang = 0;
     if (!ZeileSchreiben(zeile)) {
         M_LetztPos = altPos;
+        M_LetztPosUnbekannt = altUnbekannt;
         LetztVorsch = altVorsch;
         return false;
     }
     RS232().Flush();
-    return WarteAufOk();
+    if (WarteAufOk())
+        return true;
+    // Whether the board took the move is not known.
+    for (int32_t a = 0; a < 3; ++a)
+        if (maske & (1 << a))
+            LetztPosVergessen(a);
+    return false;
 }
 
 // ---- status reports ----
@@ -429,7 +467,22 @@ void ClassCncKavel::StatusMaschStat(const QString& text)
         ++ZustandsMeldungen;
         MaschStatus(MasLaeuft);
     } else if (c == QLatin1Char('I')) {
+        // Homing and probing end where the board finds the switch; their
+        // commands take the position from the board.
+        const bool eigenesZiel = MaschStatus() != MasReferenz && MaschStatus() != MasKorrektur;
         MaschStatus(MasIdle);
+        // Standing with every line answered, after the last answer: where the
+        // board reports the machine is where the moves ended.
+        if (eigenesZiel && BefImPuffer == 0 && AlleMeldungen > MeldungenBeiAck) {
+            for (int32_t a = 0; a < 3; ++a) {
+                const int64_t d = int64_t(M_Pos[size_t(a)]) - M_LetztPos[size_t(a)];
+                if (!M_LetztPosUnbekannt[size_t(a)] && (d > PosAbweichungMax || d < -PosAbweichungMax)) {
+                    Protokoll(QStringLiteral("Pos ") + QLatin1Char(char('X' + a)) + QLatin1Char(' ')
+                              + ModEingabe::Fmt2(M_Pos[size_t(a)]));
+                    LetztPosVergessen(a);
+                }
+            }
+        }
     } else if (c == QLatin1Char('H')) {
         ++ZustandsMeldungen;
         MaschStatus(MasReferenz);
@@ -560,6 +613,8 @@ void ClassCncKavel::StatusDaten(const QString& text)
             if (w[a].isEmpty())
                 continue;
             Mikrometer(w[a], M_Pos[size_t(a)]);
+            if (M_LetztPosUnbekannt[size_t(a)])
+                M_LetztPos[size_t(a)] = M_Pos[size_t(a)];
         }
         Seite.FraesenPosAnzeigen();
     } else if (key == QLatin1Char('P') || key == QLatin1Char('F')) {
@@ -643,7 +698,7 @@ void ClassCncKavel::DrehzahlOverride(int32_t richtung)
 
 bool ClassCncKavel::Kuehlung(int32_t an)
 {
-    const bool ok = SendenWarteOk(QStringLiteral(">K") + QString::number(an));
+    const bool ok = SendenWarteSofort(QStringLiteral(">K") + QString::number(an));
     if (!ok)
         Protokoll(QStringLiteral("Kuehl Err"));
     return ok;
@@ -653,7 +708,7 @@ bool ClassCncKavel::Drehzahl(int32_t prozent, int32_t)
 {
     if (!ImHandbetrieb() && !CFrsWkz)
         return true;
-    const bool ok = SendenWarteOk(QStringLiteral(">P") + QString::number(prozent));
+    const bool ok = SendenWarteSofort(QStringLiteral(">P") + QString::number(prozent));
     if (!ok)
         Protokoll(QStringLiteral("Drz Err"));
     return ok;
@@ -674,7 +729,7 @@ bool ClassCncKavel::Ausgaenge(int32_t nr, int32_t wert)
 
 bool ClassCncKavel::ConfigPar(const QString& key, const QString& wert)
 {
-    return SendenWarteOk(key + wert);
+    return SendenWarteSofort(key + wert);
 }
 
 QString ClassCncKavel::ConfSingle(const std::array<int32_t, 3>& werte)
@@ -759,7 +814,9 @@ bool ClassCncKavel::Referenz(int32_t achse)
     }
     RS232().Poll();
     M_RefOk[size_t(achse)] = true;
+    // The axis stands at its reference, as reported.
     M_LetztPos[size_t(achse)] = M_Pos[size_t(achse)];
+    M_LetztPosUnbekannt[size_t(achse)] = false;
     Seite.MaschDatenAnzeigen();
     return true;
 }

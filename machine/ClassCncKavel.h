@@ -47,7 +47,12 @@ public:
     // Axis part of a move line; updates M_LetztPos for the axes it writes and
     // gives them in maske (1 X, 2 Y, 4 Z).
     QString PosCode(int32_t x, int32_t y, int32_t z, int32_t& maske);
+    // Writes a command and waits for its answer as long as the board reports
+    // progress (a move, a measurement).
     bool SendenWarteOk(const QString& befehl);
+    // Writes a command the board acknowledges at once and waits at most
+    // QuittungMs for the answer; a lost answer takes the link down.
+    bool SendenWarteSofort(const QString& befehl);
     bool WarteAufOk();
     void EmpfangsPufferLeeren();
     void StatusMaschStat(const QString& text);
@@ -109,6 +114,9 @@ public:
     static inline int64_t MeldungenBeiAck = 0;
 
 private:
+    // Writes a command line for a waiting send (its answer not yet come);
+    // false when none may go out now or the port is closed.
+    bool BefehlSenden(const QString& befehl);
     void ZeileBehandeln(const QString& zeile);
     // Splits received bytes into the line being assembled and the queue of
     // whole lines.
@@ -120,8 +128,11 @@ private:
     // stays silent for the link deadline (every report renews it), when
     // `ende` (in microseconds) has passed, or when for StillstandMs no new
     // position or machine state has come (the link is then lost as well).
-    // `name` heads the log lines.
-    bool WarteAufMeldung(const QString& name, const std::function<bool()>& fertig, double ende, bool zeigen);
+    // `name` heads the log lines. With `endeVerliertLink`, `ende` is the
+    // limit of a command whose answer is lost when it passes: the link is
+    // lost too.
+    bool WarteAufMeldung(const QString& name, const std::function<bool()>& fertig, double ende, bool zeigen,
+                         bool endeVerliertLink = false);
 };
 
 }

@@ -31,6 +31,12 @@ int32_t MaschWkzKorHoehe()
     return m ? m->WkzKorHoehe : 0;
 }
 
+bool WkzKorMoeglich()
+{
+    auto m = ModContCls::CMas;
+    return m && m->FktWkzKorSchalter != 2 && RefOk();
+}
+
 int32_t MaschDrvNr()
 {
     auto m = ModContCls::CMas;
@@ -42,8 +48,10 @@ void MaschineNotAus()
     // The stop goes out whenever the port is open, whatever the link state
     // says: a link that was just declared lost may still reach the board.
     auto& port = RS232();
-    if (!port.IstOffen())
+    if (!port.IstOffen()) {
+        NotAusLinkAus();
         return;
+    }
     switch (MaschDrvNr()) {
     case 1:
         port.SchreibeByte(133);
@@ -62,6 +70,19 @@ void MaschineNotAus()
     }
     port.Flush();
     port.Schliessen();
+    NotAusLinkAus();
+}
+
+void NotAusLinkAus()
+{
+    // The link ends because the program stopped the board, not because the
+    // board was lost: no watchdog runs out on it afterwards, and nobody is
+    // told that the connection broke.
+    WatchdogStop();
+    if (!DrvOk)
+        return;
+    Protokoll(QStringLiteral("NotAus"));
+    SetDrvOk(false);
 }
 
 }
@@ -75,7 +96,9 @@ void ClassCncKavel::VerbindungTesten()
     Protokoll(QStringLiteral("VerbTest"));
     SetDrvOk(false);
     M_RefOk = {false, false, false};
-    M_LetztPos = {0, 0, 0};
+    // The board may have been reset or moved meanwhile: nothing commanded
+    // before counts.
+    BewegungUnterbrochen();
     LaufFehler = false;
     Seite.TeachInZuruecksetzen();
     LetztVorsch = PosNichtGesetzt;
@@ -145,7 +168,7 @@ bool ClassCncKavel::Init()
         MaschStatus(MasIdle);
         EmpfangsPufferLeeren();
         CfgLesenFertig = false;
-        if (!SendenWarteOk(QStringLiteral("$$")))
+        if (!SendenWarteSofort(QStringLiteral("$$")))
             continue;
         const double ende = MikroSek() + 2000000.0;
         bool fertig = false;
@@ -265,6 +288,13 @@ bool ClassCncKavel::WkzKorrektur()
     auto m = ModContCls::CMas;
     if (!m)
         return false;
+    // Without a length sensor, or on a machine that is not homed, the probe
+    // would go down until its travel ends: nothing is sent.
+    if (!WkzKorMoeglich()) {
+        Protokoll(QStringLiteral("WkzKor ohne Sensor/Ref"));
+        return false;
+    }
+    BewegungsAblauf ablauf;
     Protokoll(QStringLiteral("WkzKor"));
     IstAufFixPos = false;
     KorPos = -1;
@@ -275,17 +305,20 @@ bool ClassCncKavel::WkzKorrektur()
         if (!Pos(PosNichtGesetzt, PosNichtGesetzt, m->WkzKorPos[2], 0, false))
             return false;
     }
-    if (!WarteBisMaschSteht())
+    if (!WarteBisMaschSteht() || BewegungsAblauf::Abgebrochen())
         return false;
     MaschStatus(MasKorrektur);
     m->WkzKorMaxZPos = m->VerfahrWeg(2) - m->WkzKorHoehe + 10000;
     const QString befehl = QStringLiteral("%K") + ModEingabe::Fmt3Kurz(m->WkzKorMaxZPos) + QLatin1Char(',')
                            + ModEingabe::Fmt3Kurz(VorschZ > 0 ? std::min(m->VorschKor, VorschZ) : m->VorschKor);
-    if (!SendenWarteOk(befehl)) {
+    const bool ok = SendenWarteOk(befehl);
+    // The probe stopped on contact and Z went back up on the board's own
+    // account: where it stands is the board's report.
+    LetztPosVergessen(2);
+    if (!ok) {
         Protokoll(QStringLiteral("WkzKor Err"));
         return false;
     }
-    M_LetztPos[2] = 0;
     IstAufFixPos = true;
     return true;
 }

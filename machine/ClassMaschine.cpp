@@ -120,6 +120,10 @@ void ClassMaschine::ComErmitteln()
         const QString name = QFile::decodeName(e->d_name);
         if (!name.startsWith(QStringLiteral("ttyS")) && !name.startsWith(QStringLiteral("ttyUSB")))
             continue;
+        // Only names that can be chosen and opened again as they stand: no
+        // control characters, and bytes that survive the way through text.
+        if (!ModMaschine::PortNameGueltig(name) || QFile::encodeName(name) != QByteArray(e->d_name))
+            continue;
         // Offered when this user may open it for reading and writing, be it as
         // owner, through a group such as dialout, or because everybody may.
         if (::faccessat(AT_FDCWD, QFile::encodeName(ordner + name).constData(), R_OK | W_OK, AT_EACCESS) == 0)

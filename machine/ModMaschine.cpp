@@ -8,7 +8,9 @@ namespace ModMaschine {
 
 bool PortNameGueltig(const QString& name)
 {
-    if (name.isEmpty() || name.contains(u'/') || name.contains(QStringLiteral("..")))
+    // A device name inside the device folder: never the folder itself, its
+    // parent, or a path.
+    if (name.isEmpty() || name == QStringLiteral(".") || name.contains(u'/') || name.contains(QStringLiteral("..")))
         return false;
     // A NUL would cut the device path short where it is opened; control
     // characters name no device one could choose.

@@ -80,12 +80,52 @@ void MaschStatus(enMasStat wert)
 {
     if (wert == MasAlarm)
         ++AlarmZaehler;
+    // An alarm or an abort stops the machine wherever it is.
+    if (wert == MasAlarm || wert == MasAbgebrochen)
+        BewegungUnterbrochen();
     mMaschStatus = wert;
     if (wert != LetztMaschStatus) {
         LetztMaschStatus = wert;
         Seite.FrsPosRefresh();
     }
 }
+
+// ---- commanded position ----
+
+void LetztPosVergessen(int32_t achse)
+{
+    if (achse < 0 || achse > 2)
+        return;
+    M_LetztPosUnbekannt[size_t(achse)] = true;
+    M_LetztPos[size_t(achse)] = M_Pos[size_t(achse)];
+}
+
+void LetztPosVergessen()
+{
+    for (int32_t a = 0; a < 3; ++a)
+        LetztPosVergessen(a);
+}
+
+void BewegungUnterbrochen()
+{
+    LetztPosVergessen();
+    ++AbbruchZaehler;
+}
+
+namespace {
+int32_t AblaufTiefe = 0;
+int64_t AblaufStart = 0;
+}
+
+BewegungsAblauf::BewegungsAblauf()
+{
+    if (AblaufTiefe++ == 0)
+        AblaufStart = AbbruchZaehler;
+}
+
+BewegungsAblauf::~BewegungsAblauf() { --AblaufTiefe; }
+
+bool BewegungsAblauf::Abgebrochen() { return AblaufTiefe > 0 && AbbruchZaehler != AblaufStart; }
 
 // ---- link state ----
 

@@ -60,11 +60,45 @@ inline int64_t AlarmZaehler = 0;
 inline QString FehlerText;
 // Coordinate last written per axis in a move line (X, Y, Z), micrometres.
 inline std::array<int32_t, 3> M_LetztPos{};
+// Axes whose coordinate in M_LetztPos is not known to be where the machine
+// is (nothing sent yet, or motion ended other than at its target): the next
+// move writes each of them that it names, also to the same value. While an
+// axis is unknown, M_LetztPos follows the board's reported position, so a
+// jog starts from where the machine is.
+inline std::array<bool, 3> M_LetztPosUnbekannt{true, true, true};
+// Ends of motion other than at its target (abort, cancel, alarm, link lost,
+// connection test); a compound move and a wait that see it change are over.
+inline int64_t AbbruchZaehler = 0;
+// The board reported the machine standing this far (micrometres) from the
+// commanded position on an axis: the commanded position is not where the
+// machine is. Above what the millimetre texts and a motor step round away.
+constexpr int32_t PosAbweichungMax = 100;
 // The machine stands at a fixed position; every move line clears it.
 inline bool IstAufFixPos = false;
 // An error reply came while a milling run was sending positions; no further
 // position goes out until the next run starts or the link is set up again.
 inline bool LaufFehler = false;
+
+// The commanded position of every axis is unknown from now on (taken from
+// the board's report).
+void LetztPosVergessen();
+void LetztPosVergessen(int32_t achse);
+// Motion ended other than at its target: every axis unknown, and a compound
+// move under way is over.
+void BewegungUnterbrochen();
+// One compound move (Z up, then sideways; a tool-changer sequence; a
+// measurement), the outermost one counting: once motion is interrupted after
+// it began, no further waiting move of it goes out.
+class BewegungsAblauf {
+public:
+    BewegungsAblauf();
+    ~BewegungsAblauf();
+    BewegungsAblauf(const BewegungsAblauf&) = delete;
+    BewegungsAblauf& operator=(const BewegungsAblauf&) = delete;
+    // True when a compound move runs and motion was interrupted since its
+    // start.
+    static bool Abgebrochen();
+};
 
 // ---- machine state ----
 inline int32_t mMaschStatus = 0;
@@ -107,11 +141,15 @@ inline int64_t F_Status = 0;
 // The board reports at least every LinkFristMs while the link stands; a wait
 // fails, and the watchdog takes the link down, after that long without one.
 constexpr int32_t LinkFristMs = 500;
-// The longest a real command takes while nothing moves on: a wait on the
+// The longest a motion command takes while nothing moves on: a wait on the
 // board's reports fails after this long without a new position or machine
 // state (an acknowledgement that never comes, a machine that reports running
 // but stands), and the link counts as lost.
 constexpr int32_t StillstandMs = 3000;
+// The longest the board takes to acknowledge a command it carries out at
+// once (spindle, coolant, configuration), whatever else it is doing; an
+// acknowledgement that has not come by then is lost, and so is the link.
+constexpr int32_t QuittungMs = 1000;
 // Microsecond clock.
 double MikroSek();
 // True while a wait is handing control to the event loop: no machine operation
@@ -170,9 +208,11 @@ void ProtokollSpeichern();
 // ---- connection ----
 // The connection test as the pages call it (buttons disabled meanwhile).
 void VerbindungTesten();
-// Emergency stop at shutdown and on an unhandled error: the board's reset
-// byte goes out whenever the port is open.
+// Emergency stop at shutdown, on an unhandled error and when homing is
+// aborted: the board's reset byte goes out whenever the port is open, and the
+// link ends without a message of its own (run-log line "NotAus").
 void MaschineNotAus();
+void NotAusLinkAus();
 
 // ---- values of the current machine that the link reads ----
 // Start mode of the current run (2: external start); 0 without a machine.
@@ -181,6 +221,9 @@ int32_t MaschStartMit();
 int32_t MaschWkzKorHoehe();
 // Driver number of the current machine; 1 (the board) without a machine.
 int32_t MaschDrvNr();
+// A tool length can be measured: the machine has a length sensor and is
+// homed.
+bool WkzKorMoeglich();
 
 // ---- machine operations ----
 bool M_WarteBisMaschSteht();

@@ -36,6 +36,7 @@ bool Eilgang(int32_t x, int32_t y)
 // Raise Z, then move straight to (x, y) and wait until the machine stands.
 bool Direkt(int32_t x, int32_t y, bool obenSchon)
 {
+    BewegungsAblauf ablauf;
     if (!obenSchon && !M_NachOben())
         return false;
     EventsMSek(50);
@@ -48,6 +49,7 @@ bool Direkt(int32_t x, int32_t y, bool obenSchon)
 // stands beyond the usable X travel, else to the edge of the travel).
 bool ZweiSchritte(int32_t x, int32_t y)
 {
+    BewegungsAblauf ablauf;
     auto m = ModContCls::CMas;
     if (!m || !M_NachOben())
         return false;
@@ -83,6 +85,7 @@ bool M_WarteBisMaschSteht()
 
 bool M_NachOben()
 {
+    BewegungsAblauf ablauf;
     auto d = CDrv;
     if (!d || !M_WarteBisMaschSteht())
         return false;

@@ -62,8 +62,13 @@ bool M_WwDeckel(int32_t v)
 {
     if (BefehlGesperrt())
         return false;
+    const bool linkOk = DrvOk;
     if (WwDeckel(v))
         return true;
+    // A link lost meanwhile (an unanswered output command among it) has told
+    // the user already.
+    if (linkOk && !DrvOk)
+        return false;
     LinkMeldung(ModEingabe::Sprache(QStringLiteral("Deckel klemmt !"), QStringLiteral("Lid jammed !")),
                 QStringLiteral("Alarm !"));
     return false;
@@ -114,6 +119,7 @@ void WkzImMotorSetzen(ModClass::ClassWkzWechsler& w, int32_t n)
 
 bool M_WwWkzAblegen()
 {
+    BewegungsAblauf ablauf;
     auto w = ModContCls::CWW;
     auto m = ModContCls::CMas;
     auto d = CDrv;
@@ -176,6 +182,7 @@ bool M_WwWkzAblegen()
 
 bool M_WwWkzAbholen(int32_t n)
 {
+    BewegungsAblauf ablauf;
     auto w = ModContCls::CWW;
     auto m = ModContCls::CMas;
     auto d = CDrv;

@@ -443,7 +443,9 @@ WkzAnzeige ClassWkz::AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld)
 
     a.TextWkzKor = Fmt2(Korrektur());
     a.ButReferenzEna = umfeld.DrvOk;
-    a.ButWkzKorMachenEna = umfeld.RefOk;
+    // Measuring needs the sensor as well: without one the probe would go
+    // down until its travel ends.
+    a.ButWkzKorMachenEna = umfeld.WkzKorMoeglich;
     a.ButWkzWechselPosEna = umfeld.RefOk;
 
     const auto ww = ModContCls::CWW;
@@ -472,6 +474,7 @@ void ClassWkz::DatenAnzeigen()
     WkzAnzeigeUmfeld u;
     u.DrvOk = ModMaschine::DrvOk;
     u.RefOk = ModMaschine::RefOk();
+    u.WkzKorMoeglich = ModMaschine::WkzKorMoeglich();
     const WkzAnzeige a = AnzeigeErmitteln(u);
     WkzSeiten.WkzAnzeigen(a, *this);
 }

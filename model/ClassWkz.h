@@ -75,6 +75,7 @@ struct WkzAnzeigeUmfeld {
     bool SpezFktWkz = false; // the project's fret board or guitar neck uses this tool
     bool DrvOk = false;      // controller connected
     bool RefOk = false;      // machine homed
+    bool WkzKorMoeglich = false; // homed and a length sensor present: a length can be measured
 };
 
 class ClassWkz;

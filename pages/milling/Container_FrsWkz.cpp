@@ -172,8 +172,7 @@ void Container_FrsWkz::DatenAnzeigen()
     NameZeigen(*t);
     LabWkzDurchm->setText(ModEingabe::Fmt2(int32_t(std::clamp<int64_t>(2 * int64_t(t->Radius), INT32_MIN, INT32_MAX))));
     TextWkzKor->setText(ModEingabe::Fmt2(t->Korrektur()));
-    const auto m = ModContCls::CMas;
-    ButWkzKorMachen->setEnabled(m && m->FktWkzKorSchalter != 2 && ModMaschine::RefOk());
+    ButWkzKorMachen->setEnabled(ModMaschine::WkzKorMoeglich());
     mSeite.CapStartPauseWeiter();
 }
 

@@ -122,7 +122,9 @@ void Container_Werkz::KorSpeichern(int32_t wkzNr, int32_t wert)
 
 void Container_Werkz::CButWkzKorMachen_MouseUp()
 {
-    if (mLaeuft || !ModMaschine::DrvOk)
+    // Only a homed machine with a length sensor measures; the magazine runs
+    // would fetch tools first, so this is asked before anything moves.
+    if (mLaeuft || !ModMaschine::DrvOk || !ModMaschine::WkzKorMoeglich())
         return;
     const auto ww = ModContCls::CWW;
     if (ww && ww->Vorhanden()) {

@@ -793,6 +793,69 @@ TEST_F(BoardSimTest, LostAcknowledgementStillCarriesTheLineOut)
     EXPECT_NEAR(sim->snapshot().pos[0], 30.0, 1e-6);
 }
 
+TEST_F(BoardSimTest, MoveStopsShortAndReportsItselfDoneThere)
+{
+    Options o;
+    o.speedFactor = 20;
+    startBoard(o);
+    sim->stopShort("%TZ", 0.5, false);
+    EXPECT_EQ(ask("%TX10E"), "&") << "only lines with the prefix";
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.state == State::Idle && s.pos[0] == 10.0; }));
+    client->skip();
+    EXPECT_EQ(ask("%TZ30E"), "&");
+    EXPECT_TRUE(client->waitExact("/I"));
+    EXPECT_TRUE(near(sim->snapshot().pos, {10, 20, 15}));
+    // The position is reported before the idle state.
+    ASSERT_GE(client->taken(), 2u);
+    EXPECT_EQ(client->lines()[client->taken() - 2], posLine(10, 20, 15));
+    EXPECT_EQ(ask("%TZ30E"), "&") << "only the next one";
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.state == State::Idle && s.pos[2] == 30.0; }));
+}
+
+TEST_F(BoardSimTest, StalledMoveReportsRunningUntilAborted)
+{
+    Options o;
+    o.speedFactor = 20;
+    o.reportPeriodMs = 100;
+    startBoard(o);
+    sim->stopShort("%", 0.25, true);
+    EXPECT_EQ(ask("%TZ40E"), "&");
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.pos[2] == 10.0; }));
+    // It stands, and keeps saying that it runs.
+    client->skip(ms(400));
+    EXPECT_EQ(sim->snapshot().state, State::Running);
+    EXPECT_EQ(sim->snapshot().pos[2], 10.0);
+    EXPECT_TRUE(client->waitExact("/R"));
+    client->byte(130);
+    EXPECT_TRUE(client->waitExact("/I"));
+    EXPECT_TRUE(near(sim->snapshot().pos, {20, 20, 10}));
+    EXPECT_EQ(sim->snapshot().queueDepth, 0u);
+}
+
+TEST_F(BoardSimTest, AxisPutElsewhereIsReportedAtOnce)
+{
+    startBoard();
+    sim->movePosition(2, 25.5);
+    EXPECT_TRUE(client->waitExact(posLine(20, 20, 25.5)));
+    EXPECT_EQ(sim->snapshot().state, State::Idle);
+}
+
+TEST_F(BoardSimTest, BoardThatNeverStandsSaysRunningInsteadOfIdle)
+{
+    Options o;
+    o.speedFactor = 20;
+    o.reportPeriodMs = 100;
+    startBoard(o);
+    sim->setNeverIdle(true);
+    EXPECT_EQ(ask("%TX25E"), "&");
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.pos[0] == 25.0; }));
+    const auto l = client->collect(ms(400));
+    EXPECT_EQ(std::count(l.begin(), l.end(), "/I"), 0);
+    EXPECT_GT(std::count(l.begin(), l.end(), "/R"), 0);
+    sim->setNeverIdle(false);
+    EXPECT_TRUE(client->waitExact("/I"));
+}
+
 TEST_F(BoardSimTest, NoiseReplacesEveryLineUntilSwitchedOff)
 {
     startBoard();

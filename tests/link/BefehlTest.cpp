@@ -65,14 +65,20 @@ TEST_F(LinkTest, ToolLengthProbe)
     m->WkzKorHoehe = 30000;
     ModContCls::CMas = m;
     M_ZPosOben = 0;
+    // A homed machine standing at 0, 0, 0 as commanded.
+    DrvOk = true;
+    mRefOk = true;
+    M_LetztPosUnbekannt = {false, false, false};
     drv->LetztVorsch = N;
     EXPECT_TRUE(drv->WkzKorrektur());
-    EXPECT_EQ(board.Zeilen, QStringList({"%TX10Y20E", "%TZ20F5.0", "%K80.5,4.5"}));
+    EXPECT_EQ(board.Zeilen, QStringList({"%X10Y20E", "%Z20F5.0", "%K80.5,4.5"}));
     EXPECT_EQ(m->WkzKorMaxZPos, 80500);
     EXPECT_EQ(KorPos, -1);  // the value follows in a report
     EXPECT_TRUE(PtyBoard::LaufenBis([] { return KorPos != -1; }));
     EXPECT_EQ(KorPos, 42345);
-    EXPECT_EQ(M_LetztPos[2], 0);
+    // The board took Z back up by itself: where it stands is its report, and
+    // the next raise goes out whatever the program last commanded.
+    EXPECT_TRUE(M_LetztPosUnbekannt[2]);
     EXPECT_TRUE(IstAufFixPos);
 
     // Sensor at Z 0: no Z move; probe feed from the last Z feed.
@@ -80,15 +86,25 @@ TEST_F(LinkTest, ToolLengthProbe)
     m->WkzKorPos = {10000, 20000, 0};
     drv->Vorschub(1000, 2000);
     EXPECT_TRUE(drv->WkzKorrektur());
-    EXPECT_EQ(board.Zeilen, QStringList({"%K80.5,2"}));
+    EXPECT_EQ(board.Zeilen, QStringList({"%ZE", "%K80.5,2"}));
 
     // No Z feed known yet (fresh driver, sensor at Z 0): the probe runs at the
     // machine's probe feed instead of a feed of zero that the board refuses.
     board.Zeilen.clear();
     drv->Vorschub(1000, 0);
     EXPECT_TRUE(drv->WkzKorrektur());
-    EXPECT_EQ(board.Zeilen, QStringList({"%K80.5,4.5"}));
+    EXPECT_EQ(board.Zeilen, QStringList({"%ZE", "%K80.5,4.5"}));
 
+    // Without a length sensor nothing is sent at all.
+    board.Zeilen.clear();
+    m->FktWkzKorSchalter = 2;
+    EXPECT_FALSE(drv->WkzKorrektur());
+    EXPECT_TRUE(board.Zeilen.isEmpty());
+    m->FktWkzKorSchalter = 0;
+
+    // The probe line itself refused (Z stands at its top as commanded).
+    M_LetztPos = {10000, 20000, 0};
+    M_LetztPosUnbekannt = {false, false, false};
     board.Antwort = [](const QString&) { return QByteArray("!no\r"); };
     EXPECT_FALSE(drv->WkzKorrektur());
     EXPECT_TRUE(ImProtokoll("WkzKor Err"));

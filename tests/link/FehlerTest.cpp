@@ -7,7 +7,11 @@
 // the user is told once.
 #include "SimFixture.h"
 
+#include "machine/LinkSeiten.h"
+
 #include <QFile>
+
+#include <unistd.h>
 
 using namespace ModMaschine;
 using namespace SimProgramm;
@@ -16,6 +20,11 @@ namespace {
 
 class FehlerTest : public SimFixture {
 protected:
+    void TearDown() override
+    {
+        Seite = SeiteStandard();
+        SimFixture::TearDown();
+    }
     bool ImProtokoll(const QString& anfang) const
     {
         for (const QString& z : ModContCls::ProtokollDat)
@@ -87,9 +96,9 @@ TEST_P(LinkFehler, EndsTheWaitTakesTheLinkDownAndTellsTheUserOnce)
     EXPECT_TRUE(LaufenBis([] { return !DrvOk; }, 3000));
     if (!DrvOk && linkAusNach < 0)
         linkAusNach = seitFehler.elapsed();
-    // A lost acknowledgement is known only when the longest a command takes
-    // has passed without anything moving on.
-    const qint64 erlaubt = f.befehlWartet ? StillstandMs + 1500 : 1500;
+    // A lost acknowledgement is known once the longest the command takes to
+    // be answered has passed.
+    const qint64 erlaubt = f.befehlWartet ? QuittungMs + 1500 : 1500;
     EXPECT_GE(linkAusNach, 0);
     EXPECT_LE(linkAusNach, erlaubt);
     EXPECT_FALSE(RS232().IstOffen());
@@ -126,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Verbindung zur Steuerung unterbrochen !"},
         Fehlerfall{"OnlyNoiseArrives", "noise on", false, true, 0, "Verbindung unterbrochen TimeOut",
                    "Verbindung zur Steuerung unterbrochen !"},
-        Fehlerfall{"AcknowledgementLost", "noack >K", true, true, 0, "Verbindung unterbrochen WarteAufOk",
+        Fehlerfall{"AcknowledgementLost", "noack >K", true, true, 0, "Verbindung unterbrochen WarteAufOk >K0",
                    "Verbindung zur Steuerung unterbrochen !"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -161,6 +170,74 @@ TEST_F(FehlerTest, AnswerLostDuringALongMoveFailsOnlyOnceTheMachineStands)
     EXPECT_EQ(Meldungen.size(), 1);
 }
 
+// ---- a command the board acknowledges at once, while the machine moves ----
+
+struct SofortFall {
+    const char* name;
+    const char* befehl;                          // fault command of the simulator
+    bool (*senden)(ModClass::ClassCncKavel&);    // the command
+    int32_t grenzeMs;                            // its limit
+    const char* grund;                           // run-log line of the loss
+};
+
+class QuittungVerloren : public FehlerTest, public ::testing::WithParamInterface<SofortFall> {};
+
+TEST_P(QuittungVerloren, EndsWaitLinkAndRunWithinTheCommandsLimit)
+{
+    const SofortFall& f = GetParam();
+    ModMaschine::VerbindungTesten();
+    ASSERT_TRUE(DrvOk);
+    int laeufeGestoppt = 0;
+    Seite.FraesenStoppen = [&] { ++laeufeGestoppt; };
+    Seite.HauptMenuIndex = [] { return 5; };  // the spindle is switched by hand here
+    // A long move (75 mm at 1.2 mm/s, run 20 times faster: about 3 s) keeps
+    // reporting new positions all the while.
+    drv->LetztVorsch = PosNichtGesetzt;
+    drv->Vorschub(1200, 1200);
+    ASSERT_TRUE(drv->Pos(95000, PosNichtGesetzt, PosNichtGesetzt, 0, true));
+    sim.Befehl(f.befehl);
+    Laufen(300);
+    ASSERT_EQ(MaschStatus(), MasLaeuft);
+
+    // When the link went down, watched from inside the wait.
+    QElapsedTimer uhr;
+    qint64 linkAus = -1;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (!DrvOk && linkAus < 0)
+            linkAus = uhr.elapsed();
+    });
+    wache.start(5);
+    uhr.start();
+    EXPECT_FALSE(f.senden(*drv));
+    wache.stop();
+    EXPECT_GE(linkAus, 0);
+    EXPECT_LE(linkAus, f.grenzeMs + 300) << "the wait was extended by the move";
+    // The link's orderly end (the board's reset byte, the port drained and
+    // closed) follows within a second.
+    EXPECT_LE(uhr.elapsed(), f.grenzeMs + 1500);
+    EXPECT_LT(M_Pos[0], 90000) << "the machine was still moving";
+    EXPECT_FALSE(DrvOk);
+    EXPECT_EQ(laeufeGestoppt, 1);
+    Laufen(800);
+    EXPECT_EQ(Meldungen, QStringList{"Verbindung zur Steuerung unterbrochen !"});
+    EXPECT_EQ(ModContCls::ProtokollDat.count(QString::fromLatin1(f.grund)), 1)
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kavel, QuittungVerloren,
+    ::testing::Values(
+        SofortFall{"Coolant", "noack >K", [](ModClass::ClassCncKavel& d) { return d.Kuehlung(0); }, QuittungMs,
+                   "Verbindung unterbrochen WarteAufOk >K0"},
+        SofortFall{"Spindle", "noack >P", [](ModClass::ClassCncKavel& d) { return d.Drehzahl(0, -1); }, QuittungMs,
+                   "Verbindung unterbrochen WarteAufOk >P0"},
+        SofortFall{"Output", "noack >2", [](ModClass::ClassCncKavel& d) { return d.Ausgaenge(2, 1); }, 50,
+                   "Verbindung unterbrochen SendenWarte >21"},
+        SofortFall{"Configuration", "noack $P", [](ModClass::ClassCncKavel& d) { return d.ConfigUpload(0); },
+                   QuittungMs, "Verbindung unterbrochen WarteAufOk $P0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- port names ----
 
 TEST(PortName, RefusesControlCharactersAndNul)
@@ -170,7 +247,8 @@ TEST(PortName, RefusesControlCharactersAndNul)
         EXPECT_TRUE(PortNameGueltig(gut)) << gut.toStdString();
     const QString schlecht[] = {QString::fromLatin1("tty\0USB0", 8), QStringLiteral("ttyUSB0\rx"),
                                 QStringLiteral("ttyUSB0\n"), QStringLiteral("tty\tS0"), QString(QChar(0x7f)),
-                                QStringLiteral("ttyS") + QChar(0x85), QString(), QStringLiteral("../ttyS0")};
+                                QStringLiteral("ttyS") + QChar(0x85), QString(), QStringLiteral("../ttyS0"),
+                                QStringLiteral("."), QStringLiteral(".."), QStringLiteral("/"), QStringLiteral("ttyS0/")};
     for (const QString& s : schlecht) {
         EXPECT_FALSE(PortNameGueltig(s)) << s.toStdString();
         EXPECT_TRUE(PortPfad(s).isEmpty()) << s.toStdString();
@@ -198,6 +276,18 @@ TEST_F(FehlerTest, PortNamesWithControlCharactersOrNulOpenNothing)
     }
     // The link was never up: nobody is told it was lost.
     EXPECT_TRUE(Meldungen.isEmpty());
+}
+
+TEST_F(FehlerTest, ThePortScanListsOnlyNamesThatCanBeOpened)
+{
+    // Device-folder entries with a line feed, a carriage return or a byte
+    // that is no text beside the simulator's own.
+    for (const QByteArray& name : {QByteArray("ttyUSB1\n"), QByteArray("ttyS\r2"), QByteArray("ttyUSB\xff" "3")})
+        ASSERT_EQ(::symlink(QFile::encodeName(sim.Geraet()).constData(),
+                            (QFile::encodeName(ordner.path()) + '/' + name).constData()),
+                  0);
+    masch->ComErmitteln();
+    EXPECT_EQ(masch->ComListe, QStringList{"ttyUSB0"});
 }
 
 }

@@ -17,6 +17,7 @@ inline void LinkZustandZuruecksetzen()
     FehlerText.clear();
     AlarmText.clear();
     M_LetztPos = {0, 0, 0};
+    M_LetztPosUnbekannt = {true, true, true};
     M_Pos = {0, 0, 0};
     M_RefOk = {false, false, false};
     IstAufFixPos = false;

@@ -22,6 +22,8 @@ protected:
         masch = std::make_shared<ModClass::ClassMaschine>(0);
         ModContCls::CMas = masch;
         M_ZPosOben = 0;
+        // The scripted board stands at 0, 0, 0 as commanded.
+        M_LetztPosUnbekannt = {false, false, false};
         ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
             Meldungen << box.windowTitle() + "|" + box.text();
             return nullptr;

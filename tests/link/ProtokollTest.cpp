@@ -19,6 +19,9 @@ struct MoveFall {
     int32_t vXY, vZ;
     int32_t x, y, z, mode;
     const char* zeile;  // expected line without CR; "" = nothing written
+    // The commanded position is not known to be where the machine is (after
+    // a connection test, an abort, an alarm).
+    bool unbekannt = false;
 };
 
 class MoveLine : public LinkTest, public ::testing::WithParamInterface<MoveFall> {};
@@ -32,6 +35,7 @@ TEST_P(MoveLine, WritesTheBytesOfTheLine)
         RefOk(true);
     }
     M_LetztPos = f.letzt;
+    M_LetztPosUnbekannt.fill(f.unbekannt);
     drv->LetztVorsch = f.letztVorsch;
     drv->Vorschub(f.vXY, f.vZ);
     EXPECT_TRUE(drv->Pos(f.x, f.y, f.z, f.mode, true));
@@ -55,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         MoveFall{"UnknownModeAddsNothing", false, {0, 0, 0}, N, 0, 0, 1234, N, N, 5, "%TX1.23"},
         MoveFall{"NothingChanged", false, {1000, 2000, 3000}, N, 0, 0, 1000, 2000, 3000, 1, ""},
         MoveFall{"NoAxisGiven", false, {0, 0, 0}, N, 0, 0, N, N, N, 0, ""},
-        MoveFall{"MoveToZeroAfterReset", false, {0, 0, 0}, N, 0, 0, 0, 0, 0, 1, ""}),
+        MoveFall{"MoveToZeroWhereTheMachineWasCommanded", false, {0, 0, 0}, N, 0, 0, 0, 0, 0, 1, ""},
+        // The machine may stand anywhere: every axis named is written, also
+        // to the value last commanded.
+        MoveFall{"EveryNamedAxisWhenUnknown", false, {1000, 2000, 3000}, N, 0, 0, 1000, N, 3000, 1, "%TX1Z3E", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinkTest, MoveKeepsFeedModalAndRemembersAxes)
@@ -75,6 +82,7 @@ TEST_F(LinkTest, MoveKeepsFeedModalAndRemembersAxes)
 
 TEST_F(LinkTest, NothingToSendLeavesStateAlone)
 {
+    M_LetztPosUnbekannt = {false, false, false};
     IstAufFixPos = true;
     EXPECT_TRUE(drv->Pos(0, 0, 0, 1, true));
     EXPECT_EQ(MaschStatus(), MasIdle);

@@ -119,6 +119,17 @@ TEST_F(SimTest, EmergencyStop)
     MaschineNotAus();
     EXPECT_FALSE(RS232().IstOffen());
     EXPECT_TRUE(sim.Erhalten("byte 133"));
+    // The program stopped the board itself: the link is down, but nobody is
+    // told that the connection broke, and the run log says what happened.
+    EXPECT_FALSE(DrvOk);
+    Laufen(1000);
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
+    EXPECT_TRUE(ModContCls::ProtokollDat.contains("NotAus"));
+    for (const QString& z : ModContCls::ProtokollDat)
+        EXPECT_FALSE(z.startsWith("Verbindung unterbrochen")) << z.toStdString();
+    // A new connection test finds the board again.
+    ModMaschine::VerbindungTesten();
+    EXPECT_TRUE(DrvOk);
 }
 
 TEST_F(SimTest, WatchdogWhenTheBoardFallsSilent)

@@ -27,6 +27,8 @@ protected:
         DrvOk = true;
         mRefOk = true;
         M_RefOk = {true, true, true};
+        // The machine stands where it was last told.
+        M_LetztPosUnbekannt = {false, false, false};
         // A harmless report keeps the link's watchdog content.
         board.Berichten("%L:0,0,0\r");
         w3 = Werkzeug(3);
@@ -582,6 +584,7 @@ TEST_F(LaufTest, EndSwitchesEverythingOffAndPutsTheToolAway)
         CFrsWkz = f.laser ? Werkzeug(9, 6) : w3;
         DrvOk = f.link;
         M_LetztPos = {0, 0, 0};
+        M_LetztPosUnbekannt = {false, false, false};
         board.Zeilen.clear();
         DrvBef = QStringList({"F,2"});
         seite->F_Starten();

@@ -387,6 +387,39 @@ TEST_F(SimLaufTest, ButtonStartPauseContinueAndCancelFromPark)
     EXPECT_EQ(s.coolant, 0);
 }
 
+TEST_F(SimLaufTest, CancelFromParkWithABoardThatNeverStandsTellsTheUserWhichWaitTimedOut)
+{
+    masch->StartFrsMit = 1;
+    JobPfad(3, 0, 30);
+    AllesFraesen();
+    ASSERT_TRUE(LaufenBis([] { return F_Status == 3; })) << Meldungen.join(" | ").toStdString();
+    sim->setInput('S', 1);
+    ASSERT_TRUE(LaufenBis([] { return F_Status != 3; }));
+    sim->setInput('S', 0);
+    ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 6; }));
+    seite->ParkenStarten();
+    ASSERT_TRUE(LaufenBis([] { return F_Status == 4; }));
+    // From now on the board never reports that it stands.
+    sim->setNeverIdle(true);
+    Meldungen.clear();
+    const size_t vorher = sim->receivedLines().size();
+    seite->ParkenGanzAbbrechen();
+    ASSERT_TRUE(LaufenBis([] { return !DrvOk; }, 8000));
+    Laufen(700);
+    // Spindle and coolant went off first; the move to the tool-change
+    // position never got further than its wait.
+    const auto zeilen = sim->receivedLines();
+    const std::vector<std::string> danach(zeilen.begin() + std::ptrdiff_t(vorher), zeilen.end());
+    EXPECT_EQ(danach, (std::vector<std::string>{">K0", ">P0"}));
+    const auto s = sim->snapshot();
+    EXPECT_EQ(s.spindlePercent, 0);
+    EXPECT_EQ(s.coolant, 0);
+    EXPECT_EQ(Meldungen, QStringList({"ACHTUNG !|Bearbeitung Abbrechen ?", "Alarm !|Verbindung zur Steuerung unterbrochen !"}));
+    EXPECT_EQ(ModContCls::ProtokollDat.count("WarteMaschSteht TimeOut"), 1)
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_EQ(ModContCls::ProtokollDat.count("Verbindung unterbrochen WarteMaschSteht"), 1);
+}
+
 TEST_F(SimLaufTest, RefusedLineStopsTheRunInTheErrorState)
 {
     ASSERT_TRUE(ExternBisMitte()) << Meldungen.join(" | ").toStdString();

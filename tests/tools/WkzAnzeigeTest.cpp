@@ -332,7 +332,11 @@ TEST_F(WkzAnzeigeT, WerkzeugTabellenSeite)
     EXPECT_TRUE(a.ButReferenzEna);
     EXPECT_FALSE(a.ButWkzKorMachenEna);
     EXPECT_FALSE(a.ButWkzWechselPosEna);
-    a = Zeige(*w, {false, true, true});
+    // Homed, but without a length sensor: no measuring.
+    a = Zeige(*w, {false, true, true, false});
+    EXPECT_FALSE(a.ButWkzKorMachenEna);
+    EXPECT_TRUE(a.ButWkzWechselPosEna);
+    a = Zeige(*w, {false, true, true, true});
     EXPECT_TRUE(a.ButWkzKorMachenEna);
     EXPECT_TRUE(a.ButWkzWechselPosEna);
 }

@@ -3,6 +3,7 @@
 #include "WerkzUmgebung.h"
 
 #include "core/HilfeDrop.h"
+#include "machine/ClassMaschine.h"
 
 using namespace WerkzTest;
 
@@ -108,14 +109,25 @@ TEST_F(WerkzKor, AutomatischOhneVerbindungUndMitNein)
     ModMaschine::DrvOk = false;
     s.CButWkzKorMachen_MouseUp();
     EXPECT_TRUE(mMeldungen.isEmpty());
-    // A link, no changer, "No": no change, no message after the question.
+    // A link, but the machine not homed, or homed without a length sensor:
+    // no question either.
     ModMaschine::DrvOk = true;
+    s.CButWkzKorMachen_MouseUp();
+    EXPECT_TRUE(mMeldungen.isEmpty());
+    ModMaschine::mRefOk = true;
+    ModContCls::CMas->FktWkzKorSchalter = 2;
+    s.CButWkzKorMachen_MouseUp();
+    EXPECT_TRUE(mMeldungen.isEmpty());
+    // Homed with a sensor, no changer, "No": no change, no message after the
+    // question.
+    ModContCls::CMas->FktWkzKorSchalter = 0;
     mJa = false;
     s.CButWkzKorMachen_MouseUp();
     ASSERT_EQ(mMeldungen.size(), 1);
     EXPECT_EQ(mMeldungen[0], QStringLiteral("Werkzeug-Korrektur Ausführen ?"));
     EXPECT_EQ(Wkz().Korrektur(), 10000);
     ModMaschine::DrvOk = false;
+    ModMaschine::mRefOk = false;
 }
 
 TEST_F(WerkzKor, HilfeAufFeldUndMessknoepfen)
@@ -200,11 +212,14 @@ TEST_F(WerkzMagazin, FehlschlagMeldetUndGibtDieListenFrei)
         listen.push_back(an);
         EXPECT_EQ(Seite().ListWkz->isEnabled(), an);
     };
-    // The link flag is up but no board answers: the fetch fails.
+    // The link flag is up on a homed machine but no board answers: the fetch
+    // fails.
     ModMaschine::DrvOk = true;
+    ModMaschine::mRefOk = true;
     WaehleTag(3);
     Seite().CButWkzKorMachen_MouseUp();
     ModMaschine::DrvOk = false;
+    ModMaschine::mRefOk = false;
     EXPECT_EQ(listen, (std::vector<bool>{false, true}));
     EXPECT_TRUE(Seite().ListWkz->isEnabled());
     ASSERT_FALSE(mMeldungen.isEmpty());

@@ -66,6 +66,17 @@ protected:
         ASSERT_TRUE(ModMaschine::RefOk()) << mMeldungen.join(" | ").toStdString();
     }
 
+    // Move, probe and output lines the board received from the given line
+    // on (the main window's own connection test may come in between).
+    QStringList Befehle(qsizetype ab) const
+    {
+        QStringList z;
+        for (const QString& s : mSim.Empfangen().mid(ab))
+            if (s.startsWith('%') || s.startsWith('>'))
+                z << s;
+        return z;
+    }
+
     QString mAltOrdner;
     SimProgramm::Simulator mSim;
 };
@@ -145,6 +156,23 @@ TEST_F(WerkzSim, OhneBeruehrungBleibtDieKorrekturUndEsKommtDieMeldung)
     EXPECT_EQ(mMeldungen[1], QStringLiteral("Probleme bei Werkzeug-Korrektur !"));
     EXPECT_EQ(ModContCls::ClsWkz[4]->Korrektur(), 12000);
     EXPECT_TRUE(TestHilfe::DateiZeilen(Dat("Wkz_Kor_1.dat")).contains(QStringLiteral("W4_Kor:12000")));
+}
+
+// A homed machine without a length sensor: "Automatisch" stays disabled, and
+// a measurement started anyway sends nothing (the probe would go down until
+// its travel ends).
+TEST_F(WerkzSim, OhneLaengensensorBleibtAutomatischAusUndNichtsWirdGesendet)
+{
+    ModContCls::CMas->FktWkzKorSchalter = 2;
+    Referenz();
+    EXPECT_FALSE(Seite().ButWkzKorMachen->Enabled());
+    SimProgramm::Laufen(200);
+    const qsizetype vorher = mSim.Empfangen().size();
+    mMeldungen.clear();
+    Seite().CButWkzKorMachen_MouseUp();
+    SimProgramm::Laufen(300);
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(Befehle(vorher).isEmpty()) << Befehle(vorher).join(" | ").toStdString();
 }
 
 TEST_F(WerkzSim, FehlgeschlageneReferenzMeldetUndFaehrtNichtZurWechselPosition)
@@ -261,6 +289,22 @@ TEST_F(WerkzSimMagazin, AlleWerkzeugeSpindelZuerstDannDieStationen)
     }
     EXPECT_GE(ersterK, 0);
     EXPECT_LT(ersterK, ersterDeckel);
+}
+
+TEST_F(WerkzSimMagazin, OhneLaengensensorWirdKeinWerkzeugGeholt)
+{
+    ModContCls::CMas->FktWkzKorSchalter = 2;
+    Referenz();
+    EXPECT_FALSE(Seite().ButWkzKorMachen->Enabled());
+    ModContCls::CWW->StatAuswahl = 2;
+    WaehleTag(5);
+    SimProgramm::Laufen(200);
+    const qsizetype vorher = mSim.Empfangen().size();
+    Seite().CButWkzKorMachen_MouseUp();
+    SimProgramm::Laufen(300);
+    EXPECT_TRUE(mPopups.empty());
+    EXPECT_TRUE(Befehle(vorher).isEmpty()) << Befehle(vorher).join(" | ").toStdString();
+    EXPECT_EQ(ModContCls::CWW->WkzImMotor, 0);
 }
 
 TEST_F(WerkzSimMagazin, KlemmenderDeckelBeendetDenLaufMitMeldung)

@@ -589,15 +589,24 @@ void BoardSim::handleLine(const std::string& line)
 {
     lineLog_.push_back(line);
     bool loseAck = false;
+    std::optional<ShortStop> kurz;
     for (auto it = lineFaults_.begin(); it != lineFaults_.end(); ++it) {
         if (it->count == 0 || !startsWith(line, it->prefix))
             continue;
+        // Only motion lines stop short.
+        if (it->kind == LineFault::Short && line[0] != '%')
+            continue;
         const LineFault::Kind kind = it->kind;
         std::string reply = it->reply;
+        const ShortStop stop{it->fraction, it->stall};
         if (it->count > 0 && --it->count == 0)
             lineFaults_.erase(it);
         if (kind == LineFault::LoseAck) {
             loseAck = true;
+            break;
+        }
+        if (kind == LineFault::Short) {
+            kurz = stop;
             break;
         }
         if (kind == LineFault::Refuse)
@@ -610,23 +619,27 @@ void BoardSim::handleLine(const std::string& line)
     // its surplus lines refused instead of filling memory.
     if (heldLines_.empty()) {
         ackLost_ = loseAck;
+        shortStop_ = kurz;
         const bool done = executeLine(line);
         ackLost_ = false;
+        shortStop_.reset();
         if (done)
             return;
     }
     if (heldLines_.size() >= kMaxHeldLines)
         send("!E7 Puffer voll");
     else
-        heldLines_.push_back({line, loseAck});
+        heldLines_.push_back({line, loseAck, kurz});
 }
 
 void BoardSim::processHeldLines()
 {
     while (!heldLines_.empty()) {
         ackLost_ = heldLines_.front().ackLost;
+        shortStop_ = heldLines_.front().shortStop;
         const bool done = executeLine(heldLines_.front().line);
         ackLost_ = false;
+        shortStop_.reset();
         if (!done)
             return;
         heldLines_.pop_front();
@@ -683,7 +696,10 @@ void BoardSim::handleConfig(const std::string& line)
     }
     if (line == "$?") {
         std::string err = configCheck();
-        send(err.empty() ? std::string("&") : "!" + err);
+        if (err.empty())
+            ack();
+        else
+            send("!" + err);
         return;
     }
     if (line.size() < 2) {
@@ -762,7 +778,10 @@ void BoardSim::handleConfig(const std::string& line)
         send("!E1 " + line);
         return;
     }
-    send(ok ? std::string("&") : bad);
+    if (ok)
+        ack();
+    else
+        send(bad);
 }
 
 std::string BoardSim::configValue(char key) const
@@ -854,6 +873,10 @@ bool BoardSim::handleMotion(const std::string& line)
             return false;
         it.kind = Item::Home;
         it.axis = int(axis);
+        if (shortStop_) {
+            it.stopAt = shortStop_->fraction;
+            it.stall = shortStop_->stall;
+        }
         queue_.push_back(it);
         maxDepth_ = std::max(maxDepth_, queueDepthLocked());
         ack();
@@ -873,6 +896,10 @@ bool BoardSim::handleMotion(const std::string& line)
         // so that the program finds the value once the command has succeeded.
         it.kind = Item::Probe;
         it.ackLost = ackLost_;
+        if (shortStop_) {
+            it.stopAt = shortStop_->fraction;
+            it.stall = shortStop_->stall;
+        }
         queue_.push_back(it);
         maxDepth_ = std::max(maxDepth_, queueDepthLocked());
         startNextItem();
@@ -923,6 +950,10 @@ bool BoardSim::handleMotion(const std::string& line)
     it.kind = Item::Move;
     it.rapid = rapid;
     it.feed = modalFeed_;
+    if (shortStop_) {
+        it.stopAt = shortStop_->fraction;
+        it.stall = shortStop_->stall;
+    }
     queue_.push_back(it);
     maxDepth_ = std::max(maxDepth_, queueDepthLocked());
     ack();
@@ -963,6 +994,17 @@ void BoardSim::startSegment(const std::array<double, 3>& to, double speed, bool 
     seg_.overridable = overridable;
 }
 
+std::array<double, 3> BoardSim::lastStretchTo(const std::array<double, 3>& to) const
+{
+    if (!active_ || !active_->stopAt)
+        return to;
+    const double f = std::clamp(*active_->stopAt, 0.0, 1.0);
+    std::array<double, 3> kurz{};
+    for (int a = 0; a < 3; ++a)
+        kurz[a] = pos_[a] + (to[a] - pos_[a]) * f;
+    return kurz;
+}
+
 void BoardSim::startNextItem()
 {
     if (active_ || alarm_ || park_ != Park::None)
@@ -981,7 +1023,8 @@ void BoardSim::startNextItem()
                     to[a] = *it.target[a];
             active_ = it;
             phase_ = Phase::MoveSeg;
-            startSegment(to, it.rapid ? rapidSpeed(pos_, to) : it.feed, !it.rapid);
+            const double speed = it.rapid ? rapidSpeed(pos_, to) : it.feed;
+            startSegment(lastStretchTo(to), speed, !it.rapid);
             return;
         }
         case Item::Home: {
@@ -990,7 +1033,7 @@ void BoardSim::startNextItem()
             homed_[it.axis] = false;
             active_ = it;
             phase_ = Phase::HomeSeg;
-            startSegment(to, cfgR_[it.axis], false);
+            startSegment(lastStretchTo(to), cfgR_[it.axis], false);
             return;
         }
         case Item::Probe: {
@@ -1038,6 +1081,12 @@ void BoardSim::finishPhase()
     case Park::None:
         break;
     }
+    // An item that is to stall stands where its last stretch ended and goes
+    // on reporting that it runs.
+    if (active_ && active_->stall && phase_ != Phase::ProbeDown && phase_ != Phase::None) {
+        stalled_ = true;
+        return;
+    }
     switch (phase_) {
     case Phase::None:
         return;
@@ -1082,7 +1131,7 @@ void BoardSim::finishPhase()
         auto to = pos_;
         to[2] = refPos(2);
         setInputLocked('K', 0);
-        startSegment(to, cfgE_[2], false);
+        startSegment(lastStretchTo(to), cfgE_[2], false);
         return;
     }
     case Phase::ProbeUp: {
@@ -1105,7 +1154,7 @@ void BoardSim::advance(Clock::time_point now)
     double dt = std::chrono::duration<double>(now - lastAdvance_).count() * opts_.speedFactor;
     lastAdvance_ = now;
     for (int guard = 0; guard < 10000; ++guard) {
-        if (alarm_ || held_ || park_ == Park::Parked)
+        if (alarm_ || held_ || stalled_ || park_ == Park::Parked)
             return;
         if (phase_ == Phase::None && park_ == Park::None)
             return;
@@ -1155,6 +1204,7 @@ void BoardSim::abortMotion()
     active_.reset();
     phase_ = Phase::None;
     held_ = false;
+    stalled_ = false;
     park_ = Park::None;
 }
 
@@ -1239,6 +1289,17 @@ void BoardSim::setInputLocked(char letter, int level)
 // ---------------------------------------------------------------- reports
 
 State BoardSim::stateLocked() const
+{
+    if (alarm_)
+        return State::Alarm;
+    if (neverIdle_) {
+        const State s = actualStateLocked();
+        return s == State::Idle || s == State::Parked ? State::Running : s;
+    }
+    return actualStateLocked();
+}
+
+State BoardSim::actualStateLocked() const
 {
     if (alarm_)
         return State::Alarm;
@@ -1437,6 +1498,34 @@ void BoardSim::loseAcks(const std::string& prefix, int count)
 {
     std::unique_lock lk(m_);
     lineFaults_.push_back({LineFault::LoseAck, prefix, {}, count});
+}
+
+void BoardSim::stopShort(const std::string& prefix, double fraction, bool stall)
+{
+    std::unique_lock lk(m_);
+    LineFault f{LineFault::Short, prefix, {}, 1};
+    f.fraction = fraction;
+    f.stall = stall;
+    lineFaults_.push_back(f);
+}
+
+void BoardSim::movePosition(int axis, double mm)
+{
+    std::unique_lock lk(m_);
+    if (axis < 0 || axis > 2)
+        return;
+    advance(Clock::now());
+    pos_[axis] = mm;
+    emitPosition();
+    wake();
+}
+
+void BoardSim::setNeverIdle(bool on)
+{
+    std::unique_lock lk(m_);
+    neverIdle_ = on;
+    shownState_.clear();
+    wake();
 }
 
 void BoardSim::clearLineFaults()

@@ -121,6 +121,12 @@ public:
     // The next `count` lines beginning with `prefix` are carried out, but
     // their acknowledgement "&" is lost on the way; count < 0: always.
     void loseAcks(const std::string& prefix, int count = 1);
+    // The next motion line beginning with `prefix` (a move, a homing or a
+    // probe) stops short: its last stretch ends at `fraction` (0..1) of its
+    // way. With `stall` the machine then stands there and goes on reporting
+    // that it runs, until an abort (130), a reset (133) or an alarm; without,
+    // the board reports the item done at that point.
+    void stopShort(const std::string& prefix, double fraction, bool stall);
     void clearLineFaults();
     // The configuration dump leaves out its closing "$$" line.
     void setOmitDumpEnd(bool omit);
@@ -133,6 +139,13 @@ public:
     // The lid no longer moves when output 1 changes.
     void setLidJammed(bool jammed);
     void setProbeContactZ(std::optional<double> z);
+    // The machine stands somewhere other than it was told: the axis (0 X,
+    // 1 Y, 2 Z) is put at `mm` without a command (pushed by hand, lost
+    // steps), and the board reports the new position at once.
+    void movePosition(int axis, double mm);
+    // The board never reports that it stands: its state reports say "/R"
+    // where they would say "/I".
+    void setNeverIdle(bool on);
     // Closes the master side as a board that is unplugged; the slave path
     // vanishes and the link is removed.
     void dropConnection();
@@ -170,6 +183,10 @@ private:
         double probeLimit = 0.0; // probing: furthest Z
         bool laserOn = false;
         bool ackLost = false;    // probing: its late acknowledgement is lost
+        // The last stretch ends at this fraction of its way; with `stall`
+        // the machine then stands there reporting that it runs.
+        std::optional<double> stopAt;
+        bool stall = false;
     };
     struct Segment {
         std::array<double, 3> from{}, to{};
@@ -180,13 +197,17 @@ private:
     enum class Phase { None, MoveSeg, HomeSeg, ProbeDown, ProbeUp };
     enum class Park { None, Up, Parked, ReturnXY, ReturnZ };
     struct LineFault {
-        enum Kind { Refuse, Ignore, LoseAck } kind;
+        enum Kind { Refuse, Ignore, LoseAck, Short } kind;
         std::string prefix;
         std::string reply;
         int count;
+        double fraction = 1.0;  // Short: where the last stretch ends
+        bool stall = false;     // Short: the machine then stands, running
     };
+    // How a motion line stops short (stopShort).
+    struct ShortStop { double fraction = 1.0; bool stall = false; };
     // A received line waiting for a planner slot.
-    struct Held { std::string line; bool ackLost = false; };
+    struct Held { std::string line; bool ackLost = false; std::optional<ShortStop> shortStop; };
     // A byte on the paced wire and the moment its last bit has passed.
     struct WireByte { std::chrono::steady_clock::time_point due; char byte; };
     struct Timed { Clock::time_point at; std::function<void()> fn; };
@@ -236,12 +257,18 @@ private:
     void setSpindle(int percent);
     void setOutput(int n, int v);
     void startSegment(const std::array<double, 3>& to, double speed, bool overridable);
+    // The target of the active item's last stretch, cut short when it is
+    // to stop short.
+    std::array<double, 3> lastStretchTo(const std::array<double, 3>& to) const;
     double rapidSpeed(const std::array<double, 3>& from, const std::array<double, 3>& to) const;
     double refPos(int axis) const;
     std::string configCheck() const;
     std::string configValue(char key) const;
     std::size_t queueDepthLocked() const;
+    // The state as the board reports it, and as it is (they differ only
+    // while the board is made never to report idle).
     State stateLocked() const;
+    State actualStateLocked() const;
     Snapshot snapshotLocked() const;
     void wake();
     Clock::duration sim(double seconds) const;
@@ -284,6 +311,9 @@ private:
     bool silent_ = false;
     bool garbageOnly_ = false;
     bool ackLost_ = false;  // the line being carried out loses its "&"
+    std::optional<ShortStop> shortStop_;  // the line being carried out stops short
+    bool stalled_ = false;  // the active item stands short of its target
+    bool neverIdle_ = false;
     std::uint32_t noiseSeed_ = 0x2545F491u;
     std::vector<LineFault> lineFaults_;
     bool omitDumpEnd_ = false;

@@ -37,11 +37,17 @@ const char* kHelp =
     "  ignore PREFIX             swallow the next line beginning PREFIX ('*' = any line)\n"
     "  noack PREFIX [N]          carry out the next N lines beginning PREFIX (default 1,\n"
     "                            -1 = all) but lose their acknowledgement\n"
-    "  clearfaults               forget refuse/ignore\n"
+    "  short PREFIX F            the next motion line beginning PREFIX stops at F (0..1) of\n"
+    "                            its way and reports itself done there\n"
+    "  stall PREFIX F            as short, but the machine then stands there reporting that\n"
+    "                            it runs, until an abort, a reset or an alarm\n"
+    "  clearfaults               forget refuse/ignore/noack/short/stall\n"
     "  dumpend on|off            send / leave out the closing $$ of the dump\n"
     "  homefail X|Y|Z            the next homing of that axis fails\n"
     "  probe Z|none              Z where the tool touches the sensor\n"
     "  lidjam on|off             the lid no longer moves\n"
+    "  pos X|Y|Z MM              put an axis at MM without a command (pushed by hand)\n"
+    "  busy on|off               never report idle (/R instead of /I)\n"
     "  input LETTER 0|1          set an input (X Y Z A B C K N 1 2 3 F S H V E D)\n"
     "  garbage [HEX ...]         send raw bytes (default: line noise with high bytes)\n"
     "  noise on|off              line noise instead of every reply and report\n"
@@ -78,6 +84,7 @@ bool command(boardsim::BoardSim& sim, const std::string& text)
     std::string cmd, a, b;
     in >> cmd;
     auto prefix = [](const std::string& p) { return p == "*" ? std::string() : p; };
+    auto axis = [](const std::string& n) { return n[0] == 'X' || n[0] == 'x' ? 0 : n[0] == 'Y' || n[0] == 'y' ? 1 : 2; };
     if (cmd.empty())
         return true;
     if (cmd == "quit" || cmd == "exit")
@@ -109,7 +116,13 @@ bool command(boardsim::BoardSim& sim, const std::string& text)
     } else if (cmd == "dumpend" && in >> a) {
         sim.setOmitDumpEnd(a != "on");
     } else if (cmd == "homefail" && in >> a && !a.empty()) {
-        sim.failNextHoming(a[0] == 'X' || a[0] == 'x' ? 0 : a[0] == 'Y' || a[0] == 'y' ? 1 : 2);
+        sim.failNextHoming(axis(a));
+    } else if ((cmd == "short" || cmd == "stall") && in >> a >> b) {
+        sim.stopShort(prefix(a), std::strtod(b.c_str(), nullptr), cmd == "stall");
+    } else if (cmd == "pos" && in >> a >> b && !a.empty()) {
+        sim.movePosition(axis(a), std::strtod(b.c_str(), nullptr));
+    } else if (cmd == "busy" && in >> a) {
+        sim.setNeverIdle(a == "on");
     } else if (cmd == "probe" && in >> a) {
         if (a == "none")
             sim.setProbeContactZ(std::nullopt);
