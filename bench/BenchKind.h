@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <fstream>
+#include <string>
+
 namespace BenchKind {
 
 // Tool paths of the benchmark's contours, first computation and
@@ -25,6 +28,19 @@ int ReproLauf(int argc, char** argv);
 // Runs the benchmark program as a child with these arguments and returns
 // the fields of the last line it wrote; empty after a failure or after
 // `wartenMs`. `umgebung` entries ("NAME=value") are added to its environment.
+// The peak of this process's resident memory in kilobytes (VmHWM). Unlike
+// getrusage's maximum, which a child started by fork and exec inherits from
+// the parent it was forked from, it counts the child's own memory only.
+inline long SpitzeKB()
+{
+    std::ifstream f("/proc/self/status");
+    std::string zeile;
+    while (std::getline(f, zeile))
+        if (zeile.rfind("VmHWM:", 0) == 0)
+            return std::stol(zeile.substr(6));
+    return 0;
+}
+
 QStringList KindAusfuehren(const QStringList& argumente, int wartenMs,
                            const QStringList& umgebung = {});
 

@@ -4,6 +4,7 @@
 // pipeline's first step) it must stay well under 0.5 s; the whole pipeline
 // after it (thinning, direction, tools, margin, grouping, start points, tool
 // paths) is timed on its own.
+#include "bench/BenchKind.h"
 #include "fuzz/FuzzZiele.h"
 #include "fuzz/ImportSaat.h"
 #include "model/ClassPrj.h"
@@ -153,15 +154,7 @@ const QByteArray& GrosseZeichnung()
 }
 
 // The peak of the process's resident memory, in MB, since the last reset.
-double SpitzeMB()
-{
-    std::ifstream f("/proc/self/status");
-    std::string zeile;
-    while (std::getline(f, zeile))
-        if (zeile.rfind("VmHWM:", 0) == 0)
-            return std::stod(zeile.substr(6)) / 1024.0;
-    return 0;
-}
+double SpitzeMB() { return double(BenchKind::SpitzeKB()) / 1024.0; }
 double JetztMB()
 {
     std::ifstream f("/proc/self/status");

@@ -180,7 +180,7 @@ int ReproLauf(int argc, char** argv)
     const double cpuMs = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0
                          + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
     std::printf("%.3f %.3f %ld %d %d %lld %.3f\n", std::chrono::duration<double, std::milli>(t1 - t0).count(),
-                std::chrono::duration<double, std::milli>(t2 - t1).count(), r.ru_maxrss, beimOeffnen,
+                std::chrono::duration<double, std::milli>(t2 - t1).count(), BenchKind::SpitzeKB(), beimOeffnen,
                 meldungen - beimOeffnen, static_cast<long long>(positionen), cpuMs);
     std::fflush(stdout);
     MsgAntwort = nullptr;

@@ -179,13 +179,6 @@ long ResidentKB()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-long SpitzeKB()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss;
-}
-
 double MsSeit(std::chrono::steady_clock::time_point t0)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -333,7 +326,7 @@ int FrsBahnLauf(int, char**)
     ModClass::ClassPfad::UI_DrvFrsBahnenBerechnen(roh);
     const int64_t positionen = Positionen(pfade);
     const double erste = MsSeit(t0);
-    const long spitze = SpitzeKB();
+    const long spitze = BenchKind::SpitzeKB();
     const long nachher = ResidentKB();
     const uint64_t summe = Pruefsumme(pfade);
     t0 = std::chrono::steady_clock::now();
