@@ -5,6 +5,7 @@
 // Then the fuzz targets' entry points over their seeds: the inputs a second
 // of each reader in the normal build.
 #include "app/ModContCls.h"
+#include "bench/BenchKind.h"
 #include "bench/BenchProgramm.h"
 #include "core/ModDiverses.h"
 #include "machine/ClassMaschine.h"
@@ -25,16 +26,10 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include <sys/resource.h>
 
 namespace {
 
-double SpitzeMB()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_maxrss) / 1024.0;
-}
+double SpitzeMB() { return double(BenchKind::SpitzeKB()) / 1024.0; }
 
 // A program folder in a temporary directory with the shipped fonts, a
 // machine, its tool table and the project model bound; messages are counted
