@@ -82,6 +82,12 @@ bool ClassCncKavel::Lebenszeichen(const QString& zeile)
     return !zeile.isEmpty() && QStringView(u"&/<%!$;").contains(zeile.at(0));
 }
 
+bool ClassCncKavel::LebenszeichenWartet()
+{
+    const auto& warten = EmpfWarteschlange();
+    return std::any_of(warten.begin(), warten.end(), [](const EmpfEintrag& e) { return Lebenszeichen(e.zeile); });
+}
+
 void ClassCncKavel::Empfangen()
 {
     // Everything the port holds, split into lines, then handled one by one.
@@ -586,8 +592,9 @@ void ClassCncKavel::StatusEingaenge(const QString& text)
         case 'D': eing->DrehzOk(pegel); break;
         default: break;
         }
-        Yield();
     }
+    // The page shows the new levels; once per report is enough.
+    Yield();
 }
 
 void ClassCncKavel::StatusDaten(const QString& text)

@@ -101,6 +101,9 @@ public:
     // True for a line that is one of the board's replies or reports (by its
     // first character); anything else is noise on the line.
     static bool Lebenszeichen(const QString& zeile);
+    // True when a line that is a sign of life has been read and waits to be
+    // handled.
+    static bool LebenszeichenWartet();
 
     int32_t VorschXY = 0;
     int32_t VorschZ = 0;

@@ -9,8 +9,10 @@
 #include "machine/LinkSeiten.h"
 #include "machine/SerialPort.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -188,15 +190,56 @@ double MikroSek() { return double(Uhr().nsecsElapsed()) / 1000.0; }
 
 bool BefehlGesperrt() { return WarteTiefe > 0; }
 
+namespace {
+// Holds on the receiver taken by the Yield calls under way, and how often an
+// event loop that waits inside one of them has let them go.
+int32_t YieldHalte = 0;
+int64_t YieldFreigaben = 0;
+
+// A Yield only lets the window repaint, but what runs in it (a timer of the
+// milling run asking for a tool change, a dialog opened from a queued call)
+// may start an event loop of its own that waits for the user for as long as
+// he likes. The board's lines must not wait with it: as soon as an event
+// loop is about to wait inside a Yield, the holds are let go and the lines
+// that were kept back are handled.
+void InnereSchleifeBeobachten()
+{
+    static QPointer<QAbstractEventDispatcher> beobachtet;
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    if (!d || d == beobachtet)
+        return;
+    beobachtet = d;
+    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [] {
+        if (YieldHalte == 0)
+            return;
+        ModClass::ClassCncKavel::EmpfAngehalten -= YieldHalte;
+        YieldHalte = 0;
+        ++YieldFreigaben;
+        QTimer::singleShot(0, &RS232(), [] { RS232().Poll(); });
+    });
+}
+}
+
 void Yield()
 {
     WarteSperre s;
+    InnereSchleifeBeobachten();
     // Inside a handler of the receiver, lines that come meanwhile wait for
     // the handler's run to reach them.
-    const int32_t halten = ModClass::ClassCncKavel::EmpfTiefe > 0 ? 1 : 0;
-    ModClass::ClassCncKavel::EmpfAngehalten += halten;
-    QCoreApplication::processEvents();
-    ModClass::ClassCncKavel::EmpfAngehalten -= halten;
+    const bool halten = ModClass::ClassCncKavel::EmpfTiefe > 0;
+    if (halten) {
+        ++ModClass::ClassCncKavel::EmpfAngehalten;
+        ++YieldHalte;
+    }
+    const int64_t freigaben = YieldFreigaben;
+    // Clicks and keys wait for the next full pass of the event loop (the
+    // main loop or the sleep of a wait): a click here would run its action,
+    // a dialog among them, in the middle of whatever yields.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (halten && freigaben == YieldFreigaben) {
+        --ModClass::ClassCncKavel::EmpfAngehalten;
+        --YieldHalte;
+    }
 }
 
 Warter::Warter()
@@ -234,7 +277,9 @@ void WartePass(int32_t ms)
 void EventsMSek(int32_t ms)
 {
     WarteSperre s;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, std::max<int32_t>(0, ms));
+    // Between the steps of a machine operation: the window and the link are
+    // served, clicks and keys wait for the operation's next wait.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, std::max<int32_t>(0, ms));
 }
 
 void PauseMSek(int32_t ms)
@@ -256,10 +301,23 @@ void WatchdogStop() { WatchdogTimer()->stop(); }
 bool WatchdogAktiv() { return WatchdogTimer()->isActive(); }
 void M_TimeOut()
 {
-    if (DrvOk)
-        VerbindungVerloren(QStringLiteral("TimeOut"));
-    else
+    if (!DrvOk) {
         SetDrvOk(false);
+        return;
+    }
+    // The program may have been held up itself (busy, or the receiver kept
+    // back) while the board went on reporting: what waits is taken in first,
+    // and only a board that has really fallen silent has lost the link.
+    RS232().Poll();
+    if (!DrvOk)
+        return;
+    if (WatchdogAktiv())
+        return;
+    if (ModClass::ClassCncKavel::LebenszeichenWartet()) {
+        WatchdogNeu();
+        return;
+    }
+    VerbindungVerloren(QStringLiteral("TimeOut"));
 }
 
 void VerbindungVerloren(const QString& grund)

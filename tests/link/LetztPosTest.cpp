@@ -221,7 +221,9 @@ TEST_P(MessungVerweigert, BeforeAnyLineReachesTheBoard)
     if (f.referenzieren)
         Referenz();
     masch->FktWkzKorSchalter = f.sensor;
-    Laufen(100);
+    // The simulator prints what it received every 200 ms: what the
+    // connection sent is all printed before the count is taken.
+    Laufen(450);
     const qsizetype ab = sim.Ausgabe.size();
     KorPos = 0;
     EXPECT_FALSE(drv->WkzKorrektur());

@@ -3,6 +3,15 @@
 // holds its "ttyUSB0" link.
 #include "SimFixture.h"
 
+#include "machine/LinkSeiten.h"
+
+#include <QDialog>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <chrono>
+#include <functional>
+#include <thread>
+
 using namespace ModMaschine;
 using namespace SimProgramm;
 
@@ -161,3 +170,111 @@ TEST_F(SimTest, AlarmTakesTheLinkDown)
     EXPECT_EQ(gezeigt, "ja");
     EXPECT_TRUE(ModContCls::ProtokollDat.contains("MasStat Limit X"));
 }
+
+namespace {
+
+// The program holds up its own event handling for three times the watchdog's
+// limit while the board goes on reporting; how it does that is the case.
+struct Aufhalten {
+    const char* name;
+    friend void PrintTo(const Aufhalten& a, std::ostream* os) { *os << a.name; }
+    // Holds up the program once; true when it did. Called again by the test
+    // until it has.
+    std::function<bool()> start;
+};
+
+class ProgrammHaeltAuf : public SimTest, public ::testing::WithParamInterface<Aufhalten> {
+protected:
+    void TearDown() override
+    {
+        Seite = SeiteStandard();
+        SimTest::TearDown();
+    }
+};
+
+// A click on a button that opens a modal dialog, arriving while an input
+// report of the board is being handled; the dialog stays open as long as a
+// user reads it. The input reports handled while it is open are counted.
+int BerichteImDialog = 0;
+
+bool DialogAusBericht()
+{
+    static QPushButton* knopf = nullptr;
+    static bool offen = false;
+    static bool zu = false;
+    if (!knopf) {
+        knopf = new QPushButton(QStringLiteral("Öffnen"));
+        knopf->resize(80, 30);
+        QObject::connect(knopf, &QPushButton::clicked, [] {
+            QDialog dlg;
+            QTimer::singleShot(3 * LinkFristMs, &dlg, &QDialog::reject);
+            offen = true;
+            dlg.exec();
+            offen = false;
+            zu = true;
+        });
+    }
+    knopf->show();
+    zu = false;
+    BerichteImDialog = 0;
+    bool geklickt = false;
+    // Row 0 (the X reference switch) is shown once per input report.
+    Seite.EingZelle[0] = [&geklickt](int32_t zeile) {
+        if (zeile != 0)
+            return;
+        if (offen)
+            ++BerichteImDialog;
+        if (geklickt)
+            return;
+        geklickt = true;
+        const QPointF p(10, 10);
+        QCoreApplication::postEvent(knopf, new QMouseEvent(QEvent::MouseButtonPress, p, knopf->mapToGlobal(p),
+                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(knopf, new QMouseEvent(QEvent::MouseButtonRelease, p, knopf->mapToGlobal(p),
+                                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    };
+    const bool ok = LaufenBis([] { return zu; }, 10 * LinkFristMs);
+    Seite.EingZelle[0] = {};
+    knopf->hide();
+    return ok;
+}
+
+// The program busy with something else (a large file, a dialog being built).
+bool Beschaeftigt()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * LinkFristMs));
+    return true;
+}
+
+}
+
+TEST_P(ProgrammHaeltAuf, TheLinkStaysUpWithoutAMessage)
+{
+    ASSERT_TRUE(DrvOk);
+    ASSERT_TRUE(GetParam().start());
+    // Whatever the board reported meanwhile is taken in; the board is not
+    // what stalled.
+    Laufen(3 * LinkFristMs);
+    EXPECT_TRUE(DrvOk);
+    EXPECT_TRUE(RS232().IstOffen());
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
+    for (const QString& z : ModContCls::ProtokollDat)
+        EXPECT_FALSE(z.startsWith("Verbindung unterbrochen")) << z.toStdString();
+    // The board's reports are still handled, and a command is answered.
+    EXPECT_TRUE(drv->Kuehlung(1));
+    EXPECT_TRUE(sim.Erhalten(">K1"));
+}
+
+TEST_F(ProgrammHaeltAuf, ReportsAreHandledWhileADialogOpenedDuringOneIsOpen)
+{
+    ASSERT_TRUE(DrvOk);
+    ASSERT_TRUE(DialogAusBericht());
+    // The board reports every 200 ms; the dialog was open for 1.5 s.
+    EXPECT_GE(BerichteImDialog, 5);
+    EXPECT_TRUE(DrvOk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kavel, ProgrammHaeltAuf,
+                         ::testing::Values(Aufhalten{"DialogFromAClickDuringAReport", DialogAusBericht},
+                                           Aufhalten{"BusyForLongerThanTheWatchdog", Beschaeftigt}),
+                         [](const auto& info) { return std::string(info.param.name); });
