@@ -151,6 +151,9 @@ public:
     GHAnzeige AnzeigeErmitteln() const;
     // The value field f shows; a relative entry is read against it.
     int32_t FeldWert(GHFeld f) const;
+    // That value as the field shows it (the resolution with one decimal,
+    // every length with two); empty for a tool value without a tool.
+    QString FeldText(GHFeld f) const;
     // Takes an entry read from field f over: an entry equal to the stored
     // value changes nothing (false). Otherwise the field's bound applies (the
     // margins at least Rad, the neck length at least 3 Rad, the total length

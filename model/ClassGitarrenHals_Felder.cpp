@@ -68,6 +68,13 @@ int32_t ClassGitarrenHals::FeldWert(GHFeld f) const
     return 0;
 }
 
+QString ClassGitarrenHals::FeldText(GHFeld f) const
+{
+    if ((f == GHFeld::SchlichtenYZ || f == GHFeld::Abstechen) && !CWkz)
+        return QString();
+    return f == GHFeld::Aufloesung ? Fmt1(FeldWert(f)) : Fmt2(FeldWert(f));
+}
+
 bool ClassGitarrenHals::EintragSpeichern(GHFeld f, int32_t eintrag)
 {
     const auto prj = ModContCls::CPrj;

@@ -90,6 +90,9 @@ void Container_Gitarrenhals::Feld_FocusLost(QLineEdit* f)
     // Bounds, storing, the change flags and the recomputation with redraw.
     if (!eintrag || !h.EintragSpeichern(feld, *eintrag))
         DatenAnzeigen(true);
+    // The field left shows what is stored, also while the neck cannot be
+    // computed (its tool is no ball cutter) and the page shows nothing new.
+    f->setText(h.FeldText(feld));
 }
 
 bool Container_Gitarrenhals::Feld_KeyDown(QLineEdit* f, const QString& taste)

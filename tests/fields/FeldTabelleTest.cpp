@@ -37,6 +37,7 @@
 #include "pages/nesting/Container_NutzEinteil.h"
 #include "pages/nesting/Container_NutzNullp.h"
 #include "pages/nesting/Container_Nutzen.h"
+#include "pages/special/Container_Gitarrenhals.h"
 #include "pages/special/Container_Mensur.h"
 #include "pages/tools/Container_MaschMagazin.h"
 #include "pages/tools/Container_Werkz.h"
@@ -243,6 +244,14 @@ void RasterZeigen()
 {
     Prj().HatSpezFkt = 2;
     ModContCls::ContMens->DatenAnzeigen();
+}
+
+// The guitar neck with a plain cutter (radius 1.5 mm) as its tool: the neck
+// cannot be computed, and every showing of the page says so.
+void HalsOhneRadiusfraeser()
+{
+    ModContCls::ContGH->H().SetWkzNr(1);
+    ModContCls::ContGH->DatenAnzeigen(true);
 }
 
 // The machine data table: the travel of X, typed into its cell.
@@ -461,6 +470,9 @@ std::vector<Zeile> Zeilen()
          Kleinst + 1, Groesst, Fmt2, "15", 15000},
         {"Bund Rand unten oben", BundZeigen, [] { return ContMens->TextRandUntOb; },
          [] { return ContMens->M().RandUntenOben; }, 0, 33333, Fmt2, "5", 5000},
+        // ---- guitar-neck page that cannot compute the neck ----
+        {"Hals Laenge ohne Radiusfraeser", HalsOhneRadiusfraeser, [] { return ContGH->TextHalsLaenge; },
+         [] { return ContGH->H().HalsLaenge; }, 4500, Groesst, Fmt2, "300", 300000},
         {"Raster Abstand", RasterZeigen, [] { return ContMens->TextRaster; }, [] { return ContMens->M().Raster; },
          Kleinst + 1, Groesst, Fmt2, "20", 20000},
         {"Raster Laenge", RasterZeigen, [] { return ContMens->TextRasterLaenge; },
