@@ -55,9 +55,10 @@ Container_FrsPosit::Container_FrsPosit(Container_Fraesen& seite, QWidget* parent
 
     GrpVorsch = FrsPanelForm::Grp(this, QRect(0, 120, 125, 95), QStringLiteral("Vorsch"));
     const QPoint vorsch(0, 120);
-    LabVorsch = Lab(GrpVorsch, vorsch, QRect(27, 136, 45, 63), QStringLiteral("0\r0\r100"), 16, rechts);
+    LabVorsch = Lab(GrpVorsch, vorsch, QRect(25, 136, 45, 63), QStringLiteral("0\r0\r100"), 16, rechts);
     Lab(GrpVorsch, vorsch, QRect(7, 194, 108, 20), QStringLiteral("[+][-] 5%"), 12);
-    Lab(GrpVorsch, vorsch, QRect(77, 136, 41, 60), QStringLiteral("mm/S\rmm/S\r%"));
+    // Wide enough for the unit also in a proportional stand-in font.
+    Lab(GrpVorsch, vorsch, QRect(73, 136, 50, 60), QStringLiteral("mm/S\rmm/S\r%"));
     Lab(GrpVorsch, vorsch, QRect(7, 136, 25, 39), QStringLiteral("XY\rZ"));
 
     GrpDrehz = FrsPanelForm::Grp(this, QRect(0, 225, 125, 75), QStringLiteral("Drehz"));

@@ -59,7 +59,9 @@ Container_FrsWkz::Container_FrsWkz(Container_Fraesen& seite, QWidget* parent) : 
     LabTitel = Titel(this, {}, QRect(10, 0, 105, 25), QStringLiteral("Werkzeug"));
     Grp = FrsPanelForm::Grp(this, QRect(0, 275, 125, 130), QStringLiteral("WkzKor"));
     const QPoint grp(0, 275);
-    Lab(Grp, grp, QRect(91, 333, 24, 20), QStringLiteral("mm"));
+    // The unit reaches to the group's frame: "mm" must read whole also in a
+    // proportional font standing in for the monospaced one.
+    Lab(Grp, grp, QRect(89, 333, 34, 20), QStringLiteral("mm"));
     TextWkzKor = new QLineEdit(Grp);
     TextWkzKor->setGeometry(QRect(11, 333, 75, 22).translated(-grp));
     QFont f = TextWkzKor->font();

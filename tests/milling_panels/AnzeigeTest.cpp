@@ -5,6 +5,9 @@
 
 #include "core/HilfeDrop.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+
 using namespace PanelTest;
 using ModMaschine::F_Status;
 
@@ -340,4 +343,31 @@ TEST_F(PanelFixture, PanelsRaeumenIhreEintraegeAuf)
     seite->DatenAnzeigen();
     seite->CapStartPauseWeiter();
     ModMaschine::Seite.AnzeigenDrehzOverride();
+}
+
+// Every caption and unit of the three panels reads whole, in both languages,
+// in the monospaced font's stand-in and in a proportional font that takes
+// its place where the stand-in is not installed.
+TEST_F(PanelFixture, BeschriftungenPassenInIhrFeld)
+{
+    const QString mono = QStringLiteral("Ubuntu Mono");
+    for (const QString& ersatz : {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Sans")}) {
+        SCOPED_TRACE(ersatz.toStdString());
+        for (int32_t spr : {0, 1}) {
+            ModContCls::Cfg.Spr = spr;
+            ModEingabe::SpracheText();
+            seite->SpracheEinstellen();
+            wkzPanel->DatenAnzeigen();
+            for (QWidget* p : {static_cast<QWidget*>(wkzPanel), static_cast<QWidget*>(nullpPanel),
+                               static_cast<QWidget*>(posPanel)})
+                for (const QLabel* l : p->findChildren<QLabel*>()) {
+                    QFont f = l->font();
+                    if (f.family() == mono)
+                        f.setFamily(ersatz);
+                    for (const QString& zeile : l->text().split(u'\n'))
+                        EXPECT_LE(QFontMetrics(f).horizontalAdvance(zeile), l->width())
+                            << spr << " " << zeile.toStdString() << " in " << QFontInfo(f).family().toStdString();
+                }
+        }
+    }
 }
