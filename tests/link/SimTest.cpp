@@ -178,8 +178,7 @@ namespace {
 struct Aufhalten {
     const char* name;
     friend void PrintTo(const Aufhalten& a, std::ostream* os) { *os << a.name; }
-    // Holds up the program once; true when it did. Called again by the test
-    // until it has.
+    // Holds the program up; false when that could not be brought about.
     std::function<bool()> start;
 };
 
@@ -199,27 +198,23 @@ int BerichteImDialog = 0;
 
 bool DialogAusBericht()
 {
-    static QPushButton* knopf = nullptr;
-    static bool offen = false;
-    static bool zu = false;
-    if (!knopf) {
-        knopf = new QPushButton(QStringLiteral("Öffnen"));
-        knopf->resize(80, 30);
-        QObject::connect(knopf, &QPushButton::clicked, [] {
-            QDialog dlg;
-            QTimer::singleShot(3 * LinkFristMs, &dlg, &QDialog::reject);
-            offen = true;
-            dlg.exec();
-            offen = false;
-            zu = true;
-        });
-    }
-    knopf->show();
-    zu = false;
+    QPushButton knopf(QStringLiteral("Öffnen"));
+    knopf.resize(80, 30);
+    bool offen = false;
+    bool zu = false;
+    QObject::connect(&knopf, &QPushButton::clicked, [&] {
+        QDialog dlg;
+        QTimer::singleShot(3 * LinkFristMs, &dlg, &QDialog::reject);
+        offen = true;
+        dlg.exec();
+        offen = false;
+        zu = true;
+    });
+    knopf.show();
     BerichteImDialog = 0;
     bool geklickt = false;
     // Row 0 (the X reference switch) is shown once per input report.
-    Seite.EingZelle[0] = [&geklickt](int32_t zeile) {
+    Seite.EingZelle[0] = [&](int32_t zeile) {
         if (zeile != 0)
             return;
         if (offen)
@@ -228,14 +223,13 @@ bool DialogAusBericht()
             return;
         geklickt = true;
         const QPointF p(10, 10);
-        QCoreApplication::postEvent(knopf, new QMouseEvent(QEvent::MouseButtonPress, p, knopf->mapToGlobal(p),
-                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(knopf, new QMouseEvent(QEvent::MouseButtonRelease, p, knopf->mapToGlobal(p),
-                                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&knopf, new QMouseEvent(QEvent::MouseButtonPress, p, knopf.mapToGlobal(p),
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&knopf, new QMouseEvent(QEvent::MouseButtonRelease, p, knopf.mapToGlobal(p),
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     };
-    const bool ok = LaufenBis([] { return zu; }, 10 * LinkFristMs);
+    const bool ok = LaufenBis([&] { return zu; }, 10 * LinkFristMs);
     Seite.EingZelle[0] = {};
-    knopf->hide();
     return ok;
 }
 
