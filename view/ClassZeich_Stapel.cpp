@@ -1,13 +1,13 @@
 // A redraw of a large job is tens of thousands of line lists, each a few
 // hundred segments a pixel or two long. Drawn one after another on one core
 // they take most of a redraw's time. Collected instead, they are drawn in
-// two steps shared out over the cores: first every list is converted to
-// pixel polylines (any list on any core), then the picture is cut into
-// bands of rows and each band draws every collected polyline in the order
-// they were drawn, setting only the pixels of its own rows. Each line is
-// stepped exactly as on the whole picture, and within each band the later
-// drawing still covers the earlier, so the picture is pixel for pixel the
-// one drawing them one by one gives.
+// two steps shared out over the cores: first the rows each collected element
+// can reach are found (from the range of its points), then the picture is
+// cut into bands of rows and each band draws, in the order they were drawn,
+// the elements that reach it, setting only the pixels of its own rows. Each
+// line is stepped exactly as on the whole picture, and within each band the
+// later drawing still covers the earlier, so the picture is pixel for pixel
+// the one drawing them one by one gives.
 #include "view/ClassZeich_Stapel.h"
 
 #include "core/ModParallel.h"
