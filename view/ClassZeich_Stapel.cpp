@@ -139,10 +139,15 @@ public:
     }
     void Anfang(int32_t x, int32_t y)
     {
+        // A line mostly starts where the last one or its arc ended: its
+        // pixel is known.
+        if (mHatPunkt && x == mX && y == mY)
+            return;
         mX = x;
         mY = y;
         mPy = mPix.Y(y);
         mHatPx = false;
+        mHatPunkt = true;
     }
     void Weiter(int32_t x, int32_t y)
     {
@@ -181,6 +186,7 @@ private:
     int mVon, mBis;
     int32_t mX = 0, mY = 0, mPx = 0, mPy = 0;
     bool mHatPx = false;
+    bool mHatPunkt = false;
 };
 
 // Pixel polylines as they were given, into one band of rows.

@@ -64,10 +64,12 @@ private:
     {
         const double q = v * mKehrwert;
         if (q > -1.0e9 && q < 1.0e9) {
-            const auto ganz = int32_t(q); // towards zero, as TruncInt
-            const double rest = std::fabs(q - double(ganz));
-            if (rest > 1.0e-6 && rest < 1.0 - 1.0e-6)
-                return ganz;
+            // Both truncated towards zero, as TruncInt: the same whole number
+            // unless one lies within a millionth of q.
+            const auto unten = int32_t(q - 1.0e-6);
+            const auto oben = int32_t(q + 1.0e-6);
+            if (unten == oben)
+                return unten;
         }
         return ModMathe::TruncInt(v / mMassstab);
     }

@@ -6,8 +6,11 @@
 #include "model/ClassBogen.h"
 #include "model/ClassLinie.h"
 #include "model/ClassVector.h"
+#include "view/ClassZeich_Stapel.h"
 
 #include <QPoint>
+#include <climits>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <random>
@@ -255,4 +258,47 @@ TEST(Sammlung, OtherDrawingComesAfterWhatWasCollectedBeforeIt)
     }
     EXPECT_EQ(z.PicZeich.pixelColor(55, 50), gruen);
     z.Z_Fertig();
+}
+
+// The redraw's conversion of micrometres to pixels multiplies where the view
+// divides; every point must still get the view's pixel, above all those
+// whose quotient is a whole number or lies within a hair of one.
+TEST(Sammlung, RedrawConversionGivesTheViewsPixelsAtEveryEdge)
+{
+    struct Fall {
+        float mmProPix;
+        int32_t ofsLinks, ofsOben;
+    };
+    const Fall faelle[] = {
+        {1.0f, 0, 0},
+        {1620.0f, -60000, 1560000},
+        {1012.5f, -3, 7},
+        {0.01f, 123456, -98765},
+        {3.3333333f, -1000000, 1000000},
+        {997.1234f, 2000000000, -2000000000},
+        {1.0e6f, 0, 0},
+        // 49 * (1 / 49) is a hair below 1 in double precision.
+        {49.0f, 0, 0},
+        {49.0f, -4900, 98},
+    };
+    std::mt19937 zufall(77);
+    for (const Fall& f : faelle) {
+        ClassZeich z;
+        z.mmProPix = f.mmProPix;
+        z.ZoomOfsLinks = f.ofsLinks;
+        z.ZoomOfsOben = f.ofsOben;
+        const ModClass::PixUmrechner pix(ModClass::PixSicht::Von(z));
+        const double s = double(f.mmProPix);
+        for (int i = 0; i < 20000; ++i) {
+            // Points at and next to the edges of pixels, and anywhere.
+            const double kante = double(int32_t(zufall() % 4001) - 2000) * s;
+            const int64_t nah = int64_t(std::llround(kante)) + int32_t(zufall() % 5) - 2;
+            const int64_t x = i % 3 ? int64_t(f.ofsLinks) + nah : int64_t(int32_t(zufall()));
+            const int64_t y = i % 3 ? int64_t(f.ofsOben) - nah : int64_t(int32_t(zufall()));
+            if (x < INT32_MIN || x > INT32_MAX || y < INT32_MIN || y > INT32_MAX)
+                continue;
+            ASSERT_EQ(pix.X(int32_t(x)), z.mm2PixX(int32_t(x))) << f.mmProPix << " at x " << x;
+            ASSERT_EQ(pix.Y(int32_t(y)), z.mm2PixY(int32_t(y))) << f.mmProPix << " at y " << y;
+        }
+    }
 }
