@@ -16,7 +16,9 @@
 //   project's are;
 // - BM_FerneKante: the far edge of every cut, derived by the first redraw that
 //   shows it and kept for the next ones;
-// - BM_JobNeuZeichnen: a redraw of the whole job with its tool paths.
+// - BM_JobNeuZeichnen: a redraw of the whole job with its tool paths, its
+//   lines drawn in bands of the picture on the cores (ProzessCpu_ms: the CPU
+//   time of all of them per redraw).
 // The digest counter must stay the same whenever the computation is made
 // faster.
 #include "app/ModContCls.h"
@@ -25,6 +27,7 @@
 #include "bench/BenchKind.h"
 #include "core/GrosseSeiten.h"
 #include "core/ModDiverses.h"
+#include "core/ModParallel.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ModMaschine.h"
 #include "model/ClassBogen.h"
@@ -179,6 +182,15 @@ long ResidentKB()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// User and system time of every thread of this process so far, in ms.
+double ProzessCpuMs()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(r.ru_utime) + ms(r.ru_stime);
+}
+
 double MsSeit(std::chrono::steady_clock::time_point t0)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -289,15 +301,24 @@ void BM_JobNeuZeichnen(benchmark::State& state)
     ModZeich::ZeichPar = {};
     ModZeich::ZeichPar.ZeigeFrsBahn = true;
     ModContCls::Cfg.FPA = 1;
+    // The benchmark's CPU time is this thread's; the bands drawn on the
+    // other cores count in the process's.
+    const double cpu0 = ProzessCpuMs();
     for (auto _ : state) {
         z->Z_Starten(1600, 1000);
-        for (const auto& p : pfade) {
-            p->AnzeigenPfad();
-            p->AnzeigenFraesbahn();
+        {
+            // As a group's redraw collects its paths' lines.
+            const ModClass::ClassZeich::Sammlung sammlung;
+            for (const auto& p : pfade) {
+                p->AnzeigenPfad();
+                p->AnzeigenFraesbahn();
+            }
         }
         z->Z_Fertig();
         benchmark::DoNotOptimize(z->PicZeich.constBits());
     }
+    state.counters["ProzessCpu_ms"] = (ProzessCpuMs() - cpu0) / double(state.iterations());
+    state.counters["Kerne"] = double(ModParallel::Faeden());
     ModContCls::CZ.reset();
     ModZeich::ZeichPar = {};
 }

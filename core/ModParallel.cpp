@@ -1,5 +1,7 @@
 #include "core/ModParallel.h"
 
+#include "core/GrosseSeiten.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -47,7 +49,10 @@ void FuerAlle(size_t anzahl, size_t portion, const std::function<void(size_t)>& 
         helfer.reserve(faeden - 1);
     for (size_t i = 1; i < faeden; ++i) {
         try {
-            helfer.emplace_back(arbeiten);
+            helfer.emplace_back([&arbeiten] {
+                GrosseSeiten::FadenBeginnt();
+                arbeiten();
+            });
         } catch (const std::system_error&) {
             break; // no more threads to be had: those there share the work
         }

@@ -128,6 +128,8 @@ void ClassGruppe::Anzeigen(int32_t wkzFilter, bool frsBahn, bool startPos) const
     if (!ImFenster())
         return;
     const auto& akt = ModContCls::CAktPfad;
+    // The paths' lines are drawn together, in bands of the picture.
+    const ClassZeich::Sammlung sammlung;
     for (const auto& p : prj->ClsPfad) {
         if (!IstMitglied(*p) || !p->ImFenster())
             continue;

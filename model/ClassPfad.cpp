@@ -717,12 +717,7 @@ void ClassPfad::AnzeigenPfad() const
     const int32_t px = z->mm2PixX(CVec[0]->X);
     const int32_t py = z->mm2PixY(CVec[0]->Y);
     if (PfadTyp != 2) {
-        thread_local std::vector<QPoint> punkte;
-        punkte.clear();
-        punkte.reserve(CVec.size());
-        for (const auto& v : CVec)
-            punkte.emplace_back(z->mm2PixX(v->X), z->mm2PixY(v->Y));
-        ClassZeich::GraphLinienzug(punkte.data(), punkte.size());
+        z->Z_Vektorzug(CVec);
     } else if (ClassZeich::GraphPenSizeLesen() == 1) {
         ClassZeich::GraphRechteckFill(px - 1, py - 1, 3, 3);
     } else {

@@ -7,6 +7,7 @@
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
 #include "view/ClassZeich_Pixel.h"
+#include "view/ClassZeich_Stapel.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -24,6 +25,8 @@ ClassZeich::ClassZeich()
 
 ClassZeich::~ClassZeich()
 {
+    if (mPainter)
+        Nachholen();
     if (mPainter && ModDiverses::Graph == mPainter.get())
         ModDiverses::Graph = nullptr;
 }
@@ -64,6 +67,7 @@ void ClassZeich::Z_Starten(int32_t w, int32_t h)
 
     // A redraw that was not finished leaves its graphics first.
     if (mPainter) {
+        Nachholen();
         mPainter->end();
         if (ModDiverses::Graph == mPainter.get())
             ModDiverses::Graph = nullptr;
@@ -167,6 +171,7 @@ bool ClassZeich::Z_Weiterzeichnen()
 {
     if (PicZeich.isNull() || mPainter)
         return false;
+    Nachholen();
     mPainter = std::make_unique<QPainter>(&PicZeich);
     mPainter->setRenderHint(QPainter::Antialiasing, false);
     ModDiverses::Graph = mPainter.get();
@@ -176,6 +181,7 @@ bool ClassZeich::Z_Weiterzeichnen()
 void ClassZeich::Z_Fertig()
 {
     if (mPainter) {
+        Nachholen();
         mPainter->end();
         if (ModDiverses::Graph == mPainter.get())
             ModDiverses::Graph = nullptr;
@@ -268,8 +274,12 @@ void ClassZeich::Z_KreisMM(int32_t x, int32_t y, int32_t r) const
     if (g && !LinienzugVoll && d > 0 && d <= StempelMax && g->device() && lx >= StempelRand
         && oy >= StempelRand && int64_t(lx) + d + StempelRand <= g->device()->width()
         && int64_t(oy) + d + StempelRand <= g->device()->height() && g->pen().joinStyle() == Qt::MiterJoin) {
+        const auto& stempel = OvalStempel(d);
+        if (Stapel::Stempel(*g, lx, oy, stempel))
+            return;
+        Nachholen();
         if (auto direkt = PixelLinien::FuerMaler(*g)) {
-            for (const QPoint& q : OvalStempel(d))
+            for (const QPoint& q : stempel)
                 direkt->Punkt(lx + q.x(), oy + q.y());
             return;
         }
@@ -277,85 +287,12 @@ void ClassZeich::Z_KreisMM(int32_t x, int32_t y, int32_t r) const
     GraphOval(lx, oy, d, d);
 }
 
-namespace {
-
-// mm2PixX and mm2PixY for the many points of a redraw: a multiplication by
-// the inverse scale in place of the division, and the division itself
-// wherever the product lies so near a pixel's edge that the two could
-// truncate differently (the product differs from the quotient by far less
-// than a millionth of a pixel), so every pixel is the one mm2PixX gives. A
-// point equal to the last one (a line's end, the next line's start) is not
-// converted again.
-class PixUmrechner {
-public:
-    explicit PixUmrechner(const ClassZeich& z)
-        : mOfsX(double(z.ZoomOfsLinks)), mOfsY(double(z.ZoomOfsOben)), mMassstab(ClassZeich::Massstab(z.mmProPix)),
-          mKehrwert(1.0 / mMassstab)
-    {
-    }
-    QPoint operator()(int32_t x, int32_t y)
-    {
-        if (!mHatLetzten || x != mLetztX || y != mLetztY) {
-            mLetzter = QPoint(Teilen(double(x) - mOfsX), Teilen(mOfsY - double(y)));
-            mLetztX = x;
-            mLetztY = y;
-            mHatLetzten = true;
-        }
-        return mLetzter;
-    }
-
-private:
-    int32_t Teilen(double v) const
-    {
-        const double q = v * mKehrwert;
-        if (q > -1.0e9 && q < 1.0e9) {
-            const auto ganz = int32_t(q); // towards zero, as TruncInt
-            const double rest = std::fabs(q - double(ganz));
-            if (rest > 1.0e-6 && rest < 1.0 - 1.0e-6)
-                return ganz;
-        }
-        return ModMathe::TruncInt(v / mMassstab);
-    }
-
-    double mOfsX, mOfsY, mMassstab, mKehrwert;
-    bool mHatLetzten = false;
-    int32_t mLetztX = 0, mLetztY = 0;
-    QPoint mLetzter;
-};
-
-// The arc's points joined in pixels, as GraphLinienzug joins them.
-void BogenZeichnen(PixelLinien& direkt, PixUmrechner& pix, const ClassBogen& b)
-{
-    const size_t n = b.Pos.size();
-    if (n < 2)
-        return;
-    if (const auto* p = b.Pos.FernDaten()) {
-        QPoint a = pix(p[0].x, p[0].y);
-        for (size_t i = 1; i < n; ++i) {
-            const QPoint e = pix(p[i].x, p[i].y);
-            direkt.Linie(a, e);
-            a = e;
-        }
-        return;
-    }
-    QPoint a;
-    bool erster = true;
-    for (const auto& q : b.Pos) {
-        const QPoint e = pix(q.x, q.y);
-        if (!erster)
-            direkt.Linie(a, e);
-        a = e;
-        erster = false;
-    }
-}
-
-}
-
 void ClassZeich::Z_Linien(const LinienListe& linien) const
 {
     QPainter* g = ModDiverses::Graph;
-    if (!g || linien.empty())
+    if (!g || linien.empty() || Stapel::Liste(*g, *this, linien))
         return;
+    Nachholen();
     auto direkt = LinienzugVoll ? std::nullopt : PixelLinien::FuerMaler(*g);
     if (!direkt) {
         for (const auto& l : linien) {
@@ -365,29 +302,37 @@ void ClassZeich::Z_Linien(const LinienListe& linien) const
         }
         return;
     }
-    PixUmrechner pix(*this);
-    for (const auto& l : linien) {
-        const QPoint a = pix(l.A.x, l.A.y);
-        direkt->Linie(a, pix(l.E.x, l.E.y));
-        if (const ClassBogen* b = linien.Bogen(l))
-            BogenZeichnen(*direkt, pix, *b);
-    }
+    SofortZiel ziel{*direkt, PixUmrechner(PixSicht::Von(*this)), {}};
+    ListeAblaufen(linien, ziel);
 }
 
 void ClassZeich::Z_Boegen(const std::vector<ClassBogen>& boegen) const
 {
     QPainter* g = ModDiverses::Graph;
-    if (!g || boegen.empty())
+    if (!g || boegen.empty() || Stapel::Boegen(*g, *this, boegen))
         return;
+    Nachholen();
     auto direkt = LinienzugVoll ? std::nullopt : PixelLinien::FuerMaler(*g);
-    PixUmrechner pix(*this);
-    for (const auto& b : boegen) {
-        if (!direkt) {
+    if (!direkt) {
+        for (const auto& b : boegen)
             b.Anzeigen();
-            continue;
-        }
-        BogenZeichnen(*direkt, pix, b);
+        return;
     }
+    SofortZiel ziel{*direkt, PixUmrechner(PixSicht::Von(*this)), {}};
+    BoegenAblaufen(boegen, ziel);
+}
+
+void ClassZeich::Z_Vektorzug(const std::vector<std::shared_ptr<ClassVector>>& vec) const
+{
+    QPainter* g = ModDiverses::Graph;
+    if (!g || vec.size() < 2 || Stapel::Vektoren(*g, *this, vec))
+        return;
+    thread_local std::vector<QPoint> punkte;
+    punkte.clear();
+    punkte.reserve(vec.size());
+    for (const auto& v : vec)
+        punkte.emplace_back(mm2PixX(v->X), mm2PixY(v->Y));
+    GraphLinienzug(punkte.data(), punkte.size());
 }
 
 int32_t ClassZeich::OfsMmX() const
@@ -458,6 +403,7 @@ int32_t ClassZeich::GraphPenSizeLesen()
 
 void ClassZeich::GraphLinie(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
+    Nachholen();
     if (QPainter* g = ModDiverses::Graph)
         g->drawLine(x1, y1, x2, y2);
 }
@@ -493,8 +439,9 @@ bool NullSegmenteWeglassen(const QPainter& g)
 void ClassZeich::GraphLinienzug(const QPoint* p, size_t n)
 {
     QPainter* g = ModDiverses::Graph;
-    if (!g || n < 2)
+    if (!g || n < 2 || Stapel::Zug(*g, p, n))
         return;
+    Nachholen();
     if (!LinienzugVoll) {
         if (auto direkt = PixelLinien::FuerMaler(*g)) {
             direkt->Linienzug(p, n);
@@ -558,6 +505,7 @@ void ImRechteck(int32_t x, int32_t y, int32_t w, int32_t h, F malen)
     QPainter* g = ModDiverses::Graph;
     if (!g)
         return;
+    ClassZeich::Nachholen();
     const QRect r = Normiert(x, y, w, h);
     if (r.width() <= 0 || r.height() <= 0)
         return;
@@ -603,6 +551,7 @@ int32_t ClassZeich::Summe(int32_t a, int32_t b)
 
 void ClassZeich::LinieAuf(QPainter* g, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
+    Nachholen();
     if (g)
         g->drawLine(x1, y1, x2, y2);
 }

@@ -127,6 +127,26 @@ public:
     void Z_Linien(const LinienListe& linien) const;
     // The arcs one after another, as ClassBogen::Anzeigen draws each.
     void Z_Boegen(const std::vector<ClassBogen>& boegen) const;
+    // The polyline through the vertices, as GraphLinienzug draws their
+    // pixels.
+    void Z_Vektorzug(const std::vector<std::shared_ptr<ClassVector>>& vec) const;
+
+    // While one lives, the view's own pixel drawing (Z_Linien, Z_Boegen,
+    // Z_Vektorzug, GraphLinienzug and the small circles of Z_KreisMM) is
+    // collected and drawn when the last one ends, or before anything else
+    // is drawn through this class, in bands of the picture on several cores;
+    // the picture is the one drawing at once gives. The lists and vertices
+    // given must stay unchanged until then. Code that draws on
+    // ModDiverses::Graph itself while one lives calls Nachholen first.
+    class Sammlung {
+    public:
+        Sammlung();
+        ~Sammlung();
+        Sammlung(const Sammlung&) = delete;
+        Sammlung& operator=(const Sammlung&) = delete;
+    };
+    // Draws what has been collected so far.
+    static void Nachholen();
 
     // ---- primitives on the current graphics (micrometres through the view) ----
     // Outline of the rectangle with lower-left corner (x, y), w wide and h

@@ -55,16 +55,34 @@ public:
     // The pixels of drawLine for each segment of the polyline through n points.
     void Linienzug(const QPoint* p, size_t n);
 
+    // From now on only the pixels of rows von to bis - 1 are set; every line
+    // is still stepped as on the whole picture, so a picture drawn band by
+    // band is the same as one drawn at once.
+    void NurZeilen(int von, int bis)
+    {
+        mVon = von;
+        mBis = bis;
+    }
+    uint32_t Farbe() const { return mFarbe; }
+    void SetzeFarbe(uint32_t farbe) { mFarbe = farbe; }
+    // Whether both write into the same picture buffer.
+    bool GleichesBild(const PixelLinien& b) const
+    {
+        return mBits == b.mBits && mZeile == b.mZeile && mBreite == b.mBreite && mHoehe == b.mHoehe;
+    }
+    int Breite() const { return mBreite; }
+    int Hoehe() const { return mHoehe; }
+
 private:
     PixelLinien(uchar* bits, qsizetype zeile, int breite, int hoehe, uint32_t farbe)
-        : mBits(bits), mZeile(zeile), mBreite(breite), mHoehe(hoehe), mFarbe(farbe)
+        : mBits(bits), mZeile(zeile), mBreite(breite), mHoehe(hoehe), mFarbe(farbe), mBis(hoehe)
     {
     }
     // A segment with its ends in 1/64 pixel, already clipped.
     void Strecke(int x1, int y1, int x2, int y2);
     void Setzen(int x, int y)
     {
-        if (unsigned(x) < unsigned(mBreite) && unsigned(y) < unsigned(mHoehe))
+        if (unsigned(x) < unsigned(mBreite) && unsigned(y - mVon) < unsigned(mBis - mVon))
             reinterpret_cast<uint32_t*>(mBits + qsizetype(y) * mZeile)[x] = mFarbe;
     }
 
@@ -73,6 +91,8 @@ private:
     int mBreite;
     int mHoehe;
     uint32_t mFarbe;
+    int mVon = 0;       // the rows set: mVon to mBis - 1
+    int mBis;
 };
 
 }
