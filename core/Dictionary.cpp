@@ -146,6 +146,9 @@ struct Dictionary::Daten {
     };
 
     std::vector<char> text;
+    // Bytes of the text the entries use; the rest is what values replaced
+    // have left behind.
+    size_t lebend = 0;
     std::vector<Eintrag> eintraege;
     std::vector<Slot> index;
     std::vector<uint64_t> filter;
@@ -295,19 +298,41 @@ struct Dictionary::Daten {
         Eintrag e;
         anhaengen(k, e.keyOff, e.keyLen);
         anhaengen(v, e.valOff, e.valLen);
+        lebend += size_t(k.size()) + size_t(v.size());
         eintraege.push_back(e);
         return int32_t(eintraege.size()) - 1;
     }
     void ersetzen(qsizetype i, QByteArrayView v)
     {
         Eintrag& e = eintraege[size_t(i)];
+        lebend = lebend - e.valLen + size_t(v.size());
         if (v.size() <= qsizetype(e.valLen)) {
             if (!v.isEmpty())
                 std::memcpy(text.data() + e.valOff, v.data(), size_t(v.size()));
             e.valLen = uint32_t(v.size());
         } else {
             anhaengen(v, e.valOff, e.valLen);
+            // A value rewritten again and again with other lengths leaves
+            // its old texts behind: once they are half the text, the text is
+            // made anew.
+            const size_t muell = text.size() - lebend;
+            if (muell > (size_t(1) << 20) && muell > lebend)
+                verdichten();
         }
+    }
+    void verdichten()
+    {
+        std::vector<char> neu;
+        neu.reserve(lebend);
+        for (Eintrag& e : eintraege) {
+            const uint32_t k = uint32_t(neu.size());
+            neu.insert(neu.end(), text.begin() + e.keyOff, text.begin() + e.keyOff + e.keyLen);
+            const uint32_t w = uint32_t(neu.size());
+            neu.insert(neu.end(), text.begin() + e.valOff, text.begin() + e.valOff + e.valLen);
+            e.keyOff = k;
+            e.valOff = w;
+        }
+        text.swap(neu);
     }
 
     void setzen(QByteArrayView k, QByteArrayView v)

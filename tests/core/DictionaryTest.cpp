@@ -118,6 +118,31 @@ TEST(Dictionary, VertexLikeKeysBehaveAsAPlainOrderedList)
         gleich(kopie, liste, "kopie");
 }
 
+// Values rewritten many times with changing lengths (a setting saved over a
+// long session), so that the old texts are cleared away now and then, keep
+// their places, their values and their neighbours.
+TEST(Dictionary, ValuesRewrittenManyTimesKeepTheirPlaceAndTheirNeighbours)
+{
+    Dictionary d;
+    d.set("A", "erster");
+    d.set("P0V0", "1,2,0");
+    d.set("B", "b");
+    const QString lang(3000, u'x');
+    for (int i = 0; i < 3000; ++i) {
+        d.set("A", i % 2 ? lang : QStringLiteral("kurz"));
+        d.set("P0V0", i % 2 ? QStringLiteral("100,200,0") : QStringLiteral("1,2,0"));
+    }
+    ASSERT_EQ(d.size(), 3);
+    EXPECT_EQ(d.entryAt(0), Dictionary::Entry("A", lang));
+    EXPECT_EQ(d.entryAt(1), Dictionary::Entry("P0V0", "100,200,0"));
+    EXPECT_EQ(d.entryAt(2), Dictionary::Entry("B", "b"));
+    EXPECT_EQ(d.indexOf("B"), 2);
+    d.set("A", "kurz");
+    EXPECT_EQ(d.value("A"), "kurz");
+    EXPECT_EQ(d.value("P0V0"), "100,200,0");
+    EXPECT_EQ(d.value("B"), "b");
+}
+
 #include "core/ModMathe.h"
 
 TEST(NumberRules, TruncationSaturatesAndWrapIsExplicit)
