@@ -25,6 +25,12 @@ int StartLauf(int argc, char** argv);
 inline constexpr const char* Repro = "--kind-repro";
 int ReproLauf(int argc, char** argv);
 
+// The large drawing of the import benchmark, its file named on the command
+// line, imported as the file page does it; the child reports times, peak
+// memory and what the project holds.
+inline constexpr const char* DxfImport = "--kind-dxfimport";
+int DxfImportLauf(int argc, char** argv);
+
 // Runs the benchmark program as a child with these arguments and returns
 // the fields of the last line it wrote; empty after a failure or after
 // `wartenMs`. `umgebung` entries ("NAME=value") are added to its environment.

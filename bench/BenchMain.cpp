@@ -48,6 +48,8 @@ int main(int argc, char** argv)
         return BenchKind::StartLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::Repro) == 0)
         return BenchKind::ReproLauf(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], BenchKind::DxfImport) == 0)
+        return BenchKind::DxfImportLauf(argc, argv);
     // Some benchmarks build pages, and the reader benchmarks count the
     // messages that opening a file shows: a widget application, off screen
     // unless a platform is named.

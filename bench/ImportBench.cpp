@@ -10,14 +10,18 @@
 #include "model/ClassPrj.h"
 #include "pages/file/ModImport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <malloc.h>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -153,8 +157,7 @@ const QByteArray& GrosseZeichnung()
     return bytes;
 }
 
-// The peak of the process's resident memory, in MB, since the last reset.
-double SpitzeMB() { return double(BenchKind::SpitzeKB()) / 1024.0; }
+// The process's resident memory now, in MB.
 double JetztMB()
 {
     std::ifstream f("/proc/self/status");
@@ -164,19 +167,20 @@ double JetztMB()
             return std::stod(zeile.substr(6)) / 1024.0;
     return 0;
 }
-void SpitzeZuruecksetzen()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // A program folder of its own with the folder for imported projects, and
 // the drawing as a file in it.
 struct ImportOrt {
     QTemporaryDir tmp;
     QString datei;
-    ImportOrt()
+    // With the drawing written into the folder, or with one given.
+    explicit ImportOrt(const QString& zeichnung = QString())
     {
         QDir().mkpath(tmp.path() + QStringLiteral("/PRJ"));
+        if (!zeichnung.isEmpty()) {
+            datei = zeichnung;
+            return;
+        }
         datei = tmp.path() + QStringLiteral("/gross.dxf");
         QFile f(datei);
         if (f.open(QIODevice::WriteOnly))
@@ -227,34 +231,28 @@ size_t AnzahlVec()
 // From the chosen file to the loaded project and its preview: reading,
 // joining, the pipeline with the tool paths, saving (with its undo
 // snapshot) and loading the new project again. Goal: under 1 s, and a peak
-// under 300 MB.
+// under 300 MB. The import runs in a fresh child process of its own, so that
+// the peak is that of a program that imports the drawing, not what this
+// process has held before.
 void BM_DxfImportGanz(benchmark::State& state)
 {
     ImportOrt ort;
-    size_t pfade = 0, vec = 0;
-    double spitze = 0, vorher = 0;
+    QStringList f;
     for (auto _ : state) {
-        state.PauseTiming();
-        ort.Anfang();
-        vorher = JetztMB();
-        SpitzeZuruecksetzen();
-        state.ResumeTiming();
-        if (!ModImport::DateiImportieren(ort.datei)) {
-            state.SkipWithError("import failed");
-            break;
+        f = BenchKind::KindAusfuehren({QString::fromLatin1(BenchKind::DxfImport), ort.datei}, 120000);
+        if (f.size() < 6) {
+            state.SkipWithError("the child did not finish");
+            return;
         }
-        state.PauseTiming();
-        spitze = SpitzeMB();
-        pfade = ModContCls::CPrj->ClsPfad.size();
-        vec = AnzahlVec();
-        state.ResumeTiming();
+        state.SetIterationTime(f[0].toDouble() / 1000.0);
     }
-    state.counters["paths"] = double(pfade);
-    state.counters["points"] = double(vec);
-    state.counters["peakMB"] = spitze;
-    state.counters["beforeMB"] = vorher;
+    state.counters["CPU_ms"] = f[1].toDouble();
+    state.counters["beforeMB"] = f[2].toDouble() / 1024.0;
+    state.counters["peakMB"] = f[3].toDouble() / 1024.0;
+    state.counters["paths"] = f[4].toDouble();
+    state.counters["points"] = f[5].toDouble();
 }
-BENCHMARK(BM_DxfImportGanz)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_DxfImportGanz)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // The imported project of 40,000 paths opened again from its file. Goal:
 // under 0.5 s.
@@ -302,7 +300,10 @@ void BM_GrossesProjektUndo(benchmark::State& state)
         ModContCls::CPrj->DictErstellen();
         state.ResumeTiming();
         if (nurKopie) {
+            // A copy shares its data until it is changed: one key set again
+            // makes it a copy of the data.
             ModDiverses::Dictionary kopie = ModDiverses::FilePrj;
+            kopie.set(QStringLiteral("Kavel_Projekt"), QStringLiteral("---"));
             benchmark::DoNotOptimize(kopie);
         } else {
             ModDiverses::ZurueckBakAufnehmen();
@@ -311,5 +312,41 @@ void BM_GrossesProjektUndo(benchmark::State& state)
     state.SetLabel(nurKopie ? "copy of the file data" : "undo snapshot");
 }
 BENCHMARK(BM_GrossesProjektUndo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}
+
+namespace BenchKind {
+
+// The child: the drawing named on its command line imported as the file
+// page does it, into a program folder of its own; one line with the time in
+// ms, the processor time in ms, the resident memory before and at its peak
+// in KB, the paths and the points of the project.
+int DxfImportLauf(int argc, char** argv)
+{
+    if (argc < 3)
+        return 2;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ImportOrt ort(QString::fromLocal8Bit(argv[2]));
+    ort.Anfang();
+    const long vorher = long(JetztMB() * 1024.0);
+    auto cpuMs = [] {
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0
+               + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+    };
+    const double cpu0 = cpuMs();
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!ModImport::DateiImportieren(ort.datei))
+        return 1;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const double cpu = cpuMs() - cpu0;
+    std::printf("%.3f %.3f %ld %ld %zu %zu\n", ms, cpu, vorher, BenchKind::SpitzeKB(),
+                ModContCls::CPrj->ClsPfad.size(), AnzahlVec());
+    std::fflush(stdout);
+    return 0;
+}
 
 }

@@ -1,26 +1,43 @@
 #include "core/Dictionary.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace ModDiverses {
 
-int32_t LeseInt(QStringView text, int32_t def)
+namespace {
+
+char16_t Zeichen(QChar c)
+{
+    return c.unicode();
+}
+char16_t Zeichen(char c)
+{
+    return char16_t(static_cast<unsigned char>(c));
+}
+
+template <typename Text>
+int32_t LeseIntIn(const Text& text, int32_t def)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+    auto zeichen = [&](qsizetype k) { return Zeichen(text[k]); };
+    while (i < n && (zeichen(i) == u' ' || zeichen(i) == u'\t'))
         ++i;
     bool neg = false;
-    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
-        neg = text[i] == u'-';
+    if (i < n && (zeichen(i) == u'-' || zeichen(i) == u'+')) {
+        neg = zeichen(i) == u'-';
         ++i;
     }
-    if (i >= n || !text[i].isDigit() || text[i].unicode() > '9')
+    if (i >= n || zeichen(i) < u'0' || zeichen(i) > u'9')
         return def;
     int64_t v = 0;
-    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        v = v * 10 + (text[i].unicode() - '0');
+    for (; i < n && zeichen(i) >= u'0' && zeichen(i) <= u'9'; ++i) {
+        v = v * 10 + (zeichen(i) - u'0');
         if (v > int64_t(std::numeric_limits<int32_t>::max()) + 1)
             v = int64_t(std::numeric_limits<int32_t>::max()) + 1;
     }
@@ -31,81 +48,459 @@ int32_t LeseInt(QStringView text, int32_t def)
     return int32_t(v);
 }
 
-int32_t Dictionary::intValue(const QString& key, int32_t def) const
+bool NurAscii(QByteArrayView b)
 {
-    const qsizetype i = finde(key);
-    return i < 0 ? def : LeseInt(mEntries[size_t(i)].second, 0);
+    for (const char c : b)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
 }
 
-uint32_t Dictionary::Hash(const QString& key)
+// The UTF-8 of a text; a short ASCII text (every key, most values) is made on
+// the stack.
+class Utf8 {
+public:
+    explicit Utf8(QStringView s)
+    {
+        const qsizetype n = s.size();
+        if (n <= qsizetype(sizeof mPuffer)) {
+            qsizetype i = 0;
+            for (; i < n && s[i].unicode() < 0x80; ++i)
+                mPuffer[i] = char(s[i].unicode());
+            if (i == n) {
+                mView = QByteArrayView(mPuffer, n);
+                return;
+            }
+        }
+        mLang = s.toUtf8();
+        mView = mLang;
+    }
+    QByteArrayView view() const { return mView; }
+
+private:
+    char mPuffer[96];
+    QByteArray mLang;
+    QByteArrayView mView;
+};
+
+uint32_t Hash(QByteArrayView key)
 {
     // Seeded per run like QHash, so no file can be made to collide on purpose.
     static const size_t saat = QHashSeed::globalSeed();
-    const size_t h = qHash(QStringView(key), saat);
+    const size_t h = qHash(key, saat);
     return uint32_t(h ^ (uint64_t(h) >> 32));
 }
 
-qsizetype Dictionary::finde(const QString& key) const
+// Splits a vertex-like key "<prefix>V<n>", n written plainly (digits without
+// a leading zero) and below 10^9: the keys a run is made of.
+bool ReihenSchluessel(QByteArrayView k, qsizetype& praefix, int32_t& n)
 {
-    if (mSlots.empty())
-        return -1;
-    const uint32_t h = Hash(key);
-    const size_t maske = mSlots.size() - 1;
-    for (size_t i = h & maske;; i = (i + 1) & maske) {
-        const Slot& s = mSlots[i];
-        if (s.idx < 0)
-            return -1;
-        if (s.hash == h && mEntries[size_t(s.idx)].first == key)
-            return s.idx;
-    }
+    qsizetype a = k.size();
+    while (a > 0 && k[a - 1] >= '0' && k[a - 1] <= '9')
+        --a;
+    const qsizetype ziffern = k.size() - a;
+    if (ziffern == 0 || ziffern > 9 || a == 0 || k[a - 1] != 'V' || (ziffern > 1 && k[a] == '0'))
+        return false;
+    int32_t v = 0;
+    for (qsizetype i = a; i < k.size(); ++i)
+        v = v * 10 + (k[i] - '0');
+    n = v;
+    praefix = a - 1;
+    return true;
 }
 
-void Dictionary::neuVerteilen(size_t kapazitaet)
+}
+
+int32_t LeseInt(QStringView text, int32_t def)
 {
-    std::vector<Slot> neu(kapazitaet);
-    const size_t maske = kapazitaet - 1;
-    for (const Slot& s : mSlots) {
-        if (s.idx < 0)
-            continue;
-        size_t i = s.hash & maske;
-        while (neu[i].idx >= 0)
+    return LeseIntIn(text, def);
+}
+
+int32_t LeseInt(QByteArrayView utf8, int32_t def)
+{
+    // Blanks, signs and digits are single bytes in UTF-8 and no byte of a
+    // longer character, so the bytes read as the text does.
+    return LeseIntIn(utf8, def);
+}
+
+// The text of all keys and values one after another, the entries in order as
+// places in it, an index of the keys outside runs, and the runs with an index
+// of their prefixes. Both indexes use open addressing over a power-of-two
+// table kept at most half full. A filter of two bits per key of the index
+// (four bits per slot) tells most missing keys without a look into the index,
+// so that a new key is added, and a field a record leaves out is missed,
+// without a miss of the memory cache.
+struct Dictionary::Daten {
+    struct Eintrag {
+        uint32_t keyOff, keyLen, valOff, valLen;
+    };
+    struct Slot {
+        uint32_t hash = 0;
+        int32_t idx = -1;
+    };
+    // Entries erster .. erster + anzahl - 1 are the keys prefix + "V0",
+    // prefix + "V1", ...: the prefix is the first key without its "V0".
+    struct Reihe {
+        int32_t erster;
+        int32_t anzahl;
+    };
+
+    std::vector<char> text;
+    // Bytes of the text the entries use; the rest is what values replaced
+    // have left behind.
+    size_t lebend = 0;
+    std::vector<Eintrag> eintraege;
+    std::vector<Slot> index;
+    std::vector<uint64_t> filter;
+    qsizetype imIndex = 0;
+    std::vector<Reihe> reihen;
+    std::vector<Slot> reihenIndex;
+    // Set once a run-like key went into the index (out of its order), so that
+    // such keys are then looked for there as well.
+    bool musterImIndex = false;
+
+    QByteArrayView key(qsizetype i) const
+    {
+        const Eintrag& e = eintraege[size_t(i)];
+        return QByteArrayView(text.data() + e.keyOff, e.keyLen);
+    }
+    QByteArrayView wert(qsizetype i) const
+    {
+        const Eintrag& e = eintraege[size_t(i)];
+        return QByteArrayView(text.data() + e.valOff, e.valLen);
+    }
+    QByteArrayView praefix(const Reihe& r) const { return key(r.erster).chopped(2); }
+
+    static void neuVerteilen(std::vector<Slot>& tab, size_t kapazitaet)
+    {
+        std::vector<Slot> neu(kapazitaet);
+        const size_t maske = kapazitaet - 1;
+        for (const Slot& s : tab) {
+            if (s.idx < 0)
+                continue;
+            size_t i = s.hash & maske;
+            while (neu[i].idx >= 0)
+                i = (i + 1) & maske;
+            neu[i] = s;
+        }
+        tab.swap(neu);
+    }
+    static void eintragen(std::vector<Slot>& tab, qsizetype belegt, uint32_t h, int32_t idx)
+    {
+        if (size_t(belegt + 1) * 2 > tab.size())
+            neuVerteilen(tab, std::max<size_t>(16, tab.size() * 2));
+        const size_t maske = tab.size() - 1;
+        size_t i = h & maske;
+        while (tab[i].idx >= 0)
             i = (i + 1) & maske;
-        neu[i] = s;
+        tab[i] = Slot{h, idx};
     }
-    mSlots.swap(neu);
+    template <typename Gleich>
+    static int32_t suchen(const std::vector<Slot>& tab, uint32_t h, Gleich gleich)
+    {
+        if (tab.empty())
+            return -1;
+        const size_t maske = tab.size() - 1;
+        for (size_t i = h & maske;; i = (i + 1) & maske) {
+            const Slot& s = tab[i];
+            if (s.idx < 0)
+                return -1;
+            if (s.hash == h && gleich(s.idx))
+                return s.idx;
+        }
+    }
+
+    static std::pair<uint32_t, uint32_t> FilterBits(uint32_t h) { return {h, (h >> 13) | (h << 19)}; }
+    bool imFilter(uint32_t h) const
+    {
+        if (filter.empty())
+            return false;
+        const uint32_t maske = uint32_t(filter.size() * 64 - 1);
+        const auto [a, b] = FilterBits(h);
+        return (filter[(a & maske) >> 6] >> (a & 63) & 1) && (filter[(b & maske) >> 6] >> (b & 63) & 1);
+    }
+    void filterSetzen(uint32_t h)
+    {
+        const uint32_t maske = uint32_t(filter.size() * 64 - 1);
+        const auto [a, b] = FilterBits(h);
+        filter[(a & maske) >> 6] |= uint64_t(1) << (a & 63);
+        filter[(b & maske) >> 6] |= uint64_t(1) << (b & 63);
+    }
+    // A key of the index is added: the index grows first when it would be
+    // more than half full, and the filter with it.
+    void indexVergroessern(size_t kapazitaet)
+    {
+        neuVerteilen(index, kapazitaet);
+        filter.assign(index.size() / 16, 0);
+        for (const Slot& s : index)
+            if (s.idx >= 0)
+                filterSetzen(s.hash);
+    }
+    void indexEintragen(uint32_t h, int32_t idx)
+    {
+        if (size_t(imIndex + 1) * 2 > index.size())
+            indexVergroessern(std::max<size_t>(16, index.size() * 2));
+        eintragen(index, imIndex++, h, idx);
+        filterSetzen(h);
+    }
+    qsizetype imIndexFinden(QByteArrayView k, uint32_t h) const
+    {
+        if (!imFilter(h))
+            return -1;
+        return suchen(index, h, [&](int32_t i) { return key(i) == k; });
+    }
+    // The key among the entries from `nahe` on, a few of them.
+    qsizetype inDerNaehe(QByteArrayView k, qsizetype nahe) const
+    {
+        const qsizetype bis = std::min<qsizetype>(qsizetype(eintraege.size()), nahe + 8);
+        for (qsizetype i = std::max<qsizetype>(nahe, 0); i < bis; ++i)
+            if (key(i) == k)
+                return i;
+        return -1;
+    }
+    int32_t reiheFinden(QByteArrayView p) const
+    {
+        // Writing and reading go run after run: the newest is tried first.
+        if (!reihen.empty() && praefix(reihen.back()) == p)
+            return int32_t(reihen.size()) - 1;
+        return suchen(reihenIndex, Hash(p), [&](int32_t r) { return praefix(reihen[size_t(r)]) == p; });
+    }
+
+    qsizetype finden(QByteArrayView k, qsizetype nahe = -1) const
+    {
+        qsizetype p = 0;
+        int32_t n = 0;
+        if (ReihenSchluessel(k, p, n)) {
+            const int32_t r = reiheFinden(k.first(p));
+            if (r >= 0 && n < reihen[size_t(r)].anzahl)
+                return reihen[size_t(r)].erster + n;
+            if (!musterImIndex)
+                return -1;
+        }
+        const uint32_t h = Hash(k);
+        if (!imFilter(h))
+            return -1;
+        // Keys are unique: one found nearby is the one.
+        if (nahe >= 0)
+            if (const qsizetype i = inDerNaehe(k, nahe); i >= 0)
+                return i;
+        return imIndexFinden(k, h);
+    }
+
+    void anhaengen(QByteArrayView b, uint32_t& off, uint32_t& len)
+    {
+        off = uint32_t(text.size());
+        len = uint32_t(b.size());
+        text.insert(text.end(), b.begin(), b.end());
+    }
+    int32_t neu(QByteArrayView k, QByteArrayView v)
+    {
+        Eintrag e;
+        anhaengen(k, e.keyOff, e.keyLen);
+        anhaengen(v, e.valOff, e.valLen);
+        lebend += size_t(k.size()) + size_t(v.size());
+        eintraege.push_back(e);
+        return int32_t(eintraege.size()) - 1;
+    }
+    void ersetzen(qsizetype i, QByteArrayView v)
+    {
+        Eintrag& e = eintraege[size_t(i)];
+        lebend = lebend - e.valLen + size_t(v.size());
+        if (v.size() <= qsizetype(e.valLen)) {
+            if (!v.isEmpty())
+                std::memcpy(text.data() + e.valOff, v.data(), size_t(v.size()));
+            e.valLen = uint32_t(v.size());
+        } else {
+            anhaengen(v, e.valOff, e.valLen);
+            // A value rewritten again and again with other lengths leaves
+            // its old texts behind: once they are half the text, the text is
+            // made anew.
+            const size_t muell = text.size() - lebend;
+            if (muell > (size_t(1) << 20) && muell > lebend)
+                verdichten();
+        }
+    }
+    void verdichten()
+    {
+        std::vector<char> neu;
+        neu.reserve(lebend);
+        for (Eintrag& e : eintraege) {
+            const uint32_t k = uint32_t(neu.size());
+            neu.insert(neu.end(), text.begin() + e.keyOff, text.begin() + e.keyOff + e.keyLen);
+            const uint32_t w = uint32_t(neu.size());
+            neu.insert(neu.end(), text.begin() + e.valOff, text.begin() + e.valOff + e.valLen);
+            e.keyOff = k;
+            e.valOff = w;
+        }
+        text.swap(neu);
+    }
+
+    void setzen(QByteArrayView k, QByteArrayView v)
+    {
+        qsizetype p = 0;
+        int32_t n = 0;
+        if (ReihenSchluessel(k, p, n)) {
+            const QByteArrayView pr = k.first(p);
+            const int32_t r = reiheFinden(pr);
+            if (r >= 0 && n < reihen[size_t(r)].anzahl) {
+                ersetzen(reihen[size_t(r)].erster + n, v);
+                return;
+            }
+            if (musterImIndex) {
+                const qsizetype i = imIndexFinden(k, Hash(k));
+                if (i >= 0) {
+                    ersetzen(i, v);
+                    return;
+                }
+            }
+            if (r >= 0) {
+                // The next key of the last run extends it.
+                Reihe& reihe = reihen[size_t(r)];
+                if (n == reihe.anzahl && size_t(reihe.erster) + size_t(reihe.anzahl) == eintraege.size()) {
+                    neu(k, v);
+                    ++reihe.anzahl;
+                    return;
+                }
+            } else if (n == 0) {
+                const int32_t idx = neu(k, v);
+                reihen.push_back(Reihe{idx, 1});
+                eintragen(reihenIndex, qsizetype(reihen.size()) - 1, Hash(pr), int32_t(reihen.size()) - 1);
+                return;
+            }
+            musterImIndex = true;
+            indexEintragen(Hash(k), neu(k, v));
+            return;
+        }
+        const uint32_t h = Hash(k);
+        const qsizetype i = imIndexFinden(k, h);
+        if (i >= 0) {
+            ersetzen(i, v);
+            return;
+        }
+        indexEintragen(h, neu(k, v));
+    }
+};
+
+Dictionary::Daten& Dictionary::schreiben()
+{
+    if (!mDaten)
+        mDaten = std::make_shared<Daten>();
+    else if (mDaten.use_count() > 1)
+        mDaten = std::make_shared<Daten>(*mDaten);
+    return *mDaten;
 }
 
-void Dictionary::reserve(qsizetype n)
+qsizetype Dictionary::size() const
 {
-    if (n <= 0)
-        return;
-    mEntries.reserve(size_t(n));
+    return mDaten ? qsizetype(mDaten->eintraege.size()) : 0;
+}
+
+void Dictionary::reserve(qsizetype n, qsizetype bytes, qsizetype indexiert)
+{
+    Daten& d = schreiben();
+    if (n > 0)
+        d.eintraege.reserve(size_t(n));
+    if (bytes > 0)
+        d.text.reserve(size_t(bytes));
     size_t kap = 16;
-    while (kap < size_t(n) * 2)
+    while (kap < size_t(std::max<qsizetype>(indexiert, 0)) * 2)
         kap *= 2;
-    if (kap > mSlots.size())
-        neuVerteilen(kap);
+    if (indexiert > 0 && kap > d.index.size())
+        d.indexVergroessern(kap);
+}
+
+qsizetype Dictionary::indexOfUtf8(QByteArrayView key) const
+{
+    if (!mDaten)
+        return -1;
+    if (NurAscii(key))
+        return mDaten->finden(key);
+    const QByteArray normiert = QString::fromUtf8(key).toUtf8();
+    return mDaten->finden(normiert);
+}
+
+qsizetype Dictionary::indexOf(const QString& key) const
+{
+    return mDaten ? mDaten->finden(Utf8(key).view()) : -1;
+}
+
+qsizetype Dictionary::indexOf(const QString& key, qsizetype nahe) const
+{
+    return mDaten ? mDaten->finden(Utf8(key).view(), nahe) : -1;
+}
+
+void Dictionary::setUtf8(QByteArrayView key, QByteArrayView value)
+{
+    const char* anf = mDaten && !mDaten->text.empty() ? mDaten->text.data() : nullptr;
+    const char* ende = anf ? anf + mDaten->text.size() : nullptr;
+    auto innen = [&](QByteArrayView b) { return anf && b.data() >= anf && b.data() < ende; };
+    if (!NurAscii(key) || !NurAscii(value) || innen(key) || innen(value)) {
+        // Text that is not plain ASCII is stored as it reads and writes back;
+        // and a view into this dictionary's own text is copied before the
+        // text grows under it.
+        const QByteArray k = NurAscii(key) ? key.toByteArray() : QString::fromUtf8(key).toUtf8();
+        const QByteArray v = NurAscii(value) ? value.toByteArray() : QString::fromUtf8(value).toUtf8();
+        schreiben().setzen(k, v);
+        return;
+    }
+    schreiben().setzen(key, value);
 }
 
 void Dictionary::set(const QString& key, const QString& value)
 {
-    if ((mEntries.size() + 1) * 2 > mSlots.size())
-        neuVerteilen(std::max<size_t>(16, mSlots.size() * 2));
-    const uint32_t h = Hash(key);
-    const size_t maske = mSlots.size() - 1;
-    size_t i = h & maske;
-    for (;; i = (i + 1) & maske) {
-        Slot& s = mSlots[i];
-        if (s.idx < 0)
-            break;
-        // A present key keeps its place; only its value changes.
-        if (s.hash == h && mEntries[size_t(s.idx)].first == key) {
-            mEntries[size_t(s.idx)].second = value;
-            return;
-        }
-    }
-    mSlots[i] = Slot{h, int32_t(mEntries.size())};
-    mEntries.emplace_back(key, value);
+    schreiben().setzen(Utf8(key).view(), Utf8(value).view());
+}
+
+void Dictionary::set(const QString& key, int32_t value)
+{
+    set(key, int64_t(value));
+}
+
+void Dictionary::set(const QString& key, int64_t value)
+{
+    char buf[24];
+    const char* ende = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    schreiben().setzen(Utf8(key).view(), QByteArrayView(buf, ende - buf));
+}
+
+void Dictionary::set(const QString& key, const char* value)
+{
+    set(key, QString::fromUtf8(value));
+}
+
+QString Dictionary::value(const QString& key, const QString& def) const
+{
+    const qsizetype i = indexOf(key);
+    return i < 0 ? def : valueAt(i);
+}
+
+int32_t Dictionary::intValue(const QString& key, int32_t def) const
+{
+    const qsizetype i = indexOf(key);
+    return i < 0 ? def : LeseInt(mDaten->wert(i), 0);
+}
+
+QByteArrayView Dictionary::keyUtf8(qsizetype i) const
+{
+    return mDaten->key(i);
+}
+
+QByteArrayView Dictionary::valueUtf8(qsizetype i) const
+{
+    return mDaten->wert(i);
+}
+
+bool Dictionary::operator==(const Dictionary& o) const
+{
+    if (mDaten == o.mDaten)
+        return true;
+    const qsizetype n = size();
+    if (n != o.size())
+        return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (mDaten->key(i) != o.mDaten->key(i) || mDaten->wert(i) != o.mDaten->wert(i))
+            return false;
+    return true;
 }
 
 }

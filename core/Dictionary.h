@@ -1,82 +1,161 @@
 #pragma once
-#include <QHash>
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QStringView>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace ModDiverses {
 
+class DictionaryEntries;
+
 // A file dictionary: text keys to text values, enumerated in the order in
 // which the keys were first added. Setting a present key replaces its value in
 // place, so a rewritten key keeps its line in the file.
+//
+// Keys and values are held as the UTF-8 that the file holds, one after the
+// other in one block of text, so that a project of a million lines is a few
+// allocations and not two per line. The vertex lines of a path ("P7V0",
+// "P7V1", ... one after another) are held as a run: found by their prefix and
+// number, without an index entry of their own. Copies share their data until
+// one of them is changed, so an undo copy costs nothing until the project
+// changes.
 class Dictionary {
 public:
     using Entry = std::pair<QString, QString>;
 
-    void clear()
-    {
-        mEntries.clear();
-        mSlots.clear();
-    }
-    bool isEmpty() const { return mEntries.empty(); }
-    qsizetype size() const { return qsizetype(mEntries.size()); }
-    // Makes room for n keys, so a file of known length is read without regrowing.
-    void reserve(qsizetype n);
-    bool contains(const QString& key) const { return finde(key) >= 0; }
-    // The position of the key in entries(), or -1 when it is missing: records
-    // whose keys follow one another are then read in order without a look-up
-    // per key.
-    qsizetype indexOf(const QString& key) const { return finde(key); }
+    // Walks the entries in their order; each is a pair of texts made on the
+    // way, so `for (const auto& [key, value] : dict)` reads as it always did.
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Entry;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Entry;
+
+        const_iterator() = default;
+        const_iterator(const Dictionary* d, qsizetype i)
+            : mDict(d)
+            , mIdx(i)
+        {
+        }
+        Entry operator*() const { return mDict->entryAt(mIdx); }
+        // `it->first`: the entry made for the access.
+        struct Zeiger {
+            Entry e;
+            const Entry* operator->() const { return &e; }
+        };
+        Zeiger operator->() const { return Zeiger{**this}; }
+        const_iterator& operator++()
+        {
+            ++mIdx;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator alt = *this;
+            ++mIdx;
+            return alt;
+        }
+        const_iterator operator+(difference_type n) const { return const_iterator(mDict, mIdx + n); }
+        difference_type operator-(const const_iterator& o) const { return mIdx - o.mIdx; }
+        bool operator==(const const_iterator& o) const { return mIdx == o.mIdx; }
+        bool operator!=(const const_iterator& o) const { return mIdx != o.mIdx; }
+
+    private:
+        const Dictionary* mDict = nullptr;
+        qsizetype mIdx = 0;
+    };
+
+    void clear() { mDaten.reset(); }
+    bool isEmpty() const { return size() == 0; }
+    qsizetype size() const;
+    // Makes room for n keys and about `bytes` bytes of their text, of which
+    // about `indexiert` are no vertex lines, so a file of known length is
+    // read and a project written without regrowing.
+    void reserve(qsizetype n, qsizetype bytes = 0, qsizetype indexiert = 0);
+    bool contains(const QString& key) const { return indexOf(key) >= 0; }
+    // The position of the key among the entries, or -1 when it is missing:
+    // records whose keys follow one another are then read in order without a
+    // look-up per key.
+    qsizetype indexOf(const QString& key) const;
+    // The same, looking first among the few entries from `nahe` on: the fields
+    // of a record are read in about the order in which they were written.
+    qsizetype indexOf(const QString& key, qsizetype nahe) const;
+    qsizetype indexOfUtf8(QByteArrayView key) const;
 
     void set(const QString& key, const QString& value);
-    void set(const QString& key, int32_t value) { set(key, QString::number(value)); }
-    void set(const QString& key, int64_t value) { set(key, QString::number(value)); }
+    void set(const QString& key, int32_t value);
+    void set(const QString& key, int64_t value);
     // Booleans are stored as 1 or 0.
-    void set(const QString& key, bool value) { set(key, QString(value ? QStringLiteral("1") : QStringLiteral("0"))); }
-    void set(const QString& key, const char* value) { set(key, QString::fromUtf8(value)); }
+    void set(const QString& key, bool value) { set(key, int32_t(value ? 1 : 0)); }
+    void set(const QString& key, const char* value);
+    // The same with key and value given as UTF-8; a byte sequence that is not
+    // UTF-8 is stored as reading it as text and writing it back makes it.
+    void setUtf8(QByteArrayView key, QByteArrayView value);
 
     // The value of a key, or an empty text when the key is missing.
-    QString value(const QString& key) const
-    {
-        const qsizetype i = finde(key);
-        return i < 0 ? QString() : mEntries[size_t(i)].second;
-    }
+    QString value(const QString& key) const { return value(key, QString()); }
     // The value of a key, or `def` when the key is missing.
-    QString value(const QString& key, const QString& def) const
-    {
-        const qsizetype i = finde(key);
-        return i < 0 ? def : mEntries[size_t(i)].second;
-    }
+    QString value(const QString& key, const QString& def) const;
     // A key read as a decimal integer; a missing key gives `def`. A value that
     // is not a decimal integer reads as its leading number (0 when none).
     int32_t intValue(const QString& key, int32_t def) const;
     // A key read as a Boolean: any non-zero integer is true.
     bool boolValue(const QString& key, bool def) const { return contains(key) ? intValue(key, 0) != 0 : def; }
 
-    const std::vector<Entry>& entries() const { return mEntries; }
-    auto begin() const { return mEntries.begin(); }
-    auto end() const { return mEntries.end(); }
+    // Entry i (0 <= i < size()) as texts, and as the UTF-8 held; the views
+    // stay valid until this dictionary is next changed.
+    Entry entryAt(qsizetype i) const { return {keyAt(i), valueAt(i)}; }
+    QString keyAt(qsizetype i) const { return QString::fromUtf8(keyUtf8(i)); }
+    QString valueAt(qsizetype i) const { return QString::fromUtf8(valueUtf8(i)); }
+    QByteArrayView keyUtf8(qsizetype i) const;
+    QByteArrayView valueUtf8(qsizetype i) const;
+
+    // The entries as they stand now, unaffected by later changes.
+    DictionaryEntries entries() const;
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
 
     // Equal when both hold the same keys with the same values in the same order.
-    bool operator==(const Dictionary& o) const { return mEntries == o.mEntries; }
+    bool operator==(const Dictionary& o) const;
 
 private:
-    // The key index: open addressing over a power-of-two table, each slot the
-    // key's hash and its entry's position (-1 for a free slot). Kept at most
-    // half full, so a probe ends quickly.
-    struct Slot {
-        uint32_t hash = 0;
-        int32_t idx = -1;
-    };
-    static uint32_t Hash(const QString& key);
-    qsizetype finde(const QString& key) const;
-    void neuVerteilen(size_t kapazitaet);
+    struct Daten;
+    Daten& schreiben();
 
-    std::vector<Entry> mEntries;
-    std::vector<Slot> mSlots;
+    std::shared_ptr<Daten> mDaten;
 };
+
+// The entries of a dictionary as they stood when taken: indexed, walked, or
+// made into a list.
+class DictionaryEntries {
+public:
+    explicit DictionaryEntries(const Dictionary& d)
+        : mDict(d)
+    {
+    }
+    size_t size() const { return size_t(mDict.size()); }
+    bool empty() const { return mDict.isEmpty(); }
+    Dictionary::Entry operator[](size_t i) const { return mDict.entryAt(qsizetype(i)); }
+    Dictionary::const_iterator begin() const { return mDict.begin(); }
+    Dictionary::const_iterator end() const { return mDict.end(); }
+    operator std::vector<Dictionary::Entry>() const { return std::vector<Dictionary::Entry>(begin(), end()); }
+
+private:
+    Dictionary mDict;
+};
+
+inline DictionaryEntries Dictionary::entries() const
+{
+    return DictionaryEntries(*this);
+}
 
 // The keys of one record: a fixed prefix and the field's name behind it,
 // built in one buffer, so that reading a record of many fields does not make
@@ -104,5 +183,6 @@ private:
 // Reads the leading decimal integer of a text ("-12abc" gives -12); blanks in
 // front are skipped; no digits give `def`. Values beyond 32 bits saturate.
 int32_t LeseInt(QStringView text, int32_t def = 0);
+int32_t LeseInt(QByteArrayView utf8, int32_t def = 0);
 
 }

@@ -23,20 +23,14 @@ constexpr qsizetype BlockGroesse = 1 << 20;
 // The pieces a pipe is read in; a pipe delivers little at a time anyway.
 constexpr qsizetype StromBlock = 64 << 10;
 
-// Appends the UTF-8 form of `text` to `buf`; a line feed or carriage return
-// inside it becomes a blank (their bytes never occur inside a multi-byte
-// UTF-8 sequence, so they can be replaced after encoding).
-void AnhaengenOhneUmbruch(QByteArray& buf, QStringEncoder& enc, const QString& text)
+// Copies UTF-8 text to `z` and returns its end; a line feed or carriage
+// return inside it becomes a blank (their bytes never occur inside a
+// multi-byte UTF-8 sequence, so they can be replaced byte by byte).
+char* OhneUmbruch(char* z, QByteArrayView text)
 {
-    const qsizetype alt = buf.size();
-    const qsizetype max = enc.requiredSpace(text.size());
-    buf.resize(alt + max);
-    char* anfang = buf.data() + alt;
-    char* ende = enc.appendToBuffer(anfang, text);
-    buf.resize(ende - buf.data());
-    for (char* p = buf.data() + alt; p != buf.data() + buf.size(); ++p)
-        if (*p == '\n' || *p == '\r')
-            *p = ' ';
+    for (const char c : text)
+        *z++ = (c == '\n' || c == '\r') ? ' ' : c;
+    return z;
 }
 
 // Stores one line (without its line end) into the dictionary.
@@ -45,18 +39,17 @@ void ZeileAblegen(Dictionary& dict, const char* z, qsizetype n)
     if (n > 0 && z[n - 1] == '\r')
         --n;
     if (n <= 0) {
-        dict.set(QString(), QString());
+        dict.setUtf8(QByteArrayView(), QByteArrayView());
         return;
     }
     const char* doppel = static_cast<const char*>(memchr(z, ':', size_t(n)));
     if (!doppel) {
-        dict.set(QString::fromUtf8(z, n), QString());
+        dict.setUtf8(QByteArrayView(z, n), QByteArrayView());
         return;
     }
     const qsizetype k = doppel - z;
-    dict.set(QString::fromUtf8(z, k), QString::fromUtf8(doppel + 1, n - k - 1));
+    dict.setUtf8(QByteArrayView(z, k), QByteArrayView(doppel + 1, n - k - 1));
 }
-
 }
 
 bool Dict_Speichern(const Dictionary& dict, const QString& path)
@@ -64,23 +57,33 @@ bool Dict_Speichern(const Dictionary& dict, const QString& path)
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    QStringEncoder enc(QStringEncoder::Utf8);
-    QByteArray buf;
-    buf.reserve(BlockGroesse + 4096);
-    for (const auto& [key, value] : dict) {
-        AnhaengenOhneUmbruch(buf, enc, key);
-        buf.append(':');
-        AnhaengenOhneUmbruch(buf, enc, value);
-        buf.append('\n');
-        if (buf.size() >= BlockGroesse) {
-            if (f.write(buf) != buf.size()) {
+    QByteArray buf(BlockGroesse, Qt::Uninitialized);
+    qsizetype belegt = 0;
+    auto schreiben = [&] {
+        const bool ok = f.write(buf.constData(), belegt) == belegt;
+        belegt = 0;
+        return ok;
+    };
+    for (qsizetype i = 0; i < dict.size(); ++i) {
+        const QByteArrayView key = dict.keyUtf8(i), value = dict.valueUtf8(i);
+        const qsizetype zeile = key.size() + value.size() + 2;
+        if (belegt + zeile > buf.size()) {
+            if (!schreiben()) {
                 f.cancelWriting();
                 return false;
             }
-            buf.resize(0);
+            // A line longer than the block gets a block of its length.
+            if (zeile > buf.size())
+                buf.resize(zeile);
         }
+        char* z = buf.data() + belegt;
+        z = OhneUmbruch(z, key);
+        *z++ = ':';
+        z = OhneUmbruch(z, value);
+        *z++ = '\n';
+        belegt = z - buf.constData();
     }
-    if (!buf.isEmpty() && f.write(buf) != buf.size()) {
+    if (belegt > 0 && !schreiben()) {
         f.cancelWriting();
         return false;
     }
@@ -145,7 +148,7 @@ enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream)
         }
         if (!stream.seek(start))
             return enLesen::Fehler;
-        dict.reserve(zeilen);
+        dict.reserve(zeilen, qsizetype(rest0));
     }
     QByteArray rest;     // start of a line whose end is still to come
     bool zeileGelesen = false;

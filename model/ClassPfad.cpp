@@ -46,20 +46,37 @@ int32_t VecFeld(QStringView text, bool& ok)
     return ok ? Wrap32(v) : 0;
 }
 
-// True when `key` is the prefix, "V" and the number i: the key of vertex i.
-bool IstVecSchluessel(QStringView key, QStringView praefix, int32_t i)
+// A vertex field as a number: the fast road for the plain digits the writer
+// puts there, anything else as text.
+int32_t VecFeld(QByteArrayView feld, bool& ok)
 {
-    if (key.size() <= praefix.size() + 1 || !key.startsWith(praefix) || key[praefix.size()] != u'V')
+    QByteArrayView f = feld;
+    while (!f.isEmpty() && (f.front() == ' ' || f.front() == '\t'))
+        f = f.sliced(1);
+    while (!f.isEmpty() && (f.back() == ' ' || f.back() == '\t'))
+        f.chop(1);
+    const bool neg = !f.isEmpty() && f.front() == '-';
+    const QByteArrayView ziffern = neg ? f.sliced(1) : f;
+    if (ziffern.isEmpty() || ziffern.size() > 18)
+        return VecFeld(QString::fromUtf8(feld), ok);
+    int64_t v = 0;
+    for (const char c : ziffern) {
+        if (c < '0' || c > '9')
+            return VecFeld(QString::fromUtf8(feld), ok);
+        v = v * 10 + (c - '0');
+    }
+    ok = true;
+    return Wrap32(neg ? -v : v);
+}
+
+// True when `key` is the prefix, "V" and the number i: the key of vertex i.
+bool IstVecSchluessel(QByteArrayView key, QByteArrayView praefix, int32_t i)
+{
+    if (key.size() <= praefix.size() + 1 || !key.startsWith(praefix) || key[praefix.size()] != 'V')
         return false;
     char buf[16];
     const auto [ende, ec] = std::to_chars(buf, buf + sizeof buf, i);
-    const QStringView zahl = key.sliced(praefix.size() + 1);
-    if (ec != std::errc() || zahl.size() != ende - buf)
-        return false;
-    for (qsizetype k = 0; k < zahl.size(); ++k)
-        if (zahl[k] != QLatin1Char(buf[k]))
-            return false;
-    return true;
+    return ec == std::errc() && key.sliced(praefix.size() + 1) == QByteArrayView(buf, ende - buf);
 }
 
 // Whole numbers written as text with one allocation.
@@ -562,15 +579,28 @@ void ClassPfad::LinienTeilen()
 void ClassPfad::DictErstellen(const QString& p, bool mitVec) const
 {
     auto& d = ModDiverses::FilePrj;
-    const QString n = QString::number(PfadNr);
-    d.set(QStringLiteral("Pfad_Anf_") + n, "---");
-    d.set(p + QStringLiteral("_GNr"), GrpNr);
-    d.set(p + QStringLiteral("_SpF"), IstSpezFkt);
-    d.set(p + QStringLiteral("_WNr"), WkzNr());
-    d.set(p + QStringLiteral("_Typ"), PfadTyp);
-    auto wennAb = [&](const char* key, int32_t wert, int32_t ab) {
+    // Every key is the prefix and a field, and every value a number, made in
+    // one buffer each without a text of their own: a large project has tens
+    // of thousands of paths and a million vertices.
+    QByteArray key = p.toUtf8();
+    const qsizetype praefix = key.size();
+    char buf[80];
+    auto setze = [&](const char* feld, int64_t wert) {
+        key.truncate(praefix);
+        key.append(feld);
+        char* z = buf;
+        ZahlAnhaengen(z, wert);
+        d.setUtf8(key, QByteArrayView(buf, z - buf));
+    };
+    const QByteArray n = QByteArray::number(PfadNr);
+    d.setUtf8("Pfad_Anf_" + n, "---");
+    setze("_GNr", GrpNr);
+    setze("_SpF", IstSpezFkt);
+    setze("_WNr", WkzNr());
+    setze("_Typ", PfadTyp);
+    auto wennAb = [&](const char* feld, int32_t wert, int32_t ab) {
         if (wert >= ab)
-            d.set(p + QLatin1String(key), wert);
+            setze(feld, wert);
     };
     wennAb("_WTi", mWkzTiefe, 0);
     wennAb("_WAb", mWkzAbstechen, 0);
@@ -582,46 +612,54 @@ void ClassPfad::DictErstellen(const QString& p, bool mitVec) const
     wennAb("_WGS", mWkzGanzSchlichtXY, 0);
     wennAb("_WBu", mWkzBuendig, 0);
     if (WkzFrsPos != 0)
-        d.set(p + QStringLiteral("_WFP"), WkzFrsPos);
+        setze("_WFP", WkzFrsPos);
     wennAb("_WET", WkzEilTiefe, 1);
     if (WkzVorschubProz != 100)
-        d.set(p + QStringLiteral("_WVP"), WkzVorschubProz);
+        setze("_WVP", WkzVorschubProz);
     wennAb("_Tas", Tasche, 1);
     wennAb("_IKI", IstKeineInsel, 1);
     wennAb("_IFN", ImpFarbNr, 0);
     if (mitVec) {
-        d.set(p + QStringLiteral("_VAn"), LastVec());
-        // A key and a value per vertex, each made in one go: a large project
-        // has a million of them.
-        QString key = p + QLatin1Char('V');
-        const qsizetype praefix = key.size();
-        char buf[80];
+        setze("_VAn", LastVec());
+        key.truncate(praefix);
+        key.append('V');
+        const qsizetype vPraefix = key.size();
         for (int32_t i = 0; i <= LastVec(); ++i) {
             const ClassVector& v = *CVec[size_t(i)];
             char* z = buf;
             ZahlAnhaengen(z, i);
-            key.truncate(praefix);
-            key.append(QLatin1StringView(buf, z - buf));
+            key.truncate(vPraefix);
+            key.append(buf, z - buf);
             z = buf;
             ZahlAnhaengen(z, v.X);
             *z++ = ',';
             ZahlAnhaengen(z, v.Y);
             *z++ = ',';
             ZahlAnhaengen(z, v.Perfor);
-            d.set(key, QString::fromLatin1(buf, z - buf));
+            d.setUtf8(key, QByteArrayView(buf, z - buf));
         }
-        d.set(p + QStringLiteral("V_End"), "-");
+        key.truncate(praefix);
+        key.append("V_End");
+        d.setUtf8(key, "-");
     } else {
-        d.set(p + QStringLiteral("_VAn"), int32_t(-1));
+        setze("_VAn", -1);
     }
-    d.set(QStringLiteral("Pfad_End_") + n, "---");
+    d.setUtf8("Pfad_End_" + n, "---");
 }
 
 void ClassPfad::DictAuslesen(const QString& p)
 {
     const auto& d = ModDiverses::FilePrj;
     ModDiverses::SatzSchluessel k(p);
-    auto lese = [&](const char* key, int32_t def) { return d.intValue(k(key), def); };
+    // Each field is looked for first right after the one found before.
+    qsizetype nahe = -1;
+    auto lese = [&](const char* key, int32_t def) {
+        const qsizetype i = d.indexOf(k(key), nahe);
+        if (i < 0)
+            return def;
+        nahe = i + 1;
+        return ModDiverses::LeseInt(d.valueUtf8(i), 0);
+    };
     GrpNr = lese("_GNr", 0);
     IstSpezFkt = lese("_SpF", 0);
     SetWkzNr(lese("_WNr", 0));
@@ -655,21 +693,21 @@ void ClassPfad::DictAuslesen(const QString& p)
     // skipped; a missing perforation flag reads as 0.
     // The writer puts them one after another, so each is first looked for
     // right after the one before.
-    const auto& eintraege = d.entries();
+    const QByteArray praefix = p.toUtf8();
     qsizetype idx = -1;
     for (int32_t i = 0; i <= letzter; ++i) {
-        if (idx < 0 || idx >= qsizetype(eintraege.size()) || !IstVecSchluessel(eintraege[size_t(idx)].first, p, i)) {
+        if (idx < 0 || idx >= d.size() || !IstVecSchluessel(d.keyUtf8(idx), praefix, i)) {
             idx = d.indexOf(p + QLatin1Char('V') + QString::number(i));
             if (idx < 0)
                 break;
         }
-        const QStringView wert = eintraege[size_t(idx)].second;
+        const QByteArrayView wert = d.valueUtf8(idx);
         ++idx;
         // The fields before the first, second and third comma.
-        QStringView f[3];
+        QByteArrayView f[3];
         qsizetype anf = 0;
         for (int k = 0; k < 3 && anf <= wert.size(); ++k) {
-            qsizetype e = wert.indexOf(u',', anf);
+            qsizetype e = wert.indexOf(',', anf);
             if (e < 0)
                 e = wert.size();
             f[k] = wert.sliced(anf, e - anf);

@@ -85,16 +85,24 @@ std::shared_ptr<ClassWkz> TabWkz(int32_t i)
 // order; nothing when either is missing or they stand the wrong way round.
 ClassPrj::Eintraege SektionLesen(const QString& anf, const QString& end, bool mitRahmen)
 {
-    const auto& e = ModDiverses::FilePrj.entries();
-    auto a = std::find_if(e.begin(), e.end(), [&](const auto& x) { return x.first == anf; });
-    if (a == e.end())
+    const auto& d = ModDiverses::FilePrj;
+    const QByteArray a8 = anf.toUtf8(), e8 = end.toUtf8();
+    qsizetype a = 0;
+    while (a < d.size() && d.keyUtf8(a) != a8)
+        ++a;
+    qsizetype b = a;
+    while (b < d.size() && d.keyUtf8(b) != e8)
+        ++b;
+    if (b >= d.size())
         return {};
-    auto b = std::find_if(a, e.end(), [&](const auto& x) { return x.first == end; });
-    if (b == e.end())
-        return {};
-    if (mitRahmen)
-        return ClassPrj::Eintraege(a, b + 1);
-    return ClassPrj::Eintraege(a + 1, b);
+    if (!mitRahmen) {
+        ++a;
+        --b;
+    }
+    ClassPrj::Eintraege s;
+    for (qsizetype i = a; i <= b; ++i)
+        s.push_back(d.entryAt(i));
+    return s;
 }
 
 void SektionSchreiben(const ClassPrj::Eintraege& s)
@@ -179,11 +187,12 @@ void ClassPrj::DictErstellen()
 
     ModText::TexteDictErstellen(ClsText);
 
-    // A large project is mostly its vertex lines: room for them at once.
+    // A large project is mostly its vertex lines: room for them and the
+    // other lines of the paths (at most 30 a path, mostly about 10) at once.
     qsizetype zeilen = d.size() + 2;
     for (const auto& p : ClsPfad)
         zeilen += qsizetype(p->CVec.size()) + 30;
-    d.reserve(zeilen);
+    d.reserve(zeilen, zeilen * 24, d.size() + 2 + 12 * qsizetype(ClsPfad.size()));
     d.set(QStringLiteral("PrjPfad_Anf"), "---");
     d.set(QStringLiteral("P_Anz"), LastPfad());
     for (const auto& p : ClsPfad)

@@ -200,6 +200,7 @@ private:
     // (or the next entity that is no VERTEX) and then become one path.
     bool mPolyOffen = false;
     bool mGeschlossen = false;
+    bool mPolyGespiegelt = false;
     int32_t mPolyArt = 0;
     int32_t mPolyFarbe = 0;
     std::vector<PolyVec> mPolyEcken;
@@ -218,6 +219,17 @@ std::shared_ptr<ClassPfad> DxfLeser::NeuerPfad(int32_t farbe, int64_t vec)
     mAnzVec += vec;
     Zustand.CPfad = p;
     return p;
+}
+
+// A polyline vertex mirrored in the y axis, as on a flipped plane: x becomes
+// -x and its bulge turns the other way. False when -x leaves 32 bits.
+bool Spiegeln(PolyVec& v)
+{
+    if (v.X == INT32_MIN)
+        return false;
+    v.X = -v.X;
+    v.Bulge = -v.Bulge;
+    return true;
 }
 
 std::shared_ptr<ClassVector> Vec(int32_t x, int32_t y, int32_t sperre = 0)
@@ -443,11 +455,11 @@ void DxfLeser::Beenden(Entity& e)
         ++mUngueltig;
         return;
     }
-    // The colour of an entity counts from the entity on (a POLYLINE header's
-    // colour is not read).
-    if (e.Farbe && e.Art != enArt::Polylinie && e.Art != enArt::Seqend)
+    // The colour of an entity counts from the entity on; a POLYLINE header's
+    // colour is that of its vertices unless they name their own.
+    if (e.Farbe && e.Art != enArt::Seqend)
         mFarbe = *e.Farbe;
-    // An arc drawn on a flipped plane (extrusion z negative) is the mirror
+    // An entity drawn on a flipped plane (extrusion z negative) is the mirror
     // image of its values in the y axis.
     const bool gespiegelt = e.Z230 < 0;
     switch (e.Art) {
@@ -486,6 +498,10 @@ void DxfLeser::Beenden(Entity& e)
         mPolyEcken.clear();
         mGeschlossen = (f & 1) != 0;
         mPolyArt = (f == 4 || f == 5) ? 2 : 1;
+        // The vertices of a 2D polyline lie in the plane of the header's
+        // extrusion; those of a 3D polyline or a mesh (flags 8, 16, 64) are
+        // given as they stand.
+        mPolyGespiegelt = gespiegelt && (f & (8 | 16 | 64)) == 0;
         break;
     }
     case enArt::Vertex: {
@@ -500,10 +516,25 @@ void DxfLeser::Beenden(Entity& e)
             mVoll = true;
             break;
         }
-        mPolyEcken.push_back({e.X10, e.Y20, e.B42});
+        PolyVec v{e.X10, e.Y20, e.B42};
+        if (mPolyGespiegelt && !Spiegeln(v)) {
+            // A vertex that has no mirror image within 32 bits spoils its
+            // polyline.
+            ++mUngueltig;
+            mPolyOffen = false;
+            mPolyEcken.clear();
+            break;
+        }
+        mPolyEcken.push_back(v);
         break;
     }
     case enArt::LwPolylinie:
+        if (gespiegelt)
+            for (PolyVec& v : e.Ecken)
+                if (!Spiegeln(v)) {
+                    ++mUngueltig;
+                    return;
+                }
         // Bit 0 of its flags closes it, as for POLYLINE.
         PolyMachen(e.Ecken, (e.Flags.value_or(0) & 1) != 0, mFarbe);
         break;
@@ -646,6 +677,8 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
             break;
         case enArt::Polylinie:
             if (g == 70) ganz(e.Flags);
+            else if (g == 62) ganz(e.Farbe);
+            else if (g == 230) zahl(e.Z230);
             break;
         case enArt::Vertex:
             if (g == 10) pos(e.X10);
@@ -671,6 +704,8 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
                 ganz(e.Farbe);
             } else if (g == 70) {
                 ganz(e.Flags);
+            } else if (g == 230) {
+                zahl(e.Z230);
             }
             break;
         case enArt::Spline:

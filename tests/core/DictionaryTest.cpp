@@ -44,6 +44,105 @@ TEST(Dictionary, LeseIntSaturatesAtThirtyTwoBits)
     EXPECT_EQ(ModDiverses::LeseInt(u"-", 9), 9);
 }
 
+// Vertex-like keys ("<prefix>V<n>") are held apart from the other keys when
+// they come in order; whatever the order, the dictionary must behave as a
+// plain list of unique keys in first-insertion order. A fixed sequence of the
+// awkward cases, then many random ones, against such a list.
+TEST(Dictionary, VertexLikeKeysBehaveAsAPlainOrderedList)
+{
+    using Liste = std::vector<std::pair<QString, QString>>;
+    auto setzen = [](Liste& l, const QString& k, const QString& v) {
+        for (auto& e : l)
+            if (e.first == k) {
+                e.second = v;
+                return;
+            }
+        l.emplace_back(k, v);
+    };
+    auto gleich = [](const Dictionary& d, const Liste& l, const char* wo) {
+        ASSERT_EQ(d.size(), qsizetype(l.size())) << wo;
+        for (size_t i = 0; i < l.size(); ++i) {
+            ASSERT_EQ(d.entryAt(qsizetype(i)), l[i]) << wo << " " << i;
+            ASSERT_EQ(d.indexOf(l[i].first), qsizetype(i)) << wo << " " << l[i].first.toStdString();
+            ASSERT_EQ(d.value(l[i].first), l[i].second) << wo;
+        }
+    };
+    const char* folge[][2] = {
+        {"P1V0", "a"},  {"P1V1", "b"},   {"P1V1", "lang ersetzt"}, {"X", "x"},   {"P1V2", "c"},
+        {"P1V0", "d"},  {"P2V3", "e"},   {"P2V0", "f"},   {"P2V1", "g"},   {"P2V2", "h"},  {"P2V3", "i"},
+        {"P2V4", "j"},  {"P3V01", "k"},  {"P3V0", "l"},   {"V0", "m"},     {"V1", "n"},    {"P4V", "o"},
+        {"P4V-1", "p"}, {"P5VV0", "q"},  {"P5V0", "r"},   {"P5V1", "s"},   {"P5VV1", "t"}, {"P6V1000000000", "u"},
+        {"P6V0", "v"},  {"P6V1", "w"},   {"P2V5", "y"},   {"", "leer"},    {"P1V2", ""},
+    };
+    Dictionary d;
+    Liste l;
+    for (const auto& [k, v] : folge) {
+        d.set(QString::fromUtf8(k), QString::fromUtf8(v));
+        setzen(l, QString::fromUtf8(k), QString::fromUtf8(v));
+        gleich(d, l, k);
+    }
+    EXPECT_FALSE(d.contains("P1V3"));
+    EXPECT_FALSE(d.contains("P2V6"));
+    EXPECT_FALSE(d.contains("P3V1"));
+
+    // Random keys of a few prefixes and numbers, written mostly in order,
+    // now and then out of it, as text and as UTF-8; copies stay as taken.
+    uint32_t zufall = 12345;
+    auto naechste = [&](uint32_t n) {
+        zufall = zufall * 1103515245u + 12345u;
+        return (zufall >> 8) % n;
+    };
+    Dictionary r;
+    Liste lr;
+    std::vector<std::pair<Dictionary, Liste>> kopien;
+    int32_t laufend[4] = {0, 0, 0, 0};
+    for (int schritt = 0; schritt < 4000; ++schritt) {
+        const uint32_t p = naechste(4);
+        const int32_t n = naechste(10) < 8 ? laufend[p]++ : int32_t(naechste(40));
+        const QString k = QStringLiteral("Q%1V%2").arg(p).arg(n);
+        const QString v = QString::number(naechste(1000));
+        if (naechste(2))
+            r.set(k, v);
+        else
+            r.setUtf8(k.toUtf8(), v.toUtf8());
+        setzen(lr, k, v);
+        if (naechste(50) == 0) {
+            r.set(QStringLiteral("Feld%1").arg(schritt), QStringLiteral("f"));
+            setzen(lr, QStringLiteral("Feld%1").arg(schritt), QStringLiteral("f"));
+        }
+        if (naechste(500) == 0)
+            kopien.emplace_back(r, lr);
+    }
+    gleich(r, lr, "zufall");
+    for (const auto& [kopie, liste] : kopien)
+        gleich(kopie, liste, "kopie");
+}
+
+// Values rewritten many times with changing lengths (a setting saved over a
+// long session), so that the old texts are cleared away now and then, keep
+// their places, their values and their neighbours.
+TEST(Dictionary, ValuesRewrittenManyTimesKeepTheirPlaceAndTheirNeighbours)
+{
+    Dictionary d;
+    d.set("A", "erster");
+    d.set("P0V0", "1,2,0");
+    d.set("B", "b");
+    const QString lang(3000, u'x');
+    for (int i = 0; i < 3000; ++i) {
+        d.set("A", i % 2 ? lang : QStringLiteral("kurz"));
+        d.set("P0V0", i % 2 ? QStringLiteral("100,200,0") : QStringLiteral("1,2,0"));
+    }
+    ASSERT_EQ(d.size(), 3);
+    EXPECT_EQ(d.entryAt(0), Dictionary::Entry("A", lang));
+    EXPECT_EQ(d.entryAt(1), Dictionary::Entry("P0V0", "100,200,0"));
+    EXPECT_EQ(d.entryAt(2), Dictionary::Entry("B", "b"));
+    EXPECT_EQ(d.indexOf("B"), 2);
+    d.set("A", "kurz");
+    EXPECT_EQ(d.value("A"), "kurz");
+    EXPECT_EQ(d.value("P0V0"), "100,200,0");
+    EXPECT_EQ(d.value("B"), "b");
+}
+
 #include "core/ModMathe.h"
 
 TEST(NumberRules, TruncationSaturatesAndWrapIsExplicit)

@@ -63,15 +63,15 @@ protected:
         EXPECT_EQ(kreis.front(), kreis.back());
         // The point: a path of one vertex.
         EXPECT_EQ(Einziger(2, 2), (Punkte{{200000, 10000}}));
-        // Polylines: ezdxf writes the colour in their headers only, which the
-        // reader does not take, so both carry the point's colour 2. The one on
-        // the layer named LINE is read and closed; of the spline-fit one only
-        // its four frame points are kept, the fitted points dropped.
-        EXPECT_EQ(Einziger(2, 1), (Punkte{{10000, 100000}, {10000, 140000}, {60000, 140000}, {60000, 100000},
+        // Polylines: ezdxf writes the colour in their headers only, which
+        // their vertices take (4 and 6), not the point's colour 2 before them.
+        // The one on the layer named LINE is read and closed; of the
+        // spline-fit one only its four frame points are kept, the fitted
+        // points dropped.
+        EXPECT_EQ(Einziger(4, 1), (Punkte{{10000, 100000}, {10000, 140000}, {60000, 140000}, {60000, 100000},
                                           {10000, 100000}}));
-        EXPECT_EQ(Einziger(2, 0), (Punkte{{100000, 100000}, {130000, 140000}, {160000, 100000}, {190000, 140000}}));
-        EXPECT_TRUE(VonFarbe(4).empty());
-        EXPECT_TRUE(VonFarbe(6).empty());
+        EXPECT_EQ(Einziger(6, 0), (Punkte{{100000, 100000}, {130000, 140000}, {160000, 100000}, {190000, 140000}}));
+        EXPECT_EQ(VonFarbe(2).size(), 1u);
     }
 };
 

@@ -106,15 +106,26 @@ TEST_F(Geometrie, DrawingsComeInWithTheirExtents)
         // Bulges: a 7 x 3 mm part whose ends are half circles of radius
         // 1.5 mm, 21 chords each: 4 vertices, 2 x 20 between, the closing
         // repeat (the R12 POLYLINE has its colour in the header only, which
-        // is not read: colour 0). The open LWPOLYLINE: a clockwise quarter
+        // its vertices take). The open LWPOLYLINE: a clockwise quarter
         // arc of radius 10 mm (23 chords) between two lines: 4 vertices and
         // 22 between.
-        {"polylinie_bulge.dxf", 0, 1, 1, 0, 7, 0, 3, 10, 45},
+        {"polylinie_bulge.dxf", 1, 1, 1, 0, 7, 0, 3, 10, 45},
         {"lwpolylinie.dxf", 1, 1, 1, 0, 7, 0, 3, 10, 45},
         {"lwpolylinie.dxf", 2, 1, 0, 20, 40, 0, 20, 10, 26},
         // Nearly parallel first and last segments: closed at the ends'
-        // midpoint, the frame stays 50 x 30 mm (colour 0, as above).
-        {"schliessen.dxf", 0, 1, 1, 0, 50, 0, 30, 10, 6},
+        // midpoint, the frame stays 50 x 30 mm (the header's colour).
+        {"schliessen.dxf", 1, 1, 1, 0, 50, 0, 30, 10, 6},
+        // Polylines on a flipped plane, mirrored with their bulges: the
+        // D-shaped part 7 + 3 mm wide, its half circle of radius 3 mm in 26
+        // chords (50 chords a turn; half a turn of 6.283185307 is a trifle
+        // over 25): 4 vertices, 25 between, the closing repeat. The
+        // LWPOLYLINE has colour 1, the POLYLINE 2 in its header.
+        {"polylinie_gespiegelt.dxf", 1, 1, 1, 50, 60, 0, 6, 10, 30},
+        {"polylinie_gespiegelt.dxf", 2, 1, 1, 50, 60, 20, 26, 10, 30},
+        // A POLYLINE's colour in its header only, after a line of colour 1:
+        // its three vertices come in with the header's colour.
+        {"polylinie_farbe.dxf", 5, 1, 0, 20, 30, 0, 10, 0, 3},
+        {"polylinie_farbe.dxf", 1, 1, 0, 0, 10, 0, 0, 0, 2},
         // Splines within the resolution of 50 µm: cubic, the star of
         // doubled knots (its corners are points of the curve), the rational
         // circle and the curve through fit points (by chord length with

@@ -120,3 +120,30 @@ doc = ezdxf.new("R12")
 doc.modelspace().add_polyline2d([(10, 0.05), (50, 0.049), (50, 30), (0, 30), (0, 0), (9.95, 0)], dxfattribs={"color": 1})
 doc.saveas("schliessen.dxf")
 extents(doc, "schliessen")
+
+# Polylines on a flipped plane (extrusion 0, 0, -1): a D-shaped part 10 mm
+# wide and 6 mm high whose right side bulges out 3 mm, as a closed
+# LWPOLYLINE and as a closed POLYLINE; their vertices are given in the
+# flipped plane, so x and the bulge's turn are those of the mirror image.
+# Read without the mirroring the parts land at negative x with the bulge
+# turned inward.
+doc = ezdxf.new("R2000")
+msp = doc.modelspace()
+d_form = [(50, 0, 0), (57, 0, 1), (57, 6, 0), (50, 6, 0)]
+gespiegelt = [(-x, y, -b) for x, y, b in d_form]
+msp.add_lwpolyline(gespiegelt, format="xyb", close=True, dxfattribs={"color": 1, "extrusion": (0, 0, -1)})
+pl = msp.add_polyline2d([(x, y + 20) for x, y, _ in gespiegelt], dxfattribs={"color": 2, "extrusion": (0, 0, -1)})
+for v, (_, _, b) in zip(pl.vertices, gespiegelt):
+    v.dxf.bulge = b
+pl.close(True)
+doc.saveas("polylinie_gespiegelt.dxf")
+extents(doc, "polylinie_gespiegelt")
+
+# A POLYLINE whose colour stands in its header only (5), after a line of
+# colour 1: its vertices take the header's colour.
+doc = ezdxf.new("R12")
+msp = doc.modelspace()
+msp.add_line((0, 0), (10, 0), dxfattribs={"color": 1})
+msp.add_polyline2d([(20, 0), (30, 0), (30, 10)], dxfattribs={"color": 5})
+doc.saveas("polylinie_farbe.dxf")
+extents(doc, "polylinie_farbe")
