@@ -55,12 +55,9 @@ for z in $ZIELE; do
   # The projects that cost the most within the readers' limits.
   if [ "$z" = projekt ]; then FUNDE="$FUNDE tests/readers/grenzen"; fi
   # Inputs no longer than the readers need to reach every branch: a longer
-  # one costs time in proportion and finds nothing more. The projects hold
-  # the largest seeds, the reproducers of the heaviest projects.
-  case $z in
-    projekt|zusammenfuehren) LAENGE=8192 ;;
-    *) LAENGE=4096 ;;
-  esac
+  # one costs time in proportion and finds nothing more. The largest seeds,
+  # the reproducers of the heaviest projects, stay below it.
+  LAENGE=4096
   cpu_zeit >"$BUILD/.vorher"
   # An input that takes 25 s is a hang, one that needs 2 GB has run away.
   if $PIN "$BUILD/fuzz_$z" -max_total_time="$ZEIT" -max_len=$LAENGE -timeout=25 -rss_limit_mb=2048 \
