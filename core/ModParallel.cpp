@@ -14,7 +14,10 @@ namespace ModParallel {
 
 unsigned Faeden()
 {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, FaedenMax);
+    // The C library reads the count of processors from /sys at every call:
+    // asked once, not for every path computed.
+    static const unsigned faeden = std::clamp(std::thread::hardware_concurrency(), 1u, FaedenMax);
+    return faeden;
 }
 
 void FuerAlle(size_t anzahl, size_t portion, const std::function<void(size_t)>& arbeit)

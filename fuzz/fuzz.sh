@@ -35,6 +35,17 @@ export QT_QPA_PLATFORM=offscreen
 # while the block is among the last 16 MB freed.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(pwd)/fuzz/lsan.supp}
+# KERN=N runs every target on processor N alone (taskset), for a rate that
+# other work on the machine disturbs less.
+PIN=""
+if [ -n "${KERN:-}" ] && command -v taskset >/dev/null 2>&1; then PIN="taskset -c $KERN"; fi
+# The processor time the targets took so far (user + system, of this
+# script's children), in seconds.
+cpu_zeit() {
+  times >"$BUILD/.zeit"
+  awk 'NR == 2 { n = 0; for (i = 1; i <= 2; ++i) { split($i, t, "m"); sub("s", "", t[2]); n += t[1] * 60 + t[2] } printf "%.2f", n }' "$BUILD/.zeit"
+}
+printf '%-16s %6s  %10s  %9s  %11s  %s\n' target time inputs inputs/s "per CPU-s" result
 FEHLER=0
 for z in $ZIELE; do
   mkdir -p "$BUILD/korpus/$z" "$BUILD/funde/$z"
@@ -43,16 +54,28 @@ for z in $ZIELE; do
   if [ -d "fuzz/funde/$z" ]; then FUNDE="fuzz/funde/$z"; fi
   # The projects that cost the most within the readers' limits.
   if [ "$z" = projekt ]; then FUNDE="$FUNDE tests/readers/grenzen"; fi
+  # Inputs no longer than the readers need to reach every branch: a longer
+  # one costs time in proportion and finds nothing more. The largest seeds,
+  # the reproducers of the heaviest projects, stay below it.
+  LAENGE=4096
+  cpu_zeit >"$BUILD/.vorher"
   # An input that takes 25 s is a hang, one that needs 2 GB has run away.
-  if "$BUILD/fuzz_$z" -max_total_time="$ZEIT" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$BUILD/funde/$z/" "$BUILD/korpus/$z" "fuzz/korpus/$z" $FUNDE >"$LOG" 2>&1; then
+  if $PIN "$BUILD/fuzz_$z" -max_total_time="$ZEIT" -max_len=$LAENGE -timeout=25 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$BUILD/funde/$z/" "$BUILD/korpus/$z" "fuzz/korpus/$z" $FUNDE \
+      >"$LOG" 2>&1; then
     ergebnis="nothing found"
   else
     ergebnis="FOUND: see $LOG and $BUILD/funde/$z/"
     FEHLER=1
   fi
+  cpu_zeit >"$BUILD/.nachher"
+  cpu=$(awk -v a="$(cat "$BUILD/.vorher")" -v b="$(cat "$BUILD/.nachher")" 'BEGIN { printf "%.2f", b - a }')
   laeufe=$(sed -n 's/^stat::number_of_executed_units: *//p' "$LOG" | tail -n 1)
+  # The rate libFuzzer itself reports (inputs per second of the run), and
+  # the inputs per second of processor time, which other work on a shared
+  # machine disturbs less.
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$LOG" | tail -n 1)
-  printf '%-16s %6s s  %10s inputs  %7s inputs/s  %s\n' "$z" "$ZEIT" "${laeufe:-?}" "${rate:-?}" "$ergebnis"
+  jecpu=$(awk -v n="${laeufe:-0}" -v c="$cpu" 'BEGIN { if (c > 0) printf "%.0f", n / c; else print "?" }')
+  printf '%-16s %4s s  %10s  %9s  %11s  %s\n' "$z" "$ZEIT" "${laeufe:-?}" "${rate:-?}" "$jecpu" "$ergebnis"
 done
 exit $FEHLER

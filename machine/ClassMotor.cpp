@@ -83,21 +83,22 @@ void ClassMotor::DictErstellen() const
 
 void ClassMotor::DictAuslesen(const ModDiverses::Dictionary& d)
 {
-    const QString p = QStringLiteral("M") + QString::number(MotNr) + u'_';
-    Vorhanden = d.boolValue(p + "Vhd", MotNr == 0);
-    Offset[0] = d.intValue(p + "OfX", 0);
-    Offset[1] = d.intValue(p + "OfY", 0);
-    DrehzMinUpm = d.intValue(p + "DMi", 0);
+    // One key text, its field replaced for each value: no text built per key.
+    ModDiverses::SatzSchluessel p(QStringLiteral("M") + QString::number(MotNr) + u'_');
+    Vorhanden = d.boolValue(p("Vhd"), MotNr == 0);
+    Offset[0] = d.intValue(p("OfX"), 0);
+    Offset[1] = d.intValue(p("OfY"), 0);
+    DrehzMinUpm = d.intValue(p("DMi"), 0);
     // The maximum divides every speed conversion: a value below 1 takes the default.
-    DrehzMaxUpm = ModMaschine::LeseIntBereich(d, p + "DMa", 1000, 1, std::numeric_limits<int32_t>::max());
-    HochlaufDauer = d.intValue(p + "HLD", 1);
+    DrehzMaxUpm = ModMaschine::LeseIntBereich(d, p("DMa"), 1000, 1, std::numeric_limits<int32_t>::max());
+    HochlaufDauer = d.intValue(p("HLD"), 1);
     // Axis, direction and correction kind index the pages' text lists.
-    SaegeAchse = ModMaschine::LeseIntBereich(d, p + "SAc", 0, 0, 1);
-    SaegeRicht = ModMaschine::LeseIntBereich(d, p + "SRi", 0, 0, 1);
-    PwmFreq = d.intValue(p + "Frq", 2);
-    KorTyp = ModMaschine::LeseIntBereich(d, p + "KTy", 0, 0, 1);
-    LaserPoint[0] = d.intValue(p + "LPX", 10);
-    LaserPoint[1] = d.intValue(p + "LPY", 10);
+    SaegeAchse = ModMaschine::LeseIntBereich(d, p("SAc"), 0, 0, 1);
+    SaegeRicht = ModMaschine::LeseIntBereich(d, p("SRi"), 0, 0, 1);
+    PwmFreq = d.intValue(p("Frq"), 2);
+    KorTyp = ModMaschine::LeseIntBereich(d, p("KTy"), 0, 0, 1);
+    LaserPoint[0] = d.intValue(p("LPX"), 10);
+    LaserPoint[1] = d.intValue(p("LPY"), 10);
     Vorhanden = true;
     if (MotNr == 2)
         DrehzMaxUpm = 100;

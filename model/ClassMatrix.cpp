@@ -136,6 +136,43 @@ int64_t Ceil64(int64_t a, int64_t b)
 
 }
 
+namespace {
+
+// The raster of a path's own matrix: the box of its tool-centre line, one
+// step beyond it on every side.
+struct MatrixRaster {
+    int32_t x0 = 0, y0 = 0;
+    int64_t cols = 0, rows = 0;
+};
+
+MatrixRaster MatrixRasterUeber(const ClassMinMax& box, int32_t rasterX, int32_t rasterY)
+{
+    const double rx = rasterX;
+    const double ry = rasterY;
+    MatrixRaster r;
+    r.x0 = TruncInt(std::round(box.Links / rx) * rx - rx);
+    const int32_t x1 = TruncInt(std::ceil(box.Rechts / rx) * rx + rx);
+    r.y0 = TruncInt(std::round(box.Unten / ry) * ry - ry);
+    const int32_t y1 = TruncInt(std::ceil(box.Oben / ry) * ry + ry);
+    r.cols = (int64_t(x1) - r.x0) / rasterX + 1;
+    r.rows = (int64_t(y1) - r.y0) / rasterY + 1;
+    return r;
+}
+
+}
+
+int64_t ClassMatrix::Zellen(const ClassPfad& pfad)
+{
+    int32_t rx = 0, ry = 0;
+    RasterSchritt(pfad, rx, ry);
+    const ClassMinMax& box = *pfad.CDimFrsPfad;
+    if (rx < 1 || ry < 1 || box.Links > box.Rechts || box.Unten > box.Oben)
+        return 0;
+    const MatrixRaster r = MatrixRasterUeber(box, rx, ry);
+    // Each factor held just beyond the limit: the product cannot overflow.
+    return std::clamp<int64_t>(r.cols, 0, MaxTascheZellen + 1) * std::clamp<int64_t>(r.rows, 0, MaxTascheZellen + 1);
+}
+
 void ClassMatrix::Berechnen(ClassPfad& pfad)
 {
     RasterSchritt(pfad, RasterX, RasterY);
@@ -159,14 +196,11 @@ void ClassMatrix::Berechnen(ClassPfad& pfad)
         return;
     }
 
-    const double rx = RasterX;
-    const double ry = RasterY;
-    const int32_t x0 = TruncInt(std::round(box.Links / rx) * rx - rx);
-    const int32_t x1 = TruncInt(std::ceil(box.Rechts / rx) * rx + rx);
-    const int32_t y0 = TruncInt(std::round(box.Unten / ry) * ry - ry);
-    const int32_t y1 = TruncInt(std::ceil(box.Oben / ry) * ry + ry);
-    const int64_t cols = (int64_t(x1) - x0) / RasterX + 1;
-    const int64_t rows = (int64_t(y1) - y0) / RasterY + 1;
+    const MatrixRaster r = MatrixRasterUeber(box, RasterX, RasterY);
+    const int32_t x0 = r.x0;
+    const int32_t y0 = r.y0;
+    const int64_t cols = r.cols;
+    const int64_t rows = r.rows;
     if (!RasterZulaessig(cols, rows, true)) {
         ZuGross = true;
         leer();

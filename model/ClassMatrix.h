@@ -112,6 +112,9 @@ public:
     // Fills the matrix from the path's tool-centre line. A raster beyond
     // MaxTascheZellen is refused with a message and leaves nothing to clear.
     virtual void Berechnen(ClassPfad& pfad);
+    // The raster cells Berechnen would lay out for the path (0 when it has
+    // no raster), for paying them before they are built.
+    static int64_t Zellen(const ClassPfad& pfad);
 
     // True while the matrix still matches the path: same raster step, same box
     // of the tool-centre path and the same outline as when it was computed.

@@ -19,6 +19,7 @@
 #include "model/ClassWkz.h"
 #include "model/ModNutzen.h"
 #include "model/PrjSeiten.h"
+#include "model/Rechenumfang.h"
 
 #include <algorithm>
 #include <cmath>
@@ -323,6 +324,9 @@ void ClassMensur::PfadSuchen()
 
 void ClassMensur::UI_DrvFrsBahnBerechnen()
 {
+    // One computation: slots beyond the passes a path may take are named in
+    // its message, as paths are.
+    const Rechnung rechnung;
     PfadSuchen();
     const auto liste = CPMen->ClsFrsBahnSchlicht;
     DatenAnzeigen();
@@ -334,6 +338,12 @@ void ClassMensur::UI_DrvFrsBahnBerechnen()
     bool erster = true;
     for (const auto& p : ClsPfad) {
         if (!p || p->CVec.empty())
+            continue;
+        // A slot that would take more passes than any path may is not sawn:
+        // rather than cutting deeper per pass than the saw was given.
+        if (!p->DurchgaengeZulaessig(ModEingabe::Sprache(QStringLiteral("Schlitz in Zeile %1 der Bundliste"),
+                                                         QStringLiteral("Slot in row %1 of the fret list"))
+                                         .arg(int64_t(p->PfadNr) + 1)))
             continue;
         const ClassVector& a = *p->CVec.front();
         const ClassVector& e = *p->CVec.back();

@@ -682,6 +682,11 @@ void ClassPfad::DictAuslesen(const QString& p)
     WkzFrsPos = lese("_WFP", 0);
     WkzVorschubProz = lese("_WVP", 100);
     Tasche = lese("_Tas", 0);
+    // Kind 4 marks the stand-in path of a text's group. A text's pockets are
+    // those of the strokes it lays out, paid for with its fill; one read from
+    // a file clears none, or it would be computed beyond every budget.
+    if (IstSpezFkt == 4)
+        Tasche = 0;
     IstKeineInsel = lese("_IKI", 0);
     ImpFarbNr = lese("_IFN", -1);
     mWkzNachBearb = lese("_WNB", -1);

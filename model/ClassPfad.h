@@ -295,6 +295,10 @@ public:
     virtual void AbstechTabBerechnen();
     // The number of depth passes the path's values ask for, however many.
     int64_t AbstechDurchgaenge() const;
+    // Whether the path's depth passes are within the limit. A path beyond it
+    // is not to be milled at all: it is noted under `wer` for the message of
+    // the computation, with the least pass step that would do.
+    bool DurchgaengeZulaessig(const QString& wer) const;
     // Whether the path can be sawn: the empty text, else the finding. Turns a
     // path that runs against the saw's direction, unless `drehen` is false.
     virtual QString SaegeTest(bool drehen = true);

@@ -129,6 +129,18 @@ int64_t ClassPfad::AbstechDurchgaenge() const
     return DurchgaengeVon(WkzTiefe(), WkzEilTiefe, WkzAbstechen(), sz).n + (sz >= 1 ? 1 : 0);
 }
 
+bool ClassPfad::DurchgaengeZulaessig(const QString& wer) const
+{
+    const int64_t n = AbstechDurchgaenge();
+    if (n <= Grenzen.Durchgaenge)
+        return true;
+    const int32_t sz = WkzSchlichtZ();
+    const Durchgaenge d = DurchgaengeVon(WkzTiefe(), WkzEilTiefe, WkzAbstechen(), sz);
+    const int64_t regulaer = std::max<int64_t>(Grenzen.Durchgaenge - (sz >= 1 ? 1 : 0), 1);
+    Rechnung::ZuVieleDurchgaenge(wer, n, (d.e + regulaer - 1) / regulaer);
+    return false;
+}
+
 // ---- machine positions of the path ----
 
 void ClassPfad::FraesenAnfang(int32_t x, int32_t y)
@@ -153,13 +165,8 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
 
     // A path that would take more passes than any may is not milled at all:
     // rather than cutting deeper per pass than its tool was given.
-    if (const int64_t n = AbstechDurchgaenge(); n > Grenzen.Durchgaenge) {
-        const int32_t sz = WkzSchlichtZ();
-        const Durchgaenge d = DurchgaengeVon(WkzTiefe(), WkzEilTiefe, WkzAbstechen(), sz);
-        const int64_t regulaer = std::max<int64_t>(Grenzen.Durchgaenge - (sz >= 1 ? 1 : 0), 1);
-        Rechnung::ZuVieleDurchgaenge(Rechnung::Name(*this), n, (d.e + regulaer - 1) / regulaer);
+    if (!DurchgaengeZulaessig(Rechnung::Name(*this)))
         return;
-    }
     AbstechTabBerechnen();
     ModMaschine::ErsterPfad = true;
     // The deepest path of a tool sets its depth for the travel check. Paths

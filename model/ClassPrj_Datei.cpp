@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
+#include <array>
 
 namespace ModClass {
 
@@ -61,6 +62,21 @@ int32_t AnzahlBegrenzt(const ModDiverses::Dictionary& d, const QString& key, int
 // The tool record of tool i, in its current or its older start key.
 bool HatWkzSatz(const ModDiverses::Dictionary& d, int32_t i)
 {
+    // The two start keys of every tool of the table, made once: every project
+    // read asks for all of them.
+    struct Schluessel {
+        QString anf, alt;
+    };
+    static const auto tabelle = [] {
+        std::array<Schluessel, std::tuple_size_v<decltype(ModContCls::ClsWkz)>> t;
+        for (size_t j = 0; j < t.size(); ++j) {
+            const QString n = QString::number(j);
+            t[j] = {QStringLiteral("Wkz_Anf_") + n, QStringLiteral("W") + n + QStringLiteral("_---")};
+        }
+        return t;
+    }();
+    if (i >= 0 && size_t(i) < tabelle.size())
+        return d.contains(tabelle[size_t(i)].anf) || d.contains(tabelle[size_t(i)].alt);
     const QString n = QString::number(i);
     return d.contains(QStringLiteral("Wkz_Anf_") + n) || d.contains(QStringLiteral("W") + n + QStringLiteral("_---"));
 }

@@ -160,7 +160,10 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     }
 
     if (art >= 2) {
-        ErmittleInseln(kandidaten);
+        if (!ErmittleInseln(kandidaten)) {
+            leer();
+            return;
+        }
         if (art == 4)
             for (int32_t r = 0; r <= m.MaxRow; ++r)
                 for (int32_t c = 0; c <= m.MaxCol; ++c) {
@@ -182,10 +185,10 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     KonvertMatrixpos2mm();
 }
 
-void ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
+bool ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
 {
     if (!CPT || !CPT->CMatrix)
-        return;
+        return true;
     ClassPfad& pfad = *CPT;
     const ClassMatrix& m = *pfad.CMatrix;
     const int32_t art = pfad.Tasche;
@@ -194,6 +197,16 @@ void ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
             continue;
         // A matrix kept on the candidate is used only while it still fits it.
         if (!p->CMatrix || !p->CMatrix->Aktuell(*p)) {
+            // Each candidate may be nearly as large as the pocket, and there
+            // may be as many as the project has paths: what is built is paid
+            // from the computation's budget. The strokes of an engraving
+            // text were paid with its fill.
+            if (pfad.IstSpezFkt != 4
+                && !Rechnung::Zellen(ClassMatrix::Zellen(*p),
+                                     ModEingabe::Sprache(QStringLiteral("Insel %1 der Tasche von %2"),
+                                                         QStringLiteral("Island %1 of the pocket of %2"))
+                                         .arg(Rechnung::Name(*p), Rechnung::Name(pfad))))
+                return false;
             p->CMatrix = std::make_shared<ClassMatrix>();
             p->CMatrix->Berechnen(*p);
         }
@@ -236,6 +249,7 @@ void ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
                     TascheMatrix.Setzen(tc, tr, uint8_t(TascheMatrix.Wert(tc, tr) ^ 1));
             }
     }
+    return true;
 }
 
 void ClassTasche::KonvertMatrixpos2mm()

@@ -52,10 +52,12 @@ public:
     virtual void Anzeigen() const;
 
     // Takes the islands out of the pocket, from the candidates of
-    // InselKandidaten.
-    void ErmittleInseln();
+    // InselKandidaten. False when the raster of a candidate that had to be
+    // built was refused by the computation's budget: without that island
+    // the pocket would cut it away, so the pocket is not to be milled.
+    bool ErmittleInseln();
     // The same over the given candidates, in their order.
-    void ErmittleInseln(const PfadListe& kandidaten);
+    bool ErmittleInseln(const PfadListe& kandidaten);
     // The paths that may be islands of this pocket: those of the path's
     // engraving text, or else all paths of the project.
     PfadListe InselKandidaten() const;

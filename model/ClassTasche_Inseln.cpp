@@ -7,9 +7,9 @@
 
 namespace ModClass {
 
-void ClassTasche::ErmittleInseln()
+bool ClassTasche::ErmittleInseln()
 {
-    ErmittleInseln(InselKandidaten());
+    return ErmittleInseln(InselKandidaten());
 }
 
 ClassTasche::PfadListe ClassTasche::InselKandidaten() const

@@ -361,6 +361,27 @@ void ClassText::BerechneFrsBahn()
             s->BerechneTascheFraesbahn();
 }
 
+int64_t ClassText::FuellungZellen() const
+{
+    int64_t zellen = 0;
+    for (const auto& s : ClsPfad) {
+        if (s->Tasche >= 1) {
+            zellen += ModClass::ClassTasche::RasterZellen(*s);
+        } else {
+            // A stroke inside a glyph's pocket has its own raster built, to
+            // be taken out as an island.
+            for (const auto& t : ClsPfad)
+                if (t->Tasche >= 1 && s->KoennteInselSein(*t)) {
+                    zellen += ModClass::ClassMatrix::Zellen(*s);
+                    break;
+                }
+        }
+        if (zellen > ModClass::MaxTascheZellen)
+            break;
+    }
+    return zellen;
+}
+
 bool ClassText::FuellungZulaessig()
 {
     // The glyphs' pockets are paid for together, from the raster budget of
@@ -370,12 +391,8 @@ bool ClassText::FuellungZulaessig()
     const int32_t typ = CWkz ? CWkz->WkzTyp() : 0;
     if (typ == 0 || typ == 4 || typ == 5)
         return true;
-    int64_t zellen = 0;
-    for (const auto& s : ClsPfad)
-        if (s->Tasche >= 1 && (zellen += ModClass::ClassTasche::RasterZellen(*s)) > ModClass::MaxTascheZellen)
-            break;
     const QString t = Txt.left(20);
-    if (ModClass::Rechnung::Zellen(zellen, ModEingabe::Sprache(QStringLiteral("Füllung des Textes \"%1\""),
+    if (ModClass::Rechnung::Zellen(FuellungZellen(), ModEingabe::Sprache(QStringLiteral("Füllung des Textes \"%1\""),
                                                                QStringLiteral("Fill of the text \"%1\""))
                                                    .arg(t)))
         return true;

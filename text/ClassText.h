@@ -182,6 +182,10 @@ public:
     ModDiverses::PosStruct PosEnd() const;
     // The radius that the cut reaches around a stroke.
     int32_t WkzRadius() const;
+    // The raster cells the fill builds, its glyphs' pockets and the rasters of
+    // the strokes taken out of them as islands, held just beyond the limit
+    // of one pocket once beyond it.
+    int64_t FuellungZellen() const;
 
 private:
     struct Layout {

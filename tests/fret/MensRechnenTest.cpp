@@ -3,9 +3,11 @@
 #include "MensUmgebung.h"
 
 #include "machine/InterfaceDRV.h"
+#include "machine/ModMaschine.h"
 #include "model/ClassFrsCode.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassVector.h"
+#include "model/Rechenumfang.h"
 
 #include <vector>
 
@@ -398,6 +400,51 @@ TEST_F(MensTest, SawingListOfTheFirstFretPathRowDepthsAndNoBoard)
     m.AnzBuende = 0;
     m.UI_DrvFrsBahnBerechnen();
     EXPECT_TRUE(erster->ClsFrsBahnSchlicht->FrsDat.empty());
+}
+
+// A slot that would take more depth passes than any path may is not sawn and
+// is named, with the pass step it would need, in one message; the slots
+// within the limit are sawn as ever.
+TEST_F(MensTest, SlotsBeyondThePassLimitAreNamedAndNotSawn)
+{
+    QStringList meldungen;
+    ModDiverses::MsgOhneBox = [&](const QString& t, ModDiverses::enMSG) {
+        meldungen << t;
+        return false;
+    };
+    prj->HatSpezFkt = 1;
+    // A pass step of 1 um: 3000 passes for the frets, 800 for the cut row.
+    Saege(8, 500, 3000, 1);
+    m.SetWkzNr(8);
+    m.Mensur = 650000;
+    m.AnzBuende = 1;
+    m.AufLaenge = 50000;
+    m.TrennTiefe = 800;
+    auto pfad = prj->AddPfad();
+    pfad->IstSpezFkt = 1;
+    m.UI_DrvFrsBahnBerechnen();
+    ModDiverses::MsgOhneBox = nullptr;
+
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    const QString& t = meldungen[0];
+    int abgelehnt = 0;
+    for (const auto& s : m.ClsPfad) {
+        const bool zuTief = s->WkzTiefe() == 3000;
+        abgelehnt += zuTief;
+        EXPECT_EQ(t.contains(QStringLiteral("Schlitz in Zeile %1 der Bundliste: 3000 ").arg(s->PfadNr + 1)), zuTief)
+            << t.toStdString();
+    }
+    EXPECT_EQ(abgelehnt, 2) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Zustellung mindestens 0.003 mm"))) << t.toStdString();
+    // Only the cut row is sawn: the lift, then four moves for each of its
+    // 800 passes, never deeper than 1 um more per pass.
+    const auto& d = pfad->ClsFrsBahnSchlicht->FrsDat;
+    ASSERT_EQ(d.size(), 2u + 4u * 800u);
+    EXPECT_EQ(d[1].x, 50000);
+    EXPECT_EQ(d[3].z, 1);
+    EXPECT_EQ(d.back().z, -2000);
+    EXPECT_EQ(d[d.size() - 3].z, 800);
+    EXPECT_EQ(ModMaschine::AbstechTab.size(), 801u);
 }
 
 TEST_F(MensTest, SawingRecomputesThroughThePagesRefresh)

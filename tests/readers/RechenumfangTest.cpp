@@ -5,10 +5,12 @@
 #include "LeserFixture.h"
 #include "Reproduktion.h"
 
+#include "model/ClassMatrix.h"
 #include "model/ClassTasche.h"
 
 #include <QFile>
 #include <array>
+#include <numeric>
 
 namespace {
 
@@ -185,11 +187,17 @@ TEST_F(Rechenumfang, GefuellteTexteTeilenEinBudget)
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
     const auto& texte = Prj().ClsText;
     ASSERT_EQ(texte.size(), 20u);
+    // A fill costs its glyphs' pockets and the strokes in them that are
+    // islands (of "A", "B", "D", ...).
     std::array<int64_t, 20> zellen{};
-    for (size_t i = 0; i < 20; ++i)
+    int64_t taschen = 0;
+    for (size_t i = 0; i < 20; ++i) {
         for (const auto& s : texte[i]->ClsPfad)
             if (s->Tasche >= 1)
-                zellen[i] += ModClass::ClassTasche::RasterZellen(*s);
+                taschen += ModClass::ClassTasche::RasterZellen(*s);
+        zellen[i] = texte[i]->FuellungZellen();
+    }
+    EXPECT_GT(std::accumulate(zellen.begin(), zellen.end(), int64_t(0)), taschen);
     Grenzen.Zellen = zellen[0] + zellen[1];
     FraesenMenu();
     ASSERT_EQ(mMeldungen.size(), 1);
@@ -207,4 +215,60 @@ TEST_F(Rechenumfang, GefuellteTexteTeilenEinBudget)
     }
     // Twelve are named, then how many more.
     EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("und 6 weitere"))) << mMeldungen[0].toStdString();
+}
+
+// A pocket with islands pays for the rasters its island candidates have built
+// for them: with the budget one cell short of the pocket and its six islands,
+// the pocket is refused whole (without an island it would cut the island
+// away), named with the island that did not fit; its contour is milled.
+// With the budget just enough, nothing is refused.
+TEST_F(Rechenumfang, InselnZahlenAusDemBudget)
+{
+    QByteArray prj = "Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:300000\nPGY:200000\nPrjDat_End:---\n"
+                     "Wkz_Anf_1:---\nW1_Typ:1\nW1_Rad:200\nW1_VXY:5000\nW1_VTi:1000\nW1_VAb:0\nWkz_End_1:---\n"
+                     "G_Anz:0\nP_Anz:6\n";
+    // Path 1 the pocket, paths 2 to 7 squares inside one another within it.
+    for (int i = 0; i < 7; ++i) {
+        const int a = 10000 + 2000 * i;
+        const int b = 60000 - 2000 * i;
+        prj += QStringLiteral("Pfad_Anf_%1:---\nP%1_GNr:0\nP%1_WNr:1\nP%1_Typ:1\nP%1_Tas:%2\nP%1_VAn:4\n"
+                              "P%1V0:%3,%3,0\nP%1V1:%4,%3,0\nP%1V2:%4,%4,0\nP%1V3:%3,%4,0\nP%1V4:%3,%3,0\n")
+                   .arg(i)
+                   .arg(i == 0 ? 2 : 0)
+                   .arg(a)
+                   .arg(b)
+                   .toLatin1();
+    }
+    ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+    ASSERT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+    ASSERT_EQ(Prj().ClsPfad.size(), 7u);
+    ASSERT_TRUE(Pfad(1).CTasche);
+    const auto ohneInseln = ModClass::ClassTasche::RasterZellen(Pfad(1));
+    int64_t inseln = 0;
+    for (int n = 2; n <= 7; ++n)
+        inseln += ModClass::ClassMatrix::Zellen(Pfad(n));
+    ASSERT_GT(inseln, ohneInseln);
+
+    struct Fall {
+        int64_t zellen;
+        bool abgelehnt;
+    };
+    for (const Fall f : {Fall{ohneInseln + inseln - 1, true}, Fall{ohneInseln + inseln, false}}) {
+        SCOPED_TRACE(f.zellen);
+        Grenzen.Zellen = f.zellen;
+        mMeldungen.clear();
+        ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+        ASSERT_EQ(mMeldungen.size(), f.abgelehnt ? 1 : 0) << mMeldungen.join('|').toStdString();
+        if (f.abgelehnt) {
+            EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Insel Pfad 7 der Tasche von Pfad 1: ")))
+                << mMeldungen[0].toStdString();
+        }
+        EXPECT_EQ(Pfad(1).CTasche->CFrsBahn.empty(), f.abgelehnt);
+        // Every computation builds the islands' rasters again, and pays.
+        mMeldungen.clear();
+        FraesenMenu();
+        EXPECT_EQ(mMeldungen.size(), f.abgelehnt ? 1 : 0) << mMeldungen.join('|').toStdString();
+        EXPECT_EQ(Pfad(1).ClsFrsBahnTasche->FrsDat.empty(), f.abgelehnt);
+        EXPECT_FALSE(Pfad(1).ClsFrsBahnSchlicht->FrsDat.empty());
+    }
 }
