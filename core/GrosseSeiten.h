@@ -7,28 +7,20 @@
 // pages the same memory takes a few hundred faults instead of a hundred
 // thousand.
 //
-// The heap is the C library's, whose blocks are as large as asked for. It
-// reads its own huge-page setting only from the environment at start, so
-// the program asks for the pages itself, while it runs, for the heaps of the
-// threads that do the large computations (core/ModParallel.h): each such
-// heap is marked for huge pages as a thread begins, and every heap grows by
-// enough at a time that its new memory fills whole huge pages. Nothing
+// The program's heap is mimalloc where the program is linked with it (the
+// program and its benchmarks are; tests are not): its option for large pages
+// asks the kernel for huge pages for the heap's segments, set from here
+// while the program runs, so the program starts once, as itself. Nothing
 // happens where the kernel gives huge pages to all memory anyway or to none,
-// or where the user has chosen the C library's setting in the environment
-// (GLIBC_TUNABLES with glibc.malloc.hugetlb).
+// where the user has chosen mimalloc's setting in the environment, or where
+// the heap is the C library's.
 namespace GrosseSeiten {
 
 // Call first in main(), before the large allocations begin.
 void Einschalten();
 
-// Whether the heaps ask for huge pages, as Einschalten makes them: for the
-// benchmarks' reports.
+// Whether this process's heap asks for huge pages, as Einschalten makes it:
+// for the benchmarks' reports.
 bool Eingeschaltet();
-
-// Called by a thread that is about to do part of a large computation: marks
-// the heap its allocations come from for huge pages. Nothing before
-// Einschalten, after it declined, or on the main thread, whose heap grows
-// where it cannot be marked ahead.
-void FadenBeginnt();
 
 }

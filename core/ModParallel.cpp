@@ -1,7 +1,5 @@
 #include "core/ModParallel.h"
 
-#include "core/GrosseSeiten.h"
-
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -52,10 +50,7 @@ void FuerAlle(size_t anzahl, size_t portion, const std::function<void(size_t)>& 
         helfer.reserve(faeden - 1);
     for (size_t i = 1; i < faeden; ++i) {
         try {
-            helfer.emplace_back([&arbeiten] {
-                GrosseSeiten::FadenBeginnt();
-                arbeiten();
-            });
+            helfer.emplace_back(arbeiten);
         } catch (const std::system_error&) {
             break; // no more threads to be had: those there share the work
         }

@@ -4,9 +4,10 @@
 set -e
 # xvfb and openbox: the window-placement test runs under an X server with a
 # real window manager, whose frame the offscreen platform does not have.
+# libmimalloc-dev: the program's heap, which asks for huge pages.
 PKGS="cmake g++ make ninja-build ccache pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-urw-base35 fonts-dejavu-core hershey-fonts-data \
-xvfb xauth openbox"
+xvfb xauth openbox libmimalloc-dev"
 # qt6-translations-l10n: Qt's own German texts (file dialogs, standard buttons)
 # for the German language setting.
 PKGS="$PKGS qt6-translations-l10n"

@@ -1,8 +1,9 @@
 // The program's heap in huge pages, asked for from inside the process: the
-// program starts once, keeps its name and its environment, and the heap of a
-// thread that computes is marked for huge pages where the kernel gives them
-// on request. Each case runs this test program as a child that calls the
-// start-up function first, as main() does.
+// program starts once, keeps its name and its environment, and a large block
+// of its heap is marked for huge pages where the kernel gives them on request.
+// This test program is linked with the program's heap (mimalloc) where the
+// program is; each case runs it as a child that calls the start-up function
+// first, as main() does.
 #include "core/GrosseSeiten.h"
 
 #include <QProcess>
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -66,16 +66,17 @@ struct Kindbericht {
     int prozesse = -1;      // 1: the same process id before and after
 };
 
-// Runs the child case with GLIBC_TUNABLES set to `wahl` (nullptr: unset) in
-// its environment.
+// Runs the child case with MIMALLOC_LARGE_OS_PAGES set to `wahl` (nullptr:
+// unset) in its environment.
 Kindbericht KindStarten(const char* wahl)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(KindVariable), QStringLiteral("1"));
+    env.remove(QStringLiteral("GLIBC_TUNABLES"));
     if (wahl)
-        env.insert(QStringLiteral("GLIBC_TUNABLES"), QString::fromLatin1(wahl));
+        env.insert(QStringLiteral("MIMALLOC_LARGE_OS_PAGES"), QString::fromLatin1(wahl));
     else
-        env.remove(QStringLiteral("GLIBC_TUNABLES"));
+        env.remove(QStringLiteral("MIMALLOC_LARGE_OS_PAGES"));
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -103,6 +104,18 @@ std::string ProzessName()
     return name;
 }
 
+// Whether this test program's heap is mimalloc, as the program's is.
+bool MitMimalloc()
+{
+    const std::string name = "mimalloc";
+    std::ifstream f("/proc/self/maps");
+    std::string zeile;
+    while (std::getline(f, zeile))
+        if (zeile.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
 // The child: what main() does, then a report of what came of it.
 TEST(GrosseSeitenKind, Bericht)
 {
@@ -112,25 +125,14 @@ TEST(GrosseSeitenKind, Bericht)
     const std::string name = ProzessName();
     GrosseSeiten::Einschalten();
 
-    // A thread that computes, as the program's threads do: blocks as large
-    // as a tool path's positions, 64 MB of them, touched once.
-    bool markiert = false;
-    std::thread faden([&markiert] {
-        GrosseSeiten::FadenBeginnt();
-        std::vector<char*> bloecke;
-        for (size_t n = 0; n < (64u << 20); n += 16384) {
-            auto* b = static_cast<char*>(std::malloc(16384));
-            if (!b)
-                break;
-            for (size_t i = 0; i < 16384; i += 4096)
-                b[i] = char(i);
-            bloecke.push_back(b);
-        }
-        markiert = !bloecke.empty() && FuerGrosseSeitenMarkiert(bloecke[bloecke.size() / 2]);
-        for (char* b : bloecke)
-            std::free(b);
-    });
-    faden.join();
+    // A block as large as a big job's positions, touched once.
+    const size_t n = 64u << 20;
+    auto* block = static_cast<char*>(std::malloc(n));
+    ASSERT_NE(block, nullptr);
+    for (size_t i = 0; i < n; i += 4096)
+        block[i] = char(i);
+    const bool markiert = FuerGrosseSeitenMarkiert(block + n / 2);
+    std::free(block);
     const char* t = std::getenv("GLIBC_TUNABLES");
     std::printf("KIND %d %s %s %d %d\n", GrosseSeiten::Eingeschaltet() ? 1 : 0,
                 ProzessName() == name ? "same" : ProzessName().c_str(), t ? (*t ? t : "(empty)") : "(unset)",
@@ -143,15 +145,17 @@ TEST(GrosseSeiten, AskedForInsideTheProcessWhichKeepsItsNameAndEnvironment)
     if (std::getenv(KindVariable))
         GTEST_SKIP();
     struct Fall {
-        const char* wahl;     // the user's own setting of the C library; nullptr: none
+        const char* wahl;     // the user's own choice for mimalloc; nullptr: none
         bool gefragt;         // the heap asks for huge pages
     };
-    // Only where huge pages are given on request does asking matter.
+    // Only where huge pages are given on request does asking matter, and
+    // only mimalloc is asked.
     const bool kernel = ThpModus() == "madvise";
+    const bool mimalloc = MitMimalloc();
     const Fall faelle[] = {
-        {nullptr, kernel},
+        {nullptr, kernel && mimalloc},
         // The user chose either way: the program leaves it.
-        {"glibc.malloc.hugetlb=0", false},
+        {"0", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wahl ? f.wahl : "(unset)");
@@ -162,8 +166,8 @@ TEST(GrosseSeiten, AskedForInsideTheProcessWhichKeepsItsNameAndEnvironment)
         // setting of the C library added for programs it starts.
         EXPECT_EQ(b.prozesse, 1);
         EXPECT_EQ(b.name, "same");
-        EXPECT_EQ(b.tunables, f.wahl ? f.wahl : "(unset)");
-        if (kernel) {
+        EXPECT_EQ(b.tunables, "(unset)");
+        if (kernel && mimalloc) {
             EXPECT_EQ(b.markiert, f.gefragt ? 1 : 0);
         }
     }
