@@ -5,6 +5,7 @@
 // that serves as an island of it.
 #include "core/ModDiverses.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -65,6 +66,14 @@ private:
 // The largest raster (columns x rows) a pocket computes; a finer or larger
 // raster is refused with a message instead of exhausting the memory.
 inline constexpr int64_t MaxTascheZellen = 50'000'000;
+
+// The cells of a raster of cols x rows, each factor held just beyond the
+// limit so that the product cannot overflow: a raster too large reads as more
+// than MaxTascheZellen, never as a wrapped small number.
+inline int64_t RasterZellenBegrenzt(int64_t cols, int64_t rows)
+{
+    return std::clamp<int64_t>(cols, 0, MaxTascheZellen + 1) * std::clamp<int64_t>(rows, 0, MaxTascheZellen + 1);
+}
 
 // Whether a raster of cols x rows cells may be built. A raster beyond the
 // limit is reported through ModDiverses::Msg (when `melden`) and refused.

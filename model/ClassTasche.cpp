@@ -59,8 +59,7 @@ int64_t ClassTasche::RasterZellen(const ClassPfad& pfad)
     if (rx < 1 || ry < 1 || box.Links > box.Rechts || box.Unten > box.Oben)
         return 0;
     const Raster r = RasterUeber(box, rx, ry);
-    // Each factor held just beyond the limit: the product cannot overflow.
-    return std::clamp<int64_t>(r.cols, 0, MaxTascheZellen + 1) * std::clamp<int64_t>(r.rows, 0, MaxTascheZellen + 1);
+    return RasterZellenBegrenzt(r.cols, r.rows);
 }
 
 void ClassTasche::Berechnen()
