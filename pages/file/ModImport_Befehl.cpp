@@ -208,7 +208,10 @@ bool DateiImportieren(const QString& datei)
     PrjGeandert = true;
     AllesSpeichern(false);
     Augenblick(false);
-    PrjLaden();
+    // The project just saved is what reading its file gives: it is not read
+    // back, unless its file might read differently.
+    if (!PrjGespeichertLaden())
+        PrjLaden();
     Kavel::Seiten::Rufen(Kavel::Seiten::Hooks.Werkz.WkzListeAnzeigen);
     Zustand.CPfad.reset();
     Melden(datei, erg);
