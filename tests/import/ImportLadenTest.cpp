@@ -293,40 +293,13 @@ TEST_F(ImportLaden, EveryDxfFixtureIsTheProjectItsFileOpensAs)
         Vergleichen(daten.filePath(d));
 }
 
-// Frames of lines given apart, slots of lines and half circles, circles,
-// points and bulged closed light-weight polylines in several colours: the
-// joining, the thinning, the colours' tools and the pockets all take part.
+// The kinds of shapes of the import benchmark's drawing, fewer of them:
+// frames of lines given apart, slots of lines and half circles, circles and
+// bulged closed light-weight polylines in four colours; the joining, the
+// thinning and the colours' tools all take part.
 TEST_F(ImportLaden, AGeneratedLargerDrawingIsTheProjectItsFileOpensAs)
 {
-    ImportSaat::Dxf d;
-    d.Abschnitt("ENTITIES");
-    constexpr int n = 400;
-    auto ort = [](int k) { return std::pair<double, double>((k % 20) * 12.0, (k / 20) * 12.0); };
-    for (int teil = 0; teil < 4; ++teil)
-        for (int k = 0; k < n; ++k) {
-            const auto [x, y] = ort(k);
-            const double e[4][4] = {{x, y, x + 8, y}, {x + 8, y, x + 8, y + 5}, {x + 8, y + 5, x, y + 5}, {x, y + 5, x, y}};
-            d.Linie(e[teil][0], e[teil][1], e[teil][2], e[teil][3], 1 + k % 3);
-        }
-    for (int k = 0; k < n; ++k) {
-        const auto [x, y] = ort(k + n);
-        d.Linie(x + 1, y, x + 7, y, 2).Bogen(x + 7, y + 1, 1, 270, 90, 2);
-        d.Linie(x + 7, y + 2, x + 1, y + 2, 2).Bogen(x + 1, y + 1, 1, 90, 270, 2);
-        d.Kreis(x + 2, y + 6, 0.4, 7).Punkt(x + 5, y + 7, 3);
-    }
-    for (int k = 0; k < n; ++k) {
-        const auto [x, y] = ort(k + 2 * n);
-        d.G(0, QStringLiteral("LWPOLYLINE")).G(8, QStringLiteral("0")).G(62, QStringLiteral("4"));
-        d.G(90, QStringLiteral("4")).G(70, QStringLiteral("1"));
-        d.G(10, x + 1).G(20, y).G(10, x + 6).G(20, y);
-        if (k % 3 == 0)
-            d.G(42, 0.41421356).G(10, x + 6.4).G(20, y + 0.4).G(10, x + 6.4).G(20, y + 3);
-        else
-            d.G(10, x + 6).G(20, y + 3);
-        d.G(10, x + 1).G(20, y + 3);
-    }
-    d.Ende().Eof();
-    Vergleichen(Datei(QStringLiteral("gross.dxf"), d.Bytes()));
+    Vergleichen(Datei(QStringLiteral("gross.dxf"), ImportSaat::FormenZeichnung(400, 400, 200, 600)));
 }
 
 }
