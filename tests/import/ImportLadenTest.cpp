@@ -9,12 +9,15 @@
 #include "model/ClassGruppe.h"
 #include "model/ClassKontKreis.h"
 #include "model/ClassMinMax.h"
+#include "model/ClassNutzen.h"
 #include "model/ClassFrsCode.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPos.h"
 #include "model/ClassPrj.h"
 #include "model/ClassTasche.h"
 #include "model/ClassWkz.h"
+#include "model/ModNutzen.h"
+#include "model/PrjSeiten.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,6 +195,13 @@ private:
              bool(ModDiverses::WkzGeandert), bool(ModDiverses::PrjLaedt));
         for (const auto& b : ModDiverses::FilePrjBak)
             Feld("Zurueck", b.isEmpty());
+        const auto& n = ModContCls::Nutz;
+        Feld("Nutz", n.AnzColRow[0], n.AnzColRow[1], n.ColRowOfs[0], n.ColRowOfs[1], n.EckeDrehen, n.PaarGedreht,
+             n.PaarOfs[0], n.PaarOfs[1], n.Reihenfolge);
+        const auto& g = ModNutzen::Gitter;
+        Feld("Gitter", g.LetztAnzSpalten, g.LetztAnzReihen, g.ClsNutzen.size());
+        for (const auto& k : g.ClsNutzen)
+            Feld("Kopie", k->Gesperrt);
         Ende(QStringLiteral("Programm"));
     }
 };
@@ -242,6 +252,9 @@ protected:
         AppDatPath.clear();
         AppPrjPath.clear();
         PrjGeandert = false;
+        ModClass::PrjSeiten = ModClass::PrjSeitenHooks{};
+        ModContCls::Nutz = ModContCls::structNutz{};
+        ModNutzen::Gitter = ModNutzen::NutzGitter{};
         ImportFixture::TearDown();
     }
 
@@ -291,6 +304,22 @@ TEST_F(ImportLaden, EveryDxfFixtureIsTheProjectItsFileOpensAs)
     ASSERT_GE(dateien.size(), 10);
     for (const QString& d : dateien)
         Vergleichen(daten.filePath(d));
+}
+
+// The nesting layout of the project open before, a grid of two copies with
+// one blocked, is replaced by the import's single copy; the layout kept is
+// the one its file gives.
+TEST_F(ImportLaden, TheNestingLayoutIsWhatTheFileGives)
+{
+    ModNutzen::Einrichten();
+    ModContCls::Nutz.AnzColRow = {2, 1};
+    auto& g = ModNutzen::Gitter;
+    for (int i = 0; i < 2; ++i)
+        g.ClsNutzen.push_back(std::make_shared<ModClass::ClassNutzen>());
+    g.ClsNutzen[0]->Gesperrt = 1;
+    g.LetztAnzSpalten = 2;
+    g.LetztAnzReihen = 1;
+    Vergleichen(QStringLiteral(KAVEL_SOURCE_DIR "/tests/import/daten/schliessen.dxf"));
 }
 
 // The kinds of shapes of the import benchmark's drawing, fewer of them:
