@@ -18,6 +18,8 @@
 #include "model/ClassWkz.h"
 #include "model/ModNutzen.h"
 #include "model/PrjSeiten.h"
+#include "text/ClassText.h"
+#include "text/ModText.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +43,7 @@ public:
             a.Gruppe(*g);
         for (const auto& p : prj.ClsPfad)
             a.Pfad(*p);
+        a.Texte(prj);
         a.Werkzeuge();
         a.Programm(prj);
         return a;
@@ -165,6 +168,30 @@ private:
             Feld("Bahn", bahn);
         }
         Ende(QStringLiteral("Pfad %1").arg(p.PfadNr));
+    }
+
+    // The texts' records as the writer makes them, written into a store of
+    // their own, and what they lay out: boxes, strokes and their positions.
+    void Texte(const ModClass::ClassPrj& prj)
+    {
+        const ModDiverses::Dictionary datei = ModDiverses::FilePrj;
+        ModDiverses::FilePrj.clear();
+        ModText::TexteDictErstellen(prj.ClsText);
+        for (const auto& [k, v] : ModDiverses::FilePrj)
+            Feld("", k + u'=' + v);
+        ModDiverses::FilePrj = datei;
+        Ende(QStringLiteral("Texte"));
+        for (const auto& t : prj.ClsText) {
+            Feld("Nr", t->GrpNr, t->FontNr, t->Sortiert);
+            Feld("Dim", t->CDimKontur, t->CDimFrsPfad, t->CDimFrsBahn);
+            QString pos;
+            for (const auto& f : t->FrsPos)
+                pos += QStringLiteral(" %1,%2,%3").arg(f.x).arg(f.y).arg(f.Typ);
+            Feld("FrsPos", pos);
+            Ende(QStringLiteral("Text"));
+            for (const auto& p : t->ClsPfad)
+                Pfad(*p);
+        }
     }
 
     void Werkzeuge()
@@ -297,13 +324,17 @@ protected:
     QTemporaryDir mTmp;
 };
 
-TEST_F(ImportLaden, EveryDxfFixtureIsTheProjectItsFileOpensAs)
+TEST_F(ImportLaden, EveryDrawingFixtureIsTheProjectItsFileOpensAs)
 {
     const QDir daten(QStringLiteral(KAVEL_SOURCE_DIR "/tests/import/daten"));
-    const QStringList dateien = daten.entryList({QStringLiteral("*.dxf")}, QDir::Files, QDir::Name);
-    ASSERT_GE(dateien.size(), 10);
+    const QStringList dateien = daten.entryList({QStringLiteral("*.dxf"), QStringLiteral("*.plt")}, QDir::Files, QDir::Name);
+    ASSERT_GE(dateien.size(), 11);
     for (const QString& d : dateien)
         Vergleichen(daten.filePath(d));
+    Vergleichen(Datei(QStringLiteral("alles.dxf"), ImportSaat::DxfAlles()));
+    Vergleichen(Datei(QStringLiteral("alles.plt"), ImportSaat::HpglAlles()));
+    Vergleichen(Datei(QStringLiteral("alles.kv4"), ImportSaat::Kv4Alles()));
+    EXPECT_EQ(ModContCls::CPrj->ClsText.size(), 1u) << "the kv4 project's text is compared";
 }
 
 // The nesting layout of the project open before, a grid of two copies with
