@@ -112,6 +112,12 @@ inline constexpr qsizetype DateiMaxZeilen = 2'000'000;
 inline constexpr qint64 DateiMaxBytes = qint64(128) << 20;
 inline constexpr qsizetype DateiMaxZeilenLaenge = qsizetype(16) << 20;
 
+// Whether the file Dict_Speichern writes of `dict` reads back, through
+// DictLesen of this kind, as `dict` without its marker line: the first entry
+// is the kind's marker, no key holds a ':' or a line break, no value a line
+// break, and the file is within the limits above.
+bool DictLiestSichZurueck(const Dictionary& dict, const QString& kind);
+
 // Reads the remaining lines of `stream` (the caller has read the marker line)
 // into the emptied dictionary: the key is the text before the first ":", the
 // value everything after it; a later line of the same key wins; a carriage
@@ -364,6 +370,9 @@ struct PrjModellHooks {
     std::function<void()> Anzeigen;        // after a load: used tools, displays,
                                            // zoom, menus to their first entries
     std::function<void()> Refresh;         // tool paths, pockets, displays
+    // The open project, just written to FilePrj and saved, made what reading
+    // that file back gives (before Berechnen), without reading it.
+    std::function<void()> WieGelesen;
 };
 inline PrjModellHooks PrjModell;
 // The file name (as AktDateiName gives it) of the project read last; a load
@@ -372,6 +381,12 @@ inline QString PrjGeladenName;
 bool PrjVorhanden();
 void PrjSpeichern(bool force);
 void PrjLaden();
+// Right after the open project has been saved: takes it as the loaded
+// project, as PrjLaden would give it by reading its file back, without reading
+// the file. Does nothing and answers false where that cannot be told (the
+// save failed, a line would not read back as written, the file is beyond the
+// limits); the caller then loads the file.
+bool PrjGespeichertLaden();
 // The project reader behind PrjLaden, from a stream: a project file within
 // the limits becomes FilePrj and the new open project (not yet computed). A
 // file beyond them is refused with a message (ZuGross); FilePrj and the open

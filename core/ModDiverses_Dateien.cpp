@@ -90,6 +90,35 @@ bool Dict_Speichern(const Dictionary& dict, const QString& path)
     return f.commit();
 }
 
+bool DictLiestSichZurueck(const Dictionary& dict, const QString& kind)
+{
+    // The marker line is read on its own and the rest from the next line; a
+    // file of the marker alone would read as one empty line.
+    if (dict.size() < 2 || dict.size() > DateiMaxZeilen)
+        return false;
+    const QString marker = dict.keyAt(0) + u':' + dict.valueAt(0);
+    if (!MarkerTest(marker, kind))
+        return false;
+    qint64 bytes = 0;
+    // Or-ed over all bytes rather than searched, so that the loop is one pass
+    // without a branch per byte.
+    bool umbruch = false, doppel = false;
+    for (qsizetype i = 0; i < dict.size(); ++i) {
+        const QByteArrayView key = dict.keyUtf8(i), value = dict.valueUtf8(i);
+        for (const char c : key) {
+            umbruch |= (c == '\n') | (c == '\r');
+            doppel |= c == ':';
+        }
+        for (const char c : value)
+            umbruch |= (c == '\n') | (c == '\r');
+        const qsizetype zeile = key.size() + 1 + value.size();
+        if (zeile > DateiMaxZeilenLaenge)
+            return false;
+        bytes += zeile + 1;
+    }
+    return !umbruch && !doppel && bytes <= DateiMaxBytes;
+}
+
 QStringList SpeicherResteEntfernen()
 {
     // A save writes "<file>.XXXXXX" beside its file and renames it over the

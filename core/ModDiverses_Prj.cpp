@@ -65,6 +65,21 @@ void GeladeneZeileWaehlen()
         }
 }
 
+// What follows reading a project, or taking the one just saved as read: the
+// tool paths, the tool files and the displays.
+void NachDemLesen()
+{
+    if (PrjModell.Berechnen)
+        PrjModell.Berechnen();
+    WkzKorSpeichern();
+    WkzSpeichern(true);
+    if (PrjModell.Anzeigen)
+        PrjModell.Anzeigen();
+    if (Anzeige.MenusZumAnfang)
+        Anzeige.MenusZumAnfang();
+    PrjLaedt = false;
+}
+
 }
 
 enDateiStatus PrjLesen(QIODevice& stream)
@@ -111,15 +126,27 @@ void PrjLaden()
         // The open project stays, and so does the name it is saved under.
         GeladeneZeileWaehlen();
     }
-    if (PrjModell.Berechnen)
-        PrjModell.Berechnen();
-    WkzKorSpeichern();
-    WkzSpeichern(true);
-    if (PrjModell.Anzeigen)
-        PrjModell.Anzeigen();
-    if (Anzeige.MenusZumAnfang)
-        Anzeige.MenusZumAnfang();
-    PrjLaedt = false;
+    NachDemLesen();
+}
+
+bool PrjGespeichertLaden()
+{
+    if (PrjGeandert || PrjLaedt || !PrjVorhanden() || !PrjModell.WieGelesen)
+        return false;
+    const QString name = AktDateiName();
+    if (name.isEmpty() || !QFileInfo(NameMitDrive(name)).isFile())
+        return false;
+    // What reading the file would refuse or change is left to reading it.
+    if (!DictLiestSichZurueck(FilePrj, QStringLiteral("Projekt")))
+        return false;
+    if (PrjModell.Grenzen && !PrjModell.Grenzen(FilePrj).isEmpty())
+        return false;
+    ZurueckBakLoeschen();
+    PrjLaedt = true;
+    PrjModell.WieGelesen();
+    PrjGeladenName = name;
+    NachDemLesen();
+    return true;
 }
 
 // ---- undo copies ----

@@ -85,6 +85,61 @@ public:
     QString mText;
 };
 
+// A drawing of closed shapes whose pieces are given apart from each other,
+// so that the joining has to find them: `rahmen` frames of four lines,
+// `schlitze` slots of two lines and two half circles (radius 1 mm),
+// `kreise` circles (radius 0.4 mm) and `polylinien` closed light-weight
+// polylines, every third with a bulged corner; colours 1 to 4 in that
+// order, the shapes on a grid of 200 columns 12 mm apart.
+inline QByteArray FormenZeichnung(int rahmen, int schlitze, int kreise, int polylinien)
+{
+    Dxf d;
+    d.Abschnitt("ENTITIES");
+    auto ort = [](int k, double& x, double& y) {
+        x = (k % 200) * 12.0;
+        y = (k / 200) * 12.0;
+    };
+    double x = 0, y = 0;
+    const int s0 = rahmen, k0 = s0 + schlitze, p0 = k0 + kreise, ende = p0 + polylinien;
+    // Frames and slots: first every shape's first pieces, then the rest.
+    for (int teil = 0; teil < 4; ++teil) {
+        for (int k = 0; k < s0; ++k) {
+            ort(k, x, y);
+            const double e[4][4] = {{x, y, x + 8, y}, {x + 8, y, x + 8, y + 5}, {x + 8, y + 5, x, y + 5}, {x, y + 5, x, y}};
+            d.Linie(e[teil][0], e[teil][1], e[teil][2], e[teil][3], 1);
+        }
+        for (int k = s0; k < k0; ++k) {
+            ort(k, x, y);
+            if (teil == 0)
+                d.Linie(x + 1, y, x + 7, y, 2);
+            else if (teil == 1)
+                d.Bogen(x + 7, y + 1, 1, 270, 90, 2);
+            else if (teil == 2)
+                d.Linie(x + 7, y + 2, x + 1, y + 2, 2);
+            else
+                d.Bogen(x + 1, y + 1, 1, 90, 270, 2);
+        }
+    }
+    for (int k = k0; k < p0; ++k) {
+        ort(k, x, y);
+        d.Kreis(x + 2, y + 2, 0.4, 3);
+    }
+    for (int k = p0; k < ende; ++k) {
+        ort(k, x, y);
+        d.G(0, QStringLiteral("LWPOLYLINE")).G(8, QStringLiteral("0")).G(62, QStringLiteral("4"));
+        d.G(90, QStringLiteral("4")).G(70, QStringLiteral("1"));
+        d.G(10, x + 1).G(20, y).G(10, x + 6).G(20, y);
+        // Every third with a rounded corner of radius 0.4 mm.
+        if (k % 3 == 0)
+            d.G(42, 0.41421356).G(10, x + 6.4).G(20, y + 0.4).G(10, x + 6.4).G(20, y + 3);
+        else
+            d.G(10, x + 6).G(20, y + 3);
+        d.G(10, x + 1).G(20, y + 3);
+    }
+    d.Ende().Eof();
+    return d.Bytes();
+}
+
 // A drawing of every kind the reader meets: a header and a table whose layer
 // is named LINE, a block with a line, and in the entities a triangle of three
 // lines (colour 1), an arc and a circle (colour 3), a point, a closed

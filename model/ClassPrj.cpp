@@ -374,6 +374,10 @@ void PrjModellAnbinden()
         if (auto p = ModContCls::CPrj)
             p->Refresh();
     };
+    h.WieGelesen = [] {
+        if (auto p = ModContCls::CPrj)
+            p->WieGelesen();
+    };
     if (!ModContCls::CPrj)
         ModContCls::CPrj = std::make_shared<ClassPrj>();
 }

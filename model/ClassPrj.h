@@ -147,6 +147,10 @@ public:
     // ---- project file ----
     void DictErstellen();
     void DictAuslesen();
+    // Makes this project, just written to FilePrj and saved, what DictAuslesen
+    // of that file gives: what the file does not hold takes the value a
+    // project read from a file starts with.
+    void WieGelesen();
     // Merges the project in FilePrj as a new group named `name`: 0 done,
     // -1 the other project has a special piece, -2 a tool does not fit a tool
     // that this project uses, -3 together the two projects would hold more

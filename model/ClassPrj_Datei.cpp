@@ -292,6 +292,20 @@ void ClassPrj::DictAuslesen()
     WkzPass();
 }
 
+void ClassPrj::WieGelesen()
+{
+    for (const auto& p : ClsPfad) {
+        // The contour lines and the sense of rotation are made again from
+        // the vertices where the tool path needs them; a vertex read has no
+        // mark of the thinning.
+        p->CLin.clear();
+        p->FrsRichtung = 0;
+        p->LastLin = 0;
+        for (const auto& v : p->CVec)
+            v->AuflSperre = 0;
+    }
+}
+
 // The stored tools against the tool table. A table tool takes at most one
 // stored tool per pass, and a stored tool is never moved onto a table tool
 // whose own record is still to come, so two stored tools never share one

@@ -208,7 +208,10 @@ bool DateiImportieren(const QString& datei)
     PrjGeandert = true;
     AllesSpeichern(false);
     Augenblick(false);
-    PrjLaden();
+    // The project just saved is what reading its file gives: it is not read
+    // back, unless its file might read differently.
+    if (!PrjGespeichertLaden())
+        PrjLaden();
     Kavel::Seiten::Rufen(Kavel::Seiten::Hooks.Werkz.WkzListeAnzeigen);
     Zustand.CPfad.reset();
     Melden(datei, erg);
@@ -248,8 +251,9 @@ void Importieren()
         CfgSpeichern(true);
     if (seite && seite->TextImpPfad)
         seite->TextImpPfad->setText(ImportPfad);
+    bool zuletztGeladen = false;
     for (const QString& datei : dateien) {
-        DateiImportieren(datei);
+        zuletztGeladen = DateiImportieren(datei);
         QApplication::processEvents();
     }
     if (seite) {
@@ -259,7 +263,12 @@ void Importieren()
             seite->LtzListeAnzeigen();
         }
     }
-    PrjLaden();
+    // The project the last import has just loaded is not read again while
+    // it is the one selected and nothing has changed it since.
+    const bool unveraendert = zuletztGeladen && !PrjGeandert && FilePrjBak[0].isEmpty()
+                              && !PrjGeladenName.isEmpty() && PrjGeladenName == AktDateiName();
+    if (!unveraendert)
+        PrjLaden();
     ModZeich::AnzeigenVorschau();
     Augenblick(false);
     SekDatei.ImportSicherung = 0;

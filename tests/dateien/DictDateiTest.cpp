@@ -141,6 +141,51 @@ TEST_F(DictDatei, LargeFileRoundTripsAcrossReadBlocks)
     EXPECT_TRUE(back == erwartet);
 }
 
+// Whether a dictionary reads back from its file as it is must agree with
+// writing and reading it; a project is only taken as read without reading
+// its file where the answer is yes.
+TEST_F(DictDatei, ReadingBackAsWrittenIsToldAsTheFileReadsBack)
+{
+    using Zeilen = std::vector<std::pair<QString, QString>>;
+    struct Fall {
+        const char* name;
+        Zeilen zeilen;
+        bool zurueck;
+    };
+    const QString m = QStringLiteral("Kavel_Projekt");
+    const Fall faelle[] = {
+        {"plain lines, empty values and keys, colons in values",
+         {{m, "---"}, {"P0V0", "1,2,0"}, {"Txt", ""}, {"", "leer"}, {"Zeit", "12:30"}, {"Geändert", "ä"}}, true},
+        {"a colon in a key", {{m, "---"}, {"a:b", "1"}, {"c", "2"}}, false},
+        {"a line feed in a value", {{m, "---"}, {"Txt", "zwei\nZeilen"}}, false},
+        {"a carriage return at a value's end", {{m, "---"}, {"Txt", "eins\r"}}, false},
+        {"a line break in a key", {{m, "---"}, {"a\nb", "1"}}, false},
+        {"no marker line first", {{"P0V0", "1,2,0"}, {m, "---"}}, false},
+        {"another kind's marker", {{"Kavel_Maschine", "---"}, {"x", "1"}}, false},
+        {"the marker line alone", {{m, "---"}}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Dictionary d;
+        for (const auto& [k, v] : f.zeilen)
+            d.set(k, v);
+        EXPECT_EQ(DictLiestSichZurueck(d, QStringLiteral("Projekt")), f.zurueck);
+        const QString pfad = mTmp.filePath(QStringLiteral("z.Kavel"));
+        ASSERT_TRUE(Dict_Speichern(d, pfad));
+        Dictionary back;
+        const bool geladen = DictDateiLaden(back, pfad, QStringLiteral("Projekt")) == enDateiStatus::Geladen;
+        Dictionary ohneMarker;
+        for (auto it = d.begin() + 1; it != d.end(); ++it)
+            ohneMarker.set(it->first, it->second);
+        EXPECT_EQ(geladen && back == ohneMarker, f.zurueck);
+    }
+    // A line beyond what a file may hold is refused when read.
+    Dictionary lang;
+    lang.set(m, QStringLiteral("---"));
+    lang.set(QStringLiteral("Lang"), QString(DateiMaxZeilenLaenge, u'x'));
+    EXPECT_FALSE(DictLiestSichZurueck(lang, QStringLiteral("Projekt")));
+}
+
 TEST_F(DictDatei, FailedWriteReportsFalseAndLeavesTheOldFile)
 {
     Dictionary d;

@@ -112,6 +112,37 @@ TEST_F(ImportBefehl, ADrawingBecomesTheCurrentProjectWithItsColours)
     EXPECT_FALSE(imp->ButOk->Enabled());
 }
 
+// The import command saves each drawing's project and keeps what it built
+// as the loaded project: no project file is read back, neither for each
+// drawing nor for the last one at the end of the batch.
+TEST_F(ImportBefehl, TheImportedProjectIsNotReadBackFromItsFile)
+{
+    Seite();
+    int ausDatei = 0;
+    const auto neuAusDict = ModDiverses::PrjModell.NeuAusDict;
+    ModDiverses::PrjModell.NeuAusDict = [&] {
+        ++ausDatei;
+        neuAusDict();
+    };
+    Importieren({Zeichnung(QStringLiteral("eins.dxf"), ImportSaat::DxfAlles()),
+                 Zeichnung(QStringLiteral("zwei.plt"), ImportSaat::HpglAlles())});
+    EXPECT_EQ(ausDatei, 0);
+    EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("zwei"));
+    EXPECT_EQ(ModDiverses::PrjGeladenName, PrjDatei(QStringLiteral("zwei")));
+    EXPECT_EQ(ModContCls::CPrj->ImportFormat, 2);
+    EXPECT_EQ(ModContCls::CPrj->ClsGrp[0]->GrpName, QStringLiteral("zwei"));
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+
+    // The batch's last drawing refused: the project on top is read again.
+    const QByteArray binaer("XX\r\n\x1a", 5);
+    Importieren({Zeichnung(QStringLiteral("drei.dxf"), ImportSaat::DxfAlles()),
+                 Zeichnung(QStringLiteral("kaputt.dxf"), binaer + QByteArray(20, '\0'))});
+    ModDiverses::PrjModell.NeuAusDict = neuAusDict;
+    EXPECT_EQ(ausDatei, 1);
+    EXPECT_EQ(ModDiverses::PrjGeladenName, PrjDatei(QStringLiteral("drei")));
+    EXPECT_EQ(ModContCls::CPrj->ClsGrp[0]->GrpName, QStringLiteral("drei"));
+}
+
 TEST_F(ImportBefehl, AppliedColoursEndTheImportState)
 {
     Seite();
