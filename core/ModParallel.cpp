@@ -8,13 +8,30 @@
 #include <thread>
 #include <vector>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace ModParallel {
+
+unsigned Kerne()
+{
+#ifdef __linux__
+    // The cores of the process's own mask: the count of the machine's cores
+    // would start threads on a process kept to fewer.
+    cpu_set_t maske;
+    CPU_ZERO(&maske);
+    if (sched_getaffinity(0, sizeof maske, &maske) == 0 && CPU_COUNT(&maske) > 0)
+        return unsigned(CPU_COUNT(&maske));
+#endif
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
 
 unsigned Faeden()
 {
     // The C library reads the count of processors from /sys at every call:
     // asked once, not for every path computed.
-    static const unsigned faeden = std::clamp(std::thread::hardware_concurrency(), 1u, FaedenMax);
+    static const unsigned faeden = std::clamp(Kerne(), 1u, FaedenMax);
     return faeden;
 }
 

@@ -11,8 +11,13 @@ namespace ModParallel {
 // Threads used at most, the calling one included.
 inline constexpr unsigned FaedenMax = 8;
 
-// The threads FuerAlle uses: the processor's cores up to FaedenMax, at
-// least 1.
+// The processor's cores this process may run on (all of them, unless it was
+// started on some only, as `taskset` does), at least 1. Asked anew each time.
+unsigned Kerne();
+
+// The threads FuerAlle uses: Kerne() when the program starts, up to
+// FaedenMax, at least 1. A process kept to one core computes on its calling
+// thread alone, without starting threads that could only take turns.
 unsigned Faeden();
 
 // Calls arbeit(i) once for every i in [0, anzahl), handing out `portion`

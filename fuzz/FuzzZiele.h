@@ -152,6 +152,25 @@ inline void Grundzustand()
     TimerAutoSave.Enabled(false);
 }
 
+// Lets go of what an input built: the project with its paths and texts, the
+// fonts, the file dictionaries and the log. The fuzz target calls it after
+// each project, which then frees as much as it took: libFuzzer runs an input
+// a second time whenever it took more than it gave back (to look for a leak),
+// which was every other project. The replay test leaves the project in place
+// to compare it.
+inline void Freigeben()
+{
+    using namespace ModDiverses;
+    ModContCls::CPrj.reset();
+    ModContCls::CAktGrp.reset();
+    ModContCls::CAktPfad.reset();
+    ModContCls::CAktText.reset();
+    ModContCls::ClsFont.clear();
+    ModContCls::ProtokollDat.clear();
+    for (Dictionary* d : {&FileCfg, &FilePrj, &FileMas, &FileWkz, &FileWkzKor})
+        d->clear();
+}
+
 // The lengths that a tool holds after reading: within the machine's travel.
 inline void WkzPruefen(const ModClass::ClassWkz& w)
 {

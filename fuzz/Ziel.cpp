@@ -45,5 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     gZiel->lauf(data, size);
+    if (gZiel->lauf == FuzzZiele::Projekt)
+        FuzzZiele::Freigeben();
     return 0;
 }

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <charconv>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -87,15 +88,33 @@ void ZahlAnhaengen(char*& z, int64_t v)
 
 }
 
-ClassPfad::ClassPfad()
-    : CDimFrsBahn(std::make_shared<ClassMinMax>())
-    , CDimKontur(std::make_shared<ClassMinMax>())
-    , CDimFrsPfad(std::make_shared<ClassMinMax>())
+namespace {
+
+// Three objects of one kind made in one block, each held by a pointer of its
+// own that keeps the block alive. A path is made for every imported line and
+// every stroke of a text, and its three boxes and three recorders were six
+// allocations of the handful that make one.
+template <typename T>
+std::array<std::shared_ptr<T>, 3> DreiInEinemBlock()
 {
+    const auto block = std::make_shared<std::array<T, 3>>();
+    return {std::shared_ptr<T>(block, &(*block)[0]), std::shared_ptr<T>(block, &(*block)[1]),
+            std::shared_ptr<T>(block, &(*block)[2])};
+}
+
+}
+
+ClassPfad::ClassPfad()
+{
+    auto dim = DreiInEinemBlock<ClassMinMax>();
+    CDimFrsBahn = std::move(dim[0]);
+    CDimKontur = std::move(dim[1]);
+    CDimFrsPfad = std::move(dim[2]);
     // The three machine-position recorders: pocket, roughing, finishing.
-    ClsFrsBahnTasche = std::make_shared<ClassFrsCode>();
-    ClsFrsBahnSchrupp = std::make_shared<ClassFrsCode>();
-    ClsFrsBahnSchlicht = std::make_shared<ClassFrsCode>();
+    auto rec = DreiInEinemBlock<ClassFrsCode>();
+    ClsFrsBahnTasche = std::move(rec[0]);
+    ClsFrsBahnSchrupp = std::move(rec[1]);
+    ClsFrsBahnSchlicht = std::move(rec[2]);
     CDimKontur->Init();
     CDimFrsPfad->Init();
     CDimFrsBahn->Init();

@@ -63,20 +63,21 @@ int32_t AnzahlBegrenzt(const ModDiverses::Dictionary& d, const QString& key, int
 bool HatWkzSatz(const ModDiverses::Dictionary& d, int32_t i)
 {
     // The two start keys of every tool of the table, made once: every project
-    // read asks for all of them.
+    // read asks for all of them. Held as the UTF-8 the dictionary keeps, so a
+    // look-up converts nothing.
     struct Schluessel {
-        QString anf, alt;
+        QByteArray anf, alt;
     };
     static const auto tabelle = [] {
         std::array<Schluessel, std::tuple_size_v<decltype(ModContCls::ClsWkz)>> t;
         for (size_t j = 0; j < t.size(); ++j) {
-            const QString n = QString::number(j);
-            t[j] = {QStringLiteral("Wkz_Anf_") + n, QStringLiteral("W") + n + QStringLiteral("_---")};
+            const QByteArray n = QByteArray::number(qulonglong(j));
+            t[j] = {"Wkz_Anf_" + n, "W" + n + "_---"};
         }
         return t;
     }();
     if (i >= 0 && size_t(i) < tabelle.size())
-        return d.contains(tabelle[size_t(i)].anf) || d.contains(tabelle[size_t(i)].alt);
+        return d.indexOfUtf8(tabelle[size_t(i)].anf) >= 0 || d.indexOfUtf8(tabelle[size_t(i)].alt) >= 0;
     const QString n = QString::number(i);
     return d.contains(QStringLiteral("Wkz_Anf_") + n) || d.contains(QStringLiteral("W") + n + QStringLiteral("_---"));
 }

@@ -331,9 +331,16 @@ void ClassText::BerechneFrsBahn()
     TextBerechnen();
     ClsPfad.clear();
     std::shared_ptr<ModClass::ClassPfad> pfad;
-    for (const structPosTyp& p : FrsPos) {
+    for (size_t i = 0; i < FrsPos.size(); ++i) {
+        const structPosTyp& p = FrsPos[i];
         if (!pfad) {
             pfad = std::make_shared<ModClass::ClassPfad>();
+            // The stroke's points up to its end, taken in at once rather
+            // than grown into.
+            size_t ende = i;
+            while (ende + 1 < FrsPos.size() && FrsPos[ende].Typ != 1 && FrsPos[ende].Typ != 2)
+                ++ende;
+            pfad->CVec.reserve(ende - i + 1);
             pfad->PfadNr = int32_t(ClsPfad.size());
             ClsPfad.push_back(pfad);
             pfad->IstSpezFkt = 4;

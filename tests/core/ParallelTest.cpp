@@ -3,6 +3,7 @@
 #include "core/ModParallel.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -10,6 +11,11 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -84,5 +90,29 @@ TEST(ModParallel, ThreadsStayWithinTheLimit)
     EXPECT_GE(faeden.size(), 1u);
     EXPECT_LE(faeden.size(), size_t(ModParallel::Faeden()));
 }
+
+#ifdef __linux__
+// A process kept to some cores (taskset) counts those, not the machine's.
+TEST(ModParallel, CoresAreThoseTheProcessMayRunOn)
+{
+    cpu_set_t vorher;
+    CPU_ZERO(&vorher);
+    ASSERT_EQ(sched_getaffinity(0, sizeof vorher, &vorher), 0);
+    std::vector<int> erlaubt;
+    for (int c = 0; c < CPU_SETSIZE && int(erlaubt.size()) < CPU_COUNT(&vorher); ++c)
+        if (CPU_ISSET(c, &vorher))
+            erlaubt.push_back(c);
+    EXPECT_EQ(ModParallel::Kerne(), unsigned(erlaubt.size()));
+    for (size_t n = 1; n <= std::min<size_t>(erlaubt.size(), 2); ++n) {
+        cpu_set_t maske;
+        CPU_ZERO(&maske);
+        for (size_t i = 0; i < n; ++i)
+            CPU_SET(erlaubt[i], &maske);
+        ASSERT_EQ(sched_setaffinity(0, sizeof maske, &maske), 0);
+        EXPECT_EQ(ModParallel::Kerne(), unsigned(n));
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof vorher, &vorher), 0);
+}
+#endif
 
 }

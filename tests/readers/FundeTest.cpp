@@ -151,3 +151,43 @@ TEST_F(Funde, JedeEingabeUnabhaengigVonDerVorigen)
         }
     }
 }
+
+// Within the fuzz build's small limits the project target still takes its
+// seeds through pockets that are computed, not refused, and to the machine
+// positions of ordinary paths and of texts: limits set so small that every
+// pocket is refused, or seeds without pockets or texts, would leave that
+// code unfuzzed.
+TEST_F(Funde, ProjektZielErreichtTaschenUndPositionen)
+{
+    const auto& z = FuzzZiele::Ziele[2];
+    ASSERT_STREQ(z.name, "projekt");
+    int taschen = 0;
+    int64_t positionen = 0, textPositionen = 0;
+    const QDir dir(QStringLiteral(KAVEL_SOURCE_DIR "/fuzz/korpus/projekt"));
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        const QByteArray inhalt = f.readAll();
+        mDatei = f.fileName().toStdString();
+        z.lauf(reinterpret_cast<const uint8_t*>(inhalt.constData()), size_t(inhalt.size()));
+        const auto p = ModContCls::CPrj;
+        ASSERT_TRUE(p) << mDatei;
+        for (const auto& pf : p->ClsPfad) {
+            if (!pf->CTasche)
+                continue;
+            const int64_t zellen = int64_t(pf->CTasche->TascheMatrix.Spalten()) * pf->CTasche->TascheMatrix.Zeilen();
+            if (zellen > 1 && zellen <= ModClass::Grenzen.Zellen && pf->ClsFrsBahnTasche
+                && !pf->ClsFrsBahnTasche->FrsDat.empty())
+                ++taschen;
+        }
+        for (const auto& pf : p->ClsPfad)
+            if (pf->IstSpezFkt == 0)
+                positionen += FuzzZiele::Positionen(*pf);
+        for (const auto& t : p->ClsText)
+            for (const auto& pf : t->ClsPfad)
+                textPositionen += FuzzZiele::Positionen(*pf);
+    }
+    EXPECT_GT(taschen, 0);
+    EXPECT_GT(positionen, 0);
+    EXPECT_GT(textPositionen, 0);
+}
