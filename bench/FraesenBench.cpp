@@ -26,8 +26,10 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -81,7 +83,27 @@ struct Lauf {
     }
 };
 
-// Positions of lists streamed by the run's pacing, two lines in flight.
+// The middle value of a few measurements, and how far apart they lie, in
+// per cent of that middle.
+struct Streuung {
+    double median = 0;
+    double prozent = 0;
+};
+Streuung Auswerten(std::vector<double> werte)
+{
+    if (werte.empty())
+        return {};
+    std::sort(werte.begin(), werte.end());
+    const size_t n = werte.size();
+    const double median = n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
+    return {median, median > 0 ? 100.0 * (werte.back() - werte.front()) / median : 0.0};
+}
+
+// Positions of lists streamed by the run's pacing, two lines in flight,
+// against the bare client on the same simulator. The rate a shared machine
+// allows drifts by a percent or two within a minute, so the two take turns:
+// the bare client before every run of the program and once after the last,
+// and the program is compared with the middle of the bare client's rates.
 void BM_FraesenStreamen(benchmark::State& state)
 {
     QTemporaryDir ordner;
@@ -94,50 +116,83 @@ void BM_FraesenStreamen(benchmark::State& state)
         state.SkipWithError("board simulator not available");
         return;
     }
-    l.drv->ByteSchreiben(133);
-    SimProgramm::Laufen(200);
-    // Move lines of one length ("%TX12.34Y56.78"), as the link's benchmark
-    // sends them; Z is left alone.
+    // Move lines of one length ("%TX12.34Y56.78"), as the bare client sends
+    // them; Z is left alone.
     const int anzahl = 2000;
-    for (int k = 0; k < anzahl; ++k) {
-        auto koordinate = [](int64_t i) { return int32_t(10010 + 10 * (i % 8000 + i % 8000 / 9)); };
-        l.liste->SetPos(koordinate(k), koordinate(int64_t(k) * 7 + 3), PosNichtGesetzt, 0);
-    }
-    // The bare client first, on the same simulator, before the program
-    // opens the line.
-    RS232().Schliessen();
-    const auto blank = BlosserKlient::Messen(link, anzahl);
-    if (!l.Oeffnen(link)) {
-        state.SkipWithError("board simulator not available");
-        return;
-    }
-    l.drv->ByteSchreiben(133);
-    SimProgramm::Laufen(200);
+    for (int k = 0; k < anzahl; ++k)
+        l.liste->SetPos(BlosserKlient::Koordinate(k), BlosserKlient::Koordinate(int64_t(k) * 7 + 3), PosNichtGesetzt, 0);
+    // The run ends with the board's answer to its last line, as the bare
+    // client's time does: the moment every line is answered, taken as the
+    // data comes, not when a check of the run's state next looks.
+    double letzteAntwort = 0;
+    QObject beobachter;
+    QObject::connect(&RS232(), &ModClass::ClassSerialPort::DatenAngekommen, &beobachter, [&] {
+        if (letzteAntwort == 0 && l.liste->PosIdx >= anzahl && BefImPuffer == 0)
+            letzteAntwort = MikroSek();
+    });
+    // The bare client has the line to itself while it runs; the board forgets
+    // every queued move before each turn.
+    std::vector<double> blank, blankCpu, programm;
+    auto blankMessen = [&]() {
+        RS232().Schliessen();
+        const auto w = BlosserKlient::Messen(link, anzahl);
+        if (w.rate > 0) {
+            blank.push_back(w.rate);
+            blankCpu.push_back(w.cpuProPos);
+        }
+        if (!RS232().Verbinden())
+            return false;
+        l.drv->ByteSchreiben(133);
+        SimProgramm::Laufen(200);
+        return w.rate > 0;
+    };
     double sekunden = 0;
+    double cpu = 0;
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
+        if (!blankMessen()) {
+            state.SkipWithError("the bare client lost the board");
+            return;
+        }
+        const double cpu0 = CpuSekunden();
+        const double start = MikroSek();
+        letzteAntwort = 0;
         l.liste->PosIdx = 0;
         ClsFrsDat = l.liste;
         MaschineLaeuft(true);
         F_Status = 2;
         l.seite->ThreadFraesen->Start();
-        if (!SimProgramm::LaufenBis([] { return F_Status == 6 && BefImPuffer == 0; }, 60000)) {
+        if (!SimProgramm::LaufenBis([] { return F_Status == 6 && BefImPuffer == 0; }, 60000)
+            || !(letzteAntwort > start)) {
             state.SkipWithError("positions lost");
-            break;
+            return;
         }
-        sekunden += double(t.nsecsElapsed()) / 1e9;
+        const double s = (letzteAntwort - start) / 1e6;
+        cpu += CpuSekunden() - cpu0;
         l.seite->ThreadFraesen->Stop();
-        state.PauseTiming();
+        state.SetIterationTime(s);
+        sekunden += s;
+        programm.push_back(double(anzahl) / s);
         l.drv->ByteSchreiben(133);
         SimProgramm::Laufen(50);
-        state.ResumeTiming();
     }
-    const double rate = sekunden > 0 ? double(anzahl) * double(state.iterations()) / sekunden : 0.0;
+    if (!blankMessen()) {
+        state.SkipWithError("the bare client lost the board");
+        return;
+    }
+    const double rate = sekunden > 0 ? double(anzahl) * double(programm.size()) / sekunden : 0.0;
+    const Streuung b = Auswerten(blank);
+    const Streuung p = Auswerten(programm);
     state.counters["positions/s"] = rate;
-    state.counters["% of a bare client"] = blank.rate > 0 ? 100.0 * rate / blank.rate : 0.0;
+    state.counters["bare client positions/s"] = b.median;
+    state.counters["% of a bare client"] = b.median > 0 ? 100.0 * rate / b.median : 0.0;
+    state.counters["spread %"] = p.prozent;
+    state.counters["bare client spread %"] = b.prozent;
+    // Processor time per position, which the load of a shared machine
+    // changes far less than the rates.
+    state.counters["cpu us/position"] = sekunden > 0 ? 1e6 * cpu / double(anzahl * programm.size()) : 0.0;
+    state.counters["bare client cpu us/position"] = 1e6 * Auswerten(blankCpu).median;
 }
-BENCHMARK(BM_FraesenStreamen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FraesenStreamen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // Processor share of the program while the run waits for the start after a
 // tool change for 10 s and the board reports every 100 ms.
