@@ -83,27 +83,13 @@ struct Lauf {
     }
 };
 
-// The middle value of a few measurements, and how far apart they lie, in
-// per cent of that middle.
-struct Streuung {
-    double median = 0;
-    double prozent = 0;
-};
-Streuung Auswerten(std::vector<double> werte)
-{
-    if (werte.empty())
-        return {};
-    std::sort(werte.begin(), werte.end());
-    const size_t n = werte.size();
-    const double median = n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
-    return {median, median > 0 ? 100.0 * (werte.back() - werte.front()) / median : 0.0};
-}
-
 // Positions of lists streamed by the run's pacing, two lines in flight,
-// against the bare client on the same simulator. The rate a shared machine
-// allows drifts by a percent or two within a minute, so the two take turns:
-// the bare client before every run of the program and once after the last,
-// and the program is compared with the middle of the bare client's rates.
+// against the bare client on the same simulator. What a shared machine
+// allows drifts by several percent within seconds, so the two take short
+// turns on the line: the bare client before every turn of the program and
+// once after the last. Each rate is taken over all its turns; the share of
+// each turn of the program against the bare client's turns on either side
+// of it shows how far a single comparison could stray.
 void BM_FraesenStreamen(benchmark::State& state)
 {
     QTemporaryDir ordner;
@@ -118,12 +104,12 @@ void BM_FraesenStreamen(benchmark::State& state)
     }
     // Move lines of one length ("%TX12.34Y56.78"), as the bare client sends
     // them; Z is left alone.
-    const int anzahl = 2000;
+    const int anzahl = 500;
     for (int k = 0; k < anzahl; ++k)
         l.liste->SetPos(BlosserKlient::Koordinate(k), BlosserKlient::Koordinate(int64_t(k) * 7 + 3), PosNichtGesetzt, 0);
-    // The run ends with the board's answer to its last line, as the bare
-    // client's time does: the moment every line is answered, taken as the
-    // data comes, not when a check of the run's state next looks.
+    // A turn of the program ends with the board's answer to its last line,
+    // as the bare client's does: taken as the data comes, not when a check
+    // of the run's state next looks.
     double letzteAntwort = 0;
     QObject beobachter;
     QObject::connect(&RS232(), &ModClass::ClassSerialPort::DatenAngekommen, &beobachter, [&] {
@@ -132,21 +118,21 @@ void BM_FraesenStreamen(benchmark::State& state)
     });
     // The bare client has the line to itself while it runs; the board forgets
     // every queued move before each turn.
-    std::vector<double> blank, blankCpu, programm;
+    std::vector<double> blank, programm;
+    double blankCpu = 0;
     auto blankMessen = [&]() {
         RS232().Schliessen();
         const auto w = BlosserKlient::Messen(link, anzahl);
         if (w.rate > 0) {
-            blank.push_back(w.rate);
-            blankCpu.push_back(w.cpuProPos);
+            blank.push_back(double(anzahl) / w.rate);
+            blankCpu += w.cpuProPos * double(anzahl);
         }
         if (!RS232().Verbinden())
             return false;
         l.drv->ByteSchreiben(133);
-        SimProgramm::Laufen(200);
+        SimProgramm::Laufen(100);
         return w.rate > 0;
     };
-    double sekunden = 0;
     double cpu = 0;
     for (auto _ : state) {
         if (!blankMessen()) {
@@ -166,12 +152,11 @@ void BM_FraesenStreamen(benchmark::State& state)
             state.SkipWithError("positions lost");
             return;
         }
-        const double s = (letzteAntwort - start) / 1e6;
         cpu += CpuSekunden() - cpu0;
         l.seite->ThreadFraesen->Stop();
+        const double s = (letzteAntwort - start) / 1e6;
         state.SetIterationTime(s);
-        sekunden += s;
-        programm.push_back(double(anzahl) / s);
+        programm.push_back(s);
         l.drv->ByteSchreiben(133);
         SimProgramm::Laufen(50);
     }
@@ -179,20 +164,32 @@ void BM_FraesenStreamen(benchmark::State& state)
         state.SkipWithError("the bare client lost the board");
         return;
     }
-    const double rate = sekunden > 0 ? double(anzahl) * double(programm.size()) / sekunden : 0.0;
-    const Streuung b = Auswerten(blank);
-    const Streuung p = Auswerten(programm);
-    state.counters["positions/s"] = rate;
-    state.counters["bare client positions/s"] = b.median;
-    state.counters["% of a bare client"] = b.median > 0 ? 100.0 * rate / b.median : 0.0;
-    state.counters["spread %"] = p.prozent;
-    state.counters["bare client spread %"] = b.prozent;
+    auto rate = [anzahl](const std::vector<double>& sekunden) {
+        double summe = 0;
+        for (double s : sekunden)
+            summe += s;
+        return summe > 0 ? double(anzahl) * double(sekunden.size()) / summe : 0.0;
+    };
+    const double r = rate(programm);
+    const double b = rate(blank);
+    double niedrigst = 1e9, hoechst = 0;
+    for (size_t i = 0; i < programm.size() && i + 1 < blank.size(); ++i) {
+        const double anteil = 100.0 * (blank[i] + blank[i + 1]) / 2.0 / programm[i];
+        niedrigst = std::min(niedrigst, anteil);
+        hoechst = std::max(hoechst, anteil);
+    }
+    state.counters["positions/s"] = r;
+    state.counters["bare client positions/s"] = b;
+    state.counters["% of a bare client"] = b > 0 ? 100.0 * r / b : 0.0;
+    state.counters["lowest turn %"] = niedrigst;
+    state.counters["highest turn %"] = hoechst;
     // Processor time per position, which the load of a shared machine
     // changes far less than the rates.
-    state.counters["cpu us/position"] = sekunden > 0 ? 1e6 * cpu / double(anzahl * programm.size()) : 0.0;
-    state.counters["bare client cpu us/position"] = 1e6 * Auswerten(blankCpu).median;
+    const double positionen = double(anzahl) * double(programm.size());
+    state.counters["cpu us/position"] = positionen > 0 ? 1e6 * cpu / positionen : 0.0;
+    state.counters["bare client cpu us/position"] = blank.empty() ? 0.0 : 1e6 * blankCpu / (double(anzahl) * double(blank.size()));
 }
-BENCHMARK(BM_FraesenStreamen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_FraesenStreamen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
 
 // Processor share of the program while the run waits for the start after a
 // tool change for 10 s and the board reports every 100 ms.
