@@ -26,8 +26,10 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -81,7 +83,13 @@ struct Lauf {
     }
 };
 
-// Positions of lists streamed by the run's pacing, two lines in flight.
+// Positions of lists streamed by the run's pacing, two lines in flight,
+// against the bare client on the same simulator. What a shared machine
+// allows drifts by several percent within seconds, so the two take short
+// turns on the line: the bare client before every turn of the program and
+// once after the last. Each rate is taken over all its turns; the share of
+// each turn of the program against the bare client's turns on either side
+// of it shows how far a single comparison could stray.
 void BM_FraesenStreamen(benchmark::State& state)
 {
     QTemporaryDir ordner;
@@ -94,50 +102,94 @@ void BM_FraesenStreamen(benchmark::State& state)
         state.SkipWithError("board simulator not available");
         return;
     }
-    l.drv->ByteSchreiben(133);
-    SimProgramm::Laufen(200);
-    // Move lines of one length ("%TX12.34Y56.78"), as the link's benchmark
-    // sends them; Z is left alone.
-    const int anzahl = 2000;
-    for (int k = 0; k < anzahl; ++k) {
-        auto koordinate = [](int64_t i) { return int32_t(10010 + 10 * (i % 8000 + i % 8000 / 9)); };
-        l.liste->SetPos(koordinate(k), koordinate(int64_t(k) * 7 + 3), PosNichtGesetzt, 0);
-    }
-    // The bare client first, on the same simulator, before the program
-    // opens the line.
-    RS232().Schliessen();
-    const auto blank = BlosserKlient::Messen(link, anzahl);
-    if (!l.Oeffnen(link)) {
-        state.SkipWithError("board simulator not available");
-        return;
-    }
-    l.drv->ByteSchreiben(133);
-    SimProgramm::Laufen(200);
-    double sekunden = 0;
+    // Move lines of one length ("%TX12.34Y56.78"), as the bare client sends
+    // them; Z is left alone.
+    const int anzahl = 500;
+    for (int k = 0; k < anzahl; ++k)
+        l.liste->SetPos(BlosserKlient::Koordinate(k), BlosserKlient::Koordinate(int64_t(k) * 7 + 3), PosNichtGesetzt, 0);
+    // A turn of the program ends with the board's answer to its last line,
+    // as the bare client's does: taken as the data comes, not when a check
+    // of the run's state next looks.
+    double letzteAntwort = 0;
+    QObject beobachter;
+    QObject::connect(&RS232(), &ModClass::ClassSerialPort::DatenAngekommen, &beobachter, [&] {
+        if (letzteAntwort == 0 && l.liste->PosIdx >= anzahl && BefImPuffer == 0)
+            letzteAntwort = MikroSek();
+    });
+    // The bare client has the line to itself while it runs; the board forgets
+    // every queued move before each turn.
+    std::vector<double> blank, programm;
+    double blankCpu = 0;
+    auto blankMessen = [&]() {
+        RS232().Schliessen();
+        const auto w = BlosserKlient::Messen(link, anzahl);
+        if (w.rate > 0) {
+            blank.push_back(double(anzahl) / w.rate);
+            blankCpu += w.cpuProPos * double(anzahl);
+        }
+        if (!RS232().Verbinden())
+            return false;
+        l.drv->ByteSchreiben(133);
+        SimProgramm::Laufen(100);
+        return w.rate > 0;
+    };
+    double cpu = 0;
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
+        if (!blankMessen()) {
+            state.SkipWithError("the bare client lost the board");
+            return;
+        }
+        const double cpu0 = CpuSekunden();
+        const double start = MikroSek();
+        letzteAntwort = 0;
         l.liste->PosIdx = 0;
         ClsFrsDat = l.liste;
         MaschineLaeuft(true);
         F_Status = 2;
         l.seite->ThreadFraesen->Start();
-        if (!SimProgramm::LaufenBis([] { return F_Status == 6 && BefImPuffer == 0; }, 60000)) {
+        if (!SimProgramm::LaufenBis([] { return F_Status == 6 && BefImPuffer == 0; }, 60000)
+            || !(letzteAntwort > start)) {
             state.SkipWithError("positions lost");
-            break;
+            return;
         }
-        sekunden += double(t.nsecsElapsed()) / 1e9;
+        cpu += CpuSekunden() - cpu0;
         l.seite->ThreadFraesen->Stop();
-        state.PauseTiming();
+        const double s = (letzteAntwort - start) / 1e6;
+        state.SetIterationTime(s);
+        programm.push_back(s);
         l.drv->ByteSchreiben(133);
         SimProgramm::Laufen(50);
-        state.ResumeTiming();
     }
-    const double rate = sekunden > 0 ? double(anzahl) * double(state.iterations()) / sekunden : 0.0;
-    state.counters["positions/s"] = rate;
-    state.counters["% of a bare client"] = blank.rate > 0 ? 100.0 * rate / blank.rate : 0.0;
+    if (!blankMessen()) {
+        state.SkipWithError("the bare client lost the board");
+        return;
+    }
+    auto rate = [anzahl](const std::vector<double>& sekunden) {
+        double summe = 0;
+        for (double s : sekunden)
+            summe += s;
+        return summe > 0 ? double(anzahl) * double(sekunden.size()) / summe : 0.0;
+    };
+    const double r = rate(programm);
+    const double b = rate(blank);
+    double niedrigst = 1e9, hoechst = 0;
+    for (size_t i = 0; i < programm.size() && i + 1 < blank.size(); ++i) {
+        const double anteil = 100.0 * (blank[i] + blank[i + 1]) / 2.0 / programm[i];
+        niedrigst = std::min(niedrigst, anteil);
+        hoechst = std::max(hoechst, anteil);
+    }
+    state.counters["positions/s"] = r;
+    state.counters["bare client positions/s"] = b;
+    state.counters["% of a bare client"] = b > 0 ? 100.0 * r / b : 0.0;
+    state.counters["lowest turn %"] = niedrigst;
+    state.counters["highest turn %"] = hoechst;
+    // Processor time per position, which the load of a shared machine
+    // changes far less than the rates.
+    const double positionen = double(anzahl) * double(programm.size());
+    state.counters["cpu us/position"] = positionen > 0 ? 1e6 * cpu / positionen : 0.0;
+    state.counters["bare client cpu us/position"] = blank.empty() ? 0.0 : 1e6 * blankCpu / (double(anzahl) * double(blank.size()));
 }
-BENCHMARK(BM_FraesenStreamen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FraesenStreamen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
 
 // Processor share of the program while the run waits for the start after a
 // tool change for 10 s and the board reports every 100 ms.

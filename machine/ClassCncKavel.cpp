@@ -55,6 +55,12 @@ QString& ClassCncKavel::EmpfZeile()
     return zeile;
 }
 
+bool& ClassCncKavel::EmpfQuittiert()
+{
+    static bool quittiert = false;
+    return quittiert;
+}
+
 std::deque<ClassCncKavel::EmpfEintrag>& ClassCncKavel::EmpfWarteschlange()
 {
     static std::deque<EmpfEintrag> zeilen;
@@ -139,14 +145,28 @@ void ClassCncKavel::Empfangen()
 void ClassCncKavel::Zerlegen(const QByteArray& daten)
 {
     QString& zeile = EmpfZeile();
+    bool& quittiert = EmpfQuittiert();
     auto& warten = EmpfWarteschlange();
     for (const char ch : daten) {
         const auto c = uint8_t(ch);
         if (c == 13 || c == 10) {
+            quittiert = false;
             if (zeile.isEmpty())
                 continue;
             warten.emplace_back();
             warten.back().zeile.swap(zeile);
+        } else if (quittiert) {
+            // What follows an acknowledgement's "&" in its line is not read,
+            // as the line's first character alone decides its kind; a byte
+            // of 160 or more is still logged.
+            if (c >= 160)
+                warten.push_back({QString(), c});
+        } else if (c == '&' && zeile.isEmpty()) {
+            // The acknowledgement counts when its "&" arrives, not a byte or
+            // two later with its line end: the milling run's next lines wait
+            // for it, and on the wire each byte takes its time.
+            quittiert = true;
+            warten.push_back({QStringLiteral("&"), 0});
         } else if (c < 128) {
             zeile.append(QLatin1Char(char(c)));
         } else if (c >= 160) {

@@ -74,6 +74,10 @@ public:
 
     // The line being assembled by the receiver, shared by the whole program.
     static QString& EmpfZeile();
+    // The line under way began with "&" and was handed on as an
+    // acknowledgement at that first character; the rest of it, up to its
+    // line end, says nothing more.
+    static bool& EmpfQuittiert();
     // Whole lines read from the port and not yet handled, oldest first; a
     // byte of 160 or more (logged, never part of a line) keeps its place
     // among them.

@@ -61,6 +61,37 @@ TEST_F(EmpfangTest, LinesAreTheSameHoweverTheBytesAreCutIntoReads)
     }
 }
 
+TEST_F(EmpfangTest, AnAcknowledgementCountsAtItsFirstCharacter)
+{
+    // On a paced line the line end follows the "&" a byte time or two
+    // later; the milling run's next lines wait for the count.
+    BefImPuffer = 2;
+    RsEmpfang = 0;
+    board.Senden("&");
+    Zustellen();
+    EXPECT_EQ(BefImPuffer, 1);
+    EXPECT_EQ(RsEmpfang, 1);
+    // Its line end adds nothing; nor does the rest of a longer line, whose
+    // first character alone decides its kind, but a byte of 160 or more in
+    // it is logged as anywhere.
+    board.Senden("\r\n");
+    Zustellen();
+    EXPECT_EQ(BefImPuffer, 1);
+    board.Senden(QByteArray("&x;!") + char(0xA5) + "%M:9\r%M:1,2,3\r");
+    Zustellen();
+    EXPECT_EQ(BefImPuffer, 0);
+    EXPECT_EQ(RsEmpfang, 1);
+    EXPECT_EQ(ModContCls::ProtokollDat, QStringList({"<D 0 {21}"}));
+    EXPECT_EQ(M_Pos, (std::array<int32_t, 3>{1000, 2000, 3000}));
+    EXPECT_TRUE(ModClass::ClassCncKavel::EmpfZeile().isEmpty());
+    // An "&" inside a line is part of it.
+    BefImPuffer = 1;
+    board.Senden(";a&b\r");
+    Zustellen();
+    EXPECT_EQ(BefImPuffer, 1);
+    EXPECT_EQ(ModContCls::ProtokollDat.last(), "Deb ;a&b");
+}
+
 TEST_F(EmpfangTest, HandlerThatWaitsSeesTheLinesStillQueuedInOrderOnce)
 {
     // Three lines arrive in one read. The handler of the first position

@@ -39,5 +39,6 @@ inline void LinkZustandZuruecksetzen()
     ModContCls::ProtokollDat.clear();
     ModContCls::ProtokollStat.clear();
     ModClass::ClassCncKavel::EmpfZeile().clear();
+    ModClass::ClassCncKavel::EmpfQuittiert() = false;
     ModClass::ClassCncKavel::EmpfWarteschlange().clear();
 }

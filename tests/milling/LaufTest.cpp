@@ -295,6 +295,21 @@ TEST_F(SendenTest, TwoLinesAtATimeAndTheNextPairOnlyWhenBothAreAcknowledged)
     EXPECT_EQ(AnzahlPosGefraest, 3);
 }
 
+TEST_F(SendenTest, TheNextPairGoesOutOnTheAcknowledgementsBeforeTheirLineEnds)
+{
+    EXPECT_TRUE(seite->F_PosSenden());
+    board.Senden("&\r\n&");
+    Zustellen();
+    EXPECT_EQ(BefImPuffer, 0);
+    EXPECT_TRUE(seite->F_PosSenden());
+    Zustellen();
+    EXPECT_EQ(Positionen(), 3);
+    // The line end that follows counts for nothing.
+    board.Senden("\r\n");
+    Zustellen();
+    EXPECT_EQ(BefImPuffer, 1);
+}
+
 TEST_F(SendenTest, PausedClosingOrStoppedSendsNothing)
 {
     F_Status = 4;
