@@ -152,6 +152,25 @@ inline void Grundzustand()
     TimerAutoSave.Enabled(false);
 }
 
+// What an input built is let go before the input ends: its project, the
+// file dictionaries it filled, the import's current path. libFuzzer runs an
+// input a second time, and then a leak check, whenever it allocated more
+// than it freed; an input whose state lives on until the next one clears it
+// would look so about every other time. The next input starts from
+// Grundzustand all the same.
+inline void Freigeben()
+{
+    ModContCls::CPrj.reset();
+    ModContCls::CAktGrp.reset();
+    ModContCls::CAktPfad.reset();
+    ModContCls::CAktText.reset();
+    ModContCls::ProtokollDat.clear();
+    ModImport::Zustand = {};
+    using namespace ModDiverses;
+    for (Dictionary* d : {&FileCfg, &FilePrj, &FileMas, &FileWkz, &FileWkzKor})
+        d->clear();
+}
+
 // The lengths that a tool holds after reading: within the machine's travel.
 inline void WkzPruefen(const ModClass::ClassWkz& w)
 {
@@ -207,6 +226,7 @@ inline void WkzTabelle(const uint8_t* data, size_t size)
     ModDiverses::WkzLesen(b);
     for (const auto& w : ModContCls::ClsWkz)
         WkzPruefen(*w);
+    Freigeben();
 }
 
 // The tool corrections, on a machine whose spindle keeps them.
@@ -272,6 +292,7 @@ inline void Font(const uint8_t* data, size_t size)
     t.Gefuellt = 1;
     t.BerechneFrsBahn();
     ModContCls::ClsFont.clear();
+    Freigeben();
 }
 
 namespace intern {
@@ -416,6 +437,7 @@ inline void Zusammenfuehren(const uint8_t* data, size_t size)
         intern::ProjektPruefen(p);
     }
     ModContCls::ClsFont.clear();
+    Freigeben();
 }
 
 // Lines from the board as the receiver assembles them from the serial line:
@@ -483,6 +505,7 @@ inline void Dxf(const uint8_t* data, size_t size)
 {
     intern::ImportAnfang();
     intern::ImportPruefen(ModImport::DxfLesen(Bytes(data, size)));
+    Freigeben();
 }
 
 // A plot file imported into a new project, the pipeline included.
