@@ -152,21 +152,21 @@ inline void Grundzustand()
     TimerAutoSave.Enabled(false);
 }
 
-// What an input built is let go before the input ends: its project, the
-// file dictionaries it filled, the import's current path. libFuzzer runs an
-// input a second time, and then a leak check, whenever it allocated more
-// than it freed; an input whose state lives on until the next one clears it
-// would look so about every other time. The next input starts from
-// Grundzustand all the same.
+// Lets go of what an input built: the project with its paths and texts, the
+// fonts, the file dictionaries and the log. The fuzz target calls it after
+// each project, which then frees as much as it took: libFuzzer runs an input
+// a second time whenever it took more than it gave back (to look for a leak),
+// which was every other project. The replay test leaves the project in place
+// to compare it.
 inline void Freigeben()
 {
+    using namespace ModDiverses;
     ModContCls::CPrj.reset();
     ModContCls::CAktGrp.reset();
     ModContCls::CAktPfad.reset();
     ModContCls::CAktText.reset();
+    ModContCls::ClsFont.clear();
     ModContCls::ProtokollDat.clear();
-    ModImport::Zustand = {};
-    using namespace ModDiverses;
     for (Dictionary* d : {&FileCfg, &FilePrj, &FileMas, &FileWkz, &FileWkzKor})
         d->clear();
 }
@@ -226,7 +226,6 @@ inline void WkzTabelle(const uint8_t* data, size_t size)
     ModDiverses::WkzLesen(b);
     for (const auto& w : ModContCls::ClsWkz)
         WkzPruefen(*w);
-    Freigeben();
 }
 
 // The tool corrections, on a machine whose spindle keeps them.
@@ -292,7 +291,6 @@ inline void Font(const uint8_t* data, size_t size)
     t.Gefuellt = 1;
     t.BerechneFrsBahn();
     ModContCls::ClsFont.clear();
-    Freigeben();
 }
 
 namespace intern {
@@ -437,7 +435,6 @@ inline void Zusammenfuehren(const uint8_t* data, size_t size)
         intern::ProjektPruefen(p);
     }
     ModContCls::ClsFont.clear();
-    Freigeben();
 }
 
 // Lines from the board as the receiver assembles them from the serial line:
@@ -505,7 +502,6 @@ inline void Dxf(const uint8_t* data, size_t size)
 {
     intern::ImportAnfang();
     intern::ImportPruefen(ModImport::DxfLesen(Bytes(data, size)));
-    Freigeben();
 }
 
 // A plot file imported into a new project, the pipeline included.

@@ -45,5 +45,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     gZiel->lauf(data, size);
+    // The readers of drawings, merged projects, fonts and tool tables free
+    // what the input built as well (see Freigeben); the import's current
+    // path belongs to the drawing's project.
+    if (gZiel->lauf == FuzzZiele::Dxf || gZiel->lauf == FuzzZiele::Zusammenfuehren || gZiel->lauf == FuzzZiele::Font
+        || gZiel->lauf == FuzzZiele::WkzTabelle) {
+        ModImport::Zustand = {};
+        FuzzZiele::Freigeben();
+    }
     return 0;
 }
