@@ -4,6 +4,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/SatzFelder.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
 #include "machine/InterfaceDRV.h"
@@ -11,8 +12,6 @@
 #include "model/ClassWkzWechsler.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstring>
 
 namespace ModClass {
 
@@ -187,51 +186,9 @@ void ClassWkz::DictErstellen(ModDiverses::Dictionary& d) const
     d.set(QStringLiteral("Wkz_End_") + n, "---");
 }
 
-namespace {
-
-// The fields of one tool's record, looked up by their UTF-8 keys, built in a
-// buffer on the stack: a table is read field by field for every tool, and
-// the keys are plain ASCII. Values read as Dictionary::intValue reads them.
-class WkzFelder {
-public:
-    WkzFelder(const ModDiverses::Dictionary& d, int32_t nr)
-        : mD(d)
-    {
-        mKey[0] = 'W';
-        char* e = std::to_chars(mKey + 1, mKey + 16, nr).ptr;
-        *e++ = '_';
-        mPraefix = e - mKey;
-    }
-    int32_t Int(const char* feld, int32_t def) const
-    {
-        // A record of an empty table has none of its fields.
-        if (mD.isEmpty())
-            return def;
-        const size_t n = std::strlen(feld);
-        char key[sizeof mKey];
-        std::memcpy(key, mKey, size_t(mPraefix));
-        std::memcpy(key + mPraefix, feld, n);
-        const qsizetype i = mD.indexOfUtf8(QByteArrayView(key, mPraefix + qsizetype(n)));
-        return i < 0 ? def : ModDiverses::LeseInt(mD.valueUtf8(i), 0);
-    }
-    // A value outside min..max takes the default.
-    int32_t Bereich(const char* feld, int32_t def, int32_t min, int32_t max) const
-    {
-        const int32_t v = Int(feld, def);
-        return (v < min || v > max) ? def : v;
-    }
-
-private:
-    const ModDiverses::Dictionary& mD;
-    char mKey[32];
-    qsizetype mPraefix = 0;
-};
-
-}
-
 void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr)
 {
-    const WkzFelder f(d, satzNr < 0 ? WkzNr : satzNr);
+    const ModDiverses::SatzFelder f(d, 'W', satzNr < 0 ? WkzNr : satzNr);
     // Values that index the pages' text lists and tables are checked: a value
     // outside its list takes the default.
     SetWkzTyp(f.Bereich("Typ", 0, 0, 6));

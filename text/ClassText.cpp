@@ -3,6 +3,7 @@
 #include "app/ModContCls.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/SatzFelder.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassMatrix.h"
@@ -17,10 +18,7 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstring>
-#include <optional>
 #include <initializer_list>
 #include <limits>
 
@@ -49,46 +47,17 @@ int32_t Saettigen(int64_t v)
     return int32_t(v);
 }
 
-// The fields of text n's record ("T<n>_..."), looked up by their UTF-8 keys
-// built in a buffer on the stack: a project or a merged one reads a dozen
-// fields of every text. Values read as the dictionary's texts and numbers
-// read them.
-class TextFelder {
+// The fields of text n's record ("T<n>_..."); a comma field splits into
+// numbers: part i goes to member i, a missing key or a missing part keeps
+// that member's default, a part that is not a number reads as its leading
+// number (0 when none). A comma is one byte in UTF-8 and no byte of a
+// longer character.
+class TextFelder : public ModDiverses::SatzFelder {
 public:
     TextFelder(const ModDiverses::Dictionary& d, int32_t n)
-        : mD(d)
+        : SatzFelder(d, 'T', n)
     {
-        mKey[0] = 'T';
-        char* e = std::to_chars(mKey + 1, mKey + 16, n).ptr;
-        *e++ = '_';
-        mPraefix = e - mKey;
     }
-    // The value of the field as UTF-8, or nothing when the key is missing.
-    std::optional<QByteArrayView> Wert(const char* feld) const
-    {
-        const size_t n = std::strlen(feld);
-        char key[sizeof mKey];
-        std::memcpy(key, mKey, size_t(mPraefix));
-        std::memcpy(key + mPraefix, feld, n);
-        const qsizetype i = mD.indexOfUtf8(QByteArrayView(key, mPraefix + qsizetype(n)));
-        if (i < 0)
-            return std::nullopt;
-        return mD.valueUtf8(i);
-    }
-    QString Text(const char* feld, const QString& def) const
-    {
-        const auto w = Wert(feld);
-        return w ? QString::fromUtf8(*w) : def;
-    }
-    int32_t Int(const char* feld, int32_t def) const
-    {
-        const auto w = Wert(feld);
-        return w ? ModDiverses::LeseInt(*w, 0) : def;
-    }
-    // A comma field: part i goes to member i, a missing key or a missing
-    // part keeps that member's default, a part that is not a number reads as
-    // its leading number (0 when none). A comma is one byte in UTF-8 and no
-    // byte of a longer character.
     std::vector<int32_t> Komma(const char* feld, std::initializer_list<int32_t> vorgabe) const
     {
         std::vector<int32_t> r(vorgabe);
@@ -105,11 +74,6 @@ public:
         }
         return r;
     }
-
-private:
-    const ModDiverses::Dictionary& mD;
-    char mKey[32];
-    qsizetype mPraefix = 0;
 };
 
 QString KommaText(std::initializer_list<int32_t> werte)
