@@ -8,6 +8,9 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace ModDiverses {
 
 namespace {
@@ -64,13 +67,36 @@ void WkzSpeichern(bool force)
 
 namespace {
 
+// The numbers of the tools whose records the table holds: those with a key
+// "W<n>_...", n written as a tool's number is (no sign, no leading zero).
+std::vector<char> GenannteWkz(const Dictionary& d, int32_t last)
+{
+    std::vector<char> genannt(size_t(std::max(last, 0)) + 1, 0);
+    for (qsizetype i = 0; i < d.size(); ++i) {
+        const QByteArrayView k = d.keyUtf8(i);
+        if (k.size() < 3 || k[0] != 'W')
+            continue;
+        qsizetype e = 1;
+        int64_t n = 0;
+        while (e < k.size() && e <= 10 && k[e] >= '0' && k[e] <= '9')
+            n = n * 10 + (k[e++] - '0');
+        if (e == 1 || e >= k.size() || k[e] != '_' || (e > 2 && k[1] == '0') || n > last)
+            continue;
+        genannt[size_t(n)] = 1;
+    }
+    return genannt;
+}
+
 // The tool table from FileWkz (its defaults when it is empty); tool 0 becomes
-// the current tool.
+// the current tool. A tool the table does not name takes its defaults, as
+// from an empty table, without a look-up of each of its fields.
 void WkzAusDict()
 {
+    static const Dictionary leer;
+    const std::vector<char> genannt = GenannteWkz(FileWkz, LastWkz());
     for (int32_t i = 1; i <= LastWkz(); ++i)
         if (const auto& w = ModContCls::ClsWkz[size_t(i)])
-            w->DictAuslesen(FileWkz, -1);
+            w->DictAuslesen(genannt[size_t(i)] ? FileWkz : leer, -1);
     if (const auto& w0 = ModContCls::ClsWkz[0]) {
         w0->SetWkzTyp(0);
         ModContCls::CWkz = w0;

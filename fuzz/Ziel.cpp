@@ -45,7 +45,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     gZiel->lauf(data, size);
-    if (gZiel->lauf == FuzzZiele::Projekt)
+    // Each input starts from nothing it did not build itself: what it built
+    // is let go of before it ends (see Freigeben); the import's current path
+    // belongs to the drawing's project.
+    if (gZiel->lauf == FuzzZiele::Projekt) {
         FuzzZiele::Freigeben();
+    } else if (gZiel->lauf == FuzzZiele::Dxf || gZiel->lauf == FuzzZiele::Zusammenfuehren
+               || gZiel->lauf == FuzzZiele::Font || gZiel->lauf == FuzzZiele::WkzTabelle) {
+        ModImport::Zustand = {};
+        FuzzZiele::Freigeben();
+    }
     return 0;
 }

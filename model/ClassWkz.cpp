@@ -4,6 +4,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/SatzFelder.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
 #include "machine/InterfaceDRV.h"
@@ -187,43 +188,42 @@ void ClassWkz::DictErstellen(ModDiverses::Dictionary& d) const
 
 void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr)
 {
-    using ModMaschine::LeseIntBereich;
-    ModDiverses::SatzSchluessel k(QStringLiteral("W") + QString::number(satzNr < 0 ? WkzNr : satzNr) + u'_');
+    const ModDiverses::SatzFelder f(d, 'W', satzNr < 0 ? WkzNr : satzNr);
     // Values that index the pages' text lists and tables are checked: a value
     // outside its list takes the default.
-    SetWkzTyp(LeseIntBereich(d, k("Typ"), 0, 0, 6));
+    SetWkzTyp(f.Bereich("Typ", 0, 0, 6));
     // The radius and the depths are lengths that nothing on a machine can
     // exceed: they are held within its travel before anything is computed
     // from them (a depth of two kilometres would ask for a table of a billion
     // passes). Pockets bound their rasters themselves.
-    auto laenge = [&](const char* key) { return std::clamp(d.intValue(k(key), 0), 0, MaxVerfahrWeg); };
+    auto laenge = [&](const char* key) { return std::clamp(f.Int(key, 0), 0, MaxVerfahrWeg); };
     Radius = laenge("Rad");
-    SpitzenWinkel = d.intValue(k("SWi"), 0);
-    Farbe = LeseIntBereich(d, k("Frb"), 0, 0, 25);
-    VorschXY = d.intValue(k("VXY"), 0);
-    VorschZProz = d.intValue(k("VZP"), 100);
-    DrehzUpm = d.intValue(k("Drz"), 0);
-    Kuehlmittel = LeseIntBereich(d, k("Sch"), 0, 0, 1);
+    SpitzenWinkel = f.Int("SWi", 0);
+    Farbe = f.Bereich("Frb", 0, 0, 25);
+    VorschXY = f.Int("VXY", 0);
+    VorschZProz = f.Int("VZP", 100);
+    DrehzUpm = f.Int("Drz", 0);
+    Kuehlmittel = f.Bereich("Sch", 0, 0, 1);
     VorgTiefe = laenge("VTi");
     VorgAbstechen = laenge("VAb");
     VorgEilTiefe = laenge("VET");
     VorgSchlichtXY = laenge("VSX");
     VorgSchlichtZ = laenge("VSZ");
     VorgEckeAbrunden = laenge("VEA");
-    VorgEckeInnen = d.intValue(k("VEI"), 0);
-    VorgBuendig = d.intValue(k("VBu"), 0);
-    VorgGanzSchlichtXY = LeseIntBereich(d, k("VGS"), 0, 0, 1);
-    Eintauchen = LeseIntBereich(d, k("ETa"), 0, 0, 3);
-    Ausspitzen = d.intValue(k("ASp"), 0);
-    AnzSchneiden = d.intValue(k("AzS"), 1);
+    VorgEckeInnen = f.Int("VEI", 0);
+    VorgBuendig = f.Int("VBu", 0);
+    VorgGanzSchlichtXY = f.Bereich("VGS", 0, 0, 1);
+    Eintauchen = f.Bereich("ETa", 0, 0, 3);
+    Ausspitzen = f.Int("ASp", 0);
+    AnzSchneiden = f.Int("AzS", 1);
     if (satzNr == -1)
-        Verriegelt = d.intValue(k("Fix"), 0) != 0;
+        Verriegelt = f.Int("Fix", 0) != 0;
 
     // Post-processing: older records carry kind ("VNB") and direction ("VNR").
-    int32_t nb = d.intValue(k("VNA"), -1);
+    int32_t nb = f.Int("VNA", -1);
     if (nb == -1) {
-        nb = d.intValue(k("VNB"), 0);
-        if (d.intValue(k("VNR"), 0) > 0)
+        nb = f.Int("VNB", 0);
+        if (f.Int("VNR", 0) > 0)
             nb += 2;
     }
     VorgNachBearb = (nb < 0 || nb > 4) ? 0 : nb;

@@ -3,6 +3,8 @@
 #include "app/ModContCls.h"
 #include "core/ModEingabe.h"
 
+#include <charconv>
+
 namespace ModText {
 
 namespace {
@@ -26,19 +28,26 @@ int32_t LeseMetrik(const ModDiverses::Dictionary& dict, const QString& key, int3
     return def;
 }
 
-// Sets `key` to its first `laenge` characters followed by the decimal digits
-// of n (n >= 0): the glyph keys are built in one buffer, not as new texts.
-void SchluesselMitZahl(QString& key, qsizetype laenge, int n)
+// A glyph's key "C_<c>" or a stroke's "C_<c>_<k>", built as the UTF-8 the
+// dictionary keeps, on the stack: a font is looked up for all 224 characters.
+QByteArrayView GlyphSchluessel(char (&puffer)[32], int c, int k = -1)
 {
-    char ziffern[12];
-    int k = 0;
-    do {
-        ziffern[k++] = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    key.truncate(laenge);
-    while (k > 0)
-        key.append(QLatin1Char(ziffern[--k]));
+    char* e = puffer;
+    *e++ = 'C';
+    *e++ = '_';
+    e = std::to_chars(e, puffer + 12, c).ptr;
+    if (k >= 0) {
+        *e++ = '_';
+        e = std::to_chars(e, puffer + 24, k).ptr;
+    }
+    return QByteArrayView(puffer, e - puffer);
+}
+
+// The value of a key as a text, empty when the key is missing.
+QString WertVon(const ModDiverses::Dictionary& dict, QByteArrayView key)
+{
+    const qsizetype i = dict.indexOfUtf8(key);
+    return i < 0 ? QString() : QString::fromUtf8(dict.valueUtf8(i));
 }
 
 } // namespace
@@ -55,25 +64,21 @@ bool ClassFont::FontDictLaden(const ModDiverses::Dictionary& dict)
     UnterLaenge = LeseMetrik(dict, QStringLiteral("ULa"), 250);
     Outline = LeseMetrik(dict, QStringLiteral("Out"), 0);
 
-    QString key = QStringLiteral("C_");
-    QString strichKey;
+    char puffer[32];
     for (int c = 32; c <= 255; ++c) {
         ClsChar[size_t(c)].reset();
-        SchluesselMitZahl(key, 2, c);
-        if (!dict.contains(key))
+        const qsizetype i = dict.indexOfUtf8(GlyphSchluessel(puffer, c));
+        if (i < 0)
             continue;
         auto glyph = std::make_shared<ClassChar>();
         ClsChar[size_t(c)] = glyph;
-        const QString wert = dict.value(key);
+        const QString wert = QString::fromUtf8(dict.valueUtf8(i));
         const QStringView breite(wert);
         glyph->Breite = ModDiverses::LeseInt(breite.left(breite.indexOf(u',')), 0);
         int32_t punkte = 0;
 
-        strichKey = key + QLatin1Char('_');
-        const qsizetype strichLaenge = strichKey.size();
         for (int k = 0; k <= 10; ++k) {
-            SchluesselMitZahl(strichKey, strichLaenge, k);
-            const QString strich = dict.value(strichKey);
+            const QString strich = WertVon(dict, GlyphSchluessel(puffer, c, k));
             if (strich.isEmpty())
                 break;
             auto seg = std::make_shared<ClassSeg>();

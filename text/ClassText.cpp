@@ -3,6 +3,7 @@
 #include "app/ModContCls.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/SatzFelder.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassMatrix.h"
@@ -46,20 +47,34 @@ int32_t Saettigen(int64_t v)
     return int32_t(v);
 }
 
-// A comma key of the record: field i goes to member i, a missing key or a
-// missing field keeps that member's default, a field that is not a number
-// reads as its leading number (0 when none).
-std::vector<int32_t> KommaFelder(const ModDiverses::Dictionary& d, const QString& key,
-                                 std::initializer_list<int32_t> vorgabe)
-{
-    std::vector<int32_t> r(vorgabe);
-    if (!d.contains(key))
+// The fields of text n's record ("T<n>_..."); a comma field splits into
+// numbers: part i goes to member i, a missing key or a missing part keeps
+// that member's default, a part that is not a number reads as its leading
+// number (0 when none). A comma is one byte in UTF-8 and no byte of a
+// longer character.
+class TextFelder : public ModDiverses::SatzFelder {
+public:
+    TextFelder(const ModDiverses::Dictionary& d, int32_t n)
+        : SatzFelder(d, 'T', n)
+    {
+    }
+    std::vector<int32_t> Komma(const char* feld, std::initializer_list<int32_t> vorgabe) const
+    {
+        std::vector<int32_t> r(vorgabe);
+        const auto w = Wert(feld);
+        if (!w)
+            return r;
+        QByteArrayView rest = *w;
+        for (size_t i = 0; i < r.size(); ++i) {
+            const qsizetype komma = rest.indexOf(',');
+            r[i] = ModDiverses::LeseInt(komma < 0 ? rest : rest.first(komma), 0);
+            if (komma < 0)
+                break;
+            rest = rest.sliced(komma + 1);
+        }
         return r;
-    const QStringList f = d.value(key).split(QLatin1Char(','));
-    for (qsizetype i = 0; i < f.size() && size_t(i) < r.size(); ++i)
-        r[size_t(i)] = ModDiverses::LeseInt(f[i], 0);
-    return r;
-}
+    }
+};
 
 QString KommaText(std::initializer_list<int32_t> werte)
 {
@@ -563,46 +578,37 @@ void ClassText::DictAuslesen(int32_t n)
     DictAuslesen(n, prj ? prj->GroesseX() : 0, prj ? prj->GroesseY() : 0);
 }
 
-namespace {
-
-QString Schluessel(int32_t n)
-{
-    return QStringLiteral("T") + QString::number(n) + QLatin1Char('_');
-}
-
-}
-
 QString ClassText::TxtLesen(const ModDiverses::Dictionary& d, int32_t n)
 {
-    const QString t = d.value(Schluessel(n) + QStringLiteral("Txt"), QStringLiteral("TEXT"));
+    const QString t = TextFelder(d, n).Text("Txt", QStringLiteral("TEXT"));
     return t.size() > ModClass::PrjMaxTextZeichen ? t.left(qsizetype(ModClass::PrjMaxTextZeichen)) : t;
 }
 
 void ClassText::DictAuslesen(int32_t n, int32_t prjGroesseX, int32_t prjGroesseY)
 {
     const auto& d = ModDiverses::FilePrj;
-    const QString k = Schluessel(n);
+    const TextFelder k(d, n);
     Txt = TxtLesen(d, n);
-    SetFontName(d.value(k + QStringLiteral("Fnt"), QStringLiteral("Standard")));
-    GrpNr = d.intValue(k + QStringLiteral("GNr"), 0);
-    Winkel = d.intValue(k + QStringLiteral("Win"), 0);
-    SetWkzNr(d.intValue(k + QStringLiteral("WNr"), 0));
+    SetFontName(k.Text("Fnt", QStringLiteral("Standard")));
+    GrpNr = k.Int("GNr", 0);
+    Winkel = k.Int("Win", 0);
+    SetWkzNr(k.Int("WNr", 0));
     // Depths and the height are held within the machine's travel as they
     // enter (-1: the tool's preset depth).
-    mWkzTiefe = std::clamp(d.intValue(k + QStringLiteral("WTi"), -1), -1, ModClass::MaxVerfahrWeg);
-    WkzEilTiefe = std::clamp(d.intValue(k + QStringLiteral("WET"), 0), 0, ModClass::MaxVerfahrWeg);
-    WkzFrsPos = d.intValue(k + QStringLiteral("FPo"), 0);
-    const auto gro = KommaFelder(d, k + QStringLiteral("Gro"), {1000, 10, 3});
+    mWkzTiefe = std::clamp(k.Int("WTi", -1), -1, ModClass::MaxVerfahrWeg);
+    WkzEilTiefe = std::clamp(k.Int("WET", 0), 0, ModClass::MaxVerfahrWeg);
+    WkzFrsPos = k.Int("FPo", 0);
+    const auto gro = k.Komma("Gro", {1000, 10, 3});
     Hoehe = std::clamp(gro[0], 0, ModClass::MaxVerfahrWeg);
     FaktBreite = gro[1];
     FaktAbstand = gro[2];
-    const auto hos = KommaFelder(d, k + QStringLiteral("HoS"), {0, 0});
+    const auto hos = k.Komma("HoS", {0, 0});
     HotSpot = {hos[0], hos[1]};
     // Without a stored position the text lands at the centre of the project
     // it is read into (half a micrometre dropped).
-    const auto pos = KommaFelder(d, k + QStringLiteral("Pos"), {prjGroesseX / 2, prjGroesseY / 2});
+    const auto pos = k.Komma("Pos", {prjGroesseX / 2, prjGroesseY / 2});
     Pos = {pos[0], pos[1]};
-    const auto des = KommaFelder(d, k + QStringLiteral("Des"), {0, 0, 0, 0});
+    const auto des = k.Komma("Des", {0, 0, 0, 0});
     Kursiv = des[0];
     Fett = des[1];
     Gespiegelt = des[2];

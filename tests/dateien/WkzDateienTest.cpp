@@ -120,6 +120,56 @@ TEST_F(WkzDateien, ToolTableMarkerAndDefaults)
     }
 }
 
+// Every tool takes its record's values, whatever its lines look like, and a
+// tool without a record its defaults, however its number is miswritten in
+// other keys; keys of no tool change none.
+TEST_F(WkzDateien, ToolTableRecordsWithAwkwardLines)
+{
+    for (int i = 1; i <= 50; ++i) {
+        Wkz(i).Radius = 4321;
+        Wkz(i).VorschXY = 4321;
+        Wkz(i).VorschZProz = 4321;
+        Wkz(i).AnzSchneiden = 4321;
+        Wkz(i).Verriegelt = true;
+    }
+    DateiSchreiben(Dat("Werkzeug_1.dat"),
+                   "Kavel_WKZ:---\r\n"
+                   "W1_Rad:1234\r\n"
+                   "W02_Rad:999\n"
+                   "W3_VXY:-5\r\n"
+                   "W4_Typ:  2  \n"
+                   "W5_VZP:\n"
+                   "W6_Drz:99999999999\n"
+                   "W7_Frb:26\n"
+                   "W50_VXY:777\n"
+                   "W51_Rad:5\n"
+                   "W4294967297_Rad:5\n"
+                   "W_Rad:7\n"
+                   "W8Rad:3\n"
+                   "W:1\n"
+                   "W10_Fix:1\n"
+                   "END----:---\n");
+    WkzLaden();
+    EXPECT_TRUE(mMeldungen.isEmpty());
+    EXPECT_EQ(Wkz(1).Radius, 1234);
+    EXPECT_EQ(Wkz(2).Radius, 0);
+    EXPECT_EQ(Wkz(3).VorschXY, -5);
+    EXPECT_EQ(Wkz(4).WkzTyp(), 2);
+    EXPECT_EQ(Wkz(5).VorschZProz, 0); // present and empty: no default
+    EXPECT_EQ(Wkz(6).DrehzUpm, INT32_MAX);
+    EXPECT_EQ(Wkz(7).Farbe, 0);
+    EXPECT_EQ(Wkz(50).VorschXY, 777);
+    EXPECT_TRUE(Wkz(10).Verriegelt);
+    for (int i = 1; i <= 50; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Wkz(i).Radius, i == 1 ? 1234 : 0);
+        EXPECT_EQ(Wkz(i).VorschXY, i == 3 ? -5 : i == 50 ? 777 : 0);
+        EXPECT_EQ(Wkz(i).VorschZProz, i == 5 ? 0 : 100);
+        EXPECT_EQ(Wkz(i).AnzSchneiden, 1);
+        EXPECT_EQ(Wkz(i).Verriegelt, i == 10);
+    }
+}
+
 TEST_F(WkzDateien, ToolTableAndMachineRoundTrip)
 {
     Wkz(4).Radius = 1500;

@@ -224,11 +224,13 @@ TEST_F(TextDatei, AbweichendeWerte)
         {"", "", "-4", 0, 10, 3, {0, 50000}, 0},
         {"7000,x,2mm", "1.5,-8", "12abc", 7000, 0, 2, {1, -8}, 12},
         {",,", ",", "99999999999", 0, 0, 0, {0, 0}, 50},
+        {" 5000 , +12,\t-4", "  -3 ,  9", " 7", 5000, 12, -4, {-3, 9}, 7},
+        {"8000,\xc3\xa4" "2,3", "1,2,", "3", 8000, 0, 3, {1, 2}, 3},
     };
     for (const auto& f : faelle) {
         auto& d = ModDiverses::FilePrj;
         d.clear();
-        d.set(QStringLiteral("T0_Gro"), QString::fromLatin1(f.gro));
+        d.set(QStringLiteral("T0_Gro"), QString::fromUtf8(f.gro));
         d.set(QStringLiteral("T0_Pos"), QString::fromLatin1(f.pos));
         d.set(QStringLiteral("T0_WNr"), QString::fromLatin1(f.wnr));
         d.set(QStringLiteral("T0_HoS"), QStringLiteral("1"));
@@ -248,6 +250,27 @@ TEST_F(TextDatei, AbweichendeWerte)
         // Whatever was read lays out without harm.
         r->BerechneFrsBahn();
     }
+}
+
+// A record's fields are its own: text 1 takes nothing of text 12's record,
+// and text beyond ASCII reads back as it was written.
+TEST_F(TextDatei, SatzNummernUndTextJenseitsVonAscii)
+{
+    auto& d = ModDiverses::FilePrj;
+    d.clear();
+    d.set(QStringLiteral("T12_Txt"), QStringLiteral("Gr\u00f6\u00dfe, \u00c4"));
+    d.set(QStringLiteral("T12_Gro"), QStringLiteral("900"));
+    d.set(QStringLiteral("T12_WNr"), QStringLiteral("4"));
+    d.set(QStringLiteral("T1_Txt"), QStringLiteral("x"));
+    const auto zwoelf = Lesen(12);
+    EXPECT_EQ(zwoelf->Txt, QStringLiteral("Gr\u00f6\u00dfe, \u00c4"));
+    EXPECT_EQ(zwoelf->Hoehe, 900);
+    EXPECT_EQ(zwoelf->WkzNr(), 4);
+    const auto eins = Lesen(1);
+    EXPECT_EQ(eins->Txt, QStringLiteral("x"));
+    EXPECT_EQ(eins->Hoehe, 1000);
+    EXPECT_EQ(eins->WkzNr(), 0);
+    EXPECT_EQ(Lesen(2)->Txt, QStringLiteral("TEXT"));
 }
 
 // The text section: "T_Anz" is the last index, the records follow in array
