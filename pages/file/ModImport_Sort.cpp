@@ -300,7 +300,9 @@ bool ImportSortieren()
             grp->GrpPos = {box.MitteX(), box.MitteY()};
             const int64_t dx = int64_t(cfg.MRa) - box.Links;
             const int64_t dy = int64_t(cfg.MRa) - box.Unten;
-            grp->Verschieben(ModMathe::Wrap32(dx), ModMathe::Wrap32(dy));
+            // The tool paths are computed once, after the start points
+            // below have been chosen.
+            grp->Verschieben(ModMathe::Wrap32(dx), ModMathe::Wrap32(dy), false);
         }
         prj->MinMaxErmitteln();
         prj->SetGroesseX(ModMathe::Wrap32(int64_t(prj->CDimKontur->Rechts) + cfg.MRa));
