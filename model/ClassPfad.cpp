@@ -399,6 +399,9 @@ bool ClassPfad::StartPosVerschieben(int32_t k)
     const auto& vn = *CVec.back();
     if (v0.X != vn.X || v0.Y != vn.Y)
         return false;
+    // The lines of a closed path only change places when its start moves:
+    // each line depends on its two vertices alone.
+    const bool drehen = LinienWieInit();
     for (int32_t i = 1; i <= k - 1; ++i)
         CVec.push_back(CVec[size_t(i)]);
     auto kopie = std::make_shared<ClassVector>();
@@ -406,7 +409,17 @@ bool ClassPfad::StartPosVerschieben(int32_t k)
     CVec.push_back(kopie);
     CVec.erase(CVec.begin(), CVec.begin() + k);
     CVec.front()->Perfor = 0;
-    Init();
+    if (!drehen) {
+        Init();
+        return true;
+    }
+    std::rotate(CLin.begin(), CLin.begin() + k, CLin.end());
+    mFerneGemerkt.reset();
+    // The turns summed in the new order, as Init sums them.
+    float summe = 0.0f;
+    for (const ClassLinie& l : CLin)
+        summe += l.WinkelEcke;
+    FrsRichtung = summe > 0 ? -1 : 1;
     return true;
 }
 

@@ -167,6 +167,35 @@ TEST_F(PfadBearbeiten, VerschiebenGivesTheLinesInitBuildsFromTheMovedVertices)
     }
 }
 
+// Whichever vertex a closed path starts at, its lines, kind and sense of
+// rotation are those building them from its new vertices gives, from lines
+// built from the old ones or from lines shortened since.
+TEST_F(PfadBearbeiten, StartPosVerschiebenGivesTheLinesInitBuilds)
+{
+    // Both senses of rotation, and a shape whose turns nearly cancel.
+    const std::vector<std::vector<Punkt>> formen{
+        {{0, 0}, {7001, 13}, {9377, 5021}, {4123, 9999}, {-2711, 3333}, {0, 0}},
+        {{0, 0}, {-2711, 3333}, {4123, 9999}, {9377, 5021}, {7001, 13}, {0, 0}},
+        {{0, 0}, {10000, 1}, {0, 3}, {10000, 4}, {0, 0}},
+    };
+    for (size_t f = 0; f < formen.size(); ++f)
+        for (const bool gekuerzt : {false, true})
+            for (int32_t k = 1; k < int32_t(formen[f].size()) - 1; ++k) {
+                SCOPED_TRACE(testing::Message() << "shape " << f << ", start " << k << (gekuerzt ? ", shortened" : ""));
+                auto p = Pfad(formen[f]);
+                p->Init();
+                if (gekuerzt)
+                    p->CLin[0].LinieKuerzen(p->CLin[0].Laenge / 2, 0);
+                ASSERT_TRUE(p->StartPosVerschieben(k));
+                auto soll = Pfad(Punkte(*p));
+                soll->Init();
+                EXPECT_EQ(p->CLin, soll->CLin);
+                EXPECT_EQ(p->LastLin, soll->LastLin);
+                EXPECT_EQ(p->PfadTyp, soll->PfadTyp);
+                EXPECT_EQ(p->FrsRichtung, soll->FrsRichtung);
+            }
+}
+
 TEST_F(PfadBearbeiten, StartPosVerschiebenRotatesAClosedPath)
 {
     auto p = Quadrat();
