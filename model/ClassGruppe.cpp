@@ -81,7 +81,7 @@ void ClassGruppe::MinMaxErmitteln()
     }
 }
 
-void ClassGruppe::Verschieben(int32_t dx, int32_t dy)
+void ClassGruppe::Verschieben(int32_t dx, int32_t dy, bool fraesbahnen)
 {
     if (IstSpezFkt >= 1 && IstSpezFkt <= 3)
         return;
@@ -89,7 +89,8 @@ void ClassGruppe::Verschieben(int32_t dx, int32_t dy)
     for (const auto& p : pfade)
         if (IstMitglied(*p) && p->IstSpezFkt != 4) {
             p->Verschieben(dx, dy);
-            p->BerechneFrsBahn();
+            if (fraesbahnen)
+                p->BerechneFrsBahn();
         }
     // The text moves and lays itself out again.
     for (const auto& t : Texte())

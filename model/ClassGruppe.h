@@ -53,7 +53,10 @@ public:
     std::vector<ModDiverses::Dictionary::Entry> SpezSektion;
 
     // ---- operations ----
-    void Verschieben(int32_t dx, int32_t dy);
+    // Moves the group's paths and texts; the paths' tool paths are computed
+    // again unless `fraesbahnen` is false, for a caller that computes them
+    // all afterwards anyway (their boxes are then stale until it does).
+    void Verschieben(int32_t dx, int32_t dy, bool fraesbahnen = true);
     void MinMaxErmitteln();
     void BerechneFraesbahnen();
     // Appends the paths whose tool paths BerechneFraesbahnen computes.

@@ -306,6 +306,37 @@ void ClassPfad::Init()
     FrsRichtung = summe > 0 ? -1 : 1;
 }
 
+bool ClassPfad::LinienWieInit() const
+{
+    const int32_t n = LastVec();
+    if (n < 1 || LastLin != n - 1 || CLin.size() != size_t(n) || !CLin.Boegen.empty())
+        return false;
+    const auto gleich = [](const ClassVector& a, const ClassVector& b) { return a.X == b.X && a.Y == b.Y; };
+    // Two equal vertices alone are a point: Init would drop one.
+    if (n == 1 && gleich(*CVec[0], *CVec[1]))
+        return false;
+    if (PfadTyp != (n >= 2 && gleich(*CVec[0], *CVec[size_t(n)]) ? 1 : 0))
+        return false;
+    // Only the direction angles are taken as they stand: they follow from
+    // the ends checked here. What was shortened or moved since is built anew.
+    float summe = 0.0f;
+    for (int32_t i = 0; i <= LastLin; ++i) {
+        const ClassLinie& l = CLin[size_t(i)];
+        const ClassVector& a = *CVec[size_t(i)];
+        const ClassVector& e = *CVec[size_t(i) + 1];
+        if (l.A.x != a.X || l.A.y != a.Y || l.E.x != e.X || l.E.y != e.Y || l.Bog != ClassLinie::KeinBogen
+            || l.Richtung != l.ErmittleRichtung() || l.Laenge != ModMathe::AbstandXY(l.A.x, l.A.y, l.E.x, l.E.y))
+            return false;
+        const bool ecke = i < LastLin || PfadTyp == 1;
+        const float w = ecke ? ModMathe::WinkelDifMitVZ(l.Winkel, CLin[size_t(i < LastLin ? i + 1 : 0)].Winkel) : 0.0f;
+        if (l.WinkelEcke != w || l.EckTyp != (w > 0 ? 1 : (w < 0 ? -1 : 0)))
+            return false;
+        if (ecke)
+            summe += w;
+    }
+    return FrsRichtung == (summe > 0 ? -1 : 1);
+}
+
 // ---- editing ----
 
 void ClassPfad::DrehePfad()
@@ -321,11 +352,23 @@ bool ClassPfad::Verschieben(int32_t dx, int32_t dy)
     for (const auto& v : CVec)
         if (!InInt32(int64_t(v->X) + dx) || !InInt32(int64_t(v->Y) + dy))
             return false;
+    // Every value of a contour line but its ends comes from the differences
+    // of its ends: lines that are Init's own move with the vertices and stay
+    // exactly what Init would build, without an angle computed again.
+    const bool schieben = LinienWieInit();
     for (const auto& v : CVec) {
         v->X += dx;
         v->Y += dy;
     }
-    Init();
+    if (schieben) {
+        for (ClassLinie& l : CLin) {
+            l.A = {l.A.x + dx, l.A.y + dy};
+            l.E = {l.E.x + dx, l.E.y + dy};
+        }
+        mFerneGemerkt.reset();
+    } else {
+        Init();
+    }
     CDimKontur->Verschieben(dx, dy);
     CDimFrsPfad->Verschieben(dx, dy);
     CDimFrsBahn->Verschieben(dx, dy);
@@ -356,6 +399,9 @@ bool ClassPfad::StartPosVerschieben(int32_t k)
     const auto& vn = *CVec.back();
     if (v0.X != vn.X || v0.Y != vn.Y)
         return false;
+    // The lines of a closed path only change places when its start moves:
+    // each line depends on its two vertices alone.
+    const bool drehen = LinienWieInit();
     for (int32_t i = 1; i <= k - 1; ++i)
         CVec.push_back(CVec[size_t(i)]);
     auto kopie = std::make_shared<ClassVector>();
@@ -363,7 +409,17 @@ bool ClassPfad::StartPosVerschieben(int32_t k)
     CVec.push_back(kopie);
     CVec.erase(CVec.begin(), CVec.begin() + k);
     CVec.front()->Perfor = 0;
-    Init();
+    if (!drehen) {
+        Init();
+        return true;
+    }
+    std::rotate(CLin.begin(), CLin.begin() + k, CLin.end());
+    mFerneGemerkt.reset();
+    // The turns summed in the new order, as Init sums them.
+    float summe = 0.0f;
+    for (const ClassLinie& l : CLin)
+        summe += l.WinkelEcke;
+    FrsRichtung = summe > 0 ? -1 : 1;
     return true;
 }
 

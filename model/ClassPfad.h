@@ -220,6 +220,9 @@ public:
     virtual void LinienTeilen();
     // Rebuilds the kind of path, the contour lines and the sense of rotation.
     virtual void Init();
+    // True when the contour lines, the kind of path and the sense of rotation
+    // are what Init would build from the vertices now.
+    bool LinienWieInit() const;
 
     // Index of the vertex nearest (x, y); 0 for a path without vertices.
     int32_t ErmittelnNaechsterVec(int32_t x, int32_t y) const;

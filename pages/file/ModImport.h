@@ -94,7 +94,8 @@ int16_t KV4WkzNrAendern(int16_t n, int16_t g);
 // the limits of a project (ImpMaxPfade, ImpMaxVec).
 bool ImportSortieren();
 // Joins open paths of one colour whose ends meet, then closes paths whose
-// ends meet.
+// ends meet. A path it reversed is left without contour lines and with its
+// sense of rotation only negated: ImportSortieren builds them after it.
 void SortiereImport();
 // True when both coordinates differ by the catch radius or less.
 bool SortFang(const ModClass::ClassVector& a, const ModClass::ClassVector& b);

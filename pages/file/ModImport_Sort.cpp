@@ -51,6 +51,29 @@ bool Kreuzung(const ClassVector& a0, const ClassVector& a1, const ClassVector& e
     return true;
 }
 
+// Reverses a path as DrehePfad does, and gives it the kind of path that
+// building its lines would, but leaves its contour lines unbuilt: the
+// joining reverses a growing path again and again, and the pipeline builds
+// every path's lines once after it.
+void UmdrehenOhneLinien(ClassPfad& p)
+{
+    const int32_t n = p.LastVec();
+    const auto gleich = [](const ClassVector& a, const ClassVector& b) { return a.X == b.X && a.Y == b.Y; };
+    // Two equal vertices lose one of them when the lines are built.
+    if (n == 1 && gleich(*p.CVec[0], *p.CVec[1])) {
+        p.DrehePfad();
+        return;
+    }
+    std::reverse(p.CVec.begin(), p.CVec.end());
+    p.WkzFrsPos = ModMathe::Wrap32(-int64_t(p.WkzFrsPos));
+    p.FrsRichtung = ModMathe::Wrap32(-int64_t(p.FrsRichtung));
+    if (n < 0)
+        return;
+    p.CLin.clear();
+    p.LastLin = -1;
+    p.PfadTyp = n == 0 ? 2 : (n >= 2 && gleich(*p.CVec[0], *p.CVec[size_t(n)]) ? 1 : 0);
+}
+
 }
 
 void SortiereImport()
@@ -125,9 +148,9 @@ void SortiereImport()
             }
             ClassPfad& b = *pfade[size_t(j)];
             if (fall == 1 || fall == 2)
-                b.DrehePfad();
+                UmdrehenOhneLinien(b);
             if (fall == 2 || fall == 3)
-                a.DrehePfad();
+                UmdrehenOhneLinien(a);
             // B's first vertex is dropped: the joint lies where A ended.
             for (size_t k = 1; k < b.CVec.size(); ++k)
                 a.CVec.push_back(std::move(b.CVec[k]));
@@ -300,7 +323,9 @@ bool ImportSortieren()
             grp->GrpPos = {box.MitteX(), box.MitteY()};
             const int64_t dx = int64_t(cfg.MRa) - box.Links;
             const int64_t dy = int64_t(cfg.MRa) - box.Unten;
-            grp->Verschieben(ModMathe::Wrap32(dx), ModMathe::Wrap32(dy));
+            // The tool paths are computed once, after the start points
+            // below have been chosen.
+            grp->Verschieben(ModMathe::Wrap32(dx), ModMathe::Wrap32(dy), false);
         }
         prj->MinMaxErmitteln();
         prj->SetGroesseX(ModMathe::Wrap32(int64_t(prj->CDimKontur->Rechts) + cfg.MRa));

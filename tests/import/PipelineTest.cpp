@@ -233,4 +233,49 @@ TEST_F(Pipeline, ManyPiecesJoinAsTheScanWouldJoinThem)
     EXPECT_EQ(VonFarbe(1)[0]->PfadTyp, 1);
 }
 
+// However often the pipeline turned, moved or re-started a path on its way,
+// each path ends with the contour lines, kind and sense of rotation that
+// building them from its final vertices gives.
+TEST_F(Pipeline, EveryPathEndsWithTheLinesItsVerticesGive)
+{
+    for (int32_t spo : {0, 4, 8}) {
+        SetUp();
+        ModContCls::Cfg.MRa = 5000;
+        ModContCls::Cfg.SPo = spo;
+        // An uneven closed shape in five pieces, out of order, some reversed.
+        const Punkte ecken{{-30000, -20000}, {-12001, -19007}, {-9013, -4001}, {-21111, 2003}, {-33007, -9001}};
+        const int reihe[] = {3, 0, 4, 2, 1};
+        for (int k = 0; k < 5; ++k) {
+            const int i = reihe[k];
+            Punkte stueck{ecken[size_t(i)], ecken[size_t((i + 1) % 5)]};
+            if (k % 2)
+                std::swap(stueck[0], stueck[1]);
+            Pfad(stueck, 1);
+        }
+        // A closed polyline clockwise, and one counter-clockwise.
+        Pfad({{1000, 1000}, {1000, 9000}, {7000, 12000}, {9000, 1000}, {1000, 1000}}, 2);
+        Pfad({{20000, 1000}, {29000, 1000}, {27000, 12000}, {20000, 9000}, {20000, 1000}}, 2);
+        // An open chain given backwards, with a line of no length at a joint.
+        Pfad({{50000, 3000}, {45000, 7000}}, 3);
+        Pfad({{45000, 7000}, {45000, 7000}}, 3);
+        Pfad({{40000, 1000}, {45000, 7000}}, 3);
+        Pfad({{36000, 2500}, {40000, 1000}}, 3);
+        ASSERT_TRUE(ImportSortieren());
+        ASSERT_GE(Prj().ClsPfad.size(), 4u);
+        for (const auto& p : Prj().ClsPfad) {
+            SCOPED_TRACE(testing::Message() << "corner " << spo << ", path " << p->PfadNr);
+            ModClass::ClassPfad soll;
+            for (const auto& v : p->CVec)
+                soll.CVec.push_back(std::make_shared<ModClass::ClassVector>(*v));
+            soll.Init();
+            EXPECT_EQ(PunkteVon(*p), PunkteVon(soll));
+            EXPECT_EQ(p->CLin, soll.CLin);
+            EXPECT_EQ(p->LastLin, soll.LastLin);
+            EXPECT_EQ(p->PfadTyp, soll.PfadTyp);
+            EXPECT_EQ(p->FrsRichtung, soll.FrsRichtung);
+        }
+        TearDown();
+    }
+}
+
 }

@@ -4,7 +4,9 @@
 
 #include "view/ClassZeich.h"
 
+#include <functional>
 #include <limits>
+#include <string>
 
 using namespace PfadTest;
 using ModClass::ClassPfad;
@@ -104,6 +106,94 @@ TEST_F(PfadBearbeiten, VerschiebenOutOfTheCoordinateRangeIsRefused)
     EXPECT_EQ(p->CDimKontur->Rechts, Max32 - 10);
     EXPECT_TRUE(p->Verschieben(10, -5));
     EXPECT_EQ(Punkte(*p), (std::vector<Punkt>{{10, -6}, {Max32, 0}}));
+}
+
+// A move leaves the contour lines, the kind of path and the sense of
+// rotation exactly as building them from the moved vertices gives, whether
+// the lines it found were built from the vertices as they stand or not.
+TEST_F(PfadBearbeiten, VerschiebenGivesTheLinesInitBuildsFromTheMovedVertices)
+{
+    // A closed shape with uneven angles and an open one, a single line.
+    const std::vector<Punkt> geschlossen{{0, 0}, {7001, 13}, {9377, 5021}, {4123, 9999}, {-2711, 3333}, {0, 0}};
+    const std::vector<Punkt> offen{{5, 7}, {3010, -1999}, {6003, 4471}, {9000, 4470}};
+    struct Fall {
+        const char* name;
+        std::vector<Punkt> punkte;
+        bool initFertig; // the lines as Init leaves them before the move
+        std::function<void(ClassPfad&)> nachInit;
+    };
+    const std::vector<Fall> faelle{
+        {"closed, as built", geschlossen, true, {}},
+        {"open, as built", offen, true, {}},
+        {"one line", {{-40, 9}, {1234, 5678}}, true, {}},
+        {"never built", offen, false, {}},
+        // Flush ends shorten the first and last line in place.
+        {"first line shortened", geschlossen, false, [](ClassPfad& p) { p.CLin[0].LinieKuerzen(500, 0); }},
+        {"length stale", offen, false,
+         [](ClassPfad& p) {
+             p.CLin.back().Laenge -= 3;
+         }},
+        {"vertex moved since", offen, false, [](ClassPfad& p) { p.CVec[2]->Y += 1; }},
+        {"closed since", offen, false,
+         [](ClassPfad& p) {
+             p.CVec.back()->X = p.CVec.front()->X;
+             p.CVec.back()->Y = p.CVec.front()->Y;
+         }},
+        {"kind set by hand", geschlossen, false, [](ClassPfad& p) { p.PfadTyp = 2; }},
+        {"sense turned by hand", geschlossen, false, [](ClassPfad& p) { p.FrsRichtung = -p.FrsRichtung; }},
+        {"corner changed", geschlossen, false, [](ClassPfad& p) { p.CLin[1].WinkelEcke += 0.25f; }},
+        {"two equal vertices", {{8, 8}, {8, 8}}, false, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto p = Pfad(f.punkte);
+        if (f.name != std::string("never built"))
+            p->Init();
+        if (f.nachInit)
+            f.nachInit(*p);
+        EXPECT_EQ(p->LinienWieInit(), f.initFertig);
+        std::vector<Punkt> verschoben;
+        for (const auto& v : Punkte(*p))
+            verschoben.push_back({v.x + 31337, v.y - 4242, v.perfor});
+        ASSERT_TRUE(p->Verschieben(31337, -4242));
+        auto soll = Pfad(verschoben);
+        soll->Init();
+        EXPECT_EQ(Punkte(*p), Punkte(*soll));
+        EXPECT_EQ(p->CLin, soll->CLin);
+        EXPECT_EQ(p->LastLin, soll->LastLin);
+        EXPECT_EQ(p->PfadTyp, soll->PfadTyp);
+        EXPECT_EQ(p->FrsRichtung, soll->FrsRichtung);
+        EXPECT_EQ(p->LinienWieInit(), soll->LastVec() >= 1);
+    }
+}
+
+// Whichever vertex a closed path starts at, its lines, kind and sense of
+// rotation are those building them from its new vertices gives, from lines
+// built from the old ones or from lines shortened since.
+TEST_F(PfadBearbeiten, StartPosVerschiebenGivesTheLinesInitBuilds)
+{
+    // Both senses of rotation, and a shape whose turns nearly cancel.
+    const std::vector<std::vector<Punkt>> formen{
+        {{0, 0}, {7001, 13}, {9377, 5021}, {4123, 9999}, {-2711, 3333}, {0, 0}},
+        {{0, 0}, {-2711, 3333}, {4123, 9999}, {9377, 5021}, {7001, 13}, {0, 0}},
+        {{0, 0}, {10000, 1}, {0, 3}, {10000, 4}, {0, 0}},
+    };
+    for (size_t f = 0; f < formen.size(); ++f)
+        for (const bool gekuerzt : {false, true})
+            for (int32_t k = 1; k < int32_t(formen[f].size()) - 1; ++k) {
+                SCOPED_TRACE(testing::Message() << "shape " << f << ", start " << k << (gekuerzt ? ", shortened" : ""));
+                auto p = Pfad(formen[f]);
+                p->Init();
+                if (gekuerzt)
+                    p->CLin[0].LinieKuerzen(p->CLin[0].Laenge / 2, 0);
+                ASSERT_TRUE(p->StartPosVerschieben(k));
+                auto soll = Pfad(Punkte(*p));
+                soll->Init();
+                EXPECT_EQ(p->CLin, soll->CLin);
+                EXPECT_EQ(p->LastLin, soll->LastLin);
+                EXPECT_EQ(p->PfadTyp, soll->PfadTyp);
+                EXPECT_EQ(p->FrsRichtung, soll->FrsRichtung);
+            }
 }
 
 TEST_F(PfadBearbeiten, StartPosVerschiebenRotatesAClosedPath)
