@@ -273,21 +273,14 @@ void ClassPfad::Init()
     const int32_t n = LastVec();
     if (n < 0)
         return;
-    if (n == 0) {
-        PfadTyp = 2;
-        return;
-    }
-    const auto gleich = [](const ClassVector& a, const ClassVector& b) { return a.X == b.X && a.Y == b.Y; };
-    if (n == 1) {
-        if (gleich(*CVec[0], *CVec[1])) {
-            PfadTyp = 2;
+    PfadTyp = TypDerVertices();
+    if (PfadTyp == 2) {
+        // Two vertices at one place are one.
+        if (n == 1) {
             CVec.erase(CVec.begin() + 1);
             ModDiverses::PrjGeandert = true;
-            return;
         }
-        PfadTyp = 0;
-    } else {
-        PfadTyp = gleich(*CVec[0], *CVec[size_t(n)]) ? 1 : 0;
+        return;
     }
 
     LastLin = n - 1;
@@ -306,16 +299,26 @@ void ClassPfad::Init()
     FrsRichtung = summe > 0 ? -1 : 1;
 }
 
+int32_t ClassPfad::TypDerVertices() const
+{
+    const int32_t n = LastVec();
+    if (n <= 0)
+        return 2;
+    const ClassVector& a = *CVec[0];
+    const ClassVector& e = *CVec[size_t(n)];
+    if (a.X != e.X || a.Y != e.Y)
+        return 0;
+    return n == 1 ? 2 : 1;
+}
+
 bool ClassPfad::LinienWieInit() const
 {
     const int32_t n = LastVec();
     if (n < 1 || LastLin != n - 1 || CLin.size() != size_t(n) || !CLin.Boegen.empty())
         return false;
-    const auto gleich = [](const ClassVector& a, const ClassVector& b) { return a.X == b.X && a.Y == b.Y; };
     // Two equal vertices alone are a point: Init would drop one.
-    if (n == 1 && gleich(*CVec[0], *CVec[1]))
-        return false;
-    if (PfadTyp != (n >= 2 && gleich(*CVec[0], *CVec[size_t(n)]) ? 1 : 0))
+    const int32_t typ = TypDerVertices();
+    if (typ == 2 || PfadTyp != typ)
         return false;
     // Only the direction angles are taken as they stand: they follow from
     // the ends checked here. What was shortened or moved since is built anew.
@@ -339,11 +342,16 @@ bool ClassPfad::LinienWieInit() const
 
 // ---- editing ----
 
-void ClassPfad::DrehePfad()
+void ClassPfad::Umkehren()
 {
     std::reverse(CVec.begin(), CVec.end());
     WkzFrsPos = Wrap32(-int64_t(WkzFrsPos));
     FrsRichtung = Wrap32(-int64_t(FrsRichtung));
+}
+
+void ClassPfad::DrehePfad()
+{
+    Umkehren();
     Init();
 }
 

@@ -167,6 +167,9 @@ public:
     // ---- operations ----
     // Reverses the vertex order and the tool side and sense of rotation.
     virtual void DrehePfad();
+    // DrehePfad without building the contour lines again: for a caller that
+    // builds them itself once it has done all its reversing.
+    void Umkehren();
     // Moves every vertex and the boxes and drops the pocket data. A move that
     // would take a coordinate out of the 32-bit range changes nothing and
     // returns false.
@@ -223,6 +226,10 @@ public:
     // True when the contour lines, the kind of path and the sense of rotation
     // are what Init would build from the vertices now.
     bool LinienWieInit() const;
+    // The kind of path Init gives the vertices now: 2 for a single vertex or
+    // two at one place (Init then drops the second), 1 when the last vertex
+    // lies on the first, else 0. Meaningless without vertices.
+    int32_t TypDerVertices() const;
 
     // Index of the vertex nearest (x, y); 0 for a path without vertices.
     int32_t ErmittelnNaechsterVec(int32_t x, int32_t y) const;

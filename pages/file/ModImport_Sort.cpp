@@ -58,20 +58,17 @@ bool Kreuzung(const ClassVector& a0, const ClassVector& a1, const ClassVector& e
 void UmdrehenOhneLinien(ClassPfad& p)
 {
     const int32_t n = p.LastVec();
-    const auto gleich = [](const ClassVector& a, const ClassVector& b) { return a.X == b.X && a.Y == b.Y; };
     // Two equal vertices lose one of them when the lines are built.
-    if (n == 1 && gleich(*p.CVec[0], *p.CVec[1])) {
+    if (n == 1 && p.TypDerVertices() == 2) {
         p.DrehePfad();
         return;
     }
-    std::reverse(p.CVec.begin(), p.CVec.end());
-    p.WkzFrsPos = ModMathe::Wrap32(-int64_t(p.WkzFrsPos));
-    p.FrsRichtung = ModMathe::Wrap32(-int64_t(p.FrsRichtung));
+    p.Umkehren();
     if (n < 0)
         return;
     p.CLin.clear();
     p.LastLin = -1;
-    p.PfadTyp = n == 0 ? 2 : (n >= 2 && gleich(*p.CVec[0], *p.CVec[size_t(n)]) ? 1 : 0);
+    p.PfadTyp = p.TypDerVertices();
 }
 
 }
