@@ -165,7 +165,8 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
 
     // A path that would take more passes than any may is not milled at all:
     // rather than cutting deeper per pass than its tool was given.
-    if (!DurchgaengeZulaessig(Rechnung::Name(*this)))
+    // The path is named only for the message, when it is refused.
+    if (AbstechDurchgaenge() > Grenzen.Durchgaenge && !DurchgaengeZulaessig(Rechnung::Name(*this)))
         return;
     AbstechTabBerechnen();
     ModMaschine::ErsterPfad = true;
@@ -178,7 +179,11 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
         while (t > bisher && !tiefste.compare_exchange_weak(bisher, t, std::memory_order_relaxed)) {
         }
     }
-    const std::vector<int32_t> tab = ModMaschine::AbstechTab;
+    // The pass table as it is now, in a list of this thread's own that keeps
+    // its capacity from path to path.
+    thread_local std::vector<int32_t> tabelle;
+    tabelle = ModMaschine::AbstechTab;
+    const std::vector<int32_t>& tab = tabelle;
     const size_t last = tab.size() - 1;
 
     if (PfadTyp == 2) {

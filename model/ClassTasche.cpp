@@ -102,9 +102,11 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     const bool bezahlt = pfad.IstSpezFkt == 4
                              ? RasterZulaessig(cols, rows, true)
                              : Rechnung::Zellen(RasterZellen(pfad),
-                                                ModEingabe::Sprache(QStringLiteral("Tasche von %1"),
-                                                                    QStringLiteral("Pocket of %1"))
-                                                    .arg(Rechnung::Name(pfad)))
+                                                [&pfad] {
+                                                    return ModEingabe::Sprache(QStringLiteral("Tasche von %1"),
+                                                                               QStringLiteral("Pocket of %1"))
+                                                        .arg(Rechnung::Name(pfad));
+                                                })
                                    && RasterZulaessig(cols, rows, false);
     if (!bezahlt) {
         leer();
@@ -201,10 +203,11 @@ bool ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
             // from the computation's budget. The strokes of an engraving
             // text were paid with its fill.
             if (pfad.IstSpezFkt != 4
-                && !Rechnung::Zellen(ClassMatrix::Zellen(*p),
-                                     ModEingabe::Sprache(QStringLiteral("Insel %1 der Tasche von %2"),
-                                                         QStringLiteral("Island %1 of the pocket of %2"))
-                                         .arg(Rechnung::Name(*p), Rechnung::Name(pfad))))
+                && !Rechnung::Zellen(ClassMatrix::Zellen(*p), [&p, &pfad] {
+                       return ModEingabe::Sprache(QStringLiteral("Insel %1 der Tasche von %2"),
+                                                  QStringLiteral("Island %1 of the pocket of %2"))
+                           .arg(Rechnung::Name(*p), Rechnung::Name(pfad));
+                   }))
                 return false;
             p->CMatrix = std::make_shared<ClassMatrix>();
             p->CMatrix->Berechnen(*p);

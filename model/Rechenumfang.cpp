@@ -80,6 +80,11 @@ Rechnung::~Rechnung()
 
 bool Rechnung::Zellen(int64_t zellen, const QString& wer)
 {
+    return Zellen(zellen, [&wer] { return wer; });
+}
+
+bool Rechnung::Zellen(int64_t zellen, const std::function<QString()>& wer)
+{
     const Rechnung eigene; // the computation of its own when none is open
     Stand& s = S();
     {
@@ -93,7 +98,7 @@ bool Rechnung::Zellen(int64_t zellen, const QString& wer)
                                                 "höchstens %3)"),
                                  QStringLiteral("%1: %2 raster points (all pockets and fills together at "
                                                 "most %3)"))
-                 .arg(wer)
+                 .arg(wer())
                  .arg(zellen)
                  .arg(Grenzen.Zellen));
     return false;

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace ModClass {
 
@@ -48,6 +49,9 @@ public:
     // message names it). False when they would exceed what is left of the
     // budget: nothing is taken, and `wer` is noted for the message.
     static bool Zellen(int64_t zellen, const QString& wer);
+    // The same with `wer` made only when the cells are refused: the name is
+    // for the message alone, and most pockets and fills are within the budget.
+    static bool Zellen(int64_t zellen, const std::function<QString()>& wer);
     // Notes a path that is not milled because it would take `durchgaenge`
     // depth passes; `minSchritt` is the smallest pass step that would do.
     static void ZuVieleDurchgaenge(const QString& wer, int64_t durchgaenge, int64_t minSchritt);

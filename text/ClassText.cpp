@@ -256,10 +256,24 @@ bool ClassText::LayoutRechnen(Layout& l) const
     const int64_t top = pruef(y0 + Hoehe);
     int64_t x = pruef(-a);
 
+    // The glyph of a character, none for one the font lacks (a code above
+    // 255, a surrogate among them, never has one).
+    const auto glyphe = [f](QChar ch) -> const ClassChar* {
+        return f && ch.unicode() <= 255 ? f->ClsChar[ch.unicode()].get() : nullptr;
+    };
+    // Every point of the text at once rather than grown into.
+    size_t punkte = 0;
+    for (const QChar ch : Txt)
+        if (const ClassChar* g = glyphe(ch))
+            for (const auto& s : g->ClsSeg)
+                punkte += s->Pos.size();
+    l.Pkt.reserve(punkte);
+
     for (const QChar ch : Txt) {
-        if (!f || !f->CharVorhanden(QString(ch)))
+        const ClassChar* gl = glyphe(ch);
+        if (!gl)
             continue;
-        const ClassChar& g = *f->ClsChar[ch.unicode()];
+        const ClassChar& g = *gl;
         x = pruef(x + a);
         const size_t letzterStrich = g.ClsSeg.size() - 1;
         for (size_t j = 0; j < g.ClsSeg.size(); ++j) {
@@ -345,15 +359,34 @@ void ClassText::BerechneFrsBahn()
 {
     TextBerechnen();
     ClsPfad.clear();
+    // A stroke ends at a point of kind 1 or 2, or with the layout.
+    const size_t n = FrsPos.size();
+    const auto strichEnde = [this, n](size_t i) { return i + 1 == n || FrsPos[i].Typ == 1 || FrsPos[i].Typ == 2; };
+    size_t striche = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (strichEnde(i))
+            ++striche;
+    ClsPfad.reserve(striche);
+    // The strokes and their vertices are made in one block each: a text is
+    // laid out again at every change and every computation, and a few
+    // hundred glyphs made thousands of small objects each time. Each stroke
+    // and vertex is still its own object; the block goes with the last of
+    // them.
+    std::shared_ptr<ModClass::ClassPfad[]> pfade;
+    std::shared_ptr<ModClass::ClassVector[]> ecken;
+    if (n > 0) {
+        pfade = std::shared_ptr<ModClass::ClassPfad[]>(new ModClass::ClassPfad[striche]);
+        ecken = std::make_shared<ModClass::ClassVector[]>(n);
+    }
     std::shared_ptr<ModClass::ClassPfad> pfad;
-    for (size_t i = 0; i < FrsPos.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const structPosTyp& p = FrsPos[i];
         if (!pfad) {
-            pfad = std::make_shared<ModClass::ClassPfad>();
+            pfad = std::shared_ptr<ModClass::ClassPfad>(pfade, &pfade[ClsPfad.size()]);
             // The stroke's points up to its end, taken in at once rather
             // than grown into.
             size_t ende = i;
-            while (ende + 1 < FrsPos.size() && FrsPos[ende].Typ != 1 && FrsPos[ende].Typ != 2)
+            while (!strichEnde(ende))
                 ++ende;
             pfad->CVec.reserve(ende - i + 1);
             pfad->PfadNr = int32_t(ClsPfad.size());
@@ -365,7 +398,7 @@ void ClassText::BerechneFrsBahn()
             pfad->WkzEilTiefe = WkzEilTiefe;
             pfad->WkzFrsPos = WkzFrsPos;
         }
-        auto v = std::make_shared<ModClass::ClassVector>();
+        std::shared_ptr<ModClass::ClassVector> v(ecken, &ecken[i]);
         v->X = p.x;
         v->Y = p.y;
         pfad->CVec.push_back(std::move(v));
@@ -413,10 +446,11 @@ bool ClassText::FuellungZulaessig()
     const int32_t typ = CWkz ? CWkz->WkzTyp() : 0;
     if (typ == 0 || typ == 4 || typ == 5)
         return true;
-    const QString t = Txt.left(20);
-    if (ModClass::Rechnung::Zellen(FuellungZellen(), ModEingabe::Sprache(QStringLiteral("Füllung des Textes \"%1\""),
-                                                               QStringLiteral("Fill of the text \"%1\""))
-                                                   .arg(t)))
+    if (ModClass::Rechnung::Zellen(FuellungZellen(), [this] {
+            return ModEingabe::Sprache(QStringLiteral("Füllung des Textes \"%1\""),
+                                       QStringLiteral("Fill of the text \"%1\""))
+                .arg(Txt.left(20));
+        }))
         return true;
     // Nothing of the fill is computed or milled; the strokes stay.
     for (const auto& s : ClsPfad) {

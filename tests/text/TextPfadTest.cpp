@@ -2,6 +2,9 @@
 // that would leave the 32-bit range, and turning a text into ordinary paths.
 #include "TextTestHilfe.h"
 
+#include "machine/ClassMaschine.h"
+#include "model/ClassFrsCode.h"
+#include "model/ClassKontKreis.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
@@ -10,6 +13,8 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <set>
+#include <utility>
 
 using ModDiverses::PosStruct;
 using ModDiverses::structPosTyp;
@@ -346,4 +351,164 @@ TEST_F(TextPfad, StrichPfadeMitWerkzeugbahn)
         EXPECT_LE(p->CDimFrsBahn->Links, l - 500);
         EXPECT_GE(p->CDimFrsBahn->Oben, o + 500);
     }
+}
+
+namespace {
+
+// What a stroke path holds after its tool path and machine positions: the
+// vertices, the contour and tool-path lines, arcs and circles, the boxes
+// and the three position lists.
+void ExpectGleicherStrich(const ModClass::ClassPfad& p, const ModClass::ClassPfad& r)
+{
+    EXPECT_EQ(p.PfadNr, r.PfadNr);
+    EXPECT_EQ(p.IstSpezFkt, r.IstSpezFkt);
+    EXPECT_EQ(p.TextNr, r.TextNr);
+    EXPECT_EQ(p.WkzNr(), r.WkzNr());
+    EXPECT_EQ(p.mWkzTiefe, r.mWkzTiefe);
+    EXPECT_EQ(p.WkzEilTiefe, r.WkzEilTiefe);
+    EXPECT_EQ(p.WkzFrsPos, r.WkzFrsPos);
+    EXPECT_EQ(p.Tasche, r.Tasche);
+    EXPECT_EQ(p.PfadTyp, r.PfadTyp);
+    ASSERT_EQ(p.CVec.size(), r.CVec.size());
+    for (size_t i = 0; i < p.CVec.size(); ++i) {
+        EXPECT_EQ(p.CVec[i]->X, r.CVec[i]->X);
+        EXPECT_EQ(p.CVec[i]->Y, r.CVec[i]->Y);
+        EXPECT_EQ(p.CVec[i]->Perfor, r.CVec[i]->Perfor);
+        EXPECT_EQ(p.CVec[i]->AuflSperre, r.CVec[i]->AuflSperre);
+        EXPECT_EQ(bool(p.CVec[i]->InnenEckePos), bool(r.CVec[i]->InnenEckePos));
+    }
+    EXPECT_TRUE(p.CLin == r.CLin);
+    EXPECT_TRUE(p.CFB1 == r.CFB1);
+    EXPECT_TRUE(p.CFB2 == r.CFB2);
+    EXPECT_TRUE(p.CKont1 == r.CKont1);
+    EXPECT_TRUE(p.CKont2 == r.CKont2);
+    EXPECT_TRUE(p.ClsKontBogen == r.ClsKontBogen);
+    ASSERT_EQ(p.ClsKontKreis.size(), r.ClsKontKreis.size());
+    for (size_t i = 0; i < p.ClsKontKreis.size(); ++i) {
+        EXPECT_EQ(p.ClsKontKreis[i]->X, r.ClsKontKreis[i]->X);
+        EXPECT_EQ(p.ClsKontKreis[i]->Y, r.ClsKontKreis[i]->Y);
+        EXPECT_EQ(p.ClsKontKreis[i]->Rad, r.ClsKontKreis[i]->Rad);
+    }
+    for (const auto& [a, b] : {std::pair{p.CDimKontur, r.CDimKontur}, std::pair{p.CDimFrsPfad, r.CDimFrsPfad},
+                               std::pair{p.CDimFrsBahn, r.CDimFrsBahn}}) {
+        EXPECT_EQ(a->Links, b->Links);
+        EXPECT_EQ(a->Rechts, b->Rechts);
+        EXPECT_EQ(a->Unten, b->Unten);
+        EXPECT_EQ(a->Oben, b->Oben);
+    }
+    EXPECT_EQ(p.ClsFrsBahnSchlicht->FrsDat, r.ClsFrsBahnSchlicht->FrsDat);
+    EXPECT_EQ(p.ClsFrsBahnSchrupp->FrsDat, r.ClsFrsBahnSchrupp->FrsDat);
+    EXPECT_EQ(p.ClsFrsBahnTasche->FrsDat, r.ClsFrsBahnTasche->FrsDat);
+}
+
+}
+
+// A text's strokes are made together, in a block for all of them and one for
+// all their vertices; each is still the path it would be if made on its
+// own from its layout points, its vertices its own, and a stroke kept after
+// its text is gone (a text turned into paths) keeps its vertices.
+TEST_F(TextPfad, StrichPfadeWieEinzelnGebaut)
+{
+    FontAnhaengen(QStringLiteral("Umriss"), QStringLiteral("SHo:1000\nOut:1\n"
+                                                           "C_79:600\nC_79_0:0,0;500,0;500,1000;0,1000;0,0\n"
+                                                           "C_79_1:100,100;400,100;250,800;100,100\n"
+                                                           "C_73:300\nC_73_0:100,0;200,0;200,1000;100,1000;100,0\n"));
+    Wkz(1).mWkzTyp = 1;
+    Wkz(1).Radius = 300;
+    Wkz(1).VorgTiefe = 2000;
+    Wkz(1).VorgAbstechen = 700;
+    Wkz(1).VorgSchlichtXY = 100;
+    Wkz(2).mWkzTyp = 2;
+    Wkz(2).Radius = 50;
+    Wkz(2).VorgTiefe = 300;
+    struct Fall {
+        const char* txt;
+        const char* font;
+        int32_t wkz, frsPos, gefuellt, winkel, gespiegelt;
+    };
+    const Fall faelle[] = {
+        {"IL LI", "Standard", 1, 0, 0, 0, 0},  // open strokes and a one-point dot
+        {"L", "Standard", 2, 1, 0, 1, 1},      // beside the stroke, turned and mirrored
+        {"LIL", "Standard", 0, 0, 0, 0, 0},    // the contour tool: no tool path
+        {"OIO", "Umriss", 1, -1, 0, 2, 0},     // closed contours
+        {"OI", "Umriss", 1, 0, 1, 0, 0},       // filled: the glyphs' pockets
+        {"Ä€O", "Umriss", 1, 0, 0, 0, 0},      // characters the font lacks
+        {"", "Standard", 1, 0, 0, 0, 0},       // no stroke at all
+    };
+    const auto alteMaschine = ModContCls::CMas;
+    ModContCls::CMas = std::make_shared<ModClass::ClassMaschine>(0);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.txt);
+        auto t = Text(QString::fromUtf8(f.txt));
+        t->SetFontName(QString::fromLatin1(f.font));
+        t->SetWkzNr(f.wkz);
+        t->WkzFrsPos = f.frsPos;
+        t->Gefuellt = f.gefuellt;
+        t->Winkel = f.winkel;
+        t->Gespiegelt = f.gespiegelt;
+        t->SetTextNr(3);
+        t->Pos = {40000, 30000};
+        t->BerechneFrsBahn();
+
+        // The strokes as paths of their own, one per run of layout points up
+        // to a point of kind 1 or 2.
+        std::vector<std::shared_ptr<ModClass::ClassPfad>> einzeln;
+        std::shared_ptr<ModClass::ClassPfad> r;
+        for (const auto& p : t->FrsPos) {
+            if (!r) {
+                r = std::make_shared<ModClass::ClassPfad>();
+                r->PfadNr = int32_t(einzeln.size());
+                r->IstSpezFkt = 4;
+                r->TextNr = 3;
+                r->SetWkzNr(f.wkz);
+                r->SetWkzTiefe(t->mWkzTiefe);
+                r->WkzFrsPos = f.frsPos;
+                einzeln.push_back(r);
+            }
+            auto v = std::make_shared<ModClass::ClassVector>();
+            v->X = p.x;
+            v->Y = p.y;
+            r->CVec.push_back(v);
+            if (p.Typ == 1 || p.Typ == 2) {
+                r->BerechneFrsBahn();
+                if (p.Typ == 2 && f.gefuellt == 1)
+                    r->Tasche = 2;
+                r.reset();
+            }
+        }
+        ASSERT_EQ(t->ClsPfad.size(), einzeln.size());
+        EXPECT_EQ(einzeln.empty(), t->FrsPos.empty());
+        std::set<const void*> objekte;
+        size_t ecken = 0;
+        for (size_t i = 0; i < einzeln.size(); ++i) {
+            SCOPED_TRACE(i);
+            auto& p = *t->ClsPfad[i];
+            // Pockets are compared by their kind: the fill's own tests see to
+            // what they hold.
+            p.CTasche.reset();
+            p.UI_DrvFrsBahnBerechnen();
+            einzeln[i]->UI_DrvFrsBahnBerechnen();
+            ExpectGleicherStrich(p, *einzeln[i]);
+            // Every tool but the contour tool mills the stroke.
+            EXPECT_EQ(p.ClsFrsBahnSchlicht->FrsDat.empty(), f.wkz == 0);
+            objekte.insert(&p);
+            for (const auto& v : p.CVec)
+                objekte.insert(v.get());
+            ecken += p.CVec.size();
+        }
+        EXPECT_EQ(objekte.size(), einzeln.size() + ecken);
+        if (einzeln.empty())
+            continue;
+        // The last stroke outlives its text and its text's next layout.
+        const auto letzter = t->ClsPfad.back();
+        t->Txt = QStringLiteral("I");
+        t->BerechneFrsBahn();
+        t.reset();
+        ASSERT_EQ(letzter->CVec.size(), einzeln.back()->CVec.size());
+        for (size_t k = 0; k < letzter->CVec.size(); ++k) {
+            EXPECT_EQ(letzter->CVec[k]->X, einzeln.back()->CVec[k]->X);
+            EXPECT_EQ(letzter->CVec[k]->Y, einzeln.back()->CVec[k]->Y);
+        }
+    }
+    ModContCls::CMas = alteMaschine;
 }
