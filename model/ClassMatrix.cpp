@@ -210,53 +210,68 @@ void ClassMatrix::Berechnen(ClassPfad& pfad)
     MaxCol = int32_t(cols - 1);
     MaxRow = int32_t(rows - 1);
     PfadMatrix.Anlegen(MaxCol + 1, MaxRow + 1);
-    CPos.resize(size_t(MaxRow) + 1);
-    for (auto& c : CPos)
-        c = std::make_shared<ClassTaschePos>();
 
     // Crossings of every edge with the raster lines: the lower end belongs to
-    // the edge, the upper one does not; horizontal edges give none.
-    const int32_t nr = pfad.PfadNr;
-    for (size_t i = 0; i + 1 < mUmriss.size(); ++i) {
-        PosStruct a = mUmriss[i];
-        PosStruct e = mUmriss[i + 1];
-        if (a.y == e.y)
-            continue;
-        if (a.y > e.y)
-            std::swap(a, e);
-        const int64_t rVon = Floor64(a.y, RasterY);
-        const int64_t rBis = Ceil64(e.y, RasterY);
-        for (int64_t r = rVon; r <= rBis; ++r) {
-            const int64_t y = r * RasterY;
-            if (y < a.y || y >= e.y)
+    // the edge, the upper one does not; horizontal edges give none. They are
+    // gathered for all rows in one list, counted first, and then ordered by
+    // row and x: a list per row made hundreds of small allocations for every
+    // matrix. Crossings of one row at the same x are alike, so their order
+    // among themselves does not matter.
+    auto kreuzungen = [this](auto&& mit) {
+        for (size_t i = 0; i + 1 < mUmriss.size(); ++i) {
+            PosStruct a = mUmriss[i];
+            PosStruct e = mUmriss[i + 1];
+            if (a.y == e.y)
                 continue;
-            const int64_t zeile = r - ErsteRow;
-            if (zeile < 0 || zeile > MaxRow)
-                continue;
-            CPos[size_t(zeile)]->Schnitt.push_back({SchnittX(a, e, int32_t(y)), 0, nr});
+            if (a.y > e.y)
+                std::swap(a, e);
+            const int64_t rVon = Floor64(a.y, RasterY);
+            const int64_t rBis = Ceil64(e.y, RasterY);
+            for (int64_t r = rVon; r <= rBis; ++r) {
+                const int64_t y = r * RasterY;
+                if (y < a.y || y >= e.y)
+                    continue;
+                const int64_t zeile = r - ErsteRow;
+                if (zeile < 0 || zeile > MaxRow)
+                    continue;
+                mit(int32_t(zeile), a, e, int32_t(y));
+            }
         }
-    }
+    };
+    struct Kreuzung {
+        int32_t Zeile;
+        int32_t X;
+    };
+    size_t anzahl = 0;
+    kreuzungen([&anzahl](int32_t, const PosStruct&, const PosStruct&, int32_t) { ++anzahl; });
+    std::vector<Kreuzung> k;
+    k.reserve(anzahl);
+    kreuzungen([&k](int32_t zeile, const PosStruct& a, const PosStruct& e, int32_t y) {
+        k.push_back({zeile, SchnittX(a, e, y)});
+    });
+    std::sort(k.begin(), k.end(),
+              [](const Kreuzung& p, const Kreuzung& q) { return p.Zeile != q.Zeile ? p.Zeile < q.Zeile : p.X < q.X; });
 
     // Rows: an odd number of crossings blocks the whole row; otherwise the
     // raster points between each pair of crossings, both ends included.
-    for (int32_t r = 0; r <= MaxRow; ++r) {
-        auto& s = CPos[size_t(r)]->Schnitt;
-        if (s.empty())
-            continue;
-        CPos[size_t(r)]->Sort();
+    for (size_t i = 0; i < k.size();) {
+        const int32_t r = k[i].Zeile;
+        size_t ende = i;
+        while (ende < k.size() && k[ende].Zeile == r)
+            ++ende;
         uint8_t* zeile = PfadMatrix.Reihe(r);
-        if (s.size() % 2 != 0) {
+        if ((ende - i) % 2 != 0) {
             std::fill(zeile, zeile + MaxCol + 1, uint8_t(2));
-            continue;
+        } else {
+            for (size_t j = i; j + 1 < ende; j += 2) {
+                const int64_t von = std::max<int64_t>(Ceil64(k[j].X, RasterX) - ErsteCol, 0);
+                const int64_t bis = std::min<int64_t>(Floor64(k[j + 1].X, RasterX) - ErsteCol, MaxCol);
+                for (int64_t c = von; c <= bis; ++c)
+                    zeile[c] = 1;
+            }
         }
-        for (size_t k = 0; k + 1 < s.size(); k += 2) {
-            const int64_t von = std::max<int64_t>(Ceil64(s[k].Wert, RasterX) - ErsteCol, 0);
-            const int64_t bis = std::min<int64_t>(Floor64(s[k + 1].Wert, RasterX) - ErsteCol, MaxCol);
-            for (int64_t c = von; c <= bis; ++c)
-                zeile[c] = 1;
-        }
+        i = ende;
     }
-    CPos.clear();
 }
 
 bool ClassMatrix::Aktuell(const ClassPfad& pfad) const

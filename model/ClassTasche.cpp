@@ -129,9 +129,13 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     MaxCol = int32_t(cols - 1);
     MaxRow = int32_t(rows - 1);
     TascheMatrix.Anlegen(MaxCol + 1, MaxRow + 1);
-    CPos.resize(size_t(MaxRow) + 1);
-    for (auto& c : CPos)
-        c = std::make_shared<ClassTaschePos>();
+    // An empty crossing list for every row, all rows in one block.
+    {
+        const auto reihen = std::make_shared<std::vector<ClassTaschePos>>(size_t(MaxRow) + 1);
+        CPos.resize(reihen->size());
+        for (size_t i = 0; i < CPos.size(); ++i)
+            CPos[i] = std::shared_ptr<ClassTaschePos>(reihen, &(*reihen)[i]);
+    }
     PosX.resize(size_t(MaxCol) + 1);
     PosY.resize(size_t(MaxRow) + 1);
     for (int32_t i = 0; i <= MaxCol; ++i)

@@ -121,6 +121,75 @@ TEST_F(MatrixTest, CrossingXTruncatesTowardZero)
     EXPECT_FALSE(m.BeruehrtLinie(10, 9, 5));
 }
 
+// The cells a matrix marks, worked out row by row from the outline: every
+// edge's crossings with each raster line (lower end included, upper end not)
+// listed per row and ordered by x; a row with an odd number of crossings is
+// blocked whole, else the raster points between each pair are marked.
+ModClass::ClassZellen ZellenZeileFuerZeile(const ClassMatrix& m, const Punkte& umriss)
+{
+    const auto unten = [](int64_t a, int64_t b) { return a / b - ((a % b != 0 && a < 0) ? 1 : 0); };
+    const auto oben = [](int64_t a, int64_t b) { return a / b + ((a % b != 0 && a > 0) ? 1 : 0); };
+    std::vector<ModClass::ClassTaschePos> reihen(size_t(m.MaxRow) + 1);
+    for (size_t i = 0; i + 1 < umriss.size(); ++i) {
+        PosStruct a = umriss[i], e = umriss[i + 1];
+        if (a.y == e.y)
+            continue;
+        if (a.y > e.y)
+            std::swap(a, e);
+        for (int64_t r = unten(a.y, m.RasterY); r <= oben(e.y, m.RasterY); ++r) {
+            const int64_t y = r * m.RasterY;
+            const int64_t zeile = r - m.ErsteRow;
+            if (y >= a.y && y < e.y && zeile >= 0 && zeile <= m.MaxRow)
+                reihen[size_t(zeile)].Schnitt.push_back({ModClass::SchnittX(a, e, int32_t(y)), 0, 0});
+        }
+    }
+    ModClass::ClassZellen z;
+    z.Anlegen(m.MaxCol + 1, m.MaxRow + 1);
+    for (int32_t r = 0; r <= m.MaxRow; ++r) {
+        auto& s = reihen[size_t(r)];
+        s.Sort();
+        for (int32_t c = 0; c <= m.MaxCol && s.Schnitt.size() % 2 != 0; ++c)
+            z.Setzen(c, r, 2);
+        for (size_t k = 0; s.Schnitt.size() % 2 == 0 && k + 1 < s.Schnitt.size(); k += 2)
+            for (int64_t c = std::max<int64_t>(oben(s.Schnitt[k].Wert, m.RasterX) - m.ErsteCol, 0);
+                 c <= std::min<int64_t>(unten(s.Schnitt[k + 1].Wert, m.RasterX) - m.ErsteCol, m.MaxCol); ++c)
+                z.Setzen(int32_t(c), r, 1);
+    }
+    return z;
+}
+
+// Outlines that put crossings where they are hard to get right: vertices and
+// horizontal edges on raster lines (rows with an odd number of crossings),
+// edges crossing each other, an outline run twice (every crossing doubled),
+// negative coordinates off the raster, a sliver within one row.
+TEST_F(MatrixTest, CellsAreThoseOfTheRowByRowCrossings)
+{
+    const Punkte faelle[] = {
+        Rechteck(0, 0, 10000, 10000),
+        {{2800, 0}, {5600, 2800}, {2800, 5600}, {0, 2800}},
+        {{0, 0}, {8400, 0}, {8400, 2800}, {4200, 2800}, {4200, 5600}, {0, 5600}},
+        {{0, 0}, {9000, 7000}, {9000, 0}, {0, 7000}},
+        {{-12345, -6789}, {-1000, -4321}, {3333, 7777}, {-777, 2100}, {-9999, 5432}},
+        {{0, 0}, {7000, 0}, {7000, 7000}, {0, 7000}, {0, 0}, {7000, 0}, {7000, 7000}, {0, 7000}},
+        {{0, 1400}, {14000, 1400}, {7000, 4200}, {5600, 1400}, {2800, 4200}},
+        {{100, 2700}, {9000, 2850}, {200, 2900}},
+        {{0, 0}, {1400, 4200}, {2800, 0}, {4200, 4200}, {5600, 0}, {5600, 5600}, {0, 5600}},
+    };
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        SCOPED_TRACE(i);
+        auto p = Polygon(faelle[i], 1, 1);
+        ClassMatrix m;
+        m.Berechnen(*p);
+        const ModClass::ClassZellen z = ZellenZeileFuerZeile(m, ClassMatrix::Umriss(*p));
+        ASSERT_EQ(m.PfadMatrix.Spalten(), z.Spalten());
+        ASSERT_EQ(m.PfadMatrix.Zeilen(), z.Zeilen());
+        for (uint8_t w = 0; w <= 2; ++w)
+            EXPECT_EQ(Zellen(m.PfadMatrix, w), Zellen(z, w)) << int(w);
+        EXPECT_GT(m.PfadMatrix.Anzahl(1) + m.PfadMatrix.Anzahl(2), 0);
+        EXPECT_TRUE(m.CPos.empty());
+    }
+}
+
 TEST_F(MatrixTest, SortKeepsEqualCrossingsInTheirOrder)
 {
     ModClass::ClassTaschePos s;
