@@ -295,20 +295,32 @@ inline void Font(const uint8_t* data, size_t size)
 
 namespace intern {
 
-// Two small fonts stand in for the shipped ones: a stroke font and an outline
-// font whose glyphs can be filled. Fonts never change once read.
+// Two small fonts stand in for the shipped ones: a stroke font whose glyphs
+// are an open stroke with a corner (the digits a dot besides, a one-point
+// path) and an outline font whose glyphs, a closed outline round a closed
+// island, can be filled. Every kind of stroke path is there, in as few
+// points as show it: a text is laid out, cut and positioned stroke by
+// stroke, and the texts without a record of their own, which a project may
+// have by the thousand, are in the stroke font. Fonts never change once read.
 inline void ProjektFonts()
 {
     static const std::vector<std::shared_ptr<ModText::ClassFont>> fonts = [] {
         ModContCls::ClsFont.clear();
         for (const char* n : {"Standard", "Outline"}) {
+            const bool umriss = n[0] == 'O';
             ModDiverses::Dictionary d;
             d.set("SHo", "1000");
-            d.set("Out", n[0] == 'O' ? "1" : "0");
+            d.set("Out", umriss ? "1" : "0");
             for (int c = 48; c <= 90; ++c) {
                 d.set(QStringLiteral("C_%1").arg(c), "600");
-                d.set(QStringLiteral("C_%1_0").arg(c), "0,0;500,0;500,1000;0,1000;0,0");
-                d.set(QStringLiteral("C_%1_1").arg(c), "100,100;400,100;250,800;100,100");
+                if (umriss) {
+                    d.set(QStringLiteral("C_%1_0").arg(c), "0,0;500,0;500,1000;0,1000;0,0");
+                    d.set(QStringLiteral("C_%1_1").arg(c), "100,100;400,100;250,800;100,100");
+                } else {
+                    d.set(QStringLiteral("C_%1_0").arg(c), "0,0;250,1000;500,0");
+                    if (c <= 57)
+                        d.set(QStringLiteral("C_%1_1").arg(c), "250,400");
+                }
             }
             ModText::FontAnhaengen(QString::fromLatin1(n), d);
         }
@@ -350,14 +362,17 @@ inline std::vector<ModClass::ClassPfad*> FraesPfade(const ModClass::ClassPrj& pr
     return pfade;
 }
 
-// The limits of the fuzz build and of the replay of its inputs: a budget of
-// raster cells and a number of depth passes small enough that a project
-// beyond them is refused in microseconds, so that every pocket, up to the
-// program's own limit and beyond, reaches the code that pays for it or
-// refuses it, and every path reaches its machine positions.
+// The limits of the fuzz build and of the replay of its inputs: the
+// program's own scaled down, 2,000 raster cells for its 50 million (a pocket
+// of some 45 x 45 raster points, room for rows, islands and their joins) and
+// 8 depth passes for its 1,000. A project beyond them is refused in
+// microseconds, so that every pocket, up to the program's own limit and
+// beyond, reaches the code that pays for it or refuses it, and every path
+// reaches its machine positions; with ten times the cells the fuzzer spent
+// most of its time on the few largest pockets.
 inline void FuzzGrenzen()
 {
-    ModClass::Grenzen.Zellen = 20'000;
+    ModClass::Grenzen.Zellen = 2'000;
     ModClass::Grenzen.Durchgaenge = 8;
 }
 
