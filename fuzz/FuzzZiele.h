@@ -352,7 +352,11 @@ inline void ProjektPruefen(const ModClass::ClassPrj& p)
 // those of the engraving texts.
 inline std::vector<ModClass::ClassPfad*> FraesPfade(const ModClass::ClassPrj& prj)
 {
+    size_t n = prj.ClsPfad.size();
+    for (const auto& t : prj.ClsText)
+        n += t->ClsPfad.size();
     std::vector<ModClass::ClassPfad*> pfade;
+    pfade.reserve(n);
     for (const auto& p : prj.ClsPfad)
         if (p && p->IstSpezFkt == 0)
             pfade.push_back(p.get());

@@ -18,6 +18,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -87,10 +88,13 @@ QString KommaText(std::initializer_list<int32_t> werte)
 }
 
 ClassText::ClassText()
-    : CDimFrsBahn(std::make_shared<ModClass::ClassMinMax>())
-    , CDimKontur(std::make_shared<ModClass::ClassMinMax>())
-    , CDimFrsPfad(std::make_shared<ModClass::ClassMinMax>())
 {
+    // The three boxes in one block, each held by a pointer of its own that
+    // keeps the block alive: a project may read thousands of texts.
+    const auto boxen = std::make_shared<std::array<ModClass::ClassMinMax, 3>>();
+    CDimFrsBahn = std::shared_ptr<ModClass::ClassMinMax>(boxen, &(*boxen)[0]);
+    CDimKontur = std::shared_ptr<ModClass::ClassMinMax>(boxen, &(*boxen)[1]);
+    CDimFrsPfad = std::shared_ptr<ModClass::ClassMinMax>(boxen, &(*boxen)[2]);
     CDimKontur->Init();
     CDimFrsPfad->Init();
     CDimFrsBahn->Init();
