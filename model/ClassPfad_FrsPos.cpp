@@ -150,6 +150,12 @@ void ClassPfad::FraesenAnfang(int32_t x, int32_t y)
 
 void ClassPfad::UI_DrvFrsBahnBerechnen()
 {
+    // The recorder appended to is one of this path's; once its positions are
+    // computed, the thread lets go of it rather than keep the path's
+    // recorders alive until some later path takes its place.
+    struct RecorderLoslassen {
+        ~RecorderLoslassen() { ModMaschine::ClsFrsDat.reset(); }
+    } loslassen;
     // Working lists, kept from path to path for their capacity only.
     thread_local PosListe schlicht, schrupp;
     schlicht.clear();

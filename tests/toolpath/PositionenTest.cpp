@@ -116,7 +116,12 @@ TEST_F(PositionenTest, PointPathDrillsOneStepPerPass)
     EXPECT_EQ(p->ClsFrsBahnSchlicht->FrsDat, erwartet);
     EXPECT_TRUE(p->ClsFrsBahnSchrupp->FrsDat.empty());
     EXPECT_TRUE(p->ClsFrsBahnTasche->FrsDat.empty());
-    EXPECT_EQ(ModMaschine::ClsFrsDat, p->ClsFrsBahnSchlicht);
+    // The thread lets go of the recorder it appended to: the path's
+    // recorders go with the path.
+    EXPECT_FALSE(ModMaschine::ClsFrsDat);
+    const std::weak_ptr<ModClass::ClassFrsCode> recorder = p->ClsFrsBahnSchlicht;
+    p.reset();
+    EXPECT_TRUE(recorder.expired());
 }
 
 TEST_F(PositionenTest, PointPathWithALaser)
