@@ -466,14 +466,15 @@ namespace intern {
 inline void ImportAnfang()
 {
     Grundzustand();
-    ModClass::PrjModellAnbinden();
     auto& cfg = ModContCls::Cfg;
     cfg.FRa = 100;
     cfg.MRa = 5000;
     cfg.IAl = 50;
     cfg.PBr = 2;
     ModDiverses::SekImport.Tabelle = {{1, 1, 3}, {2, 2, 5}, {1, 7, 99}};
-    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    // Without a project the model's hooks make the new one to import into.
+    ModContCls::CPrj.reset();
+    ModClass::PrjModellAnbinden();
     ModImport::Zustand = {};
 }
 

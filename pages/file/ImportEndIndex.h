@@ -13,11 +13,18 @@ namespace ModImport::intern {
 
 class EndIndex {
 public:
-    explicit EndIndex(int32_t radius)
+    // Room for the ends of `pfade` paths without growing; more make it grow.
+    // Sized to what it will hold: most drawings have a handful of paths, and
+    // the table is made for every import.
+    explicit EndIndex(int32_t radius, size_t pfade = 0)
         : mZelle(radius > 0 ? radius : 1)
     {
-        mKopf.assign(1024, -1);
-        mSchluessel.assign(1024, 0);
+        size_t n = 16;
+        while (n < 4 * pfade)
+            n *= 2;
+        mKopf.assign(n, -1);
+        mSchluessel.assign(n, 0);
+        mEintraege.reserve(2 * pfade);
     }
 
     // Enters both ends of the path that has number `nr`.

@@ -15,6 +15,7 @@
 #include "pages/file/ModImport_Spline.h"
 
 #include <QByteArrayView>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -134,6 +135,13 @@ struct PolyVec {
     double Bulge = 0;
 };
 
+// A vertex as the reader computes it, before it becomes a vertex of a path.
+struct VecWert {
+    int32_t X = 0, Y = 0;
+    int32_t Sperre = 0; // 1: thinning keeps it
+};
+using VecWerte = std::vector<VecWert>;
+
 struct Entity {
     enArt Art = enArt::Keine;
     bool Ungueltig = false;
@@ -176,7 +184,7 @@ private:
     {
         return mPrj.LastPfad() + 1 < DxfLeseMaxPfade && mAnzVec + vec <= DxfLeseMaxVec;
     }
-    bool BogenPunkte(double x, double y, double radius, double wA, double wE, VecListe& aus);
+    bool BogenPunkte(double x, double y, double radius, double wA, double wE, VecWerte& aus);
     void BogenMachen(double x, double y, int32_t radius, double wA, double wE, int32_t farbe);
     void PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, int32_t farbe);
     void SplineMachen(Entity& e);
@@ -190,6 +198,10 @@ private:
     }
 
     ModClass::ClassPrj& mPrj;
+    // The vertices of the path being made and the points of one arc of a
+    // polyline, kept from entity to entity for their room.
+    VecWerte mWerte;
+    VecWerte mBogen;
     int32_t mRadius;
     intern::EndIndex mIndex;
     int64_t mAnzVec = 0;
@@ -232,20 +244,39 @@ bool Spiegeln(PolyVec& v)
     return true;
 }
 
-std::shared_ptr<ClassVector> Vec(int32_t x, int32_t y, int32_t sperre = 0)
+std::shared_ptr<ClassVector> Vec(int32_t x, int32_t y)
 {
     auto v = std::make_shared<ClassVector>();
     v->X = x;
     v->Y = y;
-    v->AuflSperre = sperre;
     return v;
+}
+
+// The vertices of one path made in one block, each held by a pointer of its
+// own that keeps the block alive: an arc of hundreds of chords is one
+// allocation instead of hundreds, its vertices side by side.
+std::vector<std::shared_ptr<ClassVector>> Vertices(const VecWerte& werte)
+{
+    std::vector<std::shared_ptr<ClassVector>> aus;
+    if (werte.empty())
+        return aus;
+    const auto block = std::make_shared<ClassVector[]>(werte.size());
+    aus.reserve(werte.size());
+    for (size_t i = 0; i < werte.size(); ++i) {
+        ClassVector& v = block[i];
+        v.X = werte[i].X;
+        v.Y = werte[i].Y;
+        v.AuflSperre = werte[i].Sperre;
+        aus.emplace_back(block, &v);
+    }
+    return aus;
 }
 
 // The chord points of an arc about (x, y), counter-clockwise from wA to wE
 // (radians, wE above wA): the start, the points between, the end; each
 // locked against thinning. False when the arc needs more chords than an arc
 // may have or leaves the 32-bit range.
-bool DxfLeser::BogenPunkte(double x, double y, double radius, double wA, double wE, VecListe& aus)
+bool DxfLeser::BogenPunkte(double x, double y, double radius, double wA, double wE, VecWerte& aus)
 {
     using ModMathe::TruncInt;
     const double c = std::trunc(radius * ModMathe::Pi2);
@@ -273,9 +304,9 @@ bool DxfLeser::BogenPunkte(double x, double y, double radius, double wA, double 
         const double px = sc.cos * radius + x, py = sc.sin * radius + y;
         if (!(px > -2147483648.0 && px < 2147483648.0 && py > -2147483648.0 && py < 2147483648.0)) {
             imBereich = false;
-            return Vec(0, 0, 1);
+            return VecWert{0, 0, 1};
         }
-        return Vec(TruncInt(px), TruncInt(py), 1);
+        return VecWert{TruncInt(px), TruncInt(py), 1};
     };
     aus.clear();
     aus.reserve(size_t(sehnen) + 1);
@@ -294,12 +325,11 @@ bool DxfLeser::BogenPunkte(double x, double y, double radius, double wA, double 
 
 void DxfLeser::BogenMachen(double x, double y, int32_t radius, double wA, double wE, int32_t farbe)
 {
-    VecListe punkte;
-    if (!BogenPunkte(x, y, double(radius), wA, wE, punkte)) {
+    if (!BogenPunkte(x, y, double(radius), wA, wE, mWerte)) {
         ++mUngueltig;
         return;
     }
-    PfadAblegen(farbe, std::move(punkte));
+    PfadAblegen(farbe, Vertices(mWerte));
 }
 
 void DxfLeser::PfadAblegen(int32_t farbe, VecListe&& vec)
@@ -315,9 +345,10 @@ void DxfLeser::PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, i
 {
     if (ecken.empty())
         return;
-    VecListe vec;
-    vec.push_back(Vec(ecken.front().X, ecken.front().Y));
-    VecListe bogen;
+    VecWerte& vec = mWerte;
+    vec.clear();
+    vec.push_back({ecken.front().X, ecken.front().Y, 0});
+    VecWerte& bogen = mBogen;
     // The segment from a to e with the bulge of a: an arc of the angle
     // 4 atan(bulge) (counter-clockwise when positive), its points between
     // the two vertices made as for an ARC.
@@ -342,10 +373,9 @@ void DxfLeser::PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, i
                 std::reverse(bogen.begin(), bogen.end());
             // The vertices themselves stay exact; the arc gives the points
             // between them.
-            for (size_t k = 1; k + 1 < bogen.size(); ++k)
-                vec.push_back(std::move(bogen[k]));
+            vec.insert(vec.end(), bogen.begin() + 1, bogen.end() - 1);
         }
-        vec.push_back(Vec(e.X, e.Y));
+        vec.push_back({e.X, e.Y, 0});
         return true;
     };
     for (size_t i = 0; i + 1 < ecken.size(); ++i)
@@ -358,7 +388,7 @@ void DxfLeser::PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, i
         ++mUngueltig;
         return;
     }
-    PfadAblegen(farbe, std::move(vec));
+    PfadAblegen(farbe, Vertices(vec));
 }
 
 void DxfLeser::PolyBeenden()
@@ -381,7 +411,8 @@ void DxfLeser::SplineMachen(Entity& e)
         ++mUngueltig;
         return;
     }
-    VecListe vec;
+    VecWerte& vec = mWerte;
+    vec.clear();
     vec.reserve(punkte.size());
     for (const auto& [x, y] : punkte) {
         const double rx = std::round(x), ry = std::round(y);
@@ -389,9 +420,9 @@ void DxfLeser::SplineMachen(Entity& e)
             ++mUngueltig;
             return;
         }
-        vec.push_back(Vec(int32_t(rx), int32_t(ry)));
+        vec.push_back({int32_t(rx), int32_t(ry), 0});
     }
-    PfadAblegen(mFarbe, std::move(vec));
+    PfadAblegen(mFarbe, Vertices(vec));
 }
 
 void DxfLeser::AddLinie(int32_t farbe, std::shared_ptr<ClassVector> a, std::shared_ptr<ClassVector> e)
@@ -463,9 +494,17 @@ void DxfLeser::Beenden(Entity& e)
     // image of its values in the y axis.
     const bool gespiegelt = e.Z230 < 0;
     switch (e.Art) {
-    case enArt::Linie:
-        AddLinie(mFarbe, Vec(e.X10, e.Y20), Vec(e.X11, e.Y21));
+    case enArt::Linie: {
+        // Both ends in one block: the joining keeps one of them or both.
+        const auto block = std::make_shared<std::array<ClassVector, 2>>();
+        (*block)[0].X = e.X10;
+        (*block)[0].Y = e.Y20;
+        (*block)[1].X = e.X11;
+        (*block)[1].Y = e.Y21;
+        AddLinie(mFarbe, std::shared_ptr<ClassVector>(block, &(*block)[0]),
+                 std::shared_ptr<ClassVector>(block, &(*block)[1]));
         break;
+    }
     case enArt::Punkt:
         if (auto p = NeuerPfad(mFarbe, 1))
             p->CVec.push_back(Vec(e.X10, e.Y20));

@@ -84,7 +84,7 @@ void SortiereImport()
     // written back in its order at the end.
     std::vector<std::shared_ptr<ClassPfad>> pfade = prj->ClsPfad;
     std::vector<char> weg(pfade.size(), 0);
-    intern::EndIndex index(radius);
+    intern::EndIndex index(radius, pfade.size());
     for (size_t k = 0; k < pfade.size(); ++k)
         if (pfade[k]->PfadTyp == 0)
             index.Eintragen(int32_t(k), *pfade[k]);
