@@ -291,16 +291,21 @@ bool ImportSortieren()
         vec += int64_t(p->CVec.size());
     if (prj->ClsPfad.size() > size_t(ImpMaxPfade) || vec > ImpMaxVec)
         return false;
+    // Each path's contour lines are built once, from its vertices as the
+    // direction, the move to the margin and the start point leave them:
+    // the lines are Init's whichever way they are reached, and building
+    // them after each step cost the pipeline three to five line tables a
+    // path. The sense of rotation is taken from the vertices meanwhile.
     for (const auto& p : prj->ClsPfad) {
         if (cfg.IAl >= 1)
             p->AufloesungReduzieren(cfg.IAl);
-        p->Init();
+        p->ArtOhneLinien();
         p->WkzFrsPos = 0;
         p->FrsPos_InnenAussen = 0;
         if (p->PfadTyp != 2) {
             const int32_t falsch = cfg.VRi != 0 ? 1 : -1;
             if (p->FrsRichtung == falsch)
-                p->DrehePfad();
+                p->Umkehren();
         }
         if (p->ImpFarbNr >= 0)
             p->WkzUebernehmen(GetFarbWkz(p->ImpFarbNr));
@@ -320,16 +325,21 @@ bool ImportSortieren()
             grp->GrpPos = {box.MitteX(), box.MitteY()};
             const int64_t dx = int64_t(cfg.MRa) - box.Links;
             const int64_t dy = int64_t(cfg.MRa) - box.Unten;
-            // The tool paths are computed once, after the start points
-            // below have been chosen.
-            grp->Verschieben(ModMathe::Wrap32(dx), ModMathe::Wrap32(dy), false);
+            // The lines and tool paths are made once, after the start
+            // points below have been chosen.
+            grp->Verschieben(ModMathe::Wrap32(dx), ModMathe::Wrap32(dy), false, false);
         }
         prj->MinMaxErmitteln();
         prj->SetGroesseX(ModMathe::Wrap32(int64_t(prj->CDimKontur->Rechts) + cfg.MRa));
         prj->SetGroesseY(ModMathe::Wrap32(int64_t(prj->CDimKontur->Oben) + cfg.MRa));
     }
     WkzZusammenfassen();
+    // A start point moved or a path reversed builds its lines; the others
+    // are built here.
     SortPfadStartPos();
+    for (const auto& p : prj->ClsPfad)
+        if (p->LastLin < 0)
+            p->Init();
     if (ModClass::PrjSeiten.NutzLoeschen)
         ModClass::PrjSeiten.NutzLoeschen();
     prj->Refresh();
