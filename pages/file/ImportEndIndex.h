@@ -6,6 +6,7 @@
 // each candidate at its present ends, so a stale entry only costs a look.
 #include "model/ClassPfad.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
             n *= 2;
         mKopf.assign(n, -1);
         mSchluessel.assign(n, 0);
-        mEintraege.reserve(2 * pfade);
+        mEintraege.reserve(2 * std::max<size_t>(pfade, 8));
     }
 
     // Enters both ends of the path that has number `nr`.

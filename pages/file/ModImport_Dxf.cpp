@@ -15,6 +15,8 @@
 #include "pages/file/ModImport_Spline.h"
 
 #include <QByteArrayView>
+#include <QLatin1StringView>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -156,6 +158,22 @@ struct Entity {
     int32_t FitX = 0;
     intern::SplineDaten Spline;
     std::vector<PolyVec> Ecken; // of a LWPOLYLINE
+
+    // As new, the room of its lists kept for the next entity.
+    void Leeren()
+    {
+        intern::SplineDaten spline = std::move(Spline);
+        std::vector<PolyVec> ecken = std::move(Ecken);
+        *this = Entity{};
+        spline.Knoten.clear();
+        spline.Gewichte.clear();
+        spline.Kontrolle.clear();
+        spline.Fit.clear();
+        spline.Grad = Spline.Grad;
+        Spline = std::move(spline);
+        ecken.clear();
+        Ecken = std::move(ecken);
+    }
 };
 
 class DxfLeser {
@@ -175,6 +193,9 @@ private:
     using VecListe = std::vector<std::shared_ptr<ClassVector>>;
 
     void Beenden(Entity& e);
+    // Counts an entity the reader passes over by its name (upper case, at
+    // most 40 bytes; at most 100 names).
+    void NichtGelesen(QByteArrayView name);
     void PolyBeenden();
     std::shared_ptr<ClassPfad> NeuerPfad(int32_t farbe, int64_t vec);
     // Room while reading: the pieces may far exceed what a project holds,
@@ -391,6 +412,23 @@ void DxfLeser::PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, i
     PfadAblegen(farbe, Vertices(vec));
 }
 
+void DxfLeser::NichtGelesen(QByteArrayView name)
+{
+    // The name is made upper case on the stack: only a name not counted
+    // before is kept as an array of its own.
+    char gross[40];
+    const qsizetype n = std::min<qsizetype>(name.size(), qsizetype(sizeof gross));
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = name[i];
+        gross[i] = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+    }
+    const auto it = mNichtGelesen.find(QByteArray::fromRawData(gross, n));
+    if (it != mNichtGelesen.end())
+        ++it->second;
+    else if (mNichtGelesen.size() < 100)
+        mNichtGelesen.emplace(QByteArray(gross, n), 1);
+}
+
 void DxfLeser::PolyBeenden()
 {
     if (!mPolyOffen)
@@ -473,6 +511,7 @@ void DxfLeser::AddLinie(int32_t farbe, std::shared_ptr<ClassVector> a, std::shar
     auto p = NeuerPfad(farbe, 2);
     if (!p)
         return;
+    p->CVec.reserve(2);
     p->CVec.push_back(std::move(a));
     p->CVec.push_back(std::move(e));
     Merken(p);
@@ -619,7 +658,7 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
         if (*gc == 0) {
             // Group 0 ends the entity before and names the next.
             Beenden(e);
-            e = Entity{};
+            e.Leeren();
             abschnittName = false;
             // The vertices of a polyline end with the first entity that is
             // none.
@@ -644,11 +683,8 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
             if (!inEntities)
                 continue;
             e.Art = ArtVon(wert);
-            if (e.Art == enArt::Fremd) {
-                const QByteArray name = wert.toByteArray().toUpper().left(40);
-                if (mNichtGelesen.size() < 100 || mNichtGelesen.count(name))
-                    ++mNichtGelesen[name];
-            }
+            if (e.Art == enArt::Fremd)
+                NichtGelesen(wert);
             continue;
         }
         if (abschnittName && *gc == 2) {
@@ -794,11 +830,19 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
         en << QStringLiteral("The file ends without \"EOF\": what was complete has been read.");
     }
     if (!mNichtGelesen.empty()) {
-        QStringList teile;
-        for (const auto& [name, anz] : mNichtGelesen)
-            teile << QStringLiteral("%1 × %2").arg(anz).arg(QString::fromLatin1(name));
-        de << QStringLiteral("Nicht gelesen: ") + teile.join(QStringLiteral(", "));
-        en << QStringLiteral("Not read: ") + teile.join(QStringLiteral(", "));
+        // "3 × ELLIPSE, 1 × INSERT", written into one string.
+        QString teile;
+        for (const auto& [name, anz] : mNichtGelesen) {
+            if (!teile.isEmpty())
+                teile += u", ";
+            char zahl[16];
+            const auto ende = std::to_chars(zahl, zahl + sizeof zahl, anz).ptr;
+            teile += QLatin1StringView(zahl, ende - zahl);
+            teile += u" × ";
+            teile += QLatin1StringView(name);
+        }
+        de << QStringLiteral("Nicht gelesen: ") + teile;
+        en << QStringLiteral("Not read: ") + teile;
     }
     if (mUngueltig > 0) {
         de << QStringLiteral("%1 Elemente mit unbrauchbaren Werten wurden übergangen.").arg(mUngueltig);

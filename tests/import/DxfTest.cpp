@@ -207,6 +207,41 @@ TEST_F(DxfLeser, AFileCutShortKeepsItsCompleteEntitiesAndSaysSo)
     EXPECT_TRUE(erg.HinweisEn.contains(QStringLiteral("without \"EOF\"")));
 }
 
+// Entities passed over are counted by their name in upper case (ASCII
+// letters only), cut to 40 bytes, a hundred names at most, and named in
+// the order of their bytes (a name beyond ASCII in the Latin-1 reading of
+// its UTF-8); the entities of a spline or polyline read
+// between them keep nothing of each other.
+TEST_F(DxfLeser, EntitiesPassedOverAreCountedByTheirName)
+{
+    const QString lang = QStringLiteral("Ein_sehr_langer_Name_der_abgeschnitten_wird_hier");
+    Dxf d;
+    for (const QString& n : {QStringLiteral("ellipse"), QStringLiteral("Ellipse"), lang, QStringLiteral("INSERT"),
+                             QString::fromLatin1("\xe4rger"), QStringLiteral("ELLIPSE")})
+        d.G(0, n).G(8, QStringLiteral("0"));
+    d.Spline({{0, 0}, {5, 10}, {10, 0}}, 2).G(0, QStringLiteral("ellipse"));
+    d.Spline({{20, 0}, {25, 10}, {30, 0}, {35, 5}}, 2);
+    auto erg = Lesen(d);
+    ASSERT_EQ(erg.Status, enLeseStatus::Gelesen);
+    const QString liste = QStringLiteral("1 × EIN_SEHR_LANGER_NAME_DER_ABGESCHNITTEN_W, 4 × ELLIPSE, 1 × INSERT, 1 × ")
+                          + QString::fromLatin1("\xc3\xa4RGER");
+    EXPECT_EQ(erg.HinweisDe.toStdString(), (QStringLiteral("Nicht gelesen: ") + liste).toStdString());
+    EXPECT_EQ(erg.HinweisEn.toStdString(), (QStringLiteral("Not read: ") + liste).toStdString());
+    ASSERT_EQ(VonFarbe(2).size(), 2u);
+    EXPECT_EQ(VonFarbe(2)[0]->CVec.front()->X, 0);
+    EXPECT_EQ(VonFarbe(2)[1]->CVec.front()->X, 20000);
+    EXPECT_EQ(VonFarbe(2)[1]->CVec.back()->X, 35000);
+
+    SetUp();
+    Dxf viele;
+    for (int i = 0; i < 105; ++i)
+        viele.G(0, QStringLiteral("X%1").arg(i, 3, 10, QLatin1Char('0'))).G(8, QStringLiteral("0"));
+    viele.G(0, QStringLiteral("x000")).G(8, QStringLiteral("0"));
+    erg = Lesen(viele);
+    EXPECT_TRUE(erg.HinweisDe.startsWith(QStringLiteral("Nicht gelesen: 2 × X000, 1 × X001, ")));
+    EXPECT_TRUE(erg.HinweisDe.endsWith(QStringLiteral(", 1 × X099"))) << erg.HinweisDe.right(40).toStdString();
+}
+
 TEST_F(DxfLeser, ValuesBeyondTheRangeDropTheirEntityOnly)
 {
     Dxf d;
