@@ -21,8 +21,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <optional>
+#include <string_view>
 
 namespace ModImport {
 
@@ -237,7 +237,15 @@ private:
     int32_t mPolyArt = 0;
     int32_t mPolyFarbe = 0;
     std::vector<PolyVec> mPolyEcken;
-    std::map<QByteArray, int32_t> mNichtGelesen;
+    // The names of entities passed over, in the order of their bytes, with
+    // their counts: at most 100 names of at most 40 bytes, in one array.
+    struct Fremde {
+        char Name[40];
+        int32_t Laenge;
+        int32_t Anzahl;
+        std::string_view Sicht() const { return {Name, size_t(Laenge)}; }
+    };
+    std::vector<Fremde> mNichtGelesen;
     int32_t mUngueltig = 0;
 };
 
@@ -414,19 +422,28 @@ void DxfLeser::PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, i
 
 void DxfLeser::NichtGelesen(QByteArrayView name)
 {
-    // The name is made upper case on the stack: only a name not counted
-    // before is kept as an array of its own.
+    // The name is made upper case on the stack and looked up in the sorted
+    // names.
     char gross[40];
     const qsizetype n = std::min<qsizetype>(name.size(), qsizetype(sizeof gross));
     for (qsizetype i = 0; i < n; ++i) {
         const char c = name[i];
         gross[i] = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
     }
-    const auto it = mNichtGelesen.find(QByteArray::fromRawData(gross, n));
-    if (it != mNichtGelesen.end())
-        ++it->second;
-    else if (mNichtGelesen.size() < 100)
-        mNichtGelesen.emplace(QByteArray(gross, n), 1);
+    const std::string_view sicht(gross, size_t(n));
+    if (mNichtGelesen.capacity() == 0)
+        mNichtGelesen.reserve(100);
+    const auto it = std::lower_bound(mNichtGelesen.begin(), mNichtGelesen.end(), sicht,
+                                     [](const Fremde& f, std::string_view s) { return f.Sicht() < s; });
+    if (it != mNichtGelesen.end() && it->Sicht() == sicht) {
+        ++it->Anzahl;
+    } else if (mNichtGelesen.size() < 100) {
+        Fremde f{};
+        std::memcpy(f.Name, gross, size_t(n));
+        f.Laenge = int32_t(n);
+        f.Anzahl = 1;
+        mNichtGelesen.insert(it, f);
+    }
 }
 
 void DxfLeser::PolyBeenden()
@@ -832,14 +849,14 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
     if (!mNichtGelesen.empty()) {
         // "3 × ELLIPSE, 1 × INSERT", written into one string.
         QString teile;
-        for (const auto& [name, anz] : mNichtGelesen) {
+        for (const Fremde& f : mNichtGelesen) {
             if (!teile.isEmpty())
                 teile += u", ";
             char zahl[16];
-            const auto ende = std::to_chars(zahl, zahl + sizeof zahl, anz).ptr;
+            const auto ende = std::to_chars(zahl, zahl + sizeof zahl, f.Anzahl).ptr;
             teile += QLatin1StringView(zahl, ende - zahl);
             teile += u" × ";
-            teile += QLatin1StringView(name);
+            teile += QLatin1StringView(f.Name, f.Laenge);
         }
         de << QStringLiteral("Nicht gelesen: ") + teile;
         en << QStringLiteral("Not read: ") + teile;

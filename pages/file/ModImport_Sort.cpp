@@ -261,7 +261,14 @@ void WkzZusammenfassen()
         return;
     // Each path of a colour follows the one before it of that colour: the
     // colours in the order they first occur, the paths of one colour in their
-    // order. A stable sort by the colour's first place gives the same.
+    // order. A stable sort by the colour's first place gives the same; with
+    // a single colour the order stays.
+    const auto& pfade = prj->ClsPfad;
+    if (std::all_of(pfade.begin(), pfade.end(),
+                    [&](const auto& p) { return p->ImpFarbNr == pfade.front()->ImpFarbNr; })) {
+        prj->NummerierePfade();
+        return;
+    }
     std::unordered_map<int32_t, size_t> erst;
     std::vector<std::pair<size_t, std::shared_ptr<ClassPfad>>> liste;
     liste.reserve(prj->ClsPfad.size());
