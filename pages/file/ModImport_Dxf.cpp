@@ -580,6 +580,18 @@ void DxfLeser::Beenden(Entity& e)
             if (gE < 0)
                 gE += 360.0f;
         }
+        // An arc turns once at most: an end angle more than a turn from the
+        // start names the direction it has within the turn. Taken as it
+        // stood, an end angle of 90150° drew the circle 250 times over, one
+        // on top of the other.
+        const double dreh = double(gE) - double(gA);
+        if (dreh > 360.0 || dreh < -360.0) {
+            double a = std::fmod(double(gA), 360.0);
+            if (a < 0)
+                a += 360.0;
+            gA = float(a);
+            gE = float(a + std::fmod(dreh, 360.0));
+        }
         const double wA = double(gA) * GradZuRad;
         double wE = double(gE) * GradZuRad;
         if (wE <= wA)

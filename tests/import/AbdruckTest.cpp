@@ -203,10 +203,11 @@ TEST_F(Abdruck, AwkwardDrawingsImportToTheValuesTheyAlwaysGave)
          "5 paths, 49 vertices, 44 lines, ca4145aa3f3a071c"},
         {"far apart: the move is refused", 0, 0, 50, 5000, 100, Weit,
          "3 paths, 43 vertices, 40 lines, dbd43c1c3908231d"},
+        // Six of its arcs run more than a turn; each turns once.
         {"forty pieces, corner 0", 0, 0, 50, 5000, 100, Viele,
-         "40 paths, 1562 vertices, 1522 lines, ee465e2be44b447f"},
+         "40 paths, 848 vertices, 808 lines, f98980b419fb17d9"},
         {"forty pieces, corner 4, direction 1", 4, 1, 1, 300, 50, Viele,
-         "40 paths, 2106 vertices, 2066 lines, 34c6ab71cfadda5b"},
+         "40 paths, 1392 vertices, 1352 lines, 4d3832ea3484cd7e"},
         {"empty", 0, 0, 50, 5000, 100, Leer,
          "0 paths, 0 vertices, 0 lines, df7c16e55042117c"},
     };

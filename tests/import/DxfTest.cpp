@@ -142,6 +142,34 @@ TEST_F(DxfLeser, AnArcAcrossZeroDegreesAndOneOfEqualAngles)
     EXPECT_EQ(VonFarbe(2)[0]->LastVec(), 90);
 }
 
+// End angles more than a turn from the start name a direction: the arc
+// turns once at most, forwards or backwards alike, mirrored or not.
+TEST_F(DxfLeser, AnArcTurnsOnceAtMost)
+{
+    struct Fall {
+        double a, e, wieA, wieE;
+        bool gespiegelt;
+    };
+    for (const Fall f : {Fall{0, 90150, 0, 150, false}, Fall{10, 370.5, 10, 10.5, false},
+                         Fall{30, -700, 30, 20, false}, Fall{0, 720, 0, 0, false}, Fall{0, 90150, 0, 150, true}}) {
+        SetUp();
+        Dxf d;
+        // Of two colours, so that they are not joined.
+        for (const auto& [a, e, farbe] : {std::tuple{f.a, f.e, "1"}, std::tuple{f.wieA, f.wieE, "3"}}) {
+            d.G(0, QStringLiteral("ARC")).G(62, QString::fromLatin1(farbe)).G(10, 0.0).G(20, 0.0).G(40, 10.0);
+            d.G(50, a).G(51, e);
+            if (f.gespiegelt)
+                d.G(230, -1.0);
+        }
+        ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
+        ASSERT_EQ(VonFarbe(1).size(), 1u) << f.e;
+        ASSERT_EQ(VonFarbe(3).size(), 1u) << f.e;
+        EXPECT_LE(VonFarbe(1)[0]->LastVec(), 91) << f.e;
+        EXPECT_EQ(PunkteVon(*VonFarbe(1)[0]), PunkteVon(*VonFarbe(3)[0])) << f.e;
+        TearDown();
+    }
+}
+
 TEST_F(DxfLeser, PolylineKinds)
 {
     // Flags 1: closed, three vertices and the repeat of the first. Flags 4:
