@@ -354,11 +354,20 @@ inline std::vector<ModClass::ClassPfad*> FraesPfade(const ModClass::ClassPrj& pr
 // raster cells and a number of depth passes small enough that a project
 // beyond them is refused in microseconds, so that every pocket, up to the
 // program's own limit and beyond, reaches the code that pays for it or
-// refuses it, and every path reaches its machine positions.
+// refuses it, and every path reaches its machine positions. The import's
+// limits are the program's scaled to one 250th (200 paths, 6,000 vertices,
+// 4,000 chords an arc, 400 spline points): an arc of 10 m radius or a
+// drawing of millions of vertices is refused as the program refuses one
+// beyond its limits, after thousands of vertices instead of millions.
 inline void FuzzGrenzen()
 {
     ModClass::Grenzen.Zellen = 20'000;
     ModClass::Grenzen.Durchgaenge = 8;
+    auto& i = ModImport::Grenzen;
+    i.Pfade = ModImport::ImpMaxPfade / 250;
+    i.Vec = ModImport::ImpMaxVec / 250;
+    i.Sehnen = ModImport::DxfMaxSehnen / 250;
+    i.SplinePunkte = ModImport::DxfMaxSplinePunkte / 250;
 }
 
 // Entering the milling menu, as one computation: the tool paths, texts and
@@ -485,14 +494,14 @@ inline void ImportPruefen(const ModImport::LeseErgebnis& erg)
     const auto& p = *ModContCls::CPrj;
     if (erg.Status != ModImport::enLeseStatus::Gelesen)
         return;
-    FUZZ_PRUEFEN(p.ClsPfad.size() <= size_t(ModImport::ImpMaxPfade));
+    FUZZ_PRUEFEN(p.ClsPfad.size() <= size_t(ModImport::Grenzen.Pfade));
     int64_t vec = 0;
     for (const auto& pf : p.ClsPfad) {
         vec += int64_t(pf->CVec.size());
         FUZZ_PRUEFEN(!pf->CVec.empty() || pf->IstSpezFkt == 4);
         FUZZ_PRUEFEN(pf->WkzNr() >= 0 && pf->WkzNr() <= ModDiverses::LastWkz());
     }
-    FUZZ_PRUEFEN(vec <= ModImport::ImpMaxVec);
+    FUZZ_PRUEFEN(vec <= ModImport::Grenzen.Vec);
     ProjektPruefen(p);
 }
 

@@ -203,7 +203,7 @@ private:
     // this bound only keeps the memory of a runaway drawing in check.
     bool Platz(int64_t vec) const
     {
-        return mPrj.LastPfad() + 1 < DxfLeseMaxPfade && mAnzVec + vec <= DxfLeseMaxVec;
+        return mPrj.LastPfad() + 1 < Grenzen.LesePfade() && mAnzVec + vec <= Grenzen.LeseVec();
     }
     bool BogenPunkte(double x, double y, double radius, double wA, double wE, VecWerte& aus);
     void BogenMachen(double x, double y, int32_t radius, double wA, double wE, int32_t farbe);
@@ -323,7 +323,7 @@ bool DxfLeser::BogenPunkte(double x, double y, double radius, double wA, double 
     // division by zero.
     if (!(n >= 1))
         n = 1;
-    if (n > double(DxfMaxSehnen))
+    if (n > double(Grenzen.Sehnen))
         return false;
     const int64_t sehnen = int64_t(n);
     const double step = sweep / n;
@@ -462,7 +462,7 @@ void DxfLeser::SplineMachen(Entity& e)
     // machine where no resolution is set.
     const double toleranz = ModContCls::Cfg.IAl >= 1 ? double(ModContCls::Cfg.IAl) : 1.0;
     std::vector<intern::Punkt2> punkte;
-    if (!intern::SplineFlach(e.Spline, toleranz, size_t(DxfMaxSehnen), punkte)) {
+    if (!intern::SplineFlach(e.Spline, toleranz, size_t(Grenzen.Sehnen), punkte)) {
         ++mUngueltig;
         return;
     }
@@ -510,7 +510,7 @@ void DxfLeser::AddLinie(int32_t farbe, std::shared_ptr<ClassVector> a, std::shar
         mIndex.Nachbarn(e->X, e->Y, pruefen);
     }
     if (bestNr >= 0) {
-        if (mAnzVec + 1 > DxfLeseMaxVec) {
+        if (mAnzVec + 1 > Grenzen.LeseVec()) {
             mVoll = true;
             return;
         }
@@ -619,7 +619,7 @@ void DxfLeser::Beenden(Entity& e)
             break;
         if (mPolyEcken.empty())
             mPolyFarbe = mFarbe;
-        if (int64_t(mPolyEcken.size()) + mAnzVec >= DxfLeseMaxVec) {
+        if (int64_t(mPolyEcken.size()) + mAnzVec >= Grenzen.LeseVec()) {
             mVoll = true;
             break;
         }
@@ -750,7 +750,7 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
         // A list that grows with the entity's values stays within what an
         // entity may hold.
         auto anfuegen = [&](auto& liste, auto v) {
-            if (liste.size() >= size_t(DxfMaxSplinePunkte))
+            if (liste.size() >= size_t(Grenzen.SplinePunkte))
                 e.Ungueltig = true;
             else
                 liste.push_back(v);

@@ -296,7 +296,7 @@ bool ImportSortieren()
     int64_t vec = 0;
     for (const auto& p : prj->ClsPfad)
         vec += int64_t(p->CVec.size());
-    if (prj->ClsPfad.size() > size_t(ImpMaxPfade) || vec > ImpMaxVec)
+    if (prj->ClsPfad.size() > size_t(Grenzen.Pfade) || vec > Grenzen.Vec)
         return false;
     // Each path's contour lines are built once, from its vertices as the
     // direction, the move to the margin and the start point leave them:

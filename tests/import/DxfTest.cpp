@@ -308,6 +308,41 @@ TEST_F(DxfLeser, ADrawingBeyondTheLimitsFails)
     EXPECT_EQ(Lesen(viele).Status, enLeseStatus::Fehler);
 }
 
+// The limits in force are those set (the fuzz build scales them down): an
+// arc of more chords, a spline of more points, a drawing of more paths or
+// vertices than they allow is refused as one beyond the program's own, and
+// the message names the limits in force.
+TEST_F(DxfLeser, TheLimitsInForceAreThoseSet)
+{
+    // Back to the program's limits however the test ends.
+    struct Zurueck {
+        ModImport::ImportGrenzen g = ModImport::Grenzen;
+        ~Zurueck() { ModImport::Grenzen = g; }
+    } zurueck;
+    ModImport::Grenzen = {3, 100, 50, 5};
+    Dxf d;
+    d.Kreis(0, 0, 10, 1).Kreis(0, 0, 1, 2).Spline({{0, 0}, {1, 2}, {2, 0}, {3, 2}, {4, 0}, {5, 2}}, 3);
+    auto erg = Lesen(d);
+    EXPECT_EQ(erg.Status, enLeseStatus::Gelesen);
+    EXPECT_TRUE(VonFarbe(1).empty()) << "90 chords, 50 allowed";
+    EXPECT_EQ(VonFarbe(2).size(), 1u) << "36 chords";
+    EXPECT_TRUE(VonFarbe(3).empty()) << "6 control points, 5 allowed";
+    EXPECT_TRUE(erg.HinweisEn.contains(QStringLiteral("2 entities with unusable values")));
+
+    SetUp();
+    Dxf vier;
+    for (int i = 0; i < 4; ++i)
+        vier.Punkt(i * 10, 0, 1);
+    erg = Lesen(vier);
+    EXPECT_EQ(erg.Status, enLeseStatus::Fehler);
+    EXPECT_TRUE(erg.HinweisEn.contains(QStringLiteral("more than 3 paths or 100 points")));
+    SetUp();
+    Dxf drei;
+    for (int i = 0; i < 3; ++i)
+        drei.Punkt(i * 10, 0, 1);
+    EXPECT_EQ(Lesen(drei).Status, enLeseStatus::Gelesen);
+}
+
 TEST_F(DxfLeser, AnEmptyDrawingKeepsTheSizeOfANewProject)
 {
     const int32_t x = Prj().GroesseX();
