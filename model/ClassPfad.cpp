@@ -90,31 +90,27 @@ void ZahlAnhaengen(char*& z, int64_t v)
 
 namespace {
 
-// Three objects of one kind made in one block, each held by a pointer of its
-// own that keeps the block alive. A path is made for every imported line and
-// every stroke of a text, and its three boxes and three recorders were six
-// allocations of the handful that make one.
-template <typename T>
-std::array<std::shared_ptr<T>, 3> DreiInEinemBlock()
-{
-    const auto block = std::make_shared<std::array<T, 3>>();
-    return {std::shared_ptr<T>(block, &(*block)[0]), std::shared_ptr<T>(block, &(*block)[1]),
-            std::shared_ptr<T>(block, &(*block)[2])};
-}
+// A path's three boxes and three machine-position recorders, made in one
+// block, each held by a pointer of its own that keeps the block alive. A
+// path is made for every imported line and every stroke of a text, and these
+// six were six allocations of the handful that make one.
+struct BoxenUndSchreiber {
+    std::array<ClassMinMax, 3> Boxen;
+    std::array<ClassFrsCode, 3> Schreiber;
+};
 
 }
 
 ClassPfad::ClassPfad()
 {
-    auto dim = DreiInEinemBlock<ClassMinMax>();
-    CDimFrsBahn = std::move(dim[0]);
-    CDimKontur = std::move(dim[1]);
-    CDimFrsPfad = std::move(dim[2]);
+    const auto block = std::make_shared<BoxenUndSchreiber>();
+    CDimFrsBahn = std::shared_ptr<ClassMinMax>(block, &block->Boxen[0]);
+    CDimKontur = std::shared_ptr<ClassMinMax>(block, &block->Boxen[1]);
+    CDimFrsPfad = std::shared_ptr<ClassMinMax>(block, &block->Boxen[2]);
     // The three machine-position recorders: pocket, roughing, finishing.
-    auto rec = DreiInEinemBlock<ClassFrsCode>();
-    ClsFrsBahnTasche = std::move(rec[0]);
-    ClsFrsBahnSchrupp = std::move(rec[1]);
-    ClsFrsBahnSchlicht = std::move(rec[2]);
+    ClsFrsBahnTasche = std::shared_ptr<ClassFrsCode>(block, &block->Schreiber[0]);
+    ClsFrsBahnSchrupp = std::shared_ptr<ClassFrsCode>(block, &block->Schreiber[1]);
+    ClsFrsBahnSchlicht = std::shared_ptr<ClassFrsCode>(block, &block->Schreiber[2]);
     CDimKontur->Init();
     CDimFrsPfad->Init();
     CDimFrsBahn->Init();

@@ -144,7 +144,8 @@ struct VecWert {
 };
 using VecWerte = std::vector<VecWert>;
 
-struct Entity {
+// The values of one entity; its lists follow in Entity.
+struct EntityWerte {
     enArt Art = enArt::Keine;
     bool Ungueltig = false;
     int32_t X10 = 0, Y20 = 0, X11 = 0, Y21 = 0, R40 = 0;
@@ -156,23 +157,22 @@ struct Entity {
     std::optional<int32_t> Grad;
     int32_t SplineX = 0;
     int32_t FitX = 0;
+};
+
+struct Entity : EntityWerte {
     intern::SplineDaten Spline;
     std::vector<PolyVec> Ecken; // of a LWPOLYLINE
 
     // As new, the room of its lists kept for the next entity.
     void Leeren()
     {
-        intern::SplineDaten spline = std::move(Spline);
-        std::vector<PolyVec> ecken = std::move(Ecken);
-        *this = Entity{};
-        spline.Knoten.clear();
-        spline.Gewichte.clear();
-        spline.Kontrolle.clear();
-        spline.Fit.clear();
-        spline.Grad = Spline.Grad;
-        Spline = std::move(spline);
-        ecken.clear();
-        Ecken = std::move(ecken);
+        static_cast<EntityWerte&>(*this) = EntityWerte{};
+        Spline.Grad = intern::SplineDaten{}.Grad;
+        Spline.Knoten.clear();
+        Spline.Gewichte.clear();
+        Spline.Kontrolle.clear();
+        Spline.Fit.clear();
+        Ecken.clear();
     }
 };
 
