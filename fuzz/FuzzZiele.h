@@ -356,9 +356,10 @@ inline std::vector<ModClass::ClassPfad*> FraesPfade(const ModClass::ClassPrj& pr
 // program's own limit and beyond, reaches the code that pays for it or
 // refuses it, and every path reaches its machine positions. The import's
 // limits are the program's scaled to one 250th (200 paths, 6,000 vertices,
-// 4,000 chords an arc, 400 spline points): an arc of 10 m radius or a
-// drawing of millions of vertices is refused as the program refuses one
-// beyond its limits, after thousands of vertices instead of millions.
+// 4,000 chords an arc or points a flattened spline, and a spline's work with
+// them, 400 control points): an arc of 10 m radius or a drawing of millions
+// of vertices is refused as the program refuses one beyond its limits,
+// after thousands of vertices instead of millions.
 inline void FuzzGrenzen()
 {
     ModClass::Grenzen.Zellen = 20'000;
