@@ -373,11 +373,21 @@ inline std::vector<ModClass::ClassPfad*> FraesPfade(const ModClass::ClassPrj& pr
 // microseconds, so that every pocket, up to the program's own limit and
 // beyond, reaches the code that pays for it or refuses it, and every path
 // reaches its machine positions; with ten times the cells the fuzzer spent
-// most of its time on the few largest pockets.
+// most of its time on the few largest pockets. The import's limits are the
+// program's scaled to one 250th (200 paths, 6,000 vertices, 4,000 chords an
+// arc or points a flattened spline, and a spline's work with them, 400
+// control points): an arc of 10 m radius or a drawing of millions of
+// vertices is refused as the program refuses one beyond its limits, after
+// thousands of vertices instead of millions.
 inline void FuzzGrenzen()
 {
     ModClass::Grenzen.Zellen = 2'000;
     ModClass::Grenzen.Durchgaenge = 8;
+    auto& i = ModImport::Grenzen;
+    i.Pfade = ModImport::ImpMaxPfade / 250;
+    i.Vec = ModImport::ImpMaxVec / 250;
+    i.Sehnen = ModImport::DxfMaxSehnen / 250;
+    i.SplinePunkte = ModImport::DxfMaxSplinePunkte / 250;
 }
 
 // Entering the milling menu, as one computation: the tool paths, texts and
@@ -485,14 +495,15 @@ namespace intern {
 inline void ImportAnfang()
 {
     Grundzustand();
-    ModClass::PrjModellAnbinden();
     auto& cfg = ModContCls::Cfg;
     cfg.FRa = 100;
     cfg.MRa = 5000;
     cfg.IAl = 50;
     cfg.PBr = 2;
     ModDiverses::SekImport.Tabelle = {{1, 1, 3}, {2, 2, 5}, {1, 7, 99}};
-    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    // Without a project the model's hooks make the new one to import into.
+    ModContCls::CPrj.reset();
+    ModClass::PrjModellAnbinden();
     ModImport::Zustand = {};
 }
 
@@ -503,14 +514,14 @@ inline void ImportPruefen(const ModImport::LeseErgebnis& erg)
     const auto& p = *ModContCls::CPrj;
     if (erg.Status != ModImport::enLeseStatus::Gelesen)
         return;
-    FUZZ_PRUEFEN(p.ClsPfad.size() <= size_t(ModImport::ImpMaxPfade));
+    FUZZ_PRUEFEN(p.ClsPfad.size() <= size_t(ModImport::Grenzen.Pfade));
     int64_t vec = 0;
     for (const auto& pf : p.ClsPfad) {
         vec += int64_t(pf->CVec.size());
         FUZZ_PRUEFEN(!pf->CVec.empty() || pf->IstSpezFkt == 4);
         FUZZ_PRUEFEN(pf->WkzNr() >= 0 && pf->WkzNr() <= ModDiverses::LastWkz());
     }
-    FUZZ_PRUEFEN(vec <= ModImport::ImpMaxVec);
+    FUZZ_PRUEFEN(vec <= ModImport::Grenzen.Vec);
     ProjektPruefen(p);
 }
 

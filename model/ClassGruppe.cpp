@@ -81,13 +81,17 @@ void ClassGruppe::MinMaxErmitteln()
     }
 }
 
-void ClassGruppe::Verschieben(int32_t dx, int32_t dy, bool fraesbahnen)
+void ClassGruppe::Verschieben(int32_t dx, int32_t dy, bool fraesbahnen, bool linien)
 {
     if (IstSpezFkt >= 1 && IstSpezFkt <= 3)
         return;
     const auto pfade = Pfade();
     for (const auto& p : pfade)
         if (IstMitglied(*p) && p->IstSpezFkt != 4) {
+            if (!linien) {
+                p->VerticesVerschieben(dx, dy);
+                continue;
+            }
             p->Verschieben(dx, dy);
             if (fraesbahnen)
                 p->BerechneFrsBahn();

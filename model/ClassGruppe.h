@@ -56,7 +56,10 @@ public:
     // Moves the group's paths and texts; the paths' tool paths are computed
     // again unless `fraesbahnen` is false, for a caller that computes them
     // all afterwards anyway (their boxes are then stale until it does).
-    void Verschieben(int32_t dx, int32_t dy, bool fraesbahnen = true);
+    // With `linien` false the paths' contour lines are left as they are
+    // (ClassPfad::VerticesVerschieben), for a caller that builds them
+    // afterwards; the tool paths are then not computed either.
+    void Verschieben(int32_t dx, int32_t dy, bool fraesbahnen = true, bool linien = true);
     void MinMaxErmitteln();
     void BerechneFraesbahnen();
     // Appends the paths whose tool paths BerechneFraesbahnen computes.

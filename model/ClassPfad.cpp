@@ -260,15 +260,14 @@ int32_t ClassPfad::GetWkzTyp() const
 
 // ---- contour lines ----
 
-void ClassPfad::Init()
+bool ClassPfad::LinienLeerenUndArt()
 {
-    float summe = 0.0f;
     CLin.clear();
     mFerneGemerkt.reset();
     LastLin = -1;
     const int32_t n = LastVec();
     if (n < 0)
-        return;
+        return false;
     PfadTyp = TypDerVertices();
     if (PfadTyp == 2) {
         // Two vertices at one place are one.
@@ -276,9 +275,39 @@ void ClassPfad::Init()
             CVec.erase(CVec.begin() + 1);
             ModDiverses::PrjGeandert = true;
         }
-        return;
+        return false;
     }
+    return true;
+}
 
+void ClassPfad::ArtOhneLinien()
+{
+    if (!LinienLeerenUndArt())
+        return;
+    // The turns between the directions of consecutive lines (closed: from
+    // the last line to the first as well), each direction and turn as Init
+    // computes it and summed in Init's order.
+    auto winkel = [this](int32_t i) { return ModMathe::WinkelVec(CVec[size_t(i)], CVec[size_t(i) + 1]); };
+    const int32_t letzte = LastVec() - 1;
+    const float erster = winkel(0);
+    float vorher = erster;
+    float summe = 0.0f;
+    for (int32_t i = 1; i <= letzte; ++i) {
+        const float w = winkel(i);
+        summe += ModMathe::WinkelDifMitVZ(vorher, w);
+        vorher = w;
+    }
+    if (PfadTyp == 1)
+        summe += ModMathe::WinkelDifMitVZ(vorher, erster);
+    FrsRichtung = summe > 0 ? -1 : 1;
+}
+
+void ClassPfad::Init()
+{
+    float summe = 0.0f;
+    if (!LinienLeerenUndArt())
+        return;
+    const int32_t n = LastVec();
     LastLin = n - 1;
     CLin.assign(size_t(n), ClassLinie());
     for (int32_t i = 0; i <= LastLin; ++i)
@@ -351,19 +380,31 @@ void ClassPfad::DrehePfad()
     Init();
 }
 
-bool ClassPfad::Verschieben(int32_t dx, int32_t dy)
+bool ClassPfad::VerticesVerschieben(int32_t dx, int32_t dy)
 {
     for (const auto& v : CVec)
         if (!InInt32(int64_t(v->X) + dx) || !InInt32(int64_t(v->Y) + dy))
             return false;
-    // Every value of a contour line but its ends comes from the differences
-    // of its ends: lines that are Init's own move with the vertices and stay
-    // exactly what Init would build, without an angle computed again.
-    const bool schieben = LinienWieInit();
     for (const auto& v : CVec) {
         v->X += dx;
         v->Y += dy;
     }
+    CDimKontur->Verschieben(dx, dy);
+    CDimFrsPfad->Verschieben(dx, dy);
+    CDimFrsBahn->Verschieben(dx, dy);
+    CMatrix.reset();
+    CTasche.reset();
+    return true;
+}
+
+bool ClassPfad::Verschieben(int32_t dx, int32_t dy)
+{
+    // Every value of a contour line but its ends comes from the differences
+    // of its ends: lines that are Init's own move with the vertices and stay
+    // exactly what Init would build, without an angle computed again.
+    const bool schieben = LinienWieInit();
+    if (!VerticesVerschieben(dx, dy))
+        return false;
     if (schieben) {
         for (ClassLinie& l : CLin) {
             l.A = {l.A.x + dx, l.A.y + dy};
@@ -373,11 +414,6 @@ bool ClassPfad::Verschieben(int32_t dx, int32_t dy)
     } else {
         Init();
     }
-    CDimKontur->Verschieben(dx, dy);
-    CDimFrsPfad->Verschieben(dx, dy);
-    CDimFrsBahn->Verschieben(dx, dy);
-    CMatrix.reset();
-    CTasche.reset();
     return true;
 }
 

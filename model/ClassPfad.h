@@ -174,6 +174,10 @@ public:
     // would take a coordinate out of the 32-bit range changes nothing and
     // returns false.
     virtual bool Verschieben(int32_t dx, int32_t dy);
+    // Moves the vertices and boxes as Verschieben does, with the same
+    // refusal, but leaves the contour lines as they are: for a caller that
+    // builds them afterwards.
+    bool VerticesVerschieben(int32_t dx, int32_t dy);
     // True when the path's box overlaps the visible area of the current view.
     virtual bool ImFenster() const;
     // The contour in the colour and pen width set, then its extra circles and
@@ -223,6 +227,11 @@ public:
     virtual void LinienTeilen();
     // Rebuilds the kind of path, the contour lines and the sense of rotation.
     virtual void Init();
+    // The kind of path and the sense of rotation that Init gives, a point's
+    // second vertex dropped as Init drops it, but no contour lines: the path
+    // is left without them (LastLin -1) for a caller that changes its
+    // vertices again before it builds them.
+    void ArtOhneLinien();
     // True when the contour lines, the kind of path and the sense of rotation
     // are what Init would build from the vertices now.
     bool LinienWieInit() const;
@@ -364,6 +373,9 @@ private:
     // Whether so many paths are worth the threads; never when a path is
     // listed twice, as two threads would then write it at once.
     static bool FaedenLohnen(const std::vector<ClassPfad*>& pfade);
+    // Init's start: no contour lines, the kind of path set (a point's second
+    // vertex dropped). False when there are no lines to build.
+    bool LinienLeerenUndArt();
 
     // What the last computation of a tool beside the contour gives the far
     // edge besides its lines: the settings may change before the path is

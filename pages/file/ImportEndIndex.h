@@ -6,6 +6,7 @@
 // each candidate at its present ends, so a stale entry only costs a look.
 #include "model/ClassPfad.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -13,11 +14,14 @@ namespace ModImport::intern {
 
 class EndIndex {
 public:
-    explicit EndIndex(int32_t radius)
+    // Room for the ends of `pfade` paths without growing; more make it grow.
+    // Nothing is allocated before the first entry: most drawings have a
+    // handful of paths, many no line to join, and the table is made for
+    // every import.
+    explicit EndIndex(int32_t radius, size_t pfade = 0)
         : mZelle(radius > 0 ? radius : 1)
+        , mPfade(pfade)
     {
-        mKopf.assign(1024, -1);
-        mSchluessel.assign(1024, 0);
     }
 
     // Enters both ends of the path that has number `nr`.
@@ -35,11 +39,14 @@ public:
     template <class F>
     void Nachbarn(int32_t x, int32_t y, F&& f) const
     {
+        if (mPlaetze.empty())
+            return;
         const int64_t cx = Zelle(x);
         const int64_t cy = Zelle(y);
         for (int64_t dx = -1; dx <= 1; ++dx)
             for (int64_t dy = -1; dy <= 1; ++dy)
-                for (int32_t e = mKopf[Platz(Schluessel(cx + dx, cy + dy))]; e >= 0; e = mEintraege[size_t(e)].Weiter)
+                for (int32_t e = mPlaetze[Platz(Schluessel(cx + dx, cy + dy))].Kopf; e >= 0;
+                     e = mEintraege[size_t(e)].Weiter)
                     f(mEintraege[size_t(e)].Nr);
     }
 
@@ -49,6 +56,10 @@ private:
     struct Eintrag {
         int32_t Nr;
         int32_t Weiter;
+    };
+    struct Slot {
+        uint64_t Schluessel = 0;
+        int32_t Kopf = -1; // first entry of the cell; -1: the slot is free
     };
 
     int64_t Zelle(int32_t v) const
@@ -64,46 +75,49 @@ private:
     // The slot of the key: its own, or the empty one where it would go.
     size_t Platz(uint64_t k) const
     {
-        const size_t maske = mKopf.size() - 1;
+        const size_t maske = mPlaetze.size() - 1;
         size_t i = size_t((k * 0x9E3779B97F4A7C15ull) >> 20) & maske;
-        while (mKopf[i] >= 0 && mSchluessel[i] != k)
+        while (mPlaetze[i].Kopf >= 0 && mPlaetze[i].Schluessel != k)
             i = (i + 1) & maske;
         return i;
     }
     void Wachsen()
     {
-        std::vector<int32_t> kopf(mKopf.size() * 2, -1);
-        std::vector<uint64_t> schl(mKopf.size() * 2, 0);
-        kopf.swap(mKopf);
-        schl.swap(mSchluessel);
-        for (size_t i = 0; i < kopf.size(); ++i)
-            if (kopf[i] >= 0) {
-                const size_t j = Platz(schl[i]);
-                mKopf[j] = kopf[i];
-                mSchluessel[j] = schl[i];
-            }
+        std::vector<Slot> alt(std::max<size_t>(mPlaetze.size() * 2, 16));
+        alt.swap(mPlaetze);
+        for (const Slot& s : alt)
+            if (s.Kopf >= 0)
+                mPlaetze[Platz(s.Schluessel)] = s;
     }
     void EintragenPunkt(int32_t nr, int32_t x, int32_t y)
     {
+        if (mPlaetze.empty()) {
+            // Two ends a path, each slot at most half full.
+            size_t n = 16;
+            while (n < 4 * mPfade)
+                n *= 2;
+            mPlaetze.resize(n);
+            mEintraege.reserve(2 * std::max<size_t>(mPfade, 8));
+        }
         const uint64_t k = Schluessel(Zelle(x), Zelle(y));
         size_t i = Platz(k);
-        if (mKopf[i] < 0) {
-            if ((mBelegt + 1) * 2 > mKopf.size()) {
+        if (mPlaetze[i].Kopf < 0) {
+            if ((mBelegt + 1) * 2 > mPlaetze.size()) {
                 Wachsen();
                 i = Platz(k);
             }
             ++mBelegt;
-            mSchluessel[i] = k;
-        } else if (mEintraege[size_t(mKopf[i])].Nr == nr) {
+            mPlaetze[i].Schluessel = k;
+        } else if (mEintraege[size_t(mPlaetze[i].Kopf)].Nr == nr) {
             return;
         }
-        mEintraege.push_back({nr, mKopf[i]});
-        mKopf[i] = int32_t(mEintraege.size() - 1);
+        mEintraege.push_back({nr, mPlaetze[i].Kopf});
+        mPlaetze[i].Kopf = int32_t(mEintraege.size() - 1);
     }
 
     int64_t mZelle;
-    std::vector<int32_t> mKopf;
-    std::vector<uint64_t> mSchluessel;
+    size_t mPfade;
+    std::vector<Slot> mPlaetze;
     std::vector<Eintrag> mEintraege;
     size_t mBelegt = 0;
 };

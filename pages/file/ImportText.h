@@ -3,11 +3,21 @@
 // readers take them from their bytes.
 #include <QByteArrayView>
 
+#include <array>
+
 namespace ModImport::intern {
 
+// Looked up in a table rather than compared six times: the readers trim
+// every line, and in the fuzz build each comparison is also traced.
 inline bool IstLeer(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    static constexpr auto leer = [] {
+        std::array<bool, 256> t{};
+        for (const unsigned char z : {' ', '\t', '\r', '\n', '\f', '\v'})
+            t[z] = true;
+        return t;
+    }();
+    return leer[static_cast<unsigned char>(c)];
 }
 
 inline QByteArrayView Trimmen(QByteArrayView z)

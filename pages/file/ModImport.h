@@ -61,11 +61,22 @@ inline constexpr int64_t DxfMaxSehnen = 1'000'000;
 // A spline of more control points, fit points, knots or weights, or a
 // light-weight polyline of more vertices, than this is not read.
 inline constexpr int32_t DxfMaxSplinePunkte = 100'000;
-// The DXF reader checks the limits above on what the joining makes of its
-// pieces; while reading, the pieces may reach these bounds, which only keep
-// the memory of a runaway drawing in check.
-inline constexpr int32_t DxfLeseMaxPfade = 4 * ImpMaxPfade;
-inline constexpr int64_t DxfLeseMaxVec = 4 * ImpMaxVec;
+
+// The limits in force. The program keeps those above; the fuzz build and the
+// replay of its inputs set smaller ones (FuzzZiele::FuzzGrenzen), so that a
+// drawing beyond them is refused after a few thousand vertices, not millions.
+struct ImportGrenzen {
+    int32_t Pfade = ImpMaxPfade;
+    int64_t Vec = ImpMaxVec;
+    int64_t Sehnen = DxfMaxSehnen;
+    int32_t SplinePunkte = DxfMaxSplinePunkte;
+    // The DXF reader checks Pfade and Vec on what the joining makes of its
+    // pieces; while reading, the pieces may reach four times as many, a
+    // bound that only keeps the memory of a runaway drawing in check.
+    int32_t LesePfade() const { return 4 * Pfade; }
+    int64_t LeseVec() const { return 4 * Vec; }
+};
+inline ImportGrenzen Grenzen;
 
 // The failure of a drawing beyond the limits above.
 LeseErgebnis ZuGrossErgebnis();

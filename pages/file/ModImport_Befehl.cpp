@@ -32,11 +32,11 @@ LeseErgebnis ZuGrossErgebnis()
     LeseErgebnis erg;
     erg.Status = enLeseStatus::Fehler;
     erg.HinweisDe = QStringLiteral("Die Zeichnung ist zu groß: mehr als %1 Pfade oder %2 Punkte.")
-                        .arg(ImpMaxPfade)
-                        .arg(ImpMaxVec);
+                        .arg(Grenzen.Pfade)
+                        .arg(Grenzen.Vec);
     erg.HinweisEn = QStringLiteral("The drawing is too large: more than %1 paths or %2 points.")
-                        .arg(ImpMaxPfade)
-                        .arg(ImpMaxVec);
+                        .arg(Grenzen.Pfade)
+                        .arg(Grenzen.Vec);
     return erg;
 }
 

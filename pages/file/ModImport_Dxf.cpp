@@ -15,11 +15,14 @@
 #include "pages/file/ModImport_Spline.h"
 
 #include <QByteArrayView>
+#include <QLatin1StringView>
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <optional>
+#include <string_view>
 
 namespace ModImport {
 
@@ -134,7 +137,15 @@ struct PolyVec {
     double Bulge = 0;
 };
 
-struct Entity {
+// A vertex as the reader computes it, before it becomes a vertex of a path.
+struct VecWert {
+    int32_t X = 0, Y = 0;
+    int32_t Sperre = 0; // 1: thinning keeps it
+};
+using VecWerte = std::vector<VecWert>;
+
+// The values of one entity; its lists follow in Entity.
+struct EntityWerte {
     enArt Art = enArt::Keine;
     bool Ungueltig = false;
     int32_t X10 = 0, Y20 = 0, X11 = 0, Y21 = 0, R40 = 0;
@@ -146,8 +157,23 @@ struct Entity {
     std::optional<int32_t> Grad;
     int32_t SplineX = 0;
     int32_t FitX = 0;
+};
+
+struct Entity : EntityWerte {
     intern::SplineDaten Spline;
     std::vector<PolyVec> Ecken; // of a LWPOLYLINE
+
+    // As new, the room of its lists kept for the next entity.
+    void Leeren()
+    {
+        static_cast<EntityWerte&>(*this) = EntityWerte{};
+        Spline.Grad = intern::SplineDaten{}.Grad;
+        Spline.Knoten.clear();
+        Spline.Gewichte.clear();
+        Spline.Kontrolle.clear();
+        Spline.Fit.clear();
+        Ecken.clear();
+    }
 };
 
 class DxfLeser {
@@ -167,6 +193,9 @@ private:
     using VecListe = std::vector<std::shared_ptr<ClassVector>>;
 
     void Beenden(Entity& e);
+    // Counts an entity the reader passes over by its name (upper case, at
+    // most 40 bytes; at most 100 names).
+    void NichtGelesen(QByteArrayView name);
     void PolyBeenden();
     std::shared_ptr<ClassPfad> NeuerPfad(int32_t farbe, int64_t vec);
     // Room while reading: the pieces may far exceed what a project holds,
@@ -174,9 +203,9 @@ private:
     // this bound only keeps the memory of a runaway drawing in check.
     bool Platz(int64_t vec) const
     {
-        return mPrj.LastPfad() + 1 < DxfLeseMaxPfade && mAnzVec + vec <= DxfLeseMaxVec;
+        return mPrj.LastPfad() + 1 < Grenzen.LesePfade() && mAnzVec + vec <= Grenzen.LeseVec();
     }
-    bool BogenPunkte(double x, double y, double radius, double wA, double wE, VecListe& aus);
+    bool BogenPunkte(double x, double y, double radius, double wA, double wE, VecWerte& aus);
     void BogenMachen(double x, double y, int32_t radius, double wA, double wE, int32_t farbe);
     void PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, int32_t farbe);
     void SplineMachen(Entity& e);
@@ -190,6 +219,10 @@ private:
     }
 
     ModClass::ClassPrj& mPrj;
+    // The vertices of the path being made and the points of one arc of a
+    // polyline, kept from entity to entity for their room.
+    VecWerte mWerte;
+    VecWerte mBogen;
     int32_t mRadius;
     intern::EndIndex mIndex;
     int64_t mAnzVec = 0;
@@ -204,7 +237,15 @@ private:
     int32_t mPolyArt = 0;
     int32_t mPolyFarbe = 0;
     std::vector<PolyVec> mPolyEcken;
-    std::map<QByteArray, int32_t> mNichtGelesen;
+    // The names of entities passed over, in the order of their bytes, with
+    // their counts: at most 100 names of at most 40 bytes, in one array.
+    struct Fremde {
+        char Name[40];
+        int32_t Laenge;
+        int32_t Anzahl;
+        std::string_view Sicht() const { return {Name, size_t(Laenge)}; }
+    };
+    std::vector<Fremde> mNichtGelesen;
     int32_t mUngueltig = 0;
 };
 
@@ -232,20 +273,39 @@ bool Spiegeln(PolyVec& v)
     return true;
 }
 
-std::shared_ptr<ClassVector> Vec(int32_t x, int32_t y, int32_t sperre = 0)
+std::shared_ptr<ClassVector> Vec(int32_t x, int32_t y)
 {
     auto v = std::make_shared<ClassVector>();
     v->X = x;
     v->Y = y;
-    v->AuflSperre = sperre;
     return v;
+}
+
+// The vertices of one path made in one block, each held by a pointer of its
+// own that keeps the block alive: an arc of hundreds of chords is one
+// allocation instead of hundreds, its vertices side by side.
+std::vector<std::shared_ptr<ClassVector>> Vertices(const VecWerte& werte)
+{
+    std::vector<std::shared_ptr<ClassVector>> aus;
+    if (werte.empty())
+        return aus;
+    const auto block = std::make_shared<ClassVector[]>(werte.size());
+    aus.reserve(werte.size());
+    for (size_t i = 0; i < werte.size(); ++i) {
+        ClassVector& v = block[i];
+        v.X = werte[i].X;
+        v.Y = werte[i].Y;
+        v.AuflSperre = werte[i].Sperre;
+        aus.emplace_back(block, &v);
+    }
+    return aus;
 }
 
 // The chord points of an arc about (x, y), counter-clockwise from wA to wE
 // (radians, wE above wA): the start, the points between, the end; each
 // locked against thinning. False when the arc needs more chords than an arc
 // may have or leaves the 32-bit range.
-bool DxfLeser::BogenPunkte(double x, double y, double radius, double wA, double wE, VecListe& aus)
+bool DxfLeser::BogenPunkte(double x, double y, double radius, double wA, double wE, VecWerte& aus)
 {
     using ModMathe::TruncInt;
     const double c = std::trunc(radius * ModMathe::Pi2);
@@ -263,7 +323,7 @@ bool DxfLeser::BogenPunkte(double x, double y, double radius, double wA, double 
     // division by zero.
     if (!(n >= 1))
         n = 1;
-    if (n > double(DxfMaxSehnen))
+    if (n > double(Grenzen.Sehnen))
         return false;
     const int64_t sehnen = int64_t(n);
     const double step = sweep / n;
@@ -273,9 +333,9 @@ bool DxfLeser::BogenPunkte(double x, double y, double radius, double wA, double 
         const double px = sc.cos * radius + x, py = sc.sin * radius + y;
         if (!(px > -2147483648.0 && px < 2147483648.0 && py > -2147483648.0 && py < 2147483648.0)) {
             imBereich = false;
-            return Vec(0, 0, 1);
+            return VecWert{0, 0, 1};
         }
-        return Vec(TruncInt(px), TruncInt(py), 1);
+        return VecWert{TruncInt(px), TruncInt(py), 1};
     };
     aus.clear();
     aus.reserve(size_t(sehnen) + 1);
@@ -294,12 +354,11 @@ bool DxfLeser::BogenPunkte(double x, double y, double radius, double wA, double 
 
 void DxfLeser::BogenMachen(double x, double y, int32_t radius, double wA, double wE, int32_t farbe)
 {
-    VecListe punkte;
-    if (!BogenPunkte(x, y, double(radius), wA, wE, punkte)) {
+    if (!BogenPunkte(x, y, double(radius), wA, wE, mWerte)) {
         ++mUngueltig;
         return;
     }
-    PfadAblegen(farbe, std::move(punkte));
+    PfadAblegen(farbe, Vertices(mWerte));
 }
 
 void DxfLeser::PfadAblegen(int32_t farbe, VecListe&& vec)
@@ -315,9 +374,10 @@ void DxfLeser::PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, i
 {
     if (ecken.empty())
         return;
-    VecListe vec;
-    vec.push_back(Vec(ecken.front().X, ecken.front().Y));
-    VecListe bogen;
+    VecWerte& vec = mWerte;
+    vec.clear();
+    vec.push_back({ecken.front().X, ecken.front().Y, 0});
+    VecWerte& bogen = mBogen;
     // The segment from a to e with the bulge of a: an arc of the angle
     // 4 atan(bulge) (counter-clockwise when positive), its points between
     // the two vertices made as for an ARC.
@@ -342,10 +402,9 @@ void DxfLeser::PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, i
                 std::reverse(bogen.begin(), bogen.end());
             // The vertices themselves stay exact; the arc gives the points
             // between them.
-            for (size_t k = 1; k + 1 < bogen.size(); ++k)
-                vec.push_back(std::move(bogen[k]));
+            vec.insert(vec.end(), bogen.begin() + 1, bogen.end() - 1);
         }
-        vec.push_back(Vec(e.X, e.Y));
+        vec.push_back({e.X, e.Y, 0});
         return true;
     };
     for (size_t i = 0; i + 1 < ecken.size(); ++i)
@@ -358,7 +417,33 @@ void DxfLeser::PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, i
         ++mUngueltig;
         return;
     }
-    PfadAblegen(farbe, std::move(vec));
+    PfadAblegen(farbe, Vertices(vec));
+}
+
+void DxfLeser::NichtGelesen(QByteArrayView name)
+{
+    // The name is made upper case on the stack and looked up in the sorted
+    // names.
+    char gross[40];
+    const qsizetype n = std::min<qsizetype>(name.size(), qsizetype(sizeof gross));
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = name[i];
+        gross[i] = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+    }
+    const std::string_view sicht(gross, size_t(n));
+    if (mNichtGelesen.capacity() == 0)
+        mNichtGelesen.reserve(100);
+    const auto it = std::lower_bound(mNichtGelesen.begin(), mNichtGelesen.end(), sicht,
+                                     [](const Fremde& f, std::string_view s) { return f.Sicht() < s; });
+    if (it != mNichtGelesen.end() && it->Sicht() == sicht) {
+        ++it->Anzahl;
+    } else if (mNichtGelesen.size() < 100) {
+        Fremde f{};
+        std::memcpy(f.Name, gross, size_t(n));
+        f.Laenge = int32_t(n);
+        f.Anzahl = 1;
+        mNichtGelesen.insert(it, f);
+    }
 }
 
 void DxfLeser::PolyBeenden()
@@ -377,11 +462,12 @@ void DxfLeser::SplineMachen(Entity& e)
     // machine where no resolution is set.
     const double toleranz = ModContCls::Cfg.IAl >= 1 ? double(ModContCls::Cfg.IAl) : 1.0;
     std::vector<intern::Punkt2> punkte;
-    if (!intern::SplineFlach(e.Spline, toleranz, size_t(DxfMaxSehnen), punkte)) {
+    if (!intern::SplineFlach(e.Spline, toleranz, size_t(Grenzen.Sehnen), punkte)) {
         ++mUngueltig;
         return;
     }
-    VecListe vec;
+    VecWerte& vec = mWerte;
+    vec.clear();
     vec.reserve(punkte.size());
     for (const auto& [x, y] : punkte) {
         const double rx = std::round(x), ry = std::round(y);
@@ -389,9 +475,9 @@ void DxfLeser::SplineMachen(Entity& e)
             ++mUngueltig;
             return;
         }
-        vec.push_back(Vec(int32_t(rx), int32_t(ry)));
+        vec.push_back({int32_t(rx), int32_t(ry), 0});
     }
-    PfadAblegen(mFarbe, std::move(vec));
+    PfadAblegen(mFarbe, Vertices(vec));
 }
 
 void DxfLeser::AddLinie(int32_t farbe, std::shared_ptr<ClassVector> a, std::shared_ptr<ClassVector> e)
@@ -424,7 +510,7 @@ void DxfLeser::AddLinie(int32_t farbe, std::shared_ptr<ClassVector> a, std::shar
         mIndex.Nachbarn(e->X, e->Y, pruefen);
     }
     if (bestNr >= 0) {
-        if (mAnzVec + 1 > DxfLeseMaxVec) {
+        if (mAnzVec + 1 > Grenzen.LeseVec()) {
             mVoll = true;
             return;
         }
@@ -442,6 +528,7 @@ void DxfLeser::AddLinie(int32_t farbe, std::shared_ptr<ClassVector> a, std::shar
     auto p = NeuerPfad(farbe, 2);
     if (!p)
         return;
+    p->CVec.reserve(2);
     p->CVec.push_back(std::move(a));
     p->CVec.push_back(std::move(e));
     Merken(p);
@@ -463,9 +550,17 @@ void DxfLeser::Beenden(Entity& e)
     // image of its values in the y axis.
     const bool gespiegelt = e.Z230 < 0;
     switch (e.Art) {
-    case enArt::Linie:
-        AddLinie(mFarbe, Vec(e.X10, e.Y20), Vec(e.X11, e.Y21));
+    case enArt::Linie: {
+        // Both ends in one block: the joining keeps one of them or both.
+        const auto block = std::make_shared<std::array<ClassVector, 2>>();
+        (*block)[0].X = e.X10;
+        (*block)[0].Y = e.Y20;
+        (*block)[1].X = e.X11;
+        (*block)[1].Y = e.Y21;
+        AddLinie(mFarbe, std::shared_ptr<ClassVector>(block, &(*block)[0]),
+                 std::shared_ptr<ClassVector>(block, &(*block)[1]));
         break;
+    }
     case enArt::Punkt:
         if (auto p = NeuerPfad(mFarbe, 1))
             p->CVec.push_back(Vec(e.X10, e.Y20));
@@ -484,6 +579,18 @@ void DxfLeser::Beenden(Entity& e)
                 gA += 360.0f;
             if (gE < 0)
                 gE += 360.0f;
+        }
+        // An arc turns once at most: an end angle more than a turn from the
+        // start names the direction it has within the turn. Taken as it
+        // stood, an end angle of 90150° drew the circle 250 times over, one
+        // on top of the other.
+        const double dreh = double(gE) - double(gA);
+        if (dreh > 360.0 || dreh < -360.0) {
+            double a = std::fmod(double(gA), 360.0);
+            if (a < 0)
+                a += 360.0;
+            gA = float(a);
+            gE = float(a + std::fmod(dreh, 360.0));
         }
         const double wA = double(gA) * GradZuRad;
         double wE = double(gE) * GradZuRad;
@@ -512,7 +619,7 @@ void DxfLeser::Beenden(Entity& e)
             break;
         if (mPolyEcken.empty())
             mPolyFarbe = mFarbe;
-        if (int64_t(mPolyEcken.size()) + mAnzVec >= DxfLeseMaxVec) {
+        if (int64_t(mPolyEcken.size()) + mAnzVec >= Grenzen.LeseVec()) {
             mVoll = true;
             break;
         }
@@ -580,7 +687,7 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
         if (*gc == 0) {
             // Group 0 ends the entity before and names the next.
             Beenden(e);
-            e = Entity{};
+            e.Leeren();
             abschnittName = false;
             // The vertices of a polyline end with the first entity that is
             // none.
@@ -605,11 +712,8 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
             if (!inEntities)
                 continue;
             e.Art = ArtVon(wert);
-            if (e.Art == enArt::Fremd) {
-                const QByteArray name = wert.toByteArray().toUpper().left(40);
-                if (mNichtGelesen.size() < 100 || mNichtGelesen.count(name))
-                    ++mNichtGelesen[name];
-            }
+            if (e.Art == enArt::Fremd)
+                NichtGelesen(wert);
             continue;
         }
         if (abschnittName && *gc == 2) {
@@ -646,7 +750,7 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
         // A list that grows with the entity's values stays within what an
         // entity may hold.
         auto anfuegen = [&](auto& liste, auto v) {
-            if (liste.size() >= size_t(DxfMaxSplinePunkte))
+            if (liste.size() >= size_t(Grenzen.SplinePunkte))
                 e.Ungueltig = true;
             else
                 liste.push_back(v);
@@ -755,11 +859,19 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
         en << QStringLiteral("The file ends without \"EOF\": what was complete has been read.");
     }
     if (!mNichtGelesen.empty()) {
-        QStringList teile;
-        for (const auto& [name, anz] : mNichtGelesen)
-            teile << QStringLiteral("%1 × %2").arg(anz).arg(QString::fromLatin1(name));
-        de << QStringLiteral("Nicht gelesen: ") + teile.join(QStringLiteral(", "));
-        en << QStringLiteral("Not read: ") + teile.join(QStringLiteral(", "));
+        // "3 × ELLIPSE, 1 × INSERT", written into one string.
+        QString teile;
+        for (const Fremde& f : mNichtGelesen) {
+            if (!teile.isEmpty())
+                teile += u", ";
+            char zahl[16];
+            const auto ende = std::to_chars(zahl, zahl + sizeof zahl, f.Anzahl).ptr;
+            teile += QLatin1StringView(zahl, ende - zahl);
+            teile += u" × ";
+            teile += QLatin1StringView(f.Name, f.Laenge);
+        }
+        de << QStringLiteral("Nicht gelesen: ") + teile;
+        en << QStringLiteral("Not read: ") + teile;
     }
     if (mUngueltig > 0) {
         de << QStringLiteral("%1 Elemente mit unbrauchbaren Werten wurden übergangen.").arg(mUngueltig);

@@ -67,7 +67,7 @@ private:
 
 void HpglLeser::PfadOeffnen()
 {
-    if (mPrj.LastPfad() + 1 >= ImpMaxPfade) {
+    if (mPrj.LastPfad() + 1 >= Grenzen.Pfade) {
         mVoll = true;
         return;
     }
@@ -89,7 +89,7 @@ void HpglLeser::VecAnhaengen(int32_t x, int32_t y)
 {
     if (!Zustand.CPfad)
         return;
-    if (mAnzVec + 1 > ImpMaxVec) {
+    if (mAnzVec + 1 > Grenzen.Vec) {
         mVoll = true;
         return;
     }

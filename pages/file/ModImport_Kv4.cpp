@@ -167,7 +167,7 @@ int32_t Kv4Leser::Pfade(int32_t tag)
             mS.Ueberspringen(anz * 8);
             return 0;
         }
-        if (mPrj.LastPfad() + 1 >= ImpMaxPfade || mAnzVec + anz > ImpMaxVec) {
+        if (mPrj.LastPfad() + 1 >= Grenzen.Pfade || mAnzVec + anz > Grenzen.Vec) {
             mVoll = true;
             mS.Ueberspringen(anz * 8);
             return 0;

@@ -84,7 +84,7 @@ void SortiereImport()
     // written back in its order at the end.
     std::vector<std::shared_ptr<ClassPfad>> pfade = prj->ClsPfad;
     std::vector<char> weg(pfade.size(), 0);
-    intern::EndIndex index(radius);
+    intern::EndIndex index(radius, pfade.size());
     for (size_t k = 0; k < pfade.size(); ++k)
         if (pfade[k]->PfadTyp == 0)
             index.Eintragen(int32_t(k), *pfade[k]);
@@ -261,7 +261,14 @@ void WkzZusammenfassen()
         return;
     // Each path of a colour follows the one before it of that colour: the
     // colours in the order they first occur, the paths of one colour in their
-    // order. A stable sort by the colour's first place gives the same.
+    // order. A stable sort by the colour's first place gives the same; with
+    // a single colour the order stays.
+    const auto& pfade = prj->ClsPfad;
+    if (std::all_of(pfade.begin(), pfade.end(),
+                    [&](const auto& p) { return p->ImpFarbNr == pfade.front()->ImpFarbNr; })) {
+        prj->NummerierePfade();
+        return;
+    }
     std::unordered_map<int32_t, size_t> erst;
     std::vector<std::pair<size_t, std::shared_ptr<ClassPfad>>> liste;
     liste.reserve(prj->ClsPfad.size());
@@ -289,18 +296,23 @@ bool ImportSortieren()
     int64_t vec = 0;
     for (const auto& p : prj->ClsPfad)
         vec += int64_t(p->CVec.size());
-    if (prj->ClsPfad.size() > size_t(ImpMaxPfade) || vec > ImpMaxVec)
+    if (prj->ClsPfad.size() > size_t(Grenzen.Pfade) || vec > Grenzen.Vec)
         return false;
+    // Each path's contour lines are built once, from its vertices as the
+    // direction, the move to the margin and the start point leave them:
+    // the lines are Init's whichever way they are reached, and building
+    // them after each step cost the pipeline three to five line tables a
+    // path. The sense of rotation is taken from the vertices meanwhile.
     for (const auto& p : prj->ClsPfad) {
         if (cfg.IAl >= 1)
             p->AufloesungReduzieren(cfg.IAl);
-        p->Init();
+        p->ArtOhneLinien();
         p->WkzFrsPos = 0;
         p->FrsPos_InnenAussen = 0;
         if (p->PfadTyp != 2) {
             const int32_t falsch = cfg.VRi != 0 ? 1 : -1;
             if (p->FrsRichtung == falsch)
-                p->DrehePfad();
+                p->Umkehren();
         }
         if (p->ImpFarbNr >= 0)
             p->WkzUebernehmen(GetFarbWkz(p->ImpFarbNr));
@@ -320,16 +332,21 @@ bool ImportSortieren()
             grp->GrpPos = {box.MitteX(), box.MitteY()};
             const int64_t dx = int64_t(cfg.MRa) - box.Links;
             const int64_t dy = int64_t(cfg.MRa) - box.Unten;
-            // The tool paths are computed once, after the start points
-            // below have been chosen.
-            grp->Verschieben(ModMathe::Wrap32(dx), ModMathe::Wrap32(dy), false);
+            // The lines and tool paths are made once, after the start
+            // points below have been chosen.
+            grp->Verschieben(ModMathe::Wrap32(dx), ModMathe::Wrap32(dy), false, false);
         }
         prj->MinMaxErmitteln();
         prj->SetGroesseX(ModMathe::Wrap32(int64_t(prj->CDimKontur->Rechts) + cfg.MRa));
         prj->SetGroesseY(ModMathe::Wrap32(int64_t(prj->CDimKontur->Oben) + cfg.MRa));
     }
     WkzZusammenfassen();
+    // A start point moved or a path reversed builds its lines; the others
+    // are built here.
     SortPfadStartPos();
+    for (const auto& p : prj->ClsPfad)
+        if (p->LastLin < 0)
+            p->Init();
     if (ModClass::PrjSeiten.NutzLoeschen)
         ModClass::PrjSeiten.NutzLoeschen();
     prj->Refresh();

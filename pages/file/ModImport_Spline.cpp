@@ -210,8 +210,10 @@ bool SplineFlach(const SplineDaten& s, double toleranz, size_t maxPunkte, std::v
     // the tolerance from its chord.
     const int32_t teile = std::max(4, 2 * c.p);
     // The work is bounded whatever the file holds: an evaluation costs the
-    // square of the order, and all of them together some 60 million steps.
-    int64_t auswertungen = int64_t(60'000'000) / (int64_t(c.p + 1) * (c.p + 1));
+    // square of the order, and all of them together some 60 steps for each
+    // point allowed (60 million for a million points).
+    const int64_t schritte = int64_t(std::min<size_t>(maxPunkte, size_t(1) << 40)) * 60;
+    int64_t auswertungen = schritte / (int64_t(c.p + 1) * (c.p + 1));
     bool ok = true;
     auto wert = [&](double u) {
         if (--auswertungen < 0)

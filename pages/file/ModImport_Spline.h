@@ -25,7 +25,7 @@ struct SplineDaten {
 // a spline that its values do not define: a degree below 1 or above 25, knots
 // that fall or do not match the control points, weights of another count or
 // not above 0, fewer than two points, more than `maxPunkte` points, or more
-// work than a spline of a million points needs.
+// work than a spline of `maxPunkte` points needs (60 steps a point).
 bool SplineFlach(const SplineDaten& s, double toleranz, size_t maxPunkte, std::vector<Punkt2>& aus);
 
 }

@@ -142,6 +142,34 @@ TEST_F(DxfLeser, AnArcAcrossZeroDegreesAndOneOfEqualAngles)
     EXPECT_EQ(VonFarbe(2)[0]->LastVec(), 90);
 }
 
+// End angles more than a turn from the start name a direction: the arc
+// turns once at most, forwards or backwards alike, mirrored or not.
+TEST_F(DxfLeser, AnArcTurnsOnceAtMost)
+{
+    struct Fall {
+        double a, e, wieA, wieE;
+        bool gespiegelt;
+    };
+    for (const Fall f : {Fall{0, 90150, 0, 150, false}, Fall{10, 370.5, 10, 10.5, false},
+                         Fall{30, -700, 30, 20, false}, Fall{0, 720, 0, 0, false}, Fall{0, 90150, 0, 150, true}}) {
+        SetUp();
+        Dxf d;
+        // Of two colours, so that they are not joined.
+        for (const auto& [a, e, farbe] : {std::tuple{f.a, f.e, "1"}, std::tuple{f.wieA, f.wieE, "3"}}) {
+            d.G(0, QStringLiteral("ARC")).G(62, QString::fromLatin1(farbe)).G(10, 0.0).G(20, 0.0).G(40, 10.0);
+            d.G(50, a).G(51, e);
+            if (f.gespiegelt)
+                d.G(230, -1.0);
+        }
+        ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
+        ASSERT_EQ(VonFarbe(1).size(), 1u) << f.e;
+        ASSERT_EQ(VonFarbe(3).size(), 1u) << f.e;
+        EXPECT_LE(VonFarbe(1)[0]->LastVec(), 91) << f.e;
+        EXPECT_EQ(PunkteVon(*VonFarbe(1)[0]), PunkteVon(*VonFarbe(3)[0])) << f.e;
+        TearDown();
+    }
+}
+
 TEST_F(DxfLeser, PolylineKinds)
 {
     // Flags 1: closed, three vertices and the repeat of the first. Flags 4:
@@ -207,6 +235,41 @@ TEST_F(DxfLeser, AFileCutShortKeepsItsCompleteEntitiesAndSaysSo)
     EXPECT_TRUE(erg.HinweisEn.contains(QStringLiteral("without \"EOF\"")));
 }
 
+// Entities passed over are counted by their name in upper case (ASCII
+// letters only), cut to 40 bytes, a hundred names at most, and named in
+// the order of their bytes (a name beyond ASCII in the Latin-1 reading of
+// its UTF-8); the entities of a spline or polyline read
+// between them keep nothing of each other.
+TEST_F(DxfLeser, EntitiesPassedOverAreCountedByTheirName)
+{
+    const QString lang = QStringLiteral("Ein_sehr_langer_Name_der_abgeschnitten_wird_hier");
+    Dxf d;
+    for (const QString& n : {QStringLiteral("ellipse"), QStringLiteral("Ellipse"), lang, QStringLiteral("INSERT"),
+                             QString::fromLatin1("\xe4rger"), QStringLiteral("ELLIPSE")})
+        d.G(0, n).G(8, QStringLiteral("0"));
+    d.Spline({{0, 0}, {5, 10}, {10, 0}}, 2).G(0, QStringLiteral("ellipse"));
+    d.Spline({{20, 0}, {25, 10}, {30, 0}, {35, 5}}, 2);
+    auto erg = Lesen(d);
+    ASSERT_EQ(erg.Status, enLeseStatus::Gelesen);
+    const QString liste = QStringLiteral("1 × EIN_SEHR_LANGER_NAME_DER_ABGESCHNITTEN_W, 4 × ELLIPSE, 1 × INSERT, 1 × ")
+                          + QString::fromLatin1("\xc3\xa4RGER");
+    EXPECT_EQ(erg.HinweisDe.toStdString(), (QStringLiteral("Nicht gelesen: ") + liste).toStdString());
+    EXPECT_EQ(erg.HinweisEn.toStdString(), (QStringLiteral("Not read: ") + liste).toStdString());
+    ASSERT_EQ(VonFarbe(2).size(), 2u);
+    EXPECT_EQ(VonFarbe(2)[0]->CVec.front()->X, 0);
+    EXPECT_EQ(VonFarbe(2)[1]->CVec.front()->X, 20000);
+    EXPECT_EQ(VonFarbe(2)[1]->CVec.back()->X, 35000);
+
+    SetUp();
+    Dxf viele;
+    for (int i = 0; i < 105; ++i)
+        viele.G(0, QStringLiteral("X%1").arg(i, 3, 10, QLatin1Char('0'))).G(8, QStringLiteral("0"));
+    viele.G(0, QStringLiteral("x000")).G(8, QStringLiteral("0"));
+    erg = Lesen(viele);
+    EXPECT_TRUE(erg.HinweisDe.startsWith(QStringLiteral("Nicht gelesen: 2 × X000, 1 × X001, ")));
+    EXPECT_TRUE(erg.HinweisDe.endsWith(QStringLiteral(", 1 × X099"))) << erg.HinweisDe.right(40).toStdString();
+}
+
 TEST_F(DxfLeser, ValuesBeyondTheRangeDropTheirEntityOnly)
 {
     Dxf d;
@@ -243,6 +306,41 @@ TEST_F(DxfLeser, ADrawingBeyondTheLimitsFails)
     for (int i = 0; i <= ModImport::ImpMaxPfade; ++i)
         viele.Punkt(i, 0, 1);
     EXPECT_EQ(Lesen(viele).Status, enLeseStatus::Fehler);
+}
+
+// The limits in force are those set (the fuzz build scales them down): an
+// arc of more chords, a spline of more points, a drawing of more paths or
+// vertices than they allow is refused as one beyond the program's own, and
+// the message names the limits in force.
+TEST_F(DxfLeser, TheLimitsInForceAreThoseSet)
+{
+    // Back to the program's limits however the test ends.
+    struct Zurueck {
+        ModImport::ImportGrenzen g = ModImport::Grenzen;
+        ~Zurueck() { ModImport::Grenzen = g; }
+    } zurueck;
+    ModImport::Grenzen = {3, 100, 50, 5};
+    Dxf d;
+    d.Kreis(0, 0, 10, 1).Kreis(0, 0, 1, 2).Spline({{0, 0}, {1, 2}, {2, 0}, {3, 2}, {4, 0}, {5, 2}}, 3);
+    auto erg = Lesen(d);
+    EXPECT_EQ(erg.Status, enLeseStatus::Gelesen);
+    EXPECT_TRUE(VonFarbe(1).empty()) << "90 chords, 50 allowed";
+    EXPECT_EQ(VonFarbe(2).size(), 1u) << "36 chords";
+    EXPECT_TRUE(VonFarbe(3).empty()) << "6 control points, 5 allowed";
+    EXPECT_TRUE(erg.HinweisEn.contains(QStringLiteral("2 entities with unusable values")));
+
+    SetUp();
+    Dxf vier;
+    for (int i = 0; i < 4; ++i)
+        vier.Punkt(i * 10, 0, 1);
+    erg = Lesen(vier);
+    EXPECT_EQ(erg.Status, enLeseStatus::Fehler);
+    EXPECT_TRUE(erg.HinweisEn.contains(QStringLiteral("more than 3 paths or 100 points")));
+    SetUp();
+    Dxf drei;
+    for (int i = 0; i < 3; ++i)
+        drei.Punkt(i * 10, 0, 1);
+    EXPECT_EQ(Lesen(drei).Status, enLeseStatus::Gelesen);
 }
 
 TEST_F(DxfLeser, AnEmptyDrawingKeepsTheSizeOfANewProject)

@@ -4,6 +4,7 @@
 
 #include "view/ClassZeich.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -194,6 +195,67 @@ TEST_F(PfadBearbeiten, StartPosVerschiebenGivesTheLinesInitBuilds)
                 EXPECT_EQ(p->PfadTyp, soll->PfadTyp);
                 EXPECT_EQ(p->FrsRichtung, soll->FrsRichtung);
             }
+}
+
+// The kind and sense of rotation taken from the vertices alone are Init's,
+// bit for bit in the sum of the turns: shapes of both senses, turns that
+// (nearly) cancel, a line back over itself, differences beyond 32 bits,
+// points; the path is left without lines and a point loses its twin as
+// Init drops it.
+TEST_F(PfadBearbeiten, ArtOhneLinienGivesInitsKindAndSense)
+{
+    const std::vector<std::vector<Punkt>> formen{
+        {{0, 0}, {7001, 13}, {9377, 5021}, {4123, 9999}, {-2711, 3333}, {0, 0}},
+        {{0, 0}, {-2711, 3333}, {4123, 9999}, {9377, 5021}, {7001, 13}, {0, 0}},
+        {{0, 0}, {10000, 1}, {0, 3}, {10000, 4}, {0, 0}},
+        {{0, 0}, {10, 10}, {20, 0}, {10, -10}, {0, 0}, {-10, 10}, {-20, 0}, {-10, -10}, {0, 0}},
+        {{0, 0}, {5000, 0}, {0, 0}},
+        {{0, 0}, {5000, 0}, {10000, 0}, {15000, 0}},
+        {{5, 7}, {3010, -1999}, {6003, 4471}, {9000, 4470}},
+        {{Min32, 0}, {Max32, 1}, {Min32, 2}},
+        {{Max32, Min32}, {Min32, Max32}, {0, 0}, {Max32, Min32}},
+        {{-40, 9}, {1234, 5678}},
+        {{8, 8}, {8, 8}},
+        {{3, 3}},
+    };
+    for (size_t f = 0; f < formen.size(); ++f)
+        for (const bool rueckwaerts : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "shape " << f << (rueckwaerts ? ", reversed" : ""));
+            auto punkte = formen[f];
+            if (rueckwaerts)
+                std::reverse(punkte.begin(), punkte.end());
+            auto soll = Pfad(punkte);
+            soll->Init();
+            auto p = Pfad(punkte);
+            p->Init();
+            p->FrsRichtung = 99;
+            p->ArtOhneLinien();
+            EXPECT_EQ(p->PfadTyp, soll->PfadTyp);
+            if (soll->PfadTyp != 2) {
+                EXPECT_EQ(p->FrsRichtung, soll->FrsRichtung);
+            }
+            EXPECT_EQ(Punkte(*p), Punkte(*soll));
+            EXPECT_TRUE(p->CLin.empty());
+            EXPECT_EQ(p->LastLin, -1);
+        }
+}
+
+// Moving only the vertices moves them and the boxes as Verschieben does,
+// with the same refusal, and leaves the lines as they were.
+TEST_F(PfadBearbeiten, VerticesVerschiebenLeavesTheLines)
+{
+    auto p = Quadrat();
+    p->MinMaxKonturErmitteln();
+    const auto linien = p->CLin;
+    ASSERT_TRUE(p->VerticesVerschieben(100, -50));
+    EXPECT_EQ(p->CLin, linien);
+    EXPECT_EQ(p->CVec[2]->X, 10100);
+    EXPECT_EQ(p->CVec[2]->Y, 9950);
+    EXPECT_EQ(p->CDimKontur->Links, 100);
+    EXPECT_EQ(p->CDimKontur->Oben, 9950);
+    EXPECT_FALSE(p->VerticesVerschieben(Max32, 0));
+    EXPECT_EQ(p->CVec[2]->X, 10100);
+    EXPECT_EQ(p->CDimKontur->Links, 100);
 }
 
 TEST_F(PfadBearbeiten, StartPosVerschiebenRotatesAClosedPath)
