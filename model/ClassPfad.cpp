@@ -1,8 +1,10 @@
 #include "model/ClassPfad.h"
 
 #include "app/ModContCls.h"
+#include "core/ImBlock.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/SatzFelder.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassBogen.h"
 #include "model/ClassFrsCode.h"
@@ -88,30 +90,20 @@ void ZahlAnhaengen(char*& z, int64_t v)
 
 }
 
-namespace {
-
-// Three objects of one kind made in one block, each held by a pointer of its
-// own that keeps the block alive. A path is made for every imported line and
-// every stroke of a text, and its three boxes and three recorders were six
-// allocations of the handful that make one.
-template <typename T>
-std::array<std::shared_ptr<T>, 3> DreiInEinemBlock()
-{
-    const auto block = std::make_shared<std::array<T, 3>>();
-    return {std::shared_ptr<T>(block, &(*block)[0]), std::shared_ptr<T>(block, &(*block)[1]),
-            std::shared_ptr<T>(block, &(*block)[2])};
-}
-
-}
-
 ClassPfad::ClassPfad()
 {
-    auto dim = DreiInEinemBlock<ClassMinMax>();
+    // The three boxes and the three machine-position recorders (pocket,
+    // roughing, finishing) in one block.
+    struct Teile {
+        std::array<ClassMinMax, 3> dim;
+        std::array<ClassFrsCode, 3> rec;
+    };
+    const auto block = std::make_shared<Teile>();
+    auto dim = ModDiverses::ImBlock(block, block->dim);
     CDimFrsBahn = std::move(dim[0]);
     CDimKontur = std::move(dim[1]);
     CDimFrsPfad = std::move(dim[2]);
-    // The three machine-position recorders: pocket, roughing, finishing.
-    auto rec = DreiInEinemBlock<ClassFrsCode>();
+    auto rec = ModDiverses::ImBlock(block, block->rec);
     ClsFrsBahnTasche = std::move(rec[0]);
     ClsFrsBahnSchrupp = std::move(rec[1]);
     ClsFrsBahnSchlicht = std::move(rec[2]);
@@ -732,17 +724,13 @@ void ClassPfad::DictErstellen(const QString& p, bool mitVec) const
 
 void ClassPfad::DictAuslesen(const QString& p)
 {
-    const auto& d = ModDiverses::FilePrj;
-    ModDiverses::SatzSchluessel k(p);
-    // Each field is looked for first right after the one found before.
-    qsizetype nahe = -1;
-    auto lese = [&](const char* key, int32_t def) {
-        const qsizetype i = d.indexOf(k(key), nahe);
-        if (i < 0)
-            return def;
-        nahe = i + 1;
-        return ModDiverses::LeseInt(d.valueUtf8(i), 0);
-    };
+    DictAuslesen(ModDiverses::FilePrj, p.toUtf8());
+}
+
+void ClassPfad::DictAuslesen(const ModDiverses::Dictionary& d, QByteArrayView praefix)
+{
+    const ModDiverses::SatzFelder k(d, praefix);
+    auto lese = [&](const char* key, int32_t def) { return k.Int(key, def); };
     GrpNr = lese("_GNr", 0);
     IstSpezFkt = lese("_SpF", 0);
     SetWkzNr(lese("_WNr", 0));
@@ -781,11 +769,12 @@ void ClassPfad::DictAuslesen(const QString& p)
     // skipped; a missing perforation flag reads as 0.
     // The writer puts them one after another, so each is first looked for
     // right after the one before.
-    const QByteArray praefix = p.toUtf8();
     qsizetype idx = -1;
     for (int32_t i = 0; i <= letzter; ++i) {
         if (idx < 0 || idx >= d.size() || !IstVecSchluessel(d.keyUtf8(idx), praefix, i)) {
-            idx = d.indexOf(p + QLatin1Char('V') + QString::number(i));
+            char nr[16] = {'V'};
+            *std::to_chars(nr + 1, nr + sizeof nr - 1, i).ptr = '\0';
+            idx = k.Index(nr);
             if (idx < 0)
                 break;
         }
@@ -794,11 +783,11 @@ void ClassPfad::DictAuslesen(const QString& p)
         // The fields before the first, second and third comma.
         QByteArrayView f[3];
         qsizetype anf = 0;
-        for (int k = 0; k < 3 && anf <= wert.size(); ++k) {
+        for (int j = 0; j < 3 && anf <= wert.size(); ++j) {
             qsizetype e = wert.indexOf(',', anf);
             if (e < 0)
                 e = wert.size();
-            f[k] = wert.sliced(anf, e - anf);
+            f[j] = wert.sliced(anf, e - anf);
             anf = e + 1;
         }
         bool okX = false, okY = false, okP = false;

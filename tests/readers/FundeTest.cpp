@@ -152,6 +152,47 @@ TEST_F(Funde, JedeEingabeUnabhaengigVonDerVorigen)
     }
 }
 
+// The start state is restored, not built anew: a tool is copied back only
+// when an input changed it. After any input of any target the start state is
+// the fresh one: every tool holds the values of a fresh table and the drive
+// of the new machine that its type asks for, and the rest reads as it did.
+TEST_F(Funde, StartzustandNachJederEingabeWieFrisch)
+{
+    auto ohneAntrieb = [](const ModClass::ClassWkz& w) {
+        ModClass::ClassWkz k = w;
+        k.CMot.reset();
+        return k;
+    };
+    FuzzZiele::Grundzustand();
+    const QByteArray frisch = Spur();
+    std::vector<ModClass::ClassWkz> werkzeuge;
+    for (const auto& w : ModContCls::ClsWkz)
+        werkzeuge.push_back(ohneAntrieb(*w));
+    for (const auto& z : FuzzZiele::Ziele)
+        for (const char* ordner : {"korpus", "funde"}) {
+            const QDir dir(QStringLiteral(KAVEL_SOURCE_DIR "/fuzz/") + QString::fromLatin1(ordner) + u'/'
+                           + QString::fromLatin1(z.name));
+            for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+                QFile f(dir.filePath(name));
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+                const QByteArray inhalt = f.readAll();
+                mDatei = f.fileName().toStdString();
+                SCOPED_TRACE(mDatei);
+                z.lauf(reinterpret_cast<const uint8_t*>(inhalt.constData()), size_t(inhalt.size()));
+                FuzzZiele::Grundzustand();
+                EXPECT_EQ(Spur(), frisch);
+                for (size_t i = 0; i < werkzeuge.size(); ++i) {
+                    const ModClass::ClassWkz& w = *ModContCls::ClsWkz[i];
+                    EXPECT_TRUE(ohneAntrieb(w) == werkzeuge[i]) << "tool " << i;
+                    ModClass::ClassWkz gebunden = w;
+                    gebunden.SetWkzTyp(gebunden.WkzTyp());
+                    ASSERT_TRUE(w.CMot) << "tool " << i;
+                    EXPECT_EQ(w.CMot, gebunden.CMot) << "tool " << i;
+                }
+            }
+        }
+}
+
 // Within the fuzz build's small limits the project target still takes its
 // seeds through pockets that are computed, not refused, and to the machine
 // positions of ordinary paths and of texts: limits set so small that every
