@@ -51,6 +51,28 @@ protected:
         return n;
     }
 
+    // Every seed and finding of every target, with the target it is for.
+    struct Eingabe {
+        const FuzzZiele::Ziel* ziel;
+        QByteArray inhalt;
+        std::string name;
+    };
+    static std::vector<Eingabe> AlleEingaben()
+    {
+        std::vector<Eingabe> alle;
+        for (const auto& z : FuzzZiele::Ziele)
+            for (const char* ordner : {"korpus", "funde"}) {
+                const QDir dir(QStringLiteral(KAVEL_SOURCE_DIR "/fuzz/") + QString::fromLatin1(ordner) + u'/'
+                               + QString::fromLatin1(z.name));
+                for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+                    QFile f(dir.filePath(name));
+                    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+                    alle.push_back({&z, f.readAll(), f.fileName().toStdString()});
+                }
+            }
+        return alle;
+    }
+
     std::string mDatei;
 };
 
@@ -119,22 +141,7 @@ QByteArray Spur()
 // state, caches and lists.
 TEST_F(Funde, JedeEingabeUnabhaengigVonDerVorigen)
 {
-    struct Eingabe {
-        const FuzzZiele::Ziel* ziel;
-        QByteArray inhalt;
-        std::string name;
-    };
-    std::vector<Eingabe> alle;
-    for (const auto& z : FuzzZiele::Ziele)
-        for (const char* ordner : {"korpus", "funde"}) {
-            const QDir dir(QStringLiteral(KAVEL_SOURCE_DIR "/fuzz/") + QString::fromLatin1(ordner) + u'/'
-                           + QString::fromLatin1(z.name));
-            for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-                QFile f(dir.filePath(name));
-                ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-                alle.push_back({&z, f.readAll(), f.fileName().toStdString()});
-            }
-        }
+    const std::vector<Eingabe> alle = AlleEingaben();
     auto lauf = [this](const Eingabe& e) {
         mDatei = e.name;
         FuzzZiele::Grundzustand();
@@ -168,29 +175,21 @@ TEST_F(Funde, StartzustandNachJederEingabeWieFrisch)
     std::vector<ModClass::ClassWkz> werkzeuge;
     for (const auto& w : ModContCls::ClsWkz)
         werkzeuge.push_back(ohneAntrieb(*w));
-    for (const auto& z : FuzzZiele::Ziele)
-        for (const char* ordner : {"korpus", "funde"}) {
-            const QDir dir(QStringLiteral(KAVEL_SOURCE_DIR "/fuzz/") + QString::fromLatin1(ordner) + u'/'
-                           + QString::fromLatin1(z.name));
-            for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-                QFile f(dir.filePath(name));
-                ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-                const QByteArray inhalt = f.readAll();
-                mDatei = f.fileName().toStdString();
-                SCOPED_TRACE(mDatei);
-                z.lauf(reinterpret_cast<const uint8_t*>(inhalt.constData()), size_t(inhalt.size()));
-                FuzzZiele::Grundzustand();
-                EXPECT_EQ(Spur(), frisch);
-                for (size_t i = 0; i < werkzeuge.size(); ++i) {
-                    const ModClass::ClassWkz& w = *ModContCls::ClsWkz[i];
-                    EXPECT_TRUE(ohneAntrieb(w) == werkzeuge[i]) << "tool " << i;
-                    ModClass::ClassWkz gebunden = w;
-                    gebunden.SetWkzTyp(gebunden.WkzTyp());
-                    ASSERT_TRUE(w.CMot) << "tool " << i;
-                    EXPECT_EQ(w.CMot, gebunden.CMot) << "tool " << i;
-                }
-            }
+    for (const auto& e : AlleEingaben()) {
+        mDatei = e.name;
+        SCOPED_TRACE(mDatei);
+        e.ziel->lauf(reinterpret_cast<const uint8_t*>(e.inhalt.constData()), size_t(e.inhalt.size()));
+        FuzzZiele::Grundzustand();
+        EXPECT_EQ(Spur(), frisch);
+        for (size_t i = 0; i < werkzeuge.size(); ++i) {
+            const ModClass::ClassWkz& w = *ModContCls::ClsWkz[i];
+            EXPECT_TRUE(ohneAntrieb(w) == werkzeuge[i]) << "tool " << i;
+            ModClass::ClassWkz gebunden = w;
+            gebunden.SetWkzTyp(gebunden.WkzTyp());
+            ASSERT_TRUE(w.CMot) << "tool " << i;
+            EXPECT_EQ(w.CMot, gebunden.CMot) << "tool " << i;
         }
+    }
 }
 
 // Within the fuzz build's small limits the project target still takes its
