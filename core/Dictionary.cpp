@@ -419,6 +419,39 @@ qsizetype Dictionary::indexOfUtf8(QByteArrayView key) const
     return mDaten->finden(normiert);
 }
 
+qsizetype Dictionary::indexOfUtf8(QByteArrayView key, qsizetype nahe) const
+{
+    if (!mDaten)
+        return -1;
+    if (NurAscii(key))
+        return mDaten->finden(key, nahe);
+    return indexOfUtf8(key);
+}
+
+std::vector<bool> Dictionary::SaetzeMitSchluessel(QByteArrayView praefix, int32_t bis) const
+{
+    std::vector<bool> da(size_t(std::max(bis, -1) + 1), false);
+    if (!mDaten || da.empty())
+        return da;
+    const qsizetype p = praefix.size();
+    for (const Daten::Eintrag& e : mDaten->eintraege) {
+        const QByteArrayView k(mDaten->text.data() + e.keyOff, e.keyLen);
+        if (k.size() <= p || !k.startsWith(praefix))
+            continue;
+        qsizetype i = p;
+        int64_t n = 0;
+        while (i < k.size() && k[i] >= '0' && k[i] <= '9' && i - p < 10)
+            n = n * 10 + (k[i++] - '0');
+        const qsizetype ziffern = i - p;
+        // No digits, a leading zero, or more digits than a record number has.
+        if (ziffern == 0 || (ziffern > 1 && k[p] == '0') || (i < k.size() && k[i] >= '0' && k[i] <= '9'))
+            continue;
+        if (n <= bis)
+            da[size_t(n)] = true;
+    }
+    return da;
+}
+
 qsizetype Dictionary::indexOf(const QString& key) const
 {
     return mDaten ? mDaten->finden(Utf8(key).view()) : -1;

@@ -89,6 +89,14 @@ public:
     // of a record are read in about the order in which they were written.
     qsizetype indexOf(const QString& key, qsizetype nahe) const;
     qsizetype indexOfUtf8(QByteArrayView key) const;
+    qsizetype indexOfUtf8(QByteArrayView key, qsizetype nahe) const;
+    // Which of the numbered records 0..bis ("P7_GNr", "P7V0" with the
+    // prefix "P") have a key at all: a key that starts with the prefix and
+    // the number written plainly (as QString::number writes it), followed by
+    // anything but a digit. Every field of a record not marked is missing, so
+    // a reader can take its defaults without looking up a field. Read in one
+    // pass over the keys.
+    std::vector<bool> SaetzeMitSchluessel(QByteArrayView praefix, int32_t bis) const;
 
     void set(const QString& key, const QString& value);
     void set(const QString& key, int32_t value);

@@ -177,7 +177,9 @@ enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream)
         }
         if (!stream.seek(start))
             return enLesen::Fehler;
-        dict.reserve(zeilen, qsizetype(rest0));
+        // The index for every line of a small file at once (a large one,
+        // mostly vertex lines that need no entry, grows as it needs).
+        dict.reserve(zeilen, qsizetype(rest0), std::min<qsizetype>(zeilen, 4096));
     }
     QByteArray rest;     // start of a line whose end is still to come
     bool zeileGelesen = false;
@@ -296,9 +298,43 @@ enDateiStatus DictLesen(Dictionary& dict, QIODevice& stream, const QString& kind
 
 enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QString& kind)
 {
-    QBuffer puffer;
-    puffer.setData(inhalt);
-    return DictLesen(dict, puffer, kind);
+    // The bytes read as a file of them is read (DictLesen of a stream), the
+    // lines taken where they lie: no device, no block copied, no line
+    // assembled.
+    if (inhalt.size() > DateiMaxBytes)
+        return enDateiStatus::ZuGross;
+    const char* p = inhalt.constData();
+    const char* const ende = p + inhalt.size();
+    const char* lf = static_cast<const char*>(memchr(p, '\n', size_t(ende - p)));
+    QByteArrayView erste(p, (lf ? lf : ende) - p);
+    if (erste.size() > DateiMaxZeilenLaenge)
+        return enDateiStatus::ZuGross;
+    if (erste.endsWith('\r'))
+        erste.chop(1);
+    if (!MarkerTest(QString::fromUtf8(erste), kind))
+        return enDateiStatus::Fremd;
+    p = lf ? lf + 1 : ende;
+    const qsizetype zeilen = 1 + std::count(p, ende, '\n');
+    if (zeilen > DateiMaxZeilen)
+        return enDateiStatus::ZuGross;
+    Dictionary neu;
+    neu.reserve(zeilen, ende - p, std::min<qsizetype>(zeilen, 4096));
+    // The last line may lack its line feed; and nothing after the marker
+    // line still counts as one line.
+    bool zeileGelesen = false;
+    while (p < ende) {
+        lf = static_cast<const char*>(memchr(p, '\n', size_t(ende - p)));
+        const char* e = lf ? lf : ende;
+        if (e - p > DateiMaxZeilenLaenge)
+            return enDateiStatus::ZuGross;
+        ZeileAblegen(neu, p, e - p);
+        zeileGelesen = true;
+        p = lf ? lf + 1 : ende;
+    }
+    if (!zeileGelesen)
+        ZeileAblegen(neu, p, 0);
+    dict = std::move(neu);
+    return enDateiStatus::Geladen;
 }
 
 enDateiStatus DateiLesen(const QString& path, const std::function<enDateiStatus(QIODevice&)>& lesen)

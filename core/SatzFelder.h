@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Dictionary.h"
 
+#include <QByteArray>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -9,10 +10,13 @@
 namespace ModDiverses {
 
 // The fields of one numbered record of a file dictionary, keys
-// "<letter><n>_<field>" ("W7_Rad", "T0_Gro"), looked up by the UTF-8 the
-// dictionary keeps, built in a buffer on the stack: a file is read field by
-// field for every record, and no text is made for a key. Values read as
-// Dictionary::value and Dictionary::intValue read them.
+// "<letter><n>_<field>" ("W7_Rad", "T0_Gro"), or a prefix and the field
+// ("P7" and "_GNr"), looked up by the UTF-8 the dictionary keeps, built in a
+// buffer on the stack: a file is read field by field for every record, and
+// no text is made for a key. Each field is looked for first right after the
+// one found before (a record's fields are read in about the order in which
+// they were written). Values read as Dictionary::value and
+// Dictionary::intValue read them.
 class SatzFelder {
 public:
     SatzFelder(const Dictionary& d, char buchstabe, int32_t n)
@@ -23,21 +27,27 @@ public:
         *e++ = '_';
         mPraefix = e - mKey;
     }
+    SatzFelder(const Dictionary& d, QByteArrayView praefix)
+        : mD(d)
+    {
+        if (praefix.size() <= qsizetype(sizeof mKey) / 2) {
+            std::memcpy(mKey, praefix.data(), size_t(praefix.size()));
+            mPraefix = praefix.size();
+        } else {
+            mLang = praefix.toByteArray();
+        }
+    }
     // The value of the field as UTF-8, or nothing when the key is missing.
     std::optional<QByteArrayView> Wert(const char* feld) const
     {
-        // An empty dictionary (a record of an empty table) has no field.
+        // An empty dictionary (a record of an empty table, a record the file
+        // has no key of) has no field.
         if (mD.isEmpty())
             return std::nullopt;
-        const size_t n = std::strlen(feld);
-        if (n > sizeof mKey - size_t(mPraefix))
-            return std::nullopt;
-        char key[sizeof mKey];
-        std::memcpy(key, mKey, size_t(mPraefix));
-        std::memcpy(key + mPraefix, feld, n);
-        const qsizetype i = mD.indexOfUtf8(QByteArrayView(key, mPraefix + qsizetype(n)));
+        const qsizetype i = Index(feld);
         if (i < 0)
             return std::nullopt;
+        mNahe = i + 1;
         return mD.valueUtf8(i);
     }
     QString Text(const char* feld, const QString& def) const
@@ -56,11 +66,26 @@ public:
         const int32_t v = Int(feld, def);
         return (v < min || v > max) ? def : v;
     }
+    // The prefix and the field as one key, as the dictionary holds it.
+    qsizetype Index(const char* feld) const
+    {
+        const size_t n = std::strlen(feld);
+        if (mLang.isEmpty() && n <= sizeof mKey - size_t(mPraefix)) {
+            std::memcpy(mKey + mPraefix, feld, n);
+            return mD.indexOfUtf8(QByteArrayView(mKey, mPraefix + qsizetype(n)), mNahe);
+        }
+        // A prefix or field too long for the buffer.
+        const QByteArray key = (mLang.isEmpty() ? QByteArray(mKey, mPraefix) : mLang) + feld;
+        return mD.indexOfUtf8(key, mNahe);
+    }
 
 private:
     const Dictionary& mD;
-    char mKey[40];
+    // The prefix, and behind it the field of the last look-up.
+    mutable char mKey[48];
     qsizetype mPraefix = 0;
+    QByteArray mLang;
+    mutable qsizetype mNahe = -1;
 };
 
 }

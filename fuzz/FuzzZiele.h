@@ -100,8 +100,8 @@ inline QByteArray Bytes(const uint8_t* data, size_t size)
 inline void Grundzustand()
 {
     using namespace ModDiverses;
-    // The tool table as a missing tool-table file leaves it, made once and
-    // copied into the table's objects for every input.
+    // The tool table as a missing tool-table file leaves it, made once; a
+    // tool an input changed is copied back from it.
     static const std::vector<ModClass::ClassWkz> vorlage = [] {
         // Without TZ the C library looks at /etc/localtime again at every
         // reading of the local time, and a new project reads it for its
@@ -138,7 +138,15 @@ inline void Grundzustand()
         auto& w = ModContCls::ClsWkz[i];
         if (!w)
             w = std::make_shared<ModClass::ClassWkz>(int32_t(i));
-        *w = vorlage[i];
+        // The drive of the last input's machine is let go of; the values are
+        // compared with the template's (whose drive is none) and copied only
+        // when an input changed them; the tool then takes the drive of the
+        // new machine. Fewer counted references to take and give back than
+        // a copy of every tool.
+        std::shared_ptr<ModClass::ClassMotor> alt;
+        alt.swap(w->CMot);
+        if (!(*w == vorlage[i]))
+            *w = vorlage[i];
         w->SetWkzTyp(w->WkzTyp());
     }
     ModContCls::CWkz = ModContCls::ClsWkz[0];
@@ -421,7 +429,8 @@ inline int64_t Positionen(const ModClass::ClassPfad& p)
 inline void Projekt(const uint8_t* data, size_t size)
 {
     Grundzustand();
-    ModClass::PrjModellAnbinden();
+    // Reading makes the project: none before it.
+    ModClass::PrjModellAnbinden(false);
     intern::ProjektFonts();
     QBuffer b;
     b.setData(Bytes(data, size));
@@ -454,11 +463,14 @@ inline void Projekt(const uint8_t* data, size_t size)
 inline void Zusammenfuehren(const uint8_t* data, size_t size)
 {
     Grundzustand();
-    ModClass::PrjModellAnbinden();
-    intern::ProjektFonts();
-    auto& p = *ModContCls::CPrj;
+    // The project to merge into is made once the file has been read: an
+    // input that is no project file needs none.
+    ModClass::PrjModellAnbinden(false);
     if (ModDiverses::DictLesen(ModDiverses::FilePrj, Bytes(data, size), QStringLiteral("Projekt"))
         == ModDiverses::enDateiStatus::Geladen) {
+        intern::ProjektFonts();
+        ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+        auto& p = *ModContCls::CPrj;
         const int32_t r = p.DictGrpAuslesen(QStringLiteral("Fuzz"));
         FUZZ_PRUEFEN(r >= -3 && r <= 0);
         intern::ProjektPruefen(p);

@@ -1,8 +1,10 @@
 #include "model/ClassPfad.h"
 
 #include "app/ModContCls.h"
+#include "core/ImBlock.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/SatzFelder.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassBogen.h"
 #include "model/ClassFrsCode.h"
@@ -88,29 +90,23 @@ void ZahlAnhaengen(char*& z, int64_t v)
 
 }
 
-namespace {
-
-// A path's three boxes and three machine-position recorders, made in one
-// block, each held by a pointer of its own that keeps the block alive. A path
-// is made for every imported line and every stroke of a text, and these were
-// six allocations of the handful that make one.
-struct PfadBlock {
-    std::array<ClassMinMax, 3> Dim;
-    std::array<ClassFrsCode, 3> Rec;
-};
-
-}
-
 ClassPfad::ClassPfad()
 {
-    const auto block = std::make_shared<PfadBlock>();
-    CDimFrsBahn = std::shared_ptr<ClassMinMax>(block, &block->Dim[0]);
-    CDimKontur = std::shared_ptr<ClassMinMax>(block, &block->Dim[1]);
-    CDimFrsPfad = std::shared_ptr<ClassMinMax>(block, &block->Dim[2]);
-    // The three machine-position recorders: pocket, roughing, finishing.
-    ClsFrsBahnTasche = std::shared_ptr<ClassFrsCode>(block, &block->Rec[0]);
-    ClsFrsBahnSchrupp = std::shared_ptr<ClassFrsCode>(block, &block->Rec[1]);
-    ClsFrsBahnSchlicht = std::shared_ptr<ClassFrsCode>(block, &block->Rec[2]);
+    // The three boxes and the three machine-position recorders (pocket,
+    // roughing, finishing) in one block.
+    struct Teile {
+        std::array<ClassMinMax, 3> dim;
+        std::array<ClassFrsCode, 3> rec;
+    };
+    const auto block = std::make_shared<Teile>();
+    auto dim = ModDiverses::ImBlock(block, block->dim);
+    CDimFrsBahn = std::move(dim[0]);
+    CDimKontur = std::move(dim[1]);
+    CDimFrsPfad = std::move(dim[2]);
+    auto rec = ModDiverses::ImBlock(block, block->rec);
+    ClsFrsBahnTasche = std::move(rec[0]);
+    ClsFrsBahnSchrupp = std::move(rec[1]);
+    ClsFrsBahnSchlicht = std::move(rec[2]);
     CDimKontur->Init();
     CDimFrsPfad->Init();
     CDimFrsBahn->Init();
@@ -764,17 +760,13 @@ void ClassPfad::DictErstellen(const QString& p, bool mitVec) const
 
 void ClassPfad::DictAuslesen(const QString& p)
 {
-    const auto& d = ModDiverses::FilePrj;
-    ModDiverses::SatzSchluessel k(p);
-    // Each field is looked for first right after the one found before.
-    qsizetype nahe = -1;
-    auto lese = [&](const char* key, int32_t def) {
-        const qsizetype i = d.indexOf(k(key), nahe);
-        if (i < 0)
-            return def;
-        nahe = i + 1;
-        return ModDiverses::LeseInt(d.valueUtf8(i), 0);
-    };
+    DictAuslesen(ModDiverses::FilePrj, p.toUtf8());
+}
+
+void ClassPfad::DictAuslesen(const ModDiverses::Dictionary& d, QByteArrayView praefix)
+{
+    const ModDiverses::SatzFelder k(d, praefix);
+    auto lese = [&](const char* key, int32_t def) { return k.Int(key, def); };
     GrpNr = lese("_GNr", 0);
     IstSpezFkt = lese("_SpF", 0);
     SetWkzNr(lese("_WNr", 0));
@@ -813,11 +805,12 @@ void ClassPfad::DictAuslesen(const QString& p)
     // skipped; a missing perforation flag reads as 0.
     // The writer puts them one after another, so each is first looked for
     // right after the one before.
-    const QByteArray praefix = p.toUtf8();
     qsizetype idx = -1;
     for (int32_t i = 0; i <= letzter; ++i) {
         if (idx < 0 || idx >= d.size() || !IstVecSchluessel(d.keyUtf8(idx), praefix, i)) {
-            idx = d.indexOf(p + QLatin1Char('V') + QString::number(i));
+            char nr[16] = {'V'};
+            *std::to_chars(nr + 1, nr + sizeof nr - 1, i).ptr = '\0';
+            idx = k.Index(nr);
             if (idx < 0)
                 break;
         }
@@ -826,11 +819,11 @@ void ClassPfad::DictAuslesen(const QString& p)
         // The fields before the first, second and third comma.
         QByteArrayView f[3];
         qsizetype anf = 0;
-        for (int k = 0; k < 3 && anf <= wert.size(); ++k) {
+        for (int j = 0; j < 3 && anf <= wert.size(); ++j) {
             qsizetype e = wert.indexOf(',', anf);
             if (e < 0)
                 e = wert.size();
-            f[k] = wert.sliced(anf, e - anf);
+            f[j] = wert.sliced(anf, e - anf);
             anf = e + 1;
         }
         bool okX = false, okY = false, okP = false;

@@ -221,6 +221,8 @@ public:
                                 const ModDiverses::PosStruct& grpPos);
     // Reads the path's block from ModDiverses::FilePrj.
     virtual void DictAuslesen(const QString& prefix);
+    // Reads the block of the keys that start with `praefix` (UTF-8) from d.
+    void DictAuslesen(const ModDiverses::Dictionary& d, QByteArrayView praefix);
     // Adds the path's block to ModDiverses::FilePrj.
     virtual void DictErstellen(const QString& prefix, bool mitVec) const;
     // Divides every line longer than the settings' maximum line length.

@@ -331,7 +331,7 @@ ModDiverses::PosStruct ClassPrj::NullpunktTeachPos()
 
 // ---- binding ----
 
-void PrjModellAnbinden()
+void PrjModellAnbinden(bool mitProjekt)
 {
     auto& h = ModDiverses::PrjModell;
     h.Vorhanden = [] { return bool(ModContCls::CPrj); };
@@ -378,7 +378,7 @@ void PrjModellAnbinden()
         if (auto p = ModContCls::CPrj)
             p->WieGelesen();
     };
-    if (!ModContCls::CPrj)
+    if (mitProjekt && !ModContCls::CPrj)
         ModContCls::CPrj = std::make_shared<ClassPrj>();
 }
 

@@ -237,8 +237,9 @@ void SektionSchreiben(const ClassPrj::Eintraege& s);
 void PrjTesten();
 
 // Installs the project model into the project file's loading and saving,
-// and creates the first project.
-void PrjModellAnbinden();
+// and creates the first project when there is none and `mitProjekt` is set
+// (a caller that reads or makes its own project at once needs none).
+void PrjModellAnbinden(bool mitProjekt = true);
 
 }
 

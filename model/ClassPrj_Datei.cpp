@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <vector>
 
 namespace ModClass {
 
@@ -401,9 +403,13 @@ ClassPrj::Umfang ClassPrj::DateiUmfang(const ModDiverses::Dictionary& d)
     u.Pfade = AngesagterIndex(d, QStringLiteral("P_Anz")) + 1;
     const int32_t texte = AngesagterIndex(d, QStringLiteral("T_Anz"));
     u.Texte = texte + 1;
-    // The characters are counted only for a number of texts that is allowed.
-    for (int32_t n = 0; n <= std::min(texte, PrjMaxTexte - 1); ++n)
-        u.Zeichen += ModText::TextZeichenLesen(d, n);
+    // The characters are counted only for a number of texts that is allowed;
+    // a record the file has no key of counts as read from nothing.
+    const int32_t bis = std::min(texte, PrjMaxTexte - 1);
+    const std::vector<bool> da = d.SaetzeMitSchluessel("T", bis);
+    const ModDiverses::Dictionary leer;
+    for (int32_t n = 0; n <= bis; ++n)
+        u.Zeichen += ModText::TextZeichenLesen(da[size_t(n)] ? d : leer, n);
     return u;
 }
 
@@ -462,20 +468,26 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
     }
 
     const int32_t last = ModDiverses::LastWkz();
-    std::vector<std::shared_ptr<ClassWkz>> liste(size_t(last) + 1);
+    // A tool's start key is "Wkz_Anf_<n>" or "W<n>_---": only a tool with a
+    // key of either form is looked for.
+    const std::vector<bool> anfDa = d.SaetzeMitSchluessel("Wkz_Anf_", last);
+    const std::vector<bool> wDa = d.SaetzeMitSchluessel("W", last);
+    std::vector<bool> liste(size_t(std::max(last, 0)) + 1, false);
     for (int32_t i = 1; i <= last; ++i) {
+        if (!anfDa[size_t(i)] && !wDa[size_t(i)])
+            continue;
         if (!HatWkzSatz(d, i))
             continue;
         auto tab = TabWkz(i);
         if (!tab)
             continue;
-        auto neu = std::make_shared<ClassWkz>(i);
-        neu->DictAuslesen(d, -1);
+        ClassWkz neu(i);
+        neu.DictAuslesen(d, -1);
         if (tab->Verwendet) {
-            if (!tab->WkzKompatibel(*neu))
+            if (!tab->WkzKompatibel(neu))
                 return -2;
         } else {
-            liste[size_t(i)] = neu;
+            liste[size_t(i)] = true;
         }
     }
     // The other project's tools go into the table's own objects, so every
@@ -489,12 +501,20 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
         ModDiverses::WkzGeandert = true;
     }
 
+    // Every record the file announces is read, also one it has no key of
+    // (it gives a path or text of the defaults): such a record is read from
+    // an empty dictionary, without looking up each of its fields.
+    const ModDiverses::Dictionary leer;
     const int32_t pAnz = AnzahlBegrenzt(d, QStringLiteral("P_Anz"), PrjMaxPfade);
+    const std::vector<bool> pfadDa = d.SaetzeMitSchluessel("P", pAnz);
     const int32_t neueGrp = LastGrp() + 1;
     bool angehaengt = false;
+    ClsPfad.reserve(ClsPfad.size() + size_t(std::max(pAnz + 1, 0)));
     for (int32_t n = 0; n <= pAnz; ++n) {
         auto p = std::make_shared<ClassPfad>();
-        p->DictAuslesen(QStringLiteral("P") + QString::number(n));
+        char praefix[16] = {'P'};
+        const char* ende = std::to_chars(praefix + 1, praefix + sizeof praefix, n).ptr;
+        p->DictAuslesen(pfadDa[size_t(n)] ? d : leer, QByteArrayView(praefix, ende - praefix));
         if (p->IstSpezFkt != 0)
             continue;
         p->GrpNr = neueGrp;
@@ -513,10 +533,12 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
     // project had, and into the text group of its tool (made when the tool
     // has none), so that its group number always names its own text group.
     const int32_t tAnz = ModText::TextAnzLesen(d);
+    const std::vector<bool> textDa = d.SaetzeMitSchluessel("T", tAnz);
     int32_t letztesWkz = -1, einfuegen = 0;
+    ClsText.reserve(ClsText.size() + size_t(std::max(tAnz + 1, 0)));
     for (int32_t n = 0; n <= tAnz; ++n) {
         auto t = std::make_shared<ModText::ClassText>();
-        t->DictAuslesen(n, GroesseX(), GroesseY());
+        t->DictAuslesen(textDa[size_t(n)] ? d : leer, n, GroesseX(), GroesseY());
         if (t->WkzNr() != letztesWkz) {
             letztesWkz = t->WkzNr();
             einfuegen = ErsterTextVonWkz(letztesWkz);

@@ -90,6 +90,8 @@ inline WkzSeitenHooks WkzSeiten;
 class ClassWkz {
 public:
     explicit ClassWkz(int32_t nr);
+    // Equal in every value and bound to the same drive.
+    bool operator==(const ClassWkz&) const = default;
 
     int32_t Ausspitzen = 0;
     std::shared_ptr<ClassMotor> CMot; // drive of the current machine that runs the tool

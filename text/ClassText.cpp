@@ -1,6 +1,7 @@
 #include "text/ClassText.h"
 
 #include "app/ModContCls.h"
+#include "core/ImBlock.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "core/SatzFelder.h"
@@ -59,14 +60,15 @@ public:
         : SatzFelder(d, 'T', n)
     {
     }
-    std::vector<int32_t> Komma(const char* feld, std::initializer_list<int32_t> vorgabe) const
+    template <size_t N>
+    std::array<int32_t, N> Komma(const char* feld, const std::array<int32_t, N>& vorgabe) const
     {
-        std::vector<int32_t> r(vorgabe);
+        std::array<int32_t, N> r = vorgabe;
         const auto w = Wert(feld);
         if (!w)
             return r;
         QByteArrayView rest = *w;
-        for (size_t i = 0; i < r.size(); ++i) {
+        for (size_t i = 0; i < N; ++i) {
             const qsizetype komma = rest.indexOf(',');
             r[i] = ModDiverses::LeseInt(komma < 0 ? rest : rest.first(komma), 0);
             if (komma < 0)
@@ -89,12 +91,13 @@ QString KommaText(std::initializer_list<int32_t> werte)
 
 ClassText::ClassText()
 {
-    // The three boxes in one block, each held by a pointer of its own that
-    // keeps the block alive: a project may read thousands of texts.
-    const auto boxen = std::make_shared<std::array<ModClass::ClassMinMax, 3>>();
-    CDimFrsBahn = std::shared_ptr<ModClass::ClassMinMax>(boxen, &(*boxen)[0]);
-    CDimKontur = std::shared_ptr<ModClass::ClassMinMax>(boxen, &(*boxen)[1]);
-    CDimFrsPfad = std::shared_ptr<ModClass::ClassMinMax>(boxen, &(*boxen)[2]);
+    // The three boxes in one block: a text is made for every record a merged
+    // project announces.
+    const auto block = std::make_shared<std::array<ModClass::ClassMinMax, 3>>();
+    auto dim = ModDiverses::ImBlock(block, *block);
+    CDimFrsBahn = std::move(dim[0]);
+    CDimKontur = std::move(dim[1]);
+    CDimFrsPfad = std::move(dim[2]);
     CDimKontur->Init();
     CDimFrsPfad->Init();
     CDimFrsBahn->Init();
@@ -624,7 +627,11 @@ QString ClassText::TxtLesen(const ModDiverses::Dictionary& d, int32_t n)
 
 void ClassText::DictAuslesen(int32_t n, int32_t prjGroesseX, int32_t prjGroesseY)
 {
-    const auto& d = ModDiverses::FilePrj;
+    DictAuslesen(ModDiverses::FilePrj, n, prjGroesseX, prjGroesseY);
+}
+
+void ClassText::DictAuslesen(const ModDiverses::Dictionary& d, int32_t n, int32_t prjGroesseX, int32_t prjGroesseY)
+{
     const TextFelder k(d, n);
     Txt = TxtLesen(d, n);
     SetFontName(k.Text("Fnt", QStringLiteral("Standard")));
@@ -636,17 +643,17 @@ void ClassText::DictAuslesen(int32_t n, int32_t prjGroesseX, int32_t prjGroesseY
     mWkzTiefe = std::clamp(k.Int("WTi", -1), -1, ModClass::MaxVerfahrWeg);
     WkzEilTiefe = std::clamp(k.Int("WET", 0), 0, ModClass::MaxVerfahrWeg);
     WkzFrsPos = k.Int("FPo", 0);
-    const auto gro = k.Komma("Gro", {1000, 10, 3});
+    const auto gro = k.Komma<3>("Gro", {1000, 10, 3});
     Hoehe = std::clamp(gro[0], 0, ModClass::MaxVerfahrWeg);
     FaktBreite = gro[1];
     FaktAbstand = gro[2];
-    const auto hos = k.Komma("HoS", {0, 0});
+    const auto hos = k.Komma<2>("HoS", {0, 0});
     HotSpot = {hos[0], hos[1]};
     // Without a stored position the text lands at the centre of the project
     // it is read into (half a micrometre dropped).
-    const auto pos = k.Komma("Pos", {prjGroesseX / 2, prjGroesseY / 2});
+    const auto pos = k.Komma<2>("Pos", {prjGroesseX / 2, prjGroesseY / 2});
     Pos = {pos[0], pos[1]};
-    const auto des = k.Komma("Des", {0, 0, 0, 0});
+    const auto des = k.Komma<4>("Des", {0, 0, 0, 0});
     Kursiv = des[0];
     Fett = des[1];
     Gespiegelt = des[2];

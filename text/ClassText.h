@@ -116,6 +116,8 @@ public:
     virtual void DictAuslesen(int32_t n);
     // The same with the size of the project the text is read into given.
     void DictAuslesen(int32_t n, int32_t prjGroesseX, int32_t prjGroesseY);
+    // The same from the dictionary d.
+    void DictAuslesen(const ModDiverses::Dictionary& d, int32_t n, int32_t prjGroesseX, int32_t prjGroesseY);
     // The string of text record n as the reader takes it: "TEXT" when the
     // record has none, and never longer than a project's texts may be
     // together (ModClass::PrjMaxTextZeichen).

@@ -1,5 +1,10 @@
 // Merging another project file into the open project as a group.
 #include "PrjFixture.h"
+#include "text/ModText.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <vector>
 
 using namespace PrjTest;
 using ModDiverses::FilePrj;
@@ -131,4 +136,144 @@ TEST_F(Merge, OhnePfadzahlKeineGruppe)
     EXPECT_EQ(Prj().LastGrp(), 0);
     EXPECT_EQ(Prj().LastPfad(), -1);
     EXPECT_EQ(Prj().LastText(), -1);
+}
+
+namespace {
+
+// What a merged path holds of its record: every field the reader fills, its
+// vertices and the box of its contour.
+std::vector<int64_t> PfadWerte(const ModClass::ClassPfad& p)
+{
+    std::vector<int64_t> w{p.GrpNr, p.IstSpezFkt, p.WkzNr(), p.PfadTyp, p.mWkzTiefe, p.mWkzAbstechen,
+                           p.mWkzSchlichtXY, p.mWkzSchlichtZ, p.mWkzEckeAbrunden, p.mWkzEckeInnen, p.mWkzBuendig,
+                           p.mWkzGanzSchlichtXY, p.WkzEilTiefe, p.WkzFrsPos, p.WkzVorschubProz, p.Tasche,
+                           p.IstKeineInsel, p.ImpFarbNr, p.mWkzNachBearb, p.CDimKontur->Links,
+                           p.CDimKontur->Rechts, p.CDimKontur->Unten, p.CDimKontur->Oben};
+    for (const auto& v : p.CVec)
+        w.insert(w.end(), {v->X, v->Y, v->Perfor});
+    return w;
+}
+
+// What a merged text holds of its record (its group is the merge's).
+QString TextWerte(const ModText::ClassText& t)
+{
+    QStringList w{t.Txt, t.FontName()};
+    for (const int32_t v : {t.Winkel, t.WkzNr(), t.mWkzTiefe, t.WkzEilTiefe, t.WkzFrsPos, t.Hoehe, t.FaktBreite,
+                            t.FaktAbstand, t.HotSpot.x, t.HotSpot.y, t.Pos.x, t.Pos.y, t.Kursiv, t.Fett,
+                            t.Gespiegelt, t.Gefuellt})
+        w << QString::number(v);
+    return w.join(u'|');
+}
+
+struct AngesagteSaetze {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> zeilen;
+    int32_t pfade; // paths the merge adds
+    int32_t texte; // texts the merge adds
+};
+
+}
+
+// Every path and text record a merged file announces is read as the reader
+// reads the record on its own, field by field: also a record the file has no
+// key of, one whose only keys are vertex lines, and numbers written as no
+// record number is (leading zeros, signs, more digits).
+TEST_F(Merge, AngesagteSaetzeWieEinzelnGelesen)
+{
+    const std::vector<AngesagteSaetze> faelle = {
+        // Never more records than the file has lines.
+        {"announced, none present", {{"P_Anz", "3"}, {"T_Anz", "2"}}, 3, 3},
+        {"gaps",
+         {{"P_Anz", "4"}, {"P1_WNr", "7"}, {"P1_VAn", "1"}, {"P1V0", "10,20,1"}, {"P1V1", "30,40"},
+          {"P3_SpF", "2"}, {"P3_Tas", "2"}, {"T_Anz", "3"}, {"T2_Txt", "zwei"}, {"T2_WNr", "4"},
+          {"T2_Gro", "5000,12"}},
+         4, 4},
+        {"only vertex lines",
+         {{"P_Anz", "2"}, {"P2V0", "5,6"}, {"P2V1", "7,8,1"}, {"P0V1", "1,1"}}, 3, 0},
+        {"only a start line or the count",
+         {{"P_Anz", "1"}, {"P1_VAn", "2"}, {"T_Anz", "1"}, {"T1_Pos", "-3,4"}}, 2, 2},
+        {"duplicates, the later wins",
+         {{"P_Anz", "0"}, {"P0_WNr", "3"}, {"P0_WNr", "9"}, {"P_Anz", "1"}, {"T_Anz", "0"}, {"T0_Txt", "a"},
+          {"T0_Txt", "b"}},
+         2, 1},
+        {"numbers that are no record numbers",
+         {{"P_Anz", "2"}, {"P01_SpF", "1"}, {"P+1_WNr", "5"}, {"P12_WNr", "5"}, {"P1x_WNr", "6"},
+          {"T_Anz", "1"}, {"T01_Txt", "null-eins"}, {"T11_Txt", "elf"}},
+         3, 2},
+        {"counts beyond the lines",
+         {{"P_Anz", "99999"}, {"P4_WNr", "2"}, {"T_Anz", "99999"}, {"T5_Win", "1"}, {"T5_Des", "1,0,1,1"}},
+         6, 6},
+        {"counts below -1", {{"P_Anz", "-7"}, {"T_Anz", "-9"}, {"P0_WNr", "1"}, {"T0_Txt", "x"}}, 0, 0},
+        {"text and vertex beyond ASCII",
+         {{"P_Anz", "0"}, {"P0_VAn", "0"}, {"P0V0", " 12 , -4 "}, {"T_Anz", "0"}, {"T0_Txt", "Grüße"},
+          {"T0_Fnt", "Outline"}},
+         1, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PrjFixture::TearDown();
+        SetUp();
+        for (const auto& [k, v] : f.zeilen)
+            FilePrj.set(QString::fromUtf8(k), QString::fromUtf8(v));
+        auto& p = Prj();
+        const int32_t gruppe = p.LastGrp() + 1;
+        // The records as read one at a time from the same file.
+        std::vector<std::vector<int64_t>> pfade;
+        const int32_t pAnz = std::min<int32_t>(FilePrj.intValue("P_Anz", -1), int32_t(FilePrj.size()));
+        for (int32_t n = 0; n <= pAnz; ++n) {
+            ModClass::ClassPfad q;
+            q.DictAuslesen(QStringLiteral("P") + QString::number(n));
+            if (q.IstSpezFkt != 0)
+                continue;
+            q.GrpNr = gruppe;
+            q.BerechneFrsBahn();
+            pfade.push_back(PfadWerte(q));
+        }
+        QStringList texte;
+        for (int32_t n = 0; n <= ModText::TextAnzLesen(FilePrj); ++n) {
+            ModText::ClassText t;
+            t.DictAuslesen(n, p.GroesseX(), p.GroesseY());
+            texte << TextWerte(t);
+        }
+
+        ASSERT_EQ(p.DictGrpAuslesen("X"), 0);
+        std::vector<std::vector<int64_t>> gemischt;
+        for (const auto& pf : p.ClsPfad)
+            if (pf->IstSpezFkt == 0)
+                gemischt.push_back(PfadWerte(*pf));
+        EXPECT_EQ(gemischt, pfade);
+        EXPECT_EQ(int32_t(gemischt.size()), f.pfade);
+        // Texts go among the texts of their tool: the same texts, in the
+        // order of their tools.
+        QStringList gelesen;
+        for (const auto& t : p.ClsText)
+            gelesen << TextWerte(*t);
+        EXPECT_EQ(gelesen.size(), f.texte);
+        gelesen.sort();
+        texte.sort();
+        EXPECT_EQ(gelesen, texte);
+    }
+}
+
+// A tool is taken from the merged file when either of its start lines is
+// there: the table form "Wkz_Anf_<n>" or the older "W<n>_---"; a line that
+// only looks like one ("W07_---", "Wkz_Anf_07") names no tool.
+TEST_F(Merge, WerkzeugSatzMitEinerDerStartzeilen)
+{
+    FilePrj.set("Wkz_Anf_6", "---");
+    FilePrj.set("W6_Typ", 1);
+    FilePrj.set("W6_Rad", 606);
+    FilePrj.set("W7_---", "---");
+    FilePrj.set("W7_Typ", 1);
+    FilePrj.set("W7_Rad", 707);
+    FilePrj.set("W08_---", "---");
+    FilePrj.set("Wkz_Anf_08", "---");
+    FilePrj.set("W8_Rad", 808);
+    FilePrj.set("W9_Rad", 909);
+    ASSERT_EQ(Prj().DictGrpAuslesen("X"), 0);
+    EXPECT_EQ(Wkz(6).Radius, 606);
+    EXPECT_EQ(Wkz(7).Radius, 707);
+    EXPECT_EQ(Wkz(8).Radius, 1008);
+    EXPECT_EQ(Wkz(9).Radius, 1009);
+    EXPECT_TRUE(ModDiverses::WkzGeandert);
 }

@@ -84,15 +84,27 @@ TEST_F(DateiGrenzen, ZuLangeZeileWirdAbgelehnt)
 TEST_F(DateiGrenzen, SpeicherStromUndDateiLesenGleich)
 {
     QTemporaryDir tmp;
+    static const char mitNull[] = "Kavel_Projekt:---\nA\0B:1\0\nC:\xff\xfe\n";
     const QByteArray faelle[] = {
         "Kavel_Projekt:---\nA:1\nB:zwei:drei\n\nA:4",
         "Kavel_Projekt:---\r\nÄ:ü\r\nleer\r\n",
         "Kavel_Projekt:---",
         "kein Projekt\nA:1\n",
         "",
+        "Kavel_Projekt:---\n",
+        "Kavel_Projekt:---\r",
+        "Kavel_Projekt:---\n\n\r\n\r",
+        "\nKavel_Projekt:---\nA:1",
+        QByteArray(mitNull, sizeof mitNull - 1),
+        // A marker line read in pieces, and a line across the reader's blocks.
+        "Kavel_Projekt:" + QByteArray(5000, 'x') + "\nA:1\n",
+        "Kavel_Projekt:---\nA:" + QByteArray(1536 << 10, 'y') + "\nB:2",
+        // Lines up to the limit, and one more.
+        "Kavel_Projekt:---\n" + QByteArray(DateiMaxZeilen - 1, '\n'),
+        "Kavel_Projekt:---\n" + QByteArray(DateiMaxZeilen + 1, '\n'),
     };
     for (const auto& inhalt : faelle) {
-        SCOPED_TRACE(inhalt.constData());
+        SCOPED_TRACE(inhalt.left(40).constData());
         const QString pfad = tmp.filePath(QStringLiteral("f.Kavel"));
         QFile f(pfad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

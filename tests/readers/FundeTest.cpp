@@ -51,6 +51,28 @@ protected:
         return n;
     }
 
+    // Every seed and finding of every target, with the target it is for.
+    struct Eingabe {
+        const FuzzZiele::Ziel* ziel;
+        QByteArray inhalt;
+        std::string name;
+    };
+    static std::vector<Eingabe> AlleEingaben()
+    {
+        std::vector<Eingabe> alle;
+        for (const auto& z : FuzzZiele::Ziele)
+            for (const char* ordner : {"korpus", "funde"}) {
+                const QDir dir(QStringLiteral(KAVEL_SOURCE_DIR "/fuzz/") + QString::fromLatin1(ordner) + u'/'
+                               + QString::fromLatin1(z.name));
+                for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+                    QFile f(dir.filePath(name));
+                    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+                    alle.push_back({&z, f.readAll(), f.fileName().toStdString()});
+                }
+            }
+        return alle;
+    }
+
     std::string mDatei;
 };
 
@@ -119,22 +141,7 @@ QByteArray Spur()
 // state, caches and lists.
 TEST_F(Funde, JedeEingabeUnabhaengigVonDerVorigen)
 {
-    struct Eingabe {
-        const FuzzZiele::Ziel* ziel;
-        QByteArray inhalt;
-        std::string name;
-    };
-    std::vector<Eingabe> alle;
-    for (const auto& z : FuzzZiele::Ziele)
-        for (const char* ordner : {"korpus", "funde"}) {
-            const QDir dir(QStringLiteral(KAVEL_SOURCE_DIR "/fuzz/") + QString::fromLatin1(ordner) + u'/'
-                           + QString::fromLatin1(z.name));
-            for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-                QFile f(dir.filePath(name));
-                ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-                alle.push_back({&z, f.readAll(), f.fileName().toStdString()});
-            }
-        }
+    const std::vector<Eingabe> alle = AlleEingaben();
     auto lauf = [this](const Eingabe& e) {
         mDatei = e.name;
         FuzzZiele::Grundzustand();
@@ -148,6 +155,39 @@ TEST_F(Funde, JedeEingabeUnabhaengigVonDerVorigen)
             lauf(vorher);
             lauf(a);
             EXPECT_EQ(Spur(), allein) << a.name << " after " << vorher.name;
+        }
+    }
+}
+
+// The start state is restored, not built anew: a tool is copied back only
+// when an input changed it. After any input of any target the start state is
+// the fresh one: every tool holds the values of a fresh table and the drive
+// of the new machine that its type asks for, and the rest reads as it did.
+TEST_F(Funde, StartzustandNachJederEingabeWieFrisch)
+{
+    auto ohneAntrieb = [](const ModClass::ClassWkz& w) {
+        ModClass::ClassWkz k = w;
+        k.CMot.reset();
+        return k;
+    };
+    FuzzZiele::Grundzustand();
+    const QByteArray frisch = Spur();
+    std::vector<ModClass::ClassWkz> werkzeuge;
+    for (const auto& w : ModContCls::ClsWkz)
+        werkzeuge.push_back(ohneAntrieb(*w));
+    for (const auto& e : AlleEingaben()) {
+        mDatei = e.name;
+        SCOPED_TRACE(mDatei);
+        e.ziel->lauf(reinterpret_cast<const uint8_t*>(e.inhalt.constData()), size_t(e.inhalt.size()));
+        FuzzZiele::Grundzustand();
+        EXPECT_EQ(Spur(), frisch);
+        for (size_t i = 0; i < werkzeuge.size(); ++i) {
+            const ModClass::ClassWkz& w = *ModContCls::ClsWkz[i];
+            EXPECT_TRUE(ohneAntrieb(w) == werkzeuge[i]) << "tool " << i;
+            ModClass::ClassWkz gebunden = w;
+            gebunden.SetWkzTyp(gebunden.WkzTyp());
+            ASSERT_TRUE(w.CMot) << "tool " << i;
+            EXPECT_EQ(w.CMot, gebunden.CMot) << "tool " << i;
         }
     }
 }
