@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace ModDiverses {
 
@@ -16,6 +17,24 @@ std::array<std::shared_ptr<T>, N> ImBlock(const std::shared_ptr<void>& block, st
     std::array<std::shared_ptr<T>, N> r;
     for (size_t i = 0; i < N; ++i)
         r[i] = std::shared_ptr<T>(block, &teile[i]);
+    return r;
+}
+
+// `n` new objects of one kind in one block, each held by a pointer of its own
+// that keeps the whole block alive: the vertices of an imported arc, the
+// strokes of a text and their vertices, the rows of a pocket. None for n 0.
+template <typename T>
+std::vector<std::shared_ptr<T>> ImBlock(size_t n)
+{
+    std::vector<std::shared_ptr<T>> r;
+    if (n == 0)
+        return r;
+    // Value-initialised as make_shared would, which for an array asks for a
+    // copyable kind; a path is not.
+    const std::shared_ptr<T[]> block(new T[n]());
+    r.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        r.emplace_back(block, &block[i]);
     return r;
 }
 

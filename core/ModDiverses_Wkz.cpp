@@ -67,33 +67,14 @@ void WkzSpeichern(bool force)
 
 namespace {
 
-// The numbers of the tools whose records the table holds: those with a key
-// "W<n>_...", n written as a tool's number is (no sign, no leading zero).
-std::vector<char> GenannteWkz(const Dictionary& d, int32_t last)
-{
-    std::vector<char> genannt(size_t(std::max(last, 0)) + 1, 0);
-    for (qsizetype i = 0; i < d.size(); ++i) {
-        const QByteArrayView k = d.keyUtf8(i);
-        if (k.size() < 3 || k[0] != 'W')
-            continue;
-        qsizetype e = 1;
-        int64_t n = 0;
-        while (e < k.size() && e <= 10 && k[e] >= '0' && k[e] <= '9')
-            n = n * 10 + (k[e++] - '0');
-        if (e == 1 || e >= k.size() || k[e] != '_' || (e > 2 && k[1] == '0') || n > last)
-            continue;
-        genannt[size_t(n)] = 1;
-    }
-    return genannt;
-}
-
 // The tool table from FileWkz (its defaults when it is empty); tool 0 becomes
 // the current tool. A tool the table does not name takes its defaults, as
 // from an empty table, without a look-up of each of its fields.
 void WkzAusDict()
 {
+    // A tool's fields are "W<n>_...": the records with a key of that kind.
     static const Dictionary leer;
-    const std::vector<char> genannt = GenannteWkz(FileWkz, LastWkz());
+    const std::vector<bool> genannt = FileWkz.SaetzeMitSchluessel("W", LastWkz());
     for (int32_t i = 1; i <= LastWkz(); ++i)
         if (const auto& w = ModContCls::ClsWkz[size_t(i)])
             w->DictAuslesen(genannt[size_t(i)] ? FileWkz : leer, -1);

@@ -341,9 +341,11 @@ void ClassMensur::UI_DrvFrsBahnBerechnen()
             continue;
         // A slot that would take more passes than any path may is not sawn:
         // rather than cutting deeper per pass than the saw was given.
-        if (!p->DurchgaengeZulaessig(ModEingabe::Sprache(QStringLiteral("Schlitz in Zeile %1 der Bundliste"),
-                                                         QStringLiteral("Slot in row %1 of the fret list"))
-                                         .arg(int64_t(p->PfadNr) + 1)))
+        if (!p->DurchgaengeZulaessig([&p] {
+                return ModEingabe::Sprache(QStringLiteral("Schlitz in Zeile %1 der Bundliste"),
+                                           QStringLiteral("Slot in row %1 of the fret list"))
+                    .arg(int64_t(p->PfadNr) + 1);
+            }))
             continue;
         const ClassVector& a = *p->CVec.front();
         const ClassVector& e = *p->CVec.back();

@@ -234,6 +234,10 @@ public:
     // is left without them (LastLin -1) for a caller that changes its
     // vertices again before it builds them.
     void ArtOhneLinien();
+    // The first step of Init: drops the contour lines (LastLin -1) and sets
+    // the kind of path from the vertices, a point's second vertex dropped.
+    // True when the path has lines to build (not a point, not empty).
+    bool LinienLeerenUndArt();
     // True when the contour lines, the kind of path and the sense of rotation
     // are what Init would build from the vertices now.
     bool LinienWieInit() const;
@@ -317,9 +321,10 @@ public:
     // The number of depth passes the path's values ask for, however many.
     int64_t AbstechDurchgaenge() const;
     // Whether the path's depth passes are within the limit. A path beyond it
-    // is not to be milled at all: it is noted under `wer` for the message of
-    // the computation, with the least pass step that would do.
-    bool DurchgaengeZulaessig(const QString& wer) const;
+    // is not to be milled at all: it is noted under the name `wer` gives, for
+    // the message of the computation, with the least pass step that would do.
+    // The name is made only then: most paths are within the limit.
+    bool DurchgaengeZulaessig(const std::function<QString()>& wer) const;
     // Whether the path can be sawn: the empty text, else the finding. Turns a
     // path that runs against the saw's direction, unless `drehen` is false.
     virtual QString SaegeTest(bool drehen = true);
@@ -375,9 +380,6 @@ private:
     // Whether so many paths are worth the threads; never when a path is
     // listed twice, as two threads would then write it at once.
     static bool FaedenLohnen(const std::vector<ClassPfad*>& pfade);
-    // Init's start: no contour lines, the kind of path set (a point's second
-    // vertex dropped). False when there are no lines to build.
-    bool LinienLeerenUndArt();
 
     // What the last computation of a tool beside the contour gives the far
     // edge besides its lines: the settings may change before the path is

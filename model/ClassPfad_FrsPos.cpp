@@ -129,7 +129,7 @@ int64_t ClassPfad::AbstechDurchgaenge() const
     return DurchgaengeVon(WkzTiefe(), WkzEilTiefe, WkzAbstechen(), sz).n + (sz >= 1 ? 1 : 0);
 }
 
-bool ClassPfad::DurchgaengeZulaessig(const QString& wer) const
+bool ClassPfad::DurchgaengeZulaessig(const std::function<QString()>& wer) const
 {
     const int64_t n = AbstechDurchgaenge();
     if (n <= Grenzen.Durchgaenge)
@@ -137,7 +137,7 @@ bool ClassPfad::DurchgaengeZulaessig(const QString& wer) const
     const int32_t sz = WkzSchlichtZ();
     const Durchgaenge d = DurchgaengeVon(WkzTiefe(), WkzEilTiefe, WkzAbstechen(), sz);
     const int64_t regulaer = std::max<int64_t>(Grenzen.Durchgaenge - (sz >= 1 ? 1 : 0), 1);
-    Rechnung::ZuVieleDurchgaenge(wer, n, (d.e + regulaer - 1) / regulaer);
+    Rechnung::ZuVieleDurchgaenge(wer(), n, (d.e + regulaer - 1) / regulaer);
     return false;
 }
 
@@ -171,8 +171,7 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
 
     // A path that would take more passes than any may is not milled at all:
     // rather than cutting deeper per pass than its tool was given.
-    // The path is named only for the message, when it is refused.
-    if (AbstechDurchgaenge() > Grenzen.Durchgaenge && !DurchgaengeZulaessig(Rechnung::Name(*this)))
+    if (!DurchgaengeZulaessig([this] { return Rechnung::Name(*this); }))
         return;
     AbstechTabBerechnen();
     ModMaschine::ErsterPfad = true;

@@ -1,6 +1,7 @@
 #include "model/ClassTasche.h"
 
 #include "app/ModContCls.h"
+#include "core/ImBlock.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "model/ClassLinie.h"
@@ -130,12 +131,7 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     MaxRow = int32_t(rows - 1);
     TascheMatrix.Anlegen(MaxCol + 1, MaxRow + 1);
     // An empty crossing list for every row, all rows in one block.
-    {
-        const auto reihen = std::make_shared<std::vector<ClassTaschePos>>(size_t(MaxRow) + 1);
-        CPos.resize(reihen->size());
-        for (size_t i = 0; i < CPos.size(); ++i)
-            CPos[i] = std::shared_ptr<ClassTaschePos>(reihen, &(*reihen)[i]);
-    }
+    CPos = ModDiverses::ImBlock<ClassTaschePos>(size_t(MaxRow) + 1);
     PosX.resize(size_t(MaxCol) + 1);
     PosY.resize(size_t(MaxRow) + 1);
     for (int32_t i = 0; i <= MaxCol; ++i)

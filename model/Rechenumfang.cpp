@@ -78,11 +78,6 @@ Rechnung::~Rechnung()
         Melden(zeilen);
 }
 
-bool Rechnung::Zellen(int64_t zellen, const QString& wer)
-{
-    return Zellen(zellen, [&wer] { return wer; });
-}
-
 bool Rechnung::Zellen(int64_t zellen, const std::function<QString()>& wer)
 {
     const Rechnung eigene; // the computation of its own when none is open

@@ -45,12 +45,10 @@ public:
     Rechnung(const Rechnung&) = delete;
     Rechnung& operator=(const Rechnung&) = delete;
 
-    // Takes `zellen` raster cells for `wer` (the pocket or fill, as the
-    // message names it). False when they would exceed what is left of the
-    // budget: nothing is taken, and `wer` is noted for the message.
-    static bool Zellen(int64_t zellen, const QString& wer);
-    // The same with `wer` made only when the cells are refused: the name is
-    // for the message alone, and most pockets and fills are within the budget.
+    // Takes `zellen` raster cells for the pocket or fill that `wer` names (as
+    // the message names it). False when they would exceed what is left of the
+    // budget: nothing is taken, and the name is noted for the message. The
+    // name is made only then: most pockets and fills are within the budget.
     static bool Zellen(int64_t zellen, const std::function<QString()>& wer);
     // Notes a path that is not milled because it would take `durchgaenge`
     // depth passes; `minSchritt` is the smallest pass step that would do.

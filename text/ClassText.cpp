@@ -379,17 +379,13 @@ void ClassText::BerechneFrsBahn()
     // hundred glyphs made thousands of small objects each time. Each stroke
     // and vertex is still its own object; the block goes with the last of
     // them.
-    std::shared_ptr<ModClass::ClassPfad[]> pfade;
-    std::shared_ptr<ModClass::ClassVector[]> ecken;
-    if (n > 0) {
-        pfade = std::shared_ptr<ModClass::ClassPfad[]>(new ModClass::ClassPfad[striche]);
-        ecken = std::make_shared<ModClass::ClassVector[]>(n);
-    }
+    auto pfade = ModDiverses::ImBlock<ModClass::ClassPfad>(striche);
+    auto ecken = ModDiverses::ImBlock<ModClass::ClassVector>(n);
     std::shared_ptr<ModClass::ClassPfad> pfad;
     for (size_t i = 0; i < n; ++i) {
         const structPosTyp& p = FrsPos[i];
         if (!pfad) {
-            pfad = std::shared_ptr<ModClass::ClassPfad>(pfade, &pfade[ClsPfad.size()]);
+            pfad = std::move(pfade[ClsPfad.size()]);
             // The stroke's points up to its end, taken in at once rather
             // than grown into.
             size_t ende = i;
@@ -405,7 +401,7 @@ void ClassText::BerechneFrsBahn()
             pfad->WkzEilTiefe = WkzEilTiefe;
             pfad->WkzFrsPos = WkzFrsPos;
         }
-        std::shared_ptr<ModClass::ClassVector> v(ecken, &ecken[i]);
+        std::shared_ptr<ModClass::ClassVector> v = std::move(ecken[i]);
         v->X = p.x;
         v->Y = p.y;
         pfad->CVec.push_back(std::move(v));

@@ -5,6 +5,7 @@
 #include "pages/file/ModImport.h"
 
 #include "app/ModContCls.h"
+#include "core/ImBlock.h"
 #include "core/ModDiverses.h"
 #include "core/ModMathe.h"
 #include "model/ClassPfad.h"
@@ -286,17 +287,12 @@ std::shared_ptr<ClassVector> Vec(int32_t x, int32_t y)
 // allocation instead of hundreds, its vertices side by side.
 std::vector<std::shared_ptr<ClassVector>> Vertices(const VecWerte& werte)
 {
-    std::vector<std::shared_ptr<ClassVector>> aus;
-    if (werte.empty())
-        return aus;
-    const auto block = std::make_shared<ClassVector[]>(werte.size());
-    aus.reserve(werte.size());
+    auto aus = ModDiverses::ImBlock<ClassVector>(werte.size());
     for (size_t i = 0; i < werte.size(); ++i) {
-        ClassVector& v = block[i];
+        ClassVector& v = *aus[i];
         v.X = werte[i].X;
         v.Y = werte[i].Y;
         v.AuflSperre = werte[i].Sperre;
-        aus.emplace_back(block, &v);
     }
     return aus;
 }
@@ -553,12 +549,12 @@ void DxfLeser::Beenden(Entity& e)
     case enArt::Linie: {
         // Both ends in one block: the joining keeps one of them or both.
         const auto block = std::make_shared<std::array<ClassVector, 2>>();
-        (*block)[0].X = e.X10;
-        (*block)[0].Y = e.Y20;
-        (*block)[1].X = e.X11;
-        (*block)[1].Y = e.Y21;
-        AddLinie(mFarbe, std::shared_ptr<ClassVector>(block, &(*block)[0]),
-                 std::shared_ptr<ClassVector>(block, &(*block)[1]));
+        auto [a, b] = ModDiverses::ImBlock(block, *block);
+        a->X = e.X10;
+        a->Y = e.Y20;
+        b->X = e.X11;
+        b->Y = e.Y21;
+        AddLinie(mFarbe, std::move(a), std::move(b));
         break;
     }
     case enArt::Punkt:

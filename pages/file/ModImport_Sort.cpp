@@ -57,18 +57,8 @@ bool Kreuzung(const ClassVector& a0, const ClassVector& a1, const ClassVector& e
 // every path's lines once after it.
 void UmdrehenOhneLinien(ClassPfad& p)
 {
-    const int32_t n = p.LastVec();
-    // Two equal vertices lose one of them when the lines are built.
-    if (n == 1 && p.TypDerVertices() == 2) {
-        p.DrehePfad();
-        return;
-    }
     p.Umkehren();
-    if (n < 0)
-        return;
-    p.CLin.clear();
-    p.LastLin = -1;
-    p.PfadTyp = p.TypDerVertices();
+    p.LinienLeerenUndArt();
 }
 
 }
