@@ -307,13 +307,13 @@ void Kavel::BalkenInit(int32_t maximum)
         return;
     }
     CanvBalken->setVisible(true);
-    CanvBalken->repaint();
+    JetztZeigen(CanvBalken);
 }
 
 void Kavel::BalkenValue(int32_t wert)
 {
     mBalkenValue = wert;
-    CanvBalken->repaint();
+    JetztZeigen(CanvBalken);
 }
 
 void Kavel::CanvBalken_Paint(QPainter& g)

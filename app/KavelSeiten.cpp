@@ -3,6 +3,7 @@
 // registry slot or the hook record it fills (KavelSeitenHooks.h), and while
 // it is missing its call is skipped.
 #include "app/KavelSeiten.h"
+#include "core/Canvas.h"
 
 #include "app/Container_Bearb.h"
 #include "app/Container_Menu.h"
@@ -247,7 +248,7 @@ void SeitenErstellen()
             return;
         fenster->BLabPos[size_t(index)]->setText(text);
         if (sofort)
-            fenster->BLabPos[size_t(index)]->repaint();
+            JetztZeigen(fenster->BLabPos[size_t(index)]);
     };
     // The help window: its first language setting creates it, hidden.
     Hooks.Hilfe.SpracheEinstellen = [] { MsgHelp::Instanz().SpracheEinstellen(); };

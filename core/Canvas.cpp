@@ -3,9 +3,37 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
+
+#ifndef QT_NO_DEBUG
+namespace {
+
+// Debug builds: any widget painted while a canvas paints was repainted
+// synchronously from inside that paint, which ends the canvas's painter.
+class MalWaechter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        Q_ASSERT_X(!(e->type() == QEvent::Paint && Canvas::MaltGerade()), "Canvas",
+                   "a widget repainted synchronously inside a canvas's paint (use JetztZeigen)");
+        return false;
+    }
+};
+
+}
+#endif
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
+#ifndef QT_NO_DEBUG
+    static const bool waechter = [] {
+        if (qApp)
+            qApp->installEventFilter(new MalWaechter(qApp));
+        return true;
+    }();
+    (void)waechter;
+#endif
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -26,13 +54,29 @@ void Canvas::setBackdrop(const QImage& bild)
     update();
 }
 
+void JetztZeigen(QWidget* w)
+{
+    if (!w)
+        return;
+    if (Canvas::MaltGerade())
+        w->update();
+    else
+        w->repaint();
+}
+
 void Canvas::paintEvent(QPaintEvent*)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
+    ++sMalTiefe;
+    struct Ende {
+        ~Ende() { --sMalTiefe; }
+    } ende;
     QPainter p(this);
     if (!mBackdrop.isNull())
         p.drawImage(0, 0, mBackdrop);
     if (Paint)
         Paint(p);
+    Q_ASSERT_X(p.isActive(), "Canvas::paintEvent", "the painter ended inside the paint");
 }
 
 void Canvas::mousePressEvent(QMouseEvent* e)

@@ -9,6 +9,14 @@
 
 class QPainter;
 
+// Shows a widget's new state at once where that is safe. Tools draw their
+// feedback inside a canvas's paint, and every widget of a window paints into
+// the window's one backing store: a synchronous repaint of any widget from
+// inside that paint ends the painter the tool goes on drawing with. So while
+// a canvas paints, the widget is only scheduled for the next pass. Pages use
+// this instead of QWidget::repaint.
+void JetztZeigen(QWidget* w);
+
 // A colour whose alpha runs from 0 opaque to 255 transparent.
 inline QColor FarbeAlpha(int r, int g, int b, int alpha)
 {
@@ -28,8 +36,12 @@ public:
     void setBackdrop(const QImage& bild);
     const QImage& backdrop() const { return mBackdrop; }
 
-    // Drawn over the backdrop at every paint.
+    // Drawn over the backdrop at every paint. It must not repaint a widget
+    // synchronously (see JetztZeigen); debug builds check it.
     std::function<void(QPainter&)> Paint;
+
+    // A canvas is painting now (user-interface thread only).
+    static bool MaltGerade() { return sMalTiefe > 0; }
     // A press: returns true to receive the drag and the release. The press
     // first takes the keyboard focus from the focused control.
     std::function<bool(int x, int y)> MouseDown;
@@ -51,6 +63,7 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
+    static inline int sMalTiefe = 0;
     QImage mBackdrop;
     bool mPressGenommen = false;
     Qt::MouseButton mPressKnopf = Qt::NoButton;

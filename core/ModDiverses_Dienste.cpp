@@ -1,6 +1,7 @@
 // Small shared services: placing a page container, the three source pictures
 // of the path values, and the millisecond wait.
 #include "app/ModBilder.h"
+#include "core/Canvas.h"
 #include "core/ModDiverses.h"
 #include "machine/ModMaschine_Link.h"
 
@@ -16,7 +17,7 @@ void ContPos(QWidget* container)
     const int64_t links = (int64_t(PageMenu->width()) - container->width()) / 2;
     const int64_t oben = (2 * int64_t(PageMenu->y()) + PageMenu->height() - container->height()) / 2;
     container->move(int(links), int(oben));
-    container->repaint();
+    JetztZeigen(container);
 }
 
 void PicWkzVorgInit()

@@ -2,6 +2,7 @@
 // in the drawing view, importing project files as groups, scaling, turning,
 // mirroring and deleting, and the special functions.
 #include "pages/edit/Container_Gruppe.h"
+#include "core/Canvas.h"
 
 #include "app/Container_Menu.h"
 #include "app/KavelSeitenHooks.h"
@@ -214,7 +215,7 @@ void Container_Gruppe::FktSchiebeGruppe(ModDiverses::enMaus code, QPainter* g)
         c->MausFangAnzeigen(x, y);
         TextGrpPos[0]->setText(ModEingabe::Fmt2(x));
         TextGrpPos[1]->setText(ModEingabe::Fmt2(y));
-        repaint();
+        JetztZeigen(this);
         break;
     }
     case 12:

@@ -294,7 +294,7 @@ void Container_Sortieren::GruppeAnzeigen(const ModClass::GrpAnzeige& a)
     GrpSortPfade->setEnabled(a.SortPfadeEna);
     for (auto& ico : IcoSort)
         ico->setEnabled(a.SortPfadeEna);
-    GrpSortPfade->repaint();
+    JetztZeigen(GrpSortPfade);
 }
 
 void Container_Sortieren::AufAbEnable()

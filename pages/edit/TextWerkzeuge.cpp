@@ -1,5 +1,6 @@
 // The drawing view's text tools.
 #include "pages/edit/TextWerkzeuge.h"
+#include "core/Canvas.h"
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
@@ -125,7 +126,7 @@ void TextWerkzeuge::FktText(ModDiverses::enMaus code, QPainter* g)
             d->TextPosY->setText(ModEingabe::Fmt2(py));
         }
         if (auto* t = ModContCls::ContText)
-            t->repaint();
+            JetztZeigen(t);
         break;
     }
     case 12:

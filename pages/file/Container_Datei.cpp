@@ -402,7 +402,7 @@ void Container_Datei::Augenblick(bool zeigen)
 {
     CanvVorschau->setVisible(!zeigen);
     LabAugenblick->setVisible(zeigen);
-    repaint();
+    JetztZeigen(this);
 }
 
 void Container_Datei::TitelSetzen(const QString& titel)
@@ -438,7 +438,7 @@ void Container_Datei::SpracheEinstellen()
     LabAugenblick->setText(text("Augenblick ...", "Please wait ..."));
     mLtzModell->KopfSetzen(0, text("Prj-Pfad", "Prj-Path"));
     KopiereBackText = text("Ziel : ", "Destination : ") + ModDiverses::BackupPath;
-    CanvBackText->repaint();
+    JetztZeigen(CanvBackText);
 }
 
 bool Container_Datei::eventFilter(QObject* o, QEvent* e)

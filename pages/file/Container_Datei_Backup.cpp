@@ -148,9 +148,9 @@ void Container_Datei::KopiereFortschrittAnz(int32_t code, const QString& text)
         else if (code == -4)
             KopiereBackText = Sprache(QStringLiteral("Fehler beim kopieren"), QStringLiteral("Error while copying"));
     }
-    CanvBackText->repaint();
-    TextBackGesamt->repaint();
-    TextBackKopiert->repaint();
+    JetztZeigen(CanvBackText);
+    JetztZeigen(TextBackGesamt);
+    JetztZeigen(TextBackKopiert);
 }
 
 void Container_Datei::CanvBackText_Paint(QPainter& g)

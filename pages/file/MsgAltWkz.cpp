@@ -99,7 +99,7 @@ void MsgAltWkz::Init(const QString& text)
         b.setCaption(QStringLiteral("-"));
     }
     setVisible(true);
-    repaint();
+    JetztZeigen(this);
 }
 
 void MsgAltWkz::CButWkzWahl_MouseUp(int i)

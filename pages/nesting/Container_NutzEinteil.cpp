@@ -267,7 +267,7 @@ void Container_NutzEinteil::MessenZeigen(int32_t abstand)
 {
     TextMessen->setText(ModEingabe::Fmt2(abstand));
     TextMessen->deselect();
-    TextMessen->repaint();
+    JetztZeigen(TextMessen);
 }
 
 void Container_NutzEinteil::MessenBeenden() { TextMessen->setReadOnly(true); }
@@ -277,7 +277,7 @@ void Container_NutzEinteil::GesMatZeigen(int32_t achse, int32_t wert)
     if (achse < 0 || achse > 1)
         return;
     TextGesMat[size_t(achse)]->setText(ModEingabe::Fmt2(wert));
-    TextGesMat[size_t(achse)]->repaint();
+    JetztZeigen(TextGesMat[size_t(achse)]);
 }
 
 void Container_NutzEinteil::Geaendert()

@@ -697,7 +697,7 @@ void Container_Nutzen::CanvGesMat_MouseDrag(int32_t x, int32_t y)
     z->SetMausPixY(y);
     const int32_t dx = z->OfsMmX(), dy = z->OfsMmY();
     if (IndexNutzenMenu() != 0) {
-        CanvGesMat->repaint();
+        JetztZeigen(CanvGesMat);
         return;
     }
     const auto& gitter = ModNutzen::Gitter.ClsNutzen;
@@ -712,7 +712,7 @@ void Container_Nutzen::CanvGesMat_MouseDrag(int32_t x, int32_t y)
                 MausPosAnzeigen(Unveraendert, ModMathe::Wrap32(int64_t(k->YS) + dy));
             }
         }
-        CanvGesMat->repaint();
+        JetztZeigen(CanvGesMat);
         return;
     }
     auto* einteil = ModContCls::ContNutzEinteil;
@@ -744,7 +744,7 @@ void Container_Nutzen::CanvGesMat_MouseDrag(int32_t x, int32_t y)
     }
     default: break;
     }
-    CanvGesMat->repaint();
+    JetztZeigen(CanvGesMat);
 }
 
 void Container_Nutzen::CanvGesMat_MouseUp(int32_t x, int32_t y)

@@ -1,0 +1,306 @@
+// The pointer over every drawing of the real main window: for each page with a
+// drawing canvas and each tool mode it offers, the pointer moves over a path
+// and over a text, presses, drags, releases and turns the wheel there, and the
+// window paints after every step, as the event loop does for a user. Tools
+// draw their hover feedback inside the canvas's paint; anything that repaints
+// another widget synchronously from there ends the painter the tool goes on
+// drawing with, and the program dies. Each row runs in a child process of its
+// own, so one crash does not hide the next.
+#include "shell/ShellUmgebung.h"
+
+#include "app/Container_Bearb.h"
+#include "app/Container_Menu.h"
+#include "app/Container_PfadMenu.h"
+#include "core/Canvas.h"
+#include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "pages/edit/Container_Grafik.h"
+#include "pages/edit/Container_Kopieren.h"
+#include "pages/edit/Container_Sortieren.h"
+#include "pages/edit/Container_TextWkz.h"
+#include "text/ClassText.h"
+#include "view/ClassZeich.h"
+#include "view/Container_Zeich.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QWheelEvent>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A closed rectangle, a thin triangle and one text on a sheet of 100 x 60 mm.
+const char* const Projekt = R"(Kavel_Projekt:---
+PrjDat_Anf:---
+Txt:Maus
+PGX:100000
+PGY:60000
+PGZ:10000
+GMX:100000
+GMY:60000
+PrjDat_End:---
+PrjWkz_Anf:---
+W_Anz:1
+Wkz_Anf_1:---
+W1_Typ:1
+W1_Rad:1500
+W1_Frb:3
+W1_VTi:2000
+Wkz_End_1:---
+PrjWkz_End:---
+PrjGrp_Anf:---
+G_Anz:0
+Grp_Anf_0:---
+G0_Nam:Teil
+Grp_End_0:---
+PrjGrp_End:---
+PrjTxt_Anf:---
+T_Anz:0
+Text_Anf_0:---
+T0_Txt:Kavel
+T0_Fnt:Standard
+T0_GNr:0
+T0_Gro:12000,10,3
+T0_HoS:0,0
+T0_Pos:60000,40000
+T0_WNr:1
+Text_End_0:---
+PrjTxt_End:---
+PrjPfad_Anf:---
+P_Anz:1
+Pfad_Anf_0:---
+P0_GNr:0
+P0_WNr:1
+P0_Typ:1
+P0_VAn:4
+P0V0:10000,10000,0
+P0V1:50000,10000,0
+P0V2:50000,30000,0
+P0V3:10000,30000,0
+P0V4:10000,10000,0
+P0V_End:-
+Pfad_End_0:---
+Pfad_Anf_1:---
+P1_GNr:0
+P1_WNr:1
+P1_Typ:1
+P1_VAn:3
+P1V0:60000,10000,0
+P1V1:90000,12000,0
+P1V2:60000,14000,0
+P1V3:60000,10000,0
+P1V_End:-
+Pfad_End_1:---
+PrjPfad_End:---
+END----:---
+)";
+
+// Where a page and its tool are chosen, as its buttons choose them.
+struct Zeile {
+    std::string Name;
+    std::function<void(Kavel::Kavel&)> Waehlen;
+    // The tool mode the drawing view works in; -1: the page's own canvases.
+    int64_t Modus = -1;
+};
+
+void EditSeite(int32_t bearb)
+{
+    ModContCls::ContMenu->setIndexButMenu(1);
+    ModContCls::ContBearb->setIndexBearbMenu(bearb);
+}
+
+void PfadSeite(int32_t pfad)
+{
+    EditSeite(1);
+    ModContCls::ContPfadMenu->setIndexPfadMenu(pfad);
+}
+
+std::vector<Zeile> Zeilen()
+{
+    std::vector<Zeile> z;
+    z.push_back({"Projekt", [](Kavel::Kavel&) { EditSeite(0); }, 0});
+    z.push_back({"Daten", [](Kavel::Kavel&) { PfadSeite(0); }, 19});
+    for (int64_t m : {12, 13, 18, 19})
+        z.push_back({"Kontur_Modus" + std::to_string(m), [](Kavel::Kavel&) { PfadSeite(1); }, m});
+    // The graphic editor's eight icons.
+    for (int32_t i = 0; i < 8; ++i)
+        z.push_back({"Grafik_Icon" + std::to_string(i),
+                     [i](Kavel::Kavel&) {
+                         PfadSeite(2);
+                         ModContCls::ContGrafik->CIcoGrafik_MouseUp(i);
+                     },
+                     -2});
+    // The sorting page's seven icons.
+    for (int32_t i = 0; i < 7; ++i)
+        z.push_back({"Sortieren_Icon" + std::to_string(i),
+                     [i](Kavel::Kavel&) {
+                         PfadSeite(3);
+                         ModContCls::ContSort->CIcoSort_MouseUp(i);
+                     },
+                     -2});
+    z.push_back({"Gruppe", [](Kavel::Kavel&) { EditSeite(2); }, -2});
+    z.push_back({"Text", [](Kavel::Kavel&) { EditSeite(3); }, -2});
+    for (int32_t k : {0, 1, 2, 6})
+        z.push_back({"TextSortieren_Icon" + std::to_string(k),
+                     [k](Kavel::Kavel&) {
+                         EditSeite(3);
+                         ModContCls::ContTextWkz->CIcoSort_MouseUp(k);
+                     },
+                     -2});
+    // Copy data: by click and by window.
+    for (int32_t typ : {0, 1})
+        z.push_back({typ == 0 ? "KopiereDaten_Klick" : "KopiereDaten_Fenster",
+                     [typ](Kavel::Kavel&) {
+                         ModContCls::Cfg.KpT = typ;
+                         EditSeite(6);
+                         ModContCls::ContKop->AnzeigenAktDaten();
+                     },
+                     -2});
+    z.push_back({"Farbtabelle", [](Kavel::Kavel&) { EditSeite(4); }, 26});
+    z.push_back({"Nullpunkt", [](Kavel::Kavel&) { EditSeite(0); }, 17});
+    // The pages with drawings of their own.
+    z.push_back({"Datei", [](Kavel::Kavel&) { ModContCls::ContMenu->setIndexButMenu(0); }});
+    z.push_back({"Nutzen", [](Kavel::Kavel&) { ModContCls::ContMenu->setIndexButMenu(2); }});
+    z.push_back({"Fraesen", [](Kavel::Kavel&) { ModContCls::ContMenu->setIndexButMenu(3); }});
+    z.push_back({"Mensur", [](Kavel::Kavel&) { ModContCls::ContMenu->setIndexButMenu(8); }});
+    z.push_back({"Gitarrenhals", [](Kavel::Kavel&) { ModContCls::ContMenu->setIndexButMenu(9); }});
+    return z;
+}
+
+void Malen()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+void Maus(QWidget* w, QEvent::Type typ, QPoint p, Qt::MouseButtons knoepfe)
+{
+    const Qt::MouseButton knopf = typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(typ, QPointF(p), w->mapToGlobal(QPointF(p)), knopf, knoepfe, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+    Malen();
+}
+
+void Rad(QWidget* w, QPoint p, int schritt)
+{
+    QWheelEvent e(QPointF(p), w->mapToGlobal(QPointF(p)), QPoint(), QPoint(0, schritt), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &e);
+    Malen();
+}
+
+// What a user does over one spot: hover, a click, a drag away and back, a
+// wheel turn each way.
+void UeberStelle(QWidget* w, QPoint p)
+{
+    if (!w->rect().contains(p))
+        return;
+    Maus(w, QEvent::MouseMove, p + QPoint(-6, -3), Qt::NoButton);
+    Maus(w, QEvent::MouseMove, p, Qt::NoButton);
+    Maus(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    Maus(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
+    Maus(w, QEvent::MouseMove, p, Qt::NoButton);
+    Maus(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    for (int d = 1; d <= 4; ++d)
+        Maus(w, QEvent::MouseMove, p + QPoint(8 * d, 5 * d), Qt::LeftButton);
+    Maus(w, QEvent::MouseMove, p, Qt::LeftButton);
+    Maus(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
+    Rad(w, p, 120);
+    Rad(w, p, -120);
+}
+
+class MausUeberZeichnung : public ShellTest::ShellTest, public ::testing::WithParamInterface<size_t> {
+protected:
+    void SetUp() override
+    {
+        ShellTest::ShellTest::SetUp();
+        // The real start-up reads the fonts from the program folder and the
+        // project from the folder of projects.
+        ASSERT_TRUE(QFile::link(QStringLiteral(KAVEL_SOURCE_DIR "/Font"), mProg + QStringLiteral("/Font")));
+        ASSERT_TRUE(QDir().mkpath(mWurzel + QStringLiteral("/PRJ")));
+        TestHilfe::DateiSchreiben(mWurzel + QStringLiteral("/PRJ/Maus.Kavel"), Projekt);
+    }
+
+    // The pixel of a point in millimetres on the drawing view.
+    static QPoint Pixel(int32_t x, int32_t y)
+    {
+        const auto* z = ModContCls::CZ.get();
+        return z ? QPoint(z->mm2PixX(x), z->mm2PixY(y)) : QPoint(-1, -1);
+    }
+
+    // Runs the row: the program opens the project, the row's page and tool
+    // are chosen, and the pointer goes over every drawing the page shows.
+    void Ausfuehren(const Zeile& zeile)
+    {
+        Kavel::Kavel& k = Starten();
+        k.resize(1280, 800);
+        k.show();
+        Malen();
+        ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("Maus")}};
+        ModDiverses::LtzDateiIdx = 0;
+        ModDiverses::PrjLaden();
+        ASSERT_TRUE(ModContCls::CPrj);
+        ASSERT_EQ(ModContCls::CPrj->LastPfad(), 1);
+        ASSERT_EQ(ModContCls::CPrj->LastText(), 0);
+        Malen();
+        zeile.Waehlen(k);
+        if (zeile.Modus >= 0)
+            ModDiverses::ZeichFkt = zeile.Modus;
+        Malen();
+
+        std::vector<QWidget*> flaechen;
+        if (zeile.Modus != -1) {
+            ASSERT_TRUE(ModDiverses::Zeich);
+            ASSERT_TRUE(ModDiverses::Zeich->isVisible()) << "the drawing view is not shown";
+            flaechen.push_back(ModDiverses::Zeich);
+        } else {
+            for (Canvas* c : k.PageMenu->currentWidget()->findChildren<Canvas*>())
+                if (c->isVisible() && c->width() >= 150 && c->height() >= 100)
+                    flaechen.push_back(c);
+            if (ModDiverses::Zeich && ModDiverses::Zeich->isVisible())
+                flaechen.push_back(ModDiverses::Zeich);
+        }
+        ASSERT_FALSE(flaechen.empty()) << "no drawing on this page";
+        for (QWidget* w : flaechen) {
+            // The rectangle's corner and edge, the triangle's sharp corner,
+            // the text's first strokes; then a coarse sweep of the canvas.
+            for (const QPoint& p : {Pixel(10000, 10000), Pixel(30000, 30000), Pixel(89000, 12000),
+                                    Pixel(61000, 41000), Pixel(64000, 45000)})
+                UeberStelle(w, p);
+            for (int i = 1; i <= 3; ++i)
+                for (int j = 1; j <= 3; ++j)
+                    UeberStelle(w, QPoint(w->width() * i / 4, w->height() * j / 4));
+            QEvent weg(QEvent::Leave);
+            QCoreApplication::sendEvent(w, &weg);
+            Malen();
+        }
+        // The window still paints as a whole.
+        EXPECT_FALSE(k.grab().isNull());
+    }
+};
+
+TEST_P(MausUeberZeichnung, UeberlebtJedenSchritt)
+{
+    const Zeile zeile = Zeilen()[GetParam()];
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Ausfuehren(zeile);
+            std::fflush(nullptr);
+            ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << zeile.Name << " mode " << zeile.Modus;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seiten, MausUeberZeichnung, ::testing::Range<size_t>(0, Zeilen().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             const Zeile z = Zeilen()[info.param];
+                             return z.Name;
+                         });
+
+}
