@@ -431,9 +431,10 @@ TEST_F(MensSeiteTest, ABoardThatGrowsTheProjectRefitsTheEditView)
     ASSERT_EQ(m.AnzBuende, 2);
     EXPECT_EQ(f.Links, 1000);
     EXPECT_EQ(f.Rechts, 2000);
-    // A longer scale makes the board longer: fitted again.
-    Tippen(seite->TextMensur, QStringLiteral("900"));
-    ASSERT_GT(prj->GroesseX(), 850000);
+    // More frets than ever before make the board longer: fitted again.
+    const int32_t laenge = prj->GroesseX();
+    Tippen(seite->TextAnzBuende, QStringLiteral("30"));
+    ASSERT_GT(prj->GroesseX(), laenge);
     EXPECT_TRUE(ganz()) << f.Links << ".." << f.Rechts;
     ModContCls::CZB.reset();
 }
