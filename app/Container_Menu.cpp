@@ -495,6 +495,37 @@ void Container_Menu::CButInfo_MouseUp(int, int)
         HandbuchOeffnen(pfad);
         return;
     }
+    HandbuchStarten(pfad);
+}
+
+void Container_Menu::HandbuchStarten(const QString& pfad)
+{
+    // The opener runs on its own; whether it could start and what it
+    // answered arrives later. Either outcome that opens nothing is said
+    // once: a failed start gives no exit, an exit gives no failed start.
     const Befehl b = HandbuchBefehl(pfad);
-    QProcess::startDetached(b.Programm, b.Argumente);
+    auto* p = new QProcess(this);
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto melden = [pfad](const QString& de, const QString& en) {
+        ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("%1 kann nicht geöffnet werden:\n").arg(pfad) + de,
+                                             QStringLiteral("%1 cannot be opened:\n").arg(pfad) + en),
+                         QString(), ModDiverses::MsgOK);
+    };
+    connect(p, &QProcess::errorOccurred, this, [p, melden, prog = b.Programm](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;
+        melden(QStringLiteral("Das Programm %1 fehlt (Paket xdg-utils).").arg(prog),
+               QStringLiteral("The program %1 is missing (package xdg-utils).").arg(prog));
+        p->deleteLater();
+    });
+    connect(p, &QProcess::finished, this,
+            [p, melden, prog = b.Programm](int code, QProcess::ExitStatus status) {
+                if (status != QProcess::NormalExit || code != 0)
+                    melden(QStringLiteral("%1 fand kein Programm, das die Datei anzeigt (Fehler %2).")
+                               .arg(prog)
+                               .arg(code),
+                           QStringLiteral("%1 found no program to show the file (error %2).").arg(prog).arg(code));
+                p->deleteLater();
+            });
+    p->start(b.Programm, b.Argumente);
 }

@@ -105,6 +105,9 @@ public:
     static Befehl HandbuchBefehl(const QString& pfad);
     // Opens a manual without waiting for the viewer; tests install their own.
     static inline std::function<void(const QString& pfad)> HandbuchOeffnen;
+    // Starts the opener on the manual; an opener that cannot be started or
+    // reports a failure is said in one message naming the file.
+    void HandbuchStarten(const QString& pfad);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -6,6 +6,7 @@
 #include "core/ModMathe.h"
 #include "machine/ModMaschine.h"
 #include "machine/ModMaschine_Link.h"
+#include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 
@@ -329,6 +330,10 @@ void ClassMaschine::DatenAnzeigen()
     ErmittleZRef();
     if (MaschSeiten.MaschAnzeigen)
         MaschSeiten.MaschAnzeigen(AnzeigeErmitteln(ModMaschine::RefOk(), ModMaschine::M_RefOk));
+    // Every change of the machine ends in this display; the travel, the
+    // drives and the sensor decide findings of the project check, which must
+    // not wait for the next project edit.
+    PrjTesten();
 }
 
 MaschAnzeige ClassMaschine::AnzeigeErmitteln(bool refOk, const std::array<bool, 3>& refAchse) const

@@ -85,6 +85,25 @@ void ClassMensur::SetWkzNr(int32_t n)
 
 int32_t ClassMensur::Radius() const { return CWkz ? CWkz->Radius : 0; }
 
+int32_t ClassMensur::HoechsteBundZahl() const
+{
+    if (Mensur < 1)
+        return MensMaxReihen;
+    // The remaining lengths as BerechneMensur rounds them; the set-back nut
+    // and the offset move every fret alike and change no distance.
+    const int64_t schnitt = std::max<int64_t>(2 * int64_t(Radius()), 1);
+    int32_t li = Mensur;
+    int32_t n = 0;
+    while (n < MensMaxReihen) {
+        const int32_t naechste = TruncInt(std::round(double(li) / BundFaktor));
+        if (int64_t(li) - naechste < schnitt)
+            break;
+        li = naechste;
+        ++n;
+    }
+    return n;
+}
+
 // ---- project file ----
 
 void ClassMensur::DictErstellen(int32_t mode) const

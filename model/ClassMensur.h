@@ -72,6 +72,12 @@ public:
     std::shared_ptr<ClassWkz> CWkz;
     // Half the kerf; 0 without a tool.
     int32_t Radius() const;
+    // The most frets the saw can saw apart on the scale: neighbouring frets
+    // come closer towards the bridge, and the count ends before the first
+    // whose distance to the one before is below the kerf (or nothing, when
+    // there is no saw). At most the row limit; without a scale there is
+    // nothing to judge and the row limit counts.
+    int32_t HoechsteBundZahl() const;
 
     // ---- derived ----
     int32_t GesLaenge = 0;     // position of the last slot plus the saw radius

@@ -9,6 +9,7 @@
 #include "machine/ClassMotor.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/ModMaschine_Link.h"
+#include "model/ClassPrj.h"
 #include "model/ClassWkzWechsler.h"
 
 #include <algorithm>
@@ -477,6 +478,10 @@ void ClassWkz::DatenAnzeigen()
     u.WkzKorMoeglich = ModMaschine::WkzKorMoeglich();
     const WkzAnzeige a = AnzeigeErmitteln(u);
     WkzSeiten.WkzAnzeigen(a, *this);
+    // Every change of a tool ends in this display; its speed, feed and type
+    // decide findings of the project check, which must not wait for the next
+    // project edit.
+    PrjTesten();
 }
 
 }

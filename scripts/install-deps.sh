@@ -11,6 +11,8 @@ xvfb xauth openbox libmimalloc-dev"
 # qt6-translations-l10n: Qt's own German texts (file dialogs, standard buttons)
 # for the German language setting.
 PKGS="$PKGS qt6-translations-l10n"
+# xdg-utils: xdg-open, which opens the manuals of Info with the desktop's viewer.
+PKGS="$PKGS xdg-utils"
 MISSING=""
 for p in $PKGS; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

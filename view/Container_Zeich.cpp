@@ -149,9 +149,16 @@ void Container_Zeich::Event_Opening()
 
 void Container_Zeich::Resized()
 {
+    const QSize vorher = CanvZeich->size();
     if (QWidget* panel = ModDiverses::PageMenu)
         resize(std::max(panel->width() - 125, 0), panel->height());
     CanvZeich->setGeometry(0, 0, width(), height());
+    // The view fits its window to the canvas only when it draws: a new size
+    // is drawn now, or the picture and the pointer's scale stay those of the
+    // old size until another page is opened. Hidden, the view is drawn when
+    // its page opens.
+    if (CanvZeich->size() != vorher && CanvZeich->isVisible())
+        ModZeich::Anzeigen();
 }
 
 // ---- canvas events ----

@@ -10,6 +10,7 @@
 #include "model/ClassGruppe.h"
 #include "model/ClassPrj.h"
 #include "model/PrjSeiten.h"
+#include "pages/file/ModDatei.h"
 #include "view/ModZeich.h"
 
 #include <QDateTime>
@@ -131,7 +132,7 @@ void Container_Datei::CButPrjSpeichern_MouseUp()
     DateiEinsort(ordner, name);
 
     const auto prj = ModContCls::CPrj;
-    if (prj && AktDateiName().compare(alt, Qt::CaseInsensitive) != 0) {
+    if (prj && !ModDatei::GleicheDatei(AktDateiName(), alt)) {
         prj->DatumErstellt = Jetzt();
         if (!prj->ClsGrp.empty())
             prj->ClsGrp.front()->GrpName = name;

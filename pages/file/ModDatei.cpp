@@ -13,11 +13,6 @@ namespace {
 
 const QString KavelOrdner = QStringLiteral("/Kavel/");
 
-bool Gleich(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 // A local file of the drop, or an empty path for anything else.
 QString LokalerPfad(const QUrl& url)
 {
@@ -26,10 +21,20 @@ QString LokalerPfad(const QUrl& url)
 
 }
 
+bool GleicheDatei(const QString& a, const QString& b)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    constexpr Qt::CaseSensitivity fall = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity fall = Qt::CaseSensitive;
+#endif
+    return a.compare(b, fall) == 0;
+}
+
 QString LtzOrdner(const QString& pfad)
 {
     const qsizetype i = pfad.indexOf(KavelOrdner, 0, Qt::CaseInsensitive);
-    if (i > 0 && Gleich(pfad.left(i), ModDiverses::AppDrive))
+    if (i > 0 && GleicheDatei(pfad.left(i), ModDiverses::AppDrive))
         return pfad.mid(i);
     return pfad;
 }
@@ -47,7 +52,7 @@ void LtzEinsort(QString& pfad, QString& name)
         LtzDatei.pop_back();
     CfgGeandert = true;
     for (auto it = LtzDatei.begin(); it != LtzDatei.end(); ++it)
-        if (Gleich(it->Pfad, pfad) && Gleich(it->Name, name)) {
+        if (GleicheDatei(it->Pfad, pfad) && GleicheDatei(it->Name, name)) {
             LtzDatei.erase(it);
             break;
         }

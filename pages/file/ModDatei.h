@@ -13,9 +13,13 @@ namespace ModDatei {
 // The most rows the list keeps before an entry adds one more.
 inline constexpr size_t LtzMaxVorEinsort = 30;
 
+// Whether two file names or folders name the same file, compared as the file
+// system compares them: letter case counts on Linux, not on Windows or macOS.
+bool GleicheDatei(const QString& a, const QString& b);
+
 // The folder as the list stores it: a folder whose text before its first
-// "/Kavel/" is the drive folder (ModDiverses::AppDrive, letter case not
-// counted) is kept from that "/Kavel/" on; any other folder stays.
+// "/Kavel/" is the drive folder (ModDiverses::AppDrive, compared as the file
+// system does) is kept from that "/Kavel/" on; any other folder stays.
 QString LtzOrdner(const QString& pfad);
 
 // Enters a project into the recent list as the current row. An empty name

@@ -9,6 +9,7 @@
 #include "core/ModEingabe.h"
 #include "machine/ClassMaschine.h"
 #include "pages/machine/MaschUnterSeiten.h"
+#include "pages/tools/Container_Werkz.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -272,6 +273,10 @@ void Container_MaschPosit::DatenAnzeigen(const ModClass::MaschAnzeige& a)
         mTextWkzWechsPos[i]->setText(a.TextWkzWechsPos[i]);
         mTextParkPos[i]->setText(a.TextParkPos[i]);
     }
+    // The tool page's measuring button follows the sensor setting at once,
+    // not only when the next tool is shown there.
+    if (auto* wkz = ModContCls::ContWkz; wkz && wkz->ButWkzKorMachen)
+        wkz->ButWkzKorMachen->setEnabled(a.ButWkzKorMachenEna);
 }
 
 void Container_MaschPosit::HandFreigabe(bool hand, bool freigabe)

@@ -454,11 +454,10 @@ bool Container_NutzEinteil::eventFilter(QObject* obj, QEvent* e)
             TextRand_FocusLost(l);
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        // Tab is typed into the field.
-        if (k->key() == Qt::Key_Tab) {
-            f->insert(QStringLiteral("\t"));
-            return true;
-        }
+        // Tab leaves the field as in every other number field: the focus
+        // loss stores the entry and the field shows the stored value.
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            return QWidget::eventFilter(obj, e);
         return Feld_KeyDown(f, KeyState::TastenText(*k));
     }
     return QWidget::eventFilter(obj, e);

@@ -305,11 +305,17 @@ void Container_Mensur::SpracheEinstellen()
 void Container_Mensur::DatenAnzeigen()
 {
     auto& m = M();
+    const auto prj = ModContCls::CPrj;
+    const QSize vorher = prj ? QSize(prj->GroesseX(), prj->GroesseY()) : QSize();
     m.Berechnen();
+    // A board that made the project larger would lie outside the edit view:
+    // it is fitted to the new size, drawn when the edit page opens. A view
+    // of unchanged size keeps the user's zoom.
+    if (prj && QSize(prj->GroesseX(), prj->GroesseY()) != vorher)
+        ModZeich::ZoomVoll();
     const QString name = m.CWkz ? m.CWkz->Name() + QStringLiteral(" ") : QStringLiteral(" ");
     for (const auto& b : ButWkzAuswahl)
         b->setCaption(name);
-    const auto prj = ModContCls::CPrj;
     const int32_t spez = prj ? prj->HatSpezFkt : 0;
     if (spez == 1) {
         TextVersatz->setText(Fmt2(m.Versatz));
@@ -524,8 +530,12 @@ void Container_Mensur::Feld_FocusLost(QLineEdit* f)
     int32_t& wert = static_cast<ModClass::MensurWerte&>(m).*(it->second.Wert);
     // The fret count is a whole number whose sign is its own; text without
     // a number, or beyond 32 bits, keeps the stored value and shows it again.
+    // So does a count below 0, or one of more frets than the saw can saw
+    // apart on the scale (their slots would run into one).
     const bool ganz = it->second.Art == 1;
     int32_t neu = ModEingabe::FeldZahl(wert, f, ganz ? 0 : 2, ganz).value_or(wert);
+    if (ganz && (neu < 0 || neu > m.HoechsteBundZahl()))
+        neu = wert;
     if (neu == wert) {
         DatenAnzeigen();
         return;

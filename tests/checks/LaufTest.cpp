@@ -248,6 +248,8 @@ TEST_F(Lauf, ModelDisplaysAndTheMagazineTestRunTheChecksOnTheCurrentProject)
          }, 2},
         {"the magazine test", [&] { Ww().MagazinTesten(); }},
         {"another project shows its data", [&] { ClassPrj().DatenAnzeigen(); }},
+        {"a tool shows its data", [&] { Wkz(3).DatenAnzeigen(); }},
+        {"the machine shows its data", [&] { Mas().DatenAnzeigen(); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -264,6 +266,42 @@ TEST_F(Lauf, ModelDisplaysAndTheMagazineTestRunTheChecksOnTheCurrentProject)
     alt->ClsPfad[0]->DatenAnzeigen(true);
     EXPECT_EQ(mErg.fehlerBut, 0);
     ModContCls::CPrj = alt;
+}
+
+// A change made on the tool or machine pages ends in the tool's or the
+// machine's display: the list follows at once, both ways, with no project
+// edit in between.
+TEST_F(Lauf, ToolAndMachineChangesUpdateTheListAtOnce)
+{
+    Mas().CMotFrs->DrehzMaxUpm = 24000;
+    Wkz(1).SetWkzTyp(1); // binds the drive set above
+    Wkz(1).DrehzUpm = 12000;
+    const QString ohneDrehzahl = E("H4", "W1", Wkz(1).Name() + " : Drehzahl 0 %");
+    const QString ausserhalb = E("H5 M0", "", "Material außerhalb Verfahrweg  X");
+    struct Fall {
+        const char* name;
+        std::function<void()> verderben, beheben, anzeigen;
+        QString befund;
+    };
+    const Fall faelle[] = {
+        {"tool at 0 % speed", [] { Wkz(1).DrehzUpm = 0; }, [] { Wkz(1).DrehzUpm = 12000; },
+         [] { Wkz(1).DatenAnzeigen(); }, ohneDrehzahl},
+        {"travel shorter than the material", [] { Mas().VerfahrWegMax[0] = 50000; },
+         [] { Mas().VerfahrWegMax[0] = 400000; }, [] { Mas().DatenAnzeigen(); }, ausserhalb},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Prj().TesteProjekt();
+        ASSERT_TRUE(Liste().isEmpty());
+        f.verderben();
+        f.anzeigen();
+        EXPECT_TRUE(Liste().contains(f.befund)) << Liste().join(u'|').toStdString();
+        EXPECT_TRUE(mErg.butAn);
+        f.beheben();
+        f.anzeigen();
+        EXPECT_TRUE(Liste().isEmpty()) << Liste().join(u'|').toStdString();
+        EXPECT_FALSE(mErg.butAn);
+    }
 }
 
 TEST_F(Lauf, TheMagazineTestListsItsOwnFindingsInTheSameRun)

@@ -31,12 +31,18 @@ TEST_F(Liste, EntryStoresFolderAndNameAndMovesTheRowToTheTop)
         {"new row on top", drei, "/d/", "vier", {"/d/|vier", "/a/|eins", "/b/|zwei", "/c/|drei"}, "/d/", "vier"},
         {"extension cut at the first dot", {}, "/d/", "Lampe.alt.Kavel", {"/d/|Lampe"}, "/d/", "Lampe"},
         {"drive folder dropped", {}, "/home/Kavel/PRJ/", "a", {"/Kavel/PRJ/|a"}, "/Kavel/PRJ/", "a"},
-        {"drive folder in other case", {}, "/HOME/Kavel/x/", "a", {"/Kavel/x/|a"}, "/Kavel/x/", "a"},
+        // Letter case counts as the file system counts it: on Linux /HOME
+        // is another folder than the drive /home.
+        {"drive folder in other case is another folder", {}, "/HOME/Kavel/x/", "a", {"/HOME/Kavel/x/|a"},
+         "/HOME/Kavel/x/", "a"},
         {"folder between drive and Kavel stays", {}, "/home/u/Kavel/x/", "a", {"/home/u/Kavel/x/|a"},
          "/home/u/Kavel/x/", "a"},
         {"drive-relative folder stays", {}, "/Kavel/x/", "a", {"/Kavel/x/|a"}, "/Kavel/x/", "a"},
-        {"same row in other case moves up with the new texts", drei, "/C/", "DREI.kavel",
-         {"/C/|DREI", "/a/|eins", "/b/|zwei"}, "/C/", "DREI"},
+        {"same row moves up", drei, "/c/", "drei.Kavel", {"/c/|drei", "/a/|eins", "/b/|zwei"}, "/c/", "drei"},
+        {"name in other case is another file", {"/p/|Hals", "/b/|zwei"}, "/p/", "hals.Kavel",
+         {"/p/|hals", "/p/|Hals", "/b/|zwei"}, "/p/", "hals"},
+        {"folder in other case is another folder", drei, "/C/", "drei.Kavel",
+         {"/C/|drei", "/a/|eins", "/b/|zwei", "/c/|drei"}, "/C/", "drei"},
         {"same name in another folder is another row", drei, "/x/", "eins",
          {"/x/|eins", "/a/|eins", "/b/|zwei", "/c/|drei"}, "/x/", "eins"},
     };

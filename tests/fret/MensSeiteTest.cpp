@@ -20,6 +20,8 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -60,6 +62,7 @@ protected:
         fenster.reset();
         Kavel::Seiten::Hooks.Werkz = {};
         ModContCls::CZMR.reset();
+        ModContCls::CZB.reset();
         ModContCls::CZ.reset();
         ModDiverses::KeyFokus = false;
         KeyState::AlleLoesen();
@@ -161,7 +164,7 @@ TEST_F(MensSeiteTest, FieldsTakeTypedValues)
         {seite->TextTrennTiefe, "12,5", &ModClass::MensurWerte::TrennTiefe, 0, 12500},
         {seite->TextZusatzPos, "12.5", &ModClass::MensurWerte::ZusatzPos, 0, 12500},
         {seite->TextAnzBuende, "+3", &ModClass::MensurWerte::AnzBuende, 7, 3},
-        {seite->TextAnzBuende, "-2", &ModClass::MensurWerte::AnzBuende, 7, -2},
+        {seite->TextAnzBuende, "2", &ModClass::MensurWerte::AnzBuende, 7, 2},
         {seite->TextRandUntOb, "-0.5", &ModClass::MensurWerte::RandUntenOben, 0, 0},
         {seite->TextRandUntOb, "50", &ModClass::MensurWerte::RandUntenOben, 0, 40000},
         {seite->TextRandLinks, "+1", &ModClass::MensurWerte::RandLinks, 2000, 3000},
@@ -357,6 +360,83 @@ TEST_F(MensSeiteTest, BoardPicture)
     seite->CanvBrett_MouseMove(z.mm2PixX(100000), z.mm2PixY(30000));
     EXPECT_NEAR(z.MausMmX, 100000, 2100);
     EXPECT_NEAR(z.MausMmY, 30000, 2100);
+}
+
+TEST_F(MensSeiteTest, FretCountsBelowZeroOrBeyondWhatTheSawSeparatesAreRefused)
+{
+    Skala(); // 650 mm, a saw of 1 mm kerf
+    const int32_t hoechste = m.HoechsteBundZahl();
+    // The limit is where the slots meet: at the highest count every fret
+    // keeps a kerf to the one before, one more brings two closer.
+    const auto engster = [&](int32_t n) {
+        m.AnzBuende = n;
+        m.BerechneMensur();
+        int32_t d = std::numeric_limits<int32_t>::max();
+        for (size_t i = 1; i < m.MensPos.size(); ++i)
+            d = std::min(d, m.MensPos[i].Pos - m.MensPos[i - 1].Pos);
+        return d;
+    };
+    EXPECT_GE(engster(hoechste), 1000);
+    EXPECT_LT(engster(hoechste + 1), 1000);
+    EXPECT_EQ(hoechste, 63);
+    // A thinner saw separates more frets on the same scale.
+    Saege(3, 300);
+    EXPECT_EQ(m.HoechsteBundZahl(), 72);
+    Saege(3, 500);
+
+    struct Fall {
+        QString text;
+        int32_t nachher; // 3: refused, the stored count stays
+    };
+    const Fall faelle[] = {
+        {"-5", 3}, {"-1", 3}, {"abc", 3}, {"1000", 3}, {QString::number(hoechste + 1), 3},
+        {"0", 0},  {"22", 22}, {QString::number(hoechste), hoechste},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text.toStdString());
+        m.AnzBuende = 3;
+        seite->DatenAnzeigen();
+        ModDiverses::PrjGeandert = false;
+        Tippen(seite->TextAnzBuende, f.text);
+        EXPECT_EQ(m.AnzBuende, f.nachher);
+        EXPECT_EQ(bool(ModDiverses::PrjGeandert), f.nachher != 3);
+        // The field shows what is stored, as for any refused entry.
+        EXPECT_EQ(seite->TextAnzBuende->text(), QString::number(f.nachher));
+        EXPECT_EQ(seite->ListMensur->rowCount(), f.nachher == 0 ? 0 : f.nachher + 1) << "the nut and the frets";
+    }
+}
+
+TEST_F(MensSeiteTest, ABoardThatGrowsTheProjectRefitsTheEditView)
+{
+    ModContCls::CZB = std::make_shared<ModClass::ClassZeich>();
+    auto& f = *ModContCls::CZB->CDimFenster;
+    // The edit view shows the 100 x 50 mm project.
+    ModZeich::ZoomVoll();
+    ASSERT_LT(f.Rechts, 200000);
+    const auto ganz = [&] {
+        return f.Links <= 0 && f.Rechts >= prj->GroesseX() && f.Unten <= 0 && f.Oben >= prj->GroesseY();
+    };
+    // Made: the board of three frets is in the view, and so is the longer
+    // board of 22 frets.
+    Skala();
+    ASSERT_GT(prj->GroesseX(), 100000);
+    EXPECT_TRUE(ganz()) << f.Links << ".." << f.Rechts;
+    Tippen(seite->TextAnzBuende, QStringLiteral("22"));
+    ASSERT_GT(prj->GroesseX(), 400000);
+    EXPECT_TRUE(ganz()) << f.Links << ".." << f.Rechts;
+    // A zoom of the user's holds while the project keeps its size.
+    f.Links = 1000;
+    f.Rechts = 2000;
+    Tippen(seite->TextAnzBuende, QStringLiteral("2"));
+    ASSERT_EQ(m.AnzBuende, 2);
+    EXPECT_EQ(f.Links, 1000);
+    EXPECT_EQ(f.Rechts, 2000);
+    // More frets than ever before make the board longer: fitted again.
+    const int32_t laenge = prj->GroesseX();
+    Tippen(seite->TextAnzBuende, QStringLiteral("30"));
+    ASSERT_GT(prj->GroesseX(), laenge);
+    EXPECT_TRUE(ganz()) << f.Links << ".." << f.Rechts;
+    ModContCls::CZB.reset();
 }
 
 TEST_F(MensSeiteTest, LeavingThePageRefreshesTheProject)

@@ -4,7 +4,9 @@
 
 #include "core/ModEingabe.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -315,6 +317,63 @@ TEST_F(Popups, ManualsAreTheFilesEndingInPdfOrTxt)
     mWahl = nullptr;
     m.CButInfo_MouseUp(0, 0);
     EXPECT_EQ(geoeffnet.size(), 2);
+}
+
+// The real opener, found through PATH: a folder without it stands for a
+// system without xdg-utils, small scripts for an opener that fails or works.
+TEST_F(Popups, AnOpenerThatIsMissingOrFailsIsSaidOnce)
+{
+    Container_Menu& m = MitProjektdatei();
+    const QString dok = ModDiverses::AppDokPath;
+    TestHilfe::DateiSchreiben(dok + QStringLiteral("README.txt"), QByteArray("x"));
+    const QString datei = QDir::toNativeSeparators(dok + QStringLiteral("README.txt"));
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString opener = bin.path() + QStringLiteral("/xdg-open");
+    const QByteArray altPath = qgetenv("PATH");
+    struct Fall {
+        const char* name;
+        int32_t sprache;
+        const char* skript; // nullptr: no opener in the folder
+        QStringList teile;  // what the one message says; none when empty
+    };
+    const Fall faelle[] = {
+        {"no opener", 0, nullptr, {datei, "xdg-open fehlt", "xdg-utils"}},
+        {"no opener, English", 1, nullptr, {datei, "xdg-open is missing", "xdg-utils"}},
+        {"opener without a viewer", 0, "exit 3", {datei, "kein Programm", "Fehler 3"}},
+        {"opener without a viewer, English", 1, "exit 3", {datei, "no program", "error 3"}},
+        {"opener that works", 0, "exit 0", {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModContCls::Cfg.Spr = f.sprache;
+        ModEingabe::SpracheText();
+        QFile::remove(opener);
+        if (f.skript) {
+            TestHilfe::DateiSchreiben(opener, QByteArray("#!/bin/sh\n") + f.skript + "\n");
+            ASSERT_TRUE(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        qputenv("PATH", bin.path().toLocal8Bit());
+        mMeldungen.clear();
+        WaehleText(QStringLiteral("README.TXT"));
+        m.CButInfo_MouseUp(0, 0);
+        qputenv("PATH", altPath);
+        // The opener answers later; a working one is given the same time.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < (f.teile.isEmpty() ? 1500 : 5000) && mMeldungen.isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        if (f.teile.isEmpty()) {
+            EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+        for (const QString& teil : f.teile)
+            EXPECT_TRUE(mMeldungen[0].contains(teil)) << mMeldungen[0].toStdString() << " lacks " << teil.toStdString();
+    }
+    ModContCls::Cfg.Spr = 0;
+    ModEingabe::SpracheText();
 }
 
 TEST_F(Popups, WithoutManualsNoPopupIsShown)

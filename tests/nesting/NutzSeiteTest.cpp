@@ -369,7 +369,7 @@ TEST_F(NutzSeiteTest, ViewFitsTheMaterialAgainWhenItsSizeChanges)
     EXPECT_EQ(z.CDimFenster->Links, gezoomt.Links);
 }
 
-TEST_F(NutzSeiteTest, KeysMoveThroughTheRingAndTabIsTyped)
+TEST_F(NutzSeiteTest, KeysMoveThroughTheRingAndTabLeavesTheField)
 {
     QLineEdit* rand = einteil->TextRand[1];
     rand->setFocus();
@@ -382,9 +382,52 @@ TEST_F(NutzSeiteTest, KeysMoveThroughTheRingAndTabIsTyped)
     EXPECT_EQ(QApplication::focusWidget(), einteil->TextRand[1]);
     Taste(rand, Qt::Key_Minus, QStringLiteral("-"));
     EXPECT_EQ(rand->text(), "-");
+    // Tab leaves the field; the sign alone changes nothing and the field
+    // shows the stored border again.
     Taste(rand, Qt::Key_Tab, QStringLiteral("\t"));
-    EXPECT_EQ(rand->text(), "-\t");
-    EXPECT_EQ(QApplication::focusWidget(), rand);
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), rand);
+    EXPECT_EQ(prj->EckePos[1], 10000);
+    EXPECT_EQ(rand->text(), "10.00");
+}
+
+// As every other number field: Tab and Backtab store the entry, leave the
+// field, and the field shows the stored value, in both languages.
+TEST_F(NutzSeiteTest, TabInTheCountFieldsStoresAndLeaves)
+{
+    struct Fall {
+        int32_t sprache;
+        size_t feld;
+        int key;
+        QString text;
+        int32_t anzahl; // stored afterwards; -1 the count before
+    };
+    const Fall faelle[] = {
+        {0, 0, Qt::Key_Tab, "2", 2},   {0, 1, Qt::Key_Tab, "3", 3},     {1, 0, Qt::Key_Tab, "4", 4},
+        {1, 1, Qt::Key_Backtab, "1", 1}, {0, 0, Qt::Key_Tab, "abc", -1}, {1, 1, Qt::Key_Tab, "", -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "language " << f.sprache << " field " << f.feld << " '"
+                                        << f.text.toStdString() << "'");
+        ModContCls::Cfg.Spr = f.sprache;
+        ModEingabe::SpracheText();
+        seite->SpracheEinstellen();
+        const int32_t erwartet = f.anzahl < 0 ? ModContCls::Nutz.AnzColRow[f.feld] : f.anzahl;
+        QLineEdit* feld = einteil->TextAnzColRow[f.feld];
+        feld->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(feld->hasFocus());
+        feld->setText(f.text);
+        Taste(feld, f.key, f.key == Qt::Key_Tab ? QStringLiteral("\t") : QString());
+        QApplication::processEvents();
+        EXPECT_FALSE(feld->hasFocus());
+        EXPECT_EQ(ModContCls::Nutz.AnzColRow[f.feld], erwartet);
+        EXPECT_EQ(feld->text(), QString::number(erwartet));
+        if (QWidget* w = QApplication::focusWidget())
+            w->clearFocus();
+    }
+    ModContCls::Cfg.Spr = 0;
+    ModEingabe::SpracheText();
 }
 
 TEST_F(NutzSeiteTest, RotationAndCentringMenusThroughTheSeam)

@@ -4,6 +4,9 @@
 
 #include "core/HilfeDrop.h"
 #include "machine/ClassMaschine.h"
+#include "pages/machine/Container_MaschEA.h"
+
+#include <QTableWidget>
 
 using namespace WerkzTest;
 
@@ -128,6 +131,39 @@ TEST_F(WerkzKor, AutomatischOhneVerbindungUndMitNein)
     EXPECT_EQ(Wkz().Korrektur(), 10000);
     ModMaschine::DrvOk = false;
     ModMaschine::mRefOk = false;
+}
+
+// The sensor input chosen on the input/output page reaches the tool page's
+// measuring button with the machine display, while the same tool stays shown.
+TEST_F(WerkzKor, MessknopfFolgtDemSensorDerMaschine)
+{
+    Container_Werkz& s = Seite();
+    // Linked and homed (nothing is sent to a board here).
+    ModMaschine::DrvOk = true;
+    ModMaschine::mRefOk = true;
+    ModContCls::CMas->FktWkzKorSchalter = 0;
+    s.WkzAuswahl(4);
+    ASSERT_TRUE(s.ButWkzKorMachen->Enabled());
+    Container_MaschEA* ea = ModContCls::ContMasEA;
+    ASSERT_NE(ea, nullptr);
+    ea->setGrpEna(true);
+    QTableWidget* t = ea->ListEing();
+    const QRect sensor = t->visualItemRect(t->item(6, 2));
+    struct Fall {
+        int32_t wahl;
+        bool ena;
+    };
+    for (const Fall f : {Fall{2, false}, Fall{1, true}, Fall{2, false}, Fall{0, true}}) {
+        WaehleTag(f.wahl);
+        ea->ListEing_MouseUp(sensor.center().x(), sensor.center().y());
+        ASSERT_EQ(ModContCls::CMas->FktWkzKorSchalter, f.wahl);
+        EXPECT_EQ(s.ButWkzKorMachen->Enabled(), f.ena) << "sensor function " << f.wahl;
+    }
+    // Not homed: disabled whatever the sensor.
+    ModMaschine::mRefOk = false;
+    ModContCls::CMas->DatenAnzeigen();
+    EXPECT_FALSE(s.ButWkzKorMachen->Enabled());
+    ModMaschine::DrvOk = false;
 }
 
 TEST_F(WerkzKor, HilfeAufFeldUndMessknoepfen)
