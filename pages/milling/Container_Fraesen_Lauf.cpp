@@ -547,7 +547,7 @@ bool Container_Fraesen::F_WkzWechsel()
     PosAnzeigen();
     // Both overrides go back to 100 % on the board; the speed override is
     // relative to the commanded speed, as the board reports it.
-    OverrideDrehzProz = 100;
+    OverrideDrehzProz = OverrideOhne;
     drv->VorschubOverride(0);
     drv->DrehzahlOverride(0);
     // The motor and tool in the spindle survive a restart.
