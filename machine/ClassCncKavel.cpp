@@ -67,6 +67,13 @@ std::deque<ClassCncKavel::EmpfEintrag>& ClassCncKavel::EmpfWarteschlange()
     return zeilen;
 }
 
+void ClassCncKavel::EmpfangZuruecksetzen()
+{
+    EmpfWarteschlange().clear();
+    EmpfZeile().clear();
+    EmpfQuittiert() = false;
+}
+
 // ---- writing ----
 
 bool ClassCncKavel::ZeileSchreiben(const QString& befehl)

@@ -86,6 +86,11 @@ public:
         uint8_t byte = 0;
     };
     static std::deque<EmpfEintrag>& EmpfWarteschlange();
+    // Forgets everything received over a connection: the whole lines not yet
+    // handled, the line being assembled and whether it is an acknowledgement's
+    // rest. Runs whenever the port closes, so the next connection's first line
+    // is read from its first byte.
+    static void EmpfangZuruecksetzen();
     // Runs of the receiver under way (a handler may run it again inside
     // itself), and repaints inside one of them: while EmpfAngehalten is
     // above 0, the receiver reads and queues but handles nothing, so a

@@ -247,7 +247,10 @@ bool ClassCncKavel::ConfigUpload(int32_t pruefen)
         return true;
     }
     Seite.ConfFehlerText(FehlerText);
-    MsgMaschFehler(FehlerText);
+    // Only the board's refusal is its error to show: a check whose answer
+    // never came took the link down, and the user has been told that.
+    if (Antwort() == -1)
+        MsgMaschFehler(FehlerText);
     Protokoll(QStringLiteral("CfgTest ") + FehlerText);
     FehlerText.clear();
     return false;

@@ -61,13 +61,14 @@ ModClass::ClassSerialPort& RS232()
                 d->Empfangen();
         };
         // Lines queued over a port that has closed are never handled: they
-        // went with it, and none of them may turn up on the next connection.
+        // went with it, and nothing of them (a half line, the rest of an
+        // acknowledgement) may turn up on the next connection.
         p->EmpfangWartet = [p] {
             return p->IstOffen() && ModClass::ClassCncKavel::EmpfAngehalten == 0
                    && !ModClass::ClassCncKavel::EmpfWarteschlange().empty();
         };
         QObject::connect(p, &ModClass::ClassSerialPort::Geschlossen,
-                         [] { ModClass::ClassCncKavel::EmpfWarteschlange().clear(); });
+                         [] { ModClass::ClassCncKavel::EmpfangZuruecksetzen(); });
         p->FehlerEreignis = [](int32_t nr, const QString& text) { PortFehler(nr, text); };
         return p;
     }();

@@ -122,8 +122,12 @@ inline std::array<int32_t, 5> M_Ausgaenge{};
 
 // ---- values the board reports (and M_Pos of the machine model) ----
 inline int32_t KorPos = 0;
-inline int32_t OverrideDrehzProz = 0;
-inline int32_t OverrideVorschProz = 0;
+// Both overrides in per cent of the commanded value; 100 (none) until the
+// board reports one, so the position panel shows the tool's own feed and
+// speed before that.
+constexpr int32_t OverrideOhne = 100;
+inline int32_t OverrideDrehzProz = OverrideOhne;
+inline int32_t OverrideVorschProz = OverrideOhne;
 inline QString AlarmText;
 inline int32_t LattePanda = 0;
 // Live input levels; a new object per loaded machine.

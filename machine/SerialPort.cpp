@@ -79,8 +79,9 @@ bool ClassSerialPort::Einstellungen(int32_t baud, int32_t parity, int32_t bits, 
 
 bool ClassSerialPort::Verbinden()
 {
-    if (mPort.isOpen())
-        mPort.close();
+    // A connection still open ends as every other does, so what was
+    // received over it is forgotten.
+    Schliessen();
     mPort.setPortName(mPfad);
     if (!mPort.open(QIODevice::ReadWrite))
         return false;

@@ -164,7 +164,10 @@ void Container_Fraesen::Event_Opening()
     ModContCls::InitContainer(this);
     ThreadFraesen->Stop();
     Rufen(Seiten.TimerKeyFrs, false);
-    ModMaschine::OverrideVorschProz = 100;
+    // The position panel shows both overrides from here on: no override
+    // until the board reports one.
+    ModMaschine::OverrideVorschProz = ModMaschine::OverrideOhne;
+    ModMaschine::OverrideDrehzProz = ModMaschine::OverrideOhne;
     FrsAnsAuft(2);
     for (FrsOval* o : {OvalTeil, OvalNutz, OvalTeach})
         o->resize(7, 7);

@@ -16,6 +16,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 class QStackedWidget;
@@ -77,9 +79,14 @@ public:
     std::vector<std::shared_ptr<ModClass::ClassWkzBereich>> ClsWkzBerFrs;
     int32_t LetztWkzNr = -1;
     int32_t NeueOverrideDrehzProz = 0;
-    // The project's paths the run has taken up so far (their PfadNr): the
-    // part view draws them as milled while the run goes on.
-    std::vector<int32_t> GefraestePfade;
+    // What the run has taken up so far, each by GefraestSchluessel: the
+    // part view draws it as milled while the run goes on.
+    std::set<std::pair<int32_t, int32_t>> GefraestePfade;
+    // A project path by (-1, its number), a stroke of a text by (the text's
+    // number, the stroke's number): a text's strokes are numbered within
+    // their text, so their numbers alone would name project paths.
+    static std::pair<int32_t, int32_t> GefraestSchluessel(const ModClass::ClassPfad& p);
+    bool IstGefraest(const ModClass::ClassPfad& p) const { return GefraestePfade.count(GefraestSchluessel(p)) > 0; }
     int32_t AbFrsAbschnitt = 0;
     // The tool panel's start button was pressed in mode 9.
     bool PerMausStarten = false;

@@ -323,18 +323,22 @@ bool Container_Fraesen::F_BefPfad(int32_t i)
     if (auto d = CDrv)
         d->Vorschub(Vorschub(CFrsWkz->VorschXY, {pfad->WkzVorschubProz}),
                     Vorschub(CFrsWkz->VorschZ(), {pfad->WkzVorschubProz}));
-    const auto prj = ModContCls::CPrj;
+    // The counter counts the run's paths: each stroke of a text and each
+    // copy's path is one, as the run takes them up (the project's own count
+    // would read "222 of 3").
     Rufen(Seiten.FrsPosNutzPfad, 3,
           QString::number(i + 1) + Sprache(QStringLiteral(" von "), QStringLiteral(" from "))
-              + QString::number(prj ? prj->LastPfad() + 1 : 0));
+              + QString::number(ClsFrsPfad.size()));
     // The part view shows every path the run has taken up as milled, not
     // only the one it started from.
-    if (std::find(GefraestePfade.begin(), GefraestePfade.end(), pfad->PfadNr) == GefraestePfade.end()) {
-        GefraestePfade.push_back(pfad->PfadNr);
-        if (FrsModus() == 3)
-            Rufen(Ansichten.PfadGefraest, *pfad);
-    }
+    if (GefraestePfade.insert(GefraestSchluessel(*pfad)).second && FrsModus() == 3)
+        Rufen(Ansichten.PfadGefraest, *pfad);
     return true;
+}
+
+std::pair<int32_t, int32_t> Container_Fraesen::GefraestSchluessel(const ModClass::ClassPfad& p)
+{
+    return {p.IstSpezFkt == 4 ? p.TextNr : -1, p.PfadNr};
 }
 
 bool Container_Fraesen::F_BefSpezFkt(int32_t)
@@ -547,7 +551,7 @@ bool Container_Fraesen::F_WkzWechsel()
     PosAnzeigen();
     // Both overrides go back to 100 % on the board; the speed override is
     // relative to the commanded speed, as the board reports it.
-    OverrideDrehzProz = 100;
+    OverrideDrehzProz = OverrideOhne;
     drv->VorschubOverride(0);
     drv->DrehzahlOverride(0);
     // The motor and tool in the spindle survive a restart.

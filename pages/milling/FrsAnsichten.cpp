@@ -221,11 +221,9 @@ void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
     const auto modus = mSeite.FrsModus();
     // A path's colour by the start: the chosen one thick in its tool's
     // colour, later ones in their tool's colour, earlier ones grey.
-    const auto& gefraest = mSeite.GefraestePfade;
-    auto nachStart = [&a, &gefraest, modus](const ModClass::ClassPfad& p) {
+    auto nachStart = [this, &a, modus](const ModClass::ClassPfad& p) {
         // Running, the paths the run has taken up look as the start path does.
-        const bool laufGefraest =
-            modus == 3 && std::find(gefraest.begin(), gefraest.end(), p.PfadNr) != gefraest.end();
+        const bool laufGefraest = modus == 3 && mSeite.IstGefraest(p);
         if (p.PfadNr == a.PfadNr || laufGefraest) {
             ClassZeich::GraphFarbe(WkzCol(p.CWkz.get()));
             ClassZeich::GraphPenSize(3);
@@ -384,26 +382,44 @@ void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
                 break;
             }
         }
+        // The strokes of texts the run has taken up, over their texts.
+        if (laufend)
+            for (const auto& t : prj->ClsText)
+                for (const auto& s : t->ClsPfad)
+                    if (mSeite.IstGefraest(*s))
+                        GefraestZeichnen(*s, g);
         break;
     }
     }
     z->Z_Fertig();
 }
 
+void FrsAnsichten::GefraestZeichnen(const ModClass::ClassPfad& p, QPainter* g)
+{
+    ClassZeich::GraphFarbe(WkzCol(p.CWkz.get()));
+    ClassZeich::GraphPenSize(3);
+    // A text's stroke is not drawn as a path of the project is.
+    if (p.IstSpezFkt == 4) {
+        if (const auto& z = ModContCls::CZ)
+            z->Z_NachZeichnenPfad(g, p, 0, 0);
+    } else {
+        p.AnzeigenPfad();
+    }
+}
+
 void FrsAnsichten::PfadGefraest(const ModClass::ClassPfad& p)
 {
     const auto z = ModContCls::CZFT;
     Canvas* c = mSeite.CanvTeil;
-    if (!z || !c || !Sichtbar(c) || z->PicZeich.isNull() || p.IstSpezFkt != 0)
+    // Fret slots and the neck are drawn by their pages, not path by path.
+    if (!z || !c || !Sichtbar(c) || z->PicZeich.isNull() || (p.IstSpezFkt != 0 && p.IstSpezFkt != 4))
         return;
     QPainter painter(&z->PicZeich);
     QPainter* altGraph = ModDiverses::Graph;
     const auto altZ = ModContCls::CZ;
     ModDiverses::Graph = &painter;
     ModContCls::CZ = z;
-    ClassZeich::GraphFarbe(WkzCol(p.CWkz.get()));
-    ClassZeich::GraphPenSize(3);
-    p.AnzeigenPfad();
+    GefraestZeichnen(p, &painter);
     ModDiverses::Graph = altGraph;
     ModContCls::CZ = altZ;
     painter.end();

@@ -86,6 +86,9 @@ public:
     static const QColor ColHellgruen;
 
 private:
+    // A path or a text's stroke as milled: thick, in its tool's colour, on
+    // the current view's graphics g.
+    static void GefraestZeichnen(const ModClass::ClassPfad& p, QPainter* g);
     // The candidate's outline in black over the part view.
     void KandidatZeichnen(QPainter& g);
     // The special pieces through their pages (own colour or the pen's).

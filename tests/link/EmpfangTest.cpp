@@ -202,6 +202,45 @@ TEST_F(EmpfangTest, LinesBehindOneThatClosesThePortGoWithIt)
     EXPECT_EQ(ModContCls::ProtokollDat, QStringList({"Deb ;neu"}));
 }
 
+TEST_F(EmpfangTest, FirstReportOfANewConnectionIsReadWhole)
+{
+    // However the old connection ended, nothing of it is joined to the first
+    // line of the next one, nor does that line count as an acknowledgement's
+    // rest.
+    struct Ende {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Ende enden[] = {
+        {"an acknowledgement without its line end", "&"},
+        {"half a report", "%M:7,8"},
+        {"a whole line", ";fertig\r"},
+    };
+    for (const Ende& e : enden) {
+        SCOPED_TRACE(e.name);
+        ModulZuruecksetzen();
+        ASSERT_TRUE(RS232().Verbinden());
+        BefImPuffer = 1;
+        board.Senden(e.bytes);
+        Zustellen();
+        RS232().Schliessen();
+        ASSERT_TRUE(RS232().Verbinden());
+        board.Senden("%M:1,2,3\r");
+        Zustellen();
+        EXPECT_EQ(M_Pos, (std::array<int32_t, 3>{1000, 2000, 3000}));
+        EXPECT_TRUE(ModClass::ClassCncKavel::EmpfZeile().isEmpty());
+
+        // A connection opened again over one still open ends the old one
+        // the same way.
+        board.Senden(e.bytes);
+        Zustellen();
+        ASSERT_TRUE(RS232().Verbinden());
+        board.Senden("%M:4,5,6\r");
+        Zustellen();
+        EXPECT_EQ(M_Pos, (std::array<int32_t, 3>{4000, 5000, 6000}));
+    }
+}
+
 TEST_F(EmpfangTest, LinesBehindAnAlarmAreHandledOnceWhileTheLinkGoesDown)
 {
     // An alarm with text takes the link down inside the receiver; taking it

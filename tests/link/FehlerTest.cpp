@@ -235,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
         SofortFall{"Output", "noack >2", [](ModClass::ClassCncKavel& d) { return d.Ausgaenge(2, 1); }, 50,
                    "Verbindung unterbrochen SendenWarte >21"},
         SofortFall{"Configuration", "noack $P", [](ModClass::ClassCncKavel& d) { return d.ConfigUpload(0); },
-                   QuittungMs, "Verbindung unterbrochen WarteAufOk $P0"}),
+                   QuittungMs, "Verbindung unterbrochen WarteAufOk $P0"},
+        SofortFall{"ConfigurationCheck", "noack $?", [](ModClass::ClassCncKavel& d) { return d.ConfigUpload(-1); },
+                   200, "Verbindung unterbrochen SendenWarte $?"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- port names ----

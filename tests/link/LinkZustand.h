@@ -28,8 +28,8 @@ inline void LinkZustandZuruecksetzen()
     DrvOk = false;
     mRefOk = false;
     KorPos = 0;
-    OverrideDrehzProz = 0;
-    OverrideVorschProz = 0;
+    OverrideDrehzProz = 100;
+    OverrideVorschProz = 100;
     LattePanda = 0;
     LetztParkNr = 0;
     ParkTi = 0;
@@ -38,7 +38,5 @@ inline void LinkZustandZuruecksetzen()
     ModDiverses::KavelClose = false;
     ModContCls::ProtokollDat.clear();
     ModContCls::ProtokollStat.clear();
-    ModClass::ClassCncKavel::EmpfZeile().clear();
-    ModClass::ClassCncKavel::EmpfQuittiert() = false;
-    ModClass::ClassCncKavel::EmpfWarteschlange().clear();
+    ModClass::ClassCncKavel::EmpfangZuruecksetzen();
 }

@@ -151,16 +151,18 @@ TEST_F(LinkTest, WaitsSeeWhatPassedWithinOneDataEvent)
     EXPECT_TRUE(ImProtokoll(">SW Error"));
 }
 
-TEST_F(LinkTest, PartialLineIsCompletedLaterAlsoAfterReconnect)
+TEST_F(LinkTest, PartialLineIsCompletedLaterButGoesWithItsConnection)
 {
     board.Senden("%M:1.5");
     Zustellen();
     EXPECT_EQ(ModClass::ClassCncKavel::EmpfZeile(), "%M:1.5");
-    RS232().Schliessen();
-    ASSERT_TRUE(RS232().Verbinden());
-    board.Senden(",2,3\r");
+    board.Senden(",2,3\r%M:4");
     Zustellen();
     EXPECT_EQ(M_Pos, (std::array<int32_t, 3>{1500, 2000, 3000}));
+    EXPECT_EQ(ModClass::ClassCncKavel::EmpfZeile(), "%M:4");
+    // The board starts its lines afresh on a new connection: the half line
+    // is not kept for it.
+    RS232().Schliessen();
     EXPECT_TRUE(ModClass::ClassCncKavel::EmpfZeile().isEmpty());
 }
 

@@ -181,6 +181,9 @@ protected:
             auto p = std::make_shared<ModClass::ClassPfad>();
             p->SetWkzNr(wkz);
             p->IstSpezFkt = 4;
+            // As a laid-out text numbers its strokes: within the text.
+            p->TextNr = t->TextNr();
+            p->PfadNr = i;
             p->ClsFrsBahnSchlicht->SetPos(100 * i, 0, 0, 0);
             p->ClsFrsBahnSchlicht->SetPos(100 * i, 500, 0, 0);
             t->ClsPfad.push_back(p);

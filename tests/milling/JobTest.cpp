@@ -131,6 +131,43 @@ TEST_F(JobTest, SectionOfContourToolAndTextsInTheJob)
     EXPECT_EQ(Liste(), "N,0 W,7 P,0 F,2 P,1 F,2 E,0 L,0");
 }
 
+TEST_F(JobTest, PathCounterCountsThePathsOfTheRun)
+{
+    // One path of tool 3 and a text of three strokes, on two copies: the
+    // run takes up eight paths of a project that has one.
+    Pfad(3, 0, 0, 1);
+    Werkzeug(7, 2);
+    Text(7, 3);
+    Bereich(3, 0, 0);
+    Bereich(7, 0, 0, true);
+    Kopie(60000, 0);
+    seite->Auswahl[0] = {0, -1, -1, 0, 1, 0};
+    seite->FraesenWkzBereich();
+    ASSERT_EQ(seite->ClsFrsPfad.size(), 8u) << Liste().toStdString();
+
+    struct Fall {
+        int32_t sprache;
+        const char* von;
+    };
+    for (const Fall& f : {Fall{0, " von "}, Fall{1, " from "}}) {
+        SCOPED_TRACE(f.sprache);
+        ModContCls::Cfg.Spr = f.sprache;
+        ModEingabe::SpracheText();
+        QStringList zaehler, erwartet;
+        seite->Seiten.FrsPosNutzPfad = [&](int32_t element, const QString& t) {
+            if (element == 3)
+                zaehler << t;
+        };
+        for (int32_t i = 0; i < 8; ++i) {
+            ASSERT_TRUE(seite->F_BefPfad(i));
+            erwartet << QString::number(i + 1) + f.von + "8";
+        }
+        EXPECT_EQ(zaehler, erwartet);
+    }
+    ModContCls::Cfg.Spr = 0;
+    ModEingabe::SpracheText();
+}
+
 TEST_F(JobTest, EntriesForToolsAndPaths)
 {
     auto leer = Pfad(3, 0, 0, 0);

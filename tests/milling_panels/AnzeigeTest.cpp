@@ -71,6 +71,41 @@ TEST_F(PanelFixture, DrehzahlWirdAufDieGrenzenDesMotorsGehalten)
     EXPECT_EQ(Zeilen(wkzPanel->LabWkzDrehz), QStringList({"650", "2"}));
 }
 
+namespace {
+// The overrides as the program starts, read before any test sets them.
+const int32_t DrehzOverrideAmStart = ModMaschine::OverrideDrehzProz;
+const int32_t VorschOverrideAmStart = ModMaschine::OverrideVorschProz;
+}
+
+TEST_F(PanelFixture, VorDemErstenOverrideBerichtKeinOverride)
+{
+    // An 18000 1/min tool on a 6000 to 24000 1/min spindle.
+    masch->CMotFrs->DrehzMinUpm = 6000;
+    masch->CMotFrs->DrehzMaxUpm = 24000;
+    w3->DrehzUpm = 18000;
+    w3->VorschXY = 20000;
+    w3->VorschZProz = 50;
+    const QStringList drehz{"18000", "100"};
+    const QStringList vorsch{"20.0", "10.0", "100"};
+
+    // From program start, before the board has reported an override.
+    EXPECT_EQ(DrehzOverrideAmStart, 100);
+    EXPECT_EQ(VorschOverrideAmStart, 100);
+    ModMaschine::OverrideDrehzProz = DrehzOverrideAmStart;
+    ModMaschine::OverrideVorschProz = VorschOverrideAmStart;
+    seite->DatenAnzeigen();
+    EXPECT_EQ(Zeilen(posPanel->LabFrsDrehz), drehz);
+    EXPECT_EQ(Zeilen(posPanel->LabVorsch), vorsch);
+
+    // Opening the page starts both anew, whatever was left.
+    ModMaschine::OverrideDrehzProz = 0;
+    ModMaschine::OverrideVorschProz = 0;
+    seite->Event_Opening();
+    seite->DatenAnzeigen();
+    EXPECT_EQ(Zeilen(posPanel->LabFrsDrehz), drehz);
+    EXPECT_EQ(Zeilen(posPanel->LabVorsch), vorsch);
+}
+
 TEST_F(PanelFixture, PositionenMitZweiStellen)
 {
     struct Fall {

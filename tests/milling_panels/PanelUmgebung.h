@@ -73,8 +73,6 @@ protected:
     {
         ModMaschine::M_Pos = {};
         ModMaschine::KorPos = 0;
-        ModMaschine::OverrideVorschProz = 0;
-        ModMaschine::OverrideDrehzProz = 0;
         ModDiverses::KeyFokus = false;
         FraesenTest::TearDown();
     }

@@ -136,6 +136,9 @@ protected:
         auto s = PfadTest::Pfad({{x1, y}, {x2, y}});
         s->SetWkzNr(5);
         s->IstSpezFkt = 4;
+        // As a laid-out text numbers its strokes: within the text.
+        s->TextNr = t->TextNr();
+        s->PfadNr = 0;
         t->ClsPfad.push_back(s);
         prj->ClsText.push_back(t);
         return t;

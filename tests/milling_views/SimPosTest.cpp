@@ -129,3 +129,56 @@ TEST_F(SimPos, MarkerFollowsTheReportedPositionDuringARun)
     ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }, 30000));
     EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
 }
+
+TEST_F(SimPos, AJobOfAPathAndATextOnTwoCopiesEndsWithEverythingDrawnAsMilled)
+{
+    // A path of tool 3 and a text of tool 5 on two copies: a tool change
+    // between them, the text's stroke numbered within its text as the path
+    // is in the project. Up to the run's end the running picture shows every
+    // path and text the run took up as milled.
+    auto p = Linie(3, 20000);
+    for (int32_t i = 0; i <= 2; ++i)
+        p->ClsFrsBahnSchlicht->SetPos(20000 + 20000 * i, 20000, -1000, 0);
+    const auto t = Schrift(65000);
+    for (int32_t i = 0; i <= 2; ++i)
+        t->ClsPfad[0]->ClsFrsBahnSchlicht->SetPos(20000 + 20000 * i, 65000, -1000, 0);
+    auto kopie = std::make_shared<ModClass::ClassNutzen>();
+    kopie->XP = 10000;
+    kopie->YP = 105000;
+    prj->ClsNutz.push_back(kopie);
+    for (const auto& [wkz, text] : {std::pair{3, false}, std::pair{5, true}}) {
+        auto b = std::make_shared<ModClass::ClassWkzBereich>();
+        b->WkzNr = wkz;
+        b->IstText = text;
+        b->GrpNr = text ? t->GrpNr : 0;
+        b->Von = b->Bis = text ? -1 : p->PfadNr;
+        prj->ClsWkzBereich.push_back(b);
+    }
+    seite->Init();
+    seite->Auswahl[0] = {0, -1, -1, 0, seite->LastBereich(), 0};
+    seite->FraesenWkzBereich();
+    ASSERT_TRUE(seite->LaufAktiv()) << ModContCls::ProtokollDat.join(" | ").toStdString();
+
+    // The last picture the running mode showed, and the tools it ran with.
+    QImage letztes;
+    std::set<int32_t> werkzeuge;
+    ASSERT_TRUE(LaufenBis(
+        [&] {
+            if (seite->FrsModus() == 3) {
+                letztes = BildTeil();
+                if (CFrsWkz)
+                    werkzeuge.insert(CFrsWkz->WkzNr);
+            }
+            return !seite->LaufAktiv();
+        },
+        30000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig")) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_EQ(werkzeuge, (std::set<int32_t>{3, 5}));
+    ASSERT_FALSE(letztes.isNull());
+    for (const auto& [y, farbe] : {std::pair{20000, Farbe3}, std::pair{65000, Farbe5}}) {
+        const QPoint o = Pix(ZT(), 100000, y);
+        EXPECT_EQ(letztes.pixelColor(o), farbe) << y;
+        EXPECT_GE(Dicke(letztes, o.x(), o.y(), farbe), 3) << y << " is drawn as milled";
+    }
+}

@@ -108,6 +108,40 @@ TEST_F(Teil, RunningEveryPathTakenUpIsDrawnAsMilled)
         EXPECT_GE(Strich(hoehe[k]).second, 3) << "path " << k;
 }
 
+TEST_F(Teil, RunningTheStrokesOfTextsTakenUpAreDrawnAsMilled)
+{
+    // A run of two texts: their strokes are numbered within their text, as
+    // project path 0 is; a stroke taken up marks its text, not that path,
+    // and a redraw of the running mode (after a tool change) keeps them.
+    const auto t0 = Schrift(65000);
+    const auto t1 = Schrift(35000);
+    seite->ClsFrsPfad = {t0->ClsPfad[0], t1->ClsPfad[0]};
+    seite->GefraestePfade.clear();
+    Modus(3);
+    seite->AnzeigenTeil({0, -1, -1, 0, 1, 0});
+    const int32_t hoehe[] = {65000, 35000};
+    for (int32_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(seite->F_BefPfad(i));
+        for (int32_t k = 0; k < 2; ++k) {
+            const auto [c, d] = Strich(hoehe[k]);
+            EXPECT_EQ(c, Farbe5) << "text " << k;
+            if (k <= i)
+                EXPECT_GE(d, 3) << "text " << k << " is milled";
+            else
+                EXPECT_EQ(d, 1) << "text " << k << " is still to mill";
+        }
+    }
+    for (int32_t m : {9, 3}) {
+        SCOPED_TRACE(m);
+        Modus(m);
+        seite->AnzeigenTeil({0, -1, -1, 0, 1, 0});
+        for (int32_t y : hoehe)
+            EXPECT_EQ(Strich(y).second >= 3, m == 3) << y;
+        EXPECT_EQ(Strich(20000), std::make_pair(Farbe3, 1)) << "project path 0 is not milled";
+    }
+}
+
 TEST_F(Teil, TextsByTheirNumberAndInRunningModeInTheirGroupColour)
 {
     Schrift(65000);
