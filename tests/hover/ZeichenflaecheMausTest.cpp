@@ -5,7 +5,8 @@
 // draw their hover feedback inside the canvas's paint; anything that repaints
 // another widget synchronously from there ends the painter the tool goes on
 // drawing with, and the program dies. Each row runs in a child process of its
-// own, so one crash does not hide the next.
+// own, so one crash does not hide the next. With KAVEL_BILDER naming a folder,
+// each row's window is saved there at its end.
 #include "shell/ShellUmgebung.h"
 
 #include "app/Container_Bearb.h"
@@ -15,6 +16,7 @@
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "pages/edit/Container_Grafik.h"
+#include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Kopieren.h"
 #include "pages/edit/Container_Sortieren.h"
 #include "pages/edit/Container_TextWkz.h"
@@ -99,12 +101,65 @@ PrjPfad_End:---
 END----:---
 )";
 
+// A guitar neck's two cross-sections (open, monotone, ends level) and the
+// radius cutter it is carved with.
+const char* const HalsProjekt = R"(Kavel_Projekt:---
+PrjDat_Anf:---
+Txt:Hals
+PGX:100000
+PGY:60000
+PGZ:30000
+GMX:100000
+GMY:60000
+PrjDat_End:---
+PrjWkz_Anf:---
+W_Anz:1
+Wkz_Anf_1:---
+W1_Typ:3
+W1_Rad:3000
+W1_Frb:3
+W1_VTi:2000
+Wkz_End_1:---
+PrjWkz_End:---
+PrjGrp_Anf:---
+G_Anz:0
+Grp_Anf_0:---
+G0_Nam:Hals
+Grp_End_0:---
+PrjGrp_End:---
+PrjPfad_Anf:---
+P_Anz:1
+Pfad_Anf_0:---
+P0_GNr:0
+P0_WNr:1
+P0_Typ:0
+P0_VAn:2
+P0V0:10000,20000,0
+P0V1:30000,12000,0
+P0V2:50000,20000,0
+P0V_End:-
+Pfad_End_0:---
+Pfad_Anf_1:---
+P1_GNr:0
+P1_WNr:1
+P1_Typ:0
+P1_VAn:2
+P1V0:10000,50000,0
+P1V1:30000,40000,0
+P1V2:50000,50000,0
+P1V_End:-
+Pfad_End_1:---
+PrjPfad_End:---
+END----:---
+)";
+
 // Where a page and its tool are chosen, as its buttons choose them.
 struct Zeile {
     std::string Name;
     std::function<void(Kavel::Kavel&)> Waehlen;
     // The tool mode the drawing view works in; -1: the page's own canvases.
     int64_t Modus = -1;
+    const char* Projekt = "Maus";
 };
 
 void EditSeite(int32_t bearb)
@@ -166,8 +221,17 @@ std::vector<Zeile> Zeilen()
     z.push_back({"Datei", [](Kavel::Kavel&) { ModContCls::ContMenu->setIndexButMenu(0); }});
     z.push_back({"Nutzen", [](Kavel::Kavel&) { ModContCls::ContMenu->setIndexButMenu(2); }});
     z.push_back({"Fraesen", [](Kavel::Kavel&) { ModContCls::ContMenu->setIndexButMenu(3); }});
-    z.push_back({"Mensur", [](Kavel::Kavel&) { ModContCls::ContMenu->setIndexButMenu(8); }});
-    z.push_back({"Gitarrenhals", [](Kavel::Kavel&) { ModContCls::ContMenu->setIndexButMenu(9); }});
+    // The special pieces, made from the group page as a user makes them.
+    z.push_back({"Mensur", [](Kavel::Kavel&) {
+                     EditSeite(2);
+                     ModContCls::ContGruppe->SpezialFktWahl(1);
+                 }});
+    z.push_back({"Gitarrenhals",
+                 [](Kavel::Kavel&) {
+                     EditSeite(2);
+                     ModContCls::ContGruppe->SpezialFktWahl(3);
+                 },
+                 -1, "Hals"});
     return z;
 }
 
@@ -223,6 +287,7 @@ protected:
         ASSERT_TRUE(QFile::link(QStringLiteral(KAVEL_SOURCE_DIR "/Font"), mProg + QStringLiteral("/Font")));
         ASSERT_TRUE(QDir().mkpath(mWurzel + QStringLiteral("/PRJ")));
         TestHilfe::DateiSchreiben(mWurzel + QStringLiteral("/PRJ/Maus.Kavel"), Projekt);
+        TestHilfe::DateiSchreiben(mWurzel + QStringLiteral("/PRJ/Hals.Kavel"), HalsProjekt);
     }
 
     // The pixel of a point in millimetres on the drawing view.
@@ -240,14 +305,15 @@ protected:
         k.resize(1280, 800);
         k.show();
         Malen();
-        ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("Maus")}};
+        ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QString::fromLatin1(zeile.Projekt)}};
         ModDiverses::LtzDateiIdx = 0;
         ModDiverses::PrjLaden();
         ASSERT_TRUE(ModContCls::CPrj);
         ASSERT_EQ(ModContCls::CPrj->LastPfad(), 1);
-        ASSERT_EQ(ModContCls::CPrj->LastText(), 0);
         Malen();
         zeile.Waehlen(k);
+        const int32_t spez = zeile.Name == "Mensur" ? 1 : (zeile.Name == "Gitarrenhals" ? 3 : 0);
+        ASSERT_EQ(ModContCls::CPrj->HatSpezFkt, spez) << "the piece was not made";
         if (zeile.Modus >= 0)
             ModDiverses::ZeichFkt = zeile.Modus;
         Malen();
@@ -278,8 +344,18 @@ protected:
             QCoreApplication::sendEvent(w, &weg);
             Malen();
         }
-        // The window still paints as a whole.
-        EXPECT_FALSE(k.grab().isNull());
+        // The window still paints as a whole; with KAVEL_BILDER naming a
+        // folder it is saved there for a look by eye (under Xvfb, say),
+        // hovering over the text once more.
+        if (zeile.Modus != -1)
+            Maus(flaechen.front(), QEvent::MouseMove, Pixel(61000, 41000), Qt::NoButton);
+        const QImage bild = k.grab().toImage();
+        EXPECT_FALSE(bild.isNull());
+        const QByteArray ordner = qgetenv("KAVEL_BILDER");
+        if (!ordner.isEmpty()) {
+            EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + u'/' + QString::fromStdString(zeile.Name) +
+                                  QStringLiteral(".png")));
+        }
     }
 };
 
