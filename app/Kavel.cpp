@@ -298,6 +298,30 @@ void Kavel::CanvStatusLeiste_Paint(QPainter& g)
     g.drawLine(0, 0, CanvStatusLeiste->width(), 0);
 }
 
+namespace {
+
+// What the progress bar of the given width shows for a value: its filled
+// width in pixels and the percentage written on it.
+struct BalkenStand {
+    int32_t gefuellt = 0;
+    int32_t prozent = 0;
+    bool operator==(const BalkenStand&) const = default;
+};
+
+BalkenStand Stand(int32_t breite, int32_t maximum, int32_t wert)
+{
+    // A bar without a positive maximum shows an empty bar at 0 %; a value
+    // beyond the maximum shows a full bar at 100 %.
+    float verh = 0.0f;
+    if (maximum > 0)
+        verh = float(double(wert) / double(maximum));
+    verh = std::clamp(verh, 0.0f, 1.0f);
+    return {ModMathe::TruncInt(double(breite - 1) * double(verh)),
+            std::min<int32_t>(int32_t(std::lround(double(verh) * 100.0)), 100)};
+}
+
+}
+
 void Kavel::BalkenInit(int32_t maximum)
 {
     mBalkenMaxWert = maximum;
@@ -312,24 +336,24 @@ void Kavel::BalkenInit(int32_t maximum)
 
 void Kavel::BalkenValue(int32_t wert)
 {
+    // A run moves the bar with every pair of lines it sends, hundreds of
+    // times a second: it is painted again only when what it shows changes.
+    // Painted at once, not at the next event-loop pass: a computation that
+    // reports its progress does not return to the event loop in between.
+    const int32_t breite = CanvBalken->width();
+    const BalkenStand vorher = Stand(breite, mBalkenMaxWert, mBalkenValue);
     mBalkenValue = wert;
-    JetztZeigen(CanvBalken);
+    if (Stand(breite, mBalkenMaxWert, wert) != vorher)
+        JetztZeigen(CanvBalken);
 }
 
 void Kavel::CanvBalken_Paint(QPainter& g)
 {
     const int32_t w1 = CanvBalken->width() - 1;
     const int32_t h1 = CanvBalken->height() - 1;
-    // A bar without a positive maximum shows an empty bar at 0 %; a value
-    // beyond the maximum shows a full bar at 100 %.
-    float verh = 0.0f;
-    if (mBalkenMaxWert > 0)
-        verh = float(double(mBalkenValue) / double(mBalkenMaxWert));
-    verh = std::clamp(verh, 0.0f, 1.0f);
-    const int32_t gefuellt = ModMathe::TruncInt(double(w1) * double(verh));
+    const auto [gefuellt, prozent] = Stand(CanvBalken->width(), mBalkenMaxWert, mBalkenValue);
     g.fillRect(0, 0, gefuellt, h1, QColor(128, 255, 128));
     g.fillRect(gefuellt, 0, w1 - gefuellt, h1, QColor(192, 192, 192));
-    const int32_t prozent = std::min<int32_t>(int32_t(std::lround(double(verh) * 100.0)), 100);
     const QString text = QString::number(prozent) + u'%';
     g.setPen(Qt::black);
     g.setFont(CanvBalken->font());

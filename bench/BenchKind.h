@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace BenchKind {
@@ -30,6 +31,21 @@ int ReproLauf(int argc, char** argv);
 // memory and what the project holds.
 inline constexpr const char* DxfImport = "--kind-dxfimport";
 int DxfImportLauf(int argc, char** argv);
+
+// The program's own start-up on the board simulator (its link in the device
+// folder KAVEL_DEVDIR names), the project argv[3] opened and the milling page
+// shown; then one of the milling benchmarks' measures (argv[4]: streamen,
+// gehalten or leerlauf) with every display of the page at work. The child
+// writes the measure's figures.
+inline constexpr const char* FrsSeite = "--kind-frsseite";
+int FrsSeiteLauf(int argc, char** argv);
+
+// The program's own start-up in the program folder `prog` with the project
+// `datei` on its command line; once the start-up is through, `danach` runs
+// in its event loop, the line it returns is written and the program ends at
+// once. For the children of the benchmarks that measure the program as a
+// user starts it.
+int ProgrammStarten(char* argv0, const QString& prog, const QString& datei, std::function<QString()> danach);
 
 // Runs the benchmark program as a child with these arguments and returns
 // the fields of the last line it wrote; empty after a failure or after

@@ -1,16 +1,47 @@
 // The benchmark program: Google Benchmark's runner, or one child piece of
 // work of a benchmark that needs a fresh process (see BenchKind.h).
 #include "bench/BenchKind.h"
+#include "app/App.h"
+#include "app/Kavel.h"
 #include "core/GrosseSeiten.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace BenchKind {
+
+int ProgrammStarten(char* argv0, const QString& prog, const QString& datei, std::function<QString()> danach)
+{
+    static QString ordner, projekt;
+    static std::function<QString()> arbeit;
+    ordner = prog;
+    projekt = datei;
+    arbeit = std::move(danach);
+    Kavel::ProgrammOrdner = [] { return ordner; };
+    Kavel::Kommandozeile = [] { return QStringLiteral("Kavel VonKavel ") + projekt; };
+    Kavel::StartBeobachter = [](int schritt) {
+        if (schritt != 25)
+            return;
+        // The paint of the shown window is queued before this call.
+        QTimer::singleShot(0, [] {
+            const QString zeile = arbeit();
+            std::printf("%s\n", zeile.toLocal8Bit().constData());
+            std::fflush(stdout);
+            App::Event_Closing();
+            std::_Exit(0);
+        });
+    };
+    int n = 1;
+    char* a[] = {argv0, nullptr};
+    return App::Starten(n, a);
+}
 
 QStringList KindAusfuehren(const QStringList& argumente, int wartenMs, const QStringList& umgebung)
 {
@@ -48,6 +79,8 @@ int main(int argc, char** argv)
         return BenchKind::StartLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::Repro) == 0)
         return BenchKind::ReproLauf(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], BenchKind::FrsSeite) == 0)
+        return BenchKind::FrsSeiteLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::DxfImport) == 0)
         return BenchKind::DxfImportLauf(argc, argv);
     // Some benchmarks build pages, and the reader benchmarks count the

@@ -13,6 +13,7 @@
 #include "app/Kavel.h"
 #include "app/ModContCls.h"
 #include "bench/BenchKind.h"
+#include "bench/BenchProgramm.h"
 #include "core/ModDiverses.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
@@ -37,21 +38,6 @@
 #include <cstdlib>
 
 namespace {
-
-QString BauOrdner()
-{
-    return QCoreApplication::applicationDirPath();
-}
-
-bool ProgrammOrdnerAnlegen(const QString& prog)
-{
-    if (!QDir().mkpath(prog + QStringLiteral("/Font")) || !QDir().mkpath(prog + QStringLiteral("/Dat")))
-        return false;
-    const QString quelle = BauOrdner() + QStringLiteral("/../Font");
-    for (const QString& f : QDir(quelle).entryList({QStringLiteral("*.kvf")}))
-        QFile::copy(quelle + u'/' + f, prog + QStringLiteral("/Font/") + f);
-    return QFile::copy(BauOrdner() + QStringLiteral("/Kavel"), prog + QStringLiteral("/Kavel"));
-}
 
 // Starts the program and answers once its window is up; false on a failure
 // or after 30 s.
@@ -91,7 +77,7 @@ void Messen(benchmark::State& state, bool ersterStart)
     QDir().mkpath(sperre);
     int n = 0;
     QString prog = tmp.path() + QStringLiteral("/cnc/prog");
-    if (!ersterStart && (!ProgrammOrdnerAnlegen(prog) || !StartenBisFenster(prog, sperre))) {
+    if (!ersterStart && (!BenchProgramm::OrdnerAnlegen(prog, true) || !StartenBisFenster(prog, sperre))) {
         state.SkipWithError("start-up failed");
         return;
     }
@@ -99,7 +85,7 @@ void Messen(benchmark::State& state, bool ersterStart)
         if (ersterStart) {
             state.PauseTiming();
             prog = tmp.path() + QStringLiteral("/cnc%1/prog").arg(n++);
-            const bool ok = ProgrammOrdnerAnlegen(prog);
+            const bool ok = BenchProgramm::OrdnerAnlegen(prog, true);
             state.ResumeTiming();
             if (!ok) {
                 state.SkipWithError("program folder not made");
@@ -128,48 +114,14 @@ void BM_ErsterStartBisFensterSichtbar(benchmark::State& state)
 BENCHMARK(BM_ErsterStartBisFensterSichtbar)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 
-// A project of 1,000 closed outlines of 100 vertices, tools 1 to 10 (end
-// mills of 1 to 3 mm radius, cutting outside, three passes), over 1000 x
-// 600 mm; written by the project model into `datei`.
-bool ProjektSchreiben(const QString& datei)
-{
-    ModClass::PrjModellAnbinden();
-    ModClass::WkzTabelleErstellen();
-    for (int t = 1; t <= 10; ++t) {
-        auto& w = *ModContCls::ClsWkz[size_t(t)];
-        w.SetWkzTyp(1);
-        w.Radius = 1000 + 200 * t;
-        w.VorgTiefe = 3000;
-        w.VorgAbstechen = 1000;
-    }
-    auto prj = std::make_shared<ModClass::ClassPrj>();
-    ModContCls::CPrj = prj;
-    prj->SetGroesseX(1000000);
-    prj->SetGroesseY(600000);
-    for (int i = 0; i < 1000; ++i) {
-        auto p = prj->AddPfad();
-        ViewTest::UmrissAnfuegen(*p, i, 100, i * 0.01);
-        p->PfadTyp = 1;
-        p->SetWkzNr(1 + i % 10);
-        p->WkzFrsPos = 1;
-        p->GrpNr = 0;
-    }
-    ModDiverses::FilePrj.clear();
-    prj->DictErstellen();
-    const bool ok = ModDiverses::Dict_Speichern(ModDiverses::FilePrj, datei);
-    ModDiverses::FilePrj.clear();
-    ModContCls::CPrj.reset();
-    return ok;
-}
-
 void BM_StartMitProjekt(benchmark::State& state)
 {
     QTemporaryDir tmp;
     const QString sperre = tmp.path() + QStringLiteral("/tmp");
     const QString prog = tmp.path() + QStringLiteral("/cnc/prog");
     const QString datei = tmp.path() + QStringLiteral("/cnc/PRJ/Tausend.Kavel");
-    if (!QDir().mkpath(sperre) || !ProgrammOrdnerAnlegen(prog) || !QDir().mkpath(tmp.path() + QStringLiteral("/cnc/PRJ"))
-        || !ProjektSchreiben(datei)) {
+    if (!QDir().mkpath(sperre) || !BenchProgramm::OrdnerAnlegen(prog, true) || !QDir().mkpath(tmp.path() + QStringLiteral("/cnc/PRJ"))
+        || !BenchProgramm::ProjektSchreiben(datei)) {
         state.SkipWithError("program folder or project not made");
         return;
     }
@@ -211,27 +163,13 @@ int StartLauf(int argc, char** argv)
         return 1;
     static QElapsedTimer seitMain;
     seitMain.start();
-    static const QString prog = QString::fromLocal8Bit(argv[2]);
-    static const QString datei = QString::fromLocal8Bit(argv[3]);
-    Kavel::ProgrammOrdner = [] { return prog; };
-    Kavel::Kommandozeile = [] { return QStringLiteral("Kavel VonKavel ") + datei; };
-    Kavel::StartBeobachter = [](int schritt) {
-        if (schritt != 25)
-            return;
-        // The paint of the shown window is queued before this call.
-        QTimer::singleShot(0, [] {
-            QCoreApplication::processEvents();
-            const auto prj = ModContCls::CPrj;
-            std::printf("bereit %.3f %d\n", double(seitMain.nsecsElapsed()) / 1e6,
-                        prj ? int(prj->ClsPfad.size()) : -1);
-            std::fflush(stdout);
-            App::Event_Closing();
-            std::_Exit(0);
-        });
-    };
-    int n = 1;
-    char* a[] = {argv[0], nullptr};
-    return App::Starten(n, a);
+    return ProgrammStarten(argv[0], QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), [] {
+        QCoreApplication::processEvents();
+        const auto prj = ModContCls::CPrj;
+        return QStringLiteral("bereit %1 %2")
+            .arg(double(seitMain.nsecsElapsed()) / 1e6, 0, 'f', 3)
+            .arg(prj ? int(prj->ClsPfad.size()) : -1);
+    });
 }
 
 }

@@ -498,8 +498,11 @@ void Container_MaschFrsMot::DatenAnzeigen()
     setIndexButStartFrsMit(m->StartFrsMit);
     setIndexButStartLasMit(m->StartLasMit);
     if (mListEing->rowCount() >= 2) {
-        mListEing->item(0, 2)->setText(ModMaschine::TxtSchalterFkt().value(m->FktFrsMotIstEinSchalter));
-        mListEing->viewport()->update();
+        const QString text = ModMaschine::TxtSchalterFkt().value(m->FktFrsMotIstEinSchalter);
+        if (QTableWidgetItem* feld = mListEing->item(0, 2); feld->text() != text) {
+            feld->setText(text);
+            mListEing->viewport()->update();
+        }
     }
 }
 
@@ -606,6 +609,11 @@ void Container_MaschFrsMot::setIndexButFrsMotAusg(int32_t v)
 
 void Container_MaschFrsMot::setIndexButStartFrsMit(int32_t v)
 {
+    const auto& eing = ModMaschine::CEing;
+    const std::array<int32_t, 3> stand{v, ModMaschine::DrvOk ? 1 : 0, eing ? eing->ExternStart() : -1};
+    if (stand == mStartFrsGezeigt)
+        return;
+    mStartFrsGezeigt = stand;
     for (int i = 0; i < 3; ++i) {
         mButStartFrsMit[size_t(i)]->setBackgroundColor(i == v ? FarbeGewaehlt : FarbeNormal);
         TextFarbe(mLabJumper[size_t(i)], Qt::black);
@@ -622,6 +630,9 @@ void Container_MaschFrsMot::setIndexButStartFrsMit(int32_t v)
 
 void Container_MaschFrsMot::setIndexButStartLasMit(int32_t v)
 {
+    if (v == mStartLasGezeigt)
+        return;
+    mStartLasGezeigt = v;
     for (int i = 0; i < 2; ++i)
         mButStartLasMit[size_t(i)]->setBackgroundColor(i == v ? FarbeGewaehlt : FarbeNormal);
 }

@@ -170,6 +170,14 @@ private:
     // Whether an event anywhere in the program ends a press on the laser icon.
     bool BeendetLaserDruck(QObject* obj, QEvent* e) const;
 
+    // What the start buttons show: the start mode, whether the board is
+    // connected and the level of its external-start input (milling), the
+    // start mode (laser); -2 before they are first marked. The board's input
+    // reports ask for them four times a second; they are drawn again only
+    // when one of these changes.
+    std::array<int32_t, 3> mStartFrsGezeigt{-2, -2, -2};
+    int32_t mStartLasGezeigt = -2;
+
     QGroupBox* mGrpTest = nullptr;
     QGroupBox* mGrpAntrieb = nullptr;
     QGroupBox* mGrpDrehzahl = nullptr;

@@ -53,6 +53,9 @@ FrsOval::FrsOval(QWidget* parent) : QWidget(parent)
 
 void FrsOval::setFuellFarbe(const QColor& farbe)
 {
+    // Set with every report of the board; mostly the colour it has.
+    if (farbe == mFarbe)
+        return;
     mFarbe = farbe;
     update();
 }

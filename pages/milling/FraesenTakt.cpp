@@ -40,6 +40,11 @@ void FraesenTakt::Frueh()
         mFrueh = true;
         return;
     }
+    // Never the step from here: this runs inside the port's data event, and
+    // a step asks the port for more (Poll). Read in the same event-loop pass
+    // as the data that woke it, the port takes the bytes its pending read
+    // notification was raised for; that read then finds nothing, Qt reports
+    // a read error and the link is closed. The step follows in the next pass.
     if (mTimer.isActive() && mTimer.remainingTime() > 0)
         Planen(0);
 }

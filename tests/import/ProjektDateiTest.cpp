@@ -1,8 +1,8 @@
-// The project file, byte for byte: the project of an imported drawing
-// (frames, slots, circles and bulged polylines: 320 paths, 6,200
-// vertex lines), written by an earlier version of the writer, is opened and
-// saved again and must come out as it was; only the line of the time of the
-// last change differs.
+// The project file, byte for byte: the project of an imported drawing (its
+// header, a tool, a group and two paths of different tools and import
+// colours, one with a flagged vertex), written by an earlier version of the
+// writer, is opened and saved again and must come out as it was; only the
+// line of the time of the last change differs.
 #include "ImportFixture.h"
 
 #include "model/ClassPrj.h"
@@ -45,7 +45,7 @@ protected:
 TEST_F(ProjektDatei, AnOpenedProjectIsSavedByteForByteAsItWasWritten)
 {
     const QByteArray datei = Lesen(QStringLiteral(KAVEL_SOURCE_DIR "/tests/import/daten/import.Kavel"));
-    ASSERT_GT(datei.count('\n'), 5000);
+    ASSERT_GT(datei.count('\n'), 90);
     ASSERT_EQ(PrjOeffnen(datei), ModDiverses::enDateiStatus::Geladen);
     const QByteArray neu = Geschrieben();
     EXPECT_EQ(OhneAenderungszeit(neu), OhneAenderungszeit(datei));

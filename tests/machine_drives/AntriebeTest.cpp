@@ -611,6 +611,22 @@ TEST_F(AntriebeT, StartArtenUndJumperHinweis)
             EXPECT_EQ(TextFarbe(p.LabJumper(i)), i == f.modus && f.hinweis ? QColor(0xF8, 0x18, 0x18) : QColor(Qt::black)) << i;
         }
     }
+    // The board's input reports redraw the page (DatenAnzeigen) without a
+    // click: the mark follows the reported level, and the link going down
+    // takes it away.
+    for (const Fall f : {Fall{1, 1, false}, Fall{1, 0, true}, Fall{1, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << "report " << f.pegel);
+        ModMaschine::CEing->ExternStart(f.pegel);
+        p.DatenAnzeigen();
+        EXPECT_EQ(Flaeche(p.CButStartFrsMit(1)), f.hinweis ? Hinweis : Gewaehlt);
+    }
+    ModMaschine::CEing->ExternStart(0);
+    p.DatenAnzeigen();
+    EXPECT_EQ(Flaeche(p.CButStartFrsMit(1)), Hinweis);
+    ModMaschine::DrvOk = false;
+    p.DatenAnzeigen();
+    EXPECT_EQ(Flaeche(p.CButStartFrsMit(1)), Gewaehlt);
+    ModMaschine::DrvOk = true;
     // A laser mode never marks a jumper label; a mode out of range from the
     // file highlights nothing.
     m->StartFrsMit = 5;

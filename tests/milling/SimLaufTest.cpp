@@ -101,6 +101,7 @@ protected:
         o.linkPath = (ordner.path() + "/ttyUSB0").toStdString();
         o.reportPeriodMs = 200;
         o.speedFactor = 25;
+        o.wireBaud = leitungBaud;
         sim = std::make_unique<BoardSim>(o);
         // The simulator is part of the build: a board that cannot start fails
         // the test instead of skipping it.
@@ -207,11 +208,24 @@ protected:
         return n;
     }
 
+    // The board's line paced at this rate (0: bytes pass at once).
+    int leitungBaud = 0;
     QTemporaryDir ordner;
     QString altOrdner;
     std::unique_ptr<BoardSim> sim;
     Punkt start{};
     std::shared_ptr<ModClass::ClassWkz> w3, w5;
+};
+
+// The board on a line paced as a real one: its bytes come one by one, each
+// raising the port's data event of its own.
+class SimLaufLeitungTest : public SimLaufTest {
+protected:
+    void SetUp() override
+    {
+        leitungBaud = 115200;
+        SimLaufTest::SetUp();
+    }
 };
 
 TEST_F(SimLaufTest, MagazineCycleStartAndTwoTools)
@@ -513,5 +527,33 @@ TEST_F(SimLaufTest, HeldCycleStartSendsSpindleAndCoolantOnce)
     EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
     const auto alle = sim->receivedLines();
     EXPECT_EQ(std::count(alle.begin(), alle.end(), ">P100"), 1);
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
+}
+
+// A list streamed on a paced line with every step after the first woken by
+// the board's data: while a line is unacknowledged the pacing's deadline is
+// a second away, so only the wake-up on data gets 200 positions through in
+// time. The step that data wakes asks the port for more; it runs in the
+// event-loop pass after the data's own, so the port never reports a read
+// error and the link stays open to the end of the run.
+TEST_F(SimLaufLeitungTest, StreamingWokenByTheBoardsDataKeepsTheLinkOpen)
+{
+    masch->StartFrsMit = 2;
+    auto p = JobPfad(3, 0, 200);
+    const uint64_t schritte = seite->ThreadFraesen->Schritte();
+    QElapsedTimer uhr;
+    uhr.start();
+    AllesFraesen();
+    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }, 60000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_LT(uhr.elapsed(), 40000) << "the steps waited for their deadline";
+    EXPECT_GT(seite->ThreadFraesen->Schritte() - schritte, 100u);
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+    EXPECT_TRUE(ModContCls::ProtokollDat.filter("RS232-Error").isEmpty())
+        << ModContCls::ProtokollDat.filter("RS232-Error").join(" | ").toStdString();
+    EXPECT_TRUE(RS232().IstOffen());
+    EXPECT_TRUE(DrvOk);
+    EXPECT_TRUE(Folge(Zuege(sim->receivedLines(), start), Platziert(*p->ClsFrsBahnSchlicht, *w3)));
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
 }

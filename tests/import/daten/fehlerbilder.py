@@ -12,6 +12,20 @@ from ezdxf import bbox
 os.chdir(os.path.dirname(os.path.abspath(__file__)))
 
 
+def speichern(doc, name):
+    """Saves the drawing as its ENTITIES section alone: the readers need no
+    more, and the header, tables and objects ezdxf writes around it would
+    be a thousand lines or more of each file that no test looks at."""
+    doc.saveas(name)
+    with open(name, newline="") as f:
+        z = f.read().split("\n")
+    paare = [(z[i], z[i + 1]) for i in range(0, len(z) - 1, 2)]
+    a = next(i for i in range(1, len(paare)) if paare[i][0].strip() == "2" and paare[i][1].strip() == "ENTITIES") - 1
+    e = next(i for i in range(a, len(paare)) if paare[i][0].strip() == "0" and paare[i][1].strip() == "ENDSEC")
+    with open(name, "w", newline="") as f:
+        f.write("\n".join([x for p in paare[a:e + 1] for x in p] + ["  0", "EOF"]) + "\n")
+
+
 def extents(doc, name):
     b = bbox.extents(doc.modelspace(), fast=False, flatten=0.001)
     print(f"{name}: x {b.extmin.x:.4f} .. {b.extmax.x:.4f}, y {b.extmin.y:.4f} .. {b.extmax.y:.4f}")
@@ -29,13 +43,13 @@ msp.add_arc((-50, 10), 10, 90, 270, dxfattribs=flip)
 msp.add_line((50, 20), (10, 20), dxfattribs={"color": 1})
 msp.add_arc((-10, 10), 10, 270, 90, dxfattribs=flip)
 msp.add_circle((-70, 10), 5, dxfattribs={"extrusion": (0, 0, -1), "color": 2})
-doc.saveas("gespiegelt.dxf")
+speichern(doc, "gespiegelt.dxf")
 extents(doc, "gespiegelt")
 
 # A cubic spline with clamped knots.
 doc = ezdxf.new("R2000")
 doc.modelspace().add_open_spline([(0, 0), (10, 30), (20, -10), (30, 30), (40, 0)], degree=3, dxfattribs={"color": 1})
-doc.saveas("spline_kubisch.dxf")
+speichern(doc, "spline_kubisch.dxf")
 extents(doc, "spline_kubisch")
 
 # A five-pointed star as one quadratic spline whose inner knots are doubled:
@@ -58,7 +72,7 @@ for i in range(1, 5):
     knots += [i, i]
 knots += [5, 5, 5]
 doc.modelspace().add_open_spline(ctrl, degree=2, knots=knots, dxfattribs={"color": 1})
-doc.saveas("spline_stern.dxf")
+speichern(doc, "spline_stern.dxf")
 extents(doc, "spline_stern")
 
 # A rational quadratic spline that is an exact circle about (50, 50) of
@@ -69,7 +83,7 @@ ctrl = [(70, 50), (70, 70), (50, 70), (30, 70), (30, 50), (30, 30), (50, 30), (7
 weights = [1, s, 1, s, 1, s, 1, s, 1]
 knots = [0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4]
 doc.modelspace().add_rational_spline(ctrl, weights, degree=2, knots=knots, dxfattribs={"color": 1})
-doc.saveas("spline_rational.dxf")
+speichern(doc, "spline_rational.dxf")
 extents(doc, "spline_rational")
 
 # A spline of fit points only, as a CAD program writes a curve drawn
@@ -77,7 +91,7 @@ extents(doc, "spline_rational")
 fit = [(0, 0), (20, 15), (40, 5), (60, 25), (80, 10)]
 doc = ezdxf.new("R2000")
 sp = doc.modelspace().add_spline(fit_points=fit, dxfattribs={"color": 1})
-doc.saveas("spline_fit.dxf")
+speichern(doc, "spline_fit.dxf")
 # The reader interpolates by chord length with averaged knots and without
 # end tangents (The NURBS Book, 9.2.1), which ezdxf offers as well.
 from ezdxf.math.bspline import unconstrained_global_bspline_interpolation
@@ -109,7 +123,7 @@ for kind in ("polylinie_bulge", "lwpolylinie"):
         # (30, 20), then straight to (40, 20)
         msp.add_lwpolyline([(20, 0, 0), (20, 10, -math.tan(math.radians(90) / 4)), (30, 20, 0), (40, 20, 0)],
                            format="xyb", dxfattribs={"color": 2})
-    doc.saveas(kind + ".dxf")
+    speichern(doc, kind + ".dxf")
     extents(doc, kind)
 
 # An open polyline whose first and last segments are nearly parallel: its
@@ -118,7 +132,7 @@ for kind in ("polylinie_bulge", "lwpolylinie"):
 # 50 x 30 mm frame.
 doc = ezdxf.new("R12")
 doc.modelspace().add_polyline2d([(10, 0.05), (50, 0.049), (50, 30), (0, 30), (0, 0), (9.95, 0)], dxfattribs={"color": 1})
-doc.saveas("schliessen.dxf")
+speichern(doc, "schliessen.dxf")
 extents(doc, "schliessen")
 
 # Polylines on a flipped plane (extrusion 0, 0, -1): a D-shaped part 10 mm
@@ -136,7 +150,7 @@ pl = msp.add_polyline2d([(x, y + 20) for x, y, _ in gespiegelt], dxfattribs={"co
 for v, (_, _, b) in zip(pl.vertices, gespiegelt):
     v.dxf.bulge = b
 pl.close(True)
-doc.saveas("polylinie_gespiegelt.dxf")
+speichern(doc, "polylinie_gespiegelt.dxf")
 extents(doc, "polylinie_gespiegelt")
 
 # A POLYLINE whose colour stands in its header only (5), after a line of
@@ -145,5 +159,5 @@ doc = ezdxf.new("R12")
 msp = doc.modelspace()
 msp.add_line((0, 0), (10, 0), dxfattribs={"color": 1})
 msp.add_polyline2d([(20, 0), (30, 0), (30, 10)], dxfattribs={"color": 5})
-doc.saveas("polylinie_farbe.dxf")
+speichern(doc, "polylinie_farbe.dxf")
 extents(doc, "polylinie_farbe")
