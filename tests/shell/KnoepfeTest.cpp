@@ -317,7 +317,10 @@ TEST_F(KnoepfeTest, ErrorButtonWithoutFindingsOpensNoMenuAndTheNextClickActs)
     Kavel::Kavel& k = Starten();
     ASSERT_TRUE(ModMaschine::CDrv);
     Kavel::MaschButEnable(true);
-    ASSERT_TRUE(ModEingabe::Fehler.isEmpty());
+    // The button as it stands before any check has run: enabled, the list
+    // empty (the start-up's machine display runs a check, which greys it).
+    ModEingabe::Fehler.clear();
+    k.CButFehler->setEnabled(true);
     ASSERT_TRUE(k.CButFehler->isEnabled());
     ASSERT_TRUE(k.windowHandle());
     // A real pop-up, not an answered one.
