@@ -353,8 +353,8 @@ public:
     // What BahnBereinigen did to a tool-centre line.
     enum class Bereinigt { Unveraendert, Geaendert, NichtsUebrig };
     // Drops the lines of a tool-centre line (one per contour line, the tool
-    // `abstand` beside it) whose shifted copy of their contour line runs
-    // backwards or has vanished, and joins the lines left (see the .cpp).
+    // `abstand` beside it) that run against their contour line, and joins
+    // the lines left (see the .cpp).
     Bereinigt BahnBereinigen(LinListe& bahn, int32_t abstand, std::vector<ModDiverses::PosStruct>* weggefallen) const;
     void BerechneFrsPosAuf();
     void AddEinstiche(const LinListe& liste, int32_t rad);

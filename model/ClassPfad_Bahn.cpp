@@ -469,18 +469,19 @@ void ClassPfad::FerneKante(LinListe& ziel) const
 // The corners join each line of the tool-centre line to its neighbours at
 // the crossing of their lines. Where an edge of the shape is too short for
 // the tool beside its corners, that crossing lies beyond the line's other
-// end: the line runs backwards, and the tool
-// would cut into the edges beside it and reach far beyond the shape. Such a
-// line is dropped and the lines before and after it are joined directly:
-// at the crossing of their lines, when that lies within the tool's reach of
-// an outer corner (or anywhere at an inner one, where a crossing too far
-// makes its neighbours run backwards in turn), otherwise by a straight
-// bevel between their ends. Dropping repeats until no line runs backwards.
-// A dropped line keeps its place as a line of no length at the join, so
-// that the lines stay one per contour line. A closed line that then has no
-// two lines left, or that encloses its area the wrong way round (a loop the
-// tool cannot enter), leaves nothing; so does an open line with no line
-// left. The ends of dropped lines are added to `weggefallen`, when given.
+// end: the line runs backwards, and the tool would cut into the edges beside
+// it and reach far beyond the shape. Such a line is dropped and the lines
+// before and after it are joined directly: at the crossing of their lines,
+// when that lies within the tool's reach of an outer corner (or anywhere at
+// an inner one, where a crossing too far makes its neighbours run backwards
+// in turn), otherwise by a straight bevel from the end of the line before
+// (and its arc round the corner) to the start of the line after. Dropping
+// repeats until no line runs backwards. A dropped line keeps its place, as
+// the bevel or a point at the join, so that the lines stay one per contour
+// line. A closed line that then has fewer than two lines left, or that
+// encloses its area the wrong way round (a loop the tool cannot enter),
+// leaves nothing; so does an open line with no line left. The ends of
+// dropped lines are added to `weggefallen`, when given.
 ClassPfad::Bereinigt ClassPfad::BahnBereinigen(LinListe& bahn, int32_t abstand,
                                                 std::vector<PosStruct>* weggefallen) const
 {
