@@ -156,6 +156,10 @@ public:
     int32_t TextNr = 0;
     int32_t GrpNr = 0;
     bool Engstelle = false;
+    // Set by the tool-path computation: the tool beside the contour fits
+    // nowhere into the shape on its side, so the path has no tool path and
+    // no machine positions; the project check names it.
+    bool WkzZuGross = false;
     int32_t WkzRueckzug = 0;
     int32_t LastLin = 0;
     KreisListe ClsKontKreisZus;          // extra circles drawn with the contour
@@ -346,6 +350,12 @@ public:
     void BerechneEckeInnen(int32_t i, int32_t k, int32_t j);
     void BerechneEckeInnenSchrup(int32_t i, int32_t k, int32_t j);
     void BerechneEckeAussen(int32_t i, int32_t j);
+    // What BahnBereinigen did to a tool-centre line.
+    enum class Bereinigt { Unveraendert, Geaendert, NichtsUebrig };
+    // Drops the lines of a tool-centre line (one per contour line, the tool
+    // `abstand` beside it) that run against their contour line, and joins
+    // the lines left (see the .cpp).
+    Bereinigt BahnBereinigen(LinListe& bahn, int32_t abstand, std::vector<ModDiverses::PosStruct>* weggefallen) const;
     void BerechneFrsPosAuf();
     void AddEinstiche(const LinListe& liste, int32_t rad);
     void BerechneBuendig();

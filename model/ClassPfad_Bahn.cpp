@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <vector>
 
@@ -34,32 +35,89 @@ int32_t Vorzeichen(int64_t v)
     return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
-int32_t RichtungsCode(int64_t dx, int64_t dy)
-{
-    return 10 * Vorzeichen(dy) + Vorzeichen(dx) + 11;
-}
-
 // The midpoint of two points, each coordinate truncated.
 PosStruct Mittelpunkt(const PosStruct& a, const PosStruct& b)
 {
     return {TruncInt((double(a.x) + double(b.x)) * 0.5), TruncInt((double(a.y) + double(b.y)) * 0.5)};
 }
 
-// Trims two lines of the far edge at an inner corner to where they cross,
-// unless either would turn round there.
-void InnenKontTrimmen(ClassLinie& l, ClassLinie& m)
+// The farthest from its contour corner that two shifted edges of an outer
+// corner are joined at the crossing of their lines: twice the distance of
+// the edges from the contour. Edges that meet at a sharp angle cross
+// d / sin(angle / 2) away from the corner, hundreds of millimetres at a
+// corner of one degree, and the tool would be sent all the way there. Beyond
+// this reach a corner is joined as the tool sweeps it: by an arc about the
+// corner, or by a straight bevel where several corners have been dropped.
+int64_t EckReichweite(int32_t abstand)
+{
+    return 2 * int64_t(abstand);
+}
+
+bool InReichweite(const PosStruct& p, const PosStruct& ecke, int32_t abstand)
+{
+    const double dx = double(p.x) - ecke.x;
+    const double dy = double(p.y) - ecke.y;
+    const double w = double(EckReichweite(abstand));
+    return dx * dx + dy * dy <= w * w;
+}
+
+// The step from A to E of a line, in double precision.
+struct Schritt {
+    double x, y;
+};
+Schritt SchrittVon(const ClassLinie& l)
+{
+    return {double(l.E.x) - l.A.x, double(l.E.y) - l.A.y};
+}
+
+// Whether p lies on the segment a-e between its ends (ends included), as
+// seen along the segment.
+bool ZwischenEnden(const PosStruct& p, const ClassLinie& l)
+{
+    const Schritt s = SchrittVon(l);
+    const double t = (double(p.x) - l.A.x) * s.x + (double(p.y) - l.A.y) * s.y;
+    return t >= 0.0 && t <= s.x * s.x + s.y * s.y;
+}
+
+// Trims two edges that overlap at an inner corner back to their crossing, but
+// only where the crossing lies on both of them: edges too short to meet
+// stay as they are, overlapping, rather than run on to a crossing far beyond
+// the cut (a corner of one degree puts it hundreds of millimetres away).
+void KantenTrimmen(ClassLinie& l, ClassLinie& m)
 {
     PosStruct p;
     ModMathe::SchnittpunktPos(l, m, p);
-    l.ErmittleLaenge();
-    m.ErmittleLaenge();
-    const int32_t c1 = RichtungsCode(int64_t(p.x) - l.A.x, int64_t(p.y) - l.A.y);
-    const int32_t c2 = RichtungsCode(int64_t(m.E.x) - p.x, int64_t(m.E.y) - p.y);
-    // Trimmed only where neither line would turn round.
-    if (c1 == l.Richtung && c2 == m.Richtung) {
-        l.E = p;
-        m.A = p;
+    const Schritt a = SchrittVon(l), b = SchrittVon(m);
+    if (a.x * b.y - a.y * b.x == 0.0 || !ZwischenEnden(p, l) || !ZwischenEnden(p, m))
+        return;
+    l.E = p;
+    m.A = p;
+}
+
+// Whether a tool-centre line runs against its contour line: the tool cannot
+// follow that edge without cutting into the edges beside it. A line shrunk
+// to a point is no fault (two rounded corners meeting at the middle of a
+// line leave one): its neighbours meet there. A contour line of no length
+// has no direction to keep.
+bool Umgekehrt(const ClassLinie& kontur, const ClassLinie& bahn)
+{
+    const Schritt k = SchrittVon(kontur);
+    if (k.x == 0.0 && k.y == 0.0)
+        return false;
+    const Schritt b = SchrittVon(bahn);
+    return k.x * b.x + k.y * b.y < 0.0;
+}
+
+// Twice the signed area enclosed by the points, positive counter-clockwise.
+double DoppelteFlaeche(const std::vector<PosStruct>& punkte)
+{
+    double f = 0.0;
+    for (size_t i = 0; i < punkte.size(); ++i) {
+        const PosStruct& a = punkte[i];
+        const PosStruct& b = punkte[(i + 1) % punkte.size()];
+        f += double(a.x) * double(b.y) - double(b.x) * double(a.y);
     }
+    return f;
 }
 
 }
@@ -108,6 +166,7 @@ void ClassPfad::BerechneFrsBahn()
     CKont2.clear();
     mFerneKante = {};
     mFerneGemerkt.reset();
+    WkzZuGross = false;
     ClsKontKreis.clear();
     ClsKontKreisZus.clear();
     ClsKontBogen.clear();
@@ -276,6 +335,65 @@ void ClassPfad::BerechneFrsPosLiRe()
             BerechneEckeInnenSchrup(n, 1, 0);
     }
 
+    // Edges of a shape too small or too sharp for the tool: the finishing
+    // line as milled, or with relief cuts (whose positions stay as they are)
+    // the line with plain inner corners, decides whether the tool fits.
+    Bereinigt fein;
+    std::vector<PosStruct> weggefallen;
+    if (WkzEckeInnen() >= 1) {
+        LinListe probe = CFB1;
+        auto ecke = [&](int32_t i, int32_t k, int32_t j) {
+            const PosStruct p = ModMathe::SollPosVec(CVec[size_t(i)], CVec[size_t(k)], CVec[size_t(j)], r, s);
+            probe[size_t(i)].E = p;
+            probe[size_t(j)].A = p;
+        };
+        for (int32_t i = 0; i < n; ++i)
+            if (innen(i))
+                ecke(i, i + 2, i + 1);
+        if (geschlossen && innen(n))
+            ecke(n, 1, 0);
+        fein = BahnBereinigen(probe, r, nullptr) == Bereinigt::NichtsUebrig ? Bereinigt::NichtsUebrig
+                                                                    : Bereinigt::Unveraendert;
+    } else {
+        fein = BahnBereinigen(CFB1, r, &weggefallen);
+    }
+    const Bereinigt grob =
+        mitSchrupp ? BahnBereinigen(CFB2, Wrap32(int64_t(a) + r), nullptr) : Bereinigt::Unveraendert;
+    if (fein == Bereinigt::NichtsUebrig || grob == Bereinigt::NichtsUebrig) {
+        WkzZuGross = true;
+        CFB1.clear();
+        CFB2.clear();
+        ClsKontBogen.clear();
+        ClsKontLinie.clear();
+        ClsKontKreis.clear();
+        for (const auto& v : CVec)
+            v->InnenEckePos.reset();
+        CDimKontur->CopyTo(*CDimFrsPfad);
+        return;
+    }
+    if (fein == Bereinigt::Geaendert || grob == Bereinigt::Geaendert) {
+        // The corners widened the box by joins that are gone now; the
+        // drawn tool round in such a corner goes with them.
+        CDimFrsPfad->Init();
+        for (const LinListe* liste : {&CFB1, &CFB2}) {
+            for (const ClassLinie& l : *liste) {
+                CDimFrsPfad->DimErweiternPos(l.A);
+                CDimFrsPfad->DimErweiternPos(l.E);
+                if (const ClassBogen* b = liste->Bogen(l))
+                    for (const PosStruct q : b->Pos)
+                        CDimFrsPfad->DimErweiternPos(q);
+            }
+        }
+        for (const auto& v : CVec)
+            if (v->InnenEckePos)
+                CDimFrsPfad->DimErweiternXY(v->InnenEckePos->X, v->InnenEckePos->Y);
+        std::erase_if(ClsKontBogen, [&](const ClassBogen& b) {
+            auto bei = [&b](const PosStruct& q) { return q.x == b.X && q.y == b.Y; };
+            return b.Rad == r && std::any_of(weggefallen.begin(), weggefallen.end(), bei)
+                   && std::none_of(CFB1.begin(), CFB1.end(), [&](const ClassLinie& l) { return bei(l.E); });
+        });
+    }
+
     if (!geschlossen) {
         CDimFrsPfad->DimErweiternPos(CFB1[0].A);
         CDimFrsPfad->DimErweiternPos(CFB1[size_t(n)].E);
@@ -332,11 +450,224 @@ void ClassPfad::FerneKante(LinListe& ziel) const
             b->CopyTo(ziel.Boegen.emplace_back(), Wrap32(int64_t(b->Rad) + r));
         }
     }
+    // The lines at an inner corner carry their length as measured before
+    // the trim, as they always have.
+    auto trimmen = [](ClassLinie& l, ClassLinie& m) {
+        l.ErmittleLaenge();
+        m.ErmittleLaenge();
+        KantenTrimmen(l, m);
+    };
     for (int32_t i = 0; i < n; ++i)
         if (innen(i))
-            InnenKontTrimmen(ziel[size_t(i)], ziel[size_t(i) + 1]);
+            trimmen(ziel[size_t(i)], ziel[size_t(i) + 1]);
     if (f.Geschlossen && innen(n))
-        InnenKontTrimmen(ziel[size_t(n)], ziel[0]);
+        trimmen(ziel[size_t(n)], ziel[0]);
+}
+
+// ---- shapes too small or too sharp for the tool ----
+
+// The corners join each line of the tool-centre line to its neighbours at
+// the crossing of their lines. Where an edge of the shape is too short for
+// the tool beside its corners, that crossing lies beyond the line's other
+// end: the line runs backwards, and the tool would cut into the edges beside
+// it and reach far beyond the shape. Such a line is dropped and the lines
+// before and after it are joined directly: at the crossing of their lines,
+// when that lies within the tool's reach of an outer corner (or anywhere at
+// an inner one, where a crossing too far makes its neighbours run backwards
+// in turn), otherwise by a straight bevel from the end of the line before
+// (and its arc round the corner) to the start of the line after. Dropping
+// repeats until no line runs backwards. A dropped line keeps its place, as
+// the bevel or a point at the join, so that the lines stay one per contour
+// line. A closed line that then has fewer than two lines left, or that
+// encloses its area the wrong way round (a loop the tool cannot enter),
+// leaves nothing; so does an open line with no line left. The ends of
+// dropped lines are added to `weggefallen`, when given.
+ClassPfad::Bereinigt ClassPfad::BahnBereinigen(LinListe& bahn, int32_t abstand,
+                                                std::vector<PosStruct>* weggefallen) const
+{
+    const size_t n = bahn.size();
+    if (n == 0 || CLin.size() < n)
+        return Bereinigt::Unveraendert;
+    bool rueckwaerts = false;
+    for (size_t i = 0; i < n && !rueckwaerts; ++i)
+        rueckwaerts = Umgekehrt(CLin[i], bahn[i]);
+    if (!rueckwaerts)
+        return Bereinigt::Unveraendert;
+
+    const bool geschlossen = PfadTyp == 1;
+    const int32_t s = WkzFrsPos;
+    // Lines of contour lines of no length carry no direction: they are
+    // passed over and end as points at the join, like the dropped ones.
+    std::vector<uint8_t> weg(n);
+    for (size_t i = 0; i < n; ++i) {
+        const ClassLinie& k = CLin[i];
+        weg[i] = k.A.x == k.E.x && k.A.y == k.E.y;
+    }
+    const auto davor = [&](size_t i) -> std::ptrdiff_t {
+        for (size_t k = 1; k < n; ++k) {
+            if (!geschlossen && k > i)
+                return -1;
+            const size_t j = (i + n - k) % n;
+            if (!weg[j])
+                return std::ptrdiff_t(j);
+        }
+        return -1;
+    };
+    const auto danach = [&](size_t i) -> std::ptrdiff_t {
+        for (size_t k = 1; k < n; ++k) {
+            if (!geschlossen && i + k >= n)
+                return -1;
+            const size_t j = (i + k) % n;
+            if (!weg[j])
+                return std::ptrdiff_t(j);
+        }
+        return -1;
+    };
+    // Where a line running along contour line k would stand beside the
+    // contour line's start (or end).
+    const auto nebenEnde = [&](const ClassLinie& k, bool anfang) {
+        ClassLinie neu;
+        k.Parallele(neu, abstand, s);
+        return anfang ? neu.A : neu.E;
+    };
+    // How far along contour line k the point lies, its start 0, its end 1.
+    const auto entlang = [](const ClassLinie& k, const PosStruct& q) {
+        const Schritt d = SchrittVon(k);
+        return ((double(q.x) - k.A.x) * d.x + (double(q.y) - k.A.y) * d.y) / (d.x * d.x + d.y * d.y);
+    };
+    // Joins line p to line q, the next line kept after it.
+    const auto verbinden = [&](size_t p, size_t q) {
+        ClassLinie& lp = bahn[p];
+        ClassLinie& lq = bahn[q];
+        const ClassLinie& kp = CLin[p];
+        const ClassLinie& kq = CLin[q];
+        const Schritt a = SchrittVon(kp), b = SchrittVon(kq);
+        const double kreuz = a.x * b.y - a.y * b.x;
+        // The lines through the kept ends along their contour lines: a line
+        // shrunk to a point still has its direction.
+        const auto weiter = [](const PosStruct& von, const ClassLinie& k) {
+            return PosStruct{Wrap32(int64_t(von.x) + (int64_t(k.E.x) - k.A.x)),
+                             Wrap32(int64_t(von.y) + (int64_t(k.E.y) - k.A.y))};
+        };
+        PosStruct x;
+        ModMathe::SchnittpunktPunkte(lp.A, weiter(lp.A, kp), lq.A, weiter(lq.A, kq), x);
+        const int32_t dreh = kreuz > 0.0 ? 1 : -1;
+        if (kreuz != 0.0 && (dreh != s || (InReichweite(x, kp.E, abstand) && InReichweite(x, kq.A, abstand)))) {
+            // Its arc led to a line that is gone.
+            lp.Bog = ClassLinie::KeinBogen;
+            lp.E = x;
+            lq.A = x;
+            return;
+        }
+        // Parallel lines, or an outer corner whose crossing lies beyond
+        // reach: a bevel. Line p keeps the arc round its corner, and either
+        // end left far beyond its contour line by a corner that is gone
+        // comes back beside the contour line's end.
+        if (!bahn.Bogen(lp) && entlang(kp, lp.E) > 1.0)
+            lp.E = nebenEnde(kp, false);
+        if (entlang(kq, lq.A) < 0.0)
+            lq.A = nebenEnde(kq, true);
+    };
+
+    // A line of an open path whose neighbours up to the path's end were
+    // dropped starts (or ends) where the tool touches both the path's free
+    // end and the line's contour line; where it cannot touch both, beside
+    // its own contour line's end.
+    const auto offenesEnde = [&](size_t i, bool anfang) {
+        ClassLinie neu;
+        CLin[i].Parallele(neu, abstand, s);
+        const PosStruct ende = anfang ? CLin[0].A : CLin[n - 1].E;
+        const Schritt k = SchrittVon(CLin[i]);
+        const double l = std::hypot(k.x, k.y);
+        // Along the shifted line from its start: the foot of the free end and
+        // the half chord of the tool's circle about it.
+        const double ux = k.x / l, uy = k.y / l;
+        const double fx = double(ende.x) - neu.A.x, fy = double(ende.y) - neu.A.y;
+        const double fuss = fx * ux + fy * uy;
+        const double quer = fx * uy - fy * ux;
+        const double h2 = double(abstand) * abstand - quer * quer;
+        PosStruct punkt = anfang ? neu.A : neu.E;
+        if (h2 >= 0.0) {
+            const double t = anfang ? fuss + std::sqrt(h2) : fuss - std::sqrt(h2);
+            punkt = {TruncInt(neu.A.x + ux * t), TruncInt(neu.A.y + uy * t)};
+        }
+        if (anfang)
+            bahn[i].A = punkt;
+        else
+            bahn[i].E = punkt;
+    };
+
+    bool weiter = true;
+    while (weiter) {
+        weiter = false;
+        for (size_t i = 0; i < n; ++i) {
+            if (weg[i] || !Umgekehrt(CLin[i], bahn[i]))
+                continue;
+            weg[i] = 1;
+            weiter = true;
+            if (weggefallen) {
+                weggefallen->push_back(bahn[i].A);
+                weggefallen->push_back(bahn[i].E);
+            }
+            const std::ptrdiff_t p = davor(i);
+            const std::ptrdiff_t q = danach(i);
+            if (p >= 0 && q >= 0 && p != q)
+                verbinden(size_t(p), size_t(q));
+            else if (p < 0 && q >= 0)
+                offenesEnde(size_t(q), true);
+            else if (q < 0 && p >= 0)
+                offenesEnde(size_t(p), false);
+        }
+    }
+
+    // The dropped lines stand at the join of the lines kept around them.
+    size_t behalten = 0;
+    for (size_t i = 0; i < n; ++i)
+        behalten += weg[i] ? 0 : 1;
+    if (behalten == 0 || (geschlossen && behalten < 2))
+        return Bereinigt::NichtsUebrig;
+    // The first of them carries the bevel, from where line p and its arc
+    // end to where the next line kept starts, so that it is drawn as it is
+    // cut; the others are points where it ends.
+    for (size_t i = 0; i < n; ++i) {
+        if (!weg[i])
+            continue;
+        const std::ptrdiff_t p = davor(i);
+        const std::ptrdiff_t q = danach(i);
+        ClassLinie& l = bahn[i];
+        l.Bog = ClassLinie::KeinBogen;
+        const bool erster = p >= 0 && size_t(p) == (i + n - 1) % n;
+        PosStruct von = p >= 0 ? bahn[size_t(p)].E : bahn[size_t(q)].A;
+        if (const ClassBogen* b = p >= 0 ? bahn.Bogen(bahn[size_t(p)]) : nullptr; b && !b->Pos.empty())
+            von = b->Pos[b->Pos.size() - 1];
+        l.A = erster ? von : (q >= 0 ? bahn[size_t(q)].A : von);
+        l.E = q >= 0 ? bahn[size_t(q)].A : von;
+        // Its far edge lies beside the bevel, not beside its contour line.
+        if (l.A.x != l.E.x || l.A.y != l.E.y)
+            l.Winkel = l.ErmittleWinkel();
+    }
+    if (geschlossen) {
+        // The tool-centre line of a shape the tool fits into runs round the
+        // same way as the shape; a line left running the other way is the
+        // loop of edges that passed each other.
+        std::vector<PosStruct> punkte;
+        punkte.reserve(2 * behalten);
+        for (size_t i = 0; i < n; ++i) {
+            if (weg[i])
+                continue;
+            punkte.push_back(bahn[i].A);
+            punkte.push_back(bahn[i].E);
+        }
+        std::vector<PosStruct> ecken;
+        ecken.reserve(CVec.size());
+        for (const auto& v : CVec)
+            ecken.push_back({v->X, v->Y});
+        const double form = DoppelteFlaeche(ecken);
+        const double bahnFlaeche = DoppelteFlaeche(punkte);
+        if (bahnFlaeche == 0.0 || (bahnFlaeche > 0.0) != (form > 0.0))
+            return Bereinigt::NichtsUebrig;
+    }
+    return Bereinigt::Geaendert;
 }
 
 // ---- corners ----
@@ -443,13 +774,17 @@ void ClassPfad::BerechneEckeAussen(int32_t i, int32_t j)
     ClassLinie& f2 = CFB1[size_t(j)];
 
     if (rund == 0) {
+        // A corner of less than two degrees is closed at the crossing, which
+        // then lies just beyond the tool radius, never farther than its reach.
         if (double(std::fabs(l.WinkelEcke)) < ZweiGrad) {
             PosStruct p;
             ModMathe::SchnittpunktPos(f1, f2, p);
-            f1.E = p;
-            f2.A = p;
-            CDimFrsPfad->DimErweiternPos(p);
-            return;
+            if (InReichweite(p, c, r)) {
+                f1.E = p;
+                f2.A = p;
+                CDimFrsPfad->DimErweiternPos(p);
+                return;
+            }
         }
         f1.Abrunden(c.x, c.y, r, w1, w2, f2, *CDimFrsPfad, CFB1.Boegen);
         if (a >= 1)
@@ -515,17 +850,18 @@ void ClassPfad::BerechneFrsPosAuf()
         c.Parallele(CKont2[size_t(i)], r, -1);
     }
 
-    // The edges cross on the inside of a corner and are joined by an arc of
-    // the tool round its outside.
+    // The edges cross on the inside of a corner, where they are trimmed when
+    // they reach each other, and are joined by an arc of the tool round its
+    // outside.
     auto ecke = [&](int32_t i, int32_t j) {
         const ClassLinie& l = CLin[size_t(i)];
         const ClassLinie& m = CLin[size_t(j)];
         if (l.EckTyp == -1) {
-            CKont1[size_t(i)].Schnittpunkt(CKont1[size_t(j)]);
+            KantenTrimmen(CKont1[size_t(i)], CKont1[size_t(j)]);
             ClsKontBogen.emplace_back().Setzen(l.E.x, l.E.y, r, float(double(l.Winkel) + HalbPi),
                                                float(double(m.Winkel) + HalbPi));
         } else if (l.EckTyp == 1) {
-            CKont2[size_t(i)].Schnittpunkt(CKont2[size_t(j)]);
+            KantenTrimmen(CKont2[size_t(i)], CKont2[size_t(j)]);
             ClsKontBogen.emplace_back().Setzen(l.E.x, l.E.y, r, float(double(l.Winkel) - HalbPi),
                                                float(double(m.Winkel) - HalbPi));
         }

@@ -165,6 +165,10 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
     ClsFrsBahnSchlicht->Init();
     if (WkzNr() == 0 || !CWkz || CWkz->WkzTyp() == 0)
         return;
+    // A tool that fits nowhere into the shape mills nothing of it; the
+    // project check names the path.
+    if (WkzZuGross)
+        return;
     const bool laser = CWkz->WkzTyp() == WkzTypLaser;
     const auto mas = ModContCls::CMas;
     WkzRueckzug = (laser || !mas) ? 0 : Wrap32(-int64_t(mas->WkzRueckzug));

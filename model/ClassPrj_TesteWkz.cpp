@@ -105,7 +105,20 @@ bool ClassPrj::Teste_PfadWkz()
     for (const auto& t : ClsText)
         if (t)
             drehzahlTesten(t->CWkz);
-    return kopf.Offen() && drehzKopf.Offen();
+
+    // A path whose tool fits nowhere into its shape on the milling side has
+    // no tool path: the run would leave it uncut.
+    Teste::Kopf grossKopf(Sprache(QStringLiteral("--- Werkzeug zu groß für Pfad ---"),
+                                  QStringLiteral("--- Tool too large for path ---")));
+    for (const auto& p : ClsPfad) {
+        if (!p || IstSpezPfad(*p) || !p->WkzZuGross)
+            continue;
+        grossKopf.Melden();
+        FehlerAdd(QStringLiteral("H1 B1 P0"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),
+                  Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ")
+                      + (p->CWkz ? p->CWkz->Name().trimmed() : QString()));
+    }
+    return kopf.Offen() && drehzKopf.Offen() && grossKopf.Offen();
 }
 
 // ---- depths ----

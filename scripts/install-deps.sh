@@ -8,6 +8,9 @@ set -e
 PKGS="cmake g++ make ninja-build ccache pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-urw-base35 fonts-dejavu-core hershey-fonts-data \
 xvfb xauth openbox libmimalloc-dev"
+# libpolyclipping-dev: the tool-path test's independent check of whether a
+# tool fits into a shape (tests only).
+PKGS="$PKGS libpolyclipping-dev"
 # qt6-translations-l10n: Qt's own German texts (file dialogs, standard buttons)
 # for the German language setting.
 PKGS="$PKGS qt6-translations-l10n"

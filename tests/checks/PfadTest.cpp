@@ -364,3 +364,31 @@ TEST_F(PruefPfad, CuttingToolAtZeroPercentSpeedIsReportedOnce)
     EXPECT_FALSE(Prj().Teste_PfadWkz());
     EXPECT_EQ(Liste(), (QStringList{Kopf("--- No spindle speed ---"), E("H4", "W1", Wkz(1).Name() + " : speed 0 %")}));
 }
+
+TEST_F(PruefPfad, APathTheToolDoesNotFitIntoIsNamedInBothLanguages)
+{
+    // Squares of 1.5 mm and 10 mm, milled inside with a cutter of 2 mm
+    // (tool 1): it fits into the larger one only; outside it always mills.
+    const auto quadrat = [&](int32_t a, int32_t seite) {
+        auto p = Pfad(0, 1, {{0, 0}, {a, 0}, {a, a}, {0, a}, {0, 0}}, 1);
+        p->WkzFrsPos = seite;
+        p->BerechneFrsBahn();
+    };
+    quadrat(10000, -1);
+    quadrat(1500, -1);
+    quadrat(10000, -1);
+    quadrat(1500, 1);
+    struct Fall {
+        int32_t sprache;
+        const char* kopf;
+    };
+    for (const Fall f : {Fall{0, "--- Werkzeug zu groß für Pfad ---"}, Fall{1, "--- Tool too large for path ---"}}) {
+        SCOPED_TRACE(f.sprache);
+        Sprache(f.sprache);
+        ModEingabe::Fehler.clear();
+        EXPECT_FALSE(Prj().Teste_PfadWkz());
+        // The tool as the tool list names it in that language.
+        EXPECT_EQ(Liste(), (QStringList{Kopf(QString::fromUtf8(f.kopf)),
+                                        E("H1 B1 P0", "G0 P1", "A : Pfad 1 >> " + Wkz(1).Name().trimmed())}));
+    }
+}

@@ -425,15 +425,18 @@ TEST_F(TextPfad, StrichPfadeWieEinzelnGebaut)
         const char* txt;
         const char* font;
         int32_t wkz, frsPos, gefuellt, winkel, gespiegelt;
+        size_t zuGross; // strokes the tool does not fit into
     };
     const Fall faelle[] = {
-        {"IL LI", "Standard", 1, 0, 0, 0, 0},  // open strokes and a one-point dot
-        {"L", "Standard", 2, 1, 0, 1, 1},      // beside the stroke, turned and mirrored
-        {"LIL", "Standard", 0, 0, 0, 0, 0},    // the contour tool: no tool path
-        {"OIO", "Umriss", 1, -1, 0, 2, 0},     // closed contours
-        {"OI", "Umriss", 1, 0, 1, 0, 0},       // filled: the glyphs' pockets
-        {"Ä€O", "Umriss", 1, 0, 0, 0, 0},      // characters the font lacks
-        {"", "Standard", 1, 0, 0, 0, 0},       // no stroke at all
+        {"IL LI", "Standard", 1, 0, 0, 0, 0, 0},  // open strokes and a one-point dot
+        {"L", "Standard", 2, 1, 0, 1, 1, 0},      // beside the stroke, turned and mirrored
+        {"LIL", "Standard", 0, 0, 0, 0, 0, 0},    // the contour tool: no tool path
+        // Closed contours; the 0.6 mm cutter inside does not fit into the
+        // I, 0.4 mm wide.
+        {"OIO", "Umriss", 1, -1, 0, 2, 0, 1},
+        {"OI", "Umriss", 1, 0, 1, 0, 0, 0},       // filled: the glyphs' pockets
+        {"Ä€O", "Umriss", 1, 0, 0, 0, 0, 0},      // characters the font lacks
+        {"", "Standard", 1, 0, 0, 0, 0, 0},       // no stroke at all
     };
     const auto alteMaschine = ModContCls::CMas;
     ModContCls::CMas = std::make_shared<ModClass::ClassMaschine>(0);
@@ -480,6 +483,7 @@ TEST_F(TextPfad, StrichPfadeWieEinzelnGebaut)
         EXPECT_EQ(einzeln.empty(), t->FrsPos.empty());
         std::set<const void*> objekte;
         size_t ecken = 0;
+        size_t zuGross = 0;
         for (size_t i = 0; i < einzeln.size(); ++i) {
             SCOPED_TRACE(i);
             auto& p = *t->ClsPfad[i];
@@ -489,14 +493,18 @@ TEST_F(TextPfad, StrichPfadeWieEinzelnGebaut)
             p.UI_DrvFrsBahnBerechnen();
             einzeln[i]->UI_DrvFrsBahnBerechnen();
             ExpectGleicherStrich(p, *einzeln[i]);
-            // Every tool but the contour tool mills the stroke.
-            EXPECT_EQ(p.ClsFrsBahnSchlicht->FrsDat.empty(), f.wkz == 0);
+            // Every tool but the contour tool mills the stroke, unless it
+            // does not fit into it.
+            EXPECT_EQ(p.WkzZuGross, einzeln[i]->WkzZuGross);
+            EXPECT_EQ(p.ClsFrsBahnSchlicht->FrsDat.empty(), f.wkz == 0 || p.WkzZuGross);
+            zuGross += p.WkzZuGross ? 1 : 0;
             objekte.insert(&p);
             for (const auto& v : p.CVec)
                 objekte.insert(v.get());
             ecken += p.CVec.size();
         }
         EXPECT_EQ(objekte.size(), einzeln.size() + ecken);
+        EXPECT_EQ(zuGross, f.zuGross);
         if (einzeln.empty())
             continue;
         // The last stroke outlives its text and its text's next layout.
