@@ -13,6 +13,7 @@
 #include "app/Kavel.h"
 #include "app/ModContCls.h"
 #include "bench/BenchKind.h"
+#include "bench/BenchProgramm.h"
 #include "core/ModDiverses.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
@@ -135,13 +136,7 @@ bool ProjektSchreiben(const QString& datei)
 {
     ModClass::PrjModellAnbinden();
     ModClass::WkzTabelleErstellen();
-    for (int t = 1; t <= 10; ++t) {
-        auto& w = *ModContCls::ClsWkz[size_t(t)];
-        w.SetWkzTyp(1);
-        w.Radius = 1000 + 200 * t;
-        w.VorgTiefe = 3000;
-        w.VorgAbstechen = 1000;
-    }
+    BenchProgramm::ZehnFraeser();
     auto prj = std::make_shared<ModClass::ClassPrj>();
     ModContCls::CPrj = prj;
     prj->SetGroesseX(1000000);

@@ -70,6 +70,9 @@ void ClassTasche::Berechnen()
 
 void ClassTasche::Berechnen(const PfadListe& kandidaten)
 {
+    // The pocket's raster and its islands are paid for from the open
+    // computation's budget, or from one of their own.
+    const Rechnung rechnung;
     CFrsBahn.clear();
     mSuchAb = 0;
     if (!CPT)
@@ -131,7 +134,7 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     MaxRow = int32_t(rows - 1);
     TascheMatrix.Anlegen(MaxCol + 1, MaxRow + 1);
     // An empty crossing list for every row, all rows in one block.
-    CPos = ModDiverses::ImBlock<ClassTaschePos>(size_t(MaxRow) + 1);
+    CPos = ModDiverses::NeueImBlock<ClassTaschePos>(size_t(MaxRow) + 1);
     PosX.resize(size_t(MaxCol) + 1);
     PosY.resize(size_t(MaxRow) + 1);
     for (int32_t i = 0; i <= MaxCol; ++i)

@@ -94,7 +94,7 @@ ClassText::ClassText()
     // The three boxes in one block: a text is made for every record a merged
     // project announces.
     const auto block = std::make_shared<std::array<ModClass::ClassMinMax, 3>>();
-    auto dim = ModDiverses::ImBlock(block, *block);
+    auto dim = ModDiverses::TeileImBlock(block, *block);
     CDimFrsBahn = std::move(dim[0]);
     CDimKontur = std::move(dim[1]);
     CDimFrsPfad = std::move(dim[2]);
@@ -379,8 +379,8 @@ void ClassText::BerechneFrsBahn()
     // hundred glyphs made thousands of small objects each time. Each stroke
     // and vertex is still its own object; the block goes with the last of
     // them.
-    auto pfade = ModDiverses::ImBlock<ModClass::ClassPfad>(striche);
-    auto ecken = ModDiverses::ImBlock<ModClass::ClassVector>(n);
+    auto pfade = ModDiverses::NeueImBlock<ModClass::ClassPfad>(striche);
+    auto ecken = ModDiverses::NeueImBlock<ModClass::ClassVector>(n);
     std::shared_ptr<ModClass::ClassPfad> pfad;
     for (size_t i = 0; i < n; ++i) {
         const structPosTyp& p = FrsPos[i];
@@ -449,6 +449,8 @@ bool ClassText::FuellungZulaessig()
     const int32_t typ = CWkz ? CWkz->WkzTyp() : 0;
     if (typ == 0 || typ == 4 || typ == 5)
         return true;
+    // Paid from the open computation's budget, or from one of its own.
+    const ModClass::Rechnung rechnung;
     if (ModClass::Rechnung::Zellen(FuellungZellen(), [this] {
             return ModEingabe::Sprache(QStringLiteral("Füllung des Textes \"%1\""),
                                        QStringLiteral("Fill of the text \"%1\""))
