@@ -1,6 +1,7 @@
 #include "model/ClassPfad.h"
 
 #include "app/ModContCls.h"
+#include "core/ImBlock.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "core/SatzFelder.h"
@@ -93,13 +94,20 @@ void ZahlAnhaengen(char*& z, int64_t v)
 ClassPfad::ClassPfad()
 {
     // The three boxes and the three machine-position recorders (pocket,
-    // roughing, finishing).
-    CDimFrsBahn = std::make_shared<ClassMinMax>();
-    CDimKontur = std::make_shared<ClassMinMax>();
-    CDimFrsPfad = std::make_shared<ClassMinMax>();
-    ClsFrsBahnTasche = std::make_shared<ClassFrsCode>();
-    ClsFrsBahnSchrupp = std::make_shared<ClassFrsCode>();
-    ClsFrsBahnSchlicht = std::make_shared<ClassFrsCode>();
+    // roughing, finishing) in one block.
+    struct Teile {
+        std::array<ClassMinMax, 3> dim;
+        std::array<ClassFrsCode, 3> rec;
+    };
+    const auto block = std::make_shared<Teile>();
+    auto dim = ModDiverses::TeileImBlock(block, block->dim);
+    CDimFrsBahn = std::move(dim[0]);
+    CDimKontur = std::move(dim[1]);
+    CDimFrsPfad = std::move(dim[2]);
+    auto rec = ModDiverses::TeileImBlock(block, block->rec);
+    ClsFrsBahnTasche = std::move(rec[0]);
+    ClsFrsBahnSchrupp = std::move(rec[1]);
+    ClsFrsBahnSchlicht = std::move(rec[2]);
     CDimKontur->Init();
     CDimFrsPfad->Init();
     CDimFrsBahn->Init();
