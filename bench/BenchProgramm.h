@@ -20,6 +20,19 @@
 
 namespace BenchProgramm {
 
+// Tools 1 to 10 of the tool table as end mills of 1.2 to 3 mm radius, three
+// millimetres deep in passes of one.
+inline void ZehnFraeser()
+{
+    for (int t = 1; t <= 10; ++t) {
+        auto& w = *ModContCls::ClsWkz[size_t(t)];
+        w.SetWkzTyp(1);
+        w.Radius = 1000 + 200 * t;
+        w.VorgTiefe = 3000;
+        w.VorgAbstechen = 1000;
+    }
+}
+
 inline void Einrichten(const QString& ordner)
 {
     using namespace ModDiverses;
@@ -56,13 +69,7 @@ inline bool ProjektSchreiben(const QString& datei)
 {
     ModClass::PrjModellAnbinden();
     ModClass::WkzTabelleErstellen();
-    for (int t = 1; t <= 10; ++t) {
-        auto& w = *ModContCls::ClsWkz[size_t(t)];
-        w.SetWkzTyp(1);
-        w.Radius = 1000 + 200 * t;
-        w.VorgTiefe = 3000;
-        w.VorgAbstechen = 1000;
-    }
+    ZehnFraeser();
     auto prj = std::make_shared<ModClass::ClassPrj>();
     ModContCls::CPrj = prj;
     prj->SetGroesseX(1000000);

@@ -25,6 +25,12 @@ class DictionaryEntries;
 // number, without an index entry of their own. Copies share their data until
 // one of them is changed, so an undo copy costs nothing until the project
 // changes.
+//
+// Whether the data is shared is told by the count of its owners
+// (shared_ptr::use_count), which is exact only while no other thread makes
+// or drops a copy at the same time: a dictionary and its copies are made,
+// changed and dropped on the user-interface thread only. Other threads may
+// read one that nothing changes meanwhile.
 class Dictionary {
 public:
     using Entry = std::pair<QString, QString>;
@@ -164,29 +170,6 @@ inline DictionaryEntries Dictionary::entries() const
 {
     return DictionaryEntries(*this);
 }
-
-// The keys of one record: a fixed prefix and the field's name behind it,
-// built in one buffer, so that reading a record of many fields does not make
-// a new text for every field. The key returned is valid until the next call.
-class SatzSchluessel {
-public:
-    explicit SatzSchluessel(const QString& praefix)
-        : mKey(praefix)
-        , mPraefix(praefix.size())
-    {
-        mKey.reserve(mPraefix + 8);
-    }
-    const QString& operator()(const char* feld)
-    {
-        mKey.truncate(mPraefix);
-        mKey.append(QLatin1String(feld));
-        return mKey;
-    }
-
-private:
-    QString mKey;
-    qsizetype mPraefix;
-};
 
 // Reads the leading decimal integer of a text ("-12abc" gives -12); blanks in
 // front are skipped; no digits give `def`. Values beyond 32 bits saturate.

@@ -8,12 +8,12 @@
 // thousand.
 //
 // The program's heap is mimalloc where the program is linked with it (the
-// program and its benchmarks are; tests are not): its option for large pages
-// asks the kernel for huge pages for the heap's segments, set from here
-// while the program runs, so the program starts once, as itself. Nothing
-// happens where the kernel gives huge pages to all memory anyway or to none,
-// where the user has chosen mimalloc's setting in the environment, or where
-// the heap is the C library's.
+// program, its benchmarks and the threaded test suites are): its option for
+// large pages asks the kernel for huge pages for the heap's segments, set
+// from here while the program runs, so the program starts once, as itself.
+// Nothing happens where the kernel gives huge pages to all memory anyway or
+// to none, where the user has chosen mimalloc's setting in the environment,
+// or where the heap is the C library's.
 namespace GrosseSeiten {
 
 // Call first in main(), before the large allocations begin.

@@ -15,9 +15,10 @@ inline constexpr unsigned FaedenMax = 8;
 // started on some only, as `taskset` does), at least 1. Asked anew each time.
 unsigned Kerne();
 
-// The threads FuerAlle uses: Kerne() when the program starts, up to
-// FaedenMax, at least 1. A process kept to one core computes on its calling
-// thread alone, without starting threads that could only take turns.
+// The threads FuerAlle uses: Kerne() as it is at the first call of this
+// function (or of FuerAlle), up to FaedenMax, at least 1, kept from then on.
+// A process kept to one core computes on its calling thread alone, without
+// starting threads that could only take turns.
 unsigned Faeden();
 
 // Calls arbeit(i) once for every i in [0, anzahl), handing out `portion`

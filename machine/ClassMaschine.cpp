@@ -4,6 +4,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/SatzFelder.h"
 #include "machine/ModMaschine.h"
 #include "machine/ModMaschine_Link.h"
 #include "model/ClassPrj.h"
@@ -236,53 +237,52 @@ void ClassMaschine::DictErstellen() const
 
 void ClassMaschine::DictAuslesen(const ModDiverses::Dictionary& d)
 {
-    using ModMaschine::LeseIntBereich;
-    // One key text, its field replaced for each value: no text built per key.
-    ModDiverses::SatzSchluessel k{QString()};
-    SetName(d.value(k("Nam"), QString()));
+    // The machine's keys have no prefix.
+    const ModDiverses::SatzFelder k(d, QByteArrayView());
+    SetName(k.Text("Nam", QString()));
     // Values that index the pages' text lists or tables are checked: a value
     // outside its list takes the default.
-    DrvNr = LeseIntBereich(d, k("Drv"), 0, 0, 1);
-    RefPosEcke[0] = d.intValue(k("RPX"), 0);
-    RefPosEcke[1] = d.intValue(k("RPY"), 0);
-    RefPosEcke[2] = d.intValue(k("RPZ"), 1);
-    WkzRueckzug = d.intValue(k("WRz"), 2000);
-    ParkPos[0] = d.intValue(k("PPX"), 0);
-    ParkPos[1] = d.intValue(k("PPY"), 0);
-    WkzWechselPos[0] = d.intValue(k("WWX"), 0);
-    WkzWechselPos[1] = d.intValue(k("WWY"), 0);
-    WkzKorPos[0] = d.intValue(k("WKX"), 0);
-    WkzKorPos[1] = d.intValue(k("WKY"), 0);
-    WkzKorPos[2] = d.intValue(k("WKZ"), 0);
-    WkzKorMaxZPos = d.intValue(k("WKM"), 0);
-    WkzKorHoehe = d.intValue(k("WKH"), 0);
-    WkzKorAuto = d.intValue(k("WKA"), 0);
-    FktRefSchalter = LeseIntBereich(d, k("SRf"), 0, 0, 2);
-    FktBremsSchalter = LeseIntBereich(d, k("SBr"), 0, 0, 2);
-    FktEndSchalter = LeseIntBereich(d, k("SEn"), 0, 0, 2);
-    FktInpSchalter = LeseIntBereich(d, k("SIn"), 0, 0, 2);
-    FktWkzKorSchalter = LeseIntBereich(d, k("SWK"), 0, 0, 2);
-    FktNotStopSchalter = LeseIntBereich(d, k("SNS"), 0, 0, 2);
-    FktFrsMotIstEinSchalter = LeseIntBereich(d, k("SFM"), 0, 0, 2);
-    FktDrvAlarmSchalter = LeseIntBereich(d, k("SDA"), 0, 0, 2);
-    FktDrehzOkSchalter = LeseIntBereich(d, k("SDO"), 0, 0, 2);
-    FktTuerStopSchalter = LeseIntBereich(d, k("STS"), 0, 0, 2);
-    FktStartStopSchalter = LeseIntBereich(d, k("SSS"), 0, 0, 2);
-    StartFrsMit = LeseIntBereich(d, k("FSM"), 0, 0, 2);
-    StartLasMit = LeseIntBereich(d, k("LSM"), 0, 0, 2);
-    DrehzPwmAnalog = LeseIntBereich(d, k("DPA"), 0, 0, 1);
-    ModMaschine::M_LetzterMotor = LeseIntBereich(d, k("LMo"), 0, 0, 2);
-    ModMaschine::M_LetztesWkz = LeseIntBereich(d, k("LWz"), 0, 0, 50);
-    InvPls = LeseIntBereich(d, k("IvP"), 0, 0, 1);
-    VorschKor = d.intValue(k("VoK"), 5000);
+    DrvNr = k.Bereich("Drv", 0, 0, 1);
+    RefPosEcke[0] = k.Int("RPX", 0);
+    RefPosEcke[1] = k.Int("RPY", 0);
+    RefPosEcke[2] = k.Int("RPZ", 1);
+    WkzRueckzug = k.Int("WRz", 2000);
+    ParkPos[0] = k.Int("PPX", 0);
+    ParkPos[1] = k.Int("PPY", 0);
+    WkzWechselPos[0] = k.Int("WWX", 0);
+    WkzWechselPos[1] = k.Int("WWY", 0);
+    WkzKorPos[0] = k.Int("WKX", 0);
+    WkzKorPos[1] = k.Int("WKY", 0);
+    WkzKorPos[2] = k.Int("WKZ", 0);
+    WkzKorMaxZPos = k.Int("WKM", 0);
+    WkzKorHoehe = k.Int("WKH", 0);
+    WkzKorAuto = k.Int("WKA", 0);
+    FktRefSchalter = k.Bereich("SRf", 0, 0, 2);
+    FktBremsSchalter = k.Bereich("SBr", 0, 0, 2);
+    FktEndSchalter = k.Bereich("SEn", 0, 0, 2);
+    FktInpSchalter = k.Bereich("SIn", 0, 0, 2);
+    FktWkzKorSchalter = k.Bereich("SWK", 0, 0, 2);
+    FktNotStopSchalter = k.Bereich("SNS", 0, 0, 2);
+    FktFrsMotIstEinSchalter = k.Bereich("SFM", 0, 0, 2);
+    FktDrvAlarmSchalter = k.Bereich("SDA", 0, 0, 2);
+    FktDrehzOkSchalter = k.Bereich("SDO", 0, 0, 2);
+    FktTuerStopSchalter = k.Bereich("STS", 0, 0, 2);
+    FktStartStopSchalter = k.Bereich("SSS", 0, 0, 2);
+    StartFrsMit = k.Bereich("FSM", 0, 0, 2);
+    StartLasMit = k.Bereich("LSM", 0, 0, 2);
+    DrehzPwmAnalog = k.Bereich("DPA", 0, 0, 1);
+    ModMaschine::M_LetzterMotor = k.Bereich("LMo", 0, 0, 2);
+    ModMaschine::M_LetztesWkz = k.Bereich("LWz", 0, 0, 50);
+    InvPls = k.Bereich("IvP", 0, 0, 1);
+    VorschKor = k.Int("VoK", 5000);
 
     // Port: old files carry a port number, this version a device name. Only a
     // bare device name inside the device folder is taken.
-    ComNr = d.intValue(k("Com"), -1);
+    ComNr = k.Int("Com", -1);
     if (ComNr >= 0) {
         ComName = QStringLiteral("COM") + QString::number(ComNr);
     } else {
-        ComName = d.value(k("CmN"), QString());
+        ComName = k.Text("CmN", QString());
         if (!ModMaschine::PortNameGueltig(ComName))
             ComName.clear();
     }
@@ -290,16 +290,17 @@ void ClassMaschine::DictAuslesen(const ModDiverses::Dictionary& d)
     // The axis values are held within the limits of the axis checks as they
     // enter, so nothing is ever computed from a travel or a step beyond them.
     for (int i = 0; i < 3; ++i) {
-        ModDiverses::SatzSchluessel p(QString::fromLatin1(AchsName[i]) + u'_');
-        VerfahrWegMax[i] = Klemmen(d.intValue(p("VfW"), 100000), 0, MaxVerfahrWeg);
-        DrehRichtung[i] = LeseIntBereich(d, p("DRi"), 0, 0, 1);
-        Steigung[i] = Klemmen(d.intValue(p("Stg"), 1000), 1000, 20000);
-        StepsUmdr[i] = Klemmen(d.intValue(p("StU"), 200), 100, 50000);
-        VorschStart[i] = d.intValue(p("VoS"), 1000);
-        VorschEil[i] = d.intValue(p("VoE"), 20000);
-        VorschRef[i] = d.intValue(p("VoR"), 1000);
-        Beschleunig[i] = Klemmen(d.intValue(p("Bsg"), 100), 10, 2000);
-        PhasenStrom[i] = d.intValue(p("PhS"), 4);
+        const QByteArray praefix = QByteArray(AchsName[i]) + '_';
+        const ModDiverses::SatzFelder p(d, praefix);
+        VerfahrWegMax[i] = Klemmen(p.Int("VfW", 100000), 0, MaxVerfahrWeg);
+        DrehRichtung[i] = p.Bereich("DRi", 0, 0, 1);
+        Steigung[i] = Klemmen(p.Int("Stg", 1000), 1000, 20000);
+        StepsUmdr[i] = Klemmen(p.Int("StU", 200), 100, 50000);
+        VorschStart[i] = p.Int("VoS", 1000);
+        VorschEil[i] = p.Int("VoE", 20000);
+        VorschRef[i] = p.Int("VoR", 1000);
+        Beschleunig[i] = Klemmen(p.Int("Bsg", 100), 10, 2000);
+        PhasenStrom[i] = p.Int("PhS", 4);
     }
 
     CMotFrs->DictAuslesen(d);

@@ -3,6 +3,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/SatzFelder.h"
 #include "machine/ModMaschine.h"
 
 #include <cmath>
@@ -83,22 +84,21 @@ void ClassMotor::DictErstellen() const
 
 void ClassMotor::DictAuslesen(const ModDiverses::Dictionary& d)
 {
-    // One key text, its field replaced for each value: no text built per key.
-    ModDiverses::SatzSchluessel p(QStringLiteral("M") + QString::number(MotNr) + u'_');
-    Vorhanden = d.boolValue(p("Vhd"), MotNr == 0);
-    Offset[0] = d.intValue(p("OfX"), 0);
-    Offset[1] = d.intValue(p("OfY"), 0);
-    DrehzMinUpm = d.intValue(p("DMi"), 0);
+    const ModDiverses::SatzFelder p(d, 'M', MotNr);
+    Vorhanden = p.Int("Vhd", MotNr == 0 ? 1 : 0) != 0;
+    Offset[0] = p.Int("OfX", 0);
+    Offset[1] = p.Int("OfY", 0);
+    DrehzMinUpm = p.Int("DMi", 0);
     // The maximum divides every speed conversion: a value below 1 takes the default.
-    DrehzMaxUpm = ModMaschine::LeseIntBereich(d, p("DMa"), 1000, 1, std::numeric_limits<int32_t>::max());
-    HochlaufDauer = d.intValue(p("HLD"), 1);
+    DrehzMaxUpm = p.Bereich("DMa", 1000, 1, std::numeric_limits<int32_t>::max());
+    HochlaufDauer = p.Int("HLD", 1);
     // Axis, direction and correction kind index the pages' text lists.
-    SaegeAchse = ModMaschine::LeseIntBereich(d, p("SAc"), 0, 0, 1);
-    SaegeRicht = ModMaschine::LeseIntBereich(d, p("SRi"), 0, 0, 1);
-    PwmFreq = d.intValue(p("Frq"), 2);
-    KorTyp = ModMaschine::LeseIntBereich(d, p("KTy"), 0, 0, 1);
-    LaserPoint[0] = d.intValue(p("LPX"), 10);
-    LaserPoint[1] = d.intValue(p("LPY"), 10);
+    SaegeAchse = p.Bereich("SAc", 0, 0, 1);
+    SaegeRicht = p.Bereich("SRi", 0, 0, 1);
+    PwmFreq = p.Int("Frq", 2);
+    KorTyp = p.Bereich("KTy", 0, 0, 1);
+    LaserPoint[0] = p.Int("LPX", 10);
+    LaserPoint[1] = p.Int("LPY", 10);
     Vorhanden = true;
     if (MotNr == 2)
         DrehzMaxUpm = 100;

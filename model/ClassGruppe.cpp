@@ -81,21 +81,28 @@ void ClassGruppe::MinMaxErmitteln()
     }
 }
 
-void ClassGruppe::Verschieben(int32_t dx, int32_t dy, bool fraesbahnen, bool linien)
+void ClassGruppe::Verschieben(int32_t dx, int32_t dy, bool fraesbahnen)
+{
+    VerschiebenMit(dx, dy, [dx, dy, fraesbahnen](ClassPfad& p) {
+        p.Verschieben(dx, dy);
+        if (fraesbahnen)
+            p.BerechneFrsBahn();
+    });
+}
+
+void ClassGruppe::VerticesVerschieben(int32_t dx, int32_t dy)
+{
+    VerschiebenMit(dx, dy, [dx, dy](ClassPfad& p) { p.VerticesVerschieben(dx, dy); });
+}
+
+void ClassGruppe::VerschiebenMit(int32_t dx, int32_t dy, const std::function<void(ClassPfad&)>& pfad)
 {
     if (IstSpezFkt >= 1 && IstSpezFkt <= 3)
         return;
     const auto pfade = Pfade();
     for (const auto& p : pfade)
-        if (IstMitglied(*p) && p->IstSpezFkt != 4) {
-            if (!linien) {
-                p->VerticesVerschieben(dx, dy);
-                continue;
-            }
-            p->Verschieben(dx, dy);
-            if (fraesbahnen)
-                p->BerechneFrsBahn();
-        }
+        if (IstMitglied(*p) && p->IstSpezFkt != 4)
+            pfad(*p);
     // The text moves and lays itself out again.
     for (const auto& t : Texte())
         if (t->GrpNr == GrpNr)

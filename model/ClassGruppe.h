@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -56,10 +57,12 @@ public:
     // Moves the group's paths and texts; the paths' tool paths are computed
     // again unless `fraesbahnen` is false, for a caller that computes them
     // all afterwards anyway (their boxes are then stale until it does).
-    // With `linien` false the paths' contour lines are left as they are
-    // (ClassPfad::VerticesVerschieben), for a caller that builds them
-    // afterwards; the tool paths are then not computed either.
-    void Verschieben(int32_t dx, int32_t dy, bool fraesbahnen = true, bool linien = true);
+    void Verschieben(int32_t dx, int32_t dy, bool fraesbahnen = true);
+    // The import's move: the paths' vertices and boxes only
+    // (ClassPfad::VerticesVerschieben), their contour lines not built and
+    // their tool paths not computed, and the texts. For the import only,
+    // which builds the lines once at its end.
+    void VerticesVerschieben(int32_t dx, int32_t dy);
     void MinMaxErmitteln();
     void BerechneFraesbahnen();
     // Appends the paths whose tool paths BerechneFraesbahnen computes.
@@ -91,6 +94,10 @@ public:
     void AnzeigeSortText() const;
 
     bool IstMitglied(const ClassPfad& p) const;
+
+private:
+    // Moves the texts and the group's place, each member path by `pfad`.
+    void VerschiebenMit(int32_t dx, int32_t dy, const std::function<void(ClassPfad&)>& pfad);
 };
 
 }

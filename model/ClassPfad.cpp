@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <charconv>
 #include <algorithm>
+#include <cassert>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -99,11 +100,11 @@ ClassPfad::ClassPfad()
         std::array<ClassFrsCode, 3> rec;
     };
     const auto block = std::make_shared<Teile>();
-    auto dim = ModDiverses::ImBlock(block, block->dim);
+    auto dim = ModDiverses::TeileImBlock(block, block->dim);
     CDimFrsBahn = std::move(dim[0]);
     CDimKontur = std::move(dim[1]);
     CDimFrsPfad = std::move(dim[2]);
-    auto rec = ModDiverses::ImBlock(block, block->rec);
+    auto rec = ModDiverses::TeileImBlock(block, block->rec);
     ClsFrsBahnTasche = std::move(rec[0]);
     ClsFrsBahnSchrupp = std::move(rec[1]);
     ClsFrsBahnSchlicht = std::move(rec[2]);
@@ -332,35 +333,6 @@ int32_t ClassPfad::TypDerVertices() const
     return n == 1 ? 2 : 1;
 }
 
-bool ClassPfad::LinienWieInit() const
-{
-    const int32_t n = LastVec();
-    if (n < 1 || LastLin != n - 1 || CLin.size() != size_t(n) || !CLin.Boegen.empty())
-        return false;
-    // Two equal vertices alone are a point: Init would drop one.
-    const int32_t typ = TypDerVertices();
-    if (typ == 2 || PfadTyp != typ)
-        return false;
-    // Only the direction angles are taken as they stand: they follow from
-    // the ends checked here. What was shortened or moved since is built anew.
-    float summe = 0.0f;
-    for (int32_t i = 0; i <= LastLin; ++i) {
-        const ClassLinie& l = CLin[size_t(i)];
-        const ClassVector& a = *CVec[size_t(i)];
-        const ClassVector& e = *CVec[size_t(i) + 1];
-        if (l.A.x != a.X || l.A.y != a.Y || l.E.x != e.X || l.E.y != e.Y || l.Bog != ClassLinie::KeinBogen
-            || l.Richtung != l.ErmittleRichtung() || l.Laenge != ModMathe::AbstandXY(l.A.x, l.A.y, l.E.x, l.E.y))
-            return false;
-        const bool ecke = i < LastLin || PfadTyp == 1;
-        const float w = ecke ? ModMathe::WinkelDifMitVZ(l.Winkel, CLin[size_t(i < LastLin ? i + 1 : 0)].Winkel) : 0.0f;
-        if (l.WinkelEcke != w || l.EckTyp != (w > 0 ? 1 : (w < 0 ? -1 : 0)))
-            return false;
-        if (ecke)
-            summe += w;
-    }
-    return FrsRichtung == (summe > 0 ? -1 : 1);
-}
-
 // ---- editing ----
 
 void ClassPfad::Umkehren()
@@ -377,6 +349,13 @@ void ClassPfad::DrehePfad()
 }
 
 bool ClassPfad::VerticesVerschieben(int32_t dx, int32_t dy)
+{
+    // Lines built before the move would be left where the vertices were.
+    assert(OhneLinien());
+    return EckenUndBoxenVerschieben(dx, dy);
+}
+
+bool ClassPfad::EckenUndBoxenVerschieben(int32_t dx, int32_t dy)
 {
     for (const auto& v : CVec)
         if (!InInt32(int64_t(v->X) + dx) || !InInt32(int64_t(v->Y) + dy))
@@ -395,21 +374,9 @@ bool ClassPfad::VerticesVerschieben(int32_t dx, int32_t dy)
 
 bool ClassPfad::Verschieben(int32_t dx, int32_t dy)
 {
-    // Every value of a contour line but its ends comes from the differences
-    // of its ends: lines that are Init's own move with the vertices and stay
-    // exactly what Init would build, without an angle computed again.
-    const bool schieben = LinienWieInit();
-    if (!VerticesVerschieben(dx, dy))
+    if (!EckenUndBoxenVerschieben(dx, dy))
         return false;
-    if (schieben) {
-        for (ClassLinie& l : CLin) {
-            l.A = {l.A.x + dx, l.A.y + dy};
-            l.E = {l.E.x + dx, l.E.y + dy};
-        }
-        mFerneGemerkt.reset();
-    } else {
-        Init();
-    }
+    Init();
     return true;
 }
 
@@ -435,9 +402,6 @@ bool ClassPfad::StartPosVerschieben(int32_t k)
     const auto& vn = *CVec.back();
     if (v0.X != vn.X || v0.Y != vn.Y)
         return false;
-    // The lines of a closed path only change places when its start moves:
-    // each line depends on its two vertices alone.
-    const bool drehen = LinienWieInit();
     for (int32_t i = 1; i <= k - 1; ++i)
         CVec.push_back(CVec[size_t(i)]);
     auto kopie = std::make_shared<ClassVector>();
@@ -445,17 +409,7 @@ bool ClassPfad::StartPosVerschieben(int32_t k)
     CVec.push_back(kopie);
     CVec.erase(CVec.begin(), CVec.begin() + k);
     CVec.front()->Perfor = 0;
-    if (!drehen) {
-        Init();
-        return true;
-    }
-    std::rotate(CLin.begin(), CLin.begin() + k, CLin.end());
-    mFerneGemerkt.reset();
-    // The turns summed in the new order, as Init sums them.
-    float summe = 0.0f;
-    for (const ClassLinie& l : CLin)
-        summe += l.WinkelEcke;
-    FrsRichtung = summe > 0 ? -1 : 1;
+    Init();
     return true;
 }
 
@@ -763,6 +717,16 @@ void ClassPfad::DictAuslesen(const QString& p)
     DictAuslesen(ModDiverses::FilePrj, p.toUtf8());
 }
 
+void ClassPfad::WieGelesen()
+{
+    CLin.clear();
+    mFerneGemerkt.reset();
+    FrsRichtung = 0;
+    LastLin = 0;
+    for (const auto& v : CVec)
+        v->WieGelesen();
+}
+
 void ClassPfad::DictAuslesen(const ModDiverses::Dictionary& d, QByteArrayView praefix)
 {
     const ModDiverses::SatzFelder k(d, praefix);
@@ -838,6 +802,7 @@ void ClassPfad::DictAuslesen(const ModDiverses::Dictionary& d, QByteArrayView pr
         v->Perfor = okP ? perfor : 0;
         CVec.push_back(std::move(v));
     }
+    WieGelesen();
 }
 
 // ---- drawing ----

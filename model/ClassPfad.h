@@ -171,17 +171,10 @@ public:
     // ---- operations ----
     // Reverses the vertex order and the tool side and sense of rotation.
     virtual void DrehePfad();
-    // DrehePfad without building the contour lines again: for a caller that
-    // builds them itself once it has done all its reversing.
-    void Umkehren();
-    // Moves every vertex and the boxes and drops the pocket data. A move that
-    // would take a coordinate out of the 32-bit range changes nothing and
-    // returns false.
+    // Moves every vertex and the boxes, drops the pocket data and builds the
+    // contour lines anew. A move that would take a coordinate out of the
+    // 32-bit range changes nothing and returns false.
     virtual bool Verschieben(int32_t dx, int32_t dy);
-    // Moves the vertices and boxes as Verschieben does, with the same
-    // refusal, but leaves the contour lines as they are: for a caller that
-    // builds them afterwards.
-    bool VerticesVerschieben(int32_t dx, int32_t dy);
     // True when the path's box overlaps the visible area of the current view.
     virtual bool ImFenster() const;
     // The contour in the colour and pen width set, then its extra circles and
@@ -227,24 +220,18 @@ public:
     virtual void DictAuslesen(const QString& prefix);
     // Reads the block of the keys that start with `praefix` (UTF-8) from d.
     void DictAuslesen(const ModDiverses::Dictionary& d, QByteArrayView praefix);
+    // What a path read from a file starts without: contour lines and a sense
+    // of rotation (made from the vertices where the tool path needs them),
+    // and what its vertices start without. The reader starts from it and
+    // ClassPrj::WieGelesen makes a path just saved so, so that a field
+    // derived from the vertices is cleared by both or by neither.
+    void WieGelesen();
     // Adds the path's block to ModDiverses::FilePrj.
     virtual void DictErstellen(const QString& prefix, bool mitVec) const;
     // Divides every line longer than the settings' maximum line length.
     virtual void LinienTeilen();
     // Rebuilds the kind of path, the contour lines and the sense of rotation.
     virtual void Init();
-    // The kind of path and the sense of rotation that Init gives, a point's
-    // second vertex dropped as Init drops it, but no contour lines: the path
-    // is left without them (LastLin -1) for a caller that changes its
-    // vertices again before it builds them.
-    void ArtOhneLinien();
-    // The first step of Init: drops the contour lines (LastLin -1) and sets
-    // the kind of path from the vertices, a point's second vertex dropped.
-    // True when the path has lines to build (not a point, not empty).
-    bool LinienLeerenUndArt();
-    // True when the contour lines, the kind of path and the sense of rotation
-    // are what Init would build from the vertices now.
-    bool LinienWieInit() const;
     // The kind of path Init gives the vertices now: 2 for a single vertex or
     // two at one place (Init then drops the second), 1 when the last vertex
     // lies on the first, else 0. Meaningless without vertices.
@@ -252,6 +239,32 @@ public:
 
     // Index of the vertex nearest (x, y); 0 for a path without vertices.
     int32_t ErmittelnNaechsterVec(int32_t x, int32_t y) const;
+
+    // ---- for the import only ----
+    // The import changes the vertices of each path several times (thinning,
+    // direction, the move to the margin, the start point) and builds its
+    // contour lines once, at its end. The methods below leave the lines out
+    // of step with the vertices: no lines at all, or lines of vertices that
+    // have changed since. Until Init has built them, such a path must not be
+    // drawn, computed or saved. Every other caller uses the methods above,
+    // which keep the lines in step.
+    //
+    // True while the contour lines are not built (LastLin -1), as the first
+    // two below leave them.
+    bool OhneLinien() const { return LastLin < 0; }
+    // The first step of Init: drops the contour lines and sets the kind of
+    // path from the vertices, a point's second vertex dropped. True when the
+    // path has lines to build (not a point, not empty).
+    bool LinienLeerenUndArt();
+    // The kind of path and the sense of rotation that Init gives, a point's
+    // second vertex dropped as Init drops it, but no contour lines.
+    void ArtOhneLinien();
+    // DrehePfad without building the contour lines again.
+    void Umkehren();
+    // Moves the vertices and boxes as Verschieben does, with the same
+    // refusal, but builds no lines: for a path without them (checked in
+    // debug builds).
+    bool VerticesVerschieben(int32_t dx, int32_t dy);
 
     // ---- pocket (ClassPfad_Tasche.cpp) ----
     // Starts the pocket anew (raster matrix and pocket computation) for a
@@ -382,6 +395,9 @@ public:
 private:
     // Entry nr of the tool table, or none.
     static ClassWkz* TabellenWkz(int32_t nr);
+    // The move of Verschieben and VerticesVerschieben, the lines left as
+    // they are.
+    bool EckenUndBoxenVerschieben(int32_t dx, int32_t dy);
 
     // Paths handed to a thread at a time by the computations of many paths:
     // few enough that unequal paths still share out evenly, enough that the

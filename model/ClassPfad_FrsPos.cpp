@@ -272,7 +272,10 @@ void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)
     // retract height, which nothing changes while this call waits; the
     // recorder, the pass table and the working lists are each thread's own.
     // One computation: paths refused for their passes are named in one
-    // message at its end.
+    // message at its end. It is opened here, on the user-interface thread,
+    // before the paths are shared out over threads: the threads only note
+    // what they refuse, and the message is shown when this one closes, on
+    // this thread. Without it a thread's note would never be reported.
     const Rechnung rechnung;
     if (!FaedenLohnen(pfade)) {
         for (ClassPfad* p : pfade)

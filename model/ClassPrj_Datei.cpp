@@ -297,16 +297,9 @@ void ClassPrj::DictAuslesen()
 
 void ClassPrj::WieGelesen()
 {
-    for (const auto& p : ClsPfad) {
-        // The contour lines and the sense of rotation are made again from
-        // the vertices where the tool path needs them; a vertex read has no
-        // mark of the thinning.
-        p->CLin.clear();
-        p->FrsRichtung = 0;
-        p->LastLin = 0;
-        for (const auto& v : p->CVec)
-            v->AuflSperre = 0;
-    }
+    // What each path and vertex starts without is said next to its reader.
+    for (const auto& p : ClsPfad)
+        p->WieGelesen();
 }
 
 // The stored tools against the tool table. A table tool takes at most one

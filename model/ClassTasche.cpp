@@ -1,7 +1,6 @@
 #include "model/ClassTasche.h"
 
 #include "app/ModContCls.h"
-#include "core/ImBlock.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "model/ClassLinie.h"
@@ -70,6 +69,9 @@ void ClassTasche::Berechnen()
 
 void ClassTasche::Berechnen(const PfadListe& kandidaten)
 {
+    // The pocket's raster and its islands are paid for from the open
+    // computation's budget, or from one of their own.
+    const Rechnung rechnung;
     CFrsBahn.clear();
     mSuchAb = 0;
     if (!CPT)
@@ -130,8 +132,11 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     MaxCol = int32_t(cols - 1);
     MaxRow = int32_t(rows - 1);
     TascheMatrix.Anlegen(MaxCol + 1, MaxRow + 1);
-    // An empty crossing list for every row, all rows in one block.
-    CPos = ModDiverses::ImBlock<ClassTaschePos>(size_t(MaxRow) + 1);
+    // An empty crossing list for every row.
+    CPos.clear();
+    CPos.reserve(size_t(MaxRow) + 1);
+    for (int32_t i = 0; i <= MaxRow; ++i)
+        CPos.push_back(std::make_shared<ClassTaschePos>());
     PosX.resize(size_t(MaxCol) + 1);
     PosY.resize(size_t(MaxRow) + 1);
     for (int32_t i = 0; i <= MaxCol; ++i)

@@ -19,6 +19,15 @@ public:
     // Copies Perfor, X and Y into d; the lock and the inner-corner position
     // stay as d has them.
     void CopyTo(ClassVector& d) const;
+    // What a vertex read from a file (ClassPfad::DictAuslesen) starts
+    // without: no thinning lock, no inner-corner position. The reader and
+    // ClassPrj::WieGelesen both call it, so a field added here is left out
+    // by both.
+    void WieGelesen()
+    {
+        AuflSperre = 0;
+        InnenEckePos.reset();
+    }
     // Hands the position to the debug log.
     void Deb() const;
 };

@@ -7,7 +7,10 @@
 #include "model/ClassPrj.h"
 #include "text/ClassText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
+#include <cassert>
 #include <mutex>
 
 namespace ModClass {
@@ -27,6 +30,14 @@ Stand& S()
     return s;
 }
 
+// Whether the caller runs on the user-interface thread (or no application
+// has been made, as in some tools).
+[[maybe_unused]] bool AufUiFaden()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
 // A message names at most this many refusals, then how many more.
 constexpr qsizetype MaxZeilen = 12;
 
@@ -34,6 +45,8 @@ void Notieren(const QString& zeile)
 {
     Stand& s = S();
     const std::lock_guard<std::mutex> l(s.sperre);
+    // Outside a computation nobody would report it.
+    assert(s.tiefe > 0);
     if (!s.zeilen.contains(zeile))
         s.zeilen << zeile;
 }
@@ -55,6 +68,7 @@ void Melden(const QStringList& zeilen)
 
 Rechnung::Rechnung()
 {
+    assert(AufUiFaden());
     Stand& s = S();
     const std::lock_guard<std::mutex> l(s.sperre);
     if (s.tiefe++ == 0) {
@@ -65,6 +79,7 @@ Rechnung::Rechnung()
 
 Rechnung::~Rechnung()
 {
+    assert(AufUiFaden());
     Stand& s = S();
     QStringList zeilen;
     {
@@ -80,10 +95,10 @@ Rechnung::~Rechnung()
 
 bool Rechnung::Zellen(int64_t zellen, const std::function<QString()>& wer)
 {
-    const Rechnung eigene; // the computation of its own when none is open
     Stand& s = S();
     {
         const std::lock_guard<std::mutex> l(s.sperre);
+        assert(s.tiefe > 0);
         if (zellen >= 0 && zellen <= Grenzen.Zellen - s.verbraucht) {
             s.verbraucht += zellen;
             return true;
@@ -101,7 +116,6 @@ bool Rechnung::Zellen(int64_t zellen, const std::function<QString()>& wer)
 
 void Rechnung::ZuVieleDurchgaenge(const QString& wer, int64_t durchgaenge, int64_t minSchritt)
 {
-    const Rechnung eigene;
     const QString mm = QString::number(double(minSchritt) / 1000.0, 'f', 3);
     Notieren(ModEingabe::Sprache(QStringLiteral("%1: %2 Tiefendurchgänge (höchstens %3; Zustellung "
                                                 "mindestens %4 mm)"),

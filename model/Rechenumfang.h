@@ -34,10 +34,14 @@ inline RechenGrenzen Grenzen;
 // refused and noted, and so is every path with too many depth passes. When
 // the outermost computation ends, what was refused is reported in one
 // message. A computation opened inside another joins it; a pocket or fill
-// computed while none is open is a computation of its own.
+// computed while none is open is a computation of its own
+// (ClassTasche::Berechnen and ClassText::FuellungZulaessig open one).
 //
-// Opened and closed on the user-interface thread; the notes may come from
-// the threads that compute the machine positions.
+// Opened and closed on the user-interface thread only, as the message is
+// shown when the outermost one closes (checked in debug builds). The notes
+// may come from the threads that compute the machine positions: the static
+// functions below only note, they never open a computation, so whoever
+// shares work out over threads opens one first.
 class Rechnung {
 public:
     Rechnung();
@@ -49,9 +53,12 @@ public:
     // the message names it). False when they would exceed what is left of the
     // budget: nothing is taken, and the name is noted for the message. The
     // name is made only then: most pockets and fills are within the budget.
+    // Only inside an open computation (checked in debug builds).
     static bool Zellen(int64_t zellen, const std::function<QString()>& wer);
     // Notes a path that is not milled because it would take `durchgaenge`
     // depth passes; `minSchritt` is the smallest pass step that would do.
+    // Only inside an open computation (checked in debug builds); from any
+    // thread.
     static void ZuVieleDurchgaenge(const QString& wer, int64_t durchgaenge, int64_t minSchritt);
     // The cells taken so far in the open computation (0 when none is open).
     static int64_t Verbraucht();

@@ -1,7 +1,6 @@
 #include "text/ClassText.h"
 
 #include "app/ModContCls.h"
-#include "core/ImBlock.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "core/SatzFelder.h"
@@ -91,13 +90,10 @@ QString KommaText(std::initializer_list<int32_t> werte)
 
 ClassText::ClassText()
 {
-    // The three boxes in one block: a text is made for every record a merged
-    // project announces.
-    const auto block = std::make_shared<std::array<ModClass::ClassMinMax, 3>>();
-    auto dim = ModDiverses::ImBlock(block, *block);
-    CDimFrsBahn = std::move(dim[0]);
-    CDimKontur = std::move(dim[1]);
-    CDimFrsPfad = std::move(dim[2]);
+    // The three boxes.
+    CDimFrsBahn = std::make_shared<ModClass::ClassMinMax>();
+    CDimKontur = std::make_shared<ModClass::ClassMinMax>();
+    CDimFrsPfad = std::make_shared<ModClass::ClassMinMax>();
     CDimKontur->Init();
     CDimFrsPfad->Init();
     CDimFrsBahn->Init();
@@ -374,18 +370,11 @@ void ClassText::BerechneFrsBahn()
         if (strichEnde(i))
             ++striche;
     ClsPfad.reserve(striche);
-    // The strokes and their vertices are made in one block each: a text is
-    // laid out again at every change and every computation, and a few
-    // hundred glyphs made thousands of small objects each time. Each stroke
-    // and vertex is still its own object; the block goes with the last of
-    // them.
-    auto pfade = ModDiverses::ImBlock<ModClass::ClassPfad>(striche);
-    auto ecken = ModDiverses::ImBlock<ModClass::ClassVector>(n);
     std::shared_ptr<ModClass::ClassPfad> pfad;
     for (size_t i = 0; i < n; ++i) {
         const structPosTyp& p = FrsPos[i];
         if (!pfad) {
-            pfad = std::move(pfade[ClsPfad.size()]);
+            pfad = std::make_shared<ModClass::ClassPfad>();
             // The stroke's points up to its end, taken in at once rather
             // than grown into.
             size_t ende = i;
@@ -401,7 +390,7 @@ void ClassText::BerechneFrsBahn()
             pfad->WkzEilTiefe = WkzEilTiefe;
             pfad->WkzFrsPos = WkzFrsPos;
         }
-        std::shared_ptr<ModClass::ClassVector> v = std::move(ecken[i]);
+        auto v = std::make_shared<ModClass::ClassVector>();
         v->X = p.x;
         v->Y = p.y;
         pfad->CVec.push_back(std::move(v));
@@ -449,6 +438,8 @@ bool ClassText::FuellungZulaessig()
     const int32_t typ = CWkz ? CWkz->WkzTyp() : 0;
     if (typ == 0 || typ == 4 || typ == 5)
         return true;
+    // Paid from the open computation's budget, or from one of its own.
+    const ModClass::Rechnung rechnung;
     if (ModClass::Rechnung::Zellen(FuellungZellen(), [this] {
             return ModEingabe::Sprache(QStringLiteral("Füllung des Textes \"%1\""),
                                        QStringLiteral("Fill of the text \"%1\""))

@@ -14,20 +14,51 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cassert>
 #include <optional>
+#include <variant>
 
 namespace ModClass {
 
 namespace {
 
-struct Auftrag {
-    enum class Art : uint8_t { Liste, Boegen, Vektoren, Zug, Stempel };
-    Art art;
-    uint32_t farbe;
-    uint32_t sicht;       // index into Zustand::sichten
-    const void* daten;    // the list, arcs, vertices or stamp
-    int32_t a = 0, b = 0; // Zug: first point and count in zugPunkte; Stempel: x, y
+// What a collected command draws, one record per kind. The lists are not
+// copied: they are the model's own, which outlive the redraw (see Sammeln).
+struct ListeSatz {
+    const LinienListe* linien;
 };
+struct BoegenSatz {
+    const std::vector<ClassBogen>* boegen;
+};
+struct VektorenSatz {
+    const std::vector<std::shared_ptr<ClassVector>>* vec;
+};
+// Pixel points copied into Zustand::zugPunkte: the first and how many.
+struct ZugSatz {
+    int32_t erster, anzahl;
+};
+// A stamp (kept by the view for its size) at pixel (x, y).
+struct StempelSatz {
+    const std::vector<QPoint>* punkte;
+    int32_t x, y;
+};
+
+struct Auftrag {
+    uint32_t farbe;
+    uint32_t sicht; // index into Zustand::sichten
+    std::variant<ListeSatz, BoegenSatz, VektorenSatz, ZugSatz, StempelSatz> was;
+#ifndef NDEBUG
+    size_t groesse = 0; // of the list as collected, checked when it is drawn
+#endif
+};
+
+// std::visit with one lambda per kind.
+template <class... F>
+struct Je : F... {
+    using F::operator()...;
+};
+template <class... F>
+Je(F...) -> Je<F...>;
 
 // The rows a command's pixels can reach (none when yMin > yMax).
 struct Zeilen {
@@ -36,6 +67,10 @@ struct Zeilen {
 
 struct Zustand {
     int tiefe = 0;
+    // The frame of the outermost Sammlung's constructor, on the stack of the
+    // thread that redraws: the frames below the one that made the Sammlung,
+    // and what lies in them, end before the Sammlung does.
+    const void* rahmen = nullptr;
     const QPainter* maler = nullptr;
     std::optional<PixelLinien> ziel;
     std::vector<Auftrag> auftraege;
@@ -80,42 +115,33 @@ struct YBereich {
 Zeilen ZeilenVon(const Zustand& s, const Auftrag& a)
 {
     Zeilen z;
-    if (a.art == Auftrag::Art::Stempel || a.art == Auftrag::Art::Zug) {
-        const bool zug = a.art == Auftrag::Art::Zug;
-        const auto* stempel = static_cast<const std::vector<QPoint>*>(a.daten);
-        const QPoint* p = zug ? s.zugPunkte.data() + a.a : stempel->data();
-        const size_t n = zug ? size_t(a.b) : stempel->size();
-        const int32_t dy = zug ? 0 : a.b;
+    auto pixel = [&z](const QPoint* p, size_t n, int32_t dy) {
         for (size_t i = 0; i < n; ++i) {
             z.yMin = std::min(z.yMin, p[i].y() + dy);
             z.yMax = std::max(z.yMax, p[i].y() + dy);
         }
-    } else {
-        YBereich y;
-        switch (a.art) {
-        case Auftrag::Art::Liste: {
-            const auto& linien = *static_cast<const LinienListe*>(a.daten);
-            for (const auto& l : linien) {
-                y(l.A.y);
-                y(l.E.y);
-            }
-            for (const auto& b : linien.Boegen)
-                y.Bogen(b);
-            break;
-        }
-        case Auftrag::Art::Boegen:
-            for (const auto& b : *static_cast<const std::vector<ClassBogen>*>(a.daten))
-                y.Bogen(b);
-            break;
-        case Auftrag::Art::Vektoren:
-            for (const auto& v : *static_cast<const std::vector<std::shared_ptr<ClassVector>>*>(a.daten))
-                y(v->Y);
-            break;
-        default:
-            break;
-        }
-        if (y.min > y.max)
-            return z;
+    };
+    YBereich y;
+    std::visit(Je{[&](const ZugSatz& k) { pixel(s.zugPunkte.data() + k.erster, size_t(k.anzahl), 0); },
+                  [&](const StempelSatz& k) { pixel(k.punkte->data(), k.punkte->size(), k.y); },
+                  [&](const ListeSatz& k) {
+                      for (const auto& l : *k.linien) {
+                          y(l.A.y);
+                          y(l.E.y);
+                      }
+                      for (const auto& b : k.linien->Boegen)
+                          y.Bogen(b);
+                  },
+                  [&](const BoegenSatz& k) {
+                      for (const auto& b : *k.boegen)
+                          y.Bogen(b);
+                  },
+                  [&](const VektorenSatz& k) {
+                      for (const auto& v : *k.vec)
+                          y(v->Y);
+                  }},
+               a.was);
+    if (y.min <= y.max) {
         PixUmrechner pix(s.sichten[a.sicht]);
         z.yMin = pix(0, y.max).y();
         z.yMax = pix(0, y.min).y();
@@ -203,40 +229,50 @@ struct BandZugZiel {
     }
 };
 
+#ifndef NDEBUG
+// The size of what a command draws from a list, as it was collected.
+size_t Groesse(const Auftrag& a)
+{
+    return std::visit(Je{[](const ListeSatz& k) { return k.linien->size(); },
+                         [](const BoegenSatz& k) { return k.boegen->size(); },
+                         [](const VektorenSatz& k) { return k.vec->size(); },
+                         [](const ZugSatz& k) { return size_t(k.anzahl); },
+                         [](const StempelSatz& k) { return k.punkte->size(); }},
+                      a.was);
+}
+#endif
+
 // The command's pixels within the rows von to bis - 1 that p is limited to.
 void InBand(const Zustand& s, const Auftrag& a, PixelLinien& p, int von, int bis)
 {
+    // A list changed between collecting and drawing it.
+    assert(Groesse(a) == a.groesse);
     p.SetzeFarbe(a.farbe);
-    switch (a.art) {
-    case Auftrag::Art::Stempel:
-        for (const QPoint& q : *static_cast<const std::vector<QPoint>*>(a.daten))
-            p.Punkt(a.a + q.x(), a.b + q.y());
-        return;
-    case Auftrag::Art::Zug: {
-        BandZugZiel ziel{p, von, bis, {}};
-        const QPoint* q = s.zugPunkte.data() + a.a;
-        ziel.Anfang(q[0]);
-        for (int32_t i = 1; i < a.b; ++i)
-            ziel.Weiter(q[i]);
-        return;
-    }
-    default:
-        break;
-    }
-    BandZiel ziel(p, s.sichten[a.sicht], von, bis);
-    switch (a.art) {
-    case Auftrag::Art::Liste:
-        ListeAblaufen(*static_cast<const LinienListe*>(a.daten), ziel);
-        break;
-    case Auftrag::Art::Boegen:
-        BoegenAblaufen(*static_cast<const std::vector<ClassBogen>*>(a.daten), ziel);
-        break;
-    case Auftrag::Art::Vektoren:
-        VektorenAblaufen(*static_cast<const std::vector<std::shared_ptr<ClassVector>>*>(a.daten), ziel);
-        break;
-    default:
-        break;
-    }
+    auto ziel = [&]() { return BandZiel(p, s.sichten[a.sicht], von, bis); };
+    std::visit(Je{[&](const StempelSatz& k) {
+                      for (const QPoint& q : *k.punkte)
+                          p.Punkt(k.x + q.x(), k.y + q.y());
+                  },
+                  [&](const ZugSatz& k) {
+                      BandZugZiel z{p, von, bis, {}};
+                      const QPoint* q = s.zugPunkte.data() + k.erster;
+                      z.Anfang(q[0]);
+                      for (int32_t i = 1; i < k.anzahl; ++i)
+                          z.Weiter(q[i]);
+                  },
+                  [&](const ListeSatz& k) {
+                      BandZiel z = ziel();
+                      ListeAblaufen(*k.linien, z);
+                  },
+                  [&](const BoegenSatz& k) {
+                      BandZiel z = ziel();
+                      BoegenAblaufen(*k.boegen, z);
+                  },
+                  [&](const VektorenSatz& k) {
+                      BandZiel z = ziel();
+                      VektorenAblaufen(*k.vec, z);
+                  }},
+               a.was);
 }
 
 void Leeren(Zustand& s)
@@ -313,12 +349,36 @@ uint32_t Sicht(const ClassZeich& z)
     return uint32_t(s.sichten.size() - 1);
 }
 
-bool Sammeln(const QPainter& g, const ClassZeich& z, Auftrag::Art art, const void* daten)
+// Whether `daten`, given by the caller of a drawing function, lies on this
+// thread's stack in a frame called since the outermost Sammlung was made: a
+// list of that frame is freed before the collected commands are drawn. The
+// model's lists (a path's lines, arcs and vertices, a text's strokes) live
+// on the heap and outlive the redraw. (A list made after the Sammlung in
+// the same scope is not seen: it would be freed first as well.)
+// Not inlined: its own frame lies below every frame of its callers.
+[[gnu::noinline]] bool StirbtVorher(const void* daten)
 {
+    const void* hier = __builtin_frame_address(0);
+    const auto a = reinterpret_cast<uintptr_t>(daten);
+    return a >= reinterpret_cast<uintptr_t>(hier) && a < reinterpret_cast<uintptr_t>(Z().rahmen);
+}
+
+// Collects the command; z is the view whose transform it is drawn through
+// (none for pixels).
+template <class Satz>
+bool Sammeln(const QPainter& g, const ClassZeich* z, const Satz& satz, const void* daten)
+{
+    // A list that would be gone by then is drawn at once instead.
+    if (StirbtVorher(daten))
+        return false;
     uint32_t farbe = 0;
     if (!Bereit(g, farbe))
         return false;
-    Z().auftraege.push_back({art, farbe, Sicht(z), daten});
+    Zustand& s = Z();
+    s.auftraege.push_back({farbe, z ? Sicht(*z) : 0, satz});
+#ifndef NDEBUG
+    s.auftraege.back().groesse = Groesse(s.auftraege.back());
+#endif
     return true;
 }
 
@@ -328,17 +388,17 @@ namespace Stapel {
 
 bool Liste(const QPainter& g, const ClassZeich& z, const LinienListe& linien)
 {
-    return Sammeln(g, z, Auftrag::Art::Liste, &linien);
+    return Sammeln(g, &z, ListeSatz{&linien}, &linien);
 }
 
 bool Boegen(const QPainter& g, const ClassZeich& z, const std::vector<ClassBogen>& boegen)
 {
-    return Sammeln(g, z, Auftrag::Art::Boegen, &boegen);
+    return Sammeln(g, &z, BoegenSatz{&boegen}, &boegen);
 }
 
 bool Vektoren(const QPainter& g, const ClassZeich& z, const std::vector<std::shared_ptr<ClassVector>>& vec)
 {
-    return Sammeln(g, z, Auftrag::Art::Vektoren, &vec);
+    return Sammeln(g, &z, VektorenSatz{&vec}, &vec);
 }
 
 bool Zug(const QPainter& g, const QPoint* p, size_t n)
@@ -352,31 +412,36 @@ bool Zug(const QPainter& g, const QPoint* p, size_t n)
     uint32_t farbe = 0;
     if (!Bereit(g, farbe))
         return false;
-    s.auftraege.push_back({Auftrag::Art::Zug, farbe, 0, nullptr, int32_t(s.zugPunkte.size()), int32_t(n)});
+    s.auftraege.push_back({farbe, 0, ZugSatz{int32_t(s.zugPunkte.size()), int32_t(n)}});
+#ifndef NDEBUG
+    s.auftraege.back().groesse = n;
+#endif
     s.zugPunkte.insert(s.zugPunkte.end(), p, p + n);
     return true;
 }
 
 bool Stempel(const QPainter& g, int32_t x, int32_t y, const std::vector<QPoint>& punkte)
 {
-    uint32_t farbe = 0;
-    if (!Bereit(g, farbe))
-        return false;
-    Z().auftraege.push_back({Auftrag::Art::Stempel, farbe, 0, &punkte, x, y});
-    return true;
+    return Sammeln(g, nullptr, StempelSatz{&punkte, x, y}, &punkte);
 }
 
 }
 
-ClassZeich::Sammlung::Sammlung()
+// Not inlined, so that its own frame lies below the one making the Sammlung.
+[[gnu::noinline]] ClassZeich::Sammlung::Sammlung()
 {
-    ++Z().tiefe;
+    Zustand& s = Z();
+    if (s.tiefe++ == 0)
+        s.rahmen = __builtin_frame_address(0);
 }
 
 ClassZeich::Sammlung::~Sammlung()
 {
-    if (--Z().tiefe == 0)
+    Zustand& s = Z();
+    if (--s.tiefe == 0) {
         Nachholen();
+        s.rahmen = nullptr;
+    }
 }
 
 void ClassZeich::Nachholen()

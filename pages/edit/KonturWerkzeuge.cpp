@@ -127,16 +127,20 @@ void KonturWerkzeuge::FktFraesPosSetzen(ModDiverses::enMaus code, QPainter* g)
     }
     case 12: {
         const auto p = ModContCls::CAktPfad;
+        // Reversing, a start move and Init build the contour lines anew;
+        // without either they are built below, before the tool path.
+        bool gebaut = false;
         if (p) {
             switch (FrsPos_Fkt) {
             case 1:
             case 2:
                 p->DrehePfad();
+                gebaut = true;
                 break;
             case 4:
                 // No vertex of the path in the window: no start move.
                 if (VecGueltig(*p, z->VecNr)) {
-                    p->StartPosVerschieben(z->VecNr);
+                    gebaut = p->StartPosVerschieben(z->VecNr);
                     z->VecNr = 0;
                     z->CVec = p->CVec.empty() ? nullptr : p->CVec.front();
                 }
@@ -145,6 +149,7 @@ void KonturWerkzeuge::FktFraesPosSetzen(ModDiverses::enMaus code, QPainter* g)
                 p->WkzFrsPos = z->FrsPos;
                 PfadSeite::Aendern(8, Alt, p->WkzFrsPos);
                 p->Init();
+                gebaut = true;
                 break;
             default:
                 break;
@@ -154,7 +159,8 @@ void KonturWerkzeuge::FktFraesPosSetzen(ModDiverses::enMaus code, QPainter* g)
         z->MausKey = 0;
         if (!p)
             return;
-        p->Init();
+        if (!gebaut)
+            p->Init();
         p->BerechneFrsBahn();
         GruppeNeu(*p);
         if (auto prj = ModContCls::CPrj)

@@ -5,7 +5,6 @@
 #include "pages/file/ModImport.h"
 
 #include "app/ModContCls.h"
-#include "core/ImBlock.h"
 #include "core/ModDiverses.h"
 #include "core/ModMathe.h"
 #include "model/ClassPfad.h"
@@ -18,7 +17,6 @@
 #include <QByteArrayView>
 #include <QLatin1StringView>
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -282,17 +280,15 @@ std::shared_ptr<ClassVector> Vec(int32_t x, int32_t y)
     return v;
 }
 
-// The vertices of one path made in one block, each held by a pointer of its
-// own that keeps the block alive: an arc of hundreds of chords is one
-// allocation instead of hundreds, its vertices side by side.
+// The vertices of one path, each an object of its own: the thinning drops
+// some of them, which then go at once.
 std::vector<std::shared_ptr<ClassVector>> Vertices(const VecWerte& werte)
 {
-    auto aus = ModDiverses::ImBlock<ClassVector>(werte.size());
-    for (size_t i = 0; i < werte.size(); ++i) {
-        ClassVector& v = *aus[i];
-        v.X = werte[i].X;
-        v.Y = werte[i].Y;
-        v.AuflSperre = werte[i].Sperre;
+    std::vector<std::shared_ptr<ClassVector>> aus;
+    aus.reserve(werte.size());
+    for (const auto& w : werte) {
+        aus.push_back(Vec(w.X, w.Y));
+        aus.back()->AuflSperre = w.Sperre;
     }
     return aus;
 }
@@ -547,14 +543,8 @@ void DxfLeser::Beenden(Entity& e)
     const bool gespiegelt = e.Z230 < 0;
     switch (e.Art) {
     case enArt::Linie: {
-        // Both ends in one block: the joining keeps one of them or both.
-        const auto block = std::make_shared<std::array<ClassVector, 2>>();
-        auto [a, b] = ModDiverses::ImBlock(block, *block);
-        a->X = e.X10;
-        a->Y = e.Y20;
-        b->X = e.X11;
-        b->Y = e.Y21;
-        AddLinie(mFarbe, std::move(a), std::move(b));
+        // Each end its own object: the joining keeps one of them or both.
+        AddLinie(mFarbe, Vec(e.X10, e.Y20), Vec(e.X11, e.Y21));
         break;
     }
     case enArt::Punkt:

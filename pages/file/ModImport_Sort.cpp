@@ -324,7 +324,7 @@ bool ImportSortieren()
             const int64_t dy = int64_t(cfg.MRa) - box.Unten;
             // The lines and tool paths are made once, after the start
             // points below have been chosen.
-            grp->Verschieben(ModMathe::Wrap32(dx), ModMathe::Wrap32(dy), false, false);
+            grp->VerticesVerschieben(ModMathe::Wrap32(dx), ModMathe::Wrap32(dy));
         }
         prj->MinMaxErmitteln();
         prj->SetGroesseX(ModMathe::Wrap32(int64_t(prj->CDimKontur->Rechts) + cfg.MRa));
@@ -335,7 +335,7 @@ bool ImportSortieren()
     // are built here.
     SortPfadStartPos();
     for (const auto& p : prj->ClsPfad)
-        if (p->LastLin < 0)
+        if (p->OhneLinien())
             p->Init();
     if (ModClass::PrjSeiten.NutzLoeschen)
         ModClass::PrjSeiten.NutzLoeschen();

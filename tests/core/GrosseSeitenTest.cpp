@@ -36,9 +36,9 @@ std::string ThpModus()
 }
 
 // Whether the memory at `adresse` is marked for huge pages ("hg" among the
-// flags of its mapping): what the C library asks of the kernel once the
-// setting is on. Whether the kernel then grants them depends on its free
-// memory, so the mark is what is checked.
+// flags of its mapping): what mimalloc asks of the kernel for its segments
+// once its option for large pages is on. Whether the kernel then grants them
+// depends on its free memory, so the mark is what is checked.
 bool FuerGrosseSeitenMarkiert(const void* adresse)
 {
     const auto a = reinterpret_cast<uintptr_t>(adresse);
@@ -61,7 +61,7 @@ struct Kindbericht {
     bool gelaufen = false;
     int eingeschaltet = -1;
     std::string name;       // the process's name after the start-up function
-    std::string tunables;   // the C library's settings as the child sees them
+    std::string tunables;   // GLIBC_TUNABLES as the child sees it
     int markiert = -1;      // a large block is marked for huge pages
     int prozesse = -1;      // 1: the same process id before and after
 };
@@ -162,8 +162,9 @@ TEST(GrosseSeiten, AskedForInsideTheProcessWhichKeepsItsNameAndEnvironment)
         const Kindbericht b = KindStarten(f.wahl);
         ASSERT_TRUE(b.gelaufen);
         EXPECT_EQ(b.eingeschaltet, f.gefragt ? 1 : 0);
-        // No second start: the same process under the same name, and no
-        // setting of the C library added for programs it starts.
+        // Asked for from inside: the process goes on as it was started (the
+        // same process id and name), and its environment, which the
+        // programs it starts inherit, is left as it was.
         EXPECT_EQ(b.prozesse, 1);
         EXPECT_EQ(b.name, "same");
         EXPECT_EQ(b.tunables, "(unset)");

@@ -120,30 +120,29 @@ TEST_F(PfadBearbeiten, VerschiebenGivesTheLinesInitBuildsFromTheMovedVertices)
     struct Fall {
         const char* name;
         std::vector<Punkt> punkte;
-        bool initFertig; // the lines as Init leaves them before the move
         std::function<void(ClassPfad&)> nachInit;
     };
     const std::vector<Fall> faelle{
-        {"closed, as built", geschlossen, true, {}},
-        {"open, as built", offen, true, {}},
-        {"one line", {{-40, 9}, {1234, 5678}}, true, {}},
-        {"never built", offen, false, {}},
+        {"closed, as built", geschlossen, {}},
+        {"open, as built", offen, {}},
+        {"one line", {{-40, 9}, {1234, 5678}}, {}},
+        {"never built", offen, {}},
         // Flush ends shorten the first and last line in place.
-        {"first line shortened", geschlossen, false, [](ClassPfad& p) { p.CLin[0].LinieKuerzen(500, 0); }},
-        {"length stale", offen, false,
+        {"first line shortened", geschlossen, [](ClassPfad& p) { p.CLin[0].LinieKuerzen(500, 0); }},
+        {"length stale", offen,
          [](ClassPfad& p) {
              p.CLin.back().Laenge -= 3;
          }},
-        {"vertex moved since", offen, false, [](ClassPfad& p) { p.CVec[2]->Y += 1; }},
-        {"closed since", offen, false,
+        {"vertex moved since", offen, [](ClassPfad& p) { p.CVec[2]->Y += 1; }},
+        {"closed since", offen,
          [](ClassPfad& p) {
              p.CVec.back()->X = p.CVec.front()->X;
              p.CVec.back()->Y = p.CVec.front()->Y;
          }},
-        {"kind set by hand", geschlossen, false, [](ClassPfad& p) { p.PfadTyp = 2; }},
-        {"sense turned by hand", geschlossen, false, [](ClassPfad& p) { p.FrsRichtung = -p.FrsRichtung; }},
-        {"corner changed", geschlossen, false, [](ClassPfad& p) { p.CLin[1].WinkelEcke += 0.25f; }},
-        {"two equal vertices", {{8, 8}, {8, 8}}, false, {}},
+        {"kind set by hand", geschlossen, [](ClassPfad& p) { p.PfadTyp = 2; }},
+        {"sense turned by hand", geschlossen, [](ClassPfad& p) { p.FrsRichtung = -p.FrsRichtung; }},
+        {"corner changed", geschlossen, [](ClassPfad& p) { p.CLin[1].WinkelEcke += 0.25f; }},
+        {"two equal vertices", {{8, 8}, {8, 8}}, {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -152,7 +151,6 @@ TEST_F(PfadBearbeiten, VerschiebenGivesTheLinesInitBuildsFromTheMovedVertices)
             p->Init();
         if (f.nachInit)
             f.nachInit(*p);
-        EXPECT_EQ(p->LinienWieInit(), f.initFertig);
         std::vector<Punkt> verschoben;
         for (const auto& v : Punkte(*p))
             verschoben.push_back({v.x + 31337, v.y - 4242, v.perfor});
@@ -164,7 +162,6 @@ TEST_F(PfadBearbeiten, VerschiebenGivesTheLinesInitBuildsFromTheMovedVertices)
         EXPECT_EQ(p->LastLin, soll->LastLin);
         EXPECT_EQ(p->PfadTyp, soll->PfadTyp);
         EXPECT_EQ(p->FrsRichtung, soll->FrsRichtung);
-        EXPECT_EQ(p->LinienWieInit(), soll->LastVec() >= 1);
     }
 }
 
@@ -240,15 +237,18 @@ TEST_F(PfadBearbeiten, ArtOhneLinienGivesInitsKindAndSense)
         }
 }
 
-// Moving only the vertices moves them and the boxes as Verschieben does,
-// with the same refusal, and leaves the lines as they were.
-TEST_F(PfadBearbeiten, VerticesVerschiebenLeavesTheLines)
+// Moving only the vertices of a path without lines, as the import does,
+// moves them and the boxes as Verschieben does, with the same refusal, and
+// builds no lines.
+TEST_F(PfadBearbeiten, VerticesVerschiebenBuildsNoLines)
 {
     auto p = Quadrat();
     p->MinMaxKonturErmitteln();
-    const auto linien = p->CLin;
+    p->ArtOhneLinien();
+    ASSERT_TRUE(p->OhneLinien());
     ASSERT_TRUE(p->VerticesVerschieben(100, -50));
-    EXPECT_EQ(p->CLin, linien);
+    EXPECT_TRUE(p->OhneLinien());
+    EXPECT_TRUE(p->CLin.empty());
     EXPECT_EQ(p->CVec[2]->X, 10100);
     EXPECT_EQ(p->CVec[2]->Y, 9950);
     EXPECT_EQ(p->CDimKontur->Links, 100);

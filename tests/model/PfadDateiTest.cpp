@@ -271,3 +271,35 @@ TEST_F(PfadDatei, ReaderBuildsNothingAndMarksNothing)
     EXPECT_EQ(q.CDimKontur->Links, 2147483647);
     EXPECT_FALSE(ModDiverses::PrjGeandert);
 }
+
+// A project just saved is taken as read from its file (the import does so):
+// each of its paths must then lack what the reader's path starts without,
+// whatever the path had built or marked before: its contour lines, its sense
+// of rotation, a vertex's thinning lock and its inner-corner position.
+TEST_F(PfadDatei, PathTakenAsReadLacksWhatTheReadPathLacks)
+{
+    ModClass::ClassPrj prj;
+    auto p = prj.AddPfad();
+    EckenAnhaengen(*p, {{0, 0}, {1000, 0}, {1000, 1000}, {0, 0}});
+    p->Init();
+    ASSERT_FALSE(p->CLin.empty());
+    ASSERT_NE(p->FrsRichtung, 0);
+    p->CVec[1]->AuflSperre = 1;
+    p->CVec[2]->InnenEckePos = std::make_shared<ModClass::ClassPos>();
+    p->DictErstellen(QStringLiteral("P0"), true);
+    ClassPfad gelesen;
+    gelesen.DictAuslesen(QStringLiteral("P0"));
+
+    prj.WieGelesen();
+    EXPECT_EQ(p->CLin, gelesen.CLin);
+    EXPECT_EQ(p->LastLin, gelesen.LastLin);
+    EXPECT_EQ(p->FrsRichtung, gelesen.FrsRichtung);
+    EXPECT_EQ(p->PfadTyp, gelesen.PfadTyp);
+    ASSERT_EQ(p->CVec.size(), gelesen.CVec.size());
+    for (size_t i = 0; i < p->CVec.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p->CVec[i]->AuflSperre, gelesen.CVec[i]->AuflSperre);
+        EXPECT_EQ(p->CVec[i]->InnenEckePos, gelesen.CVec[i]->InnenEckePos);
+        EXPECT_EQ(p->CVec[i]->X, gelesen.CVec[i]->X);
+    }
+}

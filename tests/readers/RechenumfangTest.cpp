@@ -9,6 +9,7 @@
 #include "model/ClassTasche.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -217,17 +218,15 @@ TEST_F(Rechenumfang, GefuellteTexteTeilenEinBudget)
     EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("und 6 weitere"))) << mMeldungen[0].toStdString();
 }
 
-// A pocket with islands pays for the rasters its island candidates have built
-// for them: with the budget one cell short of the pocket and its six islands,
-// the pocket is refused whole (without an island it would cut the island
-// away), named with the island that did not fit; its contour is milled.
-// With the budget just enough, nothing is refused.
-TEST_F(Rechenumfang, InselnZahlenAusDemBudget)
+namespace {
+
+// A pocket (path 1) with six squares inside one another within it (paths 2
+// to 7) as islands.
+QByteArray TascheMitInseln()
 {
     QByteArray prj = "Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:300000\nPGY:200000\nPrjDat_End:---\n"
                      "Wkz_Anf_1:---\nW1_Typ:1\nW1_Rad:200\nW1_VXY:5000\nW1_VTi:1000\nW1_VAb:0\nWkz_End_1:---\n"
                      "G_Anz:0\nP_Anz:6\n";
-    // Path 1 the pocket, paths 2 to 7 squares inside one another within it.
     for (int i = 0; i < 7; ++i) {
         const int a = 10000 + 2000 * i;
         const int b = 60000 - 2000 * i;
@@ -239,6 +238,19 @@ TEST_F(Rechenumfang, InselnZahlenAusDemBudget)
                    .arg(b)
                    .toLatin1();
     }
+    return prj;
+}
+
+}
+
+// A pocket with islands pays for the rasters its island candidates have built
+// for them: with the budget one cell short of the pocket and its six islands,
+// the pocket is refused whole (without an island it would cut the island
+// away), named with the island that did not fit; its contour is milled.
+// With the budget just enough, nothing is refused.
+TEST_F(Rechenumfang, InselnZahlenAusDemBudget)
+{
+    const QByteArray prj = TascheMitInseln();
     ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
     ASSERT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
     ASSERT_EQ(Prj().ClsPfad.size(), 7u);
@@ -271,4 +283,51 @@ TEST_F(Rechenumfang, InselnZahlenAusDemBudget)
         EXPECT_EQ(Pfad(1).ClsFrsBahnTasche->FrsDat.empty(), f.abgelehnt);
         EXPECT_FALSE(Pfad(1).ClsFrsBahnSchlicht->FrsDat.empty());
     }
+}
+
+// A pocket computed while no computation is open (the tool page computes the
+// pockets of a tool it changed) is a computation of its own: its raster and
+// its islands share one budget and one message, as they do when a project
+// is computed.
+TEST_F(Rechenumfang, TascheOhneOffeneRechnungIstEineRechnung)
+{
+    const QByteArray prj = TascheMitInseln();
+    ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+    ASSERT_TRUE(Pfad(1).CTasche);
+    const auto ohneInseln = ModClass::ClassTasche::RasterZellen(Pfad(1));
+    int64_t inseln = 0;
+    for (int n = 2; n <= 7; ++n)
+        inseln += ModClass::ClassMatrix::Zellen(Pfad(n));
+    for (const bool abgelehnt : {true, false}) {
+        SCOPED_TRACE(abgelehnt);
+        // Each part alone stays within the budget, together they exceed it
+        // by one cell, or fit exactly.
+        Grenzen.Zellen = ohneInseln + inseln - (abgelehnt ? 1 : 0);
+        ASSERT_LE(std::max(ohneInseln, inseln), Grenzen.Zellen);
+        for (int n = 2; n <= 7; ++n)
+            Pfad(n).CMatrix.reset();
+        mMeldungen.clear();
+        ASSERT_EQ(ModClass::Rechnung::Verbraucht(), 0);
+        Pfad(1).BerechneTascheFraesbahn();
+        ASSERT_EQ(mMeldungen.size(), abgelehnt ? 1 : 0) << mMeldungen.join('|').toStdString();
+        EXPECT_EQ(Pfad(1).CTasche->CFrsBahn.empty(), abgelehnt);
+        EXPECT_EQ(ModClass::Rechnung::Verbraucht(), 0);
+    }
+}
+
+// What is refused is only noted: outside an open computation (a mistake of
+// the caller, stopped in debug builds) nothing is shown, least of all from a
+// thread that computes positions.
+TEST_F(Rechenumfang, AblehnungOhneOffeneRechnungOeffnetKeine)
+{
+    Grenzen.Zellen = 10;
+    EXPECT_DEBUG_DEATH(ModClass::Rechnung::ZuVieleDurchgaenge(QStringLiteral("Pfad 1"), 5000, 2), "");
+    EXPECT_DEBUG_DEATH(EXPECT_FALSE(ModClass::Rechnung::Zellen(11, [] { return QStringLiteral("Pfad 1"); })), "");
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+    // The next computation starts without those notes.
+    {
+        const ModClass::Rechnung rechnung;
+        EXPECT_TRUE(ModClass::Rechnung::Zellen(10, [] { return QStringLiteral("Pfad 2"); }));
+    }
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
 }

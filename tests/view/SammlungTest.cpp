@@ -227,19 +227,36 @@ TEST(Sammlung, CollectedDrawingIsThePictureOfDrawingAtOnce)
     }
 }
 
+namespace {
+
+// A line across the view of Ansicht at height y (micrometres): row y / 10.
+LinienListe Waagrecht(int32_t y)
+{
+    LinienListe waagrecht;
+    ClassLinie l;
+    l.A = {0, y};
+    l.E = {2000, y};
+    waagrecht.push_back(l);
+    return waagrecht;
+}
+
+// A picture of 200 x 100 pixels at 10 micrometres a pixel.
+void Ansicht(ClassZeich& z)
+{
+    z.CDimFenster->Rechts = 2000;
+    z.CDimFenster->Oben = 1000;
+    z.Z_Starten(200, 100);
+}
+
+}
+
 // What is collected is drawn before the painter draws anything else, and
 // only what the Sammlung ends with is drawn when it ends.
 TEST(Sammlung, OtherDrawingComesAfterWhatWasCollectedBeforeIt)
 {
-    LinienListe waagrecht;
-    ClassLinie l;
-    l.A = {0, 500};
-    l.E = {2000, 500};
-    waagrecht.push_back(l);
+    const LinienListe waagrecht = Waagrecht(500);
     ClassZeich z;
-    z.CDimFenster->Rechts = 2000;
-    z.CDimFenster->Oben = 1000;
-    z.Z_Starten(200, 100);
+    Ansicht(z);
     const QColor hinten = z.PicZeich.pixelColor(100, 50);
     const QColor rot(255, 0, 0), blau(0, 0, 255), gruen(0, 160, 0);
     {
@@ -301,4 +318,50 @@ TEST(Sammlung, RedrawConversionGivesTheViewsPixelsAtEveryEdge)
             ASSERT_EQ(pix.Y(int32_t(y)), z.mm2PixY(int32_t(y))) << f.mmProPix << " at y " << y;
         }
     }
+}
+
+namespace {
+
+// Draws a list of its own, which is gone when it returns, long before the
+// Sammlung that is collecting ends.
+[[gnu::noinline]] void LokaleListeZeichnen(ClassZeich& z, int32_t y)
+{
+    const LinienListe lokal = Waagrecht(y);
+    z.Z_Linien(lokal);
+}
+
+// Overwrites the stack where the frame of the function above lay.
+[[gnu::noinline]] void StapelUeberschreiben()
+{
+    volatile unsigned char muell[8192];
+    for (auto& b : muell)
+        b = 0xA5;
+}
+
+}
+
+// A list that a function called inside the Sammlung's scope makes for
+// itself is freed before the collected drawing is drawn: it is drawn at
+// once, in its place among the collected commands, and not read later.
+TEST(Sammlung, AListThatEndsBeforeTheSammlungIsDrawnAtOnce)
+{
+    const LinienListe modell = Waagrecht(300);
+    ClassZeich z;
+    Ansicht(z);
+    const QColor rot(255, 0, 0), blau(0, 0, 255);
+    {
+        const ClassZeich::Sammlung sammlung;
+        ClassZeich::GraphFarbe(blau);
+        z.Z_Linien(modell);
+        ClassZeich::GraphFarbe(rot);
+        LokaleListeZeichnen(z, 500);
+        StapelUeberschreiben();
+        // The list that outlives the Sammlung came first and is drawn first;
+        // the local one is drawn already.
+        EXPECT_EQ(z.PicZeich.pixelColor(100, 70), blau);
+        EXPECT_EQ(z.PicZeich.pixelColor(100, 50), rot);
+    }
+    EXPECT_EQ(z.PicZeich.pixelColor(100, 50), rot);
+    EXPECT_EQ(z.PicZeich.pixelColor(100, 70), blau);
+    z.Z_Fertig();
 }
