@@ -35,7 +35,8 @@
 
 namespace {
 
-// A closed rectangle, a thin triangle and one text on a sheet of 100 x 60 mm.
+// A closed rectangle, a thin triangle and, in the text group, one text on a
+// sheet of 100 x 60 mm.
 const char* const Projekt = R"(Kavel_Projekt:---
 PrjDat_Anf:---
 Txt:Maus
@@ -55,17 +56,21 @@ W1_VTi:2000
 Wkz_End_1:---
 PrjWkz_End:---
 PrjGrp_Anf:---
-G_Anz:0
+G_Anz:1
 Grp_Anf_0:---
 G0_Nam:Teil
 Grp_End_0:---
+Grp_Anf_1:---
+G1_Nam:Text
+G1_SpF:4
+Grp_End_1:---
 PrjGrp_End:---
 PrjTxt_Anf:---
 T_Anz:0
 Text_Anf_0:---
 T0_Txt:Kavel
 T0_Fnt:Standard
-T0_GNr:0
+T0_GNr:1
 T0_Gro:12000,10,3
 T0_HoS:0,0
 T0_Pos:60000,40000
