@@ -327,6 +327,9 @@ void Container_WkzDaten::CSliderDrehz_MouseUp(int32_t, int32_t)
     TextDatAnzSchneiden->setEnabled(a.TextDatAnzSchneidenEna);
     ButAnzSchneiden->setCaption(a.ButAnzSchneidenCap);
     ButAnzSchneiden->setEnabled(a.ButAnzSchneidenEna);
+    // A speed of 0 % is a finding of the project check: the list follows the
+    // new speed now, as after every other edit of the tool.
+    TesteProjekt();
 }
 
 // ---- check box ----

@@ -100,6 +100,31 @@ TEST_F(Slider, DrehzahlNullProzentIstGelbMarkiert)
     EXPECT_EQ(grund(0), normal0);
 }
 
+// The project check lists a used tool at 0 %; the slider's release gives the
+// list the new speed at once, not only after the next edit elsewhere.
+TEST_F(Slider, DieFehlerlisteFolgtDemSchieberBeimLoslassen)
+{
+    auto prj = ModContCls::CPrj;
+    prj->GroesseZ = 10000;
+    prj->ClsPfad.clear();
+    Linie(3, 0);
+    ModContCls::CMas->CMotFrs->DrehzMinUpm = 0;
+    ModContCls::ClsWkz[3]->DrehzUpm = 0;
+    auto& w = Waehle(3);
+    ASSERT_TRUE(w.Verwendet);
+    prj->TesteProjekt();
+    const auto gelistet = [] { return ModEingabe::Fehler.join(u'\n').contains(QStringLiteral("Drehzahl 0 %")); };
+    ASSERT_TRUE(gelistet()) << ModEingabe::Fehler.join(u'\n').toStdString();
+
+    const int knopf = Daten().SlideDrehz->ValPix();
+    Bewegen(knopf);
+    Druecken(knopf);
+    Ziehen(50);
+    Loslassen(50);
+    EXPECT_GT(w.DrehzUpm, 0);
+    EXPECT_FALSE(gelistet()) << ModEingabe::Fehler.join(u'\n').toStdString();
+}
+
 TEST_F(Slider, NichtGeaenderteWerteBleiben)
 {
     // A slider drag changes the speed only: no path is recomputed even for
