@@ -40,6 +40,13 @@ constexpr int32_t WkzTypLaser = 6;
 // exact twelfth root of two.
 constexpr double BundFaktor = 1.059463;
 
+// The remaining length behind the next fret: each is reckoned from the one
+// before as rounded, so the error of the rounding does not add up.
+int32_t NaechsteRestlaenge(int32_t li)
+{
+    return TruncInt(std::round(double(li) / BundFaktor));
+}
+
 QString TextTrennen() { return Sprache(QStringLiteral("Trennen"), QStringLiteral("Cut")); }
 
 }
@@ -89,13 +96,13 @@ int32_t ClassMensur::HoechsteBundZahl() const
 {
     if (Mensur < 1)
         return MensMaxReihen;
-    // The remaining lengths as BerechneMensur rounds them; the set-back nut
+    // The remaining lengths as BerechneMensur reckons them; the set-back nut
     // and the offset move every fret alike and change no distance.
     const int64_t schnitt = std::max<int64_t>(2 * int64_t(Radius()), 1);
     int32_t li = Mensur;
     int32_t n = 0;
     while (n < MensMaxReihen) {
-        const int32_t naechste = TruncInt(std::round(double(li) / BundFaktor));
+        const int32_t naechste = NaechsteRestlaenge(li);
         if (int64_t(li) - naechste < schnitt)
             break;
         li = naechste;
@@ -193,7 +200,7 @@ void ClassMensur::BerechneMensur()
         for (int64_t i = k0; i <= int64_t(AnzBuende) + k0 - 1; ++i) {
             if (int32_t(MensPos.size()) >= MensMaxReihen)
                 break;
-            li = TruncInt(std::round(double(li) / BundFaktor));
+            li = NaechsteRestlaenge(li);
             int64_t p = int64_t(Mensur) - li + Versatz + RandLinks;
             if (Offset != 0)
                 p += 300;
