@@ -723,6 +723,8 @@ void ClassPfad::WieGelesen()
     mFerneGemerkt.reset();
     FrsRichtung = 0;
     LastLin = 0;
+    // Found anew by the tool-path computation that follows every reading.
+    WkzZuGross = false;
     for (const auto& v : CVec)
         v->WieGelesen();
 }

@@ -222,7 +222,8 @@ public:
     void DictAuslesen(const ModDiverses::Dictionary& d, QByteArrayView praefix);
     // What a path read from a file starts without: contour lines and a sense
     // of rotation (made from the vertices where the tool path needs them),
-    // and what its vertices start without. The reader starts from it and
+    // the tool-too-large finding of its last tool path, and what its
+    // vertices start without. The reader starts from it and
     // ClassPrj::WieGelesen makes a path just saved so, so that a field
     // derived from the vertices is cleared by both or by neither.
     void WieGelesen();

@@ -286,8 +286,11 @@ TEST_F(PfadDatei, PathTakenAsReadLacksWhatTheReadPathLacks)
     ASSERT_NE(p->FrsRichtung, 0);
     p->CVec[1]->AuflSperre = 1;
     p->CVec[2]->InnenEckePos = std::make_shared<ModClass::ClassPos>();
+    p->WkzZuGross = true;
     p->DictErstellen(QStringLiteral("P0"), true);
+    // Read into a path that had a tool path, as a re-read neck is.
     ClassPfad gelesen;
+    gelesen.WkzZuGross = true;
     gelesen.DictAuslesen(QStringLiteral("P0"));
 
     prj.WieGelesen();
@@ -295,6 +298,8 @@ TEST_F(PfadDatei, PathTakenAsReadLacksWhatTheReadPathLacks)
     EXPECT_EQ(p->LastLin, gelesen.LastLin);
     EXPECT_EQ(p->FrsRichtung, gelesen.FrsRichtung);
     EXPECT_EQ(p->PfadTyp, gelesen.PfadTyp);
+    EXPECT_FALSE(gelesen.WkzZuGross);
+    EXPECT_EQ(p->WkzZuGross, gelesen.WkzZuGross);
     ASSERT_EQ(p->CVec.size(), gelesen.CVec.size());
     for (size_t i = 0; i < p->CVec.size(); ++i) {
         SCOPED_TRACE(i);
