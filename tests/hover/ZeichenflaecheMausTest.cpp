@@ -161,8 +161,9 @@ END----:---
 // Where a page and its tool are chosen, as its buttons choose them.
 struct Zeile {
     std::string Name;
-    std::function<void(Kavel::Kavel&)> Waehlen;
-    // The tool mode the drawing view works in; -1: the page's own canvases.
+    std::function<void()> Waehlen;
+    // The tool mode the drawing view is set to; -2: the drawing view in the
+    // mode the page chose; -1: the page's own canvases.
     int64_t Modus = -1;
     const char* Projekt = "Maus";
 };
@@ -179,60 +180,59 @@ void PfadSeite(int32_t pfad)
     ModContCls::ContPfadMenu->setIndexPfadMenu(pfad);
 }
 
+// One row for each of a page's tool icons, chosen as a click on it chooses
+// it, the drawing view in the mode the icon gives.
+void IconZeilen(std::vector<Zeile>& z, const std::string& name, std::initializer_list<int32_t> icons,
+                void (*seite)(), void (*klick)(int32_t))
+{
+    for (int32_t i : icons)
+        z.push_back({name + "_Icon" + std::to_string(i),
+                     [=] {
+                         seite();
+                         klick(i);
+                     },
+                     -2});
+}
+
 std::vector<Zeile> Zeilen()
 {
     std::vector<Zeile> z;
-    z.push_back({"Projekt", [](Kavel::Kavel&) { EditSeite(0); }, 0});
-    z.push_back({"Daten", [](Kavel::Kavel&) { PfadSeite(0); }, 19});
+    z.push_back({"Projekt", [] { EditSeite(0); }, 0});
+    z.push_back({"Daten", [] { PfadSeite(0); }, 19});
     for (int64_t m : {12, 13, 18, 19})
-        z.push_back({"Kontur_Modus" + std::to_string(m), [](Kavel::Kavel&) { PfadSeite(1); }, m});
-    // The graphic editor's eight icons.
-    for (int32_t i = 0; i < 8; ++i)
-        z.push_back({"Grafik_Icon" + std::to_string(i),
-                     [i](Kavel::Kavel&) {
-                         PfadSeite(2);
-                         ModContCls::ContGrafik->CIcoGrafik_MouseUp(i);
-                     },
-                     -2});
-    // The sorting page's seven icons.
-    for (int32_t i = 0; i < 7; ++i)
-        z.push_back({"Sortieren_Icon" + std::to_string(i),
-                     [i](Kavel::Kavel&) {
-                         PfadSeite(3);
-                         ModContCls::ContSort->CIcoSort_MouseUp(i);
-                     },
-                     -2});
-    z.push_back({"Gruppe", [](Kavel::Kavel&) { EditSeite(2); }, -2});
-    z.push_back({"Text", [](Kavel::Kavel&) { EditSeite(3); }, -2});
-    for (int32_t k : {0, 1, 2, 6})
-        z.push_back({"TextSortieren_Icon" + std::to_string(k),
-                     [k](Kavel::Kavel&) {
-                         EditSeite(3);
-                         ModContCls::ContTextWkz->CIcoSort_MouseUp(k);
-                     },
-                     -2});
+        z.push_back({"Kontur_Modus" + std::to_string(m), [] { PfadSeite(1); }, m});
+    // The graphic editor's eight tools, the sorting page's seven, the text
+    // order's four.
+    IconZeilen(z, "Grafik", {0, 1, 2, 3, 4, 5, 6, 7}, [] { PfadSeite(2); },
+               [](int32_t i) { ModContCls::ContGrafik->CIcoGrafik_MouseUp(i); });
+    IconZeilen(z, "Sortieren", {0, 1, 2, 3, 4, 5, 6}, [] { PfadSeite(3); },
+               [](int32_t i) { ModContCls::ContSort->CIcoSort_MouseUp(i); });
+    z.push_back({"Gruppe", [] { EditSeite(2); }, -2});
+    z.push_back({"Text", [] { EditSeite(3); }, -2});
+    IconZeilen(z, "TextSortieren", {0, 1, 2, 6}, [] { EditSeite(3); },
+               [](int32_t i) { ModContCls::ContTextWkz->CIcoSort_MouseUp(i); });
     // Copy data: by click and by window.
     for (int32_t typ : {0, 1})
         z.push_back({typ == 0 ? "KopiereDaten_Klick" : "KopiereDaten_Fenster",
-                     [typ](Kavel::Kavel&) {
+                     [typ] {
                          ModContCls::Cfg.KpT = typ;
                          EditSeite(6);
                          ModContCls::ContKop->AnzeigenAktDaten();
                      },
                      -2});
-    z.push_back({"Farbtabelle", [](Kavel::Kavel&) { EditSeite(4); }, 26});
-    z.push_back({"Nullpunkt", [](Kavel::Kavel&) { EditSeite(0); }, 17});
+    z.push_back({"Farbtabelle", [] { EditSeite(4); }, 26});
+    z.push_back({"Nullpunkt", [] { EditSeite(0); }, 17});
     // The pages with drawings of their own.
-    z.push_back({"Datei", [](Kavel::Kavel&) { ModContCls::ContMenu->setIndexButMenu(0); }});
-    z.push_back({"Nutzen", [](Kavel::Kavel&) { ModContCls::ContMenu->setIndexButMenu(2); }});
-    z.push_back({"Fraesen", [](Kavel::Kavel&) { ModContCls::ContMenu->setIndexButMenu(3); }});
+    z.push_back({"Datei", [] { ModContCls::ContMenu->setIndexButMenu(0); }});
+    z.push_back({"Nutzen", [] { ModContCls::ContMenu->setIndexButMenu(2); }});
+    z.push_back({"Fraesen", [] { ModContCls::ContMenu->setIndexButMenu(3); }});
     // The special pieces, made from the group page as a user makes them.
-    z.push_back({"Mensur", [](Kavel::Kavel&) {
+    z.push_back({"Mensur", [] {
                      EditSeite(2);
                      ModContCls::ContGruppe->SpezialFktWahl(1);
                  }});
     z.push_back({"Gitarrenhals",
-                 [](Kavel::Kavel&) {
+                 [] {
                      EditSeite(2);
                      ModContCls::ContGruppe->SpezialFktWahl(3);
                  },
@@ -316,7 +316,7 @@ protected:
         ASSERT_TRUE(ModContCls::CPrj);
         ASSERT_EQ(ModContCls::CPrj->LastPfad(), 1);
         Malen();
-        zeile.Waehlen(k);
+        zeile.Waehlen();
         const int32_t spez = zeile.Name == "Mensur" ? 1 : (zeile.Name == "Gitarrenhals" ? 3 : 0);
         ASSERT_EQ(ModContCls::CPrj->HatSpezFkt, spez) << "the piece was not made";
         if (zeile.Modus >= 0)
