@@ -223,7 +223,7 @@ void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
     // colour, later ones in their tool's colour, earlier ones grey.
     auto nachStart = [this, &a, modus](const ModClass::ClassPfad& p) {
         // Running, the paths the run has taken up look as the start path does.
-        const bool laufGefraest = modus == 3 && mSeite.IstGefraest(p);
+        const bool laufGefraest = mSeite.ZeigtLauf() && mSeite.IstGefraest(p);
         if (p.PfadNr == a.PfadNr || laufGefraest) {
             ClassZeich::GraphFarbe(WkzCol(p.CWkz.get()));
             ClassZeich::GraphPenSize(3);
@@ -354,7 +354,7 @@ void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
     default: {
         // The whole project in tool colours; running, the paths by the
         // start, each with a pen of its own.
-        const bool laufend = modus == 3;
+        const bool laufend = mSeite.ZeigtLauf();
         for (const auto& p : prj->ClsPfad) {
             if (laufend)
                 ClassZeich::GraphPenSize(1);

@@ -159,8 +159,9 @@ TEST_F(SimPos, AJobOfAPathAndATextOnTwoCopiesEndsWithEverythingDrawnAsMilled)
     seite->FraesenWkzBereich();
     ASSERT_TRUE(seite->LaufAktiv()) << ModContCls::ProtokollDat.join(" | ").toStdString();
 
-    // The last picture the running mode showed, and the tools it ran with.
-    QImage letztes;
+    // The last picture the running mode showed, the tools it ran with, and
+    // the picture of the tool change between them.
+    QImage letztes, wechsel;
     std::set<int32_t> werkzeuge;
     ASSERT_TRUE(LaufenBis(
         [&] {
@@ -168,6 +169,8 @@ TEST_F(SimPos, AJobOfAPathAndATextOnTwoCopiesEndsWithEverythingDrawnAsMilled)
                 letztes = BildTeil();
                 if (CFrsWkz)
                     werkzeuge.insert(CFrsWkz->WkzNr);
+            } else if (seite->FrsModus() == 9 && werkzeuge.count(3)) {
+                wechsel = BildTeil();
             }
             return !seite->LaufAktiv();
         },
@@ -181,4 +184,10 @@ TEST_F(SimPos, AJobOfAPathAndATextOnTwoCopiesEndsWithEverythingDrawnAsMilled)
         EXPECT_EQ(letztes.pixelColor(o), farbe) << y;
         EXPECT_GE(Dicke(letztes, o.x(), o.y(), farbe), 3) << y << " is drawn as milled";
     }
+    // While the run waits for the second tool, the path the first one milled
+    // stays drawn as milled and the text is still to mill.
+    ASSERT_FALSE(wechsel.isNull()) << "the run changed tools";
+    const QPoint pfad = Pix(ZT(), 100000, 20000), text = Pix(ZT(), 100000, 65000);
+    EXPECT_GE(Dicke(wechsel, pfad.x(), pfad.y(), Farbe3), 3);
+    EXPECT_EQ(Dicke(wechsel, text.x(), text.y(), Farbe5), 1);
 }
