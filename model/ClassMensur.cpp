@@ -431,6 +431,8 @@ void ClassMensur::Init(int32_t mode)
     CPMen->IstSpezFkt = mode;
     CPMen->GrpNr = prj->CGrpMens ? prj->CGrpMens->GrpNr : 0;
     CPMen->SetWkzNr(nr);
+    // The board's path is the project's first; its texts stay milled.
+    prj->TextGruppenPfadeErgaenzen();
     DatenAnzeigen();
     prj->WkzBereichErmitteln();
 }

@@ -187,6 +187,11 @@ public:
     void TextAusGrpEntfernen(const ModText::ClassText& text);
     int32_t ErsterTextVonWkz(int32_t wkz) const;
     int32_t LetzterTextVonWkz(int32_t wkz) const;
+    // The texts of a text group are drawn and milled through the group's
+    // placeholder path. Gives every text group that has none its path again,
+    // at the end of the path list: for whoever rebuilds the list (a fret
+    // board), so that the project's texts are not silently left out.
+    void TextGruppenPfadeErgaenzen();
     // Enables the text pages' controls when the project has a text.
     void TextVorhanden();
 

@@ -93,11 +93,25 @@ int32_t ClassPrj::TextGruppeHolen(int32_t wkz)
     g->GrpName = QStringLiteral("TEXT");
     g->IstSpezFkt = 4;
     g->WkzNr = wkz;
-    auto p = AddPfad();
-    p->GrpNr = g->GrpNr;
-    p->IstSpezFkt = 4;
-    p->SetWkzNr(wkz);
+    TextGruppenPfadeErgaenzen();
     return g->GrpNr;
+}
+
+void ClassPrj::TextGruppenPfadeErgaenzen()
+{
+    for (const auto& g : ClsGrp) {
+        if (!g || g->IstSpezFkt != 4)
+            continue;
+        const bool hatPfad = std::any_of(ClsPfad.begin(), ClsPfad.end(), [&g](const auto& p) {
+            return p && p->IstSpezFkt == 4 && p->GrpNr == g->GrpNr;
+        });
+        if (hatPfad)
+            continue;
+        auto p = AddPfad();
+        p->GrpNr = g->GrpNr;
+        p->IstSpezFkt = 4;
+        p->SetWkzNr(g->WkzNr);
+    }
 }
 
 void ClassPrj::TextGruppeNeu(ModText::ClassText& text)

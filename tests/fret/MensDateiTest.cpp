@@ -4,9 +4,12 @@
 
 #include "model/ClassMinMax.h"
 #include "pages/file/ModImport.h"
+#include "model/ClassWkzBereich.h"
+#include "text/ClassText.h"
 
 #include <QMessageBox>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -295,4 +298,43 @@ TEST_F(MensTest, OldBinaryProjectRecordsReachTheFretBoard)
     ASSERT_EQ(ModImport::Kv4Lesen(n.b).Status, ModImport::enLeseStatus::Gelesen);
     EXPECT_EQ(prj->HatSpezFkt, 0);
     EXPECT_EQ(m.Mensur, 650000);
+}
+
+// A text made before the project becomes a fret board: the board's path is
+// the project's first, and the text group keeps its placeholder path, so the
+// text is still drawn and milled (its own tool section) and saved with it.
+TEST_F(MensTest, TextsMadeBeforeStayMilled)
+{
+    ModMensur::Einrichten(nullptr);
+    Saege(6, 500);
+    auto t = std::make_shared<ModText::ClassText>();
+    t->SetWkzNr(3);
+    t->Txt = QStringLiteral("KAVEL");
+    prj->ClsText.push_back(t);
+    prj->TextGruppeNeu(*t);
+    ASSERT_EQ(prj->ClsPfad.size(), 1u);
+
+    m.Init(1);
+    ASSERT_EQ(prj->ClsPfad.size(), 2u);
+    EXPECT_EQ(prj->ClsPfad[0]->IstSpezFkt, 1);
+    EXPECT_EQ(prj->ClsPfad[0]->PfadNr, 0);
+    EXPECT_EQ(prj->ClsPfad[1]->IstSpezFkt, 4);
+    EXPECT_EQ(prj->ClsPfad[1]->GrpNr, t->GrpNr);
+    EXPECT_EQ(prj->ClsPfad[1]->WkzNr(), 3);
+    const bool textBereich = std::any_of(prj->ClsWkzBereich.begin(), prj->ClsWkzBereich.end(),
+                                         [&t](const auto& b) { return b->IstText && b->GrpNr == t->GrpNr; });
+    EXPECT_TRUE(textBereich) << "the text has a tool section of its own";
+
+    // A second Init (the page opened again) does not add another.
+    m.Init(1);
+    EXPECT_EQ(std::count_if(prj->ClsPfad.begin(), prj->ClsPfad.end(), [](const auto& p) { return p->IstSpezFkt == 4; }),
+              1);
+
+    prj->DictErstellen();
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    ModContCls::CPrj->DictAuslesen();
+    const auto& q = *ModContCls::CPrj;
+    ASSERT_EQ(q.ClsPfad.size(), 2u);
+    EXPECT_EQ(q.ClsPfad[1]->IstSpezFkt, 4);
+    EXPECT_EQ(q.ClsPfad[1]->GrpNr, t->GrpNr);
 }
