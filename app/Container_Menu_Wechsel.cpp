@@ -241,6 +241,8 @@ void Container_Menu::FraesenMenuEintreten()
     if (prj->HatSpezFkt == 3 && ModClass::PrjSeiten.GHDatenAnzeigen)
         ModClass::PrjSeiten.GHDatenAnzeigen(false);
     ButAnsicht->setEnabled(true);
+    // Sized before its views are fitted, as the nesting page is.
+    Kavel::Seiten::FraesenEinpassen();
     Rufen(Hooks.TeachIn.PanelNeu, 3);
     // One computation: what it refuses is reported once, at its end.
     const ModClass::Rechnung rechnung;

@@ -256,7 +256,7 @@ void Kavel::Event_Resized()
     Seiten::SeitenZentrieren();
     Seiten::ZeichResized();
     if (Seiten::PrjVorhanden())
-        Seiten::ResizedMitProjekt(FraesenHoehe());
+        Seiten::ResizedMitProjekt();
 }
 
 void Kavel::Event_Moved()

@@ -417,18 +417,25 @@ bool PrjVorhanden()
     return ModDiverses::PrjVorhanden();
 }
 
-void ResizedMitProjekt(int fraesenHoehe)
+void ResizedMitProjekt()
 {
-    // The milling page keeps 5 pixels to the window's right edge and its
-    // height above the status bar.
-    auto* k = Instanz();
-    if (auto* f = ModContCls::ContFraesen; f && k) {
-        f->resize(std::max(k->width() - f->mapTo(k, QPoint(0, 0)).x() - 5, 0), fraesenHoehe);
-        f->Resized();
-    }
+    FraesenEinpassen();
     if (NutzenEinpassen())
         if (auto* n = ModContCls::ContNutzen)
             n->DatenAnzeigen();
+}
+
+void FraesenEinpassen()
+{
+    // The milling page keeps 5 pixels to the window's right edge and its
+    // height above the status bar. Like the nesting page it is sized by the
+    // window, not by the page panel, so a window sized while the page was
+    // hidden (or before a project was open) must be caught up with here.
+    auto* k = Instanz();
+    if (auto* f = ModContCls::ContFraesen; f && k) {
+        f->resize(std::max(k->width() - f->mapTo(k, QPoint(0, 0)).x() - 5, 0), k->FraesenHoehe());
+        f->Resized();
+    }
 }
 
 bool NutzenEinpassen()

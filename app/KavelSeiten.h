@@ -35,7 +35,9 @@ void LtzListeAnzeigen();                  // the recent list after a change
 void SeitenZentrieren();                  // file, tool, machine, fret and neck pages
 void ZeichResized();                      // the drawing container to the page panel
 bool PrjVorhanden();
-void ResizedMitProjekt(int fraesenHoehe); // nesting, drawing extent, edit view, milling page
+void ResizedMitProjekt();                 // nesting, drawing extent, edit view, milling page
+// Fits the milling page to the window and lays its views out again.
+void FraesenEinpassen();
 // Fits the nesting page to the page panel; true when its size changed.
 bool NutzenEinpassen();
 

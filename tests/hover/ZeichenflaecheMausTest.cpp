@@ -20,6 +20,7 @@
 #include "pages/edit/Container_Kopieren.h"
 #include "pages/edit/Container_Sortieren.h"
 #include "pages/edit/Container_TextWkz.h"
+#include "pages/milling/Container_Fraesen.h"
 #include "text/ClassText.h"
 #include "view/ClassZeich.h"
 #include "view/Container_Zeich.h"
@@ -383,5 +384,32 @@ INSTANTIATE_TEST_SUITE_P(Seiten, MausUeberZeichnung, ::testing::Range<size_t>(0,
                              const Zeile z = Zeilen()[info.param];
                              return z.Name;
                          });
+
+
+// The window sized before a project is open (as at every start with the
+// window's saved size): the milling page, which the window and not the page
+// panel sizes, still fills the window when the milling menu is entered.
+TEST_F(MausUeberZeichnung, FraesenSeiteFuelltDasFensterNachDemStart)
+{
+    Kavel::Kavel& k = Starten();
+    // No project yet, as on a first start: the window is sized without one.
+    ModContCls::CPrj.reset();
+    k.resize(1280, 800);
+    k.show();
+    Malen();
+    ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("Maus")}};
+    ModDiverses::LtzDateiIdx = 0;
+    ModDiverses::PrjLaden();
+    ASSERT_TRUE(ModContCls::CPrj);
+    ModContCls::ContMenu->setIndexButMenu(3);
+    Malen();
+    auto* f = ModContCls::ContFraesen;
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->isVisible());
+    EXPECT_EQ(f->width(), k.width() - f->mapTo(&k, QPoint(0, 0)).x() - 5);
+    EXPECT_EQ(f->height(), k.FraesenHoehe());
+    EXPECT_TRUE(f->CanvTeil->isVisible());
+    EXPECT_GE(f->CanvTeil->geometry().right(), f->width() - 10) << "the part view reaches the page's right edge";
+}
 
 }
