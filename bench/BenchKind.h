@@ -26,6 +26,13 @@ int StartLauf(int argc, char** argv);
 inline constexpr const char* Repro = "--kind-repro";
 int ReproLauf(int argc, char** argv);
 
+// The project of the most texts of the most characters the reader takes,
+// made in the child, opened and taken into the milling menu; the child
+// reports times, the peak memory after opening and after the menu, messages,
+// strokes and positions.
+inline constexpr const char* TextMenge = "--kind-textmenge";
+int TextMengeLauf(int argc, char** argv);
+
 // The large drawing of the import benchmark, its file named on the command
 // line, imported as the file page does it; the child reports times, peak
 // memory and what the project holds.

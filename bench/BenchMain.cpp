@@ -79,6 +79,8 @@ int main(int argc, char** argv)
         return BenchKind::StartLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::Repro) == 0)
         return BenchKind::ReproLauf(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], BenchKind::TextMenge) == 0)
+        return BenchKind::TextMengeLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::FrsSeite) == 0)
         return BenchKind::FrsSeiteLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::DxfImport) == 0)

@@ -12,9 +12,11 @@
 #include "tests/view/UmrissProjekt.h"
 #include "text/ClassFont.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QString>
 #include <memory>
 
@@ -47,6 +49,22 @@ inline void Einrichten(const QString& ordner)
     ModClass::WkzWechslerErstellen();
     ModContCls::CMas = std::make_shared<ModClass::ClassMaschine>(0);
     ModClass::PrjModellAnbinden();
+}
+
+// The program's state of Einrichten in `ordner`, with its project `name`
+// the one PrjLaden opens, a new project to open it into, and every message
+// counted in `meldungen` instead of shown (until MsgAntwort is reset).
+inline void ZumOeffnen(const QString& ordner, const QString& name, int& meldungen)
+{
+    using namespace ModDiverses;
+    Einrichten(ordner);
+    MsgAntwort = [&meldungen](QMessageBox&) -> QAbstractButton* {
+        ++meldungen;
+        return nullptr;
+    };
+    LtzDatei = {{AppDatPath, name}};
+    LtzDateiIdx = 0;
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
 }
 
 // A program folder with the shipped fonts and a data folder; with the

@@ -130,7 +130,6 @@ public:
     KreisListe ClsKontKreis;             // full circles of the tool path
     std::vector<ClassBogen> ClsKontBogen; // the tool's rounds in corners
     LinListe ClsKontLinie;
-    LinListe CKontur;
     int32_t LaengePfad = 0;
     int32_t LaengeFraesbahn = 0;
     int32_t FrsPos_InnenAussen = 0;
@@ -138,16 +137,13 @@ public:
     int32_t FrsRichtung = 0;             // sense of rotation, set by Init
     int32_t mWkzBuendig = 0;
     int32_t ImpFarbNr = -1;              // colour of an imported drawing, -1 none
-    std::shared_ptr<ClassTasche> CTasche;
-    LinListe CKontTasche;
     int32_t IstKeineInsel = 0;
-    LinListe CKontInsel;
+    int32_t DrvFrsElement = 0;
+    std::shared_ptr<ClassTasche> CTasche;
     std::shared_ptr<ClassMatrix> CMatrix;
-    std::shared_ptr<ClassFrsCode> CFrsCode;
     std::shared_ptr<ClassFrsCode> ClsFrsBahnTasche;
     std::shared_ptr<ClassFrsCode> ClsFrsBahnSchrupp;
     std::shared_ptr<ClassFrsCode> ClsFrsBahnSchlicht;
-    int32_t DrvFrsElement = 0;
     std::shared_ptr<ClassWkz> CWkz;      // the tool, bound by SetWkzNr
     int32_t IstSpezFkt = 0;              // 0 ordinary, 1/2 fret board, 3 neck, 4 text
     int32_t mWkzGanzSchlichtXY = 0;
@@ -160,10 +156,10 @@ public:
     // nowhere into the shape on its side, so the path has no tool path and
     // no machine positions; the project check names it.
     bool WkzZuGross = false;
+    bool Merker = false;
     int32_t WkzRueckzug = 0;
     int32_t LastLin = 0;
     KreisListe ClsKontKreisZus;          // extra circles drawn with the contour
-    bool Merker = false;
     std::shared_ptr<ClassMinMax> CDimKontur;  // box of the vertices
     std::shared_ptr<ClassMinMax> CDimFrsPfad; // box of the tool-centre path
     LinListe ClsKontLinieZus;            // extra lines drawn with the contour

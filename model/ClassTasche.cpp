@@ -79,7 +79,6 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     ClassPfad& pfad = *CPT;
     WkzRad = pfad.WkzRadius();
     RasterSchritt(pfad, RasterX, RasterY);
-    pfad.CKontTasche = pfad.CFB1;
 
     auto leer = [this] {
         ErsteCol = ErsteRow = MaxCol = MaxRow = 0;

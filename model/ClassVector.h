@@ -10,11 +10,13 @@ namespace ModClass {
 
 class ClassVector {
 public:
+    // The four numbers before the pointer: a path holds one vertex per
+    // point, and without padding between them a vertex takes 32 bytes.
     int32_t Perfor = 0;                     // 1: the path is perforated at this vertex
-    std::shared_ptr<ClassPos> InnenEckePos; // inner-corner position of the tool path
     int32_t X = 0;
     int32_t Y = 0;
     int32_t AuflSperre = 0;                 // 1: thinning must keep this vertex
+    std::shared_ptr<ClassPos> InnenEckePos; // inner-corner position of the tool path
 
     // Copies Perfor, X and Y into d; the lock and the inner-corner position
     // stay as d has them.
@@ -31,5 +33,6 @@ public:
     // Hands the position to the debug log.
     void Deb() const;
 };
+static_assert(sizeof(ClassVector) == 32);
 
 }

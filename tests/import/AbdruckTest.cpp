@@ -77,8 +77,11 @@ QString AbdruckVon(const ModImport::LeseErgebnis& erg)
         s.Box(*p->CDimKontur);
         s.Box(*p->CDimFrsPfad);
         s.Box(*p->CDimFrsBahn);
-        for (const auto* l : {&p->CLin, &p->CFB1, &p->CFB2, &p->CKont1, &p->CKont2, &p->ClsKontLinie, &p->CKontur})
+        for (const auto* l : {&p->CLin, &p->CFB1, &p->CFB2, &p->CKont1, &p->CKont2, &p->ClsKontLinie})
             s.Linien(*l);
+        // A list the path once kept and never filled, taken as empty so that
+        // the recorded sums stand.
+        s.Linien({});
         s(int64_t(p->ClsKontKreis.size()));
         s(int64_t(p->ClsKontBogen.size()));
         vec += int64_t(p->CVec.size());

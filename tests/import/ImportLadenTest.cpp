@@ -143,7 +143,7 @@ private:
         Feld("Import", p.ImpFarbNr, p.Engstelle, p.Merker, p.LastLin);
         Feld("Laenge", p.LaengePfad, p.LaengeFraesbahn, p.LaengeKonturLinks);
         Feld("Dim", p.CDimKontur, p.CDimFrsPfad, p.CDimFrsBahn);
-        Feld("Teile", bool(p.CTasche), bool(p.CMatrix), bool(p.CFrsCode), bool(p.ClsFrsBahnTasche),
+        Feld("Teile", bool(p.CTasche), bool(p.CMatrix), bool(p.ClsFrsBahnTasche),
              bool(p.ClsFrsBahnSchrupp), bool(p.ClsFrsBahnSchlicht));
         QString vec;
         for (const auto& v : p.CVec) {
@@ -157,10 +157,9 @@ private:
         Feld("CFB2", Text(p.CFB2));
         Feld("CKont1", Text(p.CKont1));
         Feld("CKont2", Text(p.CKont2));
-        Feld("Kontur", Text(p.ClsKontLinie), Text(p.CKontur), Text(p.CKontTasche), Text(p.CKontInsel),
-             Text(p.ClsKontLinieZus));
+        Feld("Kontur", Text(p.ClsKontLinie), Text(p.ClsKontLinieZus));
         Feld("Kreise", Text(p.ClsKontKreis), Text(p.ClsKontKreisZus), p.ClsKontBogen.size());
-        for (const auto* code : {&p.CFrsCode, &p.ClsFrsBahnTasche, &p.ClsFrsBahnSchrupp, &p.ClsFrsBahnSchlicht}) {
+        for (const auto* code : {&p.ClsFrsBahnTasche, &p.ClsFrsBahnSchrupp, &p.ClsFrsBahnSchlicht}) {
             QString bahn;
             if (*code)
                 for (const auto& f : (*code)->FrsDat)

@@ -132,11 +132,9 @@ TEST_F(TascheTest, SecondMatrixReachesSevenStepsBeyondTheMilledArea)
         EXPECT_EQ(t->PosY[i], int32_t(i) * 1400 - 11200);
     }
     EXPECT_EQ(t->CPos.size(), 24u);
-    // The path's raster matrix was made on the way, and the pocket outline
-    // is the tool-centre line itself.
+    // The path's raster matrix was made on the way.
     ASSERT_TRUE(p->CMatrix);
     EXPECT_EQ(p->CMatrix->PfadMatrix.Anzahl(1), 64);
-    EXPECT_EQ(p->CKontTasche, p->CFB1);
     // The zig-zag rows pass over exactly the 64 raster points.
     EXPECT_EQ(Besucht(*t), Innen(0, 0, 9800, 10000));
     EXPECT_EQ(t->TascheMatrix.Anzahl(1), 0);

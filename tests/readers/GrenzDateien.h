@@ -143,17 +143,29 @@ inline QByteArray VieleGruppen(int anzahl)
     return t.Ende();
 }
 
-// `anzahl` texts "TEXT" (the string a record without one takes), each only
-// placed.
-inline QByteArray VieleTexte(int anzahl)
+// `anzahl` texts cut with tool 1, each only placed: the string "TEXT" (the one a record
+// without one takes), or with `zeichen` above 0 that many letters and digits,
+// the next text's starting one further on.
+inline QByteArray VieleTexte(int anzahl, int zeichen = 0)
 {
+    static constexpr char Zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr int ZeichenAnzahl = int(sizeof(Zeichen)) - 1;
     PrjText t;
     t.Fraeser(1, 500, 1000, 0);
     t.Zeile("G_Anz:0");
     t.Zeile("T_Anz:" + QByteArray::number(anzahl - 1));
-    for (int n = 0; n < anzahl; ++n)
-        t.Zeile("T" + QByteArray::number(n) + "_Pos:" + QByteArray::number((n % 30) * 10000) + ","
+    for (int n = 0; n < anzahl; ++n) {
+        const QByteArray k = "T" + QByteArray::number(n);
+        if (zeichen > 0) {
+            QByteArray txt;
+            for (int i = 0; i < zeichen; ++i)
+                txt += Zeichen[(n + i) % ZeichenAnzahl];
+            t.Zeile(k + "_Txt:" + txt);
+        }
+        t.Zeile(k + "_WNr:1");
+        t.Zeile(k + "_Pos:" + QByteArray::number((n % 30) * 10000) + ","
                 + QByteArray::number((n / 30) % 40 * 5000));
+    }
     return t.Ende();
 }
 
