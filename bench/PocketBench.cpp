@@ -35,7 +35,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <sys/resource.h>
 #include <vector>
 
@@ -145,8 +148,10 @@ int ReproLauf(int argc, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QTemporaryDir dir;
-    if (!QFile::copy(ReproOrdner() + QString::fromLocal8Bit(argv[2]) + QStringLiteral(".Kavel"),
-                     dir.filePath(QStringLiteral("Repro.Kavel"))))
+    // A name of tests/readers/grenzen, or the path of a project file.
+    const QString arg = QString::fromLocal8Bit(argv[2]);
+    const QString quelle = arg.contains(u'/') ? arg : ReproOrdner() + arg + QStringLiteral(".Kavel");
+    if (!QFile::copy(quelle, dir.filePath(QStringLiteral("Repro.Kavel"))))
         return 3;
     BenchProgramm::Einrichten(dir.path());
     int meldungen = 0;
@@ -191,13 +196,13 @@ int ReproLauf(int argc, char** argv)
 
 namespace {
 
-void BM_Reproduktion(benchmark::State& state)
+// The child's figures of the project `datei` (a name of
+// tests/readers/grenzen or a file's path) as counters.
+void ReproMessen(benchmark::State& state, const QString& datei)
 {
-    const char* name = LeserTest::ReproDateien[state.range(0)];
-    state.SetLabel(name);
     QStringList f;
     for (auto _ : state) {
-        f = BenchKind::KindAusfuehren({QString::fromLatin1(BenchKind::Repro), QString::fromLatin1(name)}, 120000);
+        f = BenchKind::KindAusfuehren({QString::fromLatin1(BenchKind::Repro), datei}, 120000);
         if (f.size() < 7) {
             state.SkipWithError("the child did not finish");
             return;
@@ -212,6 +217,92 @@ void BM_Reproduktion(benchmark::State& state)
     state.counters["Positionen"] = f[5].toDouble();
     state.counters["CPU_ms"] = f[6].toDouble();
 }
-BENCHMARK(BM_Reproduktion)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+void BM_Reproduktion(benchmark::State& state)
+{
+    const char* name = LeserTest::ReproDateien[state.range(0)];
+    state.SetLabel(name);
+    ReproMessen(state, QString::fromLatin1(name));
+}
+BENCHMARK(BM_Reproduktion)
+    ->DenseRange(0, int(std::size(LeserTest::ReproDateien)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2);
+
+// ---- many points times many depth passes, made at run time ----
+//
+// Projects too large to keep in the repository (2 to 12 MB), written into a
+// temporary folder when the benchmark first needs them: one path of 100,000
+// or 400,000 vertices and 5,000 or 50,000 small squares, each 100 mm deep in
+// 0.1 mm passes (1,000 passes, the most a path may take); the same squares
+// and the 100,000 vertices in one pass, and 5,000 larger squares at a normal
+// depth, for reference.
+
+using LeserTest::ProjektMit;
+using LeserTest::Punkte;
+using LeserTest::Rechteck;
+
+Punkte KreisPunkte(int n)
+{
+    Punkte p;
+    p.reserve(size_t(n));
+    for (int k = 0; k < n; ++k) {
+        const double w = 2.0 * M_PI * k / n;
+        p.emplace_back(int64_t(150000 + 60000 * std::cos(w)), int64_t(100000 + 60000 * std::sin(w)));
+    }
+    return p;
+}
+
+struct Erzeugt {
+    const char* name;
+    std::function<QByteArray()> inhalt;
+};
+
+const std::vector<Erzeugt>& ErzeugteDateien()
+{
+    static const std::vector<Erzeugt> dateien = {
+        {"vtx100k-d100-s0.1", [] { return ProjektMit(1, [](int) { return KreisPunkte(100000); }, 100000, 100); }},
+        {"vtx400k-d100-s0.1", [] { return ProjektMit(1, [](int) { return KreisPunkte(400000); }, 100000, 100); }},
+        {"paths5000-d100-s0.1",
+         [] { return ProjektMit(5000, [](int i) { return Rechteck(i, 250, 1100, 900, 800, 600); }, 100000, 100); }},
+        {"paths50000-d100-s0.1",
+         [] { return ProjektMit(50000, [](int i) { return Rechteck(i, 250, 1100, 900, 800, 600); }, 100000, 100); }},
+        {"paths50000-d2-s0",
+         [] { return ProjektMit(50000, [](int i) { return Rechteck(i, 250, 1100, 900, 800, 600); }, 2000, 0); }},
+        {"vtx100k-d2-s0", [] { return ProjektMit(1, [](int) { return KreisPunkte(100000); }, 2000, 0); }},
+        {"big5000",
+         [] { return ProjektMit(5000, [](int i) { return Rechteck(i, 100, 2000, 2000, 1500, 1500); }, 2000, 0); }},
+    };
+    return dateien;
+}
+
+// The file of project i, written at the first call for it.
+QString ErzeugteDatei(size_t i)
+{
+    static QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QString::fromLatin1(ErzeugteDateien()[i].name) + QStringLiteral(".Kavel"));
+    if (!QFile::exists(pfad)) {
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly) || f.write(ErzeugteDateien()[i].inhalt()) < 0)
+            return {};
+    }
+    return pfad;
+}
+
+void BM_ReproErzeugt(benchmark::State& state)
+{
+    const size_t i = size_t(state.range(0));
+    state.SetLabel(ErzeugteDateien()[i].name);
+    const QString datei = ErzeugteDatei(i);
+    if (datei.isEmpty()) {
+        state.SkipWithError("the project could not be written");
+        return;
+    }
+    ReproMessen(state, datei);
+}
+BENCHMARK(BM_ReproErzeugt)
+    ->DenseRange(0, int(ErzeugteDateien().size()) - 1)
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 }

@@ -377,7 +377,8 @@ inline std::vector<ModClass::ClassPfad*> FraesPfade(const ModClass::ClassPrj& pr
 // The limits of the fuzz build and of the replay of its inputs: the
 // program's own scaled down, 2,000 raster cells for its 50 million (a pocket
 // of some 45 x 45 raster points, room for rows, islands and their joins) and
-// 8 depth passes for its 1,000. A project beyond them is refused in
+// 8 depth passes for its 1,000, 20,000 machine positions for its 12 million
+// (some twenty paths of a hundred points in eight passes). A project beyond them is refused in
 // microseconds, so that every pocket, up to the program's own limit and
 // beyond, reaches the code that pays for it or refuses it, and every path
 // reaches its machine positions; with ten times the cells the fuzzer spent
@@ -391,6 +392,7 @@ inline void FuzzGrenzen()
 {
     ModClass::Grenzen.Zellen = 2'000;
     ModClass::Grenzen.Durchgaenge = 8;
+    ModClass::Grenzen.Positionen = 20'000;
     auto& i = ModImport::Grenzen;
     i.Pfade = ModImport::ImpMaxPfade / 250;
     i.Vec = ModImport::ImpMaxVec / 250;
@@ -448,12 +450,16 @@ inline void Projekt(const uint8_t* data, size_t size)
                 ++taschen;
             }
         FUZZ_PRUEFEN(zellen <= ModClass::Grenzen.Zellen + taschen);
+        // The machine positions of all paths together keep to theirs.
+        int64_t positionen = 0;
         for (ModClass::ClassPfad* pf : FraesPfade(p)) {
+            positionen += Positionen(*pf);
             if (pf->AbstechDurchgaenge() > ModClass::Grenzen.Durchgaenge)
                 FUZZ_PRUEFEN(Positionen(*pf) == 0);
             pf->AbstechTabBerechnen();
             FUZZ_PRUEFEN(ModMaschine::AbstechTab.size() <= size_t(ModClass::Grenzen.Durchgaenge) + 2);
         }
+        FUZZ_PRUEFEN(positionen <= ModClass::Grenzen.Positionen);
     }
     ModContCls::ClsFont.clear();
 }

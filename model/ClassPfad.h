@@ -342,10 +342,15 @@ public:
     // Whether the path can be sawn: the empty text, else the finding. Turns a
     // path that runs against the saw's direction, unless `drehen` is false.
     virtual QString SaegeTest(bool drehen = true);
-    // Fills the pocket, roughing and finishing recorders anew.
+    // Fills the pocket, roughing and finishing recorders anew, as
+    // UI_DrvFrsBahnenBerechnen does for this path alone. On the
+    // user-interface thread.
     virtual void UI_DrvFrsBahnBerechnen();
     // UI_DrvFrsBahnBerechnen of many paths at once, shared out over the
-    // cores like BerechneFrsBahnen.
+    // cores like BerechneFrsBahnen, as one computation (Rechnung): the paths
+    // and texts draw their positions from its budget in the order given, a
+    // text's paths together, and what would exceed it gets none. On the
+    // user-interface thread.
     static void UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade);
     // A point at distance d from vertex k on the bisector of the corner between
     // line j and line k.
@@ -395,6 +400,14 @@ private:
     // The move of Verschieben and VerticesVerschieben, the lines left as
     // they are.
     bool EckenUndBoxenVerschieben(int32_t dx, int32_t dy);
+
+    // The machine positions in two rounds (ClassPfad_FrsPos.cpp): the first
+    // finds whether the path is milled, its point lists and the most
+    // positions they give; the second, for a path the budget admitted,
+    // writes them. Each on any thread, for this path only.
+    struct FrsVorarbeit;
+    void FrsVorbereiten(FrsVorarbeit& v);
+    void FrsPositionen(FrsVorarbeit& v);
 
     // Paths handed to a thread at a time by the computations of many paths:
     // few enough that unequal paths still share out evenly, enough that the

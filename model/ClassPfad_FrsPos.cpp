@@ -17,7 +17,9 @@
 #include "pages/milling/ModFraesen.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cassert>
 #include <cmath>
 
 namespace ModClass {
@@ -141,6 +143,192 @@ bool ClassPfad::DurchgaengeZulaessig(const std::function<QString()>& wer) const
     return false;
 }
 
+// ---- the passes of a path, and the most positions they give ----
+
+namespace {
+
+// The three recorders of a path, in the order their passes are written.
+enum Recorder : size_t { RecTasche, RecSchrupp, RecSchlicht };
+
+// How the passes of a path are made, read from its tool and its values.
+struct Fahrweise {
+    bool laser = false;
+    int32_t art = 0;        // second run over the line: none (0), the last pass only (1), every pass
+    bool vorwaerts = false; // the second run starts again at the beginning
+    int32_t eintauchen = 0; // plunge along a ramp of ModFraesen::EintFakt, 0 straight down
+    int32_t tiefe = 0;
+};
+
+Fahrweise FahrweiseVon(const ClassPfad& p)
+{
+    Fahrweise f;
+    f.laser = p.CWkz && p.CWkz->WkzTyp() == WkzTypLaser;
+    f.art = f.laser ? 0 : p.WkzNachBearbTyp();
+    f.vorwaerts = p.WkzNachBearbRicht() != 0;
+    f.eintauchen = (f.laser || !p.CWkz) ? 0 : p.CWkz->Eintauchen;
+    // A plunge setting outside the ramp table plunges vertically.
+    if (f.eintauchen < 1 || f.eintauchen >= int32_t(ModFraesen::EintFakt.size()))
+        f.eintauchen = 0;
+    f.tiefe = p.WkzTiefe();
+    return f;
+}
+
+// Sums and products of position counts stop here, far beyond any budget and
+// far below an overflow.
+constexpr int64_t Unmaessig = int64_t(1) << 60;
+
+int64_t Plus(int64_t a, int64_t b)
+{
+    return std::min(a + b, Unmaessig);
+}
+
+int64_t Mal(int64_t a, int64_t b)
+{
+    return (b != 0 && a > Unmaessig / b) ? Unmaessig : std::min(a * b, Unmaessig);
+}
+
+// A point list as the count of its positions needs it: its points and, where
+// the tool plunges along a ramp, the length the ramp is measured along.
+struct Strecke {
+    const ClassPfad::PosListe* p = nullptr;
+    int64_t laenge = 0;
+    // The last ramp looked up and where it began: the passes of a path but
+    // for the last share one.
+    int64_t rampe = -1;
+    int64_t anfang = 0;
+};
+
+Strecke Vermessen(const ClassPfad::PosListe& p, bool rampe)
+{
+    Strecke s;
+    s.p = &p;
+    if (rampe)
+        for (size_t i = 1; i < p.size(); ++i)
+            s.laenge += ModMathe::AbstandXY(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y);
+    return s;
+}
+
+// The point at which UI_DrvEintauchen's ramp of length l, no longer than the
+// line, begins.
+int64_t RampenAnfang(Strecke& s, int64_t l)
+{
+    if (l != s.rampe) {
+        const auto& p = *s.p;
+        int64_t summe = 0;
+        size_t i = 1;
+        for (; i < p.size(); ++i) {
+            const int64_t dd = ModMathe::AbstandXY(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y);
+            if (l > summe + dd)
+                summe += dd;
+            else
+                break;
+        }
+        s.rampe = l;
+        s.anfang = int64_t(i);
+    }
+    return s.anfang;
+}
+
+// The most positions that UI_DrvFrsBahn (or UI_DrvLaserBahn) writes for one
+// pass over the list from depth `von` to `bis`: exact, but for the plunge in
+// a zig-zag along a line shorter than the ramp. That one goes on until it has
+// come down the ramp's length, which it has, whatever the rounding, once it
+// has gone twice the ramp's length, a whole length of the line each time
+// over the line.
+int64_t DurchgangHoechstens(Strecke& s, int32_t von, int32_t bis, const Fahrweise& f)
+{
+    const int64_t punkte = int64_t(s.p->size());
+    if (punkte == 0)
+        return 0;
+    if (f.laser)
+        return punkte + 4;
+    const int64_t n = punkte - 1;
+    // To the start, then straight down; or to the start and then (as
+    // UI_DrvEintauchen goes) straight down, along the ramp or in the
+    // zig-zag, each from a start of its own.
+    int64_t anfahren = 3;
+    if (f.eintauchen != 0) {
+        int64_t rampe = 3;
+        if (n > 0) {
+            const int32_t oben = Wrap32(int64_t(von) - 500);
+            const int64_t l = TruncInt(ModFraesen::EintFakt[size_t(f.eintauchen)] * (double(bis) - double(oben)));
+            if (l <= s.laenge)
+                rampe = RampenAnfang(s, l) + 2;
+            else if (s.laenge > 0)
+                rampe = Plus(Mal(n, (2 * l + s.laenge - 1) / s.laenge), 2);
+        }
+        anfahren = Plus(rampe, 1);
+    }
+    int64_t zahl = Plus(anfahren, n + 1);
+    if (f.art != 0 && !(f.art == 1 && bis != f.tiefe))
+        zahl = Plus(zahl, f.vorwaerts ? Plus(anfahren, n + 1) : n);
+    return zahl;
+}
+
+// The passes of a pocket, each depth over all its sub-paths before the next:
+// `durchgang(list, from, to)` for each.
+template <class Tasche, class Durchgang>
+void TaschenAblaufen(const std::vector<int32_t>& tab, Tasche& tasche, Durchgang&& durchgang)
+{
+    for (size_t k = 0; k + 1 < tab.size(); ++k)
+        for (auto& b : tasche)
+            durchgang(b, tab[k], tab[k + 1]);
+}
+
+// The passes over the line of a path in the order they are written after
+// the pocket's: the roughing line, then the finishing line, over the whole
+// depth at once where it is finished in one pass. `durchgang(recorder, list,
+// from, to)` for each.
+template <class Liste, class Durchgang>
+void LinieAblaufen(const std::vector<int32_t>& tab, Liste& schrupp, Liste& schlicht, bool mitSchrupp,
+                   bool ganzSchlicht, bool laser, Durchgang&& durchgang)
+{
+    const size_t last = tab.size() - 1;
+    if (!mitSchrupp) {
+        for (size_t k = 0; k < last; ++k)
+            durchgang(RecSchlicht, schlicht, tab[k], tab[k + 1]);
+        return;
+    }
+    if (!laser)
+        for (size_t k = 0; k < last; ++k)
+            durchgang(RecSchrupp, schrupp, tab[k], tab[k + 1]);
+    if (ganzSchlicht || last == 1) {
+        durchgang(RecSchlicht, schlicht, tab[0], tab[last]);
+    } else {
+        for (size_t k = 0; k < last; ++k)
+            durchgang(RecSchlicht, schlicht, tab[k], tab[k + 1]);
+    }
+}
+
+// The point lists of a path's finishing line and, with an allowance, of its
+// roughing line, in lists of this thread's own that keep their capacity from
+// path to path. Bridges are left only on paths without a pocket.
+struct LinienPunkte {
+    ClassPfad::PosListe schlicht, schrupp;
+};
+
+LinienPunkte& PunkteBerechnen(ClassPfad& p)
+{
+    thread_local LinienPunkte l;
+    const bool perforieren = !p.CTasche;
+    p.KonvFrsb2Pos(1, l.schlicht, perforieren);
+    l.schrupp.clear();
+    if (p.WkzSchlichtXY() >= 1)
+        p.KonvFrsb2Pos(2, l.schrupp, perforieren);
+    return l;
+}
+
+}
+
+// What the first round finds for a path, for the budget and the second round.
+struct ClassPfad::FrsVorarbeit {
+    enum class Art : uint8_t { Nichts, ZuVieleDurchgaenge, Fraesen };
+    Art art = Art::Nichts;
+    // The most positions of each recorder (Recorder).
+    std::array<int64_t, 3> hoechstens{};
+    int64_t Summe() const { return Plus(Plus(hoechstens[0], hoechstens[1]), hoechstens[2]); }
+};
+
 // ---- machine positions of the path ----
 
 void ClassPfad::FraesenAnfang(int32_t x, int32_t y)
@@ -150,33 +338,76 @@ void ClassPfad::FraesenAnfang(int32_t x, int32_t y)
 
 void ClassPfad::UI_DrvFrsBahnBerechnen()
 {
-    // The recorder appended to is one of this path's; once its positions are
-    // computed, the thread lets go of it rather than keep the path's
-    // recorders alive until some later path takes its place.
-    struct RecorderLoslassen {
-        ~RecorderLoslassen() { ModMaschine::ClsFrsDat.reset(); }
-    } loslassen;
-    // Working lists, kept from path to path for their capacity only.
-    thread_local PosListe schlicht, schrupp;
-    schlicht.clear();
-    schrupp.clear();
-    ClsFrsBahnTasche->Init();
-    ClsFrsBahnSchrupp->Init();
-    ClsFrsBahnSchlicht->Init();
+    UI_DrvFrsBahnenBerechnen({this});
+}
+
+void ClassPfad::FrsVorbereiten(FrsVorarbeit& v)
+{
+    // The last computation's positions go with their memory: a path
+    // refused now keeps none, and one milled gets room for what it needs.
+    for (const auto& r : {ClsFrsBahnTasche, ClsFrsBahnSchrupp, ClsFrsBahnSchlicht}) {
+        r->Init();
+        r->FrsDat.shrink_to_fit();
+    }
     if (WkzNr() == 0 || !CWkz || CWkz->WkzTyp() == 0)
         return;
     // A tool that fits nowhere into the shape mills nothing of it; the
     // project check names the path.
     if (WkzZuGross)
         return;
-    const bool laser = CWkz->WkzTyp() == WkzTypLaser;
+    const Fahrweise f = FahrweiseVon(*this);
     const auto mas = ModContCls::CMas;
-    WkzRueckzug = (laser || !mas) ? 0 : Wrap32(-int64_t(mas->WkzRueckzug));
-
+    WkzRueckzug = (f.laser || !mas) ? 0 : Wrap32(-int64_t(mas->WkzRueckzug));
     // A path that would take more passes than any may is not milled at all:
-    // rather than cutting deeper per pass than its tool was given.
-    if (!DurchgaengeZulaessig([this] { return Rechnung::Name(*this); }))
+    // rather than cutting deeper per pass than its tool was given. It is
+    // named in path order, with the budget.
+    if (AbstechDurchgaenge() > Grenzen.Durchgaenge) {
+        v.art = FrsVorarbeit::Art::ZuVieleDurchgaenge;
         return;
+    }
+    v.art = FrsVorarbeit::Art::Fraesen;
+    AbstechTabBerechnen();
+    const auto& tab = ModMaschine::AbstechTab;
+    if (PfadTyp == 2) {
+        if (!CVec.empty())
+            v.hoechstens[RecSchlicht] = f.laser ? 3 : 1 + 3 * int64_t(tab.size() - 1);
+        return;
+    }
+    // The point lists are made again for the positions, rather than kept
+    // for every path of the project at once.
+    const LinienPunkte& punkte = PunkteBerechnen(*this);
+    const int32_t schlichtXY = WkzSchlichtXY();
+    const bool rampe = !f.laser && f.eintauchen != 0;
+    std::vector<Strecke> tasche;
+    if (CTasche) {
+        tasche.reserve(CTasche->CFrsBahn.size());
+        for (const auto& b : CTasche->CFrsBahn)
+            tasche.push_back(Vermessen(b->PosMM, rampe));
+    }
+    TaschenAblaufen(tab, tasche, [&v, &f](Strecke& s, int32_t von, int32_t bis) {
+        v.hoechstens[RecTasche] = Plus(v.hoechstens[RecTasche], DurchgangHoechstens(s, von, bis, f));
+    });
+    Strecke schrupp = Vermessen(punkte.schrupp, rampe);
+    Strecke schlicht = Vermessen(punkte.schlicht, rampe);
+    LinieAblaufen(tab, schrupp, schlicht, schlichtXY >= 1, WkzGanzSchlichtXY() == 1, f.laser,
+                  [&v, &f](Recorder r, Strecke& s, int32_t von, int32_t bis) {
+                      v.hoechstens[r] = Plus(v.hoechstens[r], DurchgangHoechstens(s, von, bis, f));
+                  });
+}
+
+void ClassPfad::FrsPositionen(FrsVorarbeit& v)
+{
+    // The recorder appended to is one of this path's; once its positions are
+    // computed, the thread lets go of it rather than keep the path's
+    // recorders alive until some later path takes its place.
+    struct RecorderLoslassen {
+        ~RecorderLoslassen() { ModMaschine::ClsFrsDat.reset(); }
+    } loslassen;
+    if (v.art != FrsVorarbeit::Art::Fraesen)
+        return;
+    // A path listed twice is computed twice, each time from empty lists.
+    for (const auto& r : {ClsFrsBahnTasche, ClsFrsBahnSchrupp, ClsFrsBahnSchlicht})
+        r->Init();
     AbstechTabBerechnen();
     ModMaschine::ErsterPfad = true;
     // The deepest path of a tool sets its depth for the travel check. Paths
@@ -194,6 +425,14 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
     tabelle = ModMaschine::AbstechTab;
     const std::vector<int32_t>& tab = tabelle;
     const size_t last = tab.size() - 1;
+    const bool laser = CWkz->WkzTyp() == WkzTypLaser;
+
+    // Each recorder gets room for as many positions as its passes may give,
+    // which the budget has granted: it never grows beyond it.
+    const std::array<std::shared_ptr<ClassFrsCode>, 3> recorder{ClsFrsBahnTasche, ClsFrsBahnSchrupp,
+                                                                ClsFrsBahnSchlicht};
+    for (size_t r = 0; r < recorder.size(); ++r)
+        recorder[r]->FrsDat.reserve(size_t(v.hoechstens[r]));
 
     if (PfadTyp == 2) {
         ModMaschine::ClsFrsDat = ClsFrsBahnSchlicht;
@@ -213,14 +452,6 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
         return;
     }
 
-    // Bridges are left only on paths without a pocket.
-    const bool perforieren = !CTasche;
-    const int32_t schlichtXY = WkzSchlichtXY();
-    KonvFrsb2Pos(1, schlicht, perforieren);
-    if (schlichtXY >= 1)
-        KonvFrsb2Pos(2, schrupp, perforieren);
-
-    // The pocket's sub-paths, every pass over all of them.
     if (CTasche) {
         std::vector<const PosListe*> bahnen;
         bahnen.reserve(CTasche->CFrsBahn.size());
@@ -228,85 +459,81 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
             bahnen.push_back(&b->PosMM);
         TascheDurchgaenge(bahnen);
     }
-
-    // Room for the positions of every pass: a pass gives one position per
-    // point and a few for going down and up; a second run over the line
-    // doubles that. Ramps may add to it.
-    {
-        const int32_t art = laser ? 0 : WkzNachBearbTyp();
-        auto proDurchgang = [&](const PosListe& p) { return (p.size() + 4) * (art != 0 ? 2 : 1); };
-        if (schlichtXY >= 1 && !laser)
-            ClsFrsBahnSchrupp->FrsDat.reserve(last * proDurchgang(schrupp));
-        const size_t feinGaenge = (schlichtXY >= 1 && (WkzGanzSchlichtXY() == 1 || last == 1)) ? 1 : last;
-        ClsFrsBahnSchlicht->FrsDat.reserve(feinGaenge * proDurchgang(schlicht));
-    }
-
-    auto durchgang = [&](const PosListe& p, int32_t von, int32_t bis) {
-        if (laser)
-            UI_DrvLaserBahn(p, von, bis);
-        else
-            UI_DrvFrsBahn(p, von, bis);
-    };
-    ModMaschine::ClsFrsDat = ClsFrsBahnSchrupp;
-    if (schlichtXY < 1) {
-        ModMaschine::ClsFrsDat = ClsFrsBahnSchlicht;
-        for (size_t k = 0; k < last; ++k)
-            durchgang(schlicht, tab[k], tab[k + 1]);
-        return;
-    }
-    if (!laser)
-        for (size_t k = 0; k < last; ++k)
-            UI_DrvFrsBahn(schrupp, tab[k], tab[k + 1]);
-    ModMaschine::ClsFrsDat = ClsFrsBahnSchlicht;
-    if (WkzGanzSchlichtXY() == 1 || last == 1) {
-        durchgang(schlicht, tab[0], tab[last]);
-    } else {
-        for (size_t k = 0; k < last; ++k)
-            durchgang(schlicht, tab[k], tab[k + 1]);
-    }
+    const LinienPunkte& punkte = PunkteBerechnen(*this);
+    const PosListe* schrupp = &punkte.schrupp;
+    const PosListe* schlicht = &punkte.schlicht;
+    LinieAblaufen(tab, schrupp, schlicht, WkzSchlichtXY() >= 1, WkzGanzSchlichtXY() == 1, laser,
+                  [&](Recorder r, const PosListe* p, int32_t von, int32_t bis) {
+                      if (ModMaschine::ClsFrsDat != recorder[r])
+                          ModMaschine::ClsFrsDat = recorder[r];
+                      if (laser)
+                          UI_DrvLaserBahn(*p, von, bis);
+                      else
+                          UI_DrvFrsBahn(*p, von, bis);
+                  });
+    for (size_t r = 0; r < recorder.size(); ++r)
+        assert(int64_t(recorder[r]->FrsDat.size()) <= v.hoechstens[r]);
 }
 
 void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)
 {
+    // One computation: the paths' positions share its budget, and what it
+    // refuses is named in one message at its end. It is opened here, on the
+    // user-interface thread, before the paths are shared out over threads.
+    const Rechnung rechnung;
     // A path's positions depend on its tool path, its tool and the machine's
     // retract height, which nothing changes while this call waits; the
     // recorder, the pass table and the working lists are each thread's own.
-    // One computation: paths refused for their passes are named in one
-    // message at its end. It is opened here, on the user-interface thread,
-    // before the paths are shared out over threads: the threads only note
-    // what they refuse, and the message is shown when this one closes, on
-    // this thread. Without it a thread's note would never be reported.
-    const Rechnung rechnung;
-    if (!FaedenLohnen(pfade)) {
-        for (ClassPfad* p : pfade)
-            p->UI_DrvFrsBahnBerechnen();
-        return;
+    const bool faeden = FaedenLohnen(pfade);
+    auto fuerAlle = [&pfade, faeden](const std::function<void(size_t)>& arbeit) {
+        if (faeden) {
+            ModParallel::FuerAlle(pfade.size(), PfadPortion, arbeit);
+        } else {
+            for (size_t i = 0; i < pfade.size(); ++i)
+                arbeit(i);
+        }
+    };
+    std::vector<FrsVorarbeit> vorarbeit(pfade.size());
+    fuerAlle([&pfade, &vorarbeit](size_t i) { pfade[i]->FrsVorbereiten(vorarbeit[i]); });
+
+    // The budget is drawn here, in the order of the paths, so that the same
+    // project always refuses the same paths, however the threads ran. A
+    // text's paths, one after another, are milled all or none.
+    for (size_t i = 0; i < pfade.size();) {
+        const ClassPfad& erster = *pfade[i];
+        size_t ende = i + 1;
+        if (erster.IstSpezFkt == 4)
+            while (ende < pfade.size() && pfade[ende]->IstSpezFkt == 4 && pfade[ende]->TextNr == erster.TextNr)
+                ++ende;
+        int64_t summe = 0;
+        for (size_t k = i; k < ende; ++k) {
+            const ClassPfad& p = *pfade[k];
+            if (vorarbeit[k].art == FrsVorarbeit::Art::ZuVieleDurchgaenge)
+                p.DurchgaengeZulaessig([&p] { return Rechnung::Name(p); });
+            else if (vorarbeit[k].art == FrsVorarbeit::Art::Fraesen)
+                summe = Plus(summe, vorarbeit[k].Summe());
+        }
+        if (summe > 0 && !Rechnung::Positionen(summe, [&erster] { return Rechnung::Name(erster); }))
+            for (size_t k = i; k < ende; ++k)
+                vorarbeit[k] = FrsVorarbeit{};
+        i = ende;
     }
-    ModParallel::FuerAlle(pfade.size(), PfadPortion, [&pfade](size_t i) { pfade[i]->UI_DrvFrsBahnBerechnen(); });
+
+    fuerAlle([&pfade, &vorarbeit](size_t i) { pfade[i]->FrsPositionen(vorarbeit[i]); });
 }
 
 void ClassPfad::TascheDurchgaenge(const std::vector<const PosListe*>& bahnen)
 {
     ModMaschine::ClsFrsDat = ClsFrsBahnTasche;
-    const auto& tab = ModMaschine::AbstechTab;
     const bool laser = CWkz && CWkz->WkzTyp() == WkzTypLaser;
-    size_t punkte = 0;
-    for (const PosListe* b : bahnen)
-        if (b)
-            punkte += b->size() + 4;
-    if (tab.size() >= 2)
-        ClsFrsBahnTasche->FrsDat.reserve(ClsFrsBahnTasche->FrsDat.size() + punkte * (tab.size() - 1));
-    for (size_t k = 0; k + 1 < tab.size(); ++k) {
-        for (const PosListe* b : bahnen) {
-            if (!b)
-                continue;
-            if (laser)
-                UI_DrvLaserBahn(*b, tab[k], tab[k + 1]);
-            else
-                UI_DrvFrsBahn(*b, tab[k], tab[k + 1]);
-        }
-    }
+    TaschenAblaufen(ModMaschine::AbstechTab, bahnen, [this, laser](const PosListe* b, int32_t von, int32_t bis) {
+        if (laser)
+            UI_DrvLaserBahn(*b, von, bis);
+        else
+            UI_DrvFrsBahn(*b, von, bis);
+    });
 }
+
 
 // ---- point lists ----
 
@@ -442,13 +669,11 @@ void ClassPfad::UI_DrvFrsBahn(const PosListe& p, int32_t startTiefe, int32_t end
 {
     if (p.empty())
         return;
-    const bool laser = CWkz && CWkz->WkzTyp() == WkzTypLaser;
-    const int32_t art = laser ? 0 : WkzNachBearbTyp();
-    const bool vorwaerts = WkzNachBearbRicht() != 0;
-    int32_t eintauchen = (laser || !CWkz) ? 0 : CWkz->Eintauchen;
-    // A plunge setting outside the ramp table plunges vertically.
-    if (eintauchen < 1 || eintauchen >= int32_t(ModFraesen::EintFakt.size()))
-        eintauchen = 0;
+    // DurchgangHoechstens counts what this writes: the two go together.
+    const Fahrweise f = FahrweiseVon(*this);
+    const int32_t art = f.art;
+    const bool vorwaerts = f.vorwaerts;
+    const int32_t eintauchen = f.eintauchen;
     const int32_t oben = Wrap32(int64_t(startTiefe) - 500);
 
     auto anfahren = [&] {
@@ -486,7 +711,7 @@ void ClassPfad::UI_DrvFrsBahn(const PosListe& p, int32_t startTiefe, int32_t end
     anfahren();
     gehen(1, n + 1, 1);
 
-    if (art != 0 && !(art == 1 && endTiefe != WkzTiefe())) {
+    if (art != 0 && !(art == 1 && endTiefe != f.tiefe)) {
         if (!vorwaerts) {
             gehen(n - 1, -1, -1);
         } else {

@@ -8,6 +8,7 @@
 #include "text/ClassText.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QStringList>
 #include <QThread>
 #include <cassert>
@@ -21,7 +22,9 @@ struct Stand {
     std::mutex sperre;
     int tiefe = 0;           // open computations, nested
     int64_t verbraucht = 0;  // cells taken
+    int64_t positionen = 0;  // machine positions taken
     QStringList zeilen;      // what was refused, each once, in order
+    QSet<QString> bekannt;   // the same, to look up: tens of thousands of paths may be refused
 };
 
 Stand& S()
@@ -47,8 +50,28 @@ void Notieren(const QString& zeile)
     const std::lock_guard<std::mutex> l(s.sperre);
     // Outside a computation nobody would report it.
     assert(s.tiefe > 0);
-    if (!s.zeilen.contains(zeile))
+    if (!s.bekannt.contains(zeile)) {
+        s.bekannt.insert(zeile);
         s.zeilen << zeile;
+    }
+}
+
+// Takes `n` from the budget `grenze` of which `verbraucht` is taken. False
+// when it would exceed what is left: nothing is taken, and the line `zeile`
+// makes is noted.
+bool AusDemBudget(int64_t n, int64_t grenze, int64_t Stand::*verbraucht, const std::function<QString()>& zeile)
+{
+    Stand& s = S();
+    {
+        const std::lock_guard<std::mutex> l(s.sperre);
+        assert(s.tiefe > 0);
+        if (n >= 0 && n <= grenze - s.*verbraucht) {
+            s.*verbraucht += n;
+            return true;
+        }
+    }
+    Notieren(zeile());
+    return false;
 }
 
 void Melden(const QStringList& zeilen)
@@ -73,7 +96,9 @@ Rechnung::Rechnung()
     const std::lock_guard<std::mutex> l(s.sperre);
     if (s.tiefe++ == 0) {
         s.verbraucht = 0;
+        s.positionen = 0;
         s.zeilen.clear();
+        s.bekannt.clear();
     }
 }
 
@@ -87,7 +112,9 @@ Rechnung::~Rechnung()
         if (--s.tiefe > 0)
             return;
         zeilen.swap(s.zeilen);
+        s.bekannt.clear();
         s.verbraucht = 0;
+        s.positionen = 0;
     }
     if (!zeilen.isEmpty())
         Melden(zeilen);
@@ -95,23 +122,15 @@ Rechnung::~Rechnung()
 
 bool Rechnung::Zellen(int64_t zellen, const std::function<QString()>& wer)
 {
-    Stand& s = S();
-    {
-        const std::lock_guard<std::mutex> l(s.sperre);
-        assert(s.tiefe > 0);
-        if (zellen >= 0 && zellen <= Grenzen.Zellen - s.verbraucht) {
-            s.verbraucht += zellen;
-            return true;
-        }
-    }
-    Notieren(ModEingabe::Sprache(QStringLiteral("%1: %2 Rasterpunkte (alle Taschen und Füllungen zusammen "
-                                                "höchstens %3)"),
-                                 QStringLiteral("%1: %2 raster points (all pockets and fills together at "
-                                                "most %3)"))
-                 .arg(wer())
-                 .arg(zellen)
-                 .arg(Grenzen.Zellen));
-    return false;
+    return AusDemBudget(zellen, Grenzen.Zellen, &Stand::verbraucht, [&] {
+        return ModEingabe::Sprache(QStringLiteral("%1: %2 Rasterpunkte (alle Taschen und Füllungen zusammen "
+                                                  "höchstens %3)"),
+                                   QStringLiteral("%1: %2 raster points (all pockets and fills together at "
+                                                  "most %3)"))
+            .arg(wer())
+            .arg(zellen)
+            .arg(Grenzen.Zellen);
+    });
 }
 
 void Rechnung::ZuVieleDurchgaenge(const QString& wer, int64_t durchgaenge, int64_t minSchritt)
@@ -124,6 +143,25 @@ void Rechnung::ZuVieleDurchgaenge(const QString& wer, int64_t durchgaenge, int64
                  .arg(durchgaenge)
                  .arg(Grenzen.Durchgaenge)
                  .arg(mm));
+}
+
+bool Rechnung::Positionen(int64_t positionen, const std::function<QString()>& wer)
+{
+    assert(AufUiFaden());
+    return AusDemBudget(positionen, Grenzen.Positionen, &Stand::positionen, [&] {
+        return ModEingabe::Sprache(QStringLiteral("%1: %2 Positionen (alle Pfade und Texte zusammen höchstens %3)"),
+                                   QStringLiteral("%1: %2 positions (all paths and texts together at most %3)"))
+            .arg(wer())
+            .arg(positionen)
+            .arg(Grenzen.Positionen);
+    });
+}
+
+int64_t Rechnung::PositionenVerbraucht()
+{
+    Stand& s = S();
+    const std::lock_guard<std::mutex> l(s.sperre);
+    return s.tiefe > 0 ? s.positionen : 0;
 }
 
 int64_t Rechnung::Verbraucht()

@@ -3,9 +3,11 @@
 // read again through the fuzz targets' own entry points, so that a fixed
 // fault stays fixed under the normal compiler too.
 #include "LeserFixture.h"
+#include "Reproduktion.h"
 
 #include <QDir>
 #include <QFile>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -86,7 +88,8 @@ TEST_F(Funde, SaatUndFundeLaufenOhneFehler)
     }
     // The projects that cost the most within the readers' limits.
     ASSERT_STREQ(FuzzZiele::Ziele[2].name, "projekt");
-    EXPECT_EQ(AbspielenAus(QStringLiteral(KAVEL_SOURCE_DIR "/tests/readers/grenzen"), FuzzZiele::Ziele[2]), 4);
+    EXPECT_EQ(AbspielenAus(QStringLiteral(KAVEL_SOURCE_DIR "/tests/readers/grenzen"), FuzzZiele::Ziele[2]),
+              int(std::size(LeserTest::ReproDateien)));
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -329,5 +330,239 @@ TEST_F(Rechenumfang, AblehnungOhneOffeneRechnungOeffnetKeine)
         const ModClass::Rechnung rechnung;
         EXPECT_TRUE(ModClass::Rechnung::Zellen(10, [] { return QStringLiteral("Pfad 2"); }));
     }
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+}
+
+// ---- machine positions ----
+
+namespace {
+
+// The machine positions of every path the milling menu computes, in order.
+std::vector<int64_t> PositionenJePfad(const ModClass::ClassPrj& prj)
+{
+    std::vector<int64_t> n;
+    for (ModClass::ClassPfad* p : FuzzZiele::FraesPfade(prj))
+        n.push_back(FuzzZiele::Positionen(*p));
+    return n;
+}
+
+int64_t Summe(const std::vector<int64_t>& n)
+{
+    return std::accumulate(n.begin(), n.end(), int64_t(0));
+}
+
+// The number the message gives for `name` ("Pfad 3: 1234 Positionen"), or -1.
+int64_t GenanntePositionen(const QString& meldung, const QString& name)
+{
+    const qsizetype i = meldung.indexOf(name + QStringLiteral(": "));
+    if (i < 0)
+        return -1;
+    const qsizetype von = i + name.size() + 2;
+    const qsizetype bis = meldung.indexOf(QStringLiteral(" Positionen"), von);
+    if (bis < 0)
+        return -1;
+    bool ok = false;
+    const int64_t n = meldung.mid(von, bis - von).toLongLong(&ok);
+    return ok ? n : -1;
+}
+
+}
+
+// A text of thousands of characters in a thousand passes would take hundreds
+// of millions of positions: entering the milling menu refuses it before any
+// is made, in one message with its count, and keeps the rest of the project
+// and the text's own tool paths.
+TEST_F(Rechenumfang, LangerTextInTausendDurchgaengen)
+{
+    // The text of 49,000 characters is refused alike; laying it out takes
+    // seconds under the sanitizers, so the benchmark opens it.
+    FontsLaden({"Standard"});
+    ASSERT_EQ(PrjOeffnen(Repro(4)), enDateiStatus::Geladen);
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+    ASSERT_EQ(Prj().ClsText.size(), 1u);
+    const auto& text = *Prj().ClsText[0];
+    FraesenMenu();
+    ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join('|').toStdString();
+    const QString& m = mMeldungen[0];
+    const QString name = QStringLiteral("Text \"%1\"").arg(text.Txt.left(20));
+    EXPECT_GT(GenanntePositionen(m, name), Grenzen.Positionen) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("höchstens %1)").arg(Grenzen.Positionen))) << m.toStdString();
+    // The text alone is named, once.
+    EXPECT_EQ(m.count(QStringLiteral("\n- ")), 1) << m.toStdString();
+    ASSERT_FALSE(text.ClsPfad.empty());
+    for (const auto& p : text.ClsPfad)
+        EXPECT_EQ(FuzzZiele::Positionen(*p), 0);
+    EXPECT_TRUE(
+        std::any_of(text.ClsPfad.begin(), text.ClsPfad.end(), [](const auto& p) { return !p->CFB1.empty(); }));
+    // The ordinary paths keep theirs, the graver's too.
+    EXPECT_GT(FuzzZiele::Positionen(Pfad(1)), 0);
+    EXPECT_GT(FuzzZiele::Positionen(Pfad(3)), 0);
+    EXPECT_LE(Summe(PositionenJePfad(Prj())), Grenzen.Positionen);
+}
+
+// The paths draw from the budget in their order, each whole or not at all:
+// with the budget just enough for all, every path keeps its positions; below
+// it, the paths that no longer fit are named with what they would have
+// taken, and a later smaller path that still fits is milled.
+TEST_F(Rechenumfang, PositionenInDerReihenfolgeDerPfade)
+{
+    // Six polygons, the fourth with fewer corners than the third, three
+    // passes each.
+    const QByteArray prj = LeserTest::ProjektMit(
+        6,
+        [](int i) {
+            const int ecken[] = {4, 5, 8, 3, 6, 7};
+            LeserTest::Punkte p;
+            for (int k = 0; k < ecken[i]; ++k) {
+                const double w = 2.0 * M_PI * k / ecken[i];
+                p.emplace_back(int64_t(10000 + 20000 * i + 5000 * std::cos(w)), int64_t(20000 + 5000 * std::sin(w)));
+            }
+            return p;
+        },
+        3000, 1000);
+    ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+    ASSERT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+    int64_t genommen = 0;
+    {
+        const ModClass::Rechnung rechnung;
+        FraesenMenu();
+        genommen = ModClass::Rechnung::PositionenVerbraucht();
+    }
+    const std::vector<int64_t> alle = PositionenJePfad(Prj());
+    ASSERT_EQ(alle.size(), 6u);
+    // Without a ramp a path takes as many as were counted for it.
+    EXPECT_EQ(genommen, Summe(alle));
+    ASSERT_LT(alle[3], alle[2]);
+
+    struct Fall {
+        int64_t budget;
+        std::vector<bool> gefraest;
+    };
+    const Fall faelle[] = {
+        {Summe(alle), {true, true, true, true, true, true}},
+        {Summe(alle) - 1, {true, true, true, true, true, false}},
+        {alle[0] + alle[1] + alle[3], {true, true, false, true, false, false}},
+        {0, {false, false, false, false, false, false}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.budget);
+        Grenzen.Positionen = f.budget;
+        mMeldungen.clear();
+        FraesenMenu();
+        const std::vector<int64_t> n = PositionenJePfad(Prj());
+        const bool alleGefraest = std::all_of(f.gefraest.begin(), f.gefraest.end(), [](bool b) { return b; });
+        ASSERT_EQ(mMeldungen.size(), alleGefraest ? 0 : 1) << mMeldungen.join('|').toStdString();
+        for (size_t i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(n[i], f.gefraest[i] ? alle[i] : 0);
+            if (!alleGefraest) {
+                EXPECT_EQ(GenanntePositionen(mMeldungen[0], QStringLiteral("Pfad %1").arg(i + 1)),
+                          f.gefraest[i] ? -1 : alle[i])
+                    << mMeldungen[0].toStdString();
+            }
+        }
+        EXPECT_LE(Summe(n), f.budget);
+    }
+}
+
+// However the paths are shared out over threads, the same project refuses
+// the same paths: the budget is drawn in path order before the work is
+// shared out, so the paths milled are those that came first.
+TEST_F(Rechenumfang, GleicheAblehnungenWieAuchDieFaedenLaufen)
+{
+    // Enough paths and vertices for the threads.
+    const QByteArray prj = LeserTest::ProjektMit(
+        1200, [](int i) { return LeserTest::Rechteck(i, 40, 4000, 4000, 2000, 2000); }, 3000, 1000);
+    ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+    FraesenMenu();
+    const std::vector<int64_t> alle = PositionenJePfad(Prj());
+    ASSERT_EQ(alle.size(), 1200u);
+    Grenzen.Positionen = Summe(alle) / 2;
+    const int64_t erste = std::count_if(alle.begin(), alle.end(), [&, s = int64_t(0)](int64_t n) mutable {
+        s += n;
+        return s <= Grenzen.Positionen;
+    });
+    QString ersteMeldung;
+    for (int lauf = 0; lauf < 3; ++lauf) {
+        SCOPED_TRACE(lauf);
+        mMeldungen.clear();
+        FraesenMenu();
+        ASSERT_EQ(mMeldungen.size(), 1);
+        if (lauf == 0)
+            ersteMeldung = mMeldungen[0];
+        EXPECT_EQ(mMeldungen[0], ersteMeldung);
+        const std::vector<int64_t> n = PositionenJePfad(Prj());
+        for (size_t i = 0; i < n.size(); ++i)
+            ASSERT_EQ(n[i], int64_t(i) < erste ? alle[i] : 0) << i;
+    }
+    EXPECT_TRUE(ersteMeldung.contains(QStringLiteral("Pfad %1: ").arg(erste + 1))) << ersteMeldung.toStdString();
+}
+
+// What a path is counted before its positions are made is never less than
+// what it gets, whatever its passes: plunging straight down or along a ramp,
+// along a line shorter than the ramp (in a zig-zag), a second run over the
+// line backwards or from the start, on the last pass or every one, roughing
+// and finishing, a pocket. Without a ramp it is what the path gets.
+TEST_F(Rechenumfang, GezaehltWirdNieWenigerAlsGefraest)
+{
+    // A pocket, a square of 0.1 mm (shorter than any ramp) and one of 10 mm.
+    QByteArray prj = LeserTest::ProjektMit(
+        3,
+        [](int i) {
+            const int64_t seite[] = {30000, 100, 10000};
+            return LeserTest::Rechteck(i, 3, 50000, 0, seite[i], seite[i]);
+        },
+        3000, 1000);
+    prj.replace("P0_Typ:1\n", "P0_Typ:1\nP0_Tas:2\n");
+    ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+    ASSERT_TRUE(Pfad(1).CTasche);
+    auto& wkz = *Pfad(1).CWkz;
+    std::array<int64_t, 3> gerade{}; // positions of each path plunging straight down
+    for (const int32_t eintauchen : {0, 1, 2, 3})
+        for (const int32_t art : {0, 1, 2})
+            for (const int32_t richtung : {0, 1})
+                for (const int32_t schlichtXY : {0, 300})
+                    for (const int32_t ganz : {0, 1}) {
+                        SCOPED_TRACE(QStringLiteral("Eintauchen %1, Nachbearbeitung %2/%3, Schlichten %4/%5")
+                                         .arg(eintauchen)
+                                         .arg(art)
+                                         .arg(richtung)
+                                         .arg(schlichtXY)
+                                         .arg(ganz)
+                                         .toStdString());
+                        wkz.Eintauchen = eintauchen;
+                        for (int n = 1; n <= 3; ++n) {
+                            Pfad(n).mWkzNachBearb = art;
+                            Pfad(n).mNachBearbRicht = richtung;
+                            Pfad(n).SetWkzSchlichtXY(schlichtXY);
+                            Pfad(n).SetWkzGanzSchlichtXY(ganz);
+                        }
+                        ASSERT_EQ(Pfad(2).WkzNachBearbTyp(), art);
+                        FraesenMenu();
+                        for (int n = 1; n <= 3; ++n) {
+                            SCOPED_TRACE(n);
+                            auto& p = Pfad(n);
+                            int64_t gezaehlt = 0;
+                            {
+                                const ModClass::Rechnung rechnung;
+                                p.UI_DrvFrsBahnBerechnen();
+                                gezaehlt = ModClass::Rechnung::PositionenVerbraucht();
+                            }
+                            const int64_t gefraest = FuzzZiele::Positionen(p);
+                            ASSERT_GT(gefraest, 0);
+                            EXPECT_LE(gefraest, gezaehlt);
+                            if (eintauchen == 0) {
+                                EXPECT_EQ(gefraest, gezaehlt);
+                                if (art == 0 && schlichtXY == 0)
+                                    gerade[size_t(n - 1)] = gefraest;
+                            }
+                        }
+                        // The small square's ramp goes round it, its four
+                        // corners, at least once more in each of the three
+                        // passes than plunging straight down.
+                        if (eintauchen != 0 && art == 0 && schlichtXY == 0) {
+                            EXPECT_GE(FuzzZiele::Positionen(Pfad(2)), gerade[1] + 3 * 4);
+                        }
+                    }
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
 }
