@@ -1,5 +1,7 @@
 #include "core/DateiDialog.h"
 
+#include "core/ModDiverses.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QWidget>
@@ -21,6 +23,10 @@ QStringList DateiDialogZeigen(const DateiDialog& d)
     // A field being edited commits in its focus-out handler before the dialog.
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
+    // A project folder is listed: what saves cut short left beside its
+    // projects goes first, so that it never piles up.
+    if (d.Endungen.contains(QStringLiteral("Kavel")))
+        ProjektResteEntfernen(d.StartOrdner);
     if (DateiDialogAntwort)
         return DateiDialogAntwort(d);
 

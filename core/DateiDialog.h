@@ -30,7 +30,9 @@ struct DateiDialog {
 using DateiDialogAntwortFkt = std::function<QStringList(const DateiDialog&)>;
 inline DateiDialogAntwortFkt DateiDialogAntwort;
 
-// Shows the dialog and waits for it to close. Returns absolute paths: the
+// Shows the dialog and waits for it to close. A dialog of project files first
+// removes from its start folder what saves cut short left there
+// (ProjektResteEntfernen). Returns absolute paths: the
 // chosen files in the order the dialog gives them, the one file to save, or
 // the one folder (without a trailing "/"); empty when it was cancelled.
 QStringList DateiDialogZeigen(const DateiDialog& d);

@@ -104,6 +104,18 @@ bool Dict_Speichern(const Dictionary& dict, const QString& path);
 // data files, which the save would have renamed over it. Answers the names
 // removed.
 QStringList SpeicherResteEntfernen();
+// Removes from the folder `ordner` (not below it) what saves of projects cut
+// short left there: regular files named as a save names the temporary file
+// beside a project ("<name>.Kavel" and the save's ending), unchanged for at
+// least ProjektRestAlter seconds. Answers the names removed.
+QStringList ProjektResteEntfernen(const QString& ordner);
+// A save on another computer may be writing into a shared project folder right
+// now (the lock that keeps a second copy from starting is one computer's), and
+// on a file system that cannot hold a file without a name it writes the whole
+// project under the temporary name. Each block it writes renews the file's
+// time, so a file an hour unchanged is no save in progress; removing a leftover
+// later costs nothing.
+inline constexpr int64_t ProjektRestAlter = 3600;
 
 // The most a data file may hold. No file the program writes comes near these
 // (a project of a million vertices has a million lines of some 25 bytes); a

@@ -4,6 +4,7 @@
 #include "core/ModEingabe.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,28 +120,59 @@ bool DictLiestSichZurueck(const Dictionary& dict, const QString& kind)
     return !umbruch && !doppel && bytes <= DateiMaxBytes;
 }
 
-QStringList SpeicherResteEntfernen()
+namespace {
+
+// The name a save (QSaveFile) gives the temporary file it writes beside the
+// file `datei` (a pattern of names) and renames over it once complete: the
+// file's name, a dot and six letters. Where the file system can hold a file
+// without a name, the temporary file has this name only for the moment of the
+// rename; elsewhere for the whole save.
+QRegularExpression SpeicherRestMuster(const QString& datei)
 {
-    // A save writes "<file>.XXXXXX" beside its file and renames it over the
-    // file when it is complete; only such names of the program's own files
-    // are taken, nothing else in the folder.
-    static const QRegularExpression rest(QStringLiteral(
-        "^(Einstellungen|Maschine_[1-5]|Werkzeug_[1-5]|Wkz_Kor_[1-5])\\.dat\\.[A-Za-z0-9]{6}$"));
+    return QRegularExpression(QStringLiteral("^(?:") + datei + QStringLiteral(")\\.[A-Za-z]{6}$"),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+// Removes the regular files of `ordner` whose names match `muster` and that
+// have been unchanged for at least `alterSek` seconds; links are left alone,
+// whatever they point to. Answers the names removed.
+QStringList ResteEntfernen(const QString& ordner, const QRegularExpression& muster, int64_t alterSek)
+{
     QStringList weg;
-    if (AppDatPath.isEmpty())
+    if (ordner.isEmpty())
         return weg;
-    const QDir ordner(AppDatPath);
-    const QStringList namen = ordner.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : namen) {
-        if (!rest.match(name).hasMatch())
+    const QDir dir(ordner);
+    const QDateTime jetzt = QDateTime::currentDateTimeUtc();
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!muster.match(name).hasMatch())
             continue;
-        const QFileInfo info(ordner.filePath(name));
+        const QFileInfo info(dir.filePath(name));
         if (info.isSymLink() || !info.isFile())
+            continue;
+        if (alterSek > 0 && info.lastModified().secsTo(jetzt) < alterSek)
             continue;
         if (QFile::remove(info.filePath()))
             weg << name;
     }
     return weg;
+}
+
+}
+
+QStringList SpeicherResteEntfernen()
+{
+    // Only the temporary files of the program's own files, nothing else in
+    // the folder. The start runs before anything is saved, and no other copy
+    // runs: every such file is left behind.
+    static const QRegularExpression rest =
+        SpeicherRestMuster(QStringLiteral("(?:Einstellungen|Maschine_[1-5]|Werkzeug_[1-5]|Wkz_Kor_[1-5])\\.dat"));
+    return ResteEntfernen(AppDatPath, rest, 0);
+}
+
+QStringList ProjektResteEntfernen(const QString& ordner)
+{
+    static const QRegularExpression rest = SpeicherRestMuster(QStringLiteral(".+\\.Kavel"));
+    return ResteEntfernen(ordner, rest, ProjektRestAlter);
 }
 
 namespace {

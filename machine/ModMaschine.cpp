@@ -2,8 +2,6 @@
 
 #include "core/ModEingabe.h"
 
-#include <algorithm>
-
 namespace ModMaschine {
 
 bool PortNameGueltig(const QString& name)
@@ -12,9 +10,32 @@ bool PortNameGueltig(const QString& name)
     // parent, or a path.
     if (name.isEmpty() || name == QStringLiteral(".") || name.contains(u'/') || name.contains(QStringLiteral("..")))
         return false;
-    // A NUL would cut the device path short where it is opened; control
-    // characters name no device one could choose.
-    return std::none_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    // Only characters one can see and tell apart in the port list: a NUL would
+    // cut the device path short where it is opened, a line separator, a blank
+    // or a zero-width character would make two names read alike, and an
+    // unassigned or private character has no look at all. Characters beyond
+    // the basic plane are taken whole; half of a pair names nothing.
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
 }
 
 void DevOrdnerAusUmgebung()

@@ -65,9 +65,11 @@ inline constexpr const char* DevOrdnerVariable = "KAVEL_DEVDIR";
 // Takes the device folder from KAVEL_DEVDIR when it is set and not empty
 // (a missing final "/" is added); otherwise the folder stays as it is.
 void DevOrdnerAusUmgebung();
-// True when a stored port name is a bare device name inside the device folder:
-// not empty, no "/", no "..", no NUL and no other control character, so a
-// machine file cannot name another path.
+// True when a port name is a bare device name inside the device folder: not
+// empty, no "/", no "..", so a machine file cannot name another path, and
+// only printable characters: no control or format character, no separator of
+// any kind (the plain blank included), nothing unassigned or private. The
+// port scan, the port field and the opener all take a name through this.
 bool PortNameGueltig(const QString& name);
 // The full path of a port name inside the device folder, or an empty text when
 // the name is not a valid device name.

@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
 namespace TestHilfe {
 
 class HandUhr : public ModDiverses::ClassAutoSave::Uhr {
@@ -63,6 +67,18 @@ inline void DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
     f.write(inhalt);
+}
+
+// Gives the entry (a file, a folder or a link itself, not what it points to)
+// the time of its last change `sek` seconds ago.
+inline void Altern(const QString& pfad, int64_t sek)
+{
+    timespec zeiten[2];
+    ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &zeiten[0]), 0);
+    zeiten[0].tv_sec -= time_t(sek);
+    zeiten[1] = zeiten[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), zeiten, AT_SYMLINK_NOFOLLOW), 0)
+        << pfad.toStdString();
 }
 
 }

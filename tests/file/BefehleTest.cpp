@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 namespace DateiTest {
 
@@ -80,6 +81,48 @@ TEST_F(Befehle, OpenCancelledLoadsTheTopRow)
     EXPECT_EQ(LtzDateiIdx, 0);
     EXPECT_EQ(ModContCls::CPrj->GroesseX(), 100000);
     EXPECT_EQ(Zeilen().size(), 4);
+}
+
+// Every dialog of project files lists its folder clean of what killed saves
+// left beside the projects there (an hour unchanged); a save's temporary file
+// of a moment ago, and any folder that a dialog of other files lists, keep
+// theirs.
+TEST_F(Befehle, ProjectDialogsClearTheirFolderOfWhatKilledSavesLeft)
+{
+    Container_Datei& s = Seite();
+    const QString importOrdner = mWurzel + QStringLiteral("/Import/");
+    ASSERT_TRUE(QDir().mkpath(importOrdner));
+    ModDiverses::ImportPfad = importOrdner;
+    struct Fall {
+        const char* was;
+        std::function<void()> befehl;
+        QString ordner;
+        bool geraeumt;
+    };
+    const Fall faelle[] = {
+        {"open", [&s] { s.CButPrjLaden_MouseUp(); }, PrjOrdner(), true},
+        {"new", [&s] { s.CButPrjNeu_MouseUp(); }, PrjOrdner(), true},
+        {"save as", [&s] { s.CButPrjSpeichern_MouseUp(); }, PrjOrdner(), true},
+        {"import", [&s] { s.CButImportieren_MouseUp(); }, importOrdner, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Liste({0}, 0);
+        const QString alt = f.ordner + QStringLiteral("p0.Kavel.QgDdMo");
+        const QString jung = f.ordner + QStringLiteral("p0.Kavel.KxRTFV");
+        for (const QString& rest : {alt, jung})
+            TestHilfe::DateiSchreiben(rest, "Kavel_Projekt:---\n");
+        TestHilfe::Altern(alt, ModDiverses::ProjektRestAlter + 60);
+        const size_t dialoge = mDialoge.size();
+        f.befehl();
+        ASSERT_EQ(mDialoge.size(), dialoge + 1);
+        EXPECT_EQ(QDir(mDialoge.back().StartOrdner).canonicalPath(), QDir(f.ordner).canonicalPath());
+        EXPECT_EQ(QFileInfo::exists(alt), !f.geraeumt);
+        EXPECT_TRUE(QFileInfo::exists(jung));
+        EXPECT_TRUE(QFileInfo::exists(Datei(0)));
+        QFile::remove(alt);
+        QFile::remove(jung);
+    }
 }
 
 TEST_F(Befehle, OpenOfAnOlderTextProjectGivesItTheProjectExtension)

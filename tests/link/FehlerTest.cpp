@@ -257,14 +257,69 @@ TEST(PortName, RefusesControlCharactersAndNul)
     }
 }
 
+// A port name is a device name of printable characters: the names real
+// devices have (also those of the persistent links, with '-', '_', '.' and
+// ':') are taken; a separator of any kind, a character of no width, one
+// without a look and half of a surrogate pair make names that read alike or
+// read as nothing, and are refused, wherever they stand in the name.
+TEST(PortName, PrintableCharactersWithoutSeparators)
+{
+    DevOrdner = QStringLiteral("/dev/");
+    struct Fall {
+        QString name;
+        bool gueltig;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("ttyUSB0"), true},
+        {QStringLiteral("ttyACM1"), true},
+        {QStringLiteral("rfcomm0"), true},
+        {QStringLiteral("ttyS0"), true},
+        {QStringLiteral("COM3"), true},
+        {QStringLiteral("usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"), true},
+        {QStringLiteral("pci-0000:00:14.0-usb-0:2:1.0-port0"), true},
+        // Letters and marks beyond ASCII are printable, one beyond the basic
+        // plane too (U+1D400, a letter).
+        {QStringLiteral("ttyÜSB0"), true},
+        {QStringLiteral("tty") + QChar(0x0301) + QStringLiteral("S0"), true},
+        {QStringLiteral("tty") + QString::fromUcs4(U"\U0001D400") + QStringLiteral("0"), true},
+        {QStringLiteral("ttyUSB0") + QChar(0x2028) + QStringLiteral("x"), false}, // line separator
+        {QStringLiteral("ttyUSB0") + QChar(0x2029), false},                       // paragraph separator
+        {QStringLiteral(" "), false},
+        {QStringLiteral("ttyUSB0 "), false},
+        {QStringLiteral(" ttyUSB0"), false},
+        {QStringLiteral("tty") + QChar(0x00A0) + QStringLiteral("S0"), false}, // no-break space
+        {QStringLiteral("tty") + QChar(0x3000) + QStringLiteral("S0"), false}, // ideographic space
+        {QString(QChar(0x200B)), false},                                       // zero-width space
+        {QStringLiteral("ttyUSB0") + QChar(0x200B), false},
+        {QStringLiteral("tty") + QChar(0xFEFF) + QStringLiteral("S0"), false}, // byte order mark
+        {QStringLiteral("tty") + QChar(0x202E) + QStringLiteral("S0"), false}, // right-to-left override
+        {QStringLiteral("tty") + QChar(0xE000) + QStringLiteral("S0"), false}, // private use
+        {QStringLiteral("tty") + QString::fromUcs4(U"\U000F0000"), false},     // private use beyond the plane
+        {QStringLiteral("tty") + QChar(0x0378) + QStringLiteral("S0"), false}, // unassigned
+        {QStringLiteral("tty") + QChar(0xD800) + QStringLiteral("S0"), false}, // half a pair
+        {QStringLiteral("ttyS0") + QChar(0xDC00), false},
+        {QStringLiteral("ttyS0\x7f"), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name.toStdString());
+        EXPECT_EQ(PortNameGueltig(f.name), f.gueltig);
+        EXPECT_EQ(PortPfad(f.name), f.gueltig ? QStringLiteral("/dev/") + f.name : QString());
+    }
+}
+
 TEST_F(FehlerTest, PortNamesWithControlCharactersOrNulOpenNothing)
 {
-    // Entries a device folder may well hold: a link whose name carries a
-    // carriage return, and "ttyS" that a name cut at its NUL would reach.
-    ASSERT_TRUE(QFile::link(sim.Geraet(), ordner.path() + "/ttyUSB0\rx"));
-    ASSERT_TRUE(QFile::link(sim.Geraet(), ordner.path() + "/ttyS"));
+    // Entries a device folder may well hold: links whose names carry a
+    // carriage return, a line separator or a zero-width space, and "ttyS"
+    // that a name cut at its NUL would reach.
+    const QString zeilenTrenner = QStringLiteral("ttyUSB0") + QChar(0x2028) + u'x';
+    const QString nullBreite = QStringLiteral("ttyUSB") + QChar(0x200B) + u'0';
+    for (const QString& name : {QStringLiteral("ttyUSB0\rx"), zeilenTrenner, nullBreite, QStringLiteral("ttyS")})
+        ASSERT_TRUE(QFile::link(sim.Geraet(), ordner.path() + u'/' + name)) << name.toStdString();
     Laufen(300);
-    for (const QString& name : {QStringLiteral("ttyUSB0\rx"), QString::fromLatin1("ttyS\0x", 6)}) {
+    for (const QString& name :
+         {QStringLiteral("ttyUSB0\rx"), zeilenTrenner, nullBreite, QString::fromLatin1("ttyS\0x", 6)}) {
+        SCOPED_TRACE(name.toStdString());
         const qsizetype vorher = sim.Ausgabe.size();
         ModContCls::ProtokollDat.clear();
         masch->ComName = name;
@@ -282,9 +337,11 @@ TEST_F(FehlerTest, PortNamesWithControlCharactersOrNulOpenNothing)
 
 TEST_F(FehlerTest, ThePortScanListsOnlyNamesThatCanBeOpened)
 {
-    // Device-folder entries with a line feed, a carriage return or a byte
-    // that is no text beside the simulator's own.
-    for (const QByteArray& name : {QByteArray("ttyUSB1\n"), QByteArray("ttyS\r2"), QByteArray("ttyUSB\xff" "3")})
+    // Device-folder entries with a line feed, a carriage return, a byte
+    // that is no text, a line separator, a zero-width space or a blank beside
+    // the simulator's own.
+    for (const QByteArray& name : {QByteArray("ttyUSB1\n"), QByteArray("ttyS\r2"), QByteArray("ttyUSB\xff" "3"),
+                                   QByteArray("ttyUSB0\u2028x"), QByteArray("ttyUSB\u200b4"), QByteArray("ttyS 5")})
         ASSERT_EQ(::symlink(QFile::encodeName(sim.Geraet()).constData(),
                             (QFile::encodeName(ordner.path()) + '/' + name).constData()),
                   0);

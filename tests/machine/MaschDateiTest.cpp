@@ -165,7 +165,7 @@ TEST_F(MaschDatei, AlterPortSchluessel)
 
 TEST_F(MaschDatei, PortNameAusserhalbDesGeraeteOrdnersWirdVerworfen)
 {
-    for (const char* bad : {"../../etc/shadow", "/etc/passwd", "pts/0", ".."}) {
+    for (const char* bad : {"../../etc/shadow", "/etc/passwd", "pts/0", "..", "ttyUSB0\u2028x", " "}) {
         ModDiverses::Dictionary d;
         d.set("CmN", bad);
         ClassMaschine m(0);
