@@ -137,7 +137,7 @@ bool ClassPfad::DurchgaengeZulaessig(const std::function<QString()>& wer) const
     const int32_t sz = WkzSchlichtZ();
     const Durchgaenge d = DurchgaengeVon(WkzTiefe(), WkzEilTiefe, WkzAbstechen(), sz);
     const int64_t regulaer = std::max<int64_t>(Grenzen.Durchgaenge - (sz >= 1 ? 1 : 0), 1);
-    Rechnung::ZuVieleDurchgaenge(wer(), n, (d.e + regulaer - 1) / regulaer);
+    Rechnung::ZuVieleDurchgaenge(Rechnung::Was(*this), wer(), n, (d.e + regulaer - 1) / regulaer);
     return false;
 }
 
