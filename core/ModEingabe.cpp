@@ -157,6 +157,7 @@ QString Fmt2(int32_t wert) { return Formatieren(wert, 2, false); }
 QString Fmt3(int32_t wert) { return Formatieren(wert, 3, false); }
 QString Fmt2Kurz(int32_t wert) { return Formatieren(wert, 2, true); }
 QString Fmt3Kurz(int32_t wert) { return Formatieren(wert, 3, true); }
+QString Fmt2Genau(int32_t wert) { return Formatieren(wert, wert % 10 == 0 ? 2 : 3, false); }
 
 // ---------------------------------------------------------------- parsing
 

@@ -82,6 +82,9 @@ QString Fmt2(int32_t wert);      // exactly two decimals
 QString Fmt3(int32_t wert);      // exactly three decimals
 QString Fmt2Kurz(int32_t wert);  // up to two decimals, no trailing zeros; 0 is empty
 QString Fmt3Kurz(int32_t wert);  // up to three decimals, no trailing zeros; 0 is empty
+// Two decimals, three where the micrometres need them: a pass step of 1 um
+// reads ".001", never ".00" (as zero, "the tool's value").
+QString Fmt2Genau(int32_t wert);
 
 // ---- parsing ----
 // einheit 0: a whole number (written back into the field); any other value:

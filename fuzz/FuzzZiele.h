@@ -402,10 +402,10 @@ inline void FuzzGrenzen()
 
 // Entering the milling menu, as one computation: the tool paths, texts and
 // pockets again, then the machine positions of the ordinary paths and of
-// the texts' paths.
+// the texts' paths: the passes of every path are checked.
 inline void FraesenMenuRechnen(ModClass::ClassPrj& prj)
 {
-    const ModClass::Rechnung rechnung;
+    const ModClass::Rechnung rechnung(ModClass::Pruefung::Durchgaenge | ModClass::Pruefung::Positionen);
     prj.BerechneFraesBahnen(true);
     prj.RefreshTaschen();
     prj.WkzBereichErmitteln();

@@ -951,9 +951,9 @@ QString ClassPfad::DatAbstechen() const
 {
     if (mWkzAbstechen == -1) {
         const ClassWkz* t = TabellenWkz(mWkzNr);
-        return ModEingabe::Fmt2(t ? t->VorgAbstechen : 0);
+        return ModEingabe::Fmt2Genau(t ? t->VorgAbstechen : 0);
     }
-    return ModEingabe::Fmt2(mWkzAbstechen);
+    return ModEingabe::Fmt2Genau(mWkzAbstechen);
 }
 
 QString ClassPfad::DatSchlichtXY() const

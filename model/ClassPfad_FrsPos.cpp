@@ -139,7 +139,7 @@ bool ClassPfad::DurchgaengeZulaessig(const std::function<QString()>& wer) const
     const int32_t sz = WkzSchlichtZ();
     const Durchgaenge d = DurchgaengeVon(WkzTiefe(), WkzEilTiefe, WkzAbstechen(), sz);
     const int64_t regulaer = std::max<int64_t>(Grenzen.Durchgaenge - (sz >= 1 ? 1 : 0), 1);
-    Rechnung::ZuVieleDurchgaenge(wer(), n, (d.e + regulaer - 1) / regulaer);
+    Rechnung::ZuVieleDurchgaenge(Rechnung::Was(*this), wer(), n, (d.e + regulaer - 1) / regulaer);
     return false;
 }
 
@@ -513,7 +513,7 @@ void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)
             else if (vorarbeit[k].art == FrsVorarbeit::Art::Fraesen)
                 summe = Plus(summe, vorarbeit[k].Summe());
         }
-        if (summe > 0 && !Rechnung::Positionen(summe, [&erster] { return Rechnung::Name(erster); }))
+        if (summe > 0 && !Rechnung::Positionen(summe, Rechnung::Was(erster), [&erster] { return Rechnung::Name(erster); }))
             for (size_t k = i; k < ende; ++k)
                 vorarbeit[k] = FrsVorarbeit{};
         i = ende;

@@ -107,7 +107,8 @@ void ClassPrj::NummeriereTexte()
 
 void ClassPrj::BerechneFraesBahnen(bool)
 {
-    const Rechnung rechnung; // the texts' fills share one raster budget
+    // The texts' fills share one raster budget; every text's fill is checked.
+    const Rechnung rechnung(Pruefung::Fuellungen);
     // The ordinary groups' paths are computed together, so that a large
     // project shares the work out over the processor's cores.
     std::vector<ClassPfad*> pfade;
@@ -139,7 +140,8 @@ void ClassPrj::RefreshTaschen()
 {
     // The list is copied: a pocket computation must not see it change.
     const auto pfade = ClsPfad;
-    const Rechnung rechnung; // the pockets share one raster budget
+    // The pockets share one raster budget; every pocket is checked.
+    const Rechnung rechnung(Pruefung::Taschen);
     for (const auto& p : pfade)
         p->BerechneTascheFraesbahn();
 }

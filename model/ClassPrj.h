@@ -11,6 +11,7 @@
 #include "core/ModDiverses.h"
 #include "model/ClassMinMax.h"
 #include "model/PrjTestFelder.h"
+#include "model/Rechenumfang.h"
 
 #include <QString>
 #include <QStringList>
@@ -219,6 +220,11 @@ public:
     bool Teste_Driver();
     // The input fields the last run judged.
     TestFelderStruct TestFelder;
+    // What the computations of this project refuse, as its user was last told
+    // (kept by Rechnung, which tells only what differs from it). It lives
+    // with the project, so a project opened or made new, the same file opened
+    // again too, starts without it: its first computation tells all.
+    Ablehnungen Abgelehnte;
 
     // The notice of the tool pass (also used by the tests).
     static QString TxtWkzNichtKompatibel();

@@ -103,7 +103,7 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     // the fill of its text.
     const bool bezahlt = pfad.IstSpezFkt == 4
                              ? RasterZulaessig(cols, rows, true)
-                             : Rechnung::Zellen(RasterZellen(pfad),
+                             : Rechnung::Zellen(RasterZellen(pfad), Pruefung::Taschen, &pfad,
                                                 [&pfad] {
                                                     return ModEingabe::Sprache(QStringLiteral("Tasche von %1"),
                                                                                QStringLiteral("Pocket of %1"))
@@ -207,7 +207,7 @@ bool ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
             // from the computation's budget. The strokes of an engraving
             // text were paid with its fill.
             if (pfad.IstSpezFkt != 4
-                && !Rechnung::Zellen(ClassMatrix::Zellen(*p), [&p, &pfad] {
+                && !Rechnung::Zellen(ClassMatrix::Zellen(*p), Pruefung::Taschen, &pfad, [&p, &pfad] {
                        return ModEingabe::Sprache(QStringLiteral("Insel %1 der Tasche von %2"),
                                                   QStringLiteral("Island %1 of the pocket of %2"))
                            .arg(Rechnung::Name(*p), Rechnung::Name(pfad));

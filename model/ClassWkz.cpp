@@ -429,7 +429,7 @@ WkzAnzeige ClassWkz::AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld)
 
     if (a.CanvWkzDat) {
         a.TextVorgTiefe = Fmt2(VorgTiefe);
-        a.TextVorgAbstech = Fmt2(VorgAbstechen);
+        a.TextVorgAbstech = ModEingabe::Fmt2Genau(VorgAbstechen);
         a.TextVorgSchlichtZ = Fmt2(VorgSchlichtZ);
     }
     a.SchlichtXYEna = schlicht;

@@ -8,23 +8,33 @@
 #include "text/ClassText.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
-#include <QStringList>
 #include <QThread>
+#include <algorithm>
 #include <cassert>
 #include <mutex>
+#include <tuple>
 
 namespace ModClass {
 
 namespace {
 
+// A refusal being noted: the paths or texts it stands for, each counted once
+// however often a computation refuses it.
+struct Notiz {
+    Abgelehnt a;
+    QSet<const void*> wer;
+};
+
 struct Stand {
     std::mutex sperre;
-    int tiefe = 0;           // open computations, nested
-    int64_t verbraucht = 0;  // cells taken
-    int64_t positionen = 0;  // machine positions taken
-    QStringList zeilen;      // what was refused, each once, in order
-    QSet<QString> bekannt;   // the same, to look up: tens of thousands of paths may be refused
+    int tiefe = 0;                      // open computations, nested
+    int64_t verbraucht = 0;             // cells taken
+    int64_t positionen = 0;             // machine positions taken
+    Pruefung ganz = Pruefung::Keine;    // kinds checked for every item
+    std::vector<Notiz> zeilen;          // what was refused, each once, in order
+    QHash<QString, size_t> index;       // a refusal's key -> its place in zeilen
 };
 
 Stand& S()
@@ -44,22 +54,48 @@ Stand& S()
 // A message names at most this many refusals, then how many more.
 constexpr qsizetype MaxZeilen = 12;
 
-void Notieren(const QString& zeile)
+// Of two reasons for refusing items of one name, the one the line shows: the
+// same whichever is noted first (threads note in any order), and with the
+// same words the one with the larger numbers.
+bool Vorrang(const QString& a, const QString& b)
+{
+    return a.size() != b.size() ? a.size() > b.size() : a > b;
+}
+
+// Notes that `was` (a path or text; none where each refusal of the name
+// counts as the same item) is refused as `name` for `grund`. Items of one
+// name and kind make one line, which says how many they are.
+void Notieren(const QString& name, const QString& grund = QString(), Pruefung art = Pruefung::Keine,
+              const void* was = nullptr)
 {
     Stand& s = S();
     const std::lock_guard<std::mutex> l(s.sperre);
     // Outside a computation nobody would report it.
     assert(s.tiefe > 0);
-    if (!s.bekannt.contains(zeile)) {
-        s.bekannt.insert(zeile);
-        s.zeilen << zeile;
+    const QString schluessel = QString::number(uint8_t(art)) + QChar(0) + name;
+    const auto it = s.index.constFind(schluessel);
+    if (it == s.index.cend()) {
+        s.index.insert(schluessel, s.zeilen.size());
+        Notiz n{Abgelehnt{name, grund, art, 1}, {}};
+        if (was)
+            n.wer.insert(was);
+        s.zeilen.push_back(std::move(n));
+        return;
+    }
+    Notiz& n = s.zeilen[*it];
+    if (Vorrang(grund, n.a.Grund))
+        n.a.Grund = grund;
+    if (was) {
+        n.wer.insert(was);
+        n.a.Anzahl = std::max<int64_t>(n.wer.size(), 1);
     }
 }
 
-// Takes `n` from the budget `grenze` of which `verbraucht` is taken. False
-// when it would exceed what is left: nothing is taken, and the line `zeile`
-// makes is noted.
-bool AusDemBudget(int64_t n, int64_t grenze, int64_t Stand::*verbraucht, const std::function<QString()>& zeile)
+// Takes `n` from the budget `grenze` of which the member `verbraucht` is
+// taken. False when it would exceed what is left: nothing is taken, and the
+// item `was` is noted as `wer` names it, for the reason `grund` gives.
+bool AusDemBudget(int64_t n, int64_t grenze, int64_t Stand::*verbraucht, Pruefung art, const void* was,
+                  const std::function<QString()>& wer, const std::function<QString()>& grund)
 {
     Stand& s = S();
     {
@@ -70,26 +106,70 @@ bool AusDemBudget(int64_t n, int64_t grenze, int64_t Stand::*verbraucht, const s
             return true;
         }
     }
-    Notieren(zeile());
+    Notieren(wer(), grund(), art, was);
     return false;
 }
 
-void Melden(const QStringList& zeilen)
+void Melden(const Ablehnungen& zeilen)
 {
     using ModEingabe::Sprache;
     QString t = Sprache(QStringLiteral("Nicht berechnet und nicht gefräst, da über den Grenzen einer Berechnung:"),
                         QStringLiteral("Not computed and not milled, as beyond the limits of one computation:"));
-    for (qsizetype i = 0; i < zeilen.size() && i < MaxZeilen; ++i)
-        t += QStringLiteral("\n- ") + zeilen[i];
-    if (zeilen.size() > MaxZeilen)
+    for (size_t i = 0; i < zeilen.size() && qsizetype(i) < MaxZeilen; ++i)
+        t += QStringLiteral("\n- ") + zeilen[i].Text();
+    if (qsizetype(zeilen.size()) > MaxZeilen)
         t += QStringLiteral("\n") + Sprache(QStringLiteral("... und %1 weitere"), QStringLiteral("... and %1 more"))
-                                        .arg(zeilen.size() - MaxZeilen);
+                                        .arg(qsizetype(zeilen.size()) - MaxZeilen);
     ModDiverses::Msg(t, QString(), ModDiverses::MsgOK);
 }
 
+// The same refusals, in any order.
+bool Gleich(Ablehnungen a, Ablehnungen b)
+{
+    auto vor = [](const Abgelehnt& x, const Abgelehnt& y) {
+        return std::tie(x.Art, x.Name, x.Grund, x.Anzahl) < std::tie(y.Art, y.Name, y.Grund, y.Anzahl);
+    };
+    std::sort(a.begin(), a.end(), vor);
+    std::sort(b.begin(), b.end(), vor);
+    return a == b;
 }
 
-Rechnung::Rechnung()
+// What the project's user knows to be refused, after a computation that
+// refused `neu` and checked the kinds `ganz` for every item: of those kinds
+// only what it refused; of the others what was known, and what it refused
+// besides (it checked only some of them). True when that differs from what
+// was known: the user is then told.
+bool Fortschreiben(Ablehnungen& bekannt, const Ablehnungen& neu, Pruefung ganz)
+{
+    Ablehnungen danach;
+    for (const Abgelehnt& a : bekannt)
+        if (!Enthaelt(ganz, a.Art))
+            danach.push_back(a);
+    for (const Abgelehnt& a : neu) {
+        const bool auchFrueher = std::any_of(danach.begin(), danach.end(), [&a, ganz](const Abgelehnt& b) {
+            return !Enthaelt(ganz, b.Art) && b.Art == a.Art && b.Name == a.Name;
+        });
+        if (!auchFrueher)
+            danach.push_back(a);
+    }
+    const bool anders = !Gleich(bekannt, danach);
+    bekannt = std::move(danach);
+    return anders;
+}
+
+}
+
+QString Abgelehnt::Text() const
+{
+    QString t = Name;
+    if (Anzahl > 1)
+        t += QStringLiteral(" (%1 ×)").arg(Anzahl);
+    if (!Grund.isEmpty())
+        t += QStringLiteral(": ") + Grund;
+    return t;
+}
+
+Rechnung::Rechnung(Pruefung ganz)
 {
     assert(AufUiFaden());
     Stand& s = S();
@@ -98,60 +178,68 @@ Rechnung::Rechnung()
         s.verbraucht = 0;
         s.positionen = 0;
         s.zeilen.clear();
-        s.bekannt.clear();
+        s.index.clear();
+        s.ganz = Pruefung::Keine;
     }
+    s.ganz = s.ganz | ganz;
 }
 
 Rechnung::~Rechnung()
 {
     assert(AufUiFaden());
     Stand& s = S();
-    QStringList zeilen;
+    Ablehnungen zeilen;
+    Pruefung ganz = Pruefung::Keine;
     {
         const std::lock_guard<std::mutex> l(s.sperre);
         if (--s.tiefe > 0)
             return;
-        zeilen.swap(s.zeilen);
-        s.bekannt.clear();
+        zeilen.reserve(s.zeilen.size());
+        for (Notiz& n : s.zeilen)
+            zeilen.push_back(std::move(n.a));
+        s.zeilen.clear();
+        s.index.clear();
+        ganz = s.ganz;
         s.verbraucht = 0;
         s.positionen = 0;
     }
-    if (!zeilen.isEmpty())
+    // Without a project (a tool's own computation) nothing is kept: every
+    // refusal is told.
+    const auto prj = ModContCls::CPrj;
+    const bool neu = prj ? Fortschreiben(prj->Abgelehnte, zeilen, ganz) : true;
+    if (neu && !zeilen.empty())
         Melden(zeilen);
 }
 
-bool Rechnung::Zellen(int64_t zellen, const std::function<QString()>& wer)
+bool Rechnung::Zellen(int64_t zellen, Pruefung art, const void* was, const std::function<QString()>& wer)
 {
-    return AusDemBudget(zellen, Grenzen.Zellen, &Stand::verbraucht, [&] {
-        return ModEingabe::Sprache(QStringLiteral("%1: %2 Rasterpunkte (alle Taschen und Füllungen zusammen "
-                                                  "höchstens %3)"),
-                                   QStringLiteral("%1: %2 raster points (all pockets and fills together at "
-                                                  "most %3)"))
-            .arg(wer())
+    return AusDemBudget(zellen, Grenzen.Zellen, &Stand::verbraucht, art, was, wer, [&] {
+        return ModEingabe::Sprache(
+                   QStringLiteral("%1 Rasterpunkte (alle Taschen und Füllungen zusammen höchstens %2)"),
+                   QStringLiteral("%1 raster points (all pockets and fills together at most %2)"))
             .arg(zellen)
             .arg(Grenzen.Zellen);
     });
 }
 
-void Rechnung::ZuVieleDurchgaenge(const QString& wer, int64_t durchgaenge, int64_t minSchritt)
+void Rechnung::ZuVieleDurchgaenge(const void* was, const QString& wer, int64_t durchgaenge, int64_t minSchritt)
 {
     const QString mm = QString::number(double(minSchritt) / 1000.0, 'f', 3);
-    Notieren(ModEingabe::Sprache(QStringLiteral("%1: %2 Tiefendurchgänge (höchstens %3; Zustellung "
-                                                "mindestens %4 mm)"),
-                                 QStringLiteral("%1: %2 depth passes (at most %3; pass step at least %4 mm)"))
-                 .arg(wer)
+    Notieren(wer,
+             ModEingabe::Sprache(QStringLiteral("%1 Tiefendurchgänge (höchstens %2; Zustellung mindestens %3 mm)"),
+                                 QStringLiteral("%1 depth passes (at most %2; pass step at least %3 mm)"))
                  .arg(durchgaenge)
                  .arg(Grenzen.Durchgaenge)
-                 .arg(mm));
+                 .arg(mm),
+             Pruefung::Durchgaenge, was);
 }
 
-bool Rechnung::Positionen(int64_t positionen, const std::function<QString()>& wer)
+bool Rechnung::Positionen(int64_t positionen, const void* was, const std::function<QString()>& wer)
 {
     assert(AufUiFaden());
-    return AusDemBudget(positionen, Grenzen.Positionen, &Stand::positionen, [&] {
-        return ModEingabe::Sprache(QStringLiteral("%1: %2 Positionen (alle Pfade und Texte zusammen höchstens %3)"),
-                                   QStringLiteral("%1: %2 positions (all paths and texts together at most %3)"))
-            .arg(wer())
+    return AusDemBudget(positionen, Grenzen.Positionen, &Stand::positionen, Pruefung::Positionen, was, wer, [&] {
+        return ModEingabe::Sprache(QStringLiteral("%1 Positionen (alle Pfade und Texte zusammen höchstens %2)"),
+                                   QStringLiteral("%1 positions (all paths and texts together at most %2)"))
             .arg(positionen)
             .arg(Grenzen.Positionen);
     });
@@ -183,6 +271,17 @@ QString Rechnung::Name(const ClassPfad& pfad)
         return Sprache(QStringLiteral("Text \"%1\""), QStringLiteral("Text \"%1\"")).arg(txt);
     }
     return Sprache(QStringLiteral("Pfad %1"), QStringLiteral("Path %1")).arg(int64_t(pfad.PfadNr) + 1);
+}
+
+const void* Rechnung::Was(const ClassPfad& pfad)
+{
+    if (pfad.IstSpezFkt == 4) {
+        const auto& prj = ModContCls::CPrj;
+        const int32_t n = pfad.TextNr;
+        if (prj && n >= 0 && size_t(n) < prj->ClsText.size() && prj->ClsText[size_t(n)])
+            return prj->ClsText[size_t(n)].get();
+    }
+    return &pfad;
 }
 
 }

@@ -20,8 +20,6 @@ class ClassPfad;
 // the depth to be cut in steps divided by this number.
 inline constexpr int32_t MaxAbstechDurchgaenge = 1000;
 
-// The limits in force. The program keeps these; the fuzz build and tests set
-// smaller ones, so that refusals are reached in milliseconds.
 // The most machine positions one computation gives all its paths and texts
 // together. A position takes 16 bytes (PosGCodeStruct), and a path's lists
 // are reserved at the count it may reach, so the budget bounds their memory
@@ -32,6 +30,8 @@ inline constexpr int32_t MaxAbstechDurchgaenge = 1000;
 // of 5,000 characters in a thousand passes asks for hundreds of millions).
 inline constexpr int64_t MaxPositionen = 12'000'000;
 
+// The limits in force. The program keeps these; the fuzz build and tests set
+// smaller ones, so that refusals are reached in milliseconds.
 struct RechenGrenzen {
     int64_t Zellen = MaxTascheZellen;          // raster cells of one computation
     int32_t Durchgaenge = MaxAbstechDurchgaenge; // depth passes of one path
@@ -39,17 +39,58 @@ struct RechenGrenzen {
 };
 inline RechenGrenzen Grenzen;
 
+// What a refused item is refused in: the raster of a pocket (with its
+// islands), the fill of a text, the depth passes of a path, or the machine
+// positions of a path or text. A computation
+// that checks every item of a kind in the project says so when it opens, so
+// that what it no longer refuses of that kind is known to be gone.
+enum class Pruefung : uint8_t {
+    Keine = 0,
+    Taschen = 1,
+    Fuellungen = 2,
+    Durchgaenge = 4,
+    Positionen = 8,
+};
+constexpr Pruefung operator|(Pruefung a, Pruefung b)
+{
+    return Pruefung(uint8_t(a) | uint8_t(b));
+}
+constexpr bool Enthaelt(Pruefung alle, Pruefung art)
+{
+    return (uint8_t(alle) & uint8_t(art)) != 0;
+}
+
+// One line of a refusal message: what was refused (`Name`), why (`Grund`,
+// the numbers), and how many paths or texts of that name it stands for.
+struct Abgelehnt {
+    QString Name;
+    QString Grund;
+    Pruefung Art = Pruefung::Keine;
+    int64_t Anzahl = 1;
+    // As the message and the project check show it: `Fill of the text "ABCDE"
+    // (19 ×): ...`.
+    QString Text() const;
+    bool operator==(const Abgelehnt&) const = default;
+};
+using Ablehnungen = std::vector<Abgelehnt>;
+
 // One computation of a project: opening it, recomputing it, entering the
 // milling menu. While one is open, every pocket and every filled text draws
-// its raster cells from one budget (Grenzen.Zellen); what would exceed it is
-// refused and noted, and so is every path with too many depth passes. The
-// machine positions of all paths and texts share a budget of their own
-// (Grenzen.Positionen), drawn in path order on the user-interface thread
-// before the positions are computed (ClassPfad::UI_DrvFrsBahnenBerechnen). When
+// its raster cells from one budget (Grenzen.Zellen), and every path and text
+// its machine positions from another (Grenzen.Positionen); what would exceed
+// them is refused and noted, and so is every path with too many depth
+// passes. When
 // the outermost computation ends, what was refused is reported in one
 // message. A computation opened inside another joins it; a pocket or fill
 // computed while none is open is a computation of its own
 // (ClassTasche::Berechnen and ClassText::FuellungZulaessig open one).
+//
+// The message is shown only when it tells something new: the first time a
+// project (ClassPrj::Abgelehnte, what its user was last told) is computed
+// after it was opened or made, and whenever a computation refuses a line
+// that project does not hold, or no longer refuses one of a kind it checked
+// whole. The same refusals again, at every recompute and every entry into
+// the milling menu, are not shown again.
 //
 // Opened and closed on the user-interface thread only, as the message is
 // shown when the outermost one closes (checked in debug builds). The notes
@@ -58,29 +99,32 @@ inline RechenGrenzen Grenzen;
 // shares work out over threads opens one first.
 class Rechnung {
 public:
-    Rechnung();
+    // `ganz`: the kinds of refusal this computation checks for every item
+    // of the project (a computation opened inside another adds to its).
+    explicit Rechnung(Pruefung ganz = Pruefung::Keine);
     ~Rechnung();
     Rechnung(const Rechnung&) = delete;
     Rechnung& operator=(const Rechnung&) = delete;
 
-    // Takes `zellen` raster cells for the pocket or fill that `wer` names (as
-    // the message names it). False when they would exceed what is left of the
-    // budget: nothing is taken, and the name is noted for the message. The
-    // name is made only then: most pockets and fills are within the budget.
-    // Only inside an open computation (checked in debug builds).
-    static bool Zellen(int64_t zellen, const std::function<QString()>& wer);
-    // Notes a path that is not milled because it would take `durchgaenge`
-    // depth passes; `minSchritt` is the smallest pass step that would do.
-    // Only inside an open computation (checked in debug builds); from any
-    // thread.
-    static void ZuVieleDurchgaenge(const QString& wer, int64_t durchgaenge, int64_t minSchritt);
-    // Takes `positionen` machine positions for the path or text that `wer`
-    // names, as Zellen does for raster cells: false, with nothing taken and
-    // the name noted, when they would exceed what is left of the budget.
+    // Takes `zellen` raster cells for the pocket or fill (`art`) of the item
+    // `was`, that `wer` names (as the message names it). False when they
+    // would exceed what is left of the budget: nothing is taken, and the name
+    // is noted for the message. The name is made only then: most pockets and
+    // fills are within the budget. Only inside an open computation (checked
+    // in debug builds).
+    static bool Zellen(int64_t zellen, Pruefung art, const void* was, const std::function<QString()>& wer);
+    // Notes the path (or text) `was` that is not milled because it would
+    // take `durchgaenge` depth passes; `minSchritt` is the smallest pass step
+    // that would do. Only inside an open computation (checked in debug
+    // builds); from any thread.
+    static void ZuVieleDurchgaenge(const void* was, const QString& wer, int64_t durchgaenge, int64_t minSchritt);
+    // Takes `positionen` machine positions for the path or text `was` that
+    // `wer` names, as Zellen does for raster cells: false, with nothing taken
+    // and the name noted, when they would exceed what is left of the budget.
     // Only inside an open computation, on the user-interface thread, so that
     // the same project always refuses the same paths (checked in debug
     // builds).
-    static bool Positionen(int64_t positionen, const std::function<QString()>& wer);
+    static bool Positionen(int64_t positionen, const void* was, const std::function<QString()>& wer);
     // The cells taken so far in the open computation (0 when none is open).
     static int64_t Verbraucht();
     // The machine positions taken so far in the open computation (0 when
@@ -90,6 +134,9 @@ public:
     // How a path is named to the user: "Pfad 3" (its number as the path data
     // page shows it), or the text a glyph of an engraving text belongs to.
     static QString Name(const ClassPfad& pfad);
+    // What a refusal of the path counts as, one for each name: the text a
+    // glyph belongs to, or the path itself.
+    static const void* Was(const ClassPfad& pfad);
 };
 
 }

@@ -440,7 +440,7 @@ bool ClassText::FuellungZulaessig()
         return true;
     // Paid from the open computation's budget, or from one of its own.
     const ModClass::Rechnung rechnung;
-    if (ModClass::Rechnung::Zellen(FuellungZellen(), [this] {
+    if (ModClass::Rechnung::Zellen(FuellungZellen(), ModClass::Pruefung::Fuellungen, this, [this] {
             return ModEingabe::Sprache(QStringLiteral("Füllung des Textes \"%1\""),
                                        QStringLiteral("Fill of the text \"%1\""))
                 .arg(Txt.left(20));

@@ -84,7 +84,7 @@ QString WertText(const ClassPfad& p, int32_t zeile)
     switch (zeile) {
     case 0: return WkzName(p.WkzNr());
     case 1: return Fmt2(p.WkzTiefe());
-    case 2: return Fmt2(p.WkzAbstechen());
+    case 2: return ModEingabe::Fmt2Genau(p.WkzAbstechen());
     case 3: return Fmt2(p.WkzEilTiefe);
     case 4: return Fmt2(p.WkzSchlichtXY());
     case 5: return Fmt2(p.WkzSchlichtZ());

@@ -12,6 +12,7 @@
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
+#include "model/Rechenumfang.h"
 #include "model/PrjSeiten.h"
 #include "text/ClassText.h"
 
@@ -22,6 +23,9 @@ using ModMathe::Wrap32;
 
 void Container_Fraesen::AlleFrsBahnenBerechnen()
 {
+    // One computation that checks the passes and the machine positions of
+    // every path, text and slot: one it no longer refuses is no longer named.
+    const ModClass::Rechnung rechnung(ModClass::Pruefung::Durchgaenge | ModClass::Pruefung::Positionen);
     for (const auto& wkz : ModContCls::ClsWkz)
         if (wkz)
             wkz->MaxPrjFrsTiefe = 0;

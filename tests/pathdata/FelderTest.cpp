@@ -84,6 +84,33 @@ TEST_F(Felder, CommitStoresAndReports)
     }
 }
 
+// A pass step that is not zero never reads as zero: 1 um shows ".001", not
+// ".00", which would read as "nothing", the tool's value; the path's own
+// step and the tool's step it follows alike.
+TEST_F(Felder, PassStepShowsTheDigitsItNeeds)
+{
+    struct Fall {
+        const char* text;
+        int32_t wkz; // the tool's step
+        int32_t gespeichert;
+        const char* gezeigt;
+    };
+    const Fall faelle[] = {
+        {"0.001", 1000, 1, ".001"}, {"0.005", 1000, 5, ".005"},   {"0.01", 1000, 10, ".01"},
+        {"0.1", 1000, 100, ".10"},  {"1", 2000, 1000, "1.00"},   {"1.234", 1000, 1234, "1.234"},
+        {"0", 1000, -1, "1.00"},    {"0", 1, -1, ".001"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        Wkz(1).VorgAbstechen = f.wkz;
+        mPfad->mWkzAbstechen = 500;
+        mPfad->DatenAnzeigen(true);
+        Eingabe(S().TextDatAbstechen, QString::fromUtf8(f.text));
+        EXPECT_EQ(mPfad->mWkzAbstechen, f.gespeichert);
+        EXPECT_EQ(S().TextDatAbstechen->text(), QString::fromUtf8(f.gezeigt));
+    }
+}
+
 TEST_F(Felder, DepthRecomputesAndChecksAllowanceZDoesNot)
 {
     ModDiverses::PrjGeandert = false;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -80,10 +81,74 @@ TEST_F(Rechenumfang, ZweiMeterInMikrometerSchritten)
     // The step that would keep to the limit: 2 m in 1000 passes.
     EXPECT_TRUE(m.contains(QStringLiteral("Zustellung mindestens 2.000 mm"))) << m.toStdString();
 
-    // A second computation tells it again, once.
+    // A second computation that refuses the same says nothing more.
     mMeldungen.clear();
     FraesenMenu();
-    EXPECT_EQ(mMeldungen.size(), 1);
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+}
+
+// What the user was told is told again only when it changed: every entry
+// into the milling menu and every recompute of the pages refuses the same
+// paths without a message; a path no longer refused, or newly refused, brings
+// one, naming what is refused now; the project opened again tells it anew.
+TEST_F(Rechenumfang, MeldungNurWennSichDieAblehnungAendert)
+{
+    const QByteArray prj = Repro(0);
+    ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+    auto pfad1 = [this](int32_t tiefe, int32_t schritt) {
+        Pfad(1).SetWkzTiefe(tiefe);
+        Pfad(1).SetWkzAbstechen(schritt);
+    };
+    const QString pfad1Name = QStringLiteral("- Pfad 1: ");
+    struct Schritt {
+        const char* was;
+        std::function<void()> tun;
+        int meldungen;         // messages it shows
+        bool pfad1Abgelehnt;   // the message names path 1
+    };
+    const Schritt schritte[] = {
+        {"entering the milling menu", [this] { FraesenMenu(); }, 1, true},
+        {"entering it again", [this] { FraesenMenu(); }, 0, false},
+        {"the pages' recompute", [] { ModDiverses::PrjModell.Refresh(); }, 0, false},
+        {"the pockets recomputed", [this] { Prj().RefreshTaschen(); }, 0, false},
+        {"the menu once more", [this] { FraesenMenu(); }, 0, false},
+        {"path 1 given a depth it can take", [&] { pfad1(3000, 1000); FraesenMenu(); }, 1, false},
+        {"the menu with path 1 milled", [this] { FraesenMenu(); }, 0, false},
+        {"the pages' recompute after it", [] { ModDiverses::PrjModell.Refresh(); }, 0, false},
+        {"path 1 two metres deep again", [&] { pfad1(ModClass::MaxVerfahrWeg, 1); FraesenMenu(); }, 1, true},
+        {"the same project opened again", [&] { ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen); FraesenMenu(); },
+         1, true},
+        {"and the menu after it", [this] { FraesenMenu(); }, 0, false},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        mMeldungen.clear();
+        s.tun();
+        ASSERT_EQ(mMeldungen.size(), s.meldungen) << mMeldungen.join('|').toStdString();
+        if (s.meldungen == 1) {
+            const QString& m = mMeldungen[0];
+            EXPECT_EQ(m.contains(pfad1Name), s.pfad1Abgelehnt) << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral("- Pfad 2: "))) << m.toStdString();
+        }
+    }
+}
+
+// A pocket refused when the project is opened is told then, not again by the
+// pages' recomputes; opening the same file again tells it again.
+TEST_F(Rechenumfang, OeffnenMeldetWiederNeuRechnenNicht)
+{
+    const QByteArray prj = Repro(1);
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        mMeldungen.clear();
+        ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join('|').toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Tasche von Pfad 1: "))) << mMeldungen[0].toStdString();
+        ModDiverses::PrjModell.Refresh();
+        Prj().RefreshTaschen();
+        EXPECT_EQ(mMeldungen.size(), 1) << mMeldungen.join('|').toStdString();
+    }
 }
 
 // The depth table never grows beyond the limit, whatever the values; the
@@ -112,7 +177,7 @@ TEST_F(Rechenumfang, AbstechTabelleBleibtInDerGrenze)
 }
 
 // The thin pocket of a 1 um tool is refused before any of its raster is
-// built, once per computation; its contour is still milled.
+// built, by every computation, and told once; its contour is still milled.
 TEST_F(Rechenumfang, DuenneTascheEinmalProRechnung)
 {
     ASSERT_EQ(PrjOeffnen(Repro(1)), enDateiStatus::Geladen);
@@ -126,7 +191,7 @@ TEST_F(Rechenumfang, DuenneTascheEinmalProRechnung)
 
     mMeldungen.clear();
     FraesenMenu();
-    EXPECT_EQ(mMeldungen.size(), 1) << mMeldungen.join('|').toStdString();
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
     EXPECT_TRUE(p.ClsFrsBahnTasche->FrsDat.empty());
     EXPECT_FALSE(p.ClsFrsBahnSchlicht->FrsDat.empty());
 }
@@ -142,9 +207,10 @@ TEST_F(Rechenumfang, TaschenTeilenEinBudget)
     ASSERT_EQ(mMeldungen.size(), 1);
     for (int n = 1; n <= 10; ++n)
         EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Tasche von Pfad %1: ").arg(n))) << n;
+    // The menu refuses the same ten, without telling them again.
     mMeldungen.clear();
     FraesenMenu();
-    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
     for (int n = 1; n <= 10; ++n) {
         EXPECT_TRUE(Pfad(n).CTasche->CFrsBahn.empty());
         EXPECT_FALSE(Pfad(n).ClsFrsBahnSchlicht->FrsDat.empty());
@@ -215,8 +281,48 @@ TEST_F(Rechenumfang, GefuellteTexteTeilenEinBudget)
         }
         EXPECT_EQ(gefuellt, i < 2);
     }
-    // Twelve are named, then how many more.
+    // Twelve are named, then how many more; each names one text.
     EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("und 6 weitere"))) << mMeldungen[0].toStdString();
+    EXPECT_FALSE(mMeldungen[0].contains(QStringLiteral("×"))) << mMeldungen[0].toStdString();
+}
+
+// Texts of one wording refused together make one line that says how many
+// they are, in either language: their fills, and their glyphs' passes (a
+// text counted once, however many glyphs it has).
+TEST_F(Rechenumfang, GleichnamigeTexteGezaehlt)
+{
+    FontsLaden({"Standard", "Outline"});
+    QByteArray grob = Repro(3);
+    ASSERT_TRUE(grob.contains("W1_Rad:4\n"));
+    grob.replace("W1_Rad:4\n", "W1_Rad:300\n");
+    // Two metres deep in passes of one micrometre.
+    ASSERT_TRUE(grob.contains("W1_VTi:1000\n") && grob.contains("W1_VAb:0\n"));
+    grob.replace("W1_VTi:1000\n", "W1_VTi:2000000\n");
+    grob.replace("W1_VAb:0\n", "W1_VAb:1\n");
+    struct Fall {
+        int32_t spr;
+        const char* fuellung;
+        const char* durchgaenge;
+    };
+    for (const Fall f : {Fall{0, "Füllung des Textes \"ABCDE\" (18 ×): ", "Text \"ABCDE\" (20 ×): 2000000 Tief"},
+                         Fall{1, "Fill of the text \"ABCDE\" (18 ×): ", "Text \"ABCDE\" (20 ×): 2000000 depth"}}) {
+        SCOPED_TRACE(f.spr);
+        ModContCls::Cfg.Spr = f.spr;
+        Grenzen = {};
+        mMeldungen.clear();
+        ASSERT_EQ(PrjOeffnen(grob), enDateiStatus::Geladen);
+        ASSERT_EQ(Prj().ClsText.size(), 20u);
+        ASSERT_GT(Prj().ClsText[0]->ClsPfad.size(), 1u);
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+        Grenzen.Zellen = Prj().ClsText[0]->FuellungZellen() + Prj().ClsText[1]->FuellungZellen();
+        FraesenMenu();
+        ASSERT_EQ(mMeldungen.size(), 1);
+        const QString& m = mMeldungen[0];
+        EXPECT_EQ(m.count(QStringLiteral("\n- ")), 2) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(f.fuellung))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(f.durchgaenge))) << m.toStdString();
+    }
+    ModContCls::Cfg.Spr = 0;
 }
 
 namespace {
@@ -277,10 +383,11 @@ TEST_F(Rechenumfang, InselnZahlenAusDemBudget)
                 << mMeldungen[0].toStdString();
         }
         EXPECT_EQ(Pfad(1).CTasche->CFrsBahn.empty(), f.abgelehnt);
-        // Every computation builds the islands' rasters again, and pays.
+        // Every computation builds the islands' rasters again, and pays; the
+        // same refusal is not told again.
         mMeldungen.clear();
         FraesenMenu();
-        EXPECT_EQ(mMeldungen.size(), f.abgelehnt ? 1 : 0) << mMeldungen.join('|').toStdString();
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
         EXPECT_EQ(Pfad(1).ClsFrsBahnTasche->FrsDat.empty(), f.abgelehnt);
         EXPECT_FALSE(Pfad(1).ClsFrsBahnSchlicht->FrsDat.empty());
     }
@@ -322,13 +429,17 @@ TEST_F(Rechenumfang, TascheOhneOffeneRechnungIstEineRechnung)
 TEST_F(Rechenumfang, AblehnungOhneOffeneRechnungOeffnetKeine)
 {
     Grenzen.Zellen = 10;
-    EXPECT_DEBUG_DEATH(ModClass::Rechnung::ZuVieleDurchgaenge(QStringLiteral("Pfad 1"), 5000, 2), "");
-    EXPECT_DEBUG_DEATH(EXPECT_FALSE(ModClass::Rechnung::Zellen(11, [] { return QStringLiteral("Pfad 1"); })), "");
+    using ModClass::Pruefung;
+    EXPECT_DEBUG_DEATH(ModClass::Rechnung::ZuVieleDurchgaenge(nullptr, QStringLiteral("Pfad 1"), 5000, 2), "");
+    EXPECT_DEBUG_DEATH(EXPECT_FALSE(ModClass::Rechnung::Zellen(11, Pruefung::Taschen, nullptr,
+                                                               [] { return QStringLiteral("Pfad 1"); })),
+                       "");
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
     // The next computation starts without those notes.
     {
         const ModClass::Rechnung rechnung;
-        EXPECT_TRUE(ModClass::Rechnung::Zellen(10, [] { return QStringLiteral("Pfad 2"); }));
+        EXPECT_TRUE(
+            ModClass::Rechnung::Zellen(10, Pruefung::Taschen, nullptr, [] { return QStringLiteral("Pfad 2"); }));
     }
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
 }
@@ -483,14 +594,21 @@ TEST_F(Rechenumfang, GleicheAblehnungenWieAuchDieFaedenLaufen)
         return s <= Grenzen.Positionen;
     });
     QString ersteMeldung;
+    ModClass::Ablehnungen ersteAblehnungen;
     for (int lauf = 0; lauf < 3; ++lauf) {
         SCOPED_TRACE(lauf);
         mMeldungen.clear();
         FraesenMenu();
-        ASSERT_EQ(mMeldungen.size(), 1);
-        if (lauf == 0)
+        // The first run tells it; the later ones refuse exactly the same and
+        // so say nothing new.
+        if (lauf == 0) {
+            ASSERT_EQ(mMeldungen.size(), 1);
             ersteMeldung = mMeldungen[0];
-        EXPECT_EQ(mMeldungen[0], ersteMeldung);
+            ersteAblehnungen = Prj().Abgelehnte;
+        } else {
+            EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+            EXPECT_EQ(Prj().Abgelehnte, ersteAblehnungen);
+        }
         const std::vector<int64_t> n = PositionenJePfad(Prj());
         for (size_t i = 0; i < n.size(); ++i)
             ASSERT_EQ(n[i], int64_t(i) < erste ? alle[i] : 0) << i;

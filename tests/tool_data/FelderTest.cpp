@@ -36,6 +36,15 @@ TEST_F(Felder, VorgabenSpeichernMikrometerNieNegativ)
         {"TextVorgTiefe", &W::VorgTiefe, 2000, "-3", 0, ".00"},
         {"TextVorgTiefe", &W::VorgTiefe, 2000, "12,345", 12345, "12.35"},
         {"TextVorgAbstech", &W::VorgAbstechen, 1000, "5", 5000, "5.00"},
+        // A pass step that is not zero never reads as zero: the third
+        // decimal where the micrometres need it.
+        {"TextVorgAbstech", &W::VorgAbstechen, 1000, "0.001", 1, ".001"},
+        {"TextVorgAbstech", &W::VorgAbstechen, 1000, "0.005", 5, ".005"},
+        {"TextVorgAbstech", &W::VorgAbstechen, 1000, "0.01", 10, ".01"},
+        {"TextVorgAbstech", &W::VorgAbstechen, 1000, "0.1", 100, ".10"},
+        {"TextVorgAbstech", &W::VorgAbstechen, 2000, "1", 1000, "1.00"},
+        {"TextVorgAbstech", &W::VorgAbstechen, 1000, "1,234", 1234, "1.234"},
+        {"TextVorgAbstech", &W::VorgAbstechen, 1000, "0", 0, ".00"},
         {"TextVorgSchlichtXY", &W::VorgSchlichtXY, 0, "0.1", 100, ".10"},
         {"TextVorgSchlichtZ", &W::VorgSchlichtZ, 300, "-0.1", 200, ".20"},
         {"TextVorgAussenRad", &W::VorgEckeAbrunden, 0, "3000", 3000000, "3000.00"},
