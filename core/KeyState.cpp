@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QSet>
+#include <QWidget>
 
 namespace KeyState {
 
@@ -174,6 +175,17 @@ protected:
                 TasteSetzen(code, unten);
             break;
         }
+        case QEvent::Hide:
+            // A popup menu closed by a key (Escape) takes the key's release
+            // with it: the window system sends it to the grab that has just
+            // ended, and it never reaches the program. The key would stay
+            // down for good, and the next run would take it as pressed (an
+            // Escape at the start of a run holds the feed). Keys are let go
+            // when a popup closes; a key really held is seen again at its
+            // next press.
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() && w->windowType() == Qt::Popup)
+                AlleLoesen();
+            break;
         case QEvent::ApplicationStateChange:
             // Keys let go while another program has the keyboard never
             // report their release here: a jog key would stay down.

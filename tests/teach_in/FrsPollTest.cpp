@@ -9,6 +9,9 @@
 #include "machine/ClassEing.h"
 #include "machine/SerialPort.h"
 
+#include <QKeyEvent>
+#include <QMenu>
+
 using namespace TeachInTest;
 
 class FrsPoll : public Fixture {
@@ -130,6 +133,27 @@ TEST_F(FrsPoll, EscapeParksTheRunOrHoldsItAtZZero)
     Druecken(53);
     EXPECT_EQ(Bytes(), (QList<int>{132, 132, 128}));
     EXPECT_EQ(frs->FrsModus(), 8);
+}
+
+// A menu closed with Escape before the run: the window system gives the
+// key's release to the menu's ended grab, so the program sees the press
+// only. The run that starts after it (Z at 0) must not take Escape as
+// pressed and hold the feed.
+TEST_F(FrsPoll, EscapeThatClosedAMenuIsNotPressedInTheRun)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Fehler"));
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(menu.isVisible());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&menu, &esc);
+    EXPECT_FALSE(menu.isVisible()) << "Escape closes the menu";
+    // No release follows.
+    EXPECT_FALSE(KeyState::TasteUnten(53));
+
+    ModMaschine::M_Pos[2] = 0;
+    FrsTick(3);
+    EXPECT_TRUE(Bytes().isEmpty());
 }
 
 TEST_F(FrsPoll, EscapeInAPausedRunCancelsOnlyAfterItIsLetGo)
