@@ -291,6 +291,9 @@ void ClassPrj::DictAuslesen()
     for (const auto& t : ClsText)
         if (t->GrpNr < 0 || t->GrpNr > LastGrp())
             t->GrpNr = TextGruppeHolen(t->WkzNr());
+    // A text group without its path would keep its texts from being drawn
+    // and milled (a fret board made over texts once dropped them).
+    TextGruppenPfadeErgaenzen();
 
     WkzPass();
 }

@@ -338,3 +338,29 @@ TEST_F(MensTest, TextsMadeBeforeStayMilled)
     EXPECT_EQ(q.ClsPfad[1]->IstSpezFkt, 4);
     EXPECT_EQ(q.ClsPfad[1]->GrpNr, t->GrpNr);
 }
+
+// A fret-board project saved without its text group's path (as making the
+// board once left it) gets the path back when it is read.
+TEST_F(MensTest, AFileWithoutTheTextPathGetsItBack)
+{
+    ModMensur::Einrichten(nullptr);
+    Saege(6, 500);
+    auto t = std::make_shared<ModText::ClassText>();
+    t->SetWkzNr(3);
+    t->Txt = QStringLiteral("KAVEL");
+    prj->ClsText.push_back(t);
+    prj->TextGruppeNeu(*t);
+    m.Init(1);
+    std::erase_if(prj->ClsPfad, [](const auto& p) { return p->IstSpezFkt == 4; });
+    ASSERT_EQ(prj->ClsPfad.size(), 1u);
+    prj->DictErstellen();
+
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    ModContCls::CPrj->DictAuslesen();
+    const auto& q = *ModContCls::CPrj;
+    ASSERT_EQ(q.ClsPfad.size(), 2u);
+    EXPECT_EQ(q.ClsPfad[0]->IstSpezFkt, 1);
+    EXPECT_EQ(q.ClsPfad[1]->IstSpezFkt, 4);
+    EXPECT_EQ(q.ClsPfad[1]->GrpNr, t->GrpNr);
+    EXPECT_EQ(q.ClsPfad[1]->WkzNr(), 3);
+}

@@ -172,11 +172,14 @@ void NurPfad1OhnePositionen(const ModClass::ClassPrj& prj)
     }
 }
 
-// The thin pockets are not rastered; their contours are milled.
+// The thin pockets are not rastered; their contours are milled. The file's
+// text group had no path of its own: reading gives it one, after the four.
 void KonturenDerTaschenGefraest(const ModClass::ClassPrj& prj)
 {
-    ASSERT_EQ(prj.ClsPfad.size(), 4u);
-    for (const auto& p : prj.ClsPfad) {
+    ASSERT_EQ(prj.ClsPfad.size(), 5u);
+    EXPECT_EQ(prj.ClsPfad[4]->IstSpezFkt, 4);
+    for (size_t i = 0; i < 4; ++i) {
+        const auto& p = prj.ClsPfad[i];
         ASSERT_TRUE(p->CTasche);
         EXPECT_TRUE(p->CTasche->CFrsBahn.empty());
         EXPECT_TRUE(p->ClsFrsBahnTasche->FrsDat.empty());
