@@ -303,15 +303,29 @@ TEST_F(MensTest, OldBinaryProjectRecordsReachTheFretBoard)
 // A text made before the project becomes a fret board: the board's path is
 // the project's first, and the text group keeps its placeholder path, so the
 // text is still drawn and milled (its own tool section) and saved with it.
-TEST_F(MensTest, TextsMadeBeforeStayMilled)
+namespace {
+
+class MensText : public MensTest {
+protected:
+    // A text of tool 3 put into its text group, with a saw in the table.
+    std::shared_ptr<ModText::ClassText> TextVorDemBrett()
+    {
+        ModMensur::Einrichten(nullptr);
+        Saege(6, 500);
+        auto t = std::make_shared<ModText::ClassText>();
+        t->SetWkzNr(3);
+        t->Txt = QStringLiteral("KAVEL");
+        prj->ClsText.push_back(t);
+        prj->TextGruppeNeu(*t);
+        return t;
+    }
+};
+
+}
+
+TEST_F(MensText, TextsMadeBeforeStayMilled)
 {
-    ModMensur::Einrichten(nullptr);
-    Saege(6, 500);
-    auto t = std::make_shared<ModText::ClassText>();
-    t->SetWkzNr(3);
-    t->Txt = QStringLiteral("KAVEL");
-    prj->ClsText.push_back(t);
-    prj->TextGruppeNeu(*t);
+    const auto t = TextVorDemBrett();
     ASSERT_EQ(prj->ClsPfad.size(), 1u);
 
     m.Init(1);
@@ -341,15 +355,9 @@ TEST_F(MensTest, TextsMadeBeforeStayMilled)
 
 // A fret-board project saved without its text group's path (as making the
 // board once left it) gets the path back when it is read.
-TEST_F(MensTest, AFileWithoutTheTextPathGetsItBack)
+TEST_F(MensText, AFileWithoutTheTextPathGetsItBack)
 {
-    ModMensur::Einrichten(nullptr);
-    Saege(6, 500);
-    auto t = std::make_shared<ModText::ClassText>();
-    t->SetWkzNr(3);
-    t->Txt = QStringLiteral("KAVEL");
-    prj->ClsText.push_back(t);
-    prj->TextGruppeNeu(*t);
+    const auto t = TextVorDemBrett();
     m.Init(1);
     std::erase_if(prj->ClsPfad, [](const auto& p) { return p->IstSpezFkt == 4; });
     ASSERT_EQ(prj->ClsPfad.size(), 1u);

@@ -30,6 +30,7 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <unistd.h>
@@ -64,6 +65,7 @@ Grp_End_0:---
 Grp_Anf_1:---
 G1_Nam:Text
 G1_SpF:4
+G1_WNr:1
 Grp_End_1:---
 PrjGrp_End:---
 PrjTxt_Anf:---
@@ -79,7 +81,7 @@ T0_WNr:1
 Text_End_0:---
 PrjTxt_End:---
 PrjPfad_Anf:---
-P_Anz:1
+P_Anz:2
 Pfad_Anf_0:---
 P0_GNr:0
 P0_WNr:1
@@ -103,6 +105,12 @@ P1V2:60000,14000,0
 P1V3:60000,10000,0
 P1V_End:-
 Pfad_End_1:---
+Pfad_Anf_2:---
+P2_GNr:1
+P2_SpF:4
+P2_WNr:1
+P2_VAn:-1
+Pfad_End_2:---
 PrjPfad_End:---
 END----:---
 )";
@@ -315,7 +323,10 @@ protected:
         ModDiverses::LtzDateiIdx = 0;
         ModDiverses::PrjLaden();
         ASSERT_TRUE(ModContCls::CPrj);
-        ASSERT_EQ(ModContCls::CPrj->LastPfad(), 1);
+        // Two drawn paths (the text's group has its placeholder path too).
+        ASSERT_EQ(std::count_if(ModContCls::CPrj->ClsPfad.begin(), ModContCls::CPrj->ClsPfad.end(),
+                                [](const auto& p) { return p->IstSpezFkt == 0; }),
+                  2);
         Malen();
         zeile.Waehlen();
         const int32_t spez = zeile.Name == "Mensur" ? 1 : (zeile.Name == "Gitarrenhals" ? 3 : 0);
