@@ -73,4 +73,24 @@ inline long SpitzeKB()
 QStringList KindAusfuehren(const QStringList& argumente, int wartenMs,
                            const QStringList& umgebung = {});
 
+// Runs the child once per iteration of `state`; a child whose first two
+// figures are the milliseconds of opening a project and of the milling
+// menu's computation, and that gives at least `felder` figures. Each
+// iteration's time is those two together. The last child's figures, or none
+// (the benchmark then stops with an error) when a child did not finish.
+template <typename State>
+QStringList KindJeDurchlauf(State& state, const QStringList& argumente, qsizetype felder)
+{
+    QStringList f;
+    for (auto _ : state) {
+        f = KindAusfuehren(argumente, 120000);
+        if (f.size() < felder) {
+            state.SkipWithError("the child did not finish");
+            return {};
+        }
+        state.SetIterationTime((f[0].toDouble() + f[1].toDouble()) / 1000.0);
+    }
+    return f;
+}
+
 }

@@ -200,15 +200,9 @@ namespace {
 // tests/readers/grenzen or a file's path) as counters.
 void ReproMessen(benchmark::State& state, const QString& datei)
 {
-    QStringList f;
-    for (auto _ : state) {
-        f = BenchKind::KindAusfuehren({QString::fromLatin1(BenchKind::Repro), datei}, 120000);
-        if (f.size() < 7) {
-            state.SkipWithError("the child did not finish");
-            return;
-        }
-        state.SetIterationTime((f[0].toDouble() + f[1].toDouble()) / 1000.0);
-    }
+    const QStringList f = BenchKind::KindJeDurchlauf(state, {QString::fromLatin1(BenchKind::Repro), datei}, 7);
+    if (f.isEmpty())
+        return;
     state.counters["Oeffnen_ms"] = f[0].toDouble();
     state.counters["FraesMenu_ms"] = f[1].toDouble();
     state.counters["SpitzeMB"] = f[2].toDouble() / 1024.0;

@@ -73,15 +73,9 @@ namespace {
 
 void BM_TexteAnDerGrenze(benchmark::State& state)
 {
-    QStringList f;
-    for (auto _ : state) {
-        f = BenchKind::KindAusfuehren({QString::fromLatin1(BenchKind::TextMenge)}, 120000);
-        if (f.size() < 7) {
-            state.SkipWithError("the child did not finish");
-            return;
-        }
-        state.SetIterationTime((f[0].toDouble() + f[1].toDouble()) / 1000.0);
-    }
+    const QStringList f = BenchKind::KindJeDurchlauf(state, {QString::fromLatin1(BenchKind::TextMenge)}, 7);
+    if (f.isEmpty())
+        return;
     state.counters["Oeffnen_ms"] = f[0].toDouble();
     state.counters["FraesMenu_ms"] = f[1].toDouble();
     state.counters["SpitzeOeffnenMB"] = f[2].toDouble() / 1024.0;
