@@ -8,6 +8,7 @@
 #include "text/ModText.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ModClass {
 
@@ -99,14 +100,17 @@ int32_t ClassPrj::TextGruppeHolen(int32_t wkz)
 
 void ClassPrj::TextGruppenPfadeErgaenzen()
 {
+    // One pass over the paths (a read project may hold tens of thousands):
+    // the groups that have their placeholder path.
+    std::vector<bool> hatPfad(ClsGrp.size(), false);
+    for (const auto& p : ClsPfad)
+        if (p && p->IstSpezFkt == 4 && p->GrpNr >= 0 && size_t(p->GrpNr) < hatPfad.size())
+            hatPfad[size_t(p->GrpNr)] = true;
     for (const auto& g : ClsGrp) {
-        if (!g || g->IstSpezFkt != 4)
+        if (!g || g->IstSpezFkt != 4 || g->GrpNr < 0 || size_t(g->GrpNr) >= hatPfad.size()
+            || hatPfad[size_t(g->GrpNr)])
             continue;
-        const bool hatPfad = std::any_of(ClsPfad.begin(), ClsPfad.end(), [&g](const auto& p) {
-            return p && p->IstSpezFkt == 4 && p->GrpNr == g->GrpNr;
-        });
-        if (hatPfad)
-            continue;
+        hatPfad[size_t(g->GrpNr)] = true;
         auto p = AddPfad();
         p->GrpNr = g->GrpNr;
         p->IstSpezFkt = 4;
