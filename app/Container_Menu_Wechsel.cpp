@@ -118,8 +118,10 @@ void Container_Menu::setIndexButMenu(int32_t v)
         // while the page was hidden.
         Kavel::Seiten::NutzenEinpassen();
         Rufen(Hooks.Nutzen.Init);
-        // Milling needs a clean project and a board (or the simulation).
-        const bool fehler = k && k->ButFehler && k->ButFehler->Enabled();
+        // Milling needs a project without findings and a board (or the
+        // simulation); the notes of what a computation left out do not stop
+        // the rest.
+        const bool fehler = !ModEingabe::Fehler.isEmpty();
         Rufen(Hooks.FrsMenu.HomingEnable, !fehler);
         ButMenu[3]->setEnabled(!fehler && (ModMaschine::DrvOk || Demo));
         break;

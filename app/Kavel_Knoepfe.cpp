@@ -135,12 +135,20 @@ void FehlerCodeZerlegen(const QString& code, std::vector<CodeToken>& menu, std::
     zerlegen(objTeil, objekt);
 }
 
+namespace {
+constexpr qsizetype MaxFehlerZeichen = 100;
+}
+
 ModDiverses::PopupMenu Kavel::FehlerMenuErstellen() const
 {
     ModDiverses::PopupMenu menu;
-    for (const QString& eintrag : std::as_const(ModEingabe::Fehler)) {
+    for (const QString& eintrag : ModEingabe::FehlerUndHinweise()) {
         const qsizetype tab = eintrag.indexOf(u'\t');
-        const QString text = tab < 0 ? eintrag : eintrag.mid(tab + 1);
+        QString text = tab < 0 ? eintrag : eintrag.mid(tab + 1);
+        // A finding that names a long text would stretch the list beyond the
+        // screen; its start is enough to know it.
+        if (text.size() > MaxFehlerZeichen)
+            text = text.left(MaxFehlerZeichen - 1) + QChar(0x2026);
         if (text.isEmpty())
             menu.Trenner();
         else
@@ -151,9 +159,10 @@ ModDiverses::PopupMenu Kavel::FehlerMenuErstellen() const
 
 QString Kavel::FehlerCode(size_t i)
 {
-    if (i >= size_t(ModEingabe::Fehler.size()))
+    const QStringList liste = ModEingabe::FehlerUndHinweise();
+    if (i >= size_t(liste.size()))
         return QString();
-    const QString& eintrag = ModEingabe::Fehler[qsizetype(i)];
+    const QString& eintrag = liste[qsizetype(i)];
     const qsizetype tab = eintrag.indexOf(u'\t');
     return tab < 0 ? QString() : eintrag.left(tab);
 }

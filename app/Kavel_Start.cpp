@@ -214,7 +214,7 @@ void Kavel::InitContClassCol()
     // A loaded project starts at the first entry of every menu.
     Anzeige.MenusZumAnfang = [] { Seiten::MenusZumAnfang(); };
     // The project checks' result: the error button, orange while findings
-    // are listed.
+    // are listed, yellow while only notes are.
     Anzeige.FehlerBut = [](bool an, const QColor& farbe) {
         // Without a project (an empty recent list) the stand-in project has
         // nothing to check: its findings ("Keine Projekt-Höhe !") are not
@@ -222,6 +222,7 @@ void Kavel::InitContClassCol()
         QColor f = farbe;
         if (an && LtzDatei.empty()) {
             ModEingabe::Fehler.clear();
+            ModEingabe::Hinweise.clear();
             an = false;
             f = QColor(224, 224, 224);
         }

@@ -413,6 +413,10 @@ QString PrjDateiFinden(const QString& pfad);
 // Shows the result of the project checks (the error list) on the error button
 // and the milling button of the main menu.
 void TestErgebnissAnzeigen();
+// The error button alone: lit while anything is listed, orange for findings
+// (milling stopped), yellow for notes only (what a computation left out;
+// the rest is milled), grey for nothing.
+void FehlerButAnzeigen();
 
 // ---- project undo copies ----
 void ZurueckBakAnzeigen();

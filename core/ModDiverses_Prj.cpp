@@ -205,11 +205,20 @@ bool ZurueckBakHolen()
 
 namespace ModDiverses {
 
+void FehlerButAnzeigen()
+{
+    const bool fehler = !ModEingabe::Fehler.isEmpty();
+    const bool hinweise = !ModEingabe::Hinweise.isEmpty();
+    if (Anzeige.FehlerBut)
+        Anzeige.FehlerBut(fehler || hinweise, fehler     ? QColor(255, 128, 64)
+                                              : hinweise ? QColor(255, 224, 96)
+                                                         : QColor(224, 224, 224));
+}
+
 void TestErgebnissAnzeigen()
 {
     const bool fehler = !ModEingabe::Fehler.isEmpty();
-    if (Anzeige.FehlerBut)
-        Anzeige.FehlerBut(fehler, fehler ? QColor(255, 128, 64) : QColor(224, 224, 224));
+    FehlerButAnzeigen();
     // Milling needs a clean project and a connected board.
     if (Anzeige.FrsButEnabled)
         Anzeige.FrsButEnabled(!fehler && ModMaschine::DrvOk);

@@ -432,4 +432,16 @@ void FehlerAdd(const QString& code, const QString& detail, const QString& text)
     }
 }
 
+QStringList FehlerUndHinweise()
+{
+    if (Hinweise.isEmpty())
+        return Fehler;
+    // An empty entry parts the notes from findings above them.
+    QStringList alle = Fehler;
+    if (!alle.isEmpty())
+        alle.append(u",\t"_s);
+    alle += Hinweise;
+    return alle;
+}
+
 }

@@ -166,5 +166,12 @@ inline QStringList Fehler;
 // Adds a finding; the twelfth closes the list with an empty entry and a
 // notice, later ones are dropped.
 void FehlerAdd(const QString& code, const QString& detail, const QString& text);
+// Every entry of Fehler stops milling; these notes, listed after them in the
+// same format, do not: what a computation left out of the project (the paths
+// and texts it refused), while the rest of it is milled. Filled from the
+// project's refusals (ClassPrj::AbgelehnteListen).
+inline QStringList Hinweise;
+// The error list as the error button shows it: the findings, then the notes.
+QStringList FehlerUndHinweise();
 
 }

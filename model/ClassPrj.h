@@ -225,6 +225,9 @@ public:
     // with the project, so a project opened or made new, the same file opened
     // again too, starts without it: its first computation tells all.
     Ablehnungen Abgelehnte;
+    // Lists Abgelehnte as the project check's notes (ModEingabe::Hinweise),
+    // which do not stop milling; the caller shows them on the error button.
+    void AbgelehnteListen() const;
 
     // The notice of the tool pass (also used by the tests).
     static QString TxtWkzNichtKompatibel();

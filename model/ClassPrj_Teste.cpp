@@ -32,7 +32,21 @@ void ClassPrj::TesteProjekt()
         && Teste_PasstAufMaschine())
         Teste_Magazin();
     TestFelderAnzeigen(TestFelder);
+    AbgelehnteListen();
     ModDiverses::TestErgebnissAnzeigen();
+}
+
+void ClassPrj::AbgelehnteListen() const
+{
+    auto& h = ModEingabe::Hinweise;
+    h.clear();
+    if (!Abgelehnte.empty()) {
+        h.append(QStringLiteral(",\t")
+                 + Sprache(QStringLiteral("--- Nicht berechnet, nicht gefräst ---"),
+                           QStringLiteral("--- Not computed, not milled ---")));
+        for (const QString& z : AblehnungsZeilen(Abgelehnte))
+            h.append(QStringLiteral(",\t") + z);
+    }
 }
 
 // ---- material against travel, height and perforation ----

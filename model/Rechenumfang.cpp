@@ -115,11 +115,8 @@ void Melden(const Ablehnungen& zeilen)
     using ModEingabe::Sprache;
     QString t = Sprache(QStringLiteral("Nicht berechnet und nicht gefräst, da über den Grenzen einer Berechnung:"),
                         QStringLiteral("Not computed and not milled, as beyond the limits of one computation:"));
-    for (size_t i = 0; i < zeilen.size() && qsizetype(i) < MaxZeilen; ++i)
-        t += QStringLiteral("\n- ") + zeilen[i].Text();
-    if (qsizetype(zeilen.size()) > MaxZeilen)
-        t += QStringLiteral("\n") + Sprache(QStringLiteral("... und %1 weitere"), QStringLiteral("... and %1 more"))
-                                        .arg(qsizetype(zeilen.size()) - MaxZeilen);
+    for (const QString& z : AblehnungsZeilen(zeilen))
+        t += QStringLiteral("\n- ") + z;
     ModDiverses::Msg(t, QString(), ModDiverses::MsgOK);
 }
 
@@ -157,6 +154,17 @@ bool Fortschreiben(Ablehnungen& bekannt, const Ablehnungen& neu, Pruefung ganz)
     return anders;
 }
 
+}
+
+QStringList AblehnungsZeilen(const Ablehnungen& zeilen)
+{
+    QStringList t;
+    for (size_t i = 0; i < zeilen.size() && qsizetype(i) < MaxZeilen; ++i)
+        t += zeilen[i].Text();
+    if (qsizetype(zeilen.size()) > MaxZeilen)
+        t += ModEingabe::Sprache(QStringLiteral("... und %1 weitere"), QStringLiteral("... and %1 more"))
+                 .arg(qsizetype(zeilen.size()) - MaxZeilen);
+    return t;
 }
 
 QString Abgelehnt::Text() const
@@ -207,6 +215,12 @@ Rechnung::~Rechnung()
     // refusal is told.
     const auto prj = ModContCls::CPrj;
     const bool neu = prj ? Fortschreiben(prj->Abgelehnte, zeilen, ganz) : true;
+    // The project check lists what is refused now, without waiting for its
+    // next run; listed before the message, so the button behind it shows it.
+    if (neu && prj) {
+        prj->AbgelehnteListen();
+        ModDiverses::FehlerButAnzeigen();
+    }
     if (neu && !zeilen.empty())
         Melden(zeilen);
 }

@@ -9,6 +9,7 @@
 #include "model/ClassMatrix.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -73,6 +74,9 @@ struct Abgelehnt {
     bool operator==(const Abgelehnt&) const = default;
 };
 using Ablehnungen = std::vector<Abgelehnt>;
+// The lines that name refusals to the user, in the message and in the
+// project check's notes: at most twelve, then how many more.
+QStringList AblehnungsZeilen(const Ablehnungen& zeilen);
 
 // One computation of a project: opening it, recomputing it, entering the
 // milling menu. While one is open, every pocket and every filled text draws

@@ -128,4 +128,48 @@ TEST_F(FehlerPopup, ButtonPopupAndChoiceOfAFinding)
     ModEingabe::TxtAchse.clear();
 }
 
+// What a computation left out is listed after the findings, below a blank
+// and its heading, and lights the button yellow when it stands alone; a
+// finding that names a long text is cut in the list, not stretched across
+// the screen.
+TEST_F(FehlerPopup, NotesFollowTheFindingsAndLongEntriesAreCut)
+{
+    Kavel::Kavel& k = Starten();
+    k.show();
+    ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("teil")}};
+    ModDiverses::LtzDateiIdx = 0;
+    const QString lang = QStringLiteral("Text : ") + QString(300, u'W');
+    ModEingabe::Hinweise = {QStringLiteral(",\t--- Nicht berechnet, nicht gefräst ---"),
+                            QStringLiteral(",\tPfad 9: 2000 Tiefendurchgänge")};
+    auto texte = [&k] {
+        QStringList t;
+        for (const auto& e : k.FehlerMenuErstellen().Eintraege)
+            t << (e.IstTrenner() ? QStringLiteral("-") : e.Text);
+        return t;
+    };
+
+    ModDiverses::FehlerButAnzeigen();
+    EXPECT_TRUE(k.ButFehler->Enabled());
+    EXPECT_EQ(QColor(k.CButFehler->grab().toImage().pixel(5, 10)).rgb(), QColor(0xFF, 0xE0, 0x60).rgb());
+    EXPECT_EQ(texte(), (QStringList{"--- Nicht berechnet, nicht gefräst ---", "Pfad 9: 2000 Tiefendurchgänge"}));
+
+    ModEingabe::Fehler = {QStringLiteral("H1 B3 T0,T0\t") + lang};
+    ModDiverses::FehlerButAnzeigen();
+    EXPECT_EQ(QColor(k.CButFehler->grab().toImage().pixel(5, 10)).rgb(), QColor(0xFF, 0x80, 0x40).rgb());
+    const QStringList t = texte();
+    ASSERT_EQ(t.size(), 4);
+    EXPECT_EQ(t[0], lang.left(99) + QChar(0x2026));
+    EXPECT_EQ(t[1], QStringLiteral("-"));
+    EXPECT_EQ(t[3], QStringLiteral("Pfad 9: 2000 Tiefendurchgänge"));
+    // The choice of an entry finds its own code, notes included.
+    EXPECT_EQ(Kavel::Kavel::FehlerCode(0), QStringLiteral("H1 B3 T0,T0"));
+    EXPECT_EQ(Kavel::Kavel::FehlerCode(3), QStringLiteral(","));
+
+    // Without a project nothing is listed, notes neither.
+    ModDiverses::LtzDatei.clear();
+    ModDiverses::FehlerButAnzeigen();
+    EXPECT_FALSE(k.ButFehler->Enabled());
+    EXPECT_TRUE(ModEingabe::FehlerUndHinweise().isEmpty());
+}
+
 }

@@ -4,6 +4,7 @@
 #include "PruefFixture.h"
 
 #include "model/ClassGruppe.h"
+#include "model/Rechenumfang.h"
 
 #include <functional>
 #include <vector>
@@ -83,6 +84,66 @@ TEST_F(Lauf, AnyEntryLightsTheButtonAndBlocksMilling)
     EXPECT_FALSE(mErg.butAn);
     EXPECT_EQ(mErg.frsBut, (std::vector<bool>{false, true}));
     EXPECT_EQ(mErg.frsMenu, std::vector<bool>{true});
+}
+
+// What a computation left out is listed after the findings as notes: they
+// light the button in yellow but do not stop milling; with a finding the
+// button is orange and milling stops for the finding; gone when nothing is
+// refused any more. A long list is cut as the message cuts it.
+TEST_F(Lauf, WhatWasLeftOutIsListedButDoesNotStopMilling)
+{
+    using ModClass::Abgelehnt;
+    using ModClass::Pruefung;
+    ModMaschine::DrvOk = true;
+    const QString kopf = Kopf("--- Nicht berechnet, nicht gefräst ---");
+    const Abgelehnt pfad{QStringLiteral("Pfad 1"), QStringLiteral("2000000 Tiefendurchgänge"), Pruefung::Durchgaenge, 1};
+    const Abgelehnt text{QStringLiteral("Füllung des Textes \"ABCDE\""), QStringLiteral("9 Rasterpunkte"),
+                         Pruefung::Fuellungen, 19};
+    const QColor gelb(0xFF, 0xE0, 0x60);
+    const QColor orange(0xFF, 0x80, 0x40);
+
+    Prj().Abgelehnte = {pfad, text};
+    Prj().TesteProjekt();
+    EXPECT_TRUE(Liste().isEmpty());
+    const QStringList notizen{kopf, Kopf("Pfad 1: 2000000 Tiefendurchgänge"),
+                              Kopf("Füllung des Textes \"ABCDE\" (19 ×): 9 Rasterpunkte")};
+    EXPECT_EQ(ModEingabe::Hinweise, notizen);
+    EXPECT_EQ(ModEingabe::FehlerUndHinweise(), notizen);
+    EXPECT_EQ(mErg.fehlerBut, 1);
+    EXPECT_TRUE(mErg.butAn);
+    EXPECT_EQ(mErg.butFarbe, gelb);
+    EXPECT_EQ(mErg.frsBut, std::vector<bool>{true}) << "the rest of the project is milled";
+    EXPECT_EQ(mErg.frsMenu, std::vector<bool>{true});
+
+    // A finding besides: listed first, then a blank, then the notes.
+    mErg = {};
+    Prj().GroesseZ = 0;
+    Prj().TesteProjekt();
+    QStringList beide{E("H1 B0", "", "Keine Projekt-Höhe !"), Leer};
+    beide += notizen;
+    EXPECT_EQ(ModEingabe::FehlerUndHinweise(), beide);
+    EXPECT_EQ(mErg.butFarbe, orange);
+    EXPECT_EQ(mErg.frsBut, std::vector<bool>{false});
+    EXPECT_TRUE(mErg.frsMenu.empty());
+
+    // Nothing refused any more: no notes, the button grey.
+    mErg = {};
+    Prj().GroesseZ = 10000;
+    Prj().Abgelehnte.clear();
+    Prj().TesteProjekt();
+    EXPECT_TRUE(ModEingabe::FehlerUndHinweise().isEmpty());
+    EXPECT_FALSE(mErg.butAn);
+    EXPECT_EQ(mErg.frsBut, std::vector<bool>{true});
+
+    // Twenty refused paths: twelve named, then how many more.
+    Prj().Abgelehnte.clear();
+    for (int n = 1; n <= 20; ++n)
+        Prj().Abgelehnte.push_back({QStringLiteral("Pfad %1").arg(n), QStringLiteral("x"), Pruefung::Positionen, 1});
+    Prj().TesteProjekt();
+    const QStringList& h = ModEingabe::Hinweise;
+    ASSERT_EQ(h.size(), 14);
+    EXPECT_EQ(h[12], Kopf("Pfad 12: x"));
+    EXPECT_EQ(h[13], Kopf("... und 8 weitere"));
 }
 
 TEST_F(Lauf, ANoticeDoesNotStopTheRun)

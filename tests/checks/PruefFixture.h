@@ -67,6 +67,7 @@ protected:
     static void Zuruecksetzen()
     {
         ModEingabe::Fehler.clear();
+        ModEingabe::Hinweise.clear();
         ModClass::TestFelderSeiten = {};
         ModDiverses::Anzeige = {};
         ModMaschine::DrvOk = false;

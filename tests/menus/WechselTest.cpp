@@ -258,16 +258,21 @@ TEST_F(Wechsel, NestingEntryGatesTheMillingButton)
         mRuf << (ModContCls::CZ == ModContCls::CZN ? QStringLiteral("NutzenInit") : QStringLiteral("falsche Ansicht"));
     };
     struct Fall {
-        bool fehler, drvOk, demo;
+        bool fehler, hinweis, drvOk, demo;
         QString homing;
         bool fraesen;
     };
-    const Fall faelle[] = {{true, true, false, "HomingEnable(0)", false},
-                           {false, false, false, "HomingEnable(1)", false},
-                           {false, true, false, "HomingEnable(1)", true},
-                           {false, false, true, "HomingEnable(1)", true}};
+    // A finding stops milling; a note of what a computation left out does
+    // not, though it lights the error button too.
+    const Fall faelle[] = {{true, false, true, false, "HomingEnable(0)", false},
+                           {false, false, false, false, "HomingEnable(1)", false},
+                           {false, false, true, false, "HomingEnable(1)", true},
+                           {false, false, false, true, "HomingEnable(1)", true},
+                           {false, true, true, false, "HomingEnable(1)", true},
+                           {true, true, true, false, "HomingEnable(0)", false}};
     for (const Fall& f : faelle) {
-        mFenster->ButFehler->setEnabled(f.fehler);
+        ModEingabe::Fehler = f.fehler ? QStringList{QStringLiteral("H1 B0,\tKeine Projekt-Höhe !")} : QStringList{};
+        ModEingabe::Hinweise = f.hinweis ? QStringList{QStringLiteral(",\tPfad 1: x")} : QStringList{};
         ModMaschine::DrvOk = f.drvOk;
         ModDiverses::Demo = f.demo;
         mRuf.clear();
@@ -276,6 +281,8 @@ TEST_F(Wechsel, NestingEntryGatesTheMillingButton)
         EXPECT_EQ(m.ButMenu[3]->Enabled(), f.fraesen);
         EXPECT_TRUE(m.ButAnsicht->Enabled());
     }
+    ModEingabe::Fehler.clear();
+    ModEingabe::Hinweise.clear();
 }
 
 TEST_F(Wechsel, SpecialMenuLeadsToThePieceThroughANestedSwitch)

@@ -111,6 +111,9 @@ protected:
         ModClass::ClassCncKavel::MeldungenBeiAck = 0;
         ModClass::ClassCncKavel::ZustandsMeldungen = 0;
         ModClass::PrjSeiten = ModClass::PrjSeitenHooks{};
+        // Findings of a check stop the milling menu: each test starts with none.
+        ModEingabe::Fehler.clear();
+        ModEingabe::Hinweise.clear();
         ModDiverses::Demo = false;
         ModDiverses::WkzGeandert = false;
         ModDiverses::NutzOfsX = {};

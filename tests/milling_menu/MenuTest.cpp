@@ -10,6 +10,7 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/HilfeDrop.h"
+#include "core/ModEingabe.h"
 #include "core/PopupMenu.h"
 #include "model/PrjTestFelder.h"
 
@@ -97,16 +98,19 @@ protected:
 
 TEST_F(FrsMenuTest, EnablingRule)
 {
-    // The main window carries the error button the rule reads.
-    auto fenster = std::make_unique<Kavel::Kavel>();
     struct Fall {
         bool fehler, demo, drvOk, refOk, wert;
         bool homing, rest;
+        bool hinweis = false;
     };
     const Fall faelle[] = {
         // The checks found something: nothing at all, whatever is passed.
         {true, false, true, true, true, false, false},
         {true, true, false, false, true, false, false},
+        {true, false, true, true, true, false, false, true},
+        // Only notes of what a computation left out: the rest is milled.
+        {false, false, true, true, true, true, true, true},
+        {false, false, true, false, true, true, false, true},
         // Simulation: everything, even when the caller says no.
         {false, true, false, false, false, true, true},
         {false, true, false, false, true, true, true},
@@ -119,8 +123,9 @@ TEST_F(FrsMenuTest, EnablingRule)
         {false, false, false, true, true, true, false},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.fehler << f.demo << f.drvOk << f.refOk << f.wert);
-        fenster->ButFehler->setEnabled(f.fehler);
+        SCOPED_TRACE(testing::Message() << f.fehler << f.demo << f.drvOk << f.refOk << f.wert << f.hinweis);
+        ModEingabe::Fehler = f.fehler ? QStringList{QStringLiteral("H1 B0,\tKeine Projekt-Höhe !")} : QStringList{};
+        ModEingabe::Hinweise = f.hinweis ? QStringList{QStringLiteral(",\tPfad 1: x")} : QStringList{};
         ModDiverses::Demo = f.demo;
         DrvOk = f.drvOk;
         RefOk(f.refOk);
@@ -136,7 +141,8 @@ TEST_F(FrsMenuTest, EnablingRule)
 
     // The main menu sets the homing button alone; the callers outside the
     // page reach the rule through their hooks.
-    fenster->ButFehler->setEnabled(false);
+    ModEingabe::Fehler.clear();
+    ModEingabe::Hinweise.clear();
     ModDiverses::Demo = false;
     DrvOk = true;
     RefOk(true);

@@ -202,6 +202,8 @@ TEST_F(SimMenuTest, AProjectIsChosenStartedAndMilledThroughTheMenu)
     prj->MatPos = {20000, 10000};
     // One path with a finishing list of six moves, in its own section.
     auto p = Pfad(3, 0, 0, 0);
+    // A depth, or the project check would stop milling.
+    p->SetWkzTiefe(1000);
     for (int32_t i = 0; i < 6; ++i)
         p->ClsFrsBahnSchlicht->SetPos(4000 * i, 3000 + 500 * (i % 2), -1000, 0);
     auto b = std::make_shared<ModClass::ClassWkzBereich>();

@@ -106,25 +106,35 @@ TEST_F(Rechenumfang, MeldungNurWennSichDieAblehnungAendert)
         std::function<void()> tun;
         int meldungen;         // messages it shows
         bool pfad1Abgelehnt;   // the message names path 1
+        bool pfad1Gelistet;    // the project check's notes name path 1
     };
     const Schritt schritte[] = {
-        {"entering the milling menu", [this] { FraesenMenu(); }, 1, true},
-        {"entering it again", [this] { FraesenMenu(); }, 0, false},
-        {"the pages' recompute", [] { ModDiverses::PrjModell.Refresh(); }, 0, false},
-        {"the pockets recomputed", [this] { Prj().RefreshTaschen(); }, 0, false},
-        {"the menu once more", [this] { FraesenMenu(); }, 0, false},
-        {"path 1 given a depth it can take", [&] { pfad1(3000, 1000); FraesenMenu(); }, 1, false},
-        {"the menu with path 1 milled", [this] { FraesenMenu(); }, 0, false},
-        {"the pages' recompute after it", [] { ModDiverses::PrjModell.Refresh(); }, 0, false},
-        {"path 1 two metres deep again", [&] { pfad1(ModClass::MaxVerfahrWeg, 1); FraesenMenu(); }, 1, true},
+        {"entering the milling menu", [this] { FraesenMenu(); }, 1, true, true},
+        {"entering it again", [this] { FraesenMenu(); }, 0, false, true},
+        {"the pages' recompute", [] { ModDiverses::PrjModell.Refresh(); }, 0, false, true},
+        {"the pockets recomputed", [this] { Prj().RefreshTaschen(); }, 0, false, true},
+        {"the menu once more", [this] { FraesenMenu(); }, 0, false, true},
+        {"path 1 given a depth it can take", [&] { pfad1(3000, 1000); FraesenMenu(); }, 1, false, false},
+        {"the menu with path 1 milled", [this] { FraesenMenu(); }, 0, false, false},
+        {"the pages' recompute after it", [] { ModDiverses::PrjModell.Refresh(); }, 0, false, false},
+        {"path 1 two metres deep again", [&] { pfad1(ModClass::MaxVerfahrWeg, 1); FraesenMenu(); }, 1, true, true},
         {"the same project opened again", [&] { ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen); FraesenMenu(); },
-         1, true},
-        {"and the menu after it", [this] { FraesenMenu(); }, 0, false},
+         1, true, true},
+        {"and the menu after it", [this] { FraesenMenu(); }, 0, false, true},
+    };
+    auto gelistet = [](const QStringList& liste, const QString& name) {
+        return std::any_of(liste.begin(), liste.end(), [&](const QString& e) { return e.contains(name); });
     };
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.was);
         mMeldungen.clear();
         s.tun();
+        // The project check lists what is refused now, as notes that do not
+        // stop milling, without waiting for its next run.
+        EXPECT_EQ(gelistet(ModEingabe::Hinweise, QStringLiteral("\tPfad 1: ")), s.pfad1Gelistet)
+            << ModEingabe::Hinweise.join('|').toStdString();
+        EXPECT_TRUE(gelistet(ModEingabe::Hinweise, QStringLiteral("\tPfad 2: ")));
+        EXPECT_FALSE(gelistet(ModEingabe::Fehler, QStringLiteral("Pfad 2: ")));
         ASSERT_EQ(mMeldungen.size(), s.meldungen) << mMeldungen.join('|').toStdString();
         if (s.meldungen == 1) {
             const QString& m = mMeldungen[0];
