@@ -34,6 +34,14 @@ void Sammeln(const std::vector<PopupEintrag>& liste, std::vector<const PopupEint
     }
 }
 
+// The entry's text as a menu shows it: an "&" would otherwise mark the next
+// letter as the entry's key and vanish ("Tisch & Stuhl", "R&D").
+QString Zeigbar(const QString& text)
+{
+    QString t = text;
+    return t.replace(u'&', QStringLiteral("&&"));
+}
+
 void Fuellen(QMenu& menu, const std::vector<PopupEintrag>& liste, QHash<QAction*, const PopupEintrag*>& zuordnung)
 {
     for (const PopupEintrag& e : liste) {
@@ -42,12 +50,12 @@ void Fuellen(QMenu& menu, const std::vector<PopupEintrag>& liste, QHash<QAction*
             continue;
         }
         if (!e.Untermenu.empty()) {
-            QMenu* unter = menu.addMenu(e.Text);
+            QMenu* unter = menu.addMenu(Zeigbar(e.Text));
             unter->setEnabled(e.Enabled);
             Fuellen(*unter, e.Untermenu, zuordnung);
             continue;
         }
-        QAction* a = menu.addAction(e.Text);
+        QAction* a = menu.addAction(Zeigbar(e.Text));
         a->setEnabled(e.Enabled);
         if (e.Haken) {
             a->setCheckable(true);

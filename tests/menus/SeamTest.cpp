@@ -5,13 +5,18 @@
 #include "core/PopupMenu.h"
 #include "model/ClassWkz.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -166,6 +171,34 @@ TEST_F(Popup, OnlyAChoosableEntryOfTheMenuComesBack)
         EXPECT_EQ(ModDiverses::PopupZeigen(m), f.erwartet) << f.was;
         EXPECT_EQ(gezeigt, 1) << f.was;
     }
+}
+
+// The menu on the screen shows an "&" of an entry as it is (a group or text
+// named "Tisch & Stuhl"), in sub-menus too, and the choice of it comes back.
+TEST_F(Popup, AnAmpersandIsShownAndNotTakenAsTheEntrysKey)
+{
+    ModDiverses::PopupMenu m;
+    m.Add(QStringLiteral("Tisch & Stuhl"), 1);
+    auto& unter = m.Add(QStringLiteral("R&D"));
+    unter.Untermenu.push_back({QStringLiteral("A&B"), 2, false, true, {}});
+    QStringList gezeigt;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* a : menu->actions()) {
+            gezeigt << a->iconText();
+            if (QMenu* u = a->menu())
+                for (QAction* b : u->actions())
+                    gezeigt << b->iconText();
+        }
+        menu->setActiveAction(menu->actions().value(0));
+        QKeyEvent zurueck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &zurueck);
+    });
+    const ModDiverses::PopupEintrag* wahl = ModDiverses::PopupZeigen(m);
+    EXPECT_EQ(gezeigt, (QStringList{"Tisch & Stuhl", "R&D", "A&B"}));
+    ASSERT_TRUE(wahl);
+    EXPECT_EQ(wahl->Tag, 1);
 }
 
 // ---- help drop ----
