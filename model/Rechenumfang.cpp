@@ -51,7 +51,9 @@ struct Stand {
     // the lines are handed over whole when the computation ends.
     Ablehnungen zeilen;
     std::vector<Wer> wer;
-    QHash<QString, size_t> index;       // a refusal's key -> its place in zeilen
+    // A refusal's kind and name -> its place in zeilen; the name shares the
+    // text of the line.
+    QHash<std::pair<uint8_t, QString>, size_t> index;
 };
 
 Stand& S()
@@ -89,11 +91,14 @@ void Notieren(const QString& name, const QString& grund = QString(), Pruefung ar
     const std::lock_guard<std::mutex> l(s.sperre);
     // Outside a computation nobody would report it.
     assert(s.tiefe > 0);
-    const QString schluessel = QString::number(uint8_t(art)) + QChar(0) + name;
+    const std::pair<uint8_t, QString> schluessel(uint8_t(art), name);
     const auto it = s.index.constFind(schluessel);
     if (it == s.index.cend()) {
         s.index.insert(schluessel, s.zeilen.size());
-        s.zeilen.push_back(Abgelehnt{name, grund, art, 1});
+        // Paths of one size refused one after another are refused for the
+        // same reason: its text is kept once.
+        const bool wieDavor = !s.zeilen.empty() && s.zeilen.back().Grund == grund;
+        s.zeilen.push_back(Abgelehnt{name, wieDavor ? s.zeilen.back().Grund : grund, art, 1});
         Wer& w = s.wer.emplace_back();
         if (was)
             w.Dazu(was);
