@@ -400,7 +400,8 @@ void PrjLaden();
 // limits); the caller then loads the file.
 bool PrjGespeichertLaden();
 // The project reader behind PrjLaden, from a stream: a project file within
-// the limits becomes FilePrj and the new open project (not yet computed). A
+// the limits becomes the new open project (not yet computed), read from
+// FilePrj, which is emptied once the project has read it. A
 // file beyond them is refused with a message (ZuGross); FilePrj and the open
 // project are then left as they were, as for a file that is no project.
 enDateiStatus PrjLesen(QIODevice& stream);

@@ -102,8 +102,14 @@ enDateiStatus PrjLesen(QIODevice& stream)
     if (st != enDateiStatus::Geladen)
         return st;
     FilePrj = std::move(neu);
-    if (PrjModell.NeuAusDict)
+    if (PrjModell.NeuAusDict) {
         PrjModell.NeuAusDict();
+        // The open project now holds what the file gave, and makes the text
+        // anew whenever it is saved or an undo copy is taken: the text read
+        // is not kept beside it (for a large project some three times the
+        // file's size, while its positions are computed).
+        FilePrj.clear();
+    }
     return st;
 }
 

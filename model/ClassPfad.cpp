@@ -766,6 +766,11 @@ void ClassPfad::DictAuslesen(const ModDiverses::Dictionary& d, QByteArrayView pr
 
     const int32_t letzter = lese("_VAn", 0);
     CVec.clear();
+    // Room for the vertices the path names, but never for more than the
+    // file has lines: a project holds tens of thousands of paths, and the
+    // list's growth would leave most of them with room for eight pointers
+    // where five are used.
+    CVec.reserve(size_t(std::clamp<int64_t>(int64_t(letzter) + 1, 0, d.size())));
     // The vertex lines follow one another; a count beyond the lines present
     // ends at the first missing one. A line without a readable x and y is
     // skipped; a missing perforation flag reads as 0.
@@ -804,6 +809,9 @@ void ClassPfad::DictAuslesen(const ModDiverses::Dictionary& d, QByteArrayView pr
         v->Perfor = okP ? perfor : 0;
         CVec.push_back(std::move(v));
     }
+    // Fewer vertices than the count named: the room left over goes.
+    if (CVec.capacity() > CVec.size())
+        CVec.shrink_to_fit();
     WieGelesen();
 }
 

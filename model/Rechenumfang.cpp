@@ -15,16 +15,30 @@
 #include <cassert>
 #include <mutex>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace ModClass {
 
 namespace {
 
-// A refusal being noted: the paths or texts it stands for, each counted once
-// however often a computation refuses it.
-struct Notiz {
-    Abgelehnt a;
-    QSet<const void*> wer;
+// The paths or texts a refusal being noted stands for, each counted once
+// however often a computation refuses it. Most names stand for one item (a
+// path is named by its number), and a computation may refuse tens of
+// thousands of them: the first item is kept here, and only the others of
+// its name take room in a set.
+struct Wer {
+    const void* erster = nullptr;
+    QSet<const void*> weitere;
+    // Adds `was` and returns how many items the refusal now stands for.
+    int64_t Dazu(const void* was)
+    {
+        if (!erster)
+            erster = was;
+        else if (was != erster)
+            weitere.insert(was);
+        return 1 + weitere.size();
+    }
 };
 
 struct Stand {
@@ -33,8 +47,13 @@ struct Stand {
     int64_t verbraucht = 0;             // cells taken
     int64_t positionen = 0;             // machine positions taken
     Pruefung ganz = Pruefung::Keine;    // kinds checked for every item
-    std::vector<Notiz> zeilen;          // what was refused, each once, in order
-    QHash<QString, size_t> index;       // a refusal's key -> its place in zeilen
+    // What was refused, each once, in order, and whom each line stands for;
+    // the lines are handed over whole when the computation ends.
+    Ablehnungen zeilen;
+    std::vector<Wer> wer;
+    // A refusal's kind and name -> its place in zeilen; the name shares the
+    // text of the line.
+    QHash<std::pair<uint8_t, QString>, size_t> index;
 };
 
 Stand& S()
@@ -72,23 +91,24 @@ void Notieren(const QString& name, const QString& grund = QString(), Pruefung ar
     const std::lock_guard<std::mutex> l(s.sperre);
     // Outside a computation nobody would report it.
     assert(s.tiefe > 0);
-    const QString schluessel = QString::number(uint8_t(art)) + QChar(0) + name;
+    const std::pair<uint8_t, QString> schluessel(uint8_t(art), name);
     const auto it = s.index.constFind(schluessel);
     if (it == s.index.cend()) {
         s.index.insert(schluessel, s.zeilen.size());
-        Notiz n{Abgelehnt{name, grund, art, 1}, {}};
+        // Paths of one size refused one after another are refused for the
+        // same reason: its text is kept once.
+        const bool wieDavor = !s.zeilen.empty() && s.zeilen.back().Grund == grund;
+        s.zeilen.push_back(Abgelehnt{name, wieDavor ? s.zeilen.back().Grund : grund, art, 1});
+        Wer& w = s.wer.emplace_back();
         if (was)
-            n.wer.insert(was);
-        s.zeilen.push_back(std::move(n));
+            w.Dazu(was);
         return;
     }
-    Notiz& n = s.zeilen[*it];
-    if (Vorrang(grund, n.a.Grund))
-        n.a.Grund = grund;
-    if (was) {
-        n.wer.insert(was);
-        n.a.Anzahl = std::max<int64_t>(n.wer.size(), 1);
-    }
+    Abgelehnt& a = s.zeilen[*it];
+    if (Vorrang(grund, a.Grund))
+        a.Grund = grund;
+    if (was)
+        a.Anzahl = s.wer[*it].Dazu(was);
 }
 
 // Takes `n` from the budget `grenze` of which the member `verbraucht` is
@@ -120,15 +140,25 @@ void Melden(const Ablehnungen& zeilen)
     ModDiverses::Msg(t, QString(), ModDiverses::MsgOK);
 }
 
-// The same refusals, in any order.
-bool Gleich(Ablehnungen a, Ablehnungen b)
+// The same refusals, in any order. Compared through their addresses: a
+// computation may refuse tens of thousands, and the lists are not copied.
+bool Gleich(const Ablehnungen& a, const Ablehnungen& b)
 {
-    auto vor = [](const Abgelehnt& x, const Abgelehnt& y) {
-        return std::tie(x.Art, x.Name, x.Grund, x.Anzahl) < std::tie(y.Art, y.Name, y.Grund, y.Anzahl);
+    if (a.size() != b.size())
+        return false;
+    auto geordnet = [](const Ablehnungen& l) {
+        std::vector<const Abgelehnt*> z;
+        z.reserve(l.size());
+        for (const Abgelehnt& x : l)
+            z.push_back(&x);
+        std::sort(z.begin(), z.end(), [](const Abgelehnt* x, const Abgelehnt* y) {
+            return std::tie(x->Art, x->Name, x->Grund, x->Anzahl) < std::tie(y->Art, y->Name, y->Grund, y->Anzahl);
+        });
+        return z;
     };
-    std::sort(a.begin(), a.end(), vor);
-    std::sort(b.begin(), b.end(), vor);
-    return a == b;
+    const auto za = geordnet(a);
+    const auto zb = geordnet(b);
+    return std::equal(za.begin(), za.end(), zb.begin(), [](const Abgelehnt* x, const Abgelehnt* y) { return *x == *y; });
 }
 
 // What the project's user knows to be refused, after a computation that
@@ -142,10 +172,15 @@ bool Fortschreiben(Ablehnungen& bekannt, const Ablehnungen& neu, Pruefung ganz)
     for (const Abgelehnt& a : bekannt)
         if (!Enthaelt(ganz, a.Art))
             danach.push_back(a);
+    // What was known of the kinds not checked whole; a line of `neu` has a
+    // key of its own, so only these can name it already, and only when it
+    // is of such a kind.
+    const size_t behalten = danach.size();
+    danach.reserve(behalten + neu.size());
     for (const Abgelehnt& a : neu) {
-        const bool auchFrueher = std::any_of(danach.begin(), danach.end(), [&a, ganz](const Abgelehnt& b) {
-            return !Enthaelt(ganz, b.Art) && b.Art == a.Art && b.Name == a.Name;
-        });
+        const bool auchFrueher = !Enthaelt(ganz, a.Art)
+                                 && std::any_of(danach.begin(), danach.begin() + ptrdiff_t(behalten),
+                                                [&a](const Abgelehnt& b) { return b.Art == a.Art && b.Name == a.Name; });
         if (!auchFrueher)
             danach.push_back(a);
     }
@@ -186,6 +221,7 @@ Rechnung::Rechnung(Pruefung ganz)
         s.verbraucht = 0;
         s.positionen = 0;
         s.zeilen.clear();
+        s.wer.clear();
         s.index.clear();
         s.ganz = Pruefung::Keine;
     }
@@ -202,10 +238,8 @@ Rechnung::~Rechnung()
         const std::lock_guard<std::mutex> l(s.sperre);
         if (--s.tiefe > 0)
             return;
-        zeilen.reserve(s.zeilen.size());
-        for (Notiz& n : s.zeilen)
-            zeilen.push_back(std::move(n.a));
-        s.zeilen.clear();
+        zeilen = std::exchange(s.zeilen, {});
+        s.wer = {};
         s.index.clear();
         ganz = s.ganz;
         s.verbraucht = 0;

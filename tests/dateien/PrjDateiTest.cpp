@@ -118,6 +118,14 @@ TEST_F(PrjDatei, LoadReadsTheFileIntoANewProject)
     EXPECT_TRUE(FilePrjBak[0].isEmpty());
     EXPECT_FALSE(mZurueck);
     EXPECT_FALSE(PrjLaedt);
+    // The file's text is not kept beside the project read from it: an undo
+    // copy and a save make it anew from the project.
+    EXPECT_TRUE(FilePrj.isEmpty());
+    ZurueckBakErstellen();
+    EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("geladen"));
+    mPrj.inhalt = QStringLiteral("gespeichert");
+    PrjSpeichern(true);
+    EXPECT_TRUE(DateiLesen(AppPrjPath + "Schild.Kavel").contains("\nInhalt:gespeichert\n"));
 }
 
 TEST_F(PrjDatei, FailedLoadKeepsTheOpenProjectAndItsFileName)

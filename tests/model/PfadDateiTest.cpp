@@ -235,6 +235,9 @@ TEST_F(PfadDatei, ReadingSurvivesDamagedVertexLines)
         {"64-bit values narrow to 32 bits", {{"P0_VAn", "0"}, {"P0V0", "4294967297,-4294967297,0"}},
          {{1, -1, 0}}},
         {"negative count reads no vertex", {{"P0_VAn", "-5"}, {"P0V0", "1,2,0"}}, {}},
+        {"a closed square",
+         {{"P0_VAn", "4"}, {"P0V0", "0,0,0"}, {"P0V1", "8,0,0"}, {"P0V2", "8,6,0"}, {"P0V3", "0,6,0"}, {"P0V4", "0,0,0"}},
+         {{0, 0, 0}, {8, 0, 0}, {8, 6, 0}, {0, 6, 0}, {0, 0, 0}}},
     };
     for (const auto& f : faelle) {
         ModDiverses::FilePrj.clear();
@@ -243,6 +246,9 @@ TEST_F(PfadDatei, ReadingSurvivesDamagedVertexLines)
         ClassPfad q;
         q.DictAuslesen(QStringLiteral("P0"));
         EXPECT_EQ(Punkte(q), f.erwartet) << f.name;
+        // A project holds tens of thousands of paths: none keeps room for
+        // vertices it does not have.
+        EXPECT_EQ(q.CVec.capacity(), q.CVec.size()) << f.name;
     }
 }
 

@@ -694,3 +694,35 @@ TEST_F(Rechenumfang, GezaehltWirdNieWenigerAlsGefraest)
                     }
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
 }
+
+// A refusal of one name counts each item it stands for once, in whatever
+// order the items are noted again, the first one among them; an item noted
+// without an address counts as the same item each time.
+TEST_F(Rechenumfang, AblehnungZaehltJedesStueckEinmal)
+{
+    const std::array<int, 3> stueck{};
+    struct Fall {
+        const char* name;
+        std::vector<const void*> wer;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {"eins", {&stueck[0]}, "- eins: "},
+        {"wieder", {&stueck[0], &stueck[0], &stueck[0]}, "- wieder: "},
+        {"erstes wieder", {&stueck[0], &stueck[1], &stueck[0], &stueck[2], &stueck[1], &stueck[0]},
+         "- erstes wieder (3 ×): "},
+        {"ohne zuerst", {nullptr, &stueck[1], &stueck[2]}, "- ohne zuerst (2 ×): "},
+        {"ohne", {nullptr, nullptr}, "- ohne: "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        mMeldungen.clear();
+        {
+            const ModClass::Rechnung rechnung;
+            for (const void* w : f.wer)
+                ModClass::Rechnung::ZuVieleDurchgaenge(w, QString::fromUtf8(f.name), 5000, 2);
+        }
+        ASSERT_EQ(mMeldungen.size(), 1);
+        EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.zeile))) << mMeldungen[0].toStdString();
+    }
+}
