@@ -481,6 +481,8 @@ void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)
     // refuses is named in one message at its end. It is opened here, on the
     // user-interface thread, before the paths are shared out over threads.
     const Rechnung rechnung;
+    // The paths themselves take their share of the positions budget first.
+    Rechnung::PfadeAnrechnen(int64_t(pfade.size()));
     // A path's positions depend on its tool path, its tool and the machine's
     // retract height, which nothing changes while this call waits; the
     // recorder, the pass table and the working lists are each thread's own.

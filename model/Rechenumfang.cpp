@@ -46,6 +46,7 @@ struct Stand {
     int tiefe = 0;                      // open computations, nested
     int64_t verbraucht = 0;             // cells taken
     int64_t positionen = 0;             // machine positions taken
+    int64_t anteil = 0;                 // taken of their budget for the paths themselves
     Pruefung ganz = Pruefung::Keine;    // kinds checked for every item
     // What was refused, each once, in order, and whom each line stands for;
     // the lines are handed over whole when the computation ends.
@@ -220,6 +221,7 @@ Rechnung::Rechnung(Pruefung ganz)
     if (s.tiefe++ == 0) {
         s.verbraucht = 0;
         s.positionen = 0;
+        s.anteil = 0;
         s.zeilen.clear();
         s.wer.clear();
         s.index.clear();
@@ -244,6 +246,7 @@ Rechnung::~Rechnung()
         ganz = s.ganz;
         s.verbraucht = 0;
         s.positionen = 0;
+        s.anteil = 0;
     }
     // Without a project (a tool's own computation) nothing is kept: every
     // refusal is told.
@@ -285,12 +288,37 @@ void Rechnung::ZuVieleDurchgaenge(const void* was, const QString& wer, int64_t d
 bool Rechnung::Positionen(int64_t positionen, const void* was, const std::function<QString()>& wer)
 {
     assert(AufUiFaden());
-    return AusDemBudget(positionen, Grenzen.Positionen, &Stand::positionen, Pruefung::Positionen, was, wer, [&] {
-        return ModEingabe::Sprache(QStringLiteral("%1 Positionen (alle Pfade und Texte zusammen höchstens %2)"),
-                                   QStringLiteral("%1 positions (all paths and texts together at most %2)"))
-            .arg(positionen)
-            .arg(Grenzen.Positionen);
-    });
+    Stand& s = S();
+    int64_t anteil = 0;
+    {
+        const std::lock_guard<std::mutex> l(s.sperre);
+        anteil = s.anteil;
+    }
+    return AusDemBudget(positionen, Grenzen.Positionen - anteil, &Stand::positionen, Pruefung::Positionen, was, wer,
+                        [&] {
+                            return ModEingabe::Sprache(
+                                       QStringLiteral("%1 Positionen (alle Pfade und Texte zusammen höchstens %2, "
+                                                      "davon %3 für die Pfade selbst)"),
+                                       QStringLiteral("%1 positions (all paths and texts together at most %2, "
+                                                      "%3 of them for the paths themselves)"))
+                                .arg(positionen)
+                                .arg(Grenzen.Positionen)
+                                .arg(anteil);
+                        });
+}
+
+void Rechnung::PfadeAnrechnen(int64_t pfade)
+{
+    assert(AufUiFaden());
+    Stand& s = S();
+    const std::lock_guard<std::mutex> l(s.sperre);
+    assert(s.tiefe > 0);
+    const int64_t frei = std::max<int64_t>(
+        std::min(Grenzen.Positionen - s.anteil - s.positionen, Grenzen.PfadAnteilHoechstens - s.anteil), 0);
+    const int64_t n = pfade > 0 && Grenzen.PfadAnteil > 0
+                          ? (pfade > frei / Grenzen.PfadAnteil ? frei : pfade * Grenzen.PfadAnteil)
+                          : 0;
+    s.anteil += n;
 }
 
 int64_t Rechnung::PositionenVerbraucht()

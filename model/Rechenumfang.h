@@ -25,11 +25,24 @@ inline constexpr int32_t MaxAbstechDurchgaenge = 1000;
 // together. A position takes 16 bytes (PosGCodeStruct), and a path's lists
 // are reserved at the count it may reach, so the budget bounds their memory
 // too: 12 million are 192 MB, which keeps a project that just fits, with the
-// program and the project itself, under 300 MB. A real job of ten thousand
+// program and the project itself, under 300 MB (its paths take their share
+// of it, below). A real job of ten thousand
 // contours takes some nine million; a typical one, a few hundred thousand.
 // Beyond it lie only depths of many passes over long or many paths (a text
 // of 5,000 characters in a thousand passes asks for hundreds of millions).
 inline constexpr int64_t MaxPositionen = 12'000'000;
+
+// What a path's own lists take besides its positions (its vertices, contour
+// and tool-centre lines, the edges of its cut: some 2.4 KB for a small closed
+// path), counted in positions. The paths of a computation take this share
+// each from the positions budget before their positions are drawn, at most
+// MaxPfadAnteil together, so that a project of very many paths, whose paths
+// alone take much of the memory, gets fewer positions: 50,000 paths (some
+// 120 MB of their own) leave 7 million. A real job of ten thousand contours
+// keeps 10.5 million, and the most texts the reader takes (100,000 strokes
+// wanting 880,000 positions in one pass) keep 7 million.
+inline constexpr int64_t PfadAnteilPositionen = 150;
+inline constexpr int64_t MaxPfadAnteil = 5'000'000;
 
 // The limits in force. The program keeps these; the fuzz build and tests set
 // smaller ones, so that refusals are reached in milliseconds.
@@ -37,6 +50,8 @@ struct RechenGrenzen {
     int64_t Zellen = MaxTascheZellen;          // raster cells of one computation
     int32_t Durchgaenge = MaxAbstechDurchgaenge; // depth passes of one path
     int64_t Positionen = MaxPositionen;        // machine positions of one computation
+    int64_t PfadAnteil = PfadAnteilPositionen; // what each of its paths takes of them
+    int64_t PfadAnteilHoechstens = MaxPfadAnteil; // what all its paths take at most
 };
 inline RechenGrenzen Grenzen;
 
@@ -129,6 +144,12 @@ public:
     // the same project always refuses the same paths (checked in debug
     // builds).
     static bool Positionen(int64_t positionen, const void* was, const std::function<QString()>& wer);
+    // Takes the share of `pfade` paths (Grenzen.PfadAnteil each, at most
+    // Grenzen.PfadAnteilHoechstens together) from the positions budget, at
+    // most what is left, before their positions are drawn. Only inside an
+    // open computation, on the user-interface thread (checked in debug
+    // builds).
+    static void PfadeAnrechnen(int64_t pfade);
     // The cells taken so far in the open computation (0 when none is open).
     static int64_t Verbraucht();
     // The machine positions taken so far in the open computation (0 when

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -507,7 +508,7 @@ TEST_F(Rechenumfang, LangerTextInTausendDurchgaengen)
     const QString& m = mMeldungen[0];
     const QString name = QStringLiteral("Text \"%1\"").arg(text.Txt.left(20));
     EXPECT_GT(GenanntePositionen(m, name), Grenzen.Positionen) << m.toStdString();
-    EXPECT_TRUE(m.contains(QStringLiteral("höchstens %1)").arg(Grenzen.Positionen))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("höchstens %1, davon ").arg(Grenzen.Positionen))) << m.toStdString();
     // The text alone is named, once.
     EXPECT_EQ(m.count(QStringLiteral("\n- ")), 1) << m.toStdString();
     ASSERT_FALSE(text.ClsPfad.empty());
@@ -567,7 +568,8 @@ TEST_F(Rechenumfang, PositionenInDerReihenfolgeDerPfade)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.budget);
-        Grenzen.Positionen = f.budget;
+        // The six paths themselves take their share first.
+        Grenzen.Positionen = f.budget + 6 * Grenzen.PfadAnteil;
         mMeldungen.clear();
         FraesenMenu();
         const std::vector<int64_t> n = PositionenJePfad(Prj());
@@ -586,6 +588,59 @@ TEST_F(Rechenumfang, PositionenInDerReihenfolgeDerPfade)
     }
 }
 
+// The paths themselves take a share of the positions budget before their
+// positions are drawn, up to a bound: the more paths, the fewer positions;
+// the message says how much went to the paths; a share beyond the budget
+// leaves none and does not overflow.
+TEST_F(Rechenumfang, DiePfadeSelbstNehmenIhrenAnteil)
+{
+    const QByteArray prj = LeserTest::ProjektMit(
+        200, [](int i) { return LeserTest::Rechteck(i, 20, 4000, 4000, 2000, 2000); }, 3000, 1000);
+    ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+    FraesenMenu();
+    const std::vector<int64_t> alle = PositionenJePfad(Prj());
+    ASSERT_EQ(alle.size(), 200u);
+    const int64_t jeder = alle[0];
+    ASSERT_TRUE(std::all_of(alle.begin(), alle.end(), [jeder](int64_t n) { return n == jeder; }));
+    constexpr int64_t ohneGrenze = std::numeric_limits<int64_t>::max();
+    struct Fall {
+        int64_t anteil, hoechstens;
+        int64_t gefraest; // paths milled, the first ones
+    };
+    const Fall faelle[] = {
+        {0, ohneGrenze, 200},
+        // 200 paths of a share of half a path's positions: 100 paths fewer.
+        {jeder / 2, ohneGrenze, 100},
+        // ... but the paths take at most 50 paths' positions together.
+        {jeder / 2, 50 * jeder, 150},
+        {ohneGrenze / 2, ohneGrenze, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.anteil << " " << f.hoechstens);
+        Grenzen.Positionen = Summe(alle);
+        Grenzen.PfadAnteil = f.anteil;
+        Grenzen.PfadAnteilHoechstens = f.hoechstens;
+        mMeldungen.clear();
+        FraesenMenu();
+        const std::vector<int64_t> n = PositionenJePfad(Prj());
+        const int64_t gefraest = std::count_if(n.begin(), n.end(), [](int64_t k) { return k > 0; });
+        EXPECT_EQ(gefraest, f.gefraest);
+        for (int64_t i = 0; i < f.gefraest; ++i)
+            EXPECT_EQ(n[size_t(i)], jeder) << i;
+        // What the paths themselves took: their shares, within both bounds.
+        const int64_t genommen =
+            std::min({f.anteil > Summe(alle) / 200 ? Summe(alle) : 200 * f.anteil, f.hoechstens, Summe(alle)});
+        EXPECT_LE(Summe(n), Summe(alle) - genommen);
+        if (f.gefraest < 200) {
+            ASSERT_EQ(mMeldungen.size(), 1);
+            EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("davon %1 für die Pfade selbst").arg(genommen)))
+                << mMeldungen[0].toStdString();
+        } else {
+            EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+        }
+    }
+}
+
 // However the paths are shared out over threads, the same project refuses
 // the same paths: the budget is drawn in path order before the work is
 // shared out, so the paths milled are those that came first.
@@ -598,10 +653,11 @@ TEST_F(Rechenumfang, GleicheAblehnungenWieAuchDieFaedenLaufen)
     FraesenMenu();
     const std::vector<int64_t> alle = PositionenJePfad(Prj());
     ASSERT_EQ(alle.size(), 1200u);
-    Grenzen.Positionen = Summe(alle) / 2;
+    const int64_t haelfte = Summe(alle) / 2;
+    Grenzen.Positionen = haelfte + 1200 * Grenzen.PfadAnteil;
     const int64_t erste = std::count_if(alle.begin(), alle.end(), [&, s = int64_t(0)](int64_t n) mutable {
         s += n;
-        return s <= Grenzen.Positionen;
+        return s <= haelfte;
     });
     QString ersteMeldung;
     ModClass::Ablehnungen ersteAblehnungen;
