@@ -37,6 +37,10 @@ protected:
         LeserFixture::TearDown();
     }
     void FraesenMenu() { FuzzZiele::FraesenMenuRechnen(Prj()); }
+    // Opens a project of `anzahl` rectangles, `proZeile` to a row, 3 mm deep
+    // in 1 mm passes, enters the milling menu and gives each path's
+    // positions (none when it could not be opened).
+    std::vector<int64_t> RechteckeGefraest(int anzahl, int proZeile);
     // The path with the user's number n ("Pfad n").
     ModClass::ClassPfad& Pfad(int n) { return *Prj().ClsPfad[size_t(n - 1)]; }
 };
@@ -588,17 +592,24 @@ TEST_F(Rechenumfang, PositionenInDerReihenfolgeDerPfade)
     }
 }
 
+std::vector<int64_t> Rechenumfang::RechteckeGefraest(int anzahl, int proZeile)
+{
+    const QByteArray prj = LeserTest::ProjektMit(
+        anzahl, [proZeile](int i) { return LeserTest::Rechteck(i, proZeile, 4000, 4000, 2000, 2000); }, 3000,
+        1000);
+    if (PrjOeffnen(prj) != enDateiStatus::Geladen)
+        return {};
+    FraesenMenu();
+    return PositionenJePfad(Prj());
+}
+
 // The paths themselves take a share of the positions budget before their
 // positions are drawn, up to a bound: the more paths, the fewer positions;
 // the message says how much went to the paths; a share beyond the budget
 // leaves none and does not overflow.
 TEST_F(Rechenumfang, DiePfadeSelbstNehmenIhrenAnteil)
 {
-    const QByteArray prj = LeserTest::ProjektMit(
-        200, [](int i) { return LeserTest::Rechteck(i, 20, 4000, 4000, 2000, 2000); }, 3000, 1000);
-    ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
-    FraesenMenu();
-    const std::vector<int64_t> alle = PositionenJePfad(Prj());
+    const std::vector<int64_t> alle = RechteckeGefraest(200, 20);
     ASSERT_EQ(alle.size(), 200u);
     const int64_t jeder = alle[0];
     ASSERT_TRUE(std::all_of(alle.begin(), alle.end(), [jeder](int64_t n) { return n == jeder; }));
@@ -647,11 +658,7 @@ TEST_F(Rechenumfang, DiePfadeSelbstNehmenIhrenAnteil)
 TEST_F(Rechenumfang, GleicheAblehnungenWieAuchDieFaedenLaufen)
 {
     // Enough paths and vertices for the threads.
-    const QByteArray prj = LeserTest::ProjektMit(
-        1200, [](int i) { return LeserTest::Rechteck(i, 40, 4000, 4000, 2000, 2000); }, 3000, 1000);
-    ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
-    FraesenMenu();
-    const std::vector<int64_t> alle = PositionenJePfad(Prj());
+    const std::vector<int64_t> alle = RechteckeGefraest(1200, 40);
     ASSERT_EQ(alle.size(), 1200u);
     const int64_t haelfte = Summe(alle) / 2;
     Grenzen.Positionen = haelfte + 1200 * Grenzen.PfadAnteil;
