@@ -393,6 +393,11 @@ inline void FuzzGrenzen()
     ModClass::Grenzen.Zellen = 2'000;
     ModClass::Grenzen.Durchgaenge = 8;
     ModClass::Grenzen.Positionen = 20'000;
+    // The paths' share scaled alike: at most the same part of the budget
+    // (12,500 of 20,000), and the least share that counts, one position a
+    // path, so that positions are still made for most inputs.
+    ModClass::Grenzen.PfadAnteil = 1;
+    ModClass::Grenzen.PfadAnteilHoechstens = ModClass::MaxPfadAnteil / 600;
     auto& i = ModImport::Grenzen;
     i.Pfade = ModImport::ImpMaxPfade / 250;
     i.Vec = ModImport::ImpMaxVec / 250;

@@ -20,6 +20,9 @@
 
 namespace ModClass {
 
+static_assert(MaxPfadAnteil == int64_t(PrjMaxPfade) * PfadAnteilPositionen,
+              "the paths' share is bounded by that of the most paths a project may have");
+
 namespace {
 
 // The paths or texts a refusal being noted stands for, each counted once

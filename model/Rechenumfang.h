@@ -35,14 +35,16 @@ inline constexpr int64_t MaxPositionen = 12'000'000;
 // What a path's own lists take besides its positions (its vertices, contour
 // and tool-centre lines, the edges of its cut: some 2.4 KB for a small closed
 // path), counted in positions. The paths of a computation take this share
-// each from the positions budget before their positions are drawn, at most
-// MaxPfadAnteil together, so that a project of very many paths, whose paths
-// alone take much of the memory, gets fewer positions: 50,000 paths (some
-// 120 MB of their own) leave 7 million. A real job of ten thousand contours
-// keeps 10.5 million, and the most texts the reader takes (100,000 strokes
-// wanting 880,000 positions in one pass) keep 7 million.
+// each from the positions budget before their positions are drawn, so that a
+// project of very many paths, whose paths alone take much of the memory,
+// gets fewer positions: the most paths a project may have (50,000, some
+// 120 MB of their own) leave 4.5 million. The share is bounded by theirs:
+// the strokes of texts can be more (the most texts the reader takes have
+// 100,000, wanting 880,000 positions in one pass), and they keep 4.5 million
+// too. A real job of ten thousand contours keeps 10.5 million.
 inline constexpr int64_t PfadAnteilPositionen = 150;
-inline constexpr int64_t MaxPfadAnteil = 5'000'000;
+// The share of the most paths a project may have (PrjMaxPfade).
+inline constexpr int64_t MaxPfadAnteil = 7'500'000;
 
 // The limits in force. The program keeps these; the fuzz build and tests set
 // smaller ones, so that refusals are reached in milliseconds.
