@@ -138,7 +138,7 @@ void BM_StartMitProjekt(benchmark::State& state)
         t.start();
         const QStringList f = BenchKind::KindAusfuehren(args, 60000, env);
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        if (f.size() != 3 || f[0] != QStringLiteral("bereit")) {
+        if (f.size() != 5 || f[0] != QStringLiteral("bereit")) {
             state.SkipWithError("start-up failed");
             break;
         }
@@ -156,7 +156,8 @@ namespace BenchKind {
 // The child: the program's start-up with the program folder argv[2] and the
 // project argv[3] on its command line. After the last step of the start-up
 // and the window's first paint it writes "bereit", the milliseconds since
-// it entered main and the paths loaded, and ends at once.
+// it entered main, the paths and the texts loaded and its peak resident size
+// in kilobytes, and ends at once.
 int StartLauf(int argc, char** argv)
 {
     if (argc < 4)
@@ -166,9 +167,11 @@ int StartLauf(int argc, char** argv)
     return ProgrammStarten(argv[0], QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), [] {
         QCoreApplication::processEvents();
         const auto prj = ModContCls::CPrj;
-        return QStringLiteral("bereit %1 %2")
+        return QStringLiteral("bereit %1 %2 %3 %4")
             .arg(double(seitMain.nsecsElapsed()) / 1e6, 0, 'f', 3)
-            .arg(prj ? int(prj->ClsPfad.size()) : -1);
+            .arg(prj ? int(prj->ClsPfad.size()) : -1)
+            .arg(prj ? int(prj->ClsText.size()) : -1)
+            .arg(SpitzeKB());
     });
 }
 

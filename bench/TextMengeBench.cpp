@@ -14,6 +14,8 @@
 #include "text/ClassText.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -85,5 +87,43 @@ void BM_TexteAnDerGrenze(benchmark::State& state)
     state.counters["Positionen"] = f[6].toDouble();
 }
 BENCHMARK(BM_TexteAnDerGrenze)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+// The same project as the user gets it: the program's own start-up with it
+// on the command line, in a program folder of its own, through the window's
+// first paint; its peak resident size then (the window, its pages and the
+// drawing included).
+void BM_TexteImProgramm(benchmark::State& state)
+{
+    QTemporaryDir tmp;
+    const QString sperre = tmp.path() + QStringLiteral("/tmp");
+    const QString prog = tmp.path() + QStringLiteral("/cnc/prog");
+    const QString datei = tmp.path() + QStringLiteral("/cnc/PRJ/Texte.Kavel");
+    bool ok = QDir().mkpath(sperre) && BenchProgramm::OrdnerAnlegen(prog, true)
+              && QDir().mkpath(tmp.path() + QStringLiteral("/cnc/PRJ"));
+    if (ok) {
+        QFile f(datei);
+        const QByteArray inhalt = GrenzDateien::VieleTexte(ModClass::PrjMaxTexte, TextZeichen);
+        ok = f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+    }
+    if (!ok) {
+        state.SkipWithError("program folder or project not made");
+        return;
+    }
+    const QStringList args{QString::fromLatin1(BenchKind::Start), prog, datei};
+    const QStringList env{QStringLiteral("TMPDIR=") + sperre, QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const QStringList f = BenchKind::KindAusfuehren(args, 120000, env);
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        if (f.size() != 5 || f[0] != QStringLiteral("bereit") || f[3].toInt() != ModClass::PrjMaxTexte) {
+            state.SkipWithError("start-up failed or the texts not loaded");
+            break;
+        }
+        state.counters["AbMain_ms"] = f[1].toDouble();
+        state.counters["SpitzeMB"] = f[4].toDouble() / 1024.0;
+    }
+}
+BENCHMARK(BM_TexteImProgramm)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 }
