@@ -9,6 +9,10 @@
 #include <functional>
 #include <string>
 
+namespace benchmark {
+class State;
+}
+
 namespace BenchKind {
 
 // Tool paths of the benchmark's contours, first computation and
@@ -53,6 +57,15 @@ int FrsSeiteLauf(int argc, char** argv);
 // once. For the children of the benchmarks that measure the program as a
 // user starts it.
 int ProgrammStarten(char* argv0, const QString& prog, const QString& datei, std::function<QString()> danach);
+
+// The program's own start-up (the child of `Start`) with the project `name`
+// that `schreiben` writes into a project folder beside a program folder of
+// their own, once before the measure (so the settings files are there) and
+// then once per iteration of `state`, each iteration timed by it. The last
+// start's fields ("bereit", milliseconds since main, paths, texts, peak
+// kilobytes), or none after a failure, which skips the benchmark.
+QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
+                             const std::function<bool(const QString&)>& schreiben);
 
 // Runs the benchmark program as a child with these arguments and returns
 // the fields of the last line it wrote; empty after a failure or after

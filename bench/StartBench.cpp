@@ -116,42 +116,50 @@ BENCHMARK(BM_ErsterStartBisFensterSichtbar)->Unit(benchmark::kMillisecond)->UseR
 
 void BM_StartMitProjekt(benchmark::State& state)
 {
-    QTemporaryDir tmp;
-    const QString sperre = tmp.path() + QStringLiteral("/tmp");
-    const QString prog = tmp.path() + QStringLiteral("/cnc/prog");
-    const QString datei = tmp.path() + QStringLiteral("/cnc/PRJ/Tausend.Kavel");
-    if (!QDir().mkpath(sperre) || !BenchProgramm::OrdnerAnlegen(prog, true) || !QDir().mkpath(tmp.path() + QStringLiteral("/cnc/PRJ"))
-        || !BenchProgramm::ProjektSchreiben(datei)) {
-        state.SkipWithError("program folder or project not made");
+    const QStringList f = BenchKind::StartJeDurchlauf(state, QStringLiteral("Tausend"), BenchProgramm::ProjektSchreiben);
+    if (f.isEmpty())
         return;
-    }
-    const QStringList args{QString::fromLatin1(BenchKind::Start), prog, datei};
-    const QStringList env{QStringLiteral("TMPDIR=") + sperre, QStringLiteral("QT_QPA_PLATFORM=offscreen")};
-    // The settings, machine and tool files of an earlier run.
-    if (BenchKind::KindAusfuehren(args, 60000, env).isEmpty()) {
-        state.SkipWithError("start-up failed");
-        return;
-    }
-    double innen = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        const QStringList f = BenchKind::KindAusfuehren(args, 60000, env);
-        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        if (f.size() != 5 || f[0] != QStringLiteral("bereit")) {
-            state.SkipWithError("start-up failed");
-            break;
-        }
-        innen = f[1].toDouble();
-        state.counters["Pfade"] = f[2].toDouble();
-    }
-    state.counters["AbMain_ms"] = innen;
+    state.counters["Pfade"] = f[2].toDouble();
+    state.counters["AbMain_ms"] = f[1].toDouble();
 }
 BENCHMARK(BM_StartMitProjekt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }
 
 namespace BenchKind {
+
+QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
+                             const std::function<bool(const QString&)>& schreiben)
+{
+    QTemporaryDir tmp;
+    const QString sperre = tmp.path() + QStringLiteral("/tmp");
+    const QString prog = tmp.path() + QStringLiteral("/cnc/prog");
+    const QString datei = tmp.path() + QStringLiteral("/cnc/PRJ/") + name + QStringLiteral(".Kavel");
+    if (!QDir().mkpath(sperre) || !BenchProgramm::OrdnerAnlegen(prog, true)
+        || !QDir().mkpath(tmp.path() + QStringLiteral("/cnc/PRJ")) || !schreiben(datei)) {
+        state.SkipWithError("program folder or project not made");
+        return {};
+    }
+    const QStringList args{QString::fromLatin1(Start), prog, datei};
+    const QStringList env{QStringLiteral("TMPDIR=") + sperre, QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+    // The settings, machine and tool files of an earlier run.
+    if (KindAusfuehren(args, 60000, env).isEmpty()) {
+        state.SkipWithError("start-up failed");
+        return {};
+    }
+    QStringList f;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        f = KindAusfuehren(args, 60000, env);
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        if (f.size() != 5 || f[0] != QStringLiteral("bereit")) {
+            state.SkipWithError("start-up failed");
+            return {};
+        }
+    }
+    return f;
+}
 
 // The child: the program's start-up with the program folder argv[2] and the
 // project argv[3] on its command line. After the last step of the start-up

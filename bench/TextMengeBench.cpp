@@ -14,8 +14,6 @@
 #include "text/ClassText.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -94,35 +92,19 @@ BENCHMARK(BM_TexteAnDerGrenze)->Unit(benchmark::kMillisecond)->UseManualTime()->
 // drawing included).
 void BM_TexteImProgramm(benchmark::State& state)
 {
-    QTemporaryDir tmp;
-    const QString sperre = tmp.path() + QStringLiteral("/tmp");
-    const QString prog = tmp.path() + QStringLiteral("/cnc/prog");
-    const QString datei = tmp.path() + QStringLiteral("/cnc/PRJ/Texte.Kavel");
-    bool ok = QDir().mkpath(sperre) && BenchProgramm::OrdnerAnlegen(prog, true)
-              && QDir().mkpath(tmp.path() + QStringLiteral("/cnc/PRJ"));
-    if (ok) {
-        QFile f(datei);
+    const QStringList f = BenchKind::StartJeDurchlauf(state, QStringLiteral("Texte"), [](const QString& datei) {
+        QFile d(datei);
         const QByteArray inhalt = GrenzDateien::VieleTexte(ModClass::PrjMaxTexte, TextZeichen);
-        ok = f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
-    }
-    if (!ok) {
-        state.SkipWithError("program folder or project not made");
+        return d.open(QIODevice::WriteOnly) && d.write(inhalt) == inhalt.size();
+    });
+    if (f.isEmpty())
+        return;
+    if (f[3].toInt() != ModClass::PrjMaxTexte) {
+        state.SkipWithError("the texts were not loaded");
         return;
     }
-    const QStringList args{QString::fromLatin1(BenchKind::Start), prog, datei};
-    const QStringList env{QStringLiteral("TMPDIR=") + sperre, QStringLiteral("QT_QPA_PLATFORM=offscreen")};
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        const QStringList f = BenchKind::KindAusfuehren(args, 120000, env);
-        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        if (f.size() != 5 || f[0] != QStringLiteral("bereit") || f[3].toInt() != ModClass::PrjMaxTexte) {
-            state.SkipWithError("start-up failed or the texts not loaded");
-            break;
-        }
-        state.counters["AbMain_ms"] = f[1].toDouble();
-        state.counters["SpitzeMB"] = f[4].toDouble() / 1024.0;
-    }
+    state.counters["AbMain_ms"] = f[1].toDouble();
+    state.counters["SpitzeMB"] = f[4].toDouble() / 1024.0;
 }
 BENCHMARK(BM_TexteImProgramm)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 

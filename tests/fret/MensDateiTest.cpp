@@ -128,9 +128,7 @@ TEST_F(MensTest, ProjectFileRoundTrip)
 
     Setzen(m, 0);
     m.SetWkzNr(0);
-    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
-    ModContCls::CPrj->DictAuslesen();
-    const auto& q = *ModContCls::CPrj;
+    const auto& q = NeuGelesen();
     EXPECT_EQ(q.HatSpezFkt, 1);
     ASSERT_TRUE(q.CGrpMens);
     EXPECT_EQ(q.CGrpMens->IstSpezFkt, 1);
@@ -345,9 +343,7 @@ TEST_F(MensText, TextsMadeBeforeStayMilled)
               1);
 
     prj->DictErstellen();
-    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
-    ModContCls::CPrj->DictAuslesen();
-    const auto& q = *ModContCls::CPrj;
+    const auto& q = NeuGelesen();
     ASSERT_EQ(q.ClsPfad.size(), 2u);
     EXPECT_EQ(q.ClsPfad[1]->IstSpezFkt, 4);
     EXPECT_EQ(q.ClsPfad[1]->GrpNr, t->GrpNr);
@@ -363,9 +359,7 @@ TEST_F(MensText, AFileWithoutTheTextPathGetsItBack)
     ASSERT_EQ(prj->ClsPfad.size(), 1u);
     prj->DictErstellen();
 
-    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
-    ModContCls::CPrj->DictAuslesen();
-    const auto& q = *ModContCls::CPrj;
+    const auto& q = NeuGelesen();
     ASSERT_EQ(q.ClsPfad.size(), 2u);
     EXPECT_EQ(q.ClsPfad[0]->IstSpezFkt, 1);
     EXPECT_EQ(q.ClsPfad[1]->IstSpezFkt, 4);

@@ -63,6 +63,15 @@ protected:
         ModContCls::CMas.reset();
     }
 
+    // The project in FilePrj read into a new current project, as opening
+    // the file makes it.
+    static const ModClass::ClassPrj& NeuGelesen()
+    {
+        ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+        ModContCls::CPrj->DictAuslesen();
+        return *ModContCls::CPrj;
+    }
+
     // Tool n as a saw of the given radius, depth, depth per pass and Z
     // finishing allowance.
     ModClass::ClassWkz& Saege(int32_t n, int32_t radius, int32_t tiefe = 2000, int32_t abstechen = 0,
