@@ -121,7 +121,7 @@ void Container_Menu::setIndexButMenu(int32_t v)
         // Milling needs a project without findings and a board (or the
         // simulation); the notes of what a computation left out do not stop
         // the rest.
-        const bool fehler = !ModEingabe::Fehler.isEmpty();
+        const bool fehler = ModEingabe::FehlerGelistet();
         Rufen(Hooks.FrsMenu.HomingEnable, !fehler);
         ButMenu[3]->setEnabled(!fehler && (ModMaschine::DrvOk || Demo));
         break;

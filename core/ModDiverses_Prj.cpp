@@ -213,7 +213,7 @@ namespace ModDiverses {
 
 void FehlerButAnzeigen()
 {
-    const bool fehler = !ModEingabe::Fehler.isEmpty();
+    const bool fehler = ModEingabe::FehlerGelistet();
     const bool hinweise = !ModEingabe::Hinweise.isEmpty();
     if (Anzeige.FehlerBut)
         Anzeige.FehlerBut(fehler || hinweise, fehler     ? QColor(255, 128, 64)
@@ -223,7 +223,7 @@ void FehlerButAnzeigen()
 
 void TestErgebnissAnzeigen()
 {
-    const bool fehler = !ModEingabe::Fehler.isEmpty();
+    const bool fehler = ModEingabe::FehlerGelistet();
     FehlerButAnzeigen();
     // Milling needs a clean project and a connected board.
     if (Anzeige.FrsButEnabled)

@@ -173,5 +173,10 @@ void FehlerAdd(const QString& code, const QString& detail, const QString& text);
 inline QStringList Hinweise;
 // The error list as the error button shows it: the findings, then the notes.
 QStringList FehlerUndHinweise();
+// Whether findings are listed, which stops milling (notes do not).
+inline bool FehlerGelistet()
+{
+    return !Fehler.isEmpty();
+}
 
 }

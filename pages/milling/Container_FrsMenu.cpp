@@ -40,13 +40,6 @@ int32_t Halten(int64_t v)
     return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// Findings of the project check stop milling; its notes (what a computation
-// left out) do not.
-bool FehlerGelistet()
-{
-    return !ModEingabe::Fehler.isEmpty();
-}
-
 QLabel* AchsLabel(QWidget* eltern, QWidget* seite, const QString& text, int x, int y, int b)
 {
     auto* l = new QLabel(text, eltern);
@@ -184,7 +177,7 @@ void Container_FrsMenu::Event_Opening()
 void Container_FrsMenu::FrsMenuEnable(bool wert)
 {
     bool an = false;
-    if (FehlerGelistet()) {
+    if (ModEingabe::FehlerGelistet()) {
         ButFrsMenu[0]->setEnabled(false);
     } else {
         ButFrsMenu[0]->setEnabled(true);
