@@ -18,7 +18,8 @@
 //   shows it and kept for the next ones;
 // - BM_JobNeuZeichnen: a redraw of the whole job with its tool paths, its
 //   lines drawn in bands of the picture on the cores (ProzessCpu_ms: the CPU
-//   time of all of them per redraw).
+//   time of all of them per redraw), the tool beside the contour (/1) and
+//   on it (/0: the two edges of each cut derived as they are drawn).
 // The digest counter must stay the same whenever the computation is made
 // faster.
 #include "app/ModContCls.h"
@@ -55,7 +56,7 @@ constexpr int AnzahlEcken = 100;
 
 using PfadListe = std::vector<std::shared_ptr<ModClass::ClassPfad>>;
 
-PfadListe Pfade()
+PfadListe Pfade(int32_t frsPos = 1)
 {
     ModClass::WkzTabelleErstellen();
     ModContCls::CMas = std::make_shared<ModClass::ClassMaschine>(0);
@@ -91,7 +92,7 @@ PfadListe Pfade()
         p->CVec.push_back(schluss);
         p->PfadNr = n;
         p->SetWkzNr(1);
-        p->WkzFrsPos = 1; // counter-clockwise: right of travel is outside
+        p->WkzFrsPos = frsPos; // counter-clockwise: right of travel is outside
         pfade.push_back(std::move(p));
     }
     return pfade;
@@ -114,7 +115,9 @@ uint64_t Pruefsumme(const PfadListe& pfade)
             }
         ModClass::ClassPfad::LinListe ferne;
         p->FerneKante(ferne);
-        for (const auto* liste : {&p->CFB1, &p->CFB2, &p->CKont1, &ferne, &p->CKont2, &p->ClsKontLinie})
+        ModClass::ClassPfad::LinListe kante1, kante2;
+        p->SchnittKanten(kante1, kante2);
+        for (const auto* liste : {&p->CFB1, &p->CFB2, &kante1, &ferne, &kante2, &p->ClsKontLinie})
             for (const auto& l : *liste) {
                 mische(l.A.x);
                 mische(l.A.y);
@@ -289,12 +292,12 @@ void BM_FerneKante(benchmark::State& state)
 BENCHMARK(BM_FerneKante)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // A redraw of the whole job with its tool paths in a view of 1600 x 1000
-// pixels that shows all of it: contours, tool-centre lines, the far edges of
-// the cuts, the rounds in corners.
+// pixels that shows all of it: contours, tool-centre lines, the edges of the
+// cuts, the rounds in corners; the tool beside the contour or on it.
 void BM_JobNeuZeichnen(benchmark::State& state)
 {
     ModContCls::FarbenInit();
-    const auto pfade = Pfade();
+    const auto pfade = Pfade(int32_t(state.range(0)));
     for (const auto& p : pfade)
         p->BerechneFrsBahn();
     auto z = BenchAnsicht::Fenster(-60000, 1560000, -60000, 1560000);
@@ -322,7 +325,7 @@ void BM_JobNeuZeichnen(benchmark::State& state)
     ModContCls::CZ.reset();
     ModZeich::ZeichPar = {};
 }
-BENCHMARK(BM_JobNeuZeichnen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_JobNeuZeichnen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }
 

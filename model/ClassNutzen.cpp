@@ -141,8 +141,10 @@ void ClassNutzen::AnzeigenPfad(QPainter* g, const ClassPfad& pfad, int32_t dx, i
     g->save();
     StiftFarbe(g, QColor(192, 192, 192));
     const LinienListe& ferne = pfad.FerneKanteGemerkt();
-    if (!pfad.CKont1.empty() || !ferne.empty()) {
-        AnzeigenFraesbahn(g, pfad.CKont1, dx, dy);
+    LinienListe links, rechts;
+    pfad.SchnittKanten(links, rechts);
+    if (!links.empty() || !ferne.empty()) {
+        AnzeigenFraesbahn(g, links, dx, dy);
         AnzeigenFraesbahn(g, ferne, dx, dy);
         const auto& z = ModContCls::CZ;
         const float r = z && z->mmProPix > 0.0f ? float(pfad.WkzRadius()) / z->mmProPix : 0.0f;
@@ -154,8 +156,8 @@ void ClassNutzen::AnzeigenPfad(QPainter* g, const ClassPfad& pfad, int32_t dx, i
                 ClassZeich::GraphOval(kx - ri, ky - ri, 2 * ri, 2 * ri);
             }
     }
-    if (!pfad.CKont2.empty())
-        AnzeigenFraesbahn(g, pfad.CKont2, dx, dy);
+    if (!rechts.empty())
+        AnzeigenFraesbahn(g, rechts, dx, dy);
     for (const auto& b : pfad.ClsKontBogen)
         AnzeigenBogen(b, dx, dy);
     g->restore();

@@ -91,6 +91,12 @@ void ZahlAnhaengen(char*& z, int64_t v)
 
 }
 
+// A text's strokes are paths by the hundred thousand: with its shared count
+// (made by make_shared) a path fits the heap's blocks of 640 bytes; the next
+// size up is 768. Whatever most paths leave empty belongs in a block of its
+// own, as the extra circles and lines are.
+static_assert(sizeof(ClassPfad) + 16 <= 640);
+
 ClassPfad::ClassPfad()
 {
     // The three boxes and the three machine-position recorders (pocket,
@@ -850,10 +856,10 @@ void ClassPfad::AnzeigenPfad() const
         ClassZeich::GraphRechteckFill(px - 2, py - 2, 5, 5);
     }
     ClassZeich::GraphFarbe(ColRot);
-    for (const auto& k : ClsKontKreisZus)
+    for (const auto& k : ClsKontKreisZus())
         z->Z_KreisMM(k->X, k->Y, k->Rad);
     ClassZeich::GraphFarbe(ColHellgruen);
-    for (const auto& l : ClsKontLinieZus)
+    for (const auto& l : ClsKontLinieZus())
         z->Z_LiniePos(l.A.x, l.A.y, l.E.x, l.E.y);
 }
 
@@ -925,7 +931,9 @@ void ClassPfad::AnzeigenFraesbahn() const
             z->Z_Linien(CFB2);
         }
         ClassZeich::GraphFarbe(ColSilber);
-        z->Z_Linien(CKont1);
+        LinListe links, rechts;
+        SchnittKanten(links, rechts);
+        z->Z_Linien(links);
         if (ClassZeich::LinienzugVoll) {
             // The picture the kept far edge is compared with.
             LinListe ferne;
@@ -934,7 +942,7 @@ void ClassPfad::AnzeigenFraesbahn() const
         } else {
             z->Z_Linien(FerneKanteGemerkt());
         }
-        z->Z_Linien(CKont2);
+        z->Z_Linien(rechts);
         z->Z_Linien(ClsKontLinie);
         z->Z_Boegen(ClsKontBogen);
         if (rp > 1.0f)

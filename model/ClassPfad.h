@@ -125,8 +125,6 @@ public:
     LinListe CLin;                       // contour lines, built by Init
     LinListe CFB1;                       // tool-centre line at the tool radius
     LinListe CFB2;                       // ... plus the finishing allowance
-    LinListe CKont1;                     // edges of the cut of a tool on the contour
-    LinListe CKont2;
     KreisListe ClsKontKreis;             // full circles of the tool path
     std::vector<ClassBogen> ClsKontBogen; // the tool's rounds in corners
     LinListe ClsKontLinie;
@@ -159,10 +157,8 @@ public:
     bool Merker = false;
     int32_t WkzRueckzug = 0;
     int32_t LastLin = 0;
-    KreisListe ClsKontKreisZus;          // extra circles drawn with the contour
     std::shared_ptr<ClassMinMax> CDimKontur;  // box of the vertices
     std::shared_ptr<ClassMinMax> CDimFrsPfad; // box of the tool-centre path
-    LinListe ClsKontLinieZus;            // extra lines drawn with the contour
 
     // ---- operations ----
     // Reverses the vertex order and the tool side and sense of rotation.
@@ -185,6 +181,13 @@ public:
     // It is only drawn, so it is derived when drawn instead of being kept
     // with the path: a large job would hold another copy of its tool path.
     void FerneKante(LinListe& ziel) const;
+    // The two edges of the cut of a tool on the contour, one tool radius to
+    // the left and to the right of the contour lines, trimmed where they
+    // cross inside a corner (the tool's rounds outside a corner are
+    // ClsKontBogen), as the last computation of the tool path left them;
+    // both empty for any other tool path. Derived when drawn, never kept: a
+    // job of many small strokes would hold two more copies of its contour.
+    void SchnittKanten(LinListe& links, LinListe& rechts) const;
     // The far edge as drawn: derived at the first redraw that shows it and
     // kept until the contour or the tool path is computed anew, so that a
     // zoom or pan of a large job does not derive every far edge again.
@@ -356,8 +359,12 @@ public:
     // line j and line k.
     virtual ModDiverses::PosStruct SollPos(int32_t j, int32_t unbenutzt, int32_t k, int32_t d) const;
     virtual void AddKreis(int32_t x, int32_t y, int32_t rad);
+    // Extra circles and lines drawn with the contour, dropped by
+    // BerechneFrsBahn.
     virtual void AddKreisZus(int32_t x, int32_t y, int32_t rad);
     virtual void AddLinieZus(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    const KreisListe& ClsKontKreisZus() const;
+    const LinListe& ClsKontLinieZus() const;
     void AddLinie(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
     // Steps of the tool-path computation.
@@ -417,16 +424,29 @@ private:
     // listed twice, as two threads would then write it at once.
     static bool FaedenLohnen(const std::vector<ClassPfad*>& pfade);
 
-    // What the last computation of a tool beside the contour gives the far
-    // edge besides its lines: the settings may change before the path is
-    // computed again. The roughing lines are there when an allowance was.
-    struct FerneKanteDaten {
-        bool Da = false;
+    // What the last computation of the tool path gives the edges of the cut
+    // that are derived when drawn, besides the lines they are derived from:
+    // the settings may change before the path is computed again. A tool on
+    // the contour has both edges, from the contour lines; a tool beside it
+    // the far edge, from the tool-centre lines (the roughing lines when an
+    // allowance was).
+    struct KantenDaten {
+        enum class Art : uint8_t { Keine, AufKontur, Ferne };
+        Art Von = Art::Keine;
         bool Geschlossen = false;
         int32_t Radius = 0;
-        int32_t Seite = 0;
+        int32_t Seite = 0;  // the side of the far edge
+        int32_t Linien = 0; // the contour lines the edges of a tool on the contour follow
     };
-    FerneKanteDaten mFerneKante;
+    KantenDaten mKanten;
+    // The extra circles and lines: few paths have any, so they are kept in
+    // a block of their own, made by the first one added.
+    struct Zusatz {
+        KreisListe Kreise;
+        LinListe Linien;
+    };
+    std::unique_ptr<Zusatz> mZusatz;
+    Zusatz& ZusatzAnlegen();
     // What FerneKanteGemerkt keeps; empty until it is asked for.
     mutable std::unique_ptr<LinListe> mFerneGemerkt;
 };

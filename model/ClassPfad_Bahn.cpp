@@ -139,7 +139,26 @@ void ClassPfad::AddKreisZus(int32_t x, int32_t y, int32_t rad)
     k->X = x;
     k->Y = y;
     k->Rad = rad;
-    ClsKontKreisZus.push_back(std::move(k));
+    ZusatzAnlegen().Kreise.push_back(std::move(k));
+}
+
+ClassPfad::Zusatz& ClassPfad::ZusatzAnlegen()
+{
+    if (!mZusatz)
+        mZusatz = std::make_unique<Zusatz>();
+    return *mZusatz;
+}
+
+const ClassPfad::KreisListe& ClassPfad::ClsKontKreisZus() const
+{
+    static const KreisListe keine;
+    return mZusatz ? mZusatz->Kreise : keine;
+}
+
+const ClassPfad::LinListe& ClassPfad::ClsKontLinieZus() const
+{
+    static const LinListe keine;
+    return mZusatz ? mZusatz->Linien : keine;
 }
 
 void ClassPfad::AddLinie(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -151,7 +170,7 @@ void ClassPfad::AddLinie(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 void ClassPfad::AddLinieZus(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    ClassLinie& l = ClsKontLinieZus.emplace_back();
+    ClassLinie& l = ZusatzAnlegen().Linien.emplace_back();
     l.A = {x1, y1};
     l.E = {x2, y2};
 }
@@ -162,16 +181,13 @@ void ClassPfad::BerechneFrsBahn()
 {
     CFB1.clear();
     CFB2.clear();
-    CKont1.clear();
-    CKont2.clear();
-    mFerneKante = {};
+    mKanten = {};
     mFerneGemerkt.reset();
     WkzZuGross = false;
     ClsKontKreis.clear();
-    ClsKontKreisZus.clear();
     ClsKontBogen.clear();
     ClsKontLinie.clear();
-    ClsKontLinieZus.clear();
+    mZusatz.reset();
     // A relief mark belongs to the tool path it was computed for: another
     // tool, side or vertex must never keep a relief move to an old point.
     for (const auto& v : CVec)
@@ -404,7 +420,7 @@ void ClassPfad::BerechneFrsPosLiRe()
     }
 
     // The far edge of the cut is derived from these lines when drawn.
-    mFerneKante = {true, geschlossen, r, s};
+    mKanten = {KantenDaten::Art::Ferne, geschlossen, r, s, 0};
 
     AddKreis(CFB1[0].A.x, CFB1[0].A.y, r);
     if (mitSchrupp)
@@ -429,9 +445,9 @@ const ClassPfad::LinListe& ClassPfad::FerneKanteGemerkt() const
 void ClassPfad::FerneKante(LinListe& ziel) const
 {
     ziel.clear();
-    const FerneKanteDaten& f = mFerneKante;
+    const KantenDaten& f = mKanten;
     const LinienListe& aussen = CFB2.empty() ? CFB1 : CFB2;
-    if (!f.Da || aussen.empty() || CLin.size() < aussen.size())
+    if (f.Von != KantenDaten::Art::Ferne || aussen.empty() || CLin.size() < aussen.size())
         return;
     const int32_t n = int32_t(aussen.size()) - 1;
     const int32_t r = f.Radius;
@@ -840,31 +856,23 @@ void ClassPfad::BerechneFrsPosAuf()
         ClsKontBogen.reserve(boegen);
     }
     CFB1.assign(size_t(n) + 1, ClassLinie());
-    CKont1.assign(size_t(n) + 1, ClassLinie());
-    CKont2.assign(size_t(n) + 1, ClassLinie());
     for (int32_t i = 0; i <= n; ++i) {
-        const ClassLinie& c = CLin[size_t(i)];
-        CFB1[size_t(i)].A = c.A;
-        CFB1[size_t(i)].E = c.E;
-        c.Parallele(CKont1[size_t(i)], r, 1);
-        c.Parallele(CKont2[size_t(i)], r, -1);
+        CFB1[size_t(i)].A = CLin[size_t(i)].A;
+        CFB1[size_t(i)].E = CLin[size_t(i)].E;
     }
+    // The edges of the cut are derived from the contour lines when drawn.
+    mKanten = {KantenDaten::Art::AufKontur, PfadTyp == 1, r, 0, n + 1};
 
-    // The edges cross on the inside of a corner, where they are trimmed when
-    // they reach each other, and are joined by an arc of the tool round its
-    // outside.
+    // The tool's round outside each corner joins the edges there.
     auto ecke = [&](int32_t i, int32_t j) {
         const ClassLinie& l = CLin[size_t(i)];
         const ClassLinie& m = CLin[size_t(j)];
-        if (l.EckTyp == -1) {
-            KantenTrimmen(CKont1[size_t(i)], CKont1[size_t(j)]);
+        if (l.EckTyp == -1)
             ClsKontBogen.emplace_back().Setzen(l.E.x, l.E.y, r, float(double(l.Winkel) + HalbPi),
                                                float(double(m.Winkel) + HalbPi));
-        } else if (l.EckTyp == 1) {
-            KantenTrimmen(CKont2[size_t(i)], CKont2[size_t(j)]);
+        else if (l.EckTyp == 1)
             ClsKontBogen.emplace_back().Setzen(l.E.x, l.E.y, r, float(double(l.Winkel) - HalbPi),
                                                float(double(m.Winkel) - HalbPi));
-        }
     };
     for (int32_t i = 0; i < n; ++i)
         ecke(i, i + 1);
@@ -872,6 +880,37 @@ void ClassPfad::BerechneFrsPosAuf()
         ecke(n, 0);
     else
         AddEinstiche(CFB1, r);
+}
+
+void ClassPfad::SchnittKanten(LinListe& links, LinListe& rechts) const
+{
+    links.clear();
+    rechts.clear();
+    const KantenDaten& f = mKanten;
+    const int32_t n = f.Linien - 1;
+    if (f.Von != KantenDaten::Art::AufKontur || n < 0 || int32_t(CLin.size()) <= n)
+        return;
+    const int32_t r = f.Radius;
+    links.assign(size_t(n) + 1, ClassLinie());
+    rechts.assign(size_t(n) + 1, ClassLinie());
+    for (int32_t i = 0; i <= n; ++i) {
+        const ClassLinie& c = CLin[size_t(i)];
+        c.Parallele(links[size_t(i)], r, 1);
+        c.Parallele(rechts[size_t(i)], r, -1);
+    }
+    // The edges cross on the inside of a corner, where they are trimmed when
+    // they reach each other.
+    auto ecke = [&](int32_t i, int32_t j) {
+        const int8_t typ = CLin[size_t(i)].EckTyp;
+        if (typ == -1)
+            KantenTrimmen(links[size_t(i)], links[size_t(j)]);
+        else if (typ == 1)
+            KantenTrimmen(rechts[size_t(i)], rechts[size_t(j)]);
+    };
+    for (int32_t i = 0; i < n; ++i)
+        ecke(i, i + 1);
+    if (f.Geschlossen)
+        ecke(n, 0);
 }
 
 void ClassPfad::AddEinstiche(const LinListe& liste, int32_t rad)

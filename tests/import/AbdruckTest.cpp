@@ -77,7 +77,9 @@ QString AbdruckVon(const ModImport::LeseErgebnis& erg)
         s.Box(*p->CDimKontur);
         s.Box(*p->CDimFrsPfad);
         s.Box(*p->CDimFrsBahn);
-        for (const auto* l : {&p->CLin, &p->CFB1, &p->CFB2, &p->CKont1, &p->CKont2, &p->ClsKontLinie})
+        ModClass::LinienListe kante1, kante2;
+        p->SchnittKanten(kante1, kante2);
+        for (const ModClass::LinienListe* l : {&p->CLin, &p->CFB1, &p->CFB2, &kante1, &kante2, &p->ClsKontLinie})
             s.Linien(*l);
         // A list the path once kept and never filled, taken as empty so that
         // the recorded sums stand.

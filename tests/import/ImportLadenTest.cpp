@@ -155,10 +155,12 @@ private:
         Feld("CLin", Text(p.CLin));
         Feld("CFB1", Text(p.CFB1));
         Feld("CFB2", Text(p.CFB2));
-        Feld("CKont1", Text(p.CKont1));
-        Feld("CKont2", Text(p.CKont2));
-        Feld("Kontur", Text(p.ClsKontLinie), Text(p.ClsKontLinieZus));
-        Feld("Kreise", Text(p.ClsKontKreis), Text(p.ClsKontKreisZus), p.ClsKontBogen.size());
+        ModClass::LinienListe kante1, kante2;
+        p.SchnittKanten(kante1, kante2);
+        Feld("CKont1", Text(kante1));
+        Feld("CKont2", Text(kante2));
+        Feld("Kontur", Text(p.ClsKontLinie), Text(p.ClsKontLinieZus()));
+        Feld("Kreise", Text(p.ClsKontKreis), Text(p.ClsKontKreisZus()), p.ClsKontBogen.size());
         for (const auto* code : {&p.ClsFrsBahnTasche, &p.ClsFrsBahnSchrupp, &p.ClsFrsBahnSchlicht}) {
             QString bahn;
             if (*code)

@@ -65,8 +65,8 @@ protected:
     std::shared_ptr<ModClass::ClassZeich> zeich;
 };
 
-// A tool path of one finishing line, one roughing line, one contour line,
-// one arc and one circle, for a tool of radius r beside the contour.
+// A tool path of one finishing line, one roughing line, one extra line of
+// the cut, one arc and one circle, for a tool of radius r beside the contour.
 std::shared_ptr<ClassPfad> MitFraesbahn(int32_t radius)
 {
     auto& w = *ModContCls::ClsWkz[1];
@@ -84,7 +84,7 @@ std::shared_ptr<ClassPfad> MitFraesbahn(int32_t radius)
     };
     p->CFB1.push_back(lin(10000, 9000, 20000, 9000));
     p->CFB2.push_back(lin(10000, 8000, 20000, 8000));
-    p->CKont1.push_back(lin(10000, 7000, 20000, 7000));
+    p->ClsKontLinie.push_back(lin(10000, 7000, 20000, 7000));
     p->ClsKontBogen.push_back(*ModContCls::Bogen(30000, 30000, 1000, 0.0f, 1.0f));
     auto k = std::make_shared<ModClass::ClassKontKreis>();
     k->X = 5000;
@@ -100,15 +100,8 @@ TEST_F(PfadZeichnen, ContourLinesInTheColourSetThenExtrasInTheirOwn)
 {
     auto p = Pfad({{10000, 10000}, {20000, 10000}, {20000, 30000}});
     p->Init();
-    auto k = std::make_shared<ModClass::ClassKontKreis>();
-    k->X = 5000;
-    k->Y = 6000;
-    k->Rad = 1000;
-    p->ClsKontKreisZus.push_back(k);
-    ModClass::ClassLinie z;
-    z.A = {0, 0};
-    z.E = {1000, 2000};
-    p->ClsKontLinieZus.push_back(z);
+    p->AddKreisZus(5000, 6000, 1000);
+    p->AddLinieZus(0, 0, 1000, 2000);
     Stift(QColor(1, 2, 3), 3);
     p->AnzeigenPfad();
     EXPECT_EQ(Linien(QColor(1, 2, 3)), (std::vector<QRect>{L(100, 300, 200, 300), L(200, 300, 200, 100)}));
@@ -239,6 +232,23 @@ TEST_F(PfadZeichnen, CompleteToolPathDisplay)
     ASSERT_FALSE(silber.empty());
     EXPECT_EQ(silber.front(), L(100, 330, 200, 330));
     EXPECT_EQ(silber.size(), 1u + 5u); // the contour line and the arc of five steps
+}
+
+// A tool on the contour: the two edges of its cut, derived from the contour
+// when drawn, one radius to either side, as the tool was when computed.
+TEST_F(PfadZeichnen, ToolOnTheContourShowsBothEdgesOfItsCut)
+{
+    auto& w = *ModContCls::ClsWkz[1];
+    w.SetWkzTyp(1);
+    w.Radius = 500;
+    auto p = Pfad({{10000, 10000}, {20000, 10000}});
+    p->WkzUebernehmen(1);
+    p->WkzFrsPos = 0;
+    p->BerechneFrsBahn();
+    w.Radius = 2000;
+    ModZeich::ZeichPar.ZeigeFrsBahn = true;
+    p->AnzeigenFraesbahn();
+    EXPECT_EQ(Linien(Silber), (std::vector<QRect>{L(100, 305, 200, 305), L(100, 295, 200, 295)}));
 }
 
 TEST_F(PfadZeichnen, SimpleDisplayAndToolOnTheContourSkipTheCentreLines)

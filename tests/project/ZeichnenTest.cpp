@@ -150,20 +150,25 @@ TEST_F(Zeichnen, PfadEinerKopie)
     EXPECT_EQ(Anzahl(QColor(255, 0, 0)), 9);
     EXPECT_EQ(Farbe(50, 50), QColor(255, 0, 0));
 
-    // One vertex: no contour line, but the tool paths under the option.
+    // A line milled on the contour: the edges of its cut under the option,
+    // one tool radius to either side of it.
     Loeschen();
-    auto punkt = Pfad(0, 0, {{1000, 1000}});
-    ModClass::ClassLinie l;
-    l.A = {1000, 9000};
-    l.E = {9000, 9000};
-    punkt->CKont1.push_back(l);
+    auto& w = *ModContCls::ClsWkz[1];
+    w.SetWkzTyp(1);
+    w.Radius = 1000;
+    auto linie = Pfad(0, 0, {{1000, 5000}, {9000, 5000}});
+    linie->WkzUebernehmen(1);
+    linie->WkzFrsPos = 0;
+    linie->BerechneFrsBahn();
     ModContCls::Cfg.NFB = 0;
-    n.AnzeigenPfad(mMaler.get(), *punkt, 0, 0);
+    n.AnzeigenPfad(mMaler.get(), *linie, 0, 0);
     EXPECT_EQ(Anzahl(silber), 0);
+    EXPECT_EQ(Farbe(50, 50), QColor(255, 0, 0));
     ModContCls::Cfg.NFB = 2;
-    n.AnzeigenPfad(mMaler.get(), *punkt, 0, 0);
-    EXPECT_GT(Anzahl(silber), 50);
-    EXPECT_EQ(Anzahl(QColor(255, 0, 0)), 0);
+    n.AnzeigenPfad(mMaler.get(), *linie, 0, 0);
+    EXPECT_GT(Anzahl(silber), 100);
+    EXPECT_EQ(Farbe(50, 40), silber);
+    EXPECT_EQ(Farbe(50, 60), silber);
     // The caller's colour is back.
     EXPECT_EQ(mMaler->pen().color(), QColor(255, 0, 0));
 

@@ -380,8 +380,11 @@ void ExpectGleicherStrich(const ModClass::ClassPfad& p, const ModClass::ClassPfa
     EXPECT_TRUE(p.CLin == r.CLin);
     EXPECT_TRUE(p.CFB1 == r.CFB1);
     EXPECT_TRUE(p.CFB2 == r.CFB2);
-    EXPECT_TRUE(p.CKont1 == r.CKont1);
-    EXPECT_TRUE(p.CKont2 == r.CKont2);
+    ModClass::LinienListe p1, p2, r1, r2;
+    p.SchnittKanten(p1, p2);
+    r.SchnittKanten(r1, r2);
+    EXPECT_TRUE(p1 == r1);
+    EXPECT_TRUE(p2 == r2);
     EXPECT_TRUE(p.ClsKontBogen == r.ClsKontBogen);
     ASSERT_EQ(p.ClsKontKreis.size(), r.ClsKontKreis.size());
     for (size_t i = 0; i < p.ClsKontKreis.size(); ++i) {

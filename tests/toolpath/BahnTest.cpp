@@ -31,18 +31,32 @@ ModClass::LinienListe Ferne(const ClassPfad& p)
     return k;
 }
 
+// The two edges of the cut of a tool on the contour, derived as drawn.
+ModClass::LinienListe Kante1(const ClassPfad& p)
+{
+    ModClass::LinienListe k1, k2;
+    p.SchnittKanten(k1, k2);
+    return k1;
+}
+ModClass::LinienListe Kante2(const ClassPfad& p)
+{
+    ModClass::LinienListe k1, k2;
+    p.SchnittKanten(k1, k2);
+    return k2;
+}
+
 void ErwarteAlleListenLeer(const ClassPfad& p)
 {
     EXPECT_TRUE(p.CFB1.empty());
     EXPECT_TRUE(p.CFB2.empty());
-    EXPECT_TRUE(p.CKont1.empty());
-    EXPECT_TRUE(p.CKont2.empty());
+    EXPECT_TRUE(Kante1(p).empty());
+    EXPECT_TRUE(Kante2(p).empty());
     EXPECT_TRUE(Ferne(p).empty());
     EXPECT_TRUE(p.ClsKontKreis.empty());
-    EXPECT_TRUE(p.ClsKontKreisZus.empty());
+    EXPECT_TRUE(p.ClsKontKreisZus().empty());
     EXPECT_TRUE(p.ClsKontBogen.empty());
     EXPECT_TRUE(p.ClsKontLinie.empty());
-    EXPECT_TRUE(p.ClsKontLinieZus.empty());
+    EXPECT_TRUE(p.ClsKontLinieZus().empty());
 }
 
 std::vector<Punkt> Quadrat(int32_t a)
@@ -78,7 +92,7 @@ TEST_F(BahnFixture, SinglePointGetsOneToolCircle)
     EXPECT_EQ(p->ClsKontKreis[0]->Y, 3000);
     EXPECT_EQ(p->ClsKontKreis[0]->Rad, 1500);
     EXPECT_TRUE(p->CFB1.empty());
-    EXPECT_TRUE(p->CKont1.empty());
+    EXPECT_TRUE(Kante1(*p).empty());
     EXPECT_TRUE(Ferne(*p).empty());
     ErwarteBox(*p->CDimFrsPfad, 2000, 2000, 3000, 3000);
     ErwarteBox(*p->CDimFrsBahn, 500, 3500, 1500, 4500);
@@ -125,7 +139,9 @@ TEST_F(BahnFixture, EveryCallStartsFromEmptyLists)
     auto lage = [](const ClassPfad& q) {
         std::vector<int32_t> v;
         const auto ferne = Ferne(q);
-        for (const auto* liste : {&q.CFB1, &q.CFB2, &q.CKont1, &ferne, &q.CKont2, &q.ClsKontLinie})
+        const auto kante1 = Kante1(q);
+        const auto kante2 = Kante2(q);
+        for (const auto* liste : {&q.CFB1, &q.CFB2, &kante1, &ferne, &kante2, &q.ClsKontLinie})
             for (const auto& l : *liste)
                 v.insert(v.end(), {l.A.x, l.A.y, l.E.x, l.E.y});
         for (const auto& k : q.ClsKontKreis)
@@ -136,8 +152,8 @@ TEST_F(BahnFixture, EveryCallStartsFromEmptyLists)
     const auto erste = lage(*p);
     p->BerechneFrsBahn();
     EXPECT_EQ(lage(*p), erste);
-    EXPECT_TRUE(p->ClsKontKreisZus.empty());
-    EXPECT_TRUE(p->ClsKontLinieZus.empty());
+    EXPECT_TRUE(p->ClsKontKreisZus().empty());
+    EXPECT_TRUE(p->ClsKontLinieZus().empty());
 }
 
 // A recomputation replaces the lines and arcs of the tool path, but an arc
@@ -232,13 +248,13 @@ TEST_F(BahnFixture, ElementAppendersFillTheirOwnLists)
     p->AddLinieZus(5, 6, 7, 8);
     ASSERT_EQ(p->ClsKontKreis.size(), 1u);
     EXPECT_EQ(p->ClsKontKreis[0]->Rad, 3);
-    ASSERT_EQ(p->ClsKontKreisZus.size(), 1u);
-    EXPECT_EQ(p->ClsKontKreisZus[0]->X, 4);
+    ASSERT_EQ(p->ClsKontKreisZus().size(), 1u);
+    EXPECT_EQ(p->ClsKontKreisZus()[0]->X, 4);
     ASSERT_EQ(p->ClsKontLinie.size(), 1u);
     EXPECT_EQ(p->ClsKontLinie[0].E, P(3, 4));
     EXPECT_EQ(p->ClsKontLinie[0].Laenge, 0);
-    ASSERT_EQ(p->ClsKontLinieZus.size(), 1u);
-    EXPECT_EQ(p->ClsKontLinieZus[0].A, P(5, 6));
+    ASSERT_EQ(p->ClsKontLinieZus().size(), 1u);
+    EXPECT_EQ(p->ClsKontLinieZus()[0].A, P(5, 6));
 }
 
 // ---- radius compensation ----
@@ -392,12 +408,27 @@ TEST_F(BahnFixture, FarEdgeFollowsTheLastComputationOnly)
     Wkz(1).Radius = 4000;
     EXPECT_EQ(Ferne(*p), vorher);
 
-    // A tool on the contour has its two edges and no far edge.
+    // A tool on the contour has its two edges and no far edge; they too
+    // stay as computed, one radius of the tool then beside the contour.
     p->WkzFrsPos = 0;
     p->BerechneFrsBahn();
     EXPECT_TRUE(Ferne(*p).empty());
-    EXPECT_FALSE(p->CKont1.empty());
-    EXPECT_FALSE(p->CKont2.empty());
+    const auto kante1 = Kante1(*p);
+    const auto kante2 = Kante2(*p);
+    ASSERT_EQ(kante1.size(), 3u);
+    ASSERT_EQ(kante2.size(), 3u);
+    EXPECT_EQ(kante1[0].A, P(0, -4000));
+    EXPECT_EQ(kante2[0].A, P(0, 4000));
+    Wkz(1).Radius = 1000;
+    p->WkzFrsPos = 1;
+    EXPECT_EQ(Kante1(*p), kante1);
+    EXPECT_EQ(Kante2(*p), kante2);
+    EXPECT_TRUE(Ferne(*p).empty());
+    // Computed beside the contour, the tool has no edges of its own.
+    p->BerechneFrsBahn();
+    EXPECT_TRUE(Kante1(*p).empty());
+    EXPECT_TRUE(Kante2(*p).empty());
+    EXPECT_FALSE(Ferne(*p).empty());
 }
 
 // ---- corners ----
@@ -596,10 +627,10 @@ TEST_F(BahnFixture, OnContourOpenLineHasTwoEdgesAndTwoPlungeCircles)
     EXPECT_EQ(p->CFB1[0].Laenge, 0);
     EXPECT_EQ(p->CFB1[0].Winkel, 0.0f);
     EXPECT_TRUE(p->CFB2.empty());
-    EXPECT_EQ(p->CKont1[0].A, P(0, -1000));
-    EXPECT_EQ(p->CKont1[0].E, P(10000, -1000));
-    EXPECT_EQ(p->CKont2[0].A, P(0, 1000));
-    EXPECT_EQ(p->CKont2[0].E, P(10000, 1000));
+    EXPECT_EQ(Kante1(*p)[0].A, P(0, -1000));
+    EXPECT_EQ(Kante1(*p)[0].E, P(10000, -1000));
+    EXPECT_EQ(Kante2(*p)[0].A, P(0, 1000));
+    EXPECT_EQ(Kante2(*p)[0].E, P(10000, 1000));
     EXPECT_TRUE(p->ClsKontBogen.empty());
     ASSERT_EQ(p->ClsKontKreis.size(), 2u);
     EXPECT_EQ(P(p->ClsKontKreis[0]->X, p->ClsKontKreis[0]->Y), P(0, 0));
@@ -613,11 +644,11 @@ TEST_F(BahnFixture, OnContourRightTurnTrimsTheRightEdgesAndArcsTheLeft)
     auto p = Pfad({{0, 0}, {10000, 0}, {10000, -10000}});
     Fraeser(*p, 1, 1000);
     p->BerechneFrsBahn();
-    EXPECT_EQ(p->CKont1[0].E, P(9001, -1000));
-    EXPECT_EQ(p->CKont1[1].A, P(9001, -1000));
+    EXPECT_EQ(Kante1(*p)[0].E, P(9001, -1000));
+    EXPECT_EQ(Kante1(*p)[1].A, P(9001, -1000));
     // The left edges neither trimmed nor extended.
-    EXPECT_EQ(p->CKont2[0].E, P(10000, 1000));
-    EXPECT_EQ(p->CKont2[1].A, P(10999, 0));
+    EXPECT_EQ(Kante2(*p)[0].E, P(10000, 1000));
+    EXPECT_EQ(Kante2(*p)[1].A, P(10999, 0));
     ASSERT_EQ(p->ClsKontBogen.size(), 1u);
     const auto& b = p->ClsKontBogen[0];
     EXPECT_EQ(P(b.X, b.Y), P(10000, 0));
@@ -639,9 +670,9 @@ TEST_F(BahnFixture, OnContourClosedSquareHasFourOuterArcsAndNoPlungeCircles)
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(P(p->ClsKontBogen[i].X, p->ClsKontBogen[i].Y), ecken[i]);
         // Left edges (inside) meet at their intersection.
-        EXPECT_EQ(p->CKont2[i].E, p->CKont2[(i + 1) % 4].A) << i;
+        EXPECT_EQ(Kante2(*p)[i].E, Kante2(*p)[(i + 1) % 4].A) << i;
     }
-    EXPECT_TRUE(Nahe(p->CKont2[3].E, 1000, 1000));
+    EXPECT_TRUE(Nahe(Kante2(*p)[3].E, 1000, 1000));
     EXPECT_TRUE(p->ClsKontKreis.empty());
     ErwarteBox(*p->CDimFrsPfad, 0, 10000, 0, 10000);
 }
@@ -652,9 +683,9 @@ TEST_F(BahnFixture, OnContourCollinearLinesNeedNoCorner)
     Fraeser(*p, 1, 1000);
     p->BerechneFrsBahn();
     EXPECT_TRUE(p->ClsKontBogen.empty());
-    EXPECT_EQ(p->CKont1[0].E, P(5000, -1000));
-    EXPECT_EQ(p->CKont1[1].A, P(5000, -1000));
-    EXPECT_EQ(p->CKont2[0].E, P(5000, 1000));
+    EXPECT_EQ(Kante1(*p)[0].E, P(5000, -1000));
+    EXPECT_EQ(Kante1(*p)[1].A, P(5000, -1000));
+    EXPECT_EQ(Kante2(*p)[0].E, P(5000, 1000));
 }
 
 // ---- flush ends ----
@@ -776,6 +807,6 @@ TEST_F(BahnFixture, IntersectionsHoldOverTheWholeTravel)
     auto p = Pfad({{-2000000, 1999000}, {1990000, 1999990}, {1990000, -2000000}});
     Fraeser(*p, 1, 1000);
     p->BerechneFrsBahn();
-    EXPECT_EQ(p->CKont1[0].E, p->CKont1[1].A);
-    EXPECT_TRUE(Nahe(p->CKont1[0].E, 1989000, 1998989, 2));
+    EXPECT_EQ(Kante1(*p)[0].E, Kante1(*p)[1].A);
+    EXPECT_TRUE(Nahe(Kante1(*p)[0].E, 1989000, 1998989, 2));
 }

@@ -216,8 +216,10 @@ TEST_F(KleineFormen, ToolStaysWithinItsReachAndEntersOnlyWhereItFits)
                 auto gezeichnet = [&](int64_t x, int64_t y, const char* was) {
                     EXPECT_TRUE(box.Enthaelt(x, y, breite + Toleranz)) << was << " (" << x << "," << y << ")";
                 };
-                JederPunkt(p->CKont1, gezeichnet);
-                JederPunkt(p->CKont2, gezeichnet);
+                ModClass::LinienListe kante1, kante2;
+                p->SchnittKanten(kante1, kante2);
+                JederPunkt(kante1, gezeichnet);
+                JederPunkt(kante2, gezeichnet);
                 JederPunkt(p->FerneKanteGemerkt(), gezeichnet);
                 JederPunkt(p->ClsKontLinie, gezeichnet);
                 for (const auto& b : p->ClsKontBogen)

@@ -124,11 +124,13 @@ std::vector<int64_t> Abbild(const ClassPfad& p)
     }
     ClassPfad::LinListe ferne;
     p.FerneKante(ferne);
-    for (const ClassPfad::LinListe* l : {&p.CFB1, &p.CFB2, &p.CKont1, &p.CKont2, &std::as_const(ferne), &p.ClsKontLinie, &p.ClsKontLinieZus})
+    ClassPfad::LinListe kante1, kante2;
+    p.SchnittKanten(kante1, kante2);
+    for (const ClassPfad::LinListe* l : {&p.CFB1, &p.CFB2, &std::as_const(kante1), &std::as_const(kante2), &std::as_const(ferne), &p.ClsKontLinie, &p.ClsKontLinieZus()})
         linien(*l);
     for (const auto& b : p.ClsKontBogen)
         bogen(b);
-    for (const auto* k : {&p.ClsKontKreis, &p.ClsKontKreisZus})
+    for (const auto* k : {&p.ClsKontKreis, &p.ClsKontKreisZus()})
         for (const auto& c : *k)
             a.insert(a.end(), {c->X, c->Y, c->Rad});
     box(*p.CDimKontur);
