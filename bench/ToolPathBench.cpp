@@ -19,7 +19,8 @@
 // - BM_JobNeuZeichnen: a redraw of the whole job with its tool paths, its
 //   lines drawn in bands of the picture on the cores (ProzessCpu_ms: the CPU
 //   time of all of them per redraw), the tool beside the contour (/1) and
-//   on it (/0: the two edges of each cut derived as they are drawn).
+//   on it (/0: the edges, rounds and end circles of each cut derived as
+//   they are drawn).
 // The digest counter must stay the same whenever the computation is made
 // faster.
 #include "app/ModContCls.h"
@@ -115,9 +116,9 @@ uint64_t Pruefsumme(const PfadListe& pfade)
             }
         ModClass::ClassPfad::LinListe ferne;
         p->FerneKante(ferne);
-        ModClass::ClassPfad::LinListe kante1, kante2;
-        p->SchnittKanten(kante1, kante2);
-        for (const auto* liste : {&p->CFB1, &p->CFB2, &kante1, &ferne, &kante2, &p->ClsKontLinie})
+        ModClass::ClassPfad::KonturSchnitt schnitt;
+        p->KonturSchnittErmitteln(schnitt);
+        for (const auto* liste : {&p->CFB1, &p->CFB2, &schnitt.Links, &ferne, &schnitt.Rechts, &p->ClsKontLinie})
             for (const auto& l : *liste) {
                 mische(l.A.x);
                 mische(l.A.y);
@@ -131,16 +132,21 @@ uint64_t Pruefsumme(const PfadListe& pfade)
                         mische(q.y);
                     }
             }
-        for (const auto& b : p->ClsKontBogen)
-            for (const auto& q : b.Pos) {
-                mische(q.x);
-                mische(q.y);
-            }
-        for (const auto& k : p->ClsKontKreis) {
-            mische(k->X);
-            mische(k->Y);
-            mische(k->Rad);
-        }
+        for (const auto* boegen : {&p->ClsKontBogen, &schnitt.Rundungen})
+            for (const auto& b : *boegen)
+                for (const auto& q : b.Pos) {
+                    mische(q.x);
+                    mische(q.y);
+                }
+        auto kreis = [&](const ModClass::ClassKontKreis& k) {
+            mische(k.X);
+            mische(k.Y);
+            mische(k.Rad);
+        };
+        for (const auto& k : p->ClsKontKreis)
+            kreis(*k);
+        for (const auto& k : schnitt.Enden)
+            kreis(k);
     }
     return h >> 12; // exact in a double counter
 }

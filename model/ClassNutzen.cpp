@@ -141,24 +141,31 @@ void ClassNutzen::AnzeigenPfad(QPainter* g, const ClassPfad& pfad, int32_t dx, i
     g->save();
     StiftFarbe(g, QColor(192, 192, 192));
     const LinienListe& ferne = pfad.FerneKanteGemerkt();
-    LinienListe links, rechts;
-    pfad.SchnittKanten(links, rechts);
-    if (!links.empty() || !ferne.empty()) {
-        AnzeigenFraesbahn(g, links, dx, dy);
+    ClassPfad::KonturSchnitt schnitt;
+    pfad.KonturSchnittErmitteln(schnitt);
+    if (!schnitt.Links.empty() || !ferne.empty()) {
+        AnzeigenFraesbahn(g, schnitt.Links, dx, dy);
         AnzeigenFraesbahn(g, ferne, dx, dy);
         const auto& z = ModContCls::CZ;
         const float r = z && z->mmProPix > 0.0f ? float(pfad.WkzRadius()) / z->mmProPix : 0.0f;
-        if (r > 1.0f)
-            for (const auto& k : pfad.ClsKontKreis) {
-                int32_t kx, ky;
-                PrjToPix(k->X, k->Y, dx, dy, kx, ky);
-                const int32_t ri = ModMathe::TruncInt(r);
-                ClassZeich::GraphOval(kx - ri, ky - ri, 2 * ri, 2 * ri);
-            }
+        auto kreis = [&](const ClassKontKreis& k) {
+            int32_t kx, ky;
+            PrjToPix(k.X, k.Y, dx, dy, kx, ky);
+            const int32_t ri = ModMathe::TruncInt(r);
+            ClassZeich::GraphOval(kx - ri, ky - ri, 2 * ri, 2 * ri);
+        };
+        if (r > 1.0f) {
+            for (const auto& k : pfad.ClsKontKreis)
+                kreis(*k);
+            for (const auto& k : schnitt.Enden)
+                kreis(k);
+        }
     }
-    if (!rechts.empty())
-        AnzeigenFraesbahn(g, rechts, dx, dy);
+    if (!schnitt.Rechts.empty())
+        AnzeigenFraesbahn(g, schnitt.Rechts, dx, dy);
     for (const auto& b : pfad.ClsKontBogen)
+        AnzeigenBogen(b, dx, dy);
+    for (const auto& b : schnitt.Rundungen)
         AnzeigenBogen(b, dx, dy);
     g->restore();
 }

@@ -931,9 +931,9 @@ void ClassPfad::AnzeigenFraesbahn() const
             z->Z_Linien(CFB2);
         }
         ClassZeich::GraphFarbe(ColSilber);
-        LinListe links, rechts;
-        SchnittKanten(links, rechts);
-        z->Z_Linien(links);
+        KonturSchnitt schnitt;
+        KonturSchnittErmitteln(schnitt);
+        z->Z_Linien(schnitt.Links);
         if (ClassZeich::LinienzugVoll) {
             // The picture the kept far edge is compared with.
             LinListe ferne;
@@ -942,12 +942,16 @@ void ClassPfad::AnzeigenFraesbahn() const
         } else {
             z->Z_Linien(FerneKanteGemerkt());
         }
-        z->Z_Linien(rechts);
+        z->Z_Linien(schnitt.Rechts);
         z->Z_Linien(ClsKontLinie);
         z->Z_Boegen(ClsKontBogen);
-        if (rp > 1.0f)
+        z->Z_Boegen(schnitt.Rundungen);
+        if (rp > 1.0f) {
             for (const auto& k : ClsKontKreis)
                 k->Anzeigen();
+            for (const auto& k : schnitt.Enden)
+                k.Anzeigen();
+        }
     }
     // The pocket, whatever became of the tool path above.
     if (CTasche && ModContCls::Cfg.TaA >= 1)

@@ -5,6 +5,7 @@
 // and what is computed from it.
 #include "core/EmpfaengerListe.h"
 #include "core/ModDiverses.h"
+#include "model/ClassKontKreis.h"
 #include "model/ClassLinie.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassVector.h"
@@ -181,13 +182,22 @@ public:
     // It is only drawn, so it is derived when drawn instead of being kept
     // with the path: a large job would hold another copy of its tool path.
     void FerneKante(LinListe& ziel) const;
-    // The two edges of the cut of a tool on the contour, one tool radius to
-    // the left and to the right of the contour lines, trimmed where they
-    // cross inside a corner (the tool's rounds outside a corner are
-    // ClsKontBogen), as the last computation of the tool path left them;
-    // both empty for any other tool path. Derived when drawn, never kept: a
-    // job of many small strokes would hold two more copies of its contour.
-    void SchnittKanten(LinListe& links, LinListe& rechts) const;
+    // The cut of a tool on the contour as drawn: its two edges, one tool
+    // radius to the left and to the right of the contour lines and trimmed
+    // where they cross inside a corner, the tool's rounds outside the
+    // corners, and the tool at both ends of an open path.
+    struct KonturSchnitt {
+        LinListe Links;
+        LinListe Rechts;
+        std::vector<ClassBogen> Rundungen;
+        std::vector<ClassKontKreis> Enden;
+    };
+    // The cut of a tool on the contour as the last computation of the tool
+    // path left it, at the tool's radius then; all empty for any other tool
+    // path. Derived when drawn, never kept: a text's strokes are paths by the
+    // hundred thousand, and each would hold two more copies of its contour
+    // and the arcs and circles of its cut.
+    void KonturSchnittErmitteln(KonturSchnitt& s) const;
     // The far edge as drawn: derived at the first redraw that shows it and
     // kept until the contour or the tool path is computed anew, so that a
     // zoom or pan of a large job does not derive every far edge again.
@@ -379,7 +389,6 @@ public:
     // the lines left (see the .cpp).
     Bereinigt BahnBereinigen(LinListe& bahn, int32_t abstand, std::vector<ModDiverses::PosStruct>* weggefallen) const;
     void BerechneFrsPosAuf();
-    void AddEinstiche(const LinListe& liste, int32_t rad);
     void BerechneBuendig();
     void SchnittpunktKontur(ClassLinie& l1, ClassLinie& l2) const;
 

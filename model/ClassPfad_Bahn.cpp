@@ -848,78 +848,69 @@ void ClassPfad::BerechneFrsPosAuf()
     if (n < 0 || int32_t(CLin.size()) <= n)
         return;
     const int32_t r = WkzRadius();
-    {
-        size_t boegen = 0;
-        for (int32_t i = 0; i <= n; ++i)
-            if ((i < n || PfadTyp == 1) && CLin[size_t(i)].EckTyp != 0)
-                ++boegen;
-        ClsKontBogen.reserve(boegen);
-    }
     CFB1.assign(size_t(n) + 1, ClassLinie());
     for (int32_t i = 0; i <= n; ++i) {
         CFB1[size_t(i)].A = CLin[size_t(i)].A;
         CFB1[size_t(i)].E = CLin[size_t(i)].E;
     }
-    // The edges of the cut are derived from the contour lines when drawn.
+    // The cut itself is derived from the contour lines when drawn.
     mKanten = {KantenDaten::Art::AufKontur, PfadTyp == 1, r, 0, n + 1};
-
-    // The tool's round outside each corner joins the edges there.
-    auto ecke = [&](int32_t i, int32_t j) {
-        const ClassLinie& l = CLin[size_t(i)];
-        const ClassLinie& m = CLin[size_t(j)];
-        if (l.EckTyp == -1)
-            ClsKontBogen.emplace_back().Setzen(l.E.x, l.E.y, r, float(double(l.Winkel) + HalbPi),
-                                               float(double(m.Winkel) + HalbPi));
-        else if (l.EckTyp == 1)
-            ClsKontBogen.emplace_back().Setzen(l.E.x, l.E.y, r, float(double(l.Winkel) - HalbPi),
-                                               float(double(m.Winkel) - HalbPi));
-    };
-    for (int32_t i = 0; i < n; ++i)
-        ecke(i, i + 1);
-    if (PfadTyp == 1)
-        ecke(n, 0);
-    else
-        AddEinstiche(CFB1, r);
 }
 
-void ClassPfad::SchnittKanten(LinListe& links, LinListe& rechts) const
+void ClassPfad::KonturSchnittErmitteln(KonturSchnitt& s) const
 {
-    links.clear();
-    rechts.clear();
+    s.Links.clear();
+    s.Rechts.clear();
+    s.Rundungen.clear();
+    s.Enden.clear();
     const KantenDaten& f = mKanten;
     const int32_t n = f.Linien - 1;
     if (f.Von != KantenDaten::Art::AufKontur || n < 0 || int32_t(CLin.size()) <= n)
         return;
     const int32_t r = f.Radius;
-    links.assign(size_t(n) + 1, ClassLinie());
-    rechts.assign(size_t(n) + 1, ClassLinie());
+    s.Links.assign(size_t(n) + 1, ClassLinie());
+    s.Rechts.assign(size_t(n) + 1, ClassLinie());
     for (int32_t i = 0; i <= n; ++i) {
         const ClassLinie& c = CLin[size_t(i)];
-        c.Parallele(links[size_t(i)], r, 1);
-        c.Parallele(rechts[size_t(i)], r, -1);
+        c.Parallele(s.Links[size_t(i)], r, 1);
+        c.Parallele(s.Rechts[size_t(i)], r, -1);
+    }
+    {
+        size_t rundungen = 0;
+        for (int32_t i = 0; i <= n; ++i)
+            if ((i < n || f.Geschlossen) && CLin[size_t(i)].EckTyp != 0)
+                ++rundungen;
+        s.Rundungen.reserve(rundungen);
     }
     // The edges cross on the inside of a corner, where they are trimmed when
-    // they reach each other.
+    // they reach each other, and are joined by a round of the tool outside
+    // it.
     auto ecke = [&](int32_t i, int32_t j) {
-        const int8_t typ = CLin[size_t(i)].EckTyp;
-        if (typ == -1)
-            KantenTrimmen(links[size_t(i)], links[size_t(j)]);
-        else if (typ == 1)
-            KantenTrimmen(rechts[size_t(i)], rechts[size_t(j)]);
+        const ClassLinie& l = CLin[size_t(i)];
+        const ClassLinie& m = CLin[size_t(j)];
+        if (l.EckTyp == -1) {
+            KantenTrimmen(s.Links[size_t(i)], s.Links[size_t(j)]);
+            s.Rundungen.emplace_back().Setzen(l.E.x, l.E.y, r, float(double(l.Winkel) + HalbPi),
+                                              float(double(m.Winkel) + HalbPi));
+        } else if (l.EckTyp == 1) {
+            KantenTrimmen(s.Rechts[size_t(i)], s.Rechts[size_t(j)]);
+            s.Rundungen.emplace_back().Setzen(l.E.x, l.E.y, r, float(double(l.Winkel) - HalbPi),
+                                              float(double(m.Winkel) - HalbPi));
+        }
     };
     for (int32_t i = 0; i < n; ++i)
         ecke(i, i + 1);
-    if (f.Geschlossen)
+    if (f.Geschlossen) {
         ecke(n, 0);
-}
-
-void ClassPfad::AddEinstiche(const LinListe& liste, int32_t rad)
-{
-    if (liste.empty())
         return;
-    AddKreis(liste[0].A.x, liste[0].A.y, rad);
-    if (PfadTyp == 0 && LastLin >= 0 && size_t(LastLin) < liste.size())
-        AddKreis(liste[size_t(LastLin)].E.x, liste[size_t(LastLin)].E.y, rad);
+    }
+    // The tool where it plunges and where it leaves.
+    for (const PosStruct q : {CLin[0].A, CLin[size_t(n)].E}) {
+        ClassKontKreis& k = s.Enden.emplace_back();
+        k.X = q.x;
+        k.Y = q.y;
+        k.Rad = r;
+    }
 }
 
 // ---- flush ends ----

@@ -77,15 +77,15 @@ QString AbdruckVon(const ModImport::LeseErgebnis& erg)
         s.Box(*p->CDimKontur);
         s.Box(*p->CDimFrsPfad);
         s.Box(*p->CDimFrsBahn);
-        ModClass::LinienListe kante1, kante2;
-        p->SchnittKanten(kante1, kante2);
-        for (const ModClass::LinienListe* l : {&p->CLin, &p->CFB1, &p->CFB2, &kante1, &kante2, &p->ClsKontLinie})
+        ModClass::ClassPfad::KonturSchnitt schnitt;
+        p->KonturSchnittErmitteln(schnitt);
+        for (const ModClass::LinienListe* l : {&p->CLin, &p->CFB1, &p->CFB2, &schnitt.Links, &schnitt.Rechts, &p->ClsKontLinie})
             s.Linien(*l);
         // A list the path once kept and never filled, taken as empty so that
         // the recorded sums stand.
         s.Linien({});
-        s(int64_t(p->ClsKontKreis.size()));
-        s(int64_t(p->ClsKontBogen.size()));
+        s(int64_t(p->ClsKontKreis.size() + schnitt.Enden.size()));
+        s(int64_t(p->ClsKontBogen.size() + schnitt.Rundungen.size()));
         vec += int64_t(p->CVec.size());
         lin += int64_t(p->CLin.size());
     }

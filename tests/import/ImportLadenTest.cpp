@@ -155,12 +155,16 @@ private:
         Feld("CLin", Text(p.CLin));
         Feld("CFB1", Text(p.CFB1));
         Feld("CFB2", Text(p.CFB2));
-        ModClass::LinienListe kante1, kante2;
-        p.SchnittKanten(kante1, kante2);
-        Feld("CKont1", Text(kante1));
-        Feld("CKont2", Text(kante2));
+        ModClass::ClassPfad::KonturSchnitt schnitt;
+        p.KonturSchnittErmitteln(schnitt);
+        Feld("CKont1", Text(schnitt.Links));
+        Feld("CKont2", Text(schnitt.Rechts));
         Feld("Kontur", Text(p.ClsKontLinie), Text(p.ClsKontLinieZus()));
-        Feld("Kreise", Text(p.ClsKontKreis), Text(p.ClsKontKreisZus()), p.ClsKontBogen.size());
+        QString enden;
+        for (const auto& c : schnitt.Enden)
+            enden += QStringLiteral(" (%1 %2 %3)").arg(c.X).arg(c.Y).arg(c.Rad);
+        Feld("Kreise", Text(p.ClsKontKreis), Text(p.ClsKontKreisZus()), p.ClsKontBogen.size(), enden,
+             schnitt.Rundungen.size());
         for (const auto* code : {&p.ClsFrsBahnTasche, &p.ClsFrsBahnSchrupp, &p.ClsFrsBahnSchlicht}) {
             QString bahn;
             if (*code)

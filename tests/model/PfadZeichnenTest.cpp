@@ -234,9 +234,10 @@ TEST_F(PfadZeichnen, CompleteToolPathDisplay)
     EXPECT_EQ(silber.size(), 1u + 5u); // the contour line and the arc of five steps
 }
 
-// A tool on the contour: the two edges of its cut, derived from the contour
-// when drawn, one radius to either side, as the tool was when computed.
-TEST_F(PfadZeichnen, ToolOnTheContourShowsBothEdgesOfItsCut)
+// A tool on the contour: its cut, derived from the contour when drawn, as
+// the tool was when computed: the edges one radius to either side, the tool
+// at the ends and its rounds outside the corners.
+TEST_F(PfadZeichnen, ToolOnTheContourShowsItsWholeCut)
 {
     auto& w = *ModContCls::ClsWkz[1];
     w.SetWkzTyp(1);
@@ -249,6 +250,20 @@ TEST_F(PfadZeichnen, ToolOnTheContourShowsBothEdgesOfItsCut)
     ModZeich::ZeichPar.ZeigeFrsBahn = true;
     p->AnzeigenFraesbahn();
     EXPECT_EQ(Linien(Silber), (std::vector<QRect>{L(100, 305, 200, 305), L(100, 295, 200, 295)}));
+    // The tool where it plunges and where it leaves.
+    std::vector<QRect> ovale;
+    for (const auto& s : Striche())
+        if (s.art == Strich::Oval && s.farbe == Silber)
+            ovale.push_back(s.r);
+    EXPECT_EQ(ovale, (std::vector<QRect>{QRect(95, 295, 9, 9), QRect(195, 295, 9, 9)}));
+
+    // A corner: the edge outside it is joined by the tool's round.
+    Striche().clear();
+    auto ecke = Pfad({{10000, 10000}, {20000, 10000}, {20000, 30000}});
+    ecke->WkzUebernehmen(1);
+    ecke->BerechneFrsBahn();
+    ecke->AnzeigenFraesbahn();
+    EXPECT_GT(Linien(Silber).size(), 4u);
 }
 
 TEST_F(PfadZeichnen, SimpleDisplayAndToolOnTheContourSkipTheCentreLines)

@@ -380,11 +380,16 @@ void ExpectGleicherStrich(const ModClass::ClassPfad& p, const ModClass::ClassPfa
     EXPECT_TRUE(p.CLin == r.CLin);
     EXPECT_TRUE(p.CFB1 == r.CFB1);
     EXPECT_TRUE(p.CFB2 == r.CFB2);
-    ModClass::LinienListe p1, p2, r1, r2;
-    p.SchnittKanten(p1, p2);
-    r.SchnittKanten(r1, r2);
-    EXPECT_TRUE(p1 == r1);
-    EXPECT_TRUE(p2 == r2);
+    ModClass::ClassPfad::KonturSchnitt ps, rs;
+    p.KonturSchnittErmitteln(ps);
+    r.KonturSchnittErmitteln(rs);
+    EXPECT_TRUE(ps.Links == rs.Links);
+    EXPECT_TRUE(ps.Rechts == rs.Rechts);
+    EXPECT_TRUE(ps.Rundungen == rs.Rundungen);
+    ASSERT_EQ(ps.Enden.size(), rs.Enden.size());
+    for (size_t i = 0; i < ps.Enden.size(); ++i)
+        EXPECT_EQ(std::tuple(ps.Enden[i].X, ps.Enden[i].Y, ps.Enden[i].Rad),
+                  std::tuple(rs.Enden[i].X, rs.Enden[i].Y, rs.Enden[i].Rad));
     EXPECT_TRUE(p.ClsKontBogen == r.ClsKontBogen);
     ASSERT_EQ(p.ClsKontKreis.size(), r.ClsKontKreis.size());
     for (size_t i = 0; i < p.ClsKontKreis.size(); ++i) {

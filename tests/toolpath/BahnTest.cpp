@@ -31,19 +31,15 @@ ModClass::LinienListe Ferne(const ClassPfad& p)
     return k;
 }
 
-// The two edges of the cut of a tool on the contour, derived as drawn.
-ModClass::LinienListe Kante1(const ClassPfad& p)
+// The cut of a tool on the contour, derived as drawn.
+ClassPfad::KonturSchnitt Schnitt(const ClassPfad& p)
 {
-    ModClass::LinienListe k1, k2;
-    p.SchnittKanten(k1, k2);
-    return k1;
+    ClassPfad::KonturSchnitt s;
+    p.KonturSchnittErmitteln(s);
+    return s;
 }
-ModClass::LinienListe Kante2(const ClassPfad& p)
-{
-    ModClass::LinienListe k1, k2;
-    p.SchnittKanten(k1, k2);
-    return k2;
-}
+ModClass::LinienListe Kante1(const ClassPfad& p) { return Schnitt(p).Links; }
+ModClass::LinienListe Kante2(const ClassPfad& p) { return Schnitt(p).Rechts; }
 
 void ErwarteAlleListenLeer(const ClassPfad& p)
 {
@@ -51,6 +47,8 @@ void ErwarteAlleListenLeer(const ClassPfad& p)
     EXPECT_TRUE(p.CFB2.empty());
     EXPECT_TRUE(Kante1(p).empty());
     EXPECT_TRUE(Kante2(p).empty());
+    EXPECT_TRUE(Schnitt(p).Rundungen.empty());
+    EXPECT_TRUE(Schnitt(p).Enden.empty());
     EXPECT_TRUE(Ferne(p).empty());
     EXPECT_TRUE(p.ClsKontKreis.empty());
     EXPECT_TRUE(p.ClsKontKreisZus().empty());
@@ -423,11 +421,17 @@ TEST_F(BahnFixture, FarEdgeFollowsTheLastComputationOnly)
     p->WkzFrsPos = 1;
     EXPECT_EQ(Kante1(*p), kante1);
     EXPECT_EQ(Kante2(*p), kante2);
+    const auto schnitt = Schnitt(*p);
+    ASSERT_EQ(schnitt.Rundungen.size(), 2u);
+    EXPECT_EQ(schnitt.Rundungen[1].Rad, 4000);
+    ASSERT_EQ(schnitt.Enden.size(), 2u);
+    EXPECT_EQ(schnitt.Enden[1].Rad, 4000);
     EXPECT_TRUE(Ferne(*p).empty());
     // Computed beside the contour, the tool has no edges of its own.
     p->BerechneFrsBahn();
     EXPECT_TRUE(Kante1(*p).empty());
     EXPECT_TRUE(Kante2(*p).empty());
+    EXPECT_TRUE(Schnitt(*p).Enden.empty());
     EXPECT_FALSE(Ferne(*p).empty());
 }
 
@@ -631,10 +635,15 @@ TEST_F(BahnFixture, OnContourOpenLineHasTwoEdgesAndTwoPlungeCircles)
     EXPECT_EQ(Kante1(*p)[0].E, P(10000, -1000));
     EXPECT_EQ(Kante2(*p)[0].A, P(0, 1000));
     EXPECT_EQ(Kante2(*p)[0].E, P(10000, 1000));
+    const auto schnitt = Schnitt(*p);
+    EXPECT_TRUE(schnitt.Rundungen.empty());
+    ASSERT_EQ(schnitt.Enden.size(), 2u);
+    EXPECT_EQ(P(schnitt.Enden[0].X, schnitt.Enden[0].Y), P(0, 0));
+    EXPECT_EQ(P(schnitt.Enden[1].X, schnitt.Enden[1].Y), P(10000, 0));
+    EXPECT_EQ(schnitt.Enden[1].Rad, 1000);
+    // Nothing of the cut is kept with the path.
     EXPECT_TRUE(p->ClsKontBogen.empty());
-    ASSERT_EQ(p->ClsKontKreis.size(), 2u);
-    EXPECT_EQ(P(p->ClsKontKreis[0]->X, p->ClsKontKreis[0]->Y), P(0, 0));
-    EXPECT_EQ(P(p->ClsKontKreis[1]->X, p->ClsKontKreis[1]->Y), P(10000, 0));
+    EXPECT_TRUE(p->ClsKontKreis.empty());
     ErwarteBox(*p->CDimFrsPfad, 0, 10000, 0, 0);
     ErwarteBox(*p->CDimFrsBahn, -1000, 11000, -1000, 1000);
 }
@@ -649,8 +658,9 @@ TEST_F(BahnFixture, OnContourRightTurnTrimsTheRightEdgesAndArcsTheLeft)
     // The left edges neither trimmed nor extended.
     EXPECT_EQ(Kante2(*p)[0].E, P(10000, 1000));
     EXPECT_EQ(Kante2(*p)[1].A, P(10999, 0));
-    ASSERT_EQ(p->ClsKontBogen.size(), 1u);
-    const auto& b = p->ClsKontBogen[0];
+    const auto schnitt = Schnitt(*p);
+    ASSERT_EQ(schnitt.Rundungen.size(), 1u);
+    const auto& b = schnitt.Rundungen[0];
     EXPECT_EQ(P(b.X, b.Y), P(10000, 0));
     EXPECT_EQ(b.Rad, 1000);
     // The end angle 6.2831855 is brought back to just above 0: the quarter
@@ -665,15 +675,16 @@ TEST_F(BahnFixture, OnContourClosedSquareHasFourOuterArcsAndNoPlungeCircles)
     auto p = Pfad(Quadrat(10000));
     Fraeser(*p, 1, 1000);
     p->BerechneFrsBahn();
-    ASSERT_EQ(p->ClsKontBogen.size(), 4u);
+    const auto schnitt = Schnitt(*p);
+    ASSERT_EQ(schnitt.Rundungen.size(), 4u);
     const PosStruct ecken[] = {{10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}};
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(P(p->ClsKontBogen[i].X, p->ClsKontBogen[i].Y), ecken[i]);
+        EXPECT_EQ(P(schnitt.Rundungen[i].X, schnitt.Rundungen[i].Y), ecken[i]);
         // Left edges (inside) meet at their intersection.
         EXPECT_EQ(Kante2(*p)[i].E, Kante2(*p)[(i + 1) % 4].A) << i;
     }
     EXPECT_TRUE(Nahe(Kante2(*p)[3].E, 1000, 1000));
-    EXPECT_TRUE(p->ClsKontKreis.empty());
+    EXPECT_TRUE(schnitt.Enden.empty());
     ErwarteBox(*p->CDimFrsPfad, 0, 10000, 0, 10000);
 }
 
@@ -682,7 +693,7 @@ TEST_F(BahnFixture, OnContourCollinearLinesNeedNoCorner)
     auto p = Pfad({{0, 0}, {5000, 0}, {10000, 0}});
     Fraeser(*p, 1, 1000);
     p->BerechneFrsBahn();
-    EXPECT_TRUE(p->ClsKontBogen.empty());
+    EXPECT_TRUE(Schnitt(*p).Rundungen.empty());
     EXPECT_EQ(Kante1(*p)[0].E, P(5000, -1000));
     EXPECT_EQ(Kante1(*p)[1].A, P(5000, -1000));
     EXPECT_EQ(Kante2(*p)[0].E, P(5000, 1000));
@@ -751,9 +762,10 @@ TEST_F(BahnFixture, FlushEndsComeBeforeTheOnContourPath)
     p->BerechneFrsBahn();
     EXPECT_EQ(p->CFB1[0].A, P(1499, 0));
     EXPECT_EQ(p->CFB1[0].E, P(8499, 0));
-    ASSERT_EQ(p->ClsKontKreis.size(), 2u);
-    EXPECT_EQ(p->ClsKontKreis[0]->X, 1499);
-    EXPECT_EQ(p->ClsKontKreis[1]->X, 8499);
+    const auto schnitt = Schnitt(*p);
+    ASSERT_EQ(schnitt.Enden.size(), 2u);
+    EXPECT_EQ(schnitt.Enden[0].X, 1499);
+    EXPECT_EQ(schnitt.Enden[1].X, 8499);
     ErwarteBox(*p->CDimFrsPfad, 0, 10000, 0, 0);
 }
 

@@ -216,19 +216,24 @@ TEST_F(KleineFormen, ToolStaysWithinItsReachAndEntersOnlyWhereItFits)
                 auto gezeichnet = [&](int64_t x, int64_t y, const char* was) {
                     EXPECT_TRUE(box.Enthaelt(x, y, breite + Toleranz)) << was << " (" << x << "," << y << ")";
                 };
-                ModClass::LinienListe kante1, kante2;
-                p->SchnittKanten(kante1, kante2);
-                JederPunkt(kante1, gezeichnet);
-                JederPunkt(kante2, gezeichnet);
+                ClassPfad::KonturSchnitt schnitt;
+                p->KonturSchnittErmitteln(schnitt);
+                JederPunkt(schnitt.Links, gezeichnet);
+                JederPunkt(schnitt.Rechts, gezeichnet);
                 JederPunkt(p->FerneKanteGemerkt(), gezeichnet);
                 JederPunkt(p->ClsKontLinie, gezeichnet);
-                for (const auto& b : p->ClsKontBogen)
-                    for (const PosStruct q : b.Pos)
-                        gezeichnet(q.x, q.y, "tool round");
-                for (const auto& k : p->ClsKontKreis) {
-                    gezeichnet(int64_t(k->X) - k->Rad, int64_t(k->Y) - k->Rad, "circle");
-                    gezeichnet(int64_t(k->X) + k->Rad, int64_t(k->Y) + k->Rad, "circle");
-                }
+                for (const auto* boegen : {&p->ClsKontBogen, &schnitt.Rundungen})
+                    for (const auto& b : *boegen)
+                        for (const PosStruct q : b.Pos)
+                            gezeichnet(q.x, q.y, "tool round");
+                auto kreis = [&](const ModClass::ClassKontKreis& k) {
+                    gezeichnet(int64_t(k.X) - k.Rad, int64_t(k.Y) - k.Rad, "circle");
+                    gezeichnet(int64_t(k.X) + k.Rad, int64_t(k.Y) + k.Rad, "circle");
+                };
+                for (const auto& k : p->ClsKontKreis)
+                    kreis(*k);
+                for (const auto& k : schnitt.Enden)
+                    kreis(k);
             }
         }
     }

@@ -124,15 +124,18 @@ std::vector<int64_t> Abbild(const ClassPfad& p)
     }
     ClassPfad::LinListe ferne;
     p.FerneKante(ferne);
-    ClassPfad::LinListe kante1, kante2;
-    p.SchnittKanten(kante1, kante2);
-    for (const ClassPfad::LinListe* l : {&p.CFB1, &p.CFB2, &std::as_const(kante1), &std::as_const(kante2), &std::as_const(ferne), &p.ClsKontLinie, &p.ClsKontLinieZus()})
+    ClassPfad::KonturSchnitt schnitt;
+    p.KonturSchnittErmitteln(schnitt);
+    for (const ClassPfad::LinListe* l : {&p.CFB1, &p.CFB2, &std::as_const(schnitt.Links), &std::as_const(schnitt.Rechts), &std::as_const(ferne), &p.ClsKontLinie, &p.ClsKontLinieZus()})
         linien(*l);
-    for (const auto& b : p.ClsKontBogen)
-        bogen(b);
+    for (const auto* boegen : {&p.ClsKontBogen, &std::as_const(schnitt.Rundungen)})
+        for (const auto& b : *boegen)
+            bogen(b);
     for (const auto* k : {&p.ClsKontKreis, &p.ClsKontKreisZus()})
         for (const auto& c : *k)
             a.insert(a.end(), {c->X, c->Y, c->Rad});
+    for (const auto& c : schnitt.Enden)
+        a.insert(a.end(), {c.X, c.Y, c.Rad});
     box(*p.CDimKontur);
     box(*p.CDimFrsPfad);
     box(*p.CDimFrsBahn);
