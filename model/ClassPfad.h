@@ -182,6 +182,10 @@ public:
     // It is only drawn, so it is derived when drawn instead of being kept
     // with the path: a large job would hold another copy of its tool path.
     void FerneKante(LinListe& ziel) const;
+    // The far edge as drawn: derived at the first redraw that shows it and
+    // kept until the contour or the tool path is computed anew, so that a
+    // zoom or pan of a large job does not derive every far edge again.
+    const LinListe& FerneKanteGemerkt() const;
     // The cut of a tool on the contour as drawn: its two edges, one tool
     // radius to the left and to the right of the contour lines and trimmed
     // where they cross inside a corner, the tool's rounds outside the
@@ -198,10 +202,6 @@ public:
     // hundred thousand, and each would hold two more copies of its contour
     // and the arcs and circles of its cut.
     void KonturSchnittErmitteln(KonturSchnitt& s) const;
-    // The far edge as drawn: derived at the first redraw that shows it and
-    // kept until the contour or the tool path is computed anew, so that a
-    // zoom or pan of a large job does not derive every far edge again.
-    const LinListe& FerneKanteGemerkt() const;
     // Makes vertex k the start point of a closed path; the last vertex, or
     // vertex 0 of an open path, reverses the path instead. Returns false when
     // the path is left unchanged because k does not fit it (out of range, or
