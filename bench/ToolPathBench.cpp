@@ -93,7 +93,9 @@ PfadListe Pfade(int32_t frsPos = 1)
         p->CVec.push_back(schluss);
         p->PfadNr = n;
         p->SetWkzNr(1);
-        p->WkzFrsPos = frsPos; // counter-clockwise: right of travel is outside
+        // Beside the contour (1): counter-clockwise, right of travel is
+        // outside; or on it (0).
+        p->WkzFrsPos = frsPos;
         pfade.push_back(std::move(p));
     }
     return pfade;

@@ -433,12 +433,12 @@ private:
     // listed twice, as two threads would then write it at once.
     static bool FaedenLohnen(const std::vector<ClassPfad*>& pfade);
 
-    // What the last computation of the tool path gives the edges of the cut
+    // What the last computation of the tool path gives the parts of the cut
     // that are derived when drawn, besides the lines they are derived from:
     // the settings may change before the path is computed again. A tool on
-    // the contour has both edges, from the contour lines; a tool beside it
-    // the far edge, from the tool-centre lines (the roughing lines when an
-    // allowance was).
+    // the contour has its whole cut (KonturSchnitt), from the contour lines;
+    // a tool beside it the far edge, from the tool-centre lines (the
+    // roughing lines when an allowance was).
     struct KantenDaten {
         enum class Art : uint8_t { Keine, AufKontur, Ferne };
         Art Von = Art::Keine;

@@ -33,12 +33,14 @@ inline constexpr int32_t MaxAbstechDurchgaenge = 1000;
 inline constexpr int64_t MaxPositionen = 12'000'000;
 
 // What a path's own lists take besides its positions (its vertices, contour
-// and tool-centre lines, the edges of its cut: some 2.4 KB for a small closed
-// path), counted in positions. The paths of a computation take this share
-// each from the positions budget before their positions are drawn, so that a
-// project of very many paths, whose paths alone take much of the memory,
-// gets fewer positions: the most paths a project may have (50,000, some
-// 120 MB of their own) leave 4.5 million. The share is bounded by theirs:
+// and tool-centre lines, its boxes), counted in positions: set at some 2.4 KB
+// for a small closed path while the cut of a tool on the contour was still
+// kept with it, some 1.5 to 2 KB now, so the share errs on the safe side. The
+// paths of a computation take this share each from the positions budget
+// before their positions are drawn, so that a project of very many paths,
+// whose paths alone take much of the memory, gets fewer positions: the most
+// paths a project may have (50,000, some 100 MB of their own) leave 4.5
+// million. The share is bounded by theirs:
 // the strokes of texts can be more (the most texts the reader takes have
 // 100,000, wanting 880,000 positions in one pass), and they keep 4.5 million
 // too. A real job of ten thousand contours keeps 10.5 million.
