@@ -117,9 +117,6 @@ void Kavel::Event_Opening()
     ModContCls::Protokoll(QStringLiteral("Start"));
     ModContCls::Protokoll(AppDrive);
     ModContCls::Protokoll(AppPath);
-    // A save cut short by a kill leaves its temporary file behind.
-    for (const QString& rest : SpeicherResteEntfernen())
-        ModContCls::Protokoll(QStringLiteral("Rest entfernt ") + rest);
     Schritt(7);
     // 8. Stroke fonts (the model classes are bound to the file routines first).
     ModellAnbinden();
@@ -343,11 +340,11 @@ void Kavel::KommandozeileAuswerten(QString t)
         t = t.mid(i + marker.size());
     const QStringList felder = t.split(u' ', Qt::KeepEmptyParts);
     if (felder.size() >= 2) {
-        const QString f = felder[1];
-        QString name = f.mid(f.lastIndexOf(u'/') + 1);
-        QString ordner = f.left(f.size() - name.size());
+        QString ordner;
+        QString name;
+        ModDiverses::PrjDateiZerlegen(felder[1], ordner, name);
         ModContCls::Protokoll(ordner);
-        ModContCls::Protokoll(name);
+        ModContCls::Protokoll(felder[1].mid(ordner.size()));
         ModDatei::LtzEinsort(ordner, name);
         Seiten::LtzListeAnzeigen();
     }

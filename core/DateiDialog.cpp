@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace ModDiverses {
@@ -18,18 +19,10 @@ QString DateiDialogFilter(const DateiDialog& d)
     return d.TypName + QStringLiteral(" (") + muster.join(u' ') + u')';
 }
 
-QStringList DateiDialogZeigen(const DateiDialog& d)
-{
-    // A field being edited commits in its focus-out handler before the dialog.
-    if (QWidget* f = QApplication::focusWidget())
-        f->clearFocus();
-    // A project folder is listed: what saves cut short left beside its
-    // projects goes first, so that it never piles up.
-    if (d.Endungen.contains(QStringLiteral("Kavel")))
-        ProjektResteEntfernen(d.StartOrdner);
-    if (DateiDialogAntwort)
-        return DateiDialogAntwort(d);
+namespace {
 
+QStringList DialogAusfuehren(const DateiDialog& d)
+{
     QFileDialog dlg(QApplication::activeWindow(), d.Titel, d.StartOrdner);
     const QString filter = DateiDialogFilter(d);
     if (!filter.isEmpty())
@@ -58,6 +51,45 @@ QStringList DateiDialogZeigen(const DateiDialog& d)
     if (dlg.exec() != QDialog::Accepted)
         return {};
     return dlg.selectedFiles();
+}
+
+// The file a save writes for the chosen path: the path as chosen when its
+// name ends with one of the dialog's extensions (with the letter case of the
+// extension as the dialog gives it), else the path with the first extension
+// added. The dialog adds it only to a name without any dot, so "Gitarre.v2"
+// is "Gitarre.v2.Kavel" here, never a file of the name "Gitarre". The
+// dialog asked before replacing the file chosen, not this one: an existing
+// file of the path with the extension is replaced only when the user says so.
+// Empty when the user says no.
+QString SpeicherDatei(const DateiDialog& d, const QString& gewaehlt)
+{
+    if (d.Endungen.isEmpty())
+        return gewaehlt;
+    const qsizetype schnitt = gewaehlt.lastIndexOf(u'/') + 1;
+    QString datei = gewaehlt + u'.' + d.Endungen.first();
+    for (const QString& e : d.Endungen)
+        if (gewaehlt.size() - schnitt > e.size() + 1 && gewaehlt.endsWith(u'.' + e, Qt::CaseInsensitive)) {
+            datei = gewaehlt.left(gewaehlt.size() - e.size()) + e;
+            break;
+        }
+    if (datei != gewaehlt && QFileInfo::exists(datei)
+        && !Msg(TxtDateiUeberschreiben(datei.mid(schnitt)), QString(), MsgJaNein))
+        return QString();
+    return datei;
+}
+
+}
+
+QStringList DateiDialogZeigen(const DateiDialog& d)
+{
+    // A field being edited commits in its focus-out handler before the dialog.
+    if (QWidget* f = QApplication::focusWidget())
+        f->clearFocus();
+    QStringList wahl = DateiDialogAntwort ? DateiDialogAntwort(d) : DialogAusfuehren(d);
+    if (d.Art != enDateiDialog::Speichern || wahl.isEmpty())
+        return wahl;
+    const QString datei = SpeicherDatei(d, wahl.first());
+    return datei.isEmpty() ? QStringList() : QStringList{datei};
 }
 
 }

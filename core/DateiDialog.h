@@ -21,7 +21,8 @@ struct DateiDialog {
     QString VorschlagName;  // save: the suggested file name
     QString TypName;        // the file type of the filter ("Kavel-Projekt")
     QStringList Endungen;   // its extensions without the dot ("Kavel", "KV5");
-                            // a save dialog adds the first to a name without one
+                            // a save dialog adds the first to a name that
+                            // does not end with one, dotted or not
     bool Mehrere = false;   // open: several files may be chosen
 };
 
@@ -30,11 +31,11 @@ struct DateiDialog {
 using DateiDialogAntwortFkt = std::function<QStringList(const DateiDialog&)>;
 inline DateiDialogAntwortFkt DateiDialogAntwort;
 
-// Shows the dialog and waits for it to close. A dialog of project files first
-// removes from its start folder what saves cut short left there
-// (ProjektResteEntfernen). Returns absolute paths: the
-// chosen files in the order the dialog gives them, the one file to save, or
-// the one folder (without a trailing "/"); empty when it was cancelled.
+// Shows the dialog and waits for it to close; it removes nothing from the
+// folders it lists. Returns absolute paths: the chosen files in the order the
+// dialog gives them, the one file to save (with the first extension, see
+// Endungen), or the one folder (without a trailing "/"); empty when it was
+// cancelled.
 QStringList DateiDialogZeigen(const DateiDialog& d);
 
 // The filter text of the dialog: "Kavel-Projekt (*.Kavel *.KV5)"; empty

@@ -98,24 +98,11 @@ namespace ModDiverses {
 // feed) to `path`. The file is replaced atomically: a failed write leaves the
 // old file as it was. A line break inside a value is written as a blank so it
 // can never split a line. Returns false when the file could not be written.
+// Where the file system cannot hold a file without a name, a write cut short
+// (the program killed) leaves its temporary file, the name and a dot and six
+// letters, beside the file: it stays, as nothing tells it from a file of the
+// user's named alike ("Gitarre.Kavel.backup").
 bool Dict_Speichern(const Dictionary& dict, const QString& path);
-// Removes what a save cut short (the program killed while writing) left in
-// the settings folder: the temporary file beside one of the program's own
-// data files, which the save would have renamed over it. Answers the names
-// removed.
-QStringList SpeicherResteEntfernen();
-// Removes from the folder `ordner` (not below it) what saves of projects cut
-// short left there: regular files named as a save names the temporary file
-// beside a project ("<name>.Kavel" and the save's ending), unchanged for at
-// least ProjektRestAlter seconds. Answers the names removed.
-QStringList ProjektResteEntfernen(const QString& ordner);
-// A save on another computer may be writing into a shared project folder right
-// now (the lock that keeps a second copy from starting is one computer's), and
-// on a file system that cannot hold a file without a name it writes the whole
-// project under the temporary name. Each block it writes renews the file's
-// time, so a file an hour unchanged is no save in progress; removing a leftover
-// later costs nothing.
-inline constexpr int64_t ProjektRestAlter = 3600;
 
 // The most a data file may hold. No file the program writes comes near these
 // (a project of a million vertices has a million lines of some 25 bytes); a
@@ -171,6 +158,8 @@ bool MarkerTest(const QString& line, const QString& kind);
 void DateiBeiseitelegen(const QString& path, enDateiStatus grund = enDateiStatus::Fremd);
 // The message that a data file is beyond the limits and was not read.
 QString TxtDateiZuGross(const QString& path);
+// The question before a file of the name `name` is replaced.
+QString TxtDateiUeberschreiben(const QString& name);
 
 // Tells the user (through Msg) about a data file that could not be written or
 // was set aside.
@@ -298,9 +287,14 @@ QString AktPath();
 bool DateiVorhanden(const QString& path);
 QString PathDriveEntfernen(const QString& path);
 QString NameMitDrive(const QString& path);
-// The name without its extension: the file-name part up to its first "."; the
-// folder part is kept and never cut.
+// The name without its extension: the file-name part without its last "."
+// and what follows ("Lampe.alt.Kavel" gives "Lampe.alt"); the folder part is
+// kept and never cut. Every project name taken from a file name is made by
+// this rule, so that the name with the extension names that file again.
 QString NameOhneExt(const QString& name);
+// A chosen file split into its folder (up to and with its last "/"; empty
+// for a bare file name) and its project name (NameOhneExt of the file name).
+void PrjDateiZerlegen(const QString& datei, QString& ordner, QString& name);
 // Moves the file at `alt` to `neu`; never replaces an existing file. Returns
 // whether the move happened.
 bool DateiUmbenennen(const QString& alt, const QString& neu);

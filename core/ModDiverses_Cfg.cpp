@@ -173,9 +173,9 @@ void DateiDictAuslesen(const Dictionary& d)
         pfad = ErsteKv5Ersetzen(pfad);
         if (pfad.isEmpty() || name.isEmpty())
             continue;
-        QString datei = NameMitDrive(pfad) + name;
-        if (!name.contains(u'.'))
-            datei += QStringLiteral(".Kavel");
+        // The row's file, as every reader of the list forms it: a dot in the
+        // name is part of it ("Lampe.alt" is "Lampe.alt.Kavel").
+        const QString datei = NameMitDrive(pfad) + name + QStringLiteral(".Kavel");
         if (QFileInfo::exists(datei)) {
             if (SekDatei.ImportSicherung != 0) {
                 SekDatei.ImportSicherung = 0;

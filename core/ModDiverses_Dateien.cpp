@@ -4,12 +4,10 @@
 #include "core/ModEingabe.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QtDebug>
@@ -118,61 +116,6 @@ bool DictLiestSichZurueck(const Dictionary& dict, const QString& kind)
         bytes += zeile + 1;
     }
     return !umbruch && !doppel && bytes <= DateiMaxBytes;
-}
-
-namespace {
-
-// The name a save (QSaveFile) gives the temporary file it writes beside the
-// file `datei` (a pattern of names) and renames over it once complete: the
-// file's name, a dot and six letters. Where the file system can hold a file
-// without a name, the temporary file has this name only for the moment of the
-// rename; elsewhere for the whole save.
-QRegularExpression SpeicherRestMuster(const QString& datei)
-{
-    return QRegularExpression(QStringLiteral("^(?:") + datei + QStringLiteral(")\\.[A-Za-z]{6}$"),
-                              QRegularExpression::DotMatchesEverythingOption);
-}
-
-// Removes the regular files of `ordner` whose names match `muster` and that
-// have been unchanged for at least `alterSek` seconds; links are left alone,
-// whatever they point to. Answers the names removed.
-QStringList ResteEntfernen(const QString& ordner, const QRegularExpression& muster, int64_t alterSek)
-{
-    QStringList weg;
-    if (ordner.isEmpty())
-        return weg;
-    const QDir dir(ordner);
-    const QDateTime jetzt = QDateTime::currentDateTimeUtc();
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!muster.match(name).hasMatch())
-            continue;
-        const QFileInfo info(dir.filePath(name));
-        if (info.isSymLink() || !info.isFile())
-            continue;
-        if (alterSek > 0 && info.lastModified().secsTo(jetzt) < alterSek)
-            continue;
-        if (QFile::remove(info.filePath()))
-            weg << name;
-    }
-    return weg;
-}
-
-}
-
-QStringList SpeicherResteEntfernen()
-{
-    // Only the temporary files of the program's own files, nothing else in
-    // the folder. The start runs before anything is saved, and no other copy
-    // runs: every such file is left behind.
-    static const QRegularExpression rest =
-        SpeicherRestMuster(QStringLiteral("(?:Einstellungen|Maschine_[1-5]|Werkzeug_[1-5]|Wkz_Kor_[1-5])\\.dat"));
-    return ResteEntfernen(AppDatPath, rest, 0);
-}
-
-QStringList ProjektResteEntfernen(const QString& ordner)
-{
-    static const QRegularExpression rest = SpeicherRestMuster(QStringLiteral(".+\\.Kavel"));
-    return ResteEntfernen(ordner, rest, ProjektRestAlter);
 }
 
 namespace {
@@ -399,6 +342,12 @@ QString TxtDateiZuGross(const QString& path)
                                QStringLiteral("The file is too large to be read (more than %1 lines or %2 MB "
                                               "or a line over %3 MB):").arg(z, mb, zl))
            + KeyStrCR + path;
+}
+
+QString TxtDateiUeberschreiben(const QString& name)
+{
+    return ModEingabe::Sprache(QStringLiteral("Datei ") + name + QStringLiteral(" bereits vorhanden !\rÜberschreiben ?"),
+                               QStringLiteral("File ") + name + QStringLiteral(" already available !\rOverwrite ?"));
 }
 
 void DateiBeiseitelegen(const QString& path, enDateiStatus grund)

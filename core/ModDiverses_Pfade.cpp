@@ -92,8 +92,15 @@ QString NameOhneExt(const QString& name)
 {
     // Only the file-name part is cut: a dot in a folder name does not count.
     const qsizetype schnitt = name.lastIndexOf(u'/') + 1;
-    const qsizetype punkt = name.indexOf(u'.', schnitt);
-    return punkt < 0 ? name : name.left(punkt);
+    const qsizetype punkt = name.lastIndexOf(u'.');
+    return punkt < schnitt ? name : name.left(punkt);
+}
+
+void PrjDateiZerlegen(const QString& datei, QString& ordner, QString& name)
+{
+    const qsizetype schnitt = datei.lastIndexOf(u'/') + 1;
+    ordner = datei.left(schnitt);
+    name = NameOhneExt(datei.mid(schnitt));
 }
 
 bool DateiUmbenennen(const QString& alt, const QString& neu)

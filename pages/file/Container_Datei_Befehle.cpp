@@ -24,14 +24,6 @@ namespace {
 
 const QString TypKavel = QStringLiteral("Kavel-Projekt");
 
-// Folder (ending "/") and file name of a chosen path.
-void Zerlegen(const QString& pfad, QString& ordner, QString& name)
-{
-    const qsizetype schnitt = pfad.lastIndexOf(u'/') + 1;
-    ordner = pfad.left(schnitt);
-    name = pfad.mid(schnitt);
-}
-
 QString Jetzt()
 {
     return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
@@ -71,10 +63,7 @@ void Container_Datei::CButPrjLaden_MouseUp()
     for (const QString& pfad : DateiDialogZeigen(d)) {
         QString ordner;
         QString name;
-        Zerlegen(pfad, ordner, name);
-        // Leading blanks of the name are dropped.
-        while (name.startsWith(u' '))
-            name.remove(0, 1);
+        PrjDateiZerlegen(pfad, ordner, name);
         DateiEinsort(ordner, name);
         CfgGeandert = true;
     }
@@ -98,7 +87,7 @@ void Container_Datei::CButPrjNeu_MouseUp()
         return;
     QString ordner;
     QString name;
-    Zerlegen(wahl.first(), ordner, name);
+    PrjDateiZerlegen(wahl.first(), ordner, name);
     DateiEinsort(ordner, name);
     CfgGeandert = true;
 
@@ -128,7 +117,7 @@ void Container_Datei::CButPrjSpeichern_MouseUp()
     const QString alt = AktDateiName();
     QString ordner;
     QString name;
-    Zerlegen(wahl.first(), ordner, name);
+    PrjDateiZerlegen(wahl.first(), ordner, name);
     DateiEinsort(ordner, name);
 
     const auto prj = ModContCls::CPrj;

@@ -154,11 +154,9 @@ void Container_Datei::ListLtzDatei_DropObject(const QMimeData& daten)
         if (d.Art == QStringLiteral("DXF") || d.Art == QStringLiteral("PLT") || d.Art == QStringLiteral("KV4")) {
             Kavel::Seiten::Rufen(ModDatei::Import.DateiImportieren, d.Pfad);
         } else if (d.Art == QStringLiteral("KAVEL") || d.Art == QStringLiteral("KV5")) {
-            const QFileInfo info(d.Pfad);
-            QString ordner = info.absolutePath();
-            if (!ordner.endsWith(u'/'))
-                ordner += u'/';
-            QString name = info.fileName();
+            QString ordner;
+            QString name;
+            ModDiverses::PrjDateiZerlegen(QFileInfo(d.Pfad).absoluteFilePath(), ordner, name);
             DateiEinsort(ordner, name);
             ModDiverses::PrjLaden();
             AuswahlZeigen();

@@ -45,9 +45,6 @@ void LtzEinsort(QString& pfad, QString& name)
     if (name.isEmpty())
         return;
     pfad = LtzOrdner(pfad);
-    const qsizetype punkt = name.indexOf(u'.');
-    if (punkt >= 0)
-        name = name.left(punkt);
     while (LtzDatei.size() > LtzMaxVorEinsort)
         LtzDatei.pop_back();
     CfgGeandert = true;

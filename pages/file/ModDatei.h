@@ -22,12 +22,15 @@ bool GleicheDatei(const QString& a, const QString& b);
 // system does) is kept from that "/Kavel/" on; any other folder stays.
 QString LtzOrdner(const QString& pfad);
 
-// Enters a project into the recent list as the current row. An empty name
-// changes nothing. Otherwise the folder is made drive-relative, the name is
-// cut at its first ".", the list is cut to 30 rows, a row with the same folder
-// and name (letter case not counted) is taken out, the new row goes to the
-// top and is selected, and the settings are marked changed. On return the
-// arguments hold the stored forms.
+// Enters a project into the recent list as the current row. `name` is the
+// project's name, never a file name: a caller that starts from a file takes
+// it with ModDiverses::PrjDateiZerlegen, and the name is stored as given, dots
+// and all ("Lampe.alt" is the file "Lampe.alt.Kavel"). An empty name changes
+// nothing. Otherwise the folder is made drive-relative, the list is cut to 30
+// rows, a row with the same folder and name (compared as the file system
+// compares them) is taken out, the new row goes to the top and is selected,
+// and the settings are marked changed. On return the arguments hold the
+// stored forms.
 void LtzEinsort(QString& pfad, QString& name);
 
 // A file of a drop: its kind (the last suffix, upper case) and its path.

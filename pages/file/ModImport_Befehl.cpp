@@ -147,19 +147,16 @@ bool DateiImportieren(const QString& datei)
 {
     using namespace ModDiverses;
     const QString name = QFileInfo(datei).fileName();
-    QString basis = name;
-    while (!basis.isEmpty() && basis.front().isSpace())
-        basis.remove(0, 1);
-    basis = basis.section(u'.', 0, 0);
+    // The project is named as the drawing is, as every project name is
+    // taken from a file name: "haus.neu.dxf" gives the project "haus.neu".
+    const QString basis = NameOhneExt(name);
     const QString art = name.section(u'.', -1).toUpper();
     // Imported projects go to their folder, never beside the program.
     if (ImpPrjPfad.isEmpty())
         ImpPrjPfad = AppPrjPath;
     const QString prjDatei = NameMitDrive(ImpPrjPfad) + basis + QStringLiteral(".Kavel");
     if (DateiVorhanden(prjDatei)
-        && !Msg(Sprache(QStringLiteral("Datei ") + basis + QStringLiteral(".Kavel bereits vorhanden !\rÜberschreiben ?"),
-                        QStringLiteral("File ") + basis + QStringLiteral(".Kavel already available !\rOverwrite ?")),
-                QString(), MsgJaNein))
+        && !Msg(TxtDateiUeberschreiben(basis + QStringLiteral(".Kavel")), QString(), MsgJaNein))
         return false;
 
     // The project before stays current when nothing of the file is kept.

@@ -169,25 +169,33 @@ TEST_F(CfgDatei, RecentProjectRowsAreCheckedAgainstTheirFiles)
     const QString prj = AppPrjPath;
     DateiSchreiben(prj + "Eins.Kavel", "Kavel_Projekt:---\n");
     DateiSchreiben(prj + "Zwei.Kavel", "Kavel_Projekt:---\n");
+    // A dotted name is its file with ".Kavel" as every other name: the row of
+    // "Lampe.alt" stays while "Lampe.alt.Kavel" exists (a file "Lampe.alt"
+    // is none of its), and "Lampe.neu" goes with its file.
+    DateiSchreiben(prj + "Lampe.alt.Kavel", "Kavel_Projekt:---\n");
+    DateiSchreiben(prj + "Lampe.neu", "Kavel_Projekt:---\n");
     QString winPfad = prj;
     winPfad.replace(u'/', u'\\');
-    const QByteArray zeilen = "OS_:L\nDL_Anz:3\n"
+    const QByteArray zeilen = "OS_:L\nDL_Anz:5\n"
                               "D0_LPf:" + prj.toUtf8() + "\nD0_LPj:Eins\n"
                               "D1_LPf:" + prj.toUtf8() + "\nD1_LPj:Fehlt\n"
                               "D2_LPf:" + winPfad.toUtf8() + "\nD2_LPj:Zwei\n"
-                              "D3_LPf:\nD3_LPj:Leer\n";
+                              "D3_LPf:\nD3_LPj:Leer\n"
+                              "D4_LPf:" + prj.toUtf8() + "\nD4_LPj:Lampe.alt\n"
+                              "D5_LPf:" + prj.toUtf8() + "\nD5_LPj:Lampe.neu\n";
     LadenAus(zeilen);
-    ASSERT_EQ(LtzDatei.size(), 2u);
+    ASSERT_EQ(LtzDatei.size(), 3u);
     EXPECT_EQ(LtzDatei[0].Name, QStringLiteral("Eins"));
     EXPECT_EQ(LtzDatei[1].Pfad, prj);
     EXPECT_EQ(LtzDatei[1].Name, QStringLiteral("Zwei"));
+    EXPECT_EQ(LtzDatei[2].Name, QStringLiteral("Lampe.alt"));
     // The vanished row leads to a rewrite without it.
     EXPECT_TRUE(CfgGeandert);
 
     // An interrupted import drops the first existing row once.
     CfgGeandert = false;
     LadenAus(zeilen + "D_ImS:1\n");
-    ASSERT_EQ(LtzDatei.size(), 1u);
+    ASSERT_EQ(LtzDatei.size(), 2u);
     EXPECT_EQ(LtzDatei[0].Name, QStringLiteral("Zwei"));
     EXPECT_EQ(SekDatei.ImportSicherung, 0);
 

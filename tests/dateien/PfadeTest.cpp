@@ -32,17 +32,23 @@ TEST_F(Pfade, DrivePartIsAddedAndRemoved)
     }
 }
 
-TEST_F(Pfade, NameOhneExtCutsTheFileNameOnly)
+TEST_F(Pfade, NameOhneExtCutsTheLastExtensionOfTheFileNameOnly)
 {
     struct Fall {
         const char* ein;
         const char* aus;
     };
+    // Only the last extension goes: the name with it names the file again.
     const Fall faelle[] = {
         {"Schild.Kavel", "Schild"},
         {"Schild", "Schild"},
-        {"a.b.Kavel", "a"},
+        {"a.b.Kavel", "a.b"},
+        {"Lampe.alt.Kavel", "Lampe.alt"},
+        {"haus.neu.dxf", "haus.neu"},
+        {"Gitarre.Kavel.backup", "Gitarre.Kavel"},
+        {".versteckt.Kavel", ".versteckt"},
         {"/home/Kavel/PRJ/Schild.Kavel", "/home/Kavel/PRJ/Schild"},
+        {"/home/Kavel/PRJ/Gitarre.v2.Kavel", "/home/Kavel/PRJ/Gitarre.v2"},
         {"/home/my.files/PRJ/Schild.Kavel", "/home/my.files/PRJ/Schild"},
         {"/home/my.files/PRJ/Schild", "/home/my.files/PRJ/Schild"},
     };

@@ -77,6 +77,32 @@ TEST_F(PrjDatei, ADottedFolderNeverLeadsToAnUnrelatedFile)
     EXPECT_EQ(DateiLesen(fremd), QByteArray("fremd"));
 }
 
+// A dotted project name names its own file and its own older file: a row
+// "Gitarre.v2" loads "Gitarre.v2.Kavel" (or gives "Gitarre.v2.KV5" the
+// project extension) and never touches the projects "Gitarre".
+TEST_F(PrjDatei, ADottedNameLoadsItsOwnFileAndNoOther)
+{
+    DateiSchreiben(AppPrjPath + "Gitarre.Kavel", "Kavel_Projekt:---\nInhalt:eins\n");
+    DateiSchreiben(AppPrjPath + "Gitarre.KV5", "Kavel_Projekt:---\nInhalt:alt\n");
+    Waehlen("Gitarre.v2");
+    PrjLaden();
+    EXPECT_EQ(mPrj.neu, 0) << "nothing of the name is there";
+    EXPECT_EQ(DateiLesen(AppPrjPath + "Gitarre.KV5"), QByteArray("Kavel_Projekt:---\nInhalt:alt\n"));
+    EXPECT_FALSE(QFile::exists(AppPrjPath + "Gitarre.v2.Kavel"));
+
+    DateiSchreiben(AppPrjPath + "Gitarre.v2.KV5", "Kavel_Projekt:---\nInhalt:zwei\n");
+    LtzDateiIdx = 0;
+    PrjLaden();
+    EXPECT_EQ(mPrj.inhalt, QStringLiteral("zwei"));
+    EXPECT_TRUE(QFile::exists(AppPrjPath + "Gitarre.v2.Kavel"));
+    EXPECT_EQ(PrjGeladenName, AppPrjPath + "Gitarre.v2.Kavel");
+    mPrj.inhalt = "geaendert";
+    PrjSpeichern(true);
+    EXPECT_EQ(DateiLesen(AppPrjPath + "Gitarre.v2.Kavel"), QByteArray("Kavel_Projekt:---\nInhalt:geaendert\nEND----:---\n"));
+    EXPECT_EQ(DateiLesen(AppPrjPath + "Gitarre.Kavel"), QByteArray("Kavel_Projekt:---\nInhalt:eins\n"));
+    EXPECT_EQ(DateiLesen(AppPrjPath + "Gitarre.KV5"), QByteArray("Kavel_Projekt:---\nInhalt:alt\n"));
+}
+
 TEST_F(PrjDatei, SaveGate)
 {
     PrjSpeichern(false);

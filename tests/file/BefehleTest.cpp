@@ -2,6 +2,8 @@
 // remove and clear.
 #include "file/DateiUmgebung.h"
 
+#include "app/KavelSeiten.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
@@ -54,6 +56,9 @@ TEST_F(Befehle, OpenEntersEveryChosenFileAndLoadsTheLast)
 {
     Container_Datei& s = Seite();
     Liste({0}, 0);
+    // A name with leading blanks is its own file, not that of the name
+    // without them.
+    PrjDateiSchreiben(PrjOrdner() + QStringLiteral("  p3.Kavel"), 113000);
     mAntworten.push_back({Datei(1), Datei(2), PrjOrdner() + QStringLiteral("  p3.Kavel")});
     s.CButPrjLaden_MouseUp();
 
@@ -65,11 +70,11 @@ TEST_F(Befehle, OpenEntersEveryChosenFileAndLoadsTheLast)
     EXPECT_TRUE(d.Mehrere);
     EXPECT_EQ(d.StartOrdner, PrjOrdner());
 
-    EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|p3", PrjOrdner() + "|p2", PrjOrdner() + "|p1",
+    EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|  p3", PrjOrdner() + "|p2", PrjOrdner() + "|p1",
                                      PrjOrdner() + "|p0"}));
     EXPECT_EQ(LtzDateiIdx, 0);
     EXPECT_EQ(GezeigteZeile(s), 0);
-    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 103000);
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 113000);
 }
 
 TEST_F(Befehle, OpenCancelledLoadsTheTopRow)
@@ -83,45 +88,45 @@ TEST_F(Befehle, OpenCancelledLoadsTheTopRow)
     EXPECT_EQ(Zeilen().size(), 4);
 }
 
-// Every dialog of project files lists its folder clean of what killed saves
-// left beside the projects there (an hour unchanged); a save's temporary file
-// of a moment ago, and any folder that a dialog of other files lists, keep
-// theirs.
-TEST_F(Befehle, ProjectDialogsClearTheirFolderOfWhatKilledSavesLeft)
+// Files a user keeps beside the projects, hours old, named like a save's
+// temporary file or not, are never removed by a dialog that lists them: not
+// by open, new, save as, the import or the folder of imported projects,
+// chosen or cancelled.
+TEST_F(Befehle, EveryDialogLeavesTheFilesBesideTheProjects)
 {
     Container_Datei& s = Seite();
-    const QString importOrdner = mWurzel + QStringLiteral("/Import/");
-    ASSERT_TRUE(QDir().mkpath(importOrdner));
-    ModDiverses::ImportPfad = importOrdner;
+    ModDiverses::ImportPfad = PrjOrdner();
+    const QStringList namen = {"p0.Kavel.backup", "p0.Kavel.Sicher", "p0.Kavel.kopie1", "p0.Kavel.bak",
+                               "p0.v2.Kavel.backup", "p0.Kavel.QgDdMo", ".p0.Kavel.Hxmosg"};
+    for (const QString& n : namen) {
+        TestHilfe::DateiSchreiben(PrjOrdner() + n, "Kavel_Projekt:---\n");
+        TestHilfe::Altern(PrjOrdner() + n, 2 * 3600);
+    }
     struct Fall {
         const char* was;
         std::function<void()> befehl;
-        QString ordner;
-        bool geraeumt;
+        QStringList antwort;
     };
     const Fall faelle[] = {
-        {"open", [&s] { s.CButPrjLaden_MouseUp(); }, PrjOrdner(), true},
-        {"new", [&s] { s.CButPrjNeu_MouseUp(); }, PrjOrdner(), true},
-        {"save as", [&s] { s.CButPrjSpeichern_MouseUp(); }, PrjOrdner(), true},
-        {"import", [&s] { s.CButImportieren_MouseUp(); }, importOrdner, false},
+        {"open", [&s] { s.CButPrjLaden_MouseUp(); }, {Datei(1)}},
+        {"open cancelled", [&s] { s.CButPrjLaden_MouseUp(); }, {}},
+        {"new", [&s] { s.CButPrjNeu_MouseUp(); }, {PrjOrdner() + QStringLiteral("neu.Kavel")}},
+        {"new cancelled", [&s] { s.CButPrjNeu_MouseUp(); }, {}},
+        {"save as", [&s] { s.CButPrjSpeichern_MouseUp(); }, {PrjOrdner() + QStringLiteral("kopie.Kavel")}},
+        {"save as cancelled", [&s] { s.CButPrjSpeichern_MouseUp(); }, {}},
+        {"import cancelled", [&s] { s.CButImportieren_MouseUp(); }, {}},
+        {"folder of imported projects", [&s] { s.CButZielPfad_MouseUp(); }, {PrjOrdner()}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Liste({0}, 0);
-        const QString alt = f.ordner + QStringLiteral("p0.Kavel.QgDdMo");
-        const QString jung = f.ordner + QStringLiteral("p0.Kavel.KxRTFV");
-        for (const QString& rest : {alt, jung})
-            TestHilfe::DateiSchreiben(rest, "Kavel_Projekt:---\n");
-        TestHilfe::Altern(alt, ModDiverses::ProjektRestAlter + 60);
+        mAntworten.push_back(f.antwort);
         const size_t dialoge = mDialoge.size();
         f.befehl();
         ASSERT_EQ(mDialoge.size(), dialoge + 1);
-        EXPECT_EQ(QDir(mDialoge.back().StartOrdner).canonicalPath(), QDir(f.ordner).canonicalPath());
-        EXPECT_EQ(QFileInfo::exists(alt), !f.geraeumt);
-        EXPECT_TRUE(QFileInfo::exists(jung));
-        EXPECT_TRUE(QFileInfo::exists(Datei(0)));
-        QFile::remove(alt);
-        QFile::remove(jung);
+        EXPECT_EQ(QDir(mDialoge.back().StartOrdner).canonicalPath(), QDir(PrjOrdner()).canonicalPath());
+        for (const QString& n : namen)
+            EXPECT_EQ(TestHilfe::DateiZeilen(PrjOrdner() + n), QStringList{"Kavel_Projekt:---"}) << n.toStdString();
     }
 }
 
@@ -173,18 +178,105 @@ TEST_F(Befehle, NewWritesAnEmptyProjectAtOnce)
     EXPECT_EQ(mFenster->windowTitle(), PrjOrdner() + QStringLiteral("Neu.Kavel"));
 }
 
-TEST_F(Befehle, NewOrSaveAsWithTheExtensionTypedGivesTheSameRow)
+// A project whose name holds dots is the file chosen: "Gitarre.v2.Kavel"
+// beside "Gitarre.Kavel" opens as itself, keeps its row when the file page is
+// left, and what changes in it goes to its own file.
+TEST_F(Befehle, ADottedNameOpensAndSavesItsOwnFile)
 {
     Container_Datei& s = Seite();
+    const QString gitarre = PrjOrdner() + QStringLiteral("Gitarre.Kavel");
+    const QString v2 = PrjOrdner() + QStringLiteral("Gitarre.v2.Kavel");
+    PrjDateiSchreiben(gitarre, 110000);
+    PrjDateiSchreiben(v2, 120000);
+    const QStringList gitarreVorher = DateiZeilen(gitarre);
     Liste({0}, 0);
-    mAntworten.push_back({PrjOrdner() + QStringLiteral("Lampe.alt.Kavel")});
-    s.CButPrjNeu_MouseUp();
-    EXPECT_EQ(Zeilen().first(), PrjOrdner() + QStringLiteral("|Lampe"));
-    EXPECT_TRUE(QFileInfo::exists(PrjOrdner() + QStringLiteral("Lampe.Kavel")));
-    mAntworten.push_back({PrjOrdner() + QStringLiteral("Tisch.Kavel")});
+    mAntworten.push_back({v2});
+    s.CButPrjLaden_MouseUp();
+    EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|Gitarre.v2", PrjOrdner() + "|p0"}));
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 120000);
+    EXPECT_EQ(ModDiverses::PrjGeladenName, v2);
+
+    ModContCls::CPrj->SetGroesseX(125000);
+    ModDiverses::PrjGeandert = true;
+    // Leaving the file page enters the current project again, by its name.
+    Kavel::Seiten::HauptMenu(1);
+    Kavel::Seiten::HauptMenu(0);
+    EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|Gitarre.v2", PrjOrdner() + "|p0"}));
+    ModDiverses::PrjSpeichern(false);
+    EXPECT_EQ(Gelesen(v2)->GroesseX(), 125000);
+    EXPECT_EQ(DateiZeilen(gitarre), gitarreVorher);
+}
+
+// New and save as: the name is the file name without its last extension.
+// The dialog adds the extension only to a name without a dot, so a dotted
+// name comes back as typed and gets the extension here; either way no file of
+// the name's first piece is written.
+TEST_F(Befehle, NewAndSaveAsKeepEveryDotOfTheName)
+{
+    Container_Datei& s = Seite();
+    for (const char* n : {"Lampe.Kavel", "Gitarre.Kavel", "Tisch.Kavel"})
+        PrjDateiSchreiben(PrjOrdner() + QString::fromLatin1(n), 110000);
+    struct Fall {
+        const char* was;
+        bool neu;
+        QString gewaehlt;
+        QString name;
+    };
+    const Fall faelle[] = {
+        {"new, extension typed", true, "Lampe.alt.Kavel", "Lampe.alt"},
+        {"new, a dotted name as the dialog gives it", true, "Lampe.neu", "Lampe.neu"},
+        {"save as, extension typed", false, "Tisch.v1.Kavel", "Tisch.v1"},
+        {"save as, a dotted name as the dialog gives it", false, "Gitarre.v3", "Gitarre.v3"},
+        {"save as, extension in other letters", false, "Hocker.KAVEL", "Hocker"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Liste({0}, 0);
+        mAntworten.push_back({PrjOrdner() + f.gewaehlt});
+        if (f.neu)
+            s.CButPrjNeu_MouseUp();
+        else
+            s.CButPrjSpeichern_MouseUp();
+        const QString datei = PrjOrdner() + f.name + QStringLiteral(".Kavel");
+        EXPECT_EQ(Zeilen().first(), PrjOrdner() + u'|' + f.name);
+        EXPECT_EQ(ModDiverses::AktDateiName(), datei);
+        EXPECT_EQ(Gelesen(datei)->ClsGrp.front()->GrpName, f.name);
+        EXPECT_EQ(mFenster->windowTitle(), datei);
+    }
+    for (const char* n : {"Lampe.Kavel", "Gitarre.Kavel", "Tisch.Kavel"})
+        EXPECT_EQ(Gelesen(PrjOrdner() + QString::fromLatin1(n))->GroesseX(), 110000) << n;
+    EXPECT_FALSE(QFileInfo::exists(PrjOrdner() + QStringLiteral("Gitarre.v3")));
+}
+
+// The dialog asked about the name as typed; the file the name gives, when it
+// exists, is replaced only after a yes to the question that names it.
+TEST_F(Befehle, SaveAsAsksBeforeReplacingTheFileTheDottedNameGives)
+{
+    Container_Datei& s = Seite();
+    const QString v2 = PrjOrdner() + QStringLiteral("Gitarre.v2.Kavel");
+    PrjDateiSchreiben(v2, 120000);
+    Liste({0}, 0);
+    bool ja = false;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        return box.buttons().value(ja ? 0 : 1);
+    };
+    for (const bool antwort : {false, true}) {
+        ja = antwort;
+        mMeldungen.clear();
+        mAntworten.push_back({PrjOrdner() + QStringLiteral("Gitarre.v2")});
+        s.CButPrjSpeichern_MouseUp();
+        ASSERT_EQ(mMeldungen.size(), 1);
+        EXPECT_TRUE(mMeldungen.first().startsWith(QStringLiteral("Datei Gitarre.v2.Kavel bereits vorhanden !")))
+            << mMeldungen.first().toStdString();
+        EXPECT_EQ(Gelesen(v2)->GroesseX(), antwort ? 100000 : 120000);
+        EXPECT_EQ(Zeilen().first(), PrjOrdner() + (antwort ? QStringLiteral("|Gitarre.v2") : QStringLiteral("|p0")));
+    }
+    // With the extension typed the dialog itself has asked.
+    mMeldungen.clear();
+    mAntworten.push_back({v2});
     s.CButPrjSpeichern_MouseUp();
-    EXPECT_EQ(Zeilen().first(), PrjOrdner() + QStringLiteral("|Tisch"));
-    EXPECT_TRUE(QFileInfo::exists(PrjOrdner() + QStringLiteral("Tisch.Kavel")));
+    EXPECT_TRUE(mMeldungen.isEmpty());
 }
 
 TEST_F(Befehle, NewOrSaveAsCancelledChangesNothing)

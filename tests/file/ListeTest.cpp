@@ -29,7 +29,9 @@ TEST_F(Liste, EntryStoresFolderAndNameAndMovesTheRowToTheTop)
     const QStringList drei = {"/a/|eins", "/b/|zwei", "/c/|drei"};
     const Fall faelle[] = {
         {"new row on top", drei, "/d/", "vier", {"/d/|vier", "/a/|eins", "/b/|zwei", "/c/|drei"}, "/d/", "vier"},
-        {"extension cut at the first dot", {}, "/d/", "Lampe.alt.Kavel", {"/d/|Lampe"}, "/d/", "Lampe"},
+        // The name is the project's, taken whole: its file is the name with
+        // the extension.
+        {"a dotted name is kept whole", {}, "/d/", "Lampe.alt", {"/d/|Lampe.alt"}, "/d/", "Lampe.alt"},
         {"drive folder dropped", {}, "/home/Kavel/PRJ/", "a", {"/Kavel/PRJ/|a"}, "/Kavel/PRJ/", "a"},
         // Letter case counts as the file system counts it: on Linux /HOME
         // is another folder than the drive /home.
@@ -38,10 +40,10 @@ TEST_F(Liste, EntryStoresFolderAndNameAndMovesTheRowToTheTop)
         {"folder between drive and Kavel stays", {}, "/home/u/Kavel/x/", "a", {"/home/u/Kavel/x/|a"},
          "/home/u/Kavel/x/", "a"},
         {"drive-relative folder stays", {}, "/Kavel/x/", "a", {"/Kavel/x/|a"}, "/Kavel/x/", "a"},
-        {"same row moves up", drei, "/c/", "drei.Kavel", {"/c/|drei", "/a/|eins", "/b/|zwei"}, "/c/", "drei"},
-        {"name in other case is another file", {"/p/|Hals", "/b/|zwei"}, "/p/", "hals.Kavel",
+        {"same row moves up", drei, "/c/", "drei", {"/c/|drei", "/a/|eins", "/b/|zwei"}, "/c/", "drei"},
+        {"name in other case is another file", {"/p/|Hals", "/b/|zwei"}, "/p/", "hals",
          {"/p/|hals", "/p/|Hals", "/b/|zwei"}, "/p/", "hals"},
-        {"folder in other case is another folder", drei, "/C/", "drei.Kavel",
+        {"folder in other case is another folder", drei, "/C/", "drei",
          {"/C/|drei", "/a/|eins", "/b/|zwei", "/c/|drei"}, "/C/", "drei"},
         {"same name in another folder is another row", drei, "/x/", "eins",
          {"/x/|eins", "/a/|eins", "/b/|zwei", "/c/|drei"}, "/x/", "eins"},
@@ -329,6 +331,19 @@ TEST_F(ListeDrop, DrawingsAreImportedAndProjectsEnteredInTheirOrder)
     EXPECT_EQ(Zeilen(), QStringList{mOrdner + QStringLiteral("|teil")});
     EXPECT_EQ(LtzDateiIdx, 0);
     EXPECT_EQ(ModContCls::CPrj->GroesseX(), 77000);
+}
+
+// A dropped project whose name holds dots opens as itself, not as the
+// project of its name's first piece beside it.
+TEST_F(ListeDrop, ADottedProjectOpensAsItself)
+{
+    Container_Datei& s = Seite();
+    PrjDateiSchreiben(mOrdner + QStringLiteral("teil.v2.Kavel"), 78000);
+    auto d = Urls({mOrdner + QStringLiteral("teil.v2.Kavel")});
+    s.ListLtzDatei_DropObject(*d);
+    EXPECT_EQ(Zeilen(), QStringList{mOrdner + QStringLiteral("|teil.v2")});
+    EXPECT_EQ(ModDiverses::PrjGeladenName, mOrdner + QStringLiteral("teil.v2.Kavel"));
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 78000);
 }
 
 TEST_F(ListeDrop, TextLinesEndAtTheFirstLineThatIsNoFile)

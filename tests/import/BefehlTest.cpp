@@ -79,24 +79,30 @@ TEST_F(ImportBefehl, ADrawingBecomesTheCurrentProjectWithItsColours)
 {
     Seite();
     ModDiverses::SekImport.Tabelle = {{1, 1, 3}};
-    Importieren({Zeichnung(QStringLiteral(" haus.neu.dxf"), ImportSaat::DxfAlles())});
+    // The user's project of the name's first piece is another project.
+    const QString haus = PrjDatei(QStringLiteral("haus"));
+    PrjDateiSchreiben(haus, 90000);
+    const QStringList hausVorher = TestHilfe::DateiZeilen(haus);
+    Importieren({Zeichnung(QStringLiteral("haus.neu.dxf"), ImportSaat::DxfAlles())});
     ASSERT_EQ(mDialoge.size(), 1u);
     EXPECT_TRUE(mDialoge[0].Mehrere);
     EXPECT_EQ(ModDiverses::ImportPfad, mZeichnungen);
-    // Saved under the base name, listed on top, loaded.
-    EXPECT_TRUE(QFile::exists(PrjDatei(QStringLiteral("haus"))));
+    // Saved under the drawing's name without its extension, listed on top,
+    // loaded; nothing asked about or written to the other project.
+    EXPECT_TRUE(QFile::exists(PrjDatei(QStringLiteral("haus.neu"))));
+    EXPECT_EQ(TestHilfe::DateiZeilen(haus), hausVorher);
     ASSERT_FALSE(ModDiverses::LtzDatei.empty());
-    EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("haus"));
+    EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("haus.neu"));
     EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
     const auto prj = ModContCls::CPrj;
     ASSERT_TRUE(prj);
     EXPECT_EQ(prj->ClsPfad.size(), 8u);
     EXPECT_EQ(prj->ImportFormat, 1);
-    EXPECT_EQ(prj->ClsGrp[0]->GrpName, QStringLiteral("haus"));
+    EXPECT_EQ(prj->ClsGrp[0]->GrpName, QStringLiteral("haus.neu"));
     EXPECT_EQ(ModDiverses::SekDatei.ImportSicherung, 0);
-    // What was passed over is told, with the file's name.
-    ASSERT_FALSE(mMeldungen.isEmpty());
-    EXPECT_TRUE(mMeldungen.last().contains(QStringLiteral(" haus.neu.dxf")));
+    // What was passed over is told, with the file's name, and nothing else.
+    ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+    EXPECT_TRUE(mMeldungen.last().contains(QStringLiteral("haus.neu.dxf")));
     EXPECT_TRUE(mMeldungen.last().contains(QStringLiteral("ELLIPSE")));
     // The colour table lists the colours in order, the first current, with
     // the tool the table gives colour 1.

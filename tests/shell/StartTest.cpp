@@ -262,6 +262,23 @@ TEST_F(StartTest, MinimisedOrMaximisedStateKeepsTheStoredSize)
     }
 }
 
+// Copies a user keeps beside the data files, named as a save's temporary file
+// would be or not, old or new, are left as they are by the start.
+TEST_F(StartTest, StartKeepsEveryFileBesideTheDataFiles)
+{
+    ASSERT_TRUE(QDir().mkpath(Dat(QString())));
+    const QStringList namen = {"Maschine_1.dat.backup", "Einstellungen.dat.Sicher", "Werkzeug_1.dat.kopie1",
+                               "Wkz_Kor_1.dat.bak", "Maschine_2.dat.QgDdMo"};
+    for (const QString& n : namen) {
+        DateiSchreiben(Dat(n), "Kavel_Maschine:---\n");
+        TestHilfe::Altern(Dat(n), 2 * 3600);
+    }
+    Starten();
+    for (const QString& n : namen) {
+        EXPECT_EQ(DateiZeilen(Dat(n)), QStringList{"Kavel_Maschine:---"}) << n.toStdString();
+    }
+}
+
 // ---- command line ----
 
 TEST_F(StartTest, CommandLineNamesAProjectForTheRecentList)
@@ -280,6 +297,9 @@ TEST_F(StartTest, CommandLineNamesAProjectForTheRecentList)
         {"prog/Kavel part2", "", "part2"},
         {"prog/Kavel", "", ""},
         {"prog/Kavel /home/Kavel/PRJ/a.Kavel", "/Kavel/PRJ/", "a"},
+        // Only the last extension goes: the name names the file given.
+        {"prog/Kavel /x/y/name.with.dot.Kavel", "/x/y/", "name.with.dot"},
+        {"prog/Kavel VonKavel /x/v1.2/Gitarre.v2.Kavel", "/x/v1.2/", "Gitarre.v2"},
     };
     Kavel::Kavel k;
     for (const Fall& f : faelle) {
@@ -306,27 +326,29 @@ TEST_F(StartTest, CommandLineNamesAProjectForTheRecentList)
 TEST_F(StartTest, ProjectNamedOnTheCommandLineIsLoadedAtStart)
 {
     // A project file written by the project model, 123 x 45 mm.
+    // Beside it a project whose name is the first piece of its name.
     const QString ordner = mTmp.path() + QStringLiteral("/werk/");
     ASSERT_TRUE(QDir().mkpath(ordner));
-    {
-        ModClass::PrjModellAnbinden();
+    ModClass::PrjModellAnbinden();
+    for (const auto& [name, breite] : {std::pair{"teil.v2.Kavel", 123000}, std::pair{"teil.Kavel", 99000}}) {
         auto prj = std::make_shared<ModClass::ClassPrj>();
-        prj->SetGroesseX(123000);
+        prj->SetGroesseX(breite);
         prj->SetGroesseY(45000);
         ModContCls::CPrj = prj;
         ModDiverses::FilePrj.clear();
         prj->DictErstellen();
-        ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, ordner + QStringLiteral("teil.Kavel")));
+        ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, ordner + QString::fromLatin1(name)));
         ModContCls::CPrj.reset();
     }
-    mKommando = QStringLiteral("prog/Kavel VonKavel ") + ordner + QStringLiteral("teil.Kavel");
+    mKommando = QStringLiteral("prog/Kavel VonKavel ") + ordner + QStringLiteral("teil.v2.Kavel");
     Starten();
     ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
-    EXPECT_EQ(ModDiverses::AktDateiName(), ordner + QStringLiteral("teil.Kavel"));
+    EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("teil.v2"));
+    EXPECT_EQ(ModDiverses::AktDateiName(), ordner + QStringLiteral("teil.v2.Kavel"));
     ASSERT_TRUE(ModContCls::CPrj);
     EXPECT_EQ(ModContCls::CPrj->GroesseX(), 123000);
     EXPECT_EQ(ModContCls::CPrj->GroesseY(), 45000);
-    EXPECT_EQ(ModDiverses::PrjGeladenName, ordner + QStringLiteral("teil.Kavel"));
+    EXPECT_EQ(ModDiverses::PrjGeladenName, ordner + QStringLiteral("teil.v2.Kavel"));
 }
 
 TEST_F(StartTest, ProjectFromTheCommandLineMovesToTheTopOfTheList)
