@@ -74,7 +74,7 @@ public:
     void DatenInit();
     void SpracheEinstellen();
     // The project named on the command line T goes into the recent list.
-    void KommandozeileAuswerten(QString t);
+    void KommandozeileAuswerten(const QStringList& argumente);
 
     // ---- progress bar ----
     void BalkenInit(int32_t maximum);
@@ -145,8 +145,8 @@ void BalkenAus();
 // ---- what the start-up reads of the platform (tests set their own) ----
 // The folder that holds the executable, without a trailing "/".
 inline std::function<QString()> ProgrammOrdner;
-// The program's command line as one string.
-inline std::function<QString()> Kommandozeile;
+// The program's arguments, the program itself first.
+inline std::function<QStringList()> Kommandozeile;
 // The sizes of the screens present, the main screen first.
 inline std::function<std::vector<QRect>()> Bildschirme;
 // Called after each numbered step of the start-up (tests watch the order).

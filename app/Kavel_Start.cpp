@@ -43,11 +43,11 @@ QString ProgOrdner()
     return QCoreApplication::applicationDirPath();
 }
 
-QString KommandoZeile()
+QStringList KommandoZeile()
 {
     if (Kommandozeile)
         return Kommandozeile();
-    return QCoreApplication::arguments().join(u' ');
+    return QCoreApplication::arguments();
 }
 
 std::vector<QRect> BildschirmListe()
@@ -331,20 +331,26 @@ void Kavel::SpracheEinstellen()
     Seiten::HilfeSpracheEinstellen();
 }
 
-void Kavel::KommandozeileAuswerten(QString t)
+void Kavel::KommandozeileAuswerten(const QStringList& argumente)
 {
-    ModContCls::Protokoll(QStringLiteral("Command : ") + t);
+    ModContCls::Protokoll(QStringLiteral("Command : ") + argumente.join(u' '));
+    // The project is the first argument after the program, or after the one
+    // that holds the marker. Each argument is taken whole: a file name may
+    // hold blanks ("Fräse 2.Kavel").
     const QString marker = QStringLiteral("VonKavel");
-    const qsizetype i = t.indexOf(marker, 0, Qt::CaseInsensitive);
-    if (i >= 0)
-        t = t.mid(i + marker.size());
-    const QStringList felder = t.split(u' ', Qt::KeepEmptyParts);
-    if (felder.size() >= 2) {
+    qsizetype vor = 0;
+    for (qsizetype i = 0; i < argumente.size(); ++i)
+        if (argumente[i].contains(marker, Qt::CaseInsensitive)) {
+            vor = i;
+            break;
+        }
+    const QString datei = argumente.value(vor + 1);
+    if (!datei.isEmpty()) {
         QString ordner;
         QString name;
-        ModDiverses::PrjDateiZerlegen(felder[1], ordner, name);
+        ModDiverses::PrjDateiZerlegen(datei, ordner, name);
         ModContCls::Protokoll(ordner);
-        ModContCls::Protokoll(felder[1].mid(ordner.size()));
+        ModContCls::Protokoll(datei.mid(ordner.size()));
         ModDatei::LtzEinsort(ordner, name);
         Seiten::LtzListeAnzeigen();
     }

@@ -25,7 +25,7 @@ int ProgrammStarten(char* argv0, const QString& prog, const QString& datei, std:
     projekt = datei;
     arbeit = std::move(danach);
     Kavel::ProgrammOrdner = [] { return ordner; };
-    Kavel::Kommandozeile = [] { return QStringLiteral("Kavel VonKavel ") + projekt; };
+    Kavel::Kommandozeile = [] { return QStringList{QStringLiteral("Kavel"), QStringLiteral("VonKavel"), projekt}; };
     Kavel::StartBeobachter = [](int schritt) {
         if (schritt != 25)
             return;

@@ -60,7 +60,7 @@ TEST_F(EndeTest, NormalRunWithoutDriverLeavesExactlyTheseLines)
 
 TEST_F(EndeTest, ProjectNamedOnTheCommandLineIsLoggedBetweenCommandAndEnd)
 {
-    mKommando = QStringLiteral("prog/Kavel VonKavel /x/y/part1");
+    mKommando = {QStringLiteral("prog/Kavel"), QStringLiteral("VonKavel"), QStringLiteral("/x/y/part1")};
     Kavel::Kavel& k = Starten();
     k.Event_Closing();
     const QStringList z = DateiZeilen(LogDatei());

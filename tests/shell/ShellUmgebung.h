@@ -117,7 +117,7 @@ protected:
     QTemporaryDir mTmp;
     QString mWurzel;
     QString mProg;
-    QString mKommando = QStringLiteral("prog/Kavel");
+    QStringList mKommando{QStringLiteral("prog/Kavel")};
     std::vector<QRect> mSchirme{QRect(0, 0, 1920, 1080)};
     QStringList mMeldungen;
     std::unique_ptr<Kavel::Kavel> mFenster;

@@ -284,41 +284,44 @@ TEST_F(StartTest, StartKeepsEveryFileBesideTheDataFiles)
 TEST_F(StartTest, CommandLineNamesAProjectForTheRecentList)
 {
     struct Fall {
-        QString zeile;
+        QStringList argumente;
         QString pfad;  // empty: no project taken
         QString name;
     };
     const Fall faelle[] = {
-        {"prog/Kavel /x/y/part1", "/x/y/", "part1"},
-        {"prog/Kavel VonKavel /x/y/part1", "/x/y/", "part1"},
-        {"prog/Kavel vonkavel /x/y/part1.Kavel", "/x/y/", "part1"},
-        {"prog/Kavel VonKavel/x/y/part1", "", ""},
-        {"prog/Kavel /x/my part", "/x/", "my"},
-        {"prog/Kavel part2", "", "part2"},
-        {"prog/Kavel", "", ""},
-        {"prog/Kavel /home/Kavel/PRJ/a.Kavel", "/Kavel/PRJ/", "a"},
+        {{"prog/Kavel", "/x/y/part1"}, "/x/y/", "part1"},
+        {{"prog/Kavel", "VonKavel", "/x/y/part1"}, "/x/y/", "part1"},
+        {{"prog/Kavel", "vonkavel", "/x/y/part1.Kavel"}, "/x/y/", "part1"},
+        {{"prog/Kavel", "VonKavel/x/y/part1"}, "", ""},
+        {{"prog/Kavel", "part2"}, "", "part2"},
+        {{"prog/Kavel"}, "", ""},
+        {{"prog/Kavel", "/home/Kavel/PRJ/a.Kavel"}, "/Kavel/PRJ/", "a"},
+        // An argument is one file name, blanks and all.
+        {{"prog/Kavel", "/x/my part"}, "/x/", "my part"},
+        {{"prog/Kavel", "VonKavel", "/x/Fräse 2/Hals 2.Kavel", "mehr"}, "/x/Fräse 2/", "Hals 2"},
         // Only the last extension goes: the name names the file given.
-        {"prog/Kavel /x/y/name.with.dot.Kavel", "/x/y/", "name.with.dot"},
-        {"prog/Kavel VonKavel /x/v1.2/Gitarre.v2.Kavel", "/x/v1.2/", "Gitarre.v2"},
+        {{"prog/Kavel", "/x/y/name.with.dot.Kavel"}, "/x/y/", "name.with.dot"},
+        {{"prog/Kavel", "VonKavel", "/x/v1.2/Gitarre.v2.Kavel"}, "/x/v1.2/", "Gitarre.v2"},
     };
     Kavel::Kavel k;
     for (const Fall& f : faelle) {
         ModContCls::ProtokollDat.clear();
         ModDiverses::LtzDatei.clear();
         ModDiverses::LtzDateiIdx = -1;
-        k.KommandozeileAuswerten(f.zeile);
+        k.KommandozeileAuswerten(f.argumente);
         const QStringList& log = ModContCls::ProtokollDat;
-        EXPECT_EQ(log.first(), QStringLiteral("Command : ") + f.zeile);
+        const std::string zeile = f.argumente.join(u' ').toStdString();
+        EXPECT_EQ(log.first(), QStringLiteral("Command : ") + f.argumente.join(u' '));
         EXPECT_EQ(log.last(), QStringLiteral("---"));
         if (f.name.isEmpty()) {
-            EXPECT_EQ(log.size(), 2) << f.zeile.toStdString();
+            EXPECT_EQ(log.size(), 2) << zeile;
             EXPECT_TRUE(ModDiverses::LtzDatei.empty());
             continue;
         }
-        ASSERT_EQ(log.size(), 4) << f.zeile.toStdString();
-        ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u) << f.zeile.toStdString();
-        EXPECT_EQ(ModDiverses::LtzDatei[0].Pfad, f.pfad) << f.zeile.toStdString();
-        EXPECT_EQ(ModDiverses::LtzDatei[0].Name, f.name) << f.zeile.toStdString();
+        ASSERT_EQ(log.size(), 4) << zeile;
+        ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u) << zeile;
+        EXPECT_EQ(ModDiverses::LtzDatei[0].Pfad, f.pfad) << zeile;
+        EXPECT_EQ(ModDiverses::LtzDatei[0].Name, f.name) << zeile;
         EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
     }
 }
@@ -340,7 +343,7 @@ TEST_F(StartTest, ProjectNamedOnTheCommandLineIsLoadedAtStart)
         ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, ordner + QString::fromLatin1(name)));
         ModContCls::CPrj.reset();
     }
-    mKommando = QStringLiteral("prog/Kavel VonKavel ") + ordner + QStringLiteral("teil.v2.Kavel");
+    mKommando = {QStringLiteral("prog/Kavel"), QStringLiteral("VonKavel"), ordner + QStringLiteral("teil.v2.Kavel")};
     Starten();
     ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
     EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("teil.v2"));
@@ -356,7 +359,7 @@ TEST_F(StartTest, ProjectFromTheCommandLineMovesToTheTopOfTheList)
     Kavel::Kavel k;
     ModDiverses::LtzDatei = {{"/a/", "eins"}, {"/x/y/", "part1"}, {"/b/", "zwei"}};
     ModDiverses::CfgGeandert = false;
-    k.KommandozeileAuswerten(QStringLiteral("Kavel VonKavel /x/y/part1"));
+    k.KommandozeileAuswerten({QStringLiteral("Kavel"), QStringLiteral("VonKavel"), QStringLiteral("/x/y/part1")});
     ASSERT_EQ(ModDiverses::LtzDatei.size(), 3u);
     EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("part1"));
     EXPECT_EQ(ModDiverses::LtzDatei[1].Name, QStringLiteral("eins"));
