@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <ostream>
 
@@ -646,6 +647,28 @@ TEST_F(NutzSeiteTest, FeedbackLayerShowsWhatIsHotAndWhatIsDragged)
             if (a.valid(np + QPoint(dx, dy)) && a.pixel(np + QPoint(dx, dy)) != b.pixel(np + QPoint(dx, dy)))
                 ++anders;
     EXPECT_GT(anders, 0) << "candidate zero point drawn";
+}
+
+// The material fields show the widest values they take whole: a sheet of
+// 139 m (400 columns of a guitar's gear) keeps its leading digit, and so do
+// the largest and the most negative micrometres there are. What a field
+// shows begins with its first character where a value just written leaves
+// the cursor, at its end.
+TEST_F(NutzSeiteTest, MaterialFieldsShowTheirWholeValue)
+{
+    tippen(einteil->TextGesMat[0], QStringLiteral("139384.8"));
+    ASSERT_EQ(prj->GesMat[0], 139384800);
+    for (const int32_t wert :
+         {int32_t(139384800), std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+        for (QLineEdit* f : einteil->TextGesMat) {
+            if (wert != 139384800 || f != einteil->TextGesMat[0])
+                f->setText(ModEingabe::Fmt2(wert));
+            ASSERT_EQ(f->cursorPosition(), f->text().size());
+            EXPECT_EQ(f->cursorPositionAt(QPoint(1, f->height() / 2)), 0)
+                << f->text().toStdString() << " shown from character " << f->cursorPositionAt(QPoint(1, f->height() / 2));
+            EXPECT_GE(f->geometry().left(), einteil->LabCap[30]->geometry().right()) << "the field covers its caption";
+        }
+    }
 }
 
 // Escape leaves the field, which applies its entry as leaving it by the mouse
