@@ -1,0 +1,57 @@
+#pragma once
+// One drawing of the project put onto many copies of the sheet. A sheet may
+// hold a hundred thousand copies of a project of thousands of paths; drawing
+// the project once per copy takes many seconds, although at the scale of a
+// whole sheet each copy is a few pixels wide. So the drawing is made once as
+// a picture for each kind of copy (its turn, and whether its tool paths
+// show) and stamped onto every copy of that kind; only a copy shown larger
+// than the view is drawn itself, and only while it lies in sight.
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+namespace ModClass {
+
+class ClassNutzen;
+class ClassZeich;
+
+class NutzBilder {
+public:
+    // How the drawing goes onto one copy: through the copy's own drawing
+    // operations (ClassNutzen::AnzeigenNutzenPrj, AnzeigenPfad and the like,
+    // at the offsets 0, 0) on the painter it is given, in the colours it sets
+    // or in the painter's pen. What it draws may depend on the copy only
+    // through its place, its turn and whether its tool paths show.
+    using Zeichnung = std::function<void(const ClassNutzen& nutz, QPainter* g)>;
+
+    // For the view `ansicht` as its redraw has fitted it; lives only as long
+    // as that redraw.
+    NutzBilder(const ClassZeich& ansicht, Zeichnung zeichnung);
+
+    // Puts the drawing onto copy `nutz` on g, the picture of the view.
+    void Zeichnen(QPainter* g, const ClassNutzen& nutz);
+
+private:
+    struct Bild {
+        // Where the drawing lies, in pixels from the pixel of the copy's
+        // lower left corner; empty when nothing was drawn.
+        QRect Rahmen;
+        // The drawing on a transparent ground; null when the copy is drawn
+        // itself (too large for a picture).
+        QImage Pixel;
+    };
+    Bild Erstellen(QPainter* g, const ClassNutzen& nutz);
+
+    const ClassZeich& mAnsicht;
+    Zeichnung mZeichnung;
+    // By turn (0..3) and tool paths shown (bit 0).
+    std::array<std::optional<Bild>, 8> mBilder;
+};
+
+}
