@@ -41,6 +41,11 @@ private:
     QPainter* mGraph;
 };
 
+// A drawing whose recording, times the copies it goes onto, stays within
+// this many bytes (some 40,000 lines, a few milliseconds) is drawn for each
+// copy itself.
+constexpr int64_t DirektBytes = 1 << 20;
+
 // Pixel positions of a drawing are kept within this, so that moving them by
 // the pixel of a copy (itself within 32 bits) stays within 64 bits with room
 // and a rectangle's width never overflows.
@@ -50,8 +55,9 @@ int32_t Begrenzt(int64_t v) { return int32_t(std::clamp<int64_t>(v, -MaxPix, Max
 
 }
 
-NutzBilder::NutzBilder(const ClassZeich& ansicht, Zeichnung zeichnung)
+NutzBilder::NutzBilder(const ClassZeich& ansicht, int64_t anzahl, Zeichnung zeichnung)
     : mAnsicht(ansicht)
+    , mAnzahl(anzahl)
     , mZeichnung(std::move(zeichnung))
 {
 }
@@ -114,24 +120,27 @@ NutzBilder::Bild NutzBilder::Erstellen(QPainter* g, const ClassNutzen& nutz)
         const Umlenkung umlenkung(ansicht, &p);
         mZeichnung(dort, &p);
     }
-    // A drawing of single points (a copy shrunk to a pixel or two) is left
-    // out of the recorded box; it lies in the copy's own box.
+    // The recorded box leaves out what is drawn as single points (a copy
+    // shrunk to a pixel or two), which lies in the copy's own box; a line
+    // along an axis counts, as a box of no height or width.
     const int32_t b = Begrenzt(ansicht->mm2PixX(nutz.Breite));
     const int32_t h = Begrenzt(ansicht->mm2PixY(nutz.Hoehe));
     QRect rahmen = QRect(QPoint(std::min(0, b), std::min(0, h)), QPoint(std::max(0, b), std::max(0, h)));
-    if (const QRect a = aufnahme.boundingRect(); a.isValid())
-        rahmen |= QRect(QPoint(Begrenzt(a.left()), Begrenzt(a.top())),
-                        QPoint(Begrenzt(a.right()), Begrenzt(a.bottom())));
+    if (const QRect a = aufnahme.boundingRect(); a.width() >= 0 && a.height() >= 0) {
+        const int64_t l = a.left(), o = a.top();
+        rahmen |= QRect(QPoint(Begrenzt(l), Begrenzt(o)), QPoint(Begrenzt(l + a.width()), Begrenzt(o + a.height())));
+    }
     // Room for the pen's width and the rounding of the box.
     rahmen.adjust(-2, -2, 2, 2);
 
     // A copy shown larger than the view is drawn itself: few of them are in
-    // sight at a time, and their picture would be larger than the view.
+    // sight at a time, and their picture would be larger than the view. So
+    // is a drawing that is quickly made for every copy.
     const QPaintDevice* d = g->device();
     const int64_t dw = d ? d->width() : 0;
     const int64_t dh = d ? d->height() : 0;
     if (int64_t(rahmen.width()) > 2 * dw || int64_t(rahmen.height()) > 2 * dh
-        || int64_t(rahmen.width()) * rahmen.height() > dw * dh)
+        || int64_t(rahmen.width()) * rahmen.height() > dw * dh || mAnzahl * int64_t(aufnahme.size()) <= DirektBytes)
         return Bild{rahmen, QImage()};
 
     QImage pixel(rahmen.size(), QImage::Format_ARGB32_Premultiplied);

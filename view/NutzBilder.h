@@ -5,7 +5,10 @@
 // whole sheet each copy is a few pixels wide. So the drawing is made once as
 // a picture for each kind of copy (its turn, and whether its tool paths
 // show) and stamped onto every copy of that kind; only a copy shown larger
-// than the view is drawn itself, and only while it lies in sight.
+// than the view is drawn itself, and only while it lies in sight. A drawing
+// that is quickly made for every copy is made for each, pixel for pixel as
+// its copy places it: a copy from a picture may lie a pixel off, as the
+// rounding of its corner and of the drawing add up.
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -30,9 +33,9 @@ public:
     // through its place, its turn and whether its tool paths show.
     using Zeichnung = std::function<void(const ClassNutzen& nutz, QPainter* g)>;
 
-    // For the view `ansicht` as its redraw has fitted it; lives only as long
-    // as that redraw.
-    NutzBilder(const ClassZeich& ansicht, Zeichnung zeichnung);
+    // For the view `ansicht` as its redraw has fitted it, and the drawing put
+    // onto `anzahl` copies; lives only as long as that redraw.
+    NutzBilder(const ClassZeich& ansicht, int64_t anzahl, Zeichnung zeichnung);
 
     // Puts the drawing onto copy `nutz` on g, the picture of the view.
     void Zeichnen(QPainter* g, const ClassNutzen& nutz);
@@ -49,6 +52,7 @@ private:
     Bild Erstellen(QPainter* g, const ClassNutzen& nutz);
 
     const ClassZeich& mAnsicht;
+    int64_t mAnzahl;
     Zeichnung mZeichnung;
     // By turn (0..3) and tool paths shown (bit 0).
     std::array<std::optional<Bild>, 8> mBilder;

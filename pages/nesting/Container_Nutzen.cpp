@@ -318,8 +318,9 @@ void Container_Nutzen::GesMatAnzeigen()
     auto projekt = [](const QColor& farbe) {
         return [farbe](const ModClass::ClassNutzen& k, QPainter* p) { k.AnzeigenNutzenPrj(p, 0, 0, farbe); };
     };
-    ModClass::NutzBilder frei(*z, projekt(QColor(0, 0, 0xC0)));
-    ModClass::NutzBilder gesperrt(*z, projekt(QColor(0x90, 0x90, 0x90)));
+    const int64_t kopien = int64_t(ModNutzen::Gitter.ClsNutzen.size());
+    ModClass::NutzBilder frei(*z, kopien, projekt(QColor(0, 0, 0xC0)));
+    ModClass::NutzBilder gesperrt(*z, kopien, projekt(QColor(0x90, 0x90, 0x90)));
     for (const auto& k : ModNutzen::Gitter.ClsNutzen) {
         const int32_t ax = z->mm2PixX(k->XP), ay = z->mm2PixY(k->YP);
         const int32_t bx = z->mm2PixX(ModMathe::Wrap32(int64_t(k->XP) + k->Breite));

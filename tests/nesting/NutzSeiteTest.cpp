@@ -651,14 +651,19 @@ TEST_F(NutzSeiteTest, FeedbackLayerShowsWhatIsHotAndWhatIsDragged)
 
 // Every copy on the sheet shows the project, turned ones and blocked ones
 // too, whether the copies are shown small or one fills the view: where the
-// project's line lies on each copy, the view has the copy's colour. And a
-// sheet of many copies does not draw the project once per copy: the fret
-// board, drawn through its page's hook, is drawn once for each kind of copy
-// (turned or not, its tool paths shown or not, blocked or not).
+// project's line lies on each copy, the view has the copy's colour (up to a
+// pixel). And a sheet of many copies of a project of many paths does not
+// draw the project once per copy: the fret board, drawn through its page's
+// hook, is drawn once for each kind of copy (turned or not, its tool paths
+// shown or not, blocked or not).
 TEST_F(NutzSeiteTest, EveryCopyShowsTheProjectDrawnOncePerKindOfCopy)
 {
     constexpr QRgb blau = 0x0000C0, grau = 0x909090;
     PfadTest::ProjektPfad(*prj, 0, 1, {{10000, 10000}, {90000, 10000}}, 0);
+    for (int32_t i = 0; i < 600; ++i) {
+        const int32_t x = 20000 + 100 * (i % 60), y = 20000 + 2000 * (i / 60);
+        PfadTest::ProjektPfad(*prj, 0, 1, {{x, y}, {x + 500, y + 1000}}, 0);
+    }
     prj->HatSpezFkt = 1;
     int bretter = 0;
     ModClass::PrjSeiten.MensNachZeichnen = [&bretter](int32_t, int32_t, bool) { ++bretter; };
