@@ -62,28 +62,46 @@ NutzBilder::NutzBilder(const ClassZeich& ansicht, int64_t anzahl, Zeichnung zeic
 {
 }
 
-void NutzBilder::Zeichnen(QPainter* g, const ClassNutzen& nutz)
+const NutzBilder::Bild& NutzBilder::BildFuer(QPainter* g, const ClassNutzen& nutz)
 {
-    if (!g || !mZeichnung)
-        return;
     const size_t art = size_t(nutz.DrehWirksam()) * 2 + (nutz.FraesbahnSichtbar(ModContCls::Cfg.NFB) ? 1 : 0);
     auto& bild = mBilder[art];
     if (!bild)
         bild = Erstellen(g, nutz);
-    const QRect& r = bild->Rahmen;
-    if (r.isEmpty())
+    return *bild;
+}
+
+QRect NutzBilder::Ziel(const Bild& bild, const ClassNutzen& nutz) const
+{
+    // Within 32 bits: the picture's box is bounded (MaxPix), the corner's
+    // pixel brought into the same bounds changes nothing in sight.
+    const QRect& r = bild.Rahmen;
+    return r.translated(Begrenzt(mAnsicht.mm2PixX(nutz.XP)), Begrenzt(mAnsicht.mm2PixY(nutz.YP)));
+}
+
+bool NutzBilder::Innerhalb(QPainter* g, const ClassNutzen& nutz, const QRect& r)
+{
+    if (!g || !mZeichnung)
+        return true;
+    const Bild& bild = BildFuer(g, nutz);
+    return bild.Rahmen.isEmpty() || r.contains(Ziel(bild, nutz));
+}
+
+void NutzBilder::Zeichnen(QPainter* g, const ClassNutzen& nutz)
+{
+    if (!g || !mZeichnung)
+        return;
+    const Bild& bild = BildFuer(g, nutz);
+    if (bild.Rahmen.isEmpty())
         return;
     // A copy out of sight is left out, however it would be drawn.
-    const int64_t x = int64_t(mAnsicht.mm2PixX(nutz.XP)) + r.left();
-    const int64_t y = int64_t(mAnsicht.mm2PixY(nutz.YP)) + r.top();
-    if (const QPaintDevice* d = g->device()) {
-        if (x + r.width() <= 0 || y + r.height() <= 0 || x >= d->width() || y >= d->height())
-            return;
-    }
-    if (bild->Pixel.isNull())
+    const QRect ziel = Ziel(bild, nutz);
+    if (const QPaintDevice* d = g->device(); d && !ziel.intersects(QRect(0, 0, d->width(), d->height())))
+        return;
+    if (bild.Pixel.isNull())
         mZeichnung(nutz, g);
     else
-        g->drawImage(QPoint(int(x), int(y)), bild->Pixel);
+        g->drawImage(ziel.topLeft(), bild.Pixel);
 }
 
 NutzBilder::Bild NutzBilder::Erstellen(QPainter* g, const ClassNutzen& nutz)

@@ -39,6 +39,9 @@ public:
 
     // Puts the drawing onto copy `nutz` on g, the picture of the view.
     void Zeichnen(QPainter* g, const ClassNutzen& nutz);
+    // Whether all the drawing puts onto copy `nutz` lies within the pixels
+    // `r` of g.
+    bool Innerhalb(QPainter* g, const ClassNutzen& nutz, const QRect& r);
 
 private:
     struct Bild {
@@ -50,6 +53,9 @@ private:
         QImage Pixel;
     };
     Bild Erstellen(QPainter* g, const ClassNutzen& nutz);
+    const Bild& BildFuer(QPainter* g, const ClassNutzen& nutz);
+    // Where the picture of `bild` goes for copy `nutz`, in pixels of the view.
+    QRect Ziel(const Bild& bild, const ClassNutzen& nutz) const;
 
     const ClassZeich& mAnsicht;
     int64_t mAnzahl;

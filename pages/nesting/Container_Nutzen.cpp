@@ -331,13 +331,23 @@ void Container_Nutzen::GesMatAnzeigen()
         // filled box and its outline, at a fraction of the painter's work
         // for each of many copies.
         const QColor rand = k->Gesperrt == 2 ? QColor(248, 24, 24) : QColor(0x60, 0x60, 0x60);
+        auto& bilder = k->Gesperrt == 0 ? frei : gesperrt;
+        // A copy that lies under its own marker, drawn just after it, shows
+        // nothing but the marker: on a sheet of a hundred thousand copies a
+        // few pixels wide, its ground, frame and drawing are left out.
+        const QRect marke(z->mm2PixX(k->XS) - 5, z->mm2PixY(k->YS) - 5, 11, 11);
+        if (panel != 2 && marke.contains(QRect(QPoint(ax, by), QPoint(bx + 1, ay + 1)))
+            && (k->Gesperrt == 2 || bilder.Innerhalb(g, *k, marke))) {
+            k->AnzeigenNutzenSpot(g, panel == 0);
+            continue;
+        }
         g->setPen(rand);
         g->fillRect(QRect(QPoint(ax, by), QPoint(bx + 1, ay + 1)), rand);
         if (bx > ax && ay > by)
             g->fillRect(QRect(QPoint(ax + 1, by + 1), QPoint(bx, ay)),
                         k->Gesperrt == 0 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC8, 0xC8, 0xC8));
         if (k->Gesperrt != 2)
-            (k->Gesperrt == 0 ? frei : gesperrt).Zeichnen(g, *k);
+            bilder.Zeichnen(g, *k);
         if (panel != 2)
             k->AnzeigenNutzenSpot(g, panel == 0);
     }
