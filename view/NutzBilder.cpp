@@ -79,14 +79,6 @@ QRect NutzBilder::Ziel(const Bild& bild, const ClassNutzen& nutz) const
     return r.translated(Begrenzt(mAnsicht.mm2PixX(nutz.XP)), Begrenzt(mAnsicht.mm2PixY(nutz.YP)));
 }
 
-bool NutzBilder::Innerhalb(QPainter* g, const ClassNutzen& nutz, const QRect& r)
-{
-    if (!g || !mZeichnung)
-        return true;
-    const Bild& bild = BildFuer(g, nutz);
-    return bild.Rahmen.isEmpty() || r.contains(Ziel(bild, nutz));
-}
-
 void NutzBilder::Zeichnen(QPainter* g, const ClassNutzen& nutz)
 {
     if (!g || !mZeichnung)

@@ -39,9 +39,6 @@ public:
 
     // Puts the drawing onto copy `nutz` on g, the picture of the view.
     void Zeichnen(QPainter* g, const ClassNutzen& nutz);
-    // Whether all the drawing puts onto copy `nutz` lies within the pixels
-    // `r` of g.
-    bool Innerhalb(QPainter* g, const ClassNutzen& nutz, const QRect& r);
 
 private:
     struct Bild {

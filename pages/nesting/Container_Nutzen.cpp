@@ -319,6 +319,14 @@ void Container_Nutzen::GesMatAnzeigen()
         return [farbe](const ModClass::ClassNutzen& k, QPainter* p) { k.AnzeigenNutzenPrj(p, 0, 0, farbe); };
     };
     const int64_t kopien = int64_t(ModNutzen::Gitter.ClsNutzen.size());
+    // Copies of 7 pixels or less each lie under their own marker, drawn
+    // just after them: on a sheet of a hundred thousand copies they are
+    // shown as their markers only, all alike, without ground, frame and
+    // drawing underneath.
+    const double massstab = ModClass::ClassZeich::Massstab(z->mmProPix);
+    const auto& nutz = ModContCls::Nutz;
+    const bool klein = panel != 2 && double(nutz.PrjGroesse[0]) / massstab <= 7.0
+                       && double(nutz.PrjGroesse[1]) / massstab <= 7.0;
     ModClass::NutzBilder frei(*z, kopien, projekt(QColor(0, 0, 0xC0)));
     ModClass::NutzBilder gesperrt(*z, kopien, projekt(QColor(0x90, 0x90, 0x90)));
     for (const auto& k : ModNutzen::Gitter.ClsNutzen) {
@@ -331,13 +339,7 @@ void Container_Nutzen::GesMatAnzeigen()
         // filled box and its outline, at a fraction of the painter's work
         // for each of many copies.
         const QColor rand = k->Gesperrt == 2 ? QColor(248, 24, 24) : QColor(0x60, 0x60, 0x60);
-        auto& bilder = k->Gesperrt == 0 ? frei : gesperrt;
-        // A copy that lies under its own marker, drawn just after it, shows
-        // nothing but the marker: on a sheet of a hundred thousand copies a
-        // few pixels wide, its ground, frame and drawing are left out.
-        const QRect marke(z->mm2PixX(k->XS) - 5, z->mm2PixY(k->YS) - 5, 11, 11);
-        if (panel != 2 && marke.contains(QRect(QPoint(ax, by), QPoint(bx + 1, ay + 1)))
-            && (k->Gesperrt == 2 || bilder.Innerhalb(g, *k, marke))) {
+        if (klein) {
             k->AnzeigenNutzenSpot(g, panel == 0);
             continue;
         }
@@ -347,7 +349,7 @@ void Container_Nutzen::GesMatAnzeigen()
             g->fillRect(QRect(QPoint(ax + 1, by + 1), QPoint(bx, ay)),
                         k->Gesperrt == 0 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC8, 0xC8, 0xC8));
         if (k->Gesperrt != 2)
-            bilder.Zeichnen(g, *k);
+            (k->Gesperrt == 0 ? frei : gesperrt).Zeichnen(g, *k);
         if (panel != 2)
             k->AnzeigenNutzenSpot(g, panel == 0);
     }
