@@ -58,14 +58,26 @@ int FrsSeiteLauf(int argc, char** argv);
 // user starts it.
 int ProgrammStarten(char* argv0, const QString& prog, const QString& datei, std::function<QString()> danach);
 
-// The program's own start-up (the child of `Start`) with the project `name`
-// that `schreiben` writes into a project folder beside a program folder of
-// their own, once before the measure (so the settings files are there) and
-// then once per iteration of `state`, each iteration timed by it. The last
-// start's fields ("bereit", milliseconds since main, paths, texts, peak
-// kilobytes), or none after a failure, which skips the benchmark.
+// The program's own start-up with a project of a sheet of many copies; once
+// it is through, the nesting page is entered, zoomed and hovered in its event
+// loop. The child writes "bereit", the milliseconds until the page was
+// painted, of one zoom and of one pointer step each until painted, the
+// copies and paths, and its peak resident size in kilobytes.
+inline constexpr const char* NutzSeite = "--kind-nutzseite";
+int NutzSeiteLauf(int argc, char** argv);
+
+// The program's own start-up (the child `kind`, `Start` by default) with the
+// project `name` that `schreiben` writes into a project folder beside a
+// program folder of their own, once before the measure (so the settings
+// files are there) and then once per iteration of `state`. Each iteration is
+// timed by the child's whole run, or by what `zeit` reads from its fields (in
+// seconds). The last run's `felder` fields, the first "bereit" (for `Start`:
+// milliseconds since main, paths, texts, peak kilobytes), or none after a
+// failure, which skips the benchmark.
 QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
-                             const std::function<bool(const QString&)>& schreiben);
+                             const std::function<bool(const QString&)>& schreiben, const char* kind = Start,
+                             qsizetype felder = 5,
+                             const std::function<double(const QStringList&)>& zeit = nullptr);
 
 // Runs the benchmark program as a child with these arguments and returns
 // the fields of the last line it wrote; empty after a failure or after

@@ -85,6 +85,8 @@ int main(int argc, char** argv)
         return BenchKind::FrsSeiteLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::DxfImport) == 0)
         return BenchKind::DxfImportLauf(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], BenchKind::NutzSeite) == 0)
+        return BenchKind::NutzSeiteLauf(argc, argv);
     // Some benchmarks build pages, and the reader benchmarks count the
     // messages that opening a file shows: a widget application, off screen
     // unless a platform is named.

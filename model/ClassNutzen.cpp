@@ -13,7 +13,10 @@
 #include "text/ClassText.h"
 #include "view/ClassZeich.h"
 
+#include <QImage>
 #include <QPainter>
+
+#include <array>
 
 namespace ModClass {
 
@@ -193,27 +196,51 @@ void ClassNutzen::AnzeigenRahmen(QPainter* g, int32_t dx, int32_t dy) const
     g->setPen(pen);
 }
 
+namespace {
+// The marker of a copy, 11 x 11 pixels about its centre: a black frame with
+// a green square inside (milled), or a red one (blocked, or off the sheet).
+// The same for every copy of a colour, so drawn once and put onto each: a
+// sheet of many copies would otherwise have the painter stroke a frame for
+// each.
+const QImage& Marke(bool gefraest)
+{
+    static const std::array<QImage, 2> bilder = [] {
+        std::array<QImage, 2> b;
+        for (size_t i = 0; i < 2; ++i) {
+            b[i] = QImage(11, 11, QImage::Format_ARGB32_Premultiplied);
+            b[i].fill(Qt::transparent);
+            QPainter g(&b[i]);
+            g.setRenderHint(QPainter::Antialiasing, false);
+            QPen pen(QColor(0, 0, 0));
+            ClassZeich::GraphPenSize(pen, 1);
+            g.setPen(pen);
+            g.setBrush(Qt::NoBrush);
+            g.drawRect(0, 0, 10, 10);
+            g.fillRect(2, 2, 7, 7, i == 1 ? QColor(0, 153, 0) : QColor(248, 24, 24));
+        }
+        return b;
+    }();
+    return bilder[gefraest ? 1 : 0];
+}
+}
+
 void ClassNutzen::AnzeigenNutzenSpot(QPainter* g, bool pfeile) const
 {
     if (!g)
         return;
-    g->save();
-    StiftBreite(g, 1);
-    StiftFarbe(g, QColor(0, 0, 0));
     int32_t px, py;
     PosToPix(XS, YS, px, py);
-    g->setBrush(Qt::NoBrush);
-    g->drawRect(px - 5, py - 5, 10, 10);
-    const QColor c = Gesperrt == 0 ? QColor(0, 153, 0) : QColor(248, 24, 24);
-    g->fillRect(px - 3, py - 3, 7, 7, c);
+    g->drawImage(px - 5, py - 5, Marke(Gesperrt == 0));
     if (pfeile && Spot > 0) {
+        g->save();
+        StiftBreite(g, 1);
         StiftFarbe(g, QColor(0, 0, 0));
         if ((Spot & 1) && PrjSeiten.NutzPfeilHoriz)
             PrjSeiten.NutzPfeilHoriz(px, py + 13);
         if ((Spot & 2) && PrjSeiten.NutzPfeilVert)
             PrjSeiten.NutzPfeilVert(px - 13, py);
+        g->restore();
     }
-    g->restore();
 }
 
 void ClassNutzen::AnzeigenNutzenPrj(QPainter* g, int32_t dx, int32_t dy, const QColor& farbe) const

@@ -134,16 +134,6 @@ bool AusDemBudget(int64_t n, int64_t grenze, int64_t Stand::*verbraucht, Pruefun
     return false;
 }
 
-void Melden(const Ablehnungen& zeilen)
-{
-    using ModEingabe::Sprache;
-    QString t = Sprache(QStringLiteral("Nicht berechnet und nicht gefräst, da über den Grenzen einer Berechnung:"),
-                        QStringLiteral("Not computed and not milled, as beyond the limits of one computation:"));
-    for (const QString& z : AblehnungsZeilen(zeilen))
-        t += QStringLiteral("\n- ") + z;
-    ModDiverses::Msg(t, QString(), ModDiverses::MsgOK);
-}
-
 // The same refusals, in any order. Compared through their addresses: a
 // computation may refuse tens of thousands, and the lists are not copied.
 bool Gleich(const Ablehnungen& a, const Ablehnungen& b)
@@ -204,6 +194,16 @@ QStringList AblehnungsZeilen(const Ablehnungen& zeilen)
         t += ModEingabe::Sprache(QStringLiteral("... und %1 weitere"), QStringLiteral("... and %1 more"))
                  .arg(qsizetype(zeilen.size()) - MaxZeilen);
     return t;
+}
+
+void Rechnung::Melden(const Ablehnungen& zeilen)
+{
+    using ModEingabe::Sprache;
+    QString t = Sprache(QStringLiteral("Nicht berechnet und nicht gefräst, da über den Grenzen einer Berechnung:"),
+                        QStringLiteral("Not computed and not milled, as beyond the limits of one computation:"));
+    for (const QString& z : AblehnungsZeilen(zeilen))
+        t += QStringLiteral("\n- ") + z;
+    ModDiverses::Msg(t, QString(), ModDiverses::MsgOK);
 }
 
 QString Abgelehnt::Text() const

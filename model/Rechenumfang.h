@@ -45,6 +45,12 @@ inline constexpr int64_t MaxPositionen = 12'000'000;
 // 100,000, wanting 880,000 positions in one pass), and they keep 4.5 million
 // too. A real job of ten thousand contours keeps 10.5 million.
 inline constexpr int64_t PfadAnteilPositionen = 150;
+// What one path of one copy takes in a run's job list (its entries, its
+// place in the list of the paths milled), counted in positions: some 150 to
+// 250 bytes. A run's list is counted against the budget beside the
+// positions the project holds before it is made, so that tens of thousands
+// of copies of a large project are refused instead of taking gigabytes.
+inline constexpr int64_t JobPfadPositionen = 16;
 // The share of the most paths a project may have (PrjMaxPfade).
 inline constexpr int64_t MaxPfadAnteil = 7'500'000;
 
@@ -159,6 +165,10 @@ public:
     // The machine positions taken so far in the open computation (0 when
     // none is open).
     static int64_t PositionenVerbraucht();
+    // The message that names what was refused, as the outermost computation
+    // shows it when it ends; for a refusal that no computation notes (a
+    // run's job list too large to be made).
+    static void Melden(const Ablehnungen& zeilen);
 
     // How a path is named to the user: "Pfad 3" (its number as the path data
     // page shows it), or the text a glyph of an engraving text belongs to.

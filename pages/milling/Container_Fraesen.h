@@ -184,6 +184,11 @@ private:
     void LaserAus();
     bool JobNeu();
     void JobAbschliessen();
+    // Whether the job list of the sections von to bis on every copy (or of
+    // only the chosen path or text) fits the positions budget beside the
+    // project's own positions; when not, the budget's message says so and
+    // nothing is built. Counted before the list is made.
+    bool JobPasst(int32_t von, int32_t bis, bool nurAuswahl) const;
     void MarkerVerstecken();
 
     ModMaschine::enFrsMod mFrsModus = 0;

@@ -7,8 +7,13 @@
 #include "model/ClassFrsCode.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "core/ModEingabe.h"
 #include "model/ClassWkzBereich.h"
+#include "model/Rechenumfang.h"
 #include "text/ClassText.h"
+
+#include <algorithm>
+#include <limits>
 
 using ModMaschine::DrvBef;
 
@@ -24,6 +29,90 @@ int32_t Anzahl(const std::shared_ptr<ModClass::ClassFrsCode>& liste)
     return liste ? int32_t(liste->FrsDat.size()) : 0;
 }
 
+int64_t Positionen(const ModClass::ClassPfad& pfad)
+{
+    return int64_t(Anzahl(pfad.ClsFrsBahnTasche)) + Anzahl(pfad.ClsFrsBahnSchrupp) + Anzahl(pfad.ClsFrsBahnSchlicht);
+}
+
+// What the job list holds for one copy: its paths (text strokes counted
+// each) and the positions they send.
+struct JobUmfang {
+    int64_t Pfade = 0;
+    int64_t Positionen = 0;
+    void Dazu(const ModClass::ClassPfad* pfad)
+    {
+        ++Pfade;
+        if (pfad)
+            Positionen += ::Positionen(*pfad);
+    }
+    void Dazu(const ModText::ClassText& text)
+    {
+        for (const auto& p : text.ClsPfad)
+            Dazu(p.get());
+    }
+};
+
+}
+
+bool Container_Fraesen::JobPasst(int32_t von, int32_t bis, bool nurAuswahl) const
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj)
+        return true;
+    const auto& a = Auswahl[0];
+    JobUmfang jeNutzen;
+    if (nurAuswahl) {
+        if (a.TextNr >= 0 && a.TextNr <= prj->LastText() && prj->ClsText[size_t(a.TextNr)])
+            jeNutzen.Dazu(*prj->ClsText[size_t(a.TextNr)]);
+        else if (a.PfadNr >= 0 && a.PfadNr <= prj->LastPfad())
+            jeNutzen.Dazu(prj->ClsPfad[size_t(a.PfadNr)].get());
+    } else {
+        for (int32_t s = std::max(von, 0); s <= bis && s <= LastBereich(); ++s) {
+            const auto& b = ClsWkzBerFrs[size_t(s)];
+            if (!b)
+                continue;
+            if (b->IstText) {
+                for (const auto& t : prj->ClsText)
+                    if (t && t->WkzNr() == b->WkzNr)
+                        jeNutzen.Dazu(*t);
+            } else {
+                for (int32_t p = std::max(b->Von, 0); p <= b->Bis && p <= prj->LastPfad(); ++p)
+                    jeNutzen.Dazu(prj->ClsPfad[size_t(p)].get());
+            }
+        }
+    }
+    // The positions the project holds already, which the run sends from.
+    int64_t gehalten = 0;
+    for (const auto& p : prj->ClsPfad)
+        if (p)
+            gehalten += Positionen(*p);
+    for (const auto& t : prj->ClsText)
+        if (t)
+            for (const auto& p : t->ClsPfad)
+                if (p)
+                    gehalten += Positionen(*p);
+    // Each copy's entry and each of its paths count as a path of the job.
+    const int64_t nutzen = int64_t(prj->ClsNutz.size());
+    const int64_t kosten = gehalten + nutzen * (jeNutzen.Pfade + 1) * ModClass::JobPfadPositionen;
+    const int64_t senden = nutzen * jeNutzen.Positionen;
+    const auto& grenzen = ModClass::Grenzen;
+    // The run counts the positions it sends in 32 bits.
+    if (kosten <= grenzen.Positionen && senden <= std::numeric_limits<int32_t>::max())
+        return true;
+    using ModEingabe::Sprache;
+    const QString name = Sprache(QStringLiteral("Fräsen von %1 Nutzen"), QStringLiteral("Milling %1 parts")).arg(nutzen);
+    const QString grund =
+        kosten > grenzen.Positionen
+            ? Sprache(QStringLiteral("%1 Positionen mit der Auftragsliste (höchstens %2)"),
+                      QStringLiteral("%1 positions with the job list (at most %2)"))
+                  .arg(kosten)
+                  .arg(grenzen.Positionen)
+            : Sprache(QStringLiteral("%1 Positionen zu senden (höchstens %2)"),
+                      QStringLiteral("%1 positions to send (at most %2)"))
+                  .arg(senden)
+                  .arg(std::numeric_limits<int32_t>::max());
+    ModClass::Rechnung::Melden({ModClass::Abgelehnt{name, grund, ModClass::Pruefung::Positionen, 1}});
+    return false;
 }
 
 bool Container_Fraesen::JobNeu()
@@ -91,6 +180,8 @@ void Container_Fraesen::FraesenWkzBereich()
         return;
     const auto prj = ModContCls::CPrj;
     const auto a = Auswahl[0];
+    if (!JobPasst(a.CwbVon, a.CwbBis, false))
+        return;
     for (int32_t s = a.CwbVon; prj && s <= a.CwbBis; ++s) {
         if (s < 0 || s > LastBereich() || !ClsWkzBerFrs[size_t(s)])
             continue;
@@ -118,6 +209,9 @@ void Container_Fraesen::FraesenAbHier()
     const auto a = Auswahl[0];
     AbFrsAbschnitt = a.FrsAbschnitt;
     JobNeu();
+    // At most every section from the start on, on every copy.
+    if (!JobPasst(0, LastBereich(), false))
+        return;
     const auto prj = ModContCls::CPrj;
     bool gefunden = false;
     for (int32_t s = 0; prj && s <= LastBereich(); ++s) {
@@ -163,6 +257,8 @@ void Container_Fraesen::FraesenNurDieserPfad()
     const auto prj = ModContCls::CPrj;
     const auto a = Auswahl[0];
     const auto b = a.CwbVon >= 0 && a.CwbVon <= LastBereich() ? ClsWkzBerFrs[size_t(a.CwbVon)] : nullptr;
+    if (!JobPasst(a.CwbVon, a.CwbVon, true))
+        return;
     for (int32_t c = 0; prj && c <= prj->LastNutz(); ++c) {
         DrvBef << Eintrag('N', c);
         if (!b || b->WkzNr == 0)

@@ -15,6 +15,7 @@
 #include "text/ClassText.h"
 #include "view/ClassZeich.h"
 #include "view/ModZeich.h"
+#include "view/NutzBilder.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -194,19 +195,22 @@ void FrsAnsichten::AnzeigenNutzen(const ModDiverses::AuswahlStruct& a)
             if (!ber)
                 continue;
             ClassZeich::GraphFarbe(bereichFarbe(*ber));
-            for (const auto& nutz : prj->ClsNutz) {
-                if (!nutz)
-                    continue;
+            // The section drawn once for each kind of copy and put onto every
+            // copy: a sheet of many copies is shown as fast as one.
+            ModClass::NutzBilder bilder(*z, int64_t(prj->ClsNutz.size()), [&ber](const ModClass::ClassNutzen& nutz, QPainter* p) {
                 if (ber->IstText) {
-                    nutz->AnzeigenAlleTexte(g, ber->WkzNr, 0, 0);
-                    continue;
+                    nutz.AnzeigenAlleTexte(p, ber->WkzNr, 0, 0);
+                    return;
                 }
                 for (int32_t i = ber->Von; i <= ber->Bis; ++i) {
-                    const auto p = PfadBei(i);
-                    if (p && (p->IstSpezFkt < 1 || p->IstSpezFkt > 3))
-                        nutz->AnzeigenPfad(g, *p, 0, 0);
+                    const auto q = PfadBei(i);
+                    if (q && (q->IstSpezFkt < 1 || q->IstSpezFkt > 3))
+                        nutz.AnzeigenPfad(p, *q, 0, 0);
                 }
-            }
+            });
+            for (const auto& nutz : prj->ClsNutz)
+                if (nutz)
+                    bilder.Zeichnen(g, *nutz);
         }
         ZeigeReihenfolge(0);
         ModZeich::AnzeigenNullpunkt(prj->NullpNutzPos(-1), *z, g);

@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <limits>
 
 using ModEingabe::Sprache;
@@ -189,7 +191,38 @@ Container_NutzEinteil::~Container_NutzEinteil()
         w->removeEventFilter(this);
 }
 
-void Container_NutzEinteil::Event_Opening() { ModContCls::InitContainer(this); }
+void Container_NutzEinteil::Event_Opening()
+{
+    ModContCls::InitContainer(this);
+    GesMatFelderEinpassen();
+}
+
+void Container_NutzEinteil::GesMatFelderEinpassen()
+{
+    // The material fields show every width and height they take whole, the
+    // most negative micrometres there are included: a sheet of 100 m and
+    // more must not lose its leading digit. They grow to the left, beside
+    // their one-letter captions, up to the fields' right edge below.
+    const QString breitester = ModEingabe::Fmt2(std::numeric_limits<int32_t>::min());
+    for (size_t i = 0; i < 2; ++i) {
+        QLineEdit* f = TextGesMat[i];
+        QStyleOptionFrame opt;
+        opt.initFrom(f);
+        opt.lineWidth = f->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, f);
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        // The line edit's own margin of 2 pixels on each side and the cursor
+        // after the last character.
+        const QMargins m = f->textMargins();
+        const int text = f->fontMetrics().horizontalAdvance(breitester) + m.left() + m.right() + 2 * 2 + 2;
+        const int breite = f->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(text, f->height()), f).width();
+        const int rechts = 62 + 55;
+        const int links = std::max(rechts - breite, 16);
+        f->setGeometry(links, f->y(), rechts - links, f->height());
+        QLabel* l = LabCap[i == 0 ? 30 : 31];
+        l->setGeometry(1, l->y(), std::max(links - 4, 1), l->height());
+    }
+}
 
 void Container_NutzEinteil::SpracheEinstellen()
 {

@@ -76,6 +76,9 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    // Sizes the material fields for the widest value they take, in their
+    // font of the moment.
+    void GesMatFelderEinpassen();
     void PaarPaint(int32_t i, QPainter& g);
     void FeldFarbe(QLineEdit* f, const QColor& c);
     QLineEdit* Naechstes(QLineEdit* f, bool vor) const;

@@ -20,6 +20,7 @@
 #include "pages/nesting/Container_NutzReihenf.h"
 #include "view/ClassZeich.h"
 #include "view/ModZeich.h"
+#include "view/NutzBilder.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -312,19 +313,43 @@ void Container_Nutzen::GesMatAnzeigen()
     g->drawRect(QRect(QPoint(x1, y2), QPoint(x2, y1)));
 
     const int32_t panel = IndexNutzenMenu();
+    // The project drawn once for each kind of copy and put onto every copy
+    // from that picture: a sheet of many copies is shown as fast as one.
+    auto projekt = [](const QColor& farbe) {
+        return [farbe](const ModClass::ClassNutzen& k, QPainter* p) { k.AnzeigenNutzenPrj(p, 0, 0, farbe); };
+    };
+    const int64_t kopien = int64_t(ModNutzen::Gitter.ClsNutzen.size());
+    // Copies of 7 pixels or less each lie under their own marker, drawn
+    // just after them: on a sheet of a hundred thousand copies they are
+    // shown as their markers only, all alike, without ground, frame and
+    // drawing underneath.
+    const double massstab = ModClass::ClassZeich::Massstab(z->mmProPix);
+    const auto& nutz = ModContCls::Nutz;
+    const bool klein = panel != 2 && double(nutz.PrjGroesse[0]) / massstab <= 7.0
+                       && double(nutz.PrjGroesse[1]) / massstab <= 7.0;
+    ModClass::NutzBilder frei(*z, kopien, projekt(QColor(0, 0, 0xC0)));
+    ModClass::NutzBilder gesperrt(*z, kopien, projekt(QColor(0x90, 0x90, 0x90)));
     for (const auto& k : ModNutzen::Gitter.ClsNutzen) {
         const int32_t ax = z->mm2PixX(k->XP), ay = z->mm2PixY(k->YP);
         const int32_t bx = z->mm2PixX(ModMathe::Wrap32(int64_t(k->XP) + k->Breite));
         const int32_t by = z->mm2PixY(ModMathe::Wrap32(int64_t(k->YP) + k->Hoehe));
-        const QRect r(QPoint(ax, by), QPoint(bx, ay));
-        if (k->Gesperrt == 0)
-            g->fillRect(r, QColor(0xFF, 0xFF, 0xFF));
-        else
-            g->fillRect(r, QColor(0xC8, 0xC8, 0xC8));
-        g->setPen(k->Gesperrt == 2 ? QColor(248, 24, 24) : QColor(0x60, 0x60, 0x60));
-        g->drawRect(r);
+        // The ground and its frame of one pixel as two fills, the frame's
+        // over the box and one pixel more to the right and below as a pen's
+        // outline covers it, then the ground inside: the same pixels as a
+        // filled box and its outline, at a fraction of the painter's work
+        // for each of many copies.
+        const QColor rand = k->Gesperrt == 2 ? QColor(248, 24, 24) : QColor(0x60, 0x60, 0x60);
+        if (klein) {
+            k->AnzeigenNutzenSpot(g, panel == 0);
+            continue;
+        }
+        g->setPen(rand);
+        g->fillRect(QRect(QPoint(ax, by), QPoint(bx + 1, ay + 1)), rand);
+        if (bx > ax && ay > by)
+            g->fillRect(QRect(QPoint(ax + 1, by + 1), QPoint(bx, ay)),
+                        k->Gesperrt == 0 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC8, 0xC8, 0xC8));
         if (k->Gesperrt != 2)
-            k->AnzeigenNutzenPrj(g, 0, 0, k->Gesperrt == 0 ? QColor(0, 0, 0xC0) : QColor(0x90, 0x90, 0x90));
+            (k->Gesperrt == 0 ? frei : gesperrt).Zeichnen(g, *k);
         if (panel != 2)
             k->AnzeigenNutzenSpot(g, panel == 0);
     }

@@ -3,6 +3,9 @@
 // command makes the right copy of the grid the one being milled.
 #include "milling/FraesenUmgebung.h"
 #include "model/ModNutzen.h"
+#include "model/Rechenumfang.h"
+
+#include <algorithm>
 
 using namespace ModMaschine;
 
@@ -53,4 +56,45 @@ TEST_F(NutzJobTest, ThreeByTwoWithOneBlockedGivesFiveCopiesInOrder)
         EXPECT_EQ(CFrsNutzen, g.ClsNutzen[raster[k]]);
         EXPECT_EQ(CFrsNutzen->Nr, k + 1);
     }
+}
+
+// A run's job list holds every path of the chosen sections once per copy:
+// before it is made, it is counted against the positions budget beside the
+// positions the project holds. A sheet of copies whose list would not fit
+// is refused with the budget's one message, and nothing is built or sent;
+// the same job on fewer copies is built.
+TEST_F(NutzJobTest, JobListBeyondThePositionsBudgetIsRefusedBeforeItIsBuilt)
+{
+    Werkzeug(3);
+    for (int i = 0; i < 4; ++i)
+        Pfad(3, 0, 0, 5);
+    Bereich(3, 0, 3);
+    const auto grenzen = ModClass::Grenzen;
+    // 4 paths of 5 positions held; each copy takes its entry and 4 paths.
+    ModClass::Grenzen.Positionen = 20 + 5 * ModClass::JobPfadPositionen * 10;
+    seite->Auswahl[0] = {0, -1, -1, 0, 0, 0};
+
+    struct Fall {
+        int32_t Nutzen;
+        bool Gebaut;
+    };
+    for (const Fall f : {Fall{10, true}, Fall{11, false}, Fall{40000, false}}) {
+        SCOPED_TRACE(f.Nutzen);
+        prj->ClsNutz.clear();
+        for (int32_t i = 0; i < f.Nutzen; ++i)
+            Kopie(i * 1000, 0);
+        Meldungen.clear();
+        DrvBef.clear();
+        seite->FraesenWkzBereich();
+        const qsizetype kopien =
+            std::count_if(DrvBef.cbegin(), DrvBef.cend(), [](const QString& e) { return e.startsWith(QLatin1String("N,")); });
+        EXPECT_EQ(kopien, f.Gebaut ? f.Nutzen : 0);
+        EXPECT_FALSE(seite->LaufAktiv());
+        ASSERT_EQ(Meldungen.size(), 1);
+        EXPECT_EQ(Meldungen[0].contains(QStringLiteral("über den Grenzen einer Berechnung")), !f.Gebaut) << Meldungen[0].toStdString();
+        if (!f.Gebaut) {
+            EXPECT_TRUE(Meldungen[0].contains(QStringLiteral("%1 Nutzen").arg(f.Nutzen))) << Meldungen[0].toStdString();
+        }
+    }
+    ModClass::Grenzen = grenzen;
 }

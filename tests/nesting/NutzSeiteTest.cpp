@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <ostream>
 
@@ -646,6 +647,85 @@ TEST_F(NutzSeiteTest, FeedbackLayerShowsWhatIsHotAndWhatIsDragged)
             if (a.valid(np + QPoint(dx, dy)) && a.pixel(np + QPoint(dx, dy)) != b.pixel(np + QPoint(dx, dy)))
                 ++anders;
     EXPECT_GT(anders, 0) << "candidate zero point drawn";
+}
+
+// Every copy on the sheet shows the project, turned ones and blocked ones
+// too, whether the copies are shown small or one fills the view: where the
+// project's line lies on each copy, the view has the copy's colour (up to a
+// pixel). And a sheet of many copies of a project of many paths does not
+// draw the project once per copy: the fret board, drawn through its page's
+// hook, is drawn once for each kind of copy (turned or not, its tool paths
+// shown or not, blocked or not).
+TEST_F(NutzSeiteTest, EveryCopyShowsTheProjectDrawnOncePerKindOfCopy)
+{
+    constexpr QRgb blau = 0x0000C0, grau = 0x909090;
+    PfadTest::ProjektPfad(*prj, 0, 1, {{10000, 10000}, {90000, 10000}}, 0);
+    for (int32_t i = 0; i < 600; ++i) {
+        const int32_t x = 20000 + 100 * (i % 60), y = 20000 + 2000 * (i / 60);
+        PfadTest::ProjektPfad(*prj, 0, 1, {{x, y}, {x + 500, y + 1000}}, 0);
+    }
+    prj->HatSpezFkt = 1;
+    int bretter = 0;
+    ModClass::PrjSeiten.MensNachZeichnen = [&bretter](int32_t, int32_t, bool) { ++bretter; };
+    // Rotated pairs, the copies of odd columns half a turn further, on a
+    // sheet of 11 x 10 copies.
+    ModDiverses::NutzOfsX = {0, 50000, 100000, 0};
+    ModDiverses::NutzOfsY = {0, 0, 50000, 100000};
+    ModContCls::Nutz.PaarGedreht = 1;
+    prj->GesMat = {1200000, 600000};
+    seite->DatenAnzeigen();
+    const auto& gitter = ModNutzen::Gitter.ClsNutzen;
+    ASSERT_EQ(gitter.size(), 110u);
+    gitter[3]->Gesperrt = 1;
+    bretter = 0;
+    seite->GesMatAnzeigen();
+    EXPECT_GE(bretter, 1);
+    EXPECT_LE(bretter, 8) << "the project was drawn for every copy";
+
+    auto linie = [&](const ModClass::ClassNutzen& k) {
+        int32_t x = 0, y = 0;
+        k.PosPrjToMasch(50000, 10000, x, y);
+        return Pix(x, y);
+    };
+    const QImage bild = Hinten();
+    for (size_t i = 0; i < gitter.size(); ++i) {
+        const auto& k = *gitter[i];
+        if (k.Gesperrt == 2)
+            continue;
+        EXPECT_TRUE(Farbe(bild, linie(k), k.Gesperrt == 0 ? blau : grau))
+            << "copy " << i << " (turn " << k.Dreh << ") at " << linie(k).x() << ", " << linie(k).y();
+    }
+
+    // Zoomed in on one copy's line until the copy is far larger than the
+    // view: it is drawn itself.
+    const QPoint ziel = linie(*gitter[12]);
+    for (int i = 0; i < 20; ++i)
+        seite->CanvGesMat_MouseWheel(ziel.x(), ziel.y(), -1);
+    const auto& z = *ModContCls::CZN;
+    ASSERT_GT(z.mm2PixX(gitter[12]->XP + 100000) - z.mm2PixX(gitter[12]->XP), 2 * seite->CanvGesMat->width());
+    EXPECT_TRUE(Farbe(Hinten(), linie(*gitter[12]), blau));
+}
+
+// The material fields show the widest values they take whole: a sheet of
+// 139 m (400 columns of a guitar's gear) keeps its leading digit, and so do
+// the largest and the most negative micrometres there are. What a field
+// shows begins with its first character where a value just written leaves
+// the cursor, at its end.
+TEST_F(NutzSeiteTest, MaterialFieldsShowTheirWholeValue)
+{
+    tippen(einteil->TextGesMat[0], QStringLiteral("139384.8"));
+    ASSERT_EQ(prj->GesMat[0], 139384800);
+    for (const int32_t wert :
+         {int32_t(139384800), std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+        for (QLineEdit* f : einteil->TextGesMat) {
+            if (wert != 139384800 || f != einteil->TextGesMat[0])
+                f->setText(ModEingabe::Fmt2(wert));
+            ASSERT_EQ(f->cursorPosition(), f->text().size());
+            EXPECT_EQ(f->cursorPositionAt(QPoint(1, f->height() / 2)), 0)
+                << f->text().toStdString() << " shown from character " << f->cursorPositionAt(QPoint(1, f->height() / 2));
+            EXPECT_GE(f->geometry().left(), einteil->LabCap[30]->geometry().right()) << "the field covers its caption";
+        }
+    }
 }
 
 // Escape leaves the field, which applies its entry as leaving it by the mouse
