@@ -129,7 +129,7 @@ BENCHMARK(BM_StartMitProjekt)->Unit(benchmark::kMillisecond)->UseManualTime()->I
 namespace BenchKind {
 
 QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
-                             const std::function<bool(const QString&)>& schreiben)
+                             const std::function<bool(const QString&)>& schreiben, const char* kind)
 {
     QTemporaryDir tmp;
     const QString sperre = tmp.path() + QStringLiteral("/tmp");
@@ -140,7 +140,7 @@ QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
         state.SkipWithError("program folder or project not made");
         return {};
     }
-    const QStringList args{QString::fromLatin1(Start), prog, datei};
+    const QStringList args{QString::fromLatin1(kind), prog, datei};
     const QStringList env{QStringLiteral("TMPDIR=") + sperre, QStringLiteral("QT_QPA_PLATFORM=offscreen")};
     // The settings, machine and tool files of an earlier run.
     if (KindAusfuehren(args, 60000, env).isEmpty()) {
@@ -153,7 +153,7 @@ QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
         t.start();
         f = KindAusfuehren(args, 60000, env);
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        if (f.size() != 5 || f[0] != QStringLiteral("bereit")) {
+        if (f.size() < 5 || f[0] != QStringLiteral("bereit")) {
             state.SkipWithError("start-up failed");
             return {};
         }
