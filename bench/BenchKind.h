@@ -43,6 +43,12 @@ int TextMengeLauf(int argc, char** argv);
 inline constexpr const char* DxfImport = "--kind-dxfimport";
 int DxfImportLauf(int argc, char** argv);
 
+// The same start-up, then the milling menu entered; the child reports the
+// start-up's figures, then the menu's time, the peak after it, the messages,
+// the filled glyphs and the texts' machine positions.
+inline constexpr const char* StartFraesen = "--kind-startfraesen";
+int StartFraesenLauf(int argc, char** argv);
+
 // The program's own start-up on the board simulator (its link in the device
 // folder KAVEL_DEVDIR names), the project argv[3] opened and the milling page
 // shown; then one of the milling benchmarks' measures (argv[4]: streamen,
@@ -66,14 +72,15 @@ int ProgrammStarten(char* argv0, const QString& prog, const QString& datei, std:
 inline constexpr const char* NutzSeite = "--kind-nutzseite";
 int NutzSeiteLauf(int argc, char** argv);
 
-// The program's own start-up (the child `kind`, `Start` by default) with the
-// project `name` that `schreiben` writes into a project folder beside a
-// program folder of their own, once before the measure (so the settings
-// files are there) and then once per iteration of `state`. Each iteration is
-// timed by the child's whole run, or by what `zeit` reads from its fields (in
-// seconds). The last run's `felder` fields, the first "bereit" (for `Start`:
-// milliseconds since main, paths, texts, peak kilobytes), or none after a
-// failure, which skips the benchmark.
+// The program's own start-up (the child `kind`: `Start`, `StartFraesen` or
+// another) with the project `name` that `schreiben` writes into a project
+// folder beside a program folder of their own, once before the measure (so
+// the settings files are there) and then once per iteration of `state`. Each
+// iteration is timed by the child's whole run, or by what `zeit` reads from
+// its fields (in seconds). The last run's fields (at least `felder`: for
+// `Start` "bereit", milliseconds since main, paths, texts, peak kilobytes,
+// and what the child adds), or none after a failure, which skips the
+// benchmark.
 QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
                              const std::function<bool(const QString&)>& schreiben, const char* kind = Start,
                              qsizetype felder = 5,

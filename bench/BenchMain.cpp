@@ -77,6 +77,8 @@ int main(int argc, char** argv)
         return BenchKind::FrsBahnLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::Start) == 0)
         return BenchKind::StartLauf(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], BenchKind::StartFraesen) == 0)
+        return BenchKind::StartFraesenLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::Repro) == 0)
         return BenchKind::ReproLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::TextMenge) == 0)

@@ -153,7 +153,7 @@ QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
         QElapsedTimer t;
         t.start();
         f = KindAusfuehren(args, 120000, env);
-        if (f.size() != felder || f[0] != QStringLiteral("bereit")) {
+        if (f.size() < felder || f[0] != QStringLiteral("bereit")) {
             state.SkipWithError("start-up failed");
             return {};
         }

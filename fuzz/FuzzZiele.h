@@ -445,13 +445,13 @@ inline void Projekt(const uint8_t* data, size_t size)
         auto& p = *ModContCls::CPrj;
         FraesenMenuRechnen(p);
         intern::ProjektPruefen(p);
-        // The pockets together keep to the budget (a refused one keeps a
-        // single cell); a path beyond the passes gets no positions, and no
+        // The pockets' rasters together keep to the budget (a refused one
+        // lays out a single cell); a path beyond the passes gets no positions, and no
         // table is longer than the passes allow.
         int64_t zellen = 0, taschen = 0;
         for (const auto& pf : p.ClsPfad)
             if (pf->CTasche) {
-                zellen += int64_t(pf->CTasche->TascheMatrix.Spalten()) * pf->CTasche->TascheMatrix.Zeilen();
+                zellen += (int64_t(pf->CTasche->MaxCol) + 1) * (int64_t(pf->CTasche->MaxRow) + 1);
                 ++taschen;
             }
         FUZZ_PRUEFEN(zellen <= ModClass::Grenzen.Zellen + taschen);

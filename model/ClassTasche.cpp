@@ -85,7 +85,6 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
         TascheMatrix.Anlegen(1, 1);
         PosX.assign(1, 0);
         PosY.assign(1, 0);
-        CPos.clear();
     };
 
     const ClassMinMax& box = *pfad.CDimFrsBahn;
@@ -131,11 +130,6 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     MaxCol = int32_t(cols - 1);
     MaxRow = int32_t(rows - 1);
     TascheMatrix.Anlegen(MaxCol + 1, MaxRow + 1);
-    // An empty crossing list for every row.
-    CPos.clear();
-    CPos.reserve(size_t(MaxRow) + 1);
-    for (int32_t i = 0; i <= MaxRow; ++i)
-        CPos.push_back(std::make_shared<ClassTaschePos>());
     PosX.resize(size_t(MaxCol) + 1);
     PosY.resize(size_t(MaxRow) + 1);
     for (int32_t i = 0; i <= MaxCol; ++i)
@@ -178,7 +172,8 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
                 }
     }
 
-    if (pfad.CWkz && pfad.CWkz->WkzTyp() == 6) {
+    const bool laser = pfad.CWkz && pfad.CWkz->WkzTyp() == 6;
+    if (laser) {
         MatrixLaserBahn();
     } else {
         MatrixFrsBahn();
@@ -188,6 +183,15 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
         FrsbahnOptimReihenfolge();
     }
     KonvertMatrixpos2mm();
+    // The sub-paths hold what is milled and drawn, and a filled text keeps a
+    // pocket for each of its glyphs: the raster positions keep no room to
+    // grow, and what the zig-zag rows left of the raster (nothing but rows
+    // they could not clear) is not kept. The laser's rows leave the cells
+    // as the pocket kind and the islands made them, which is kept.
+    for (const auto& b : CFrsBahn)
+        b->Pos.shrink_to_fit();
+    if (!laser)
+        TascheMatrix.Anlegen(1, 1);
 }
 
 bool ClassTasche::ErmittleInseln(const PfadListe& kandidaten)

@@ -31,11 +31,10 @@ public:
     int32_t ErsteRow = 0;       // raster index of row 0
     int32_t MaxCol = 0;
     int32_t MaxRow = 0;
-    ClassZellen TascheMatrix;
+    ClassZellen TascheMatrix;   // after Berechnen one empty cell, or what the laser's rows left
     std::vector<int32_t> PosX;  // micrometre x of each column
     std::vector<int32_t> PosY;  // micrometre y of each row
     BahnListe CFrsBahn;         // the sub-paths in milling order
-    std::vector<std::shared_ptr<ClassTaschePos>> CPos;
 
     // The number of raster cells the pocket of `pfad` takes (its milled area
     // grown by seven steps on every side), 0 when it has no raster. Needs
@@ -59,7 +58,8 @@ public:
     // The same over the given candidates, in their order.
     bool ErmittleInseln(const PfadListe& kandidaten);
     // The paths that may be islands of this pocket: those of the path's
-    // engraving text, or else all paths of the project.
+    // engraving text whose milled box lies inside the pocket's, or else all
+    // paths of the project.
     PfadListe InselKandidaten() const;
     int32_t SchnittLinieX(const ClassLinie& linie, int32_t y) const;
     // True when a lies between b and c, both included, in either order.

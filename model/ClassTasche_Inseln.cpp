@@ -23,8 +23,7 @@ ClassTasche::PfadListe ClassTasche::InselKandidaten() const
         const int32_t n = CPT->TextNr;
         if (n < 0 || size_t(n) >= prj->ClsText.size() || !prj->ClsText[size_t(n)])
             return {};
-        const auto& pfade = prj->ClsText[size_t(n)]->ClsPfad;
-        return PfadListe(pfade.begin(), pfade.end());
+        return prj->ClsText[size_t(n)]->InselKandidaten(*CPT);
     }
     return prj->ClsPfad;
 }

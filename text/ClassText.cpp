@@ -403,26 +403,55 @@ void ClassText::BerechneFrsBahn()
             pfad.reset();
         }
     }
-    if (Gefuellt == 1 && FuellungZulaessig())
+    // The glyphs' pockets, and the count of what they build, look for their
+    // islands among the strokes in their own box only.
+    mInselSuche = Gefuellt == 1 ? ModClass::InselSuche(ClsPfad) : ModClass::InselSuche();
+    if (Gefuellt == 1 && FuellungZulaessig()) {
         for (const auto& s : ClsPfad)
             s->BerechneTascheFraesbahn();
+        // The strokes' raster matrices served the glyphs' pockets, which are
+        // all made now; the next computation of the text makes new strokes.
+        for (const auto& s : ClsPfad)
+            s->CMatrix.reset();
+    }
+}
+
+std::vector<size_t> ClassText::InselNummern(const ModClass::ClassPfad& tasche) const
+{
+    if (mInselSuche.Pfade() == ClsPfad.size())
+        return mInselSuche.Innerhalb(*tasche.CDimFrsBahn);
+    // Strokes not made by BerechneFrsBahn: every one is a candidate.
+    std::vector<size_t> alle(ClsPfad.size());
+    for (size_t i = 0; i < alle.size(); ++i)
+        alle[i] = i;
+    return alle;
+}
+
+ClassText::PfadListe ClassText::InselKandidaten(const ModClass::ClassPfad& tasche) const
+{
+    PfadListe r;
+    for (const size_t i : InselNummern(tasche))
+        r.push_back(ClsPfad[i]);
+    return r;
 }
 
 int64_t ClassText::FuellungZellen() const
 {
+    // A stroke inside a glyph's pocket has its own raster built, to be taken
+    // out as an island: once, however many pockets it lies in.
+    std::vector<bool> insel(ClsPfad.size(), false);
+    for (const auto& t : ClsPfad)
+        if (t->Tasche >= 1)
+            for (const size_t i : InselNummern(*t))
+                if (ClsPfad[i]->Tasche < 1 && ClsPfad[i]->KoennteInselSein(*t))
+                    insel[i] = true;
     int64_t zellen = 0;
-    for (const auto& s : ClsPfad) {
-        if (s->Tasche >= 1) {
-            zellen += ModClass::ClassTasche::RasterZellen(*s);
-        } else {
-            // A stroke inside a glyph's pocket has its own raster built, to
-            // be taken out as an island.
-            for (const auto& t : ClsPfad)
-                if (t->Tasche >= 1 && s->KoennteInselSein(*t)) {
-                    zellen += ModClass::ClassMatrix::Zellen(*s);
-                    break;
-                }
-        }
+    for (size_t i = 0; i < ClsPfad.size(); ++i) {
+        const auto& s = *ClsPfad[i];
+        if (s.Tasche >= 1)
+            zellen += ModClass::ClassTasche::RasterZellen(s);
+        else if (insel[i])
+            zellen += ModClass::ClassMatrix::Zellen(s);
         if (zellen > ModClass::MaxTascheZellen)
             break;
     }

@@ -6,6 +6,7 @@
 // from which it builds one ordinary path per stroke.
 #include "core/EmpfaengerListe.h"
 #include "core/ModDiverses.h"
+#include "model/InselSuche.h"
 
 #include <QString>
 #include <cstdint>
@@ -188,8 +189,18 @@ public:
     // the strokes taken out of them as islands, held just beyond the limit
     // of one pocket once beyond it.
     int64_t FuellungZellen() const;
+    // The strokes that may be islands of the pocket of the stroke `tasche`:
+    // those whose milled box lies inside its own, in their order. Any other
+    // stroke fails ClassPfad::KoennteInselSein for that pocket anyway.
+    PfadListe InselKandidaten(const ModClass::ClassPfad& tasche) const;
 
 private:
+    // The strokes ordered by their milled boxes, made with the strokes of a
+    // filled text, for the island search of its glyphs' pockets.
+    ModClass::InselSuche mInselSuche;
+    // The places in ClsPfad of those strokes.
+    std::vector<size_t> InselNummern(const ModClass::ClassPfad& tasche) const;
+
     struct Layout {
         std::vector<ModDiverses::structPosTyp> Pkt;
         ModDiverses::PosStruct LiUn;

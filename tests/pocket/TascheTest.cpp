@@ -131,12 +131,14 @@ TEST_F(TascheTest, SecondMatrixReachesSevenStepsBeyondTheMilledArea)
         EXPECT_EQ(t->PosX[i], int32_t(i) * 1400 - 11200);
         EXPECT_EQ(t->PosY[i], int32_t(i) * 1400 - 11200);
     }
-    EXPECT_EQ(t->CPos.size(), 24u);
     // The path's raster matrix was made on the way.
     ASSERT_TRUE(p->CMatrix);
     EXPECT_EQ(p->CMatrix->PfadMatrix.Anzahl(1), 64);
     // The zig-zag rows pass over exactly the 64 raster points.
     EXPECT_EQ(Besucht(*t), Innen(0, 0, 9800, 10000));
+    // They took every cell: the raster is not kept, only its extent.
+    EXPECT_EQ(t->TascheMatrix.Spalten(), 1);
+    EXPECT_EQ(t->TascheMatrix.Zeilen(), 1);
     EXPECT_EQ(t->TascheMatrix.Anzahl(1), 0);
 }
 

@@ -218,7 +218,8 @@ TEST_F(Funde, ProjektZielErreichtTaschenUndPositionen)
         for (const auto& pf : p->ClsPfad) {
             if (!pf->CTasche)
                 continue;
-            const int64_t zellen = int64_t(pf->CTasche->TascheMatrix.Spalten()) * pf->CTasche->TascheMatrix.Zeilen();
+            // The raster the pocket laid out; a refused one lays out one cell.
+            const int64_t zellen = (int64_t(pf->CTasche->MaxCol) + 1) * (int64_t(pf->CTasche->MaxRow) + 1);
             if (zellen > 1 && zellen <= ModClass::Grenzen.Zellen && pf->ClsFrsBahnTasche
                 && !pf->ClsFrsBahnTasche->FrsDat.empty())
                 ++taschen;

@@ -2,7 +2,10 @@
 // fonts are missing.
 #include "TextTestHilfe.h"
 
+#include "model/ClassMatrix.h"
 #include "model/ClassPfad.h"
+#include "model/ClassPrj.h"
+#include "model/ClassTasche.h"
 
 using ModDiverses::PosStruct;
 using ModText::ClassText;
@@ -100,6 +103,85 @@ TEST_F(TextFonts, GefuellteUmrissschrift)
             taschen += pfad->Tasche == 2 ? 1 : 0;
         }
         EXPECT_EQ(taschen, 3u) << name.toStdString(); // Ä, ä and 0; the blank has no stroke
+    }
+}
+
+// A glyph's pocket takes its islands from the strokes in its own box: its
+// own, and those of glyphs that reach into it where letters touch, not every
+// stroke of the text, so that a long filled text costs what its characters
+// cost. It clears what a search over every stroke clears, and the fill is
+// counted as such a search counts it.
+TEST_F(TextFonts, GefuellteGlyphenSuchenInselnNurInIhrerNaehe)
+{
+    SechsFontsLaden();
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    Wkz(1).SetWkzTyp(1);
+    Wkz(1).Radius = 100;
+    struct Fall {
+        const char* name;
+        int32_t abstand;
+        int32_t kursiv;
+        bool beruehren;
+    };
+    for (const Fall f : {Fall{"apart", 3, 0, false}, Fall{"touching, italic", -4, 1, true}}) {
+        SCOPED_TRACE(f.name);
+        auto t = Text(QString::fromLatin1("AB0D8&@Q%R9P").repeated(10));
+        t->SetFontName(QStringLiteral("Outline"));
+        t->SetWkzNr(1);
+        t->Gefuellt = 1;
+        t->FaktAbstand = f.abstand;
+        t->Kursiv = f.kursiv;
+        ModContCls::CPrj->ClsText = {t};
+        t->SetTextNr(0);
+        t->BerechneFrsBahn();
+        const auto& striche = t->ClsPfad;
+        ASSERT_GT(striche.size(), 200u);
+
+        // The glyph of each stroke: a glyph's pocket is its last stroke.
+        std::vector<size_t> glyphe;
+        size_t g = 0;
+        for (const auto& s : striche) {
+            glyphe.push_back(g);
+            g += s->Tasche == 2 ? 1 : 0;
+        }
+        ASSERT_EQ(g, 120u);
+
+        bool nachbarInsel = false;
+        for (size_t i = 0; i < striche.size(); ++i) {
+            const auto& p = *striche[i];
+            if (p.Tasche != 2)
+                continue;
+            ASSERT_TRUE(p.CTasche);
+            const auto kandidaten = p.CTasche->InselKandidaten();
+            EXPECT_LE(kandidaten.size(), 12u) << "glyph " << glyphe[i];
+            for (const auto& k : kandidaten)
+                nachbarInsel = nachbarInsel || (k->KoennteInselSein(p) && glyphe[size_t(k->PfadNr)] != glyphe[i]);
+            // The pocket over every stroke of the text as a candidate.
+            ModClass::ClassTasche alle;
+            alle.CPT = striche[i].get();
+            alle.Berechnen(striche);
+            ASSERT_EQ(alle.CFrsBahn.size(), p.CTasche->CFrsBahn.size()) << "glyph " << glyphe[i];
+            for (size_t b = 0; b < alle.CFrsBahn.size(); ++b)
+                EXPECT_EQ(alle.CFrsBahn[b]->PosMM, p.CTasche->CFrsBahn[b]->PosMM) << "glyph " << glyphe[i];
+            EXPECT_FALSE(p.CTasche->CFrsBahn.empty()) << "glyph " << glyphe[i];
+        }
+        EXPECT_EQ(nachbarInsel, f.beruehren);
+
+        // Counted as a search over every stroke counts: each pocket, and
+        // each other stroke that is an island of some pocket once.
+        int64_t zellen = 0;
+        for (const auto& s : striche) {
+            if (s->Tasche >= 1) {
+                zellen += ModClass::ClassTasche::RasterZellen(*s);
+                continue;
+            }
+            for (const auto& p : striche)
+                if (p->Tasche >= 1 && s->KoennteInselSein(*p)) {
+                    zellen += ModClass::ClassMatrix::Zellen(*s);
+                    break;
+                }
+        }
+        EXPECT_EQ(t->FuellungZellen(), zellen);
     }
 }
 
