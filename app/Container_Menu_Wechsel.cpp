@@ -118,12 +118,9 @@ void Container_Menu::setIndexButMenu(int32_t v)
         // while the page was hidden.
         Kavel::Seiten::NutzenEinpassen();
         Rufen(Hooks.Nutzen.Init);
-        // Milling needs a project without findings and a board (or the
-        // simulation); the notes of what a computation left out do not stop
-        // the rest.
-        const bool fehler = ModEingabe::FehlerGelistet();
-        Rufen(Hooks.FrsMenu.HomingEnable, !fehler);
-        ButMenu[3]->setEnabled(!fehler && (ModMaschine::DrvOk || Demo));
+        // The notes of what a computation left out do not stop the rest.
+        Rufen(Hooks.FrsMenu.HomingEnable, !ModEingabe::FehlerGelistet());
+        ButMenu[3]->setEnabled(ModDiverses::FraesenSeiteErlaubt());
         break;
     }
     case 3:

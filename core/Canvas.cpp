@@ -5,35 +5,34 @@
 #include <QPainter>
 #include <QThread>
 
-#ifndef QT_NO_DEBUG
+#include "core/Regeln.h"
+
 namespace {
 
-// Debug builds: any widget painted while a canvas paints was repainted
-// synchronously from inside that paint, which ends the canvas's painter.
+// Any widget painted while a canvas paints was repainted synchronously from
+// inside that paint, which ends the canvas's painter. Installed only where
+// the rules are checked: it sees every event of the program.
 class MalWaechter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject*, QEvent* e) override
     {
-        Q_ASSERT_X(!(e->type() == QEvent::Paint && Canvas::MaltGerade()), "Canvas",
-                   "a widget repainted synchronously inside a canvas's paint (use JetztZeigen)");
+        KAVEL_REGEL(!(e->type() == QEvent::Paint && Canvas::MaltGerade()),
+                    "a widget repainted synchronously inside a canvas's paint (use JetztZeigen)");
         return false;
     }
 };
 
 }
-#endif
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
-#ifndef QT_NO_DEBUG
     static const bool waechter = [] {
-        if (qApp)
+        if (qApp && Regeln::An())
             qApp->installEventFilter(new MalWaechter(qApp));
         return true;
     }();
     (void)waechter;
-#endif
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -66,7 +65,7 @@ void JetztZeigen(QWidget* w)
 
 void Canvas::paintEvent(QPaintEvent*)
 {
-    Q_ASSERT(QThread::currentThread() == thread());
+    KAVEL_REGEL(QThread::currentThread() == thread(), "a canvas painted off its own thread");
     ++sMalTiefe;
     struct Ende {
         ~Ende() { --sMalTiefe; }
@@ -76,7 +75,7 @@ void Canvas::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, mBackdrop);
     if (Paint)
         Paint(p);
-    Q_ASSERT_X(p.isActive(), "Canvas::paintEvent", "the painter ended inside the paint");
+    KAVEL_REGEL(p.isActive(), "the painter of a canvas ended inside its paint");
 }
 
 void Canvas::mousePressEvent(QMouseEvent* e)

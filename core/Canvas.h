@@ -37,7 +37,7 @@ public:
     const QImage& backdrop() const { return mBackdrop; }
 
     // Drawn over the backdrop at every paint. It must not repaint a widget
-    // synchronously (see JetztZeigen); debug builds check it.
+    // synchronously (see JetztZeigen); checked where the rules are (core/Regeln.h).
     std::function<void(QPainter&)> Paint;
 
     // A canvas is painting now (user-interface thread only).

@@ -269,6 +269,13 @@ inline QString ImpPrjPfad;
 void PfadeSetzen(const QString& programmOrdner);
 // Creates the folders Dat, Font, Dok and ../PRJ when they are missing.
 void OrdnerAnlegen();
+// A folder as the settings keep it: one within the program's own tree (the
+// folder that holds the program folder, AppPath) relative to that tree, so
+// that a copied or moved program keeps to its own folders; any other as it
+// is. OrdnerAusEinstellungen gives it back, a relative one within the tree
+// of the program that reads it.
+QString OrdnerFuerEinstellungen(const QString& ordner);
+QString OrdnerAusEinstellungen(const QString& text);
 
 // One row of the file page's recent-projects list: folder ending with "/"
 // (possibly drive-less, "/Kavel/..."), name without extension.
@@ -408,6 +415,10 @@ QString PrjDateiFinden(const QString& pfad);
 // Shows the result of the project checks (the error list) on the error button
 // and the milling button of the main menu.
 void TestErgebnissAnzeigen();
+// Whether the milling page may be entered: an open project the checks found
+// nothing in, and a connected board or the simulation without one. The one
+// rule of the milling button; a run itself needs the connected board.
+bool FraesenSeiteErlaubt();
 // The error button alone: lit while anything is listed, orange for findings
 // (milling stopped), yellow for notes only (what a computation left out;
 // the rest is milled), grey for nothing.

@@ -127,8 +127,8 @@ void DateiDictErstellen(Dictionary& d)
     SekDatei.Col1Width = Begrenzt(SekDatei.Col1Width, 25, 75);
     d.set(QStringLiteral("Dat_Anf"), Strich);
     d.set(QStringLiteral("D_CWi"), SekDatei.Col1Width);
-    d.set(QStringLiteral("D_IPf"), ImportPfad);
-    d.set(QStringLiteral("D_PPf"), ImpPrjPfad);
+    d.set(QStringLiteral("D_IPf"), OrdnerFuerEinstellungen(ImportPfad));
+    d.set(QStringLiteral("D_PPf"), OrdnerFuerEinstellungen(ImpPrjPfad));
     d.set(QStringLiteral("D_MRa"), cfg.MRa);
     d.set(QStringLiteral("D_FRa"), cfg.FRa);
     d.set(QStringLiteral("D_SPo"), cfg.SPo);
@@ -157,8 +157,9 @@ void DateiDictAuslesen(const Dictionary& d)
     if (OS_Wechsel)
         return;
 
-    ImportPfad = ErsteKv5Ersetzen(d.value(QStringLiteral("D_IPf"), QString()));
-    ImpPrjPfad = NameMitDrive(ErsteKv5Ersetzen(d.value(QStringLiteral("D_PPf"), AppPrjPath)));
+    ImportPfad = OrdnerAusEinstellungen(ErsteKv5Ersetzen(d.value(QStringLiteral("D_IPf"), QString())));
+    ImpPrjPfad = NameMitDrive(
+        OrdnerAusEinstellungen(ErsteKv5Ersetzen(d.value(QStringLiteral("D_PPf"), AppPrjPath))));
     if (!QFileInfo(ImpPrjPfad).isDir()) {
         ImpPrjPfad = AppPrjPath;
         CfgGeandert = true;

@@ -45,6 +45,23 @@ void OrdnerAnlegen()
     }
 }
 
+QString OrdnerFuerEinstellungen(const QString& ordner)
+{
+    // Not the root folder: that tree would hold every folder.
+    if (AppPath.size() > 1 && ordner.startsWith(AppPath)) {
+        const QString rest = ordner.mid(AppPath.size());
+        return rest.isEmpty() ? QStringLiteral("./") : rest;
+    }
+    return ordner;
+}
+
+QString OrdnerAusEinstellungen(const QString& text)
+{
+    if (text.isEmpty() || text.startsWith(u'/'))
+        return text;
+    return AppPath + text;
+}
+
 QString AktDateiName()
 {
     if (LtzDateiIdx < 0 || size_t(LtzDateiIdx) >= LtzDatei.size())

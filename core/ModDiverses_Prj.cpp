@@ -221,13 +221,21 @@ void FehlerButAnzeigen()
                                                          : QColor(224, 224, 224));
 }
 
+bool FraesenSeiteErlaubt()
+{
+    // Without a board the page is the simulation (Demo, set by every
+    // connection test that finds none): it shows the job, and its start
+    // stays grey, as a run needs the connected board. Before the first
+    // connection test there is neither.
+    return !AktName().isEmpty() && !ModEingabe::FehlerGelistet() && (ModMaschine::DrvOk || Demo);
+}
+
 void TestErgebnissAnzeigen()
 {
     const bool fehler = ModEingabe::FehlerGelistet();
     FehlerButAnzeigen();
-    // Milling needs a clean project and a connected board.
     if (Anzeige.FrsButEnabled)
-        Anzeige.FrsButEnabled(!fehler && ModMaschine::DrvOk);
+        Anzeige.FrsButEnabled(FraesenSeiteErlaubt());
     if (!fehler && Anzeige.FrsMenuEnable)
         Anzeige.FrsMenuEnable(true);
 }

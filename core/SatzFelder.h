@@ -2,6 +2,7 @@
 #include "core/Dictionary.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -31,7 +32,8 @@ public:
         : mD(d)
     {
         if (praefix.size() <= qsizetype(sizeof mKey) / 2) {
-            std::memcpy(mKey, praefix.data(), size_t(praefix.size()));
+            // An empty prefix (a machine's own keys) may have no data at all.
+            std::copy(praefix.begin(), praefix.end(), mKey);
             mPraefix = praefix.size();
         } else {
             mLang = praefix.toByteArray();

@@ -2,6 +2,7 @@
 // this file once and links it into one executable per entry of
 // FuzzZiele::Ziele, each with a one-line source that defines the name.
 #include "fuzz/FuzzZiele.h"
+#include "core/Regeln.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -16,6 +17,8 @@ const FuzzZiele::Ziel* gZiel = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // A broken rule of the code ends the run as a sanitizer finding does.
+    Regeln::Einschalten();
     // Message boxes need the widget application; none is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int qtArgc = 1;

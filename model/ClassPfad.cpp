@@ -4,6 +4,7 @@
 #include "core/ImBlock.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/Regeln.h"
 #include "core/SatzFelder.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassBogen.h"
@@ -21,7 +22,6 @@
 #include <QStringList>
 #include <charconv>
 #include <algorithm>
-#include <cassert>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -266,7 +266,7 @@ int32_t ClassPfad::GetWkzTyp() const
 bool ClassPfad::LinienLeerenUndArt()
 {
     CLin.clear();
-    mFerneGemerkt.reset();
+    Letzte.FerneGemerkt.reset();
     LastLin = -1;
     const int32_t n = LastVec();
     if (n < 0)
@@ -357,7 +357,7 @@ void ClassPfad::DrehePfad()
 bool ClassPfad::VerticesVerschieben(int32_t dx, int32_t dy)
 {
     // Lines built before the move would be left where the vertices were.
-    assert(OhneLinien());
+    KAVEL_REGEL(OhneLinien(), "vertices moved under contour lines built before the move");
     return EckenUndBoxenVerschieben(dx, dy);
 }
 
@@ -726,11 +726,10 @@ void ClassPfad::DictAuslesen(const QString& p)
 void ClassPfad::WieGelesen()
 {
     CLin.clear();
-    mFerneGemerkt.reset();
     FrsRichtung = 0;
     LastLin = 0;
     // Found anew by the tool-path computation that follows every reading.
-    WkzZuGross = false;
+    Letzte = {};
     for (const auto& v : CVec)
         v->WieGelesen();
 }

@@ -151,15 +151,42 @@ public:
     int32_t TextNr = 0;
     int32_t GrpNr = 0;
     bool Engstelle = false;
-    // Set by the tool-path computation: the tool beside the contour fits
-    // nowhere into the shape on its side, so the path has no tool path and
-    // no machine positions; the project check names it.
-    bool WkzZuGross = false;
     bool Merker = false;
     int32_t WkzRueckzug = 0;
     int32_t LastLin = 0;
     std::shared_ptr<ClassMinMax> CDimKontur;  // box of the vertices
     std::shared_ptr<ClassMinMax> CDimFrsPfad; // box of the tool-centre path
+
+    // What the last computation of the tool path gives the parts of the cut
+    // that are derived when drawn, besides the lines they are derived from:
+    // the settings may change before the path is computed again. A tool on
+    // the contour has its whole cut (KonturSchnitt), from the contour lines;
+    // a tool beside it the far edge, from the tool-centre lines (the
+    // roughing lines when an allowance was).
+    struct KantenDaten {
+        enum class Art : uint8_t { Keine, AufKontur, Ferne };
+        Art Von = Art::Keine;
+        bool Geschlossen = false;
+        int32_t Radius = 0;
+        int32_t Seite = 0;  // the side of the far edge
+        int32_t Linien = 0; // the contour lines the edges of a tool on the contour follow
+        bool operator==(const KantenDaten&) const = default;
+    };
+    // What the last computation of the tool path found and derived besides
+    // its lines, in one block: the computation starts it anew, and a path
+    // taken as read starts without it, each by one reset of the whole, so
+    // that a field added here is cleared by both.
+    struct Rechenstand {
+        // The tool beside the contour fits nowhere into the shape on its
+        // side, so the path has no tool path and no machine positions; the
+        // project check names it.
+        bool WkzZuGross = false;
+        KantenDaten Kanten;
+        // What FerneKanteGemerkt keeps; empty until it is asked for.
+        mutable std::unique_ptr<LinListe> FerneGemerkt;
+        bool operator==(const Rechenstand&) const = default;
+    };
+    Rechenstand Letzte;
 
     // ---- operations ----
     // Reverses the vertex order and the tool side and sense of rotation.
@@ -272,8 +299,8 @@ public:
     // DrehePfad without building the contour lines again.
     void Umkehren();
     // Moves the vertices and boxes as Verschieben does, with the same
-    // refusal, but builds no lines: for a path without them (checked in
-    // debug builds).
+    // refusal, but builds no lines: for a path without them (a rule,
+    // core/Regeln.h).
     bool VerticesVerschieben(int32_t dx, int32_t dy);
 
     // ---- pocket (ClassPfad_Tasche.cpp) ----
@@ -433,21 +460,6 @@ private:
     // listed twice, as two threads would then write it at once.
     static bool FaedenLohnen(const std::vector<ClassPfad*>& pfade);
 
-    // What the last computation of the tool path gives the parts of the cut
-    // that are derived when drawn, besides the lines they are derived from:
-    // the settings may change before the path is computed again. A tool on
-    // the contour has its whole cut (KonturSchnitt), from the contour lines;
-    // a tool beside it the far edge, from the tool-centre lines (the
-    // roughing lines when an allowance was).
-    struct KantenDaten {
-        enum class Art : uint8_t { Keine, AufKontur, Ferne };
-        Art Von = Art::Keine;
-        bool Geschlossen = false;
-        int32_t Radius = 0;
-        int32_t Seite = 0;  // the side of the far edge
-        int32_t Linien = 0; // the contour lines the edges of a tool on the contour follow
-    };
-    KantenDaten mKanten;
     // The extra circles and lines: few paths have any, so they are kept in
     // a block of their own, made by the first one added.
     struct Zusatz {
@@ -456,8 +468,6 @@ private:
     };
     std::unique_ptr<Zusatz> mZusatz;
     Zusatz& ZusatzAnlegen();
-    // What FerneKanteGemerkt keeps; empty until it is asked for.
-    mutable std::unique_ptr<LinListe> mFerneGemerkt;
 };
 
 }

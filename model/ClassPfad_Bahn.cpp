@@ -181,9 +181,7 @@ void ClassPfad::BerechneFrsBahn()
 {
     CFB1.clear();
     CFB2.clear();
-    mKanten = {};
-    mFerneGemerkt.reset();
-    WkzZuGross = false;
+    Letzte = {};
     ClsKontKreis.clear();
     ClsKontBogen.clear();
     ClsKontLinie.clear();
@@ -376,7 +374,7 @@ void ClassPfad::BerechneFrsPosLiRe()
     const Bereinigt grob =
         mitSchrupp ? BahnBereinigen(CFB2, Wrap32(int64_t(a) + r), nullptr) : Bereinigt::Unveraendert;
     if (fein == Bereinigt::NichtsUebrig || grob == Bereinigt::NichtsUebrig) {
-        WkzZuGross = true;
+        Letzte.WkzZuGross = true;
         CFB1.clear();
         CFB2.clear();
         ClsKontBogen.clear();
@@ -420,7 +418,7 @@ void ClassPfad::BerechneFrsPosLiRe()
     }
 
     // The far edge of the cut is derived from these lines when drawn.
-    mKanten = {KantenDaten::Art::Ferne, geschlossen, r, s, 0};
+    Letzte.Kanten = {KantenDaten::Art::Ferne, geschlossen, r, s, 0};
 
     AddKreis(CFB1[0].A.x, CFB1[0].A.y, r);
     if (mitSchrupp)
@@ -434,18 +432,18 @@ void ClassPfad::BerechneFrsPosLiRe()
 
 const ClassPfad::LinListe& ClassPfad::FerneKanteGemerkt() const
 {
-    if (!mFerneGemerkt) {
+    if (!Letzte.FerneGemerkt) {
         auto ferne = std::make_unique<LinListe>();
         FerneKante(*ferne);
-        mFerneGemerkt = std::move(ferne);
+        Letzte.FerneGemerkt = std::move(ferne);
     }
-    return *mFerneGemerkt;
+    return *Letzte.FerneGemerkt;
 }
 
 void ClassPfad::FerneKante(LinListe& ziel) const
 {
     ziel.clear();
-    const KantenDaten& f = mKanten;
+    const KantenDaten& f = Letzte.Kanten;
     const LinienListe& aussen = CFB2.empty() ? CFB1 : CFB2;
     if (f.Von != KantenDaten::Art::Ferne || aussen.empty() || CLin.size() < aussen.size())
         return;
@@ -854,7 +852,7 @@ void ClassPfad::BerechneFrsPosAuf()
         CFB1[size_t(i)].E = CLin[size_t(i)].E;
     }
     // The cut itself is derived from the contour lines when drawn.
-    mKanten = {KantenDaten::Art::AufKontur, PfadTyp == 1, r, 0, n + 1};
+    Letzte.Kanten = {KantenDaten::Art::AufKontur, PfadTyp == 1, r, 0, n + 1};
 }
 
 void ClassPfad::KonturSchnittErmitteln(KonturSchnitt& s) const
@@ -863,7 +861,7 @@ void ClassPfad::KonturSchnittErmitteln(KonturSchnitt& s) const
     s.Rechts.clear();
     s.Rundungen.clear();
     s.Enden.clear();
-    const KantenDaten& f = mKanten;
+    const KantenDaten& f = Letzte.Kanten;
     const int32_t n = f.Linien - 1;
     if (f.Von != KantenDaten::Art::AufKontur || n < 0 || int32_t(CLin.size()) <= n)
         return;

@@ -5,6 +5,7 @@
 #include "app/ModContCls.h"
 #include "core/ModMathe.h"
 #include "core/ModParallel.h"
+#include "core/Regeln.h"
 #include "machine/ClassMaschine.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/ModMaschine.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cassert>
 #include <cmath>
 
 namespace ModClass {
@@ -353,7 +353,7 @@ void ClassPfad::FrsVorbereiten(FrsVorarbeit& v)
         return;
     // A tool that fits nowhere into the shape mills nothing of it; the
     // project check names the path.
-    if (WkzZuGross)
+    if (Letzte.WkzZuGross)
         return;
     const Fahrweise f = FahrweiseVon(*this);
     const auto mas = ModContCls::CMas;
@@ -472,7 +472,8 @@ void ClassPfad::FrsPositionen(FrsVorarbeit& v)
                           UI_DrvFrsBahn(*p, von, bis);
                   });
     for (size_t r = 0; r < recorder.size(); ++r)
-        assert(int64_t(recorder[r]->FrsDat.size()) <= v.hoechstens[r]);
+        KAVEL_REGEL(int64_t(recorder[r]->FrsDat.size()) <= v.hoechstens[r],
+                    "a path made more positions than were counted and paid for");
 }
 
 void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)

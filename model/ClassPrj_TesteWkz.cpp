@@ -111,7 +111,7 @@ bool ClassPrj::Teste_PfadWkz()
     Teste::Kopf grossKopf(Sprache(QStringLiteral("--- Werkzeug zu groß für Pfad ---"),
                                   QStringLiteral("--- Tool too large for path ---")));
     for (const auto& p : ClsPfad) {
-        if (!p || IstSpezPfad(*p) || !p->WkzZuGross)
+        if (!p || IstSpezPfad(*p) || !p->Letzte.WkzZuGross)
             continue;
         grossKopf.Melden();
         FehlerAdd(QStringLiteral("H1 B1 P0"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),

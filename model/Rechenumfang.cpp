@@ -3,6 +3,7 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "core/Regeln.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "text/ClassText.h"
@@ -12,7 +13,6 @@
 #include <QSet>
 #include <QThread>
 #include <algorithm>
-#include <cassert>
 #include <mutex>
 #include <tuple>
 #include <utility>
@@ -68,7 +68,7 @@ Stand& S()
 
 // Whether the caller runs on the user-interface thread (or no application
 // has been made, as in some tools).
-[[maybe_unused]] bool AufUiFaden()
+bool AufUiFaden()
 {
     const QCoreApplication* app = QCoreApplication::instance();
     return !app || QThread::currentThread() == app->thread();
@@ -94,7 +94,7 @@ void Notieren(const QString& name, const QString& grund = QString(), Pruefung ar
     Stand& s = S();
     const std::lock_guard<std::mutex> l(s.sperre);
     // Outside a computation nobody would report it.
-    assert(s.tiefe > 0);
+    KAVEL_REGEL(s.tiefe > 0, "a refusal noted outside an open computation");
     const std::pair<uint8_t, QString> schluessel(uint8_t(art), name);
     const auto it = s.index.constFind(schluessel);
     if (it == s.index.cend()) {
@@ -124,7 +124,7 @@ bool AusDemBudget(int64_t n, int64_t grenze, int64_t Stand::*verbraucht, Pruefun
     Stand& s = S();
     {
         const std::lock_guard<std::mutex> l(s.sperre);
-        assert(s.tiefe > 0);
+        KAVEL_REGEL(s.tiefe > 0, "the budget drawn on outside an open computation");
         if (n >= 0 && n <= grenze - s.*verbraucht) {
             s.*verbraucht += n;
             return true;
@@ -218,7 +218,7 @@ QString Abgelehnt::Text() const
 
 Rechnung::Rechnung(Pruefung ganz)
 {
-    assert(AufUiFaden());
+    KAVEL_REGEL(AufUiFaden(), "a computation opened, closed or drawn on off the user-interface thread");
     Stand& s = S();
     const std::lock_guard<std::mutex> l(s.sperre);
     if (s.tiefe++ == 0) {
@@ -235,7 +235,7 @@ Rechnung::Rechnung(Pruefung ganz)
 
 Rechnung::~Rechnung()
 {
-    assert(AufUiFaden());
+    KAVEL_REGEL(AufUiFaden(), "a computation opened, closed or drawn on off the user-interface thread");
     Stand& s = S();
     Ablehnungen zeilen;
     Pruefung ganz = Pruefung::Keine;
@@ -290,7 +290,7 @@ void Rechnung::ZuVieleDurchgaenge(const void* was, const QString& wer, int64_t d
 
 bool Rechnung::Positionen(int64_t positionen, const void* was, const std::function<QString()>& wer)
 {
-    assert(AufUiFaden());
+    KAVEL_REGEL(AufUiFaden(), "a computation opened, closed or drawn on off the user-interface thread");
     Stand& s = S();
     int64_t anteil = 0;
     {
@@ -312,10 +312,10 @@ bool Rechnung::Positionen(int64_t positionen, const void* was, const std::functi
 
 void Rechnung::PfadeAnrechnen(int64_t pfade)
 {
-    assert(AufUiFaden());
+    KAVEL_REGEL(AufUiFaden(), "a computation opened, closed or drawn on off the user-interface thread");
     Stand& s = S();
     const std::lock_guard<std::mutex> l(s.sperre);
-    assert(s.tiefe > 0);
+    KAVEL_REGEL(s.tiefe > 0, "the paths' share taken outside an open computation");
     const int64_t frei = std::max<int64_t>(
         std::min(Grenzen.Positionen - s.anteil - s.positionen, Grenzen.PfadAnteilHoechstens - s.anteil), 0);
     const int64_t n = pfade > 0 && Grenzen.PfadAnteil > 0

@@ -122,7 +122,7 @@ QStringList AblehnungsZeilen(const Ablehnungen& zeilen);
 // the milling menu, are not shown again.
 //
 // Opened and closed on the user-interface thread only, as the message is
-// shown when the outermost one closes (checked in debug builds). The notes
+// shown when the outermost one closes (a rule, core/Regeln.h). The notes
 // may come from the threads that compute the machine positions: the static
 // functions below only note, they never open a computation, so whoever
 // shares work out over threads opens one first.
@@ -139,26 +139,24 @@ public:
     // `was`, that `wer` names (as the message names it). False when they
     // would exceed what is left of the budget: nothing is taken, and the name
     // is noted for the message. The name is made only then: most pockets and
-    // fills are within the budget. Only inside an open computation (checked
-    // in debug builds).
+    // fills are within the budget. Only inside an open computation (a rule,
+    // core/Regeln.h).
     static bool Zellen(int64_t zellen, Pruefung art, const void* was, const std::function<QString()>& wer);
     // Notes the path (or text) `was` that is not milled because it would
     // take `durchgaenge` depth passes; `minSchritt` is the smallest pass step
-    // that would do. Only inside an open computation (checked in debug
-    // builds); from any thread.
+    // that would do. Only inside an open computation (a rule,
+    // core/Regeln.h); from any thread.
     static void ZuVieleDurchgaenge(const void* was, const QString& wer, int64_t durchgaenge, int64_t minSchritt);
     // Takes `positionen` machine positions for the path or text `was` that
     // `wer` names, as Zellen does for raster cells: false, with nothing taken
     // and the name noted, when they would exceed what is left of the budget.
     // Only inside an open computation, on the user-interface thread, so that
-    // the same project always refuses the same paths (checked in debug
-    // builds).
+    // the same project always refuses the same paths (a rule, core/Regeln.h).
     static bool Positionen(int64_t positionen, const void* was, const std::function<QString()>& wer);
     // Takes the share of `pfade` paths (Grenzen.PfadAnteil each, at most
     // Grenzen.PfadAnteilHoechstens together) from the positions budget, at
     // most what is left, before their positions are drawn. Only inside an
-    // open computation, on the user-interface thread (checked in debug
-    // builds).
+    // open computation, on the user-interface thread (a rule, core/Regeln.h).
     static void PfadeAnrechnen(int64_t pfade);
     // The cells taken so far in the open computation (0 when none is open).
     static int64_t Verbraucht();

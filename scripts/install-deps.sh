@@ -27,5 +27,9 @@ echo "Installing:$MISSING"
 SUDO=""
 if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends $MISSING
+# On a fresh machine another package manager often runs at first boot: wait
+# for its lock rather than stop at once.
+WARTEN=900
+echo "(waiting up to $((WARTEN / 60)) minutes should another package manager hold the lock)"
+$SUDO apt-get -o DPkg::Lock::Timeout=$WARTEN update -qq
+$SUDO apt-get -o DPkg::Lock::Timeout=$WARTEN install -y -qq --no-install-recommends $MISSING

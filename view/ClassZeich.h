@@ -137,7 +137,7 @@ public:
     // is drawn through this class, in bands of the picture on several cores;
     // the picture is the one drawing at once gives. Only the lists are kept,
     // not copies: they must outlive the Sammlung and stay unchanged until
-    // then (checked in debug builds), as the model's own lists do. A list on
+    // then (a rule, core/Regeln.h), as the model's own lists do. A list on
     // the stack of a function called inside the Sammlung's scope is drawn at
     // once instead. Code that draws on ModDiverses::Graph itself while one
     // lives calls Nachholen first.

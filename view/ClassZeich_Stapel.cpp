@@ -11,10 +11,10 @@
 #include "view/ClassZeich_Stapel.h"
 
 #include "core/ModParallel.h"
+#include "core/Regeln.h"
 
 #include <QPainter>
 #include <algorithm>
-#include <cassert>
 #include <optional>
 #include <variant>
 
@@ -47,9 +47,7 @@ struct Auftrag {
     uint32_t farbe;
     uint32_t sicht; // index into Zustand::sichten
     std::variant<ListeSatz, BoegenSatz, VektorenSatz, ZugSatz, StempelSatz> was;
-#ifndef NDEBUG
-    size_t groesse = 0; // of the list as collected, checked when it is drawn
-#endif
+    size_t groesse = 0; // of the list as collected where the rules are checked
 };
 
 // std::visit with one lambda per kind.
@@ -229,7 +227,6 @@ struct BandZugZiel {
     }
 };
 
-#ifndef NDEBUG
 // The size of what a command draws from a list, as it was collected.
 size_t Groesse(const Auftrag& a)
 {
@@ -240,13 +237,11 @@ size_t Groesse(const Auftrag& a)
                          [](const StempelSatz& k) { return k.punkte->size(); }},
                       a.was);
 }
-#endif
 
 // The command's pixels within the rows von to bis - 1 that p is limited to.
 void InBand(const Zustand& s, const Auftrag& a, PixelLinien& p, int von, int bis)
 {
-    // A list changed between collecting and drawing it.
-    assert(Groesse(a) == a.groesse);
+    KAVEL_REGEL(Groesse(a) == a.groesse, "a list changed between collecting and drawing it");
     p.SetzeFarbe(a.farbe);
     auto ziel = [&]() { return BandZiel(p, s.sichten[a.sicht], von, bis); };
     std::visit(Je{[&](const StempelSatz& k) {
@@ -376,9 +371,8 @@ bool Sammeln(const QPainter& g, const ClassZeich* z, const Satz& satz, const voi
         return false;
     Zustand& s = Z();
     s.auftraege.push_back({farbe, z ? Sicht(*z) : 0, satz});
-#ifndef NDEBUG
-    s.auftraege.back().groesse = Groesse(s.auftraege.back());
-#endif
+    if (Regeln::An())
+        s.auftraege.back().groesse = Groesse(s.auftraege.back());
     return true;
 }
 
@@ -413,9 +407,7 @@ bool Zug(const QPainter& g, const QPoint* p, size_t n)
     if (!Bereit(g, farbe))
         return false;
     s.auftraege.push_back({farbe, 0, ZugSatz{int32_t(s.zugPunkte.size()), int32_t(n)}});
-#ifndef NDEBUG
     s.auftraege.back().groesse = n;
-#endif
     s.zugPunkte.insert(s.zugPunkte.end(), p, p + n);
     return true;
 }

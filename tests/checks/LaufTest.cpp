@@ -38,6 +38,9 @@ protected:
         };
         a.FrsButEnabled = [this](bool an) { mErg.frsBut.push_back(an); };
         a.FrsMenuEnable = [this](bool an) { mErg.frsMenu.push_back(an); };
+        // The project is the open one, as the file page lists it.
+        ModDiverses::LtzDatei = {{QStringLiteral("/p/"), QStringLiteral("Lauf")}};
+        ModDiverses::LtzDateiIdx = 0;
         Prj().ClsGrp[0]->GrpName = QStringLiteral("A");
         // A path that passes everything: a cutter 3 mm deep inside the sheet.
         auto p = Pfad(0, 1, {{10000, 10000}, {20000, 10000}});

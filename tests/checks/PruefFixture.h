@@ -71,6 +71,8 @@ protected:
         ModClass::TestFelderSeiten = {};
         ModDiverses::Anzeige = {};
         ModMaschine::DrvOk = false;
+        ModDiverses::LtzDatei.clear();
+        ModDiverses::LtzDateiIdx = -1;
         ModMaschine::CFrsWkz.reset();
         ModMaschine::CEing.reset();
         ModContCls::CWW.reset();

@@ -6,6 +6,10 @@
 // repository or the build folder. Whatever a test leaves there is named with
 // the test and makes the run fail: tests keep their files in their own
 // temporary folders.
+//
+// The rules the code relies on (core/Regeln.h) are checked in every test.
+#include "core/Regeln.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -48,6 +52,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    Regeln::Einschalten();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                    : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);

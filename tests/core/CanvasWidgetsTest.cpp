@@ -10,7 +10,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <string>
 
 using namespace Qt::StringLiterals;
 using ModClass::ClassSlider;
@@ -115,6 +117,39 @@ TEST(Canvas, PaintsBackdropThenOverlay)
     const QImage shot = c->grab().toImage();
     EXPECT_EQ(Pixel(shot, 10, 8), Farbe(10, 20, 30));
     EXPECT_EQ(Pixel(shot, 2, 2), Farbe(200, 0, 0));
+}
+
+// What a canvas's paint must not do, each a rule the tests check: end its
+// painter, or repaint another widget at once (which ends it as well).
+TEST(Canvas, PaintThatEndsItsPainterBreaksARule)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(QPainter&, QWidget&)> paint;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"ends the painter", [](QPainter& p, QWidget&) { p.end(); }, "painter of a canvas ended inside its paint"},
+        {"repaints another widget", [](QPainter&, QWidget& anderes) { anderes.repaint(); },
+         "repainted synchronously inside a canvas's paint"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_DEATH(
+            {
+                QWidget fenster;
+                fenster.resize(60, 20);
+                auto* c = new Canvas(&fenster);
+                c->resize(20, 10);
+                auto* anderes = new QWidget(&fenster);
+                anderes->setGeometry(30, 0, 20, 10);
+                fenster.show();
+                QCoreApplication::processEvents();
+                c->Paint = [&](QPainter& p) { f.paint(p, *anderes); };
+                c->repaint();
+            },
+            std::string("rule broken.*") + f.meldung);
+    }
 }
 
 TEST(Canvas, WidgetMakesThePageTheParentAndKeepsItShown)

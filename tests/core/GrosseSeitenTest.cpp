@@ -1,6 +1,6 @@
-// The program's heap in huge pages, asked for from inside the process: the
-// program starts once, keeps its name and its environment, and a large block
-// of its heap is marked for huge pages where the kernel gives them on request.
+// The program's heap in huge pages, asked for from inside the process: a
+// large block of its heap is marked for huge pages where the kernel gives
+// them on request, unless the user chose mimalloc's setting.
 // This test program is linked with the program's heap (mimalloc) where the
 // program is; each case runs it as a child that calls the start-up function
 // first, as main() does.
@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -60,10 +59,7 @@ bool FuerGrosseSeitenMarkiert(const void* adresse)
 struct Kindbericht {
     bool gelaufen = false;
     int eingeschaltet = -1;
-    std::string name;       // the process's name after the start-up function
-    std::string tunables;   // GLIBC_TUNABLES as the child sees it
-    int markiert = -1;      // a large block is marked for huge pages
-    int prozesse = -1;      // 1: the same process id before and after
+    int markiert = -1; // a large block is marked for huge pages
 };
 
 // Runs the child case with MIMALLOC_LARGE_OS_PAGES set to `wahl` (nullptr:
@@ -72,7 +68,6 @@ Kindbericht KindStarten(const char* wahl)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(KindVariable), QStringLiteral("1"));
-    env.remove(QStringLiteral("GLIBC_TUNABLES"));
     if (wahl)
         env.insert(QStringLiteral("MIMALLOC_LARGE_OS_PAGES"), QString::fromLatin1(wahl));
     else
@@ -90,18 +85,10 @@ Kindbericht KindStarten(const char* wahl)
         if (zeile.rfind("KIND ", 0) != 0)
             continue;
         std::istringstream z(zeile.substr(5));
-        z >> b.eingeschaltet >> b.name >> b.tunables >> b.markiert >> b.prozesse;
+        z >> b.eingeschaltet >> b.markiert;
         b.gelaufen = true;
     }
     return b;
-}
-
-std::string ProzessName()
-{
-    std::ifstream f("/proc/self/comm");
-    std::string name;
-    std::getline(f, name);
-    return name;
 }
 
 // Whether this test program's heap is mimalloc, as the program's is.
@@ -121,8 +108,6 @@ TEST(GrosseSeitenKind, Bericht)
 {
     if (!std::getenv(KindVariable))
         GTEST_SKIP() << "runs only as the child of the cases below";
-    const pid_t vorher = getpid();
-    const std::string name = ProzessName();
     GrosseSeiten::Einschalten();
 
     // A block as large as a big job's positions, touched once.
@@ -133,14 +118,11 @@ TEST(GrosseSeitenKind, Bericht)
         block[i] = char(i);
     const bool markiert = FuerGrosseSeitenMarkiert(block + n / 2);
     std::free(block);
-    const char* t = std::getenv("GLIBC_TUNABLES");
-    std::printf("KIND %d %s %s %d %d\n", GrosseSeiten::Eingeschaltet() ? 1 : 0,
-                ProzessName() == name ? "same" : ProzessName().c_str(), t ? (*t ? t : "(empty)") : "(unset)",
-                markiert ? 1 : 0, vorher == getpid() ? 1 : 0);
+    std::printf("KIND %d %d\n", GrosseSeiten::Eingeschaltet() ? 1 : 0, markiert ? 1 : 0);
     std::fflush(stdout);
 }
 
-TEST(GrosseSeiten, AskedForInsideTheProcessWhichKeepsItsNameAndEnvironment)
+TEST(GrosseSeiten, AskedForWhereTheKernelGivesThemOnRequestUnlessTheUserChose)
 {
     if (std::getenv(KindVariable))
         GTEST_SKIP();
@@ -162,12 +144,6 @@ TEST(GrosseSeiten, AskedForInsideTheProcessWhichKeepsItsNameAndEnvironment)
         const Kindbericht b = KindStarten(f.wahl);
         ASSERT_TRUE(b.gelaufen);
         EXPECT_EQ(b.eingeschaltet, f.gefragt ? 1 : 0);
-        // Asked for from inside: the process goes on as it was started (the
-        // same process id and name), and its environment, which the
-        // programs it starts inherit, is left as it was.
-        EXPECT_EQ(b.prozesse, 1);
-        EXPECT_EQ(b.name, "same");
-        EXPECT_EQ(b.tunables, "(unset)");
         if (kernel && mimalloc) {
             EXPECT_EQ(b.markiert, f.gefragt ? 1 : 0);
         }

@@ -1,6 +1,8 @@
 // The settings file: first start, reading rules, page sections, round trip.
 #include "DatenFixture.h"
 
+#include <QTemporaryDir>
+
 using namespace ModDiverses;
 using TestDaten::DateiLesen;
 using TestDaten::DateiSchreiben;
@@ -20,7 +22,6 @@ protected:
 TEST_F(CfgDatei, FirstStartWritesTheDefaultFileLineForLine)
 {
     CfgLaden();
-    const QString prj = AppPrjPath;
     const QStringList erwartet = {
         "Kavel_Einstellungen:---", "OS_:L", "Mas_Anf:---", "Mas_1:", "Mas_2:", "Mas_3:", "Mas_4:", "Mas_5:",
         "LMN:0", "Mas_End:---", "Cfg_Anf:---", "Win:0", "WiL:60", "WiT:60", "WiW:780", "WiH:680", "ZSN:0",
@@ -29,7 +30,7 @@ TEST_F(CfgDatei, FirstStartWritesTheDefaultFileLineForLine)
         "Kopie_Anf:---", "Kop:0,0,0,0,0,0,0,0,0,0,0,0,0,0", "KpT:0", "KpG:0", "Kopie_End:---",
         "Imp_Anf:---", "CI_Anz:-1", "Imp_End:---",
         "Frs_Anf:---", "F_DME:0", "F_PMN:0", "F_Ans:0", "F_AAt:0", "Frs_End:---",
-        "Dat_Anf:---", "D_CWi:25", "D_IPf:" + prj, "D_PPf:" + prj, "D_MRa:5000", "D_FRa:100", "D_SPo:0",
+        "Dat_Anf:---", "D_CWi:25", "D_IPf:PRJ/", "D_PPf:PRJ/", "D_MRa:5000", "D_FRa:100", "D_SPo:0",
         "D_IAl:50", "D_ImS:0", "DL_Anz:-1", "Dat_End:---", "END----:---",
     };
     EXPECT_EQ(Zeilen(CfgPfad()), erwartet);
@@ -296,4 +297,48 @@ TEST_F(CfgDatei, ImportFoldersTakeTheCurrentFolderNameAndFallBackWhenGone)
     LadenAus("OS_:L\nD_PPf:" + (basis + "/weg/").toUtf8() + "\n");
     EXPECT_EQ(ImpPrjPfad, AppPrjPath);
     EXPECT_TRUE(CfgGeandert);
+}
+
+// The folders of the program's own tree are its own: a copy of the program
+// with its settings imports into its own project folder, not into that of
+// the program it was copied from, which is still there. A folder elsewhere
+// is kept as chosen.
+TEST_F(CfgDatei, ImportFoldersWithinTheProgramsTreeGoWithTheProgram)
+{
+    const QString basis = mTmp.path();
+    QTemporaryDir andererOrt;
+    const QString anderswo = andererOrt.path() + "/anderswo/";
+    QDir().mkpath(AppPrjPath + "Zeichnungen");
+    QDir().mkpath(anderswo + "Importe");
+    struct Fall {
+        QString importOrdner, prjOrdner; // as chosen in the first program
+        QString importKopie, prjKopie;   // as the copy finds them
+    };
+    const QString kopie = basis + "/kopie/";
+    const Fall faelle[] = {
+        {AppPrjPath + "Zeichnungen/", AppPrjPath, kopie + "PRJ/Zeichnungen/", kopie + "PRJ/"},
+        {AppPath, AppPrjPath + "Zeichnungen/", kopie + "./", kopie + "PRJ/Zeichnungen/"},
+        {anderswo, anderswo + "Importe/", anderswo, anderswo + "Importe/"},
+    };
+    const QString original = AppProgPath;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.importOrdner.toStdString());
+        PfadeSetzen(original);
+        CfgLaden();
+        ImportPfad = f.importOrdner;
+        ImpPrjPfad = f.prjOrdner;
+        CfgSpeichern(true);
+        const QByteArray gespeichert = DateiLesen(CfgPfad());
+        // The copy: the program folder with its settings, and the project
+        // folders it makes beside itself at start.
+        PfadeSetzen(kopie + "Kavel");
+        OrdnerAnlegen();
+        QDir().mkpath(AppPrjPath + "Zeichnungen");
+        DateiSchreiben(CfgPfad(), gespeichert);
+        CfgLaden();
+        EXPECT_EQ(ImportPfad, f.importKopie);
+        EXPECT_EQ(ImpPrjPfad, f.prjKopie);
+        EXPECT_FALSE(CfgGeandert);
+    }
+    PfadeSetzen(original);
 }

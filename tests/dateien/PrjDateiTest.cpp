@@ -254,15 +254,18 @@ TEST_F(PrjDatei, CheckResultSetsTheErrorAndMillingButtons)
     struct Fall {
         int fehler;
         bool drvOk;
+        bool offen; // a project is open
         bool fehlerBut;
         bool frsBut;
         bool frsMenu;
     };
     const Fall faelle[] = {
-        {1, true, true, false, false},
-        {0, false, false, false, true},
-        {0, true, false, true, true},
-        {3, false, true, false, false},
+        {1, true, true, true, false, false},
+        {0, false, true, false, false, true},
+        {0, true, true, false, true, true},
+        {3, false, true, true, false, false},
+        // Without an open project the milling button stays grey.
+        {0, true, false, false, false, true},
     };
     for (const auto& f : faelle) {
         bool fehlerBut = !f.fehlerBut, frsBut = !f.frsBut, frsMenu = false;
@@ -277,6 +280,10 @@ TEST_F(PrjDatei, CheckResultSetsTheErrorAndMillingButtons)
         for (int i = 0; i < f.fehler; ++i)
             ModEingabe::Fehler << QStringLiteral("1 2,3\tFehler");
         ModMaschine::DrvOk = f.drvOk;
+        LtzDatei.clear();
+        if (f.offen)
+            LtzDatei = {{QStringLiteral("/p/"), QStringLiteral("Offen")}};
+        LtzDateiIdx = f.offen ? 0 : -1;
         TestErgebnissAnzeigen();
         EXPECT_EQ(fehlerBut, f.fehlerBut) << f.fehler << f.drvOk;
         EXPECT_EQ(farbe, f.fehlerBut ? QColor(255, 128, 64) : QColor(224, 224, 224));
@@ -285,6 +292,8 @@ TEST_F(PrjDatei, CheckResultSetsTheErrorAndMillingButtons)
     }
     ModEingabe::Fehler.clear();
     ModMaschine::DrvOk = false;
+    LtzDatei.clear();
+    LtzDateiIdx = -1;
 }
 
 TEST_F(PrjDatei, ForcedSaveOfEverythingWritesAnUnchangedProject)

@@ -417,10 +417,18 @@ TEST_F(MausUeberZeichnung, FraesenSeiteFuelltDasFensterNachDemStart)
     auto* f = ModContCls::ContFraesen;
     ASSERT_TRUE(f);
     ASSERT_TRUE(f->isVisible());
-    EXPECT_EQ(f->width(), k.width() - f->mapTo(&k, QPoint(0, 0)).x() - 5);
-    EXPECT_EQ(f->height(), k.FraesenHoehe());
-    EXPECT_TRUE(f->CanvTeil->isVisible());
-    EXPECT_GE(f->CanvTeil->geometry().right(), f->width() - 10) << "the part view reaches the page's right edge";
+    // In the window: the page reaches to a few pixels from its right edge
+    // and down to the status bar, and so does the part view on it.
+    const QRect seite(f->mapTo(&k, QPoint(0, 0)), f->size());
+    EXPECT_TRUE(QRect(QPoint(0, 0), k.size()).contains(seite));
+    EXPECT_GE(seite.right(), k.width() - 10);
+    EXPECT_GE(seite.bottom(), k.CanvStatusLeiste->y() - 10);
+    EXPECT_LE(seite.bottom(), k.CanvStatusLeiste->y());
+    ASSERT_TRUE(f->CanvTeil->isVisible());
+    const QRect teil(f->CanvTeil->mapTo(&k, QPoint(0, 0)), f->CanvTeil->size());
+    EXPECT_TRUE(seite.contains(teil));
+    EXPECT_GE(teil.right(), k.width() - 20) << "the part view reaches the window's right edge";
+    EXPECT_GE(teil.bottom(), k.CanvStatusLeiste->y() - 20) << "the part view reaches down to the status bar";
 }
 
 }

@@ -249,7 +249,10 @@ TEST_F(Wechsel, MachineEntryEmbedsAFreshTeachInPanelAndTheTickerFollowsTheLink)
     }
 }
 
-TEST_F(Wechsel, NestingEntryGatesTheMillingButton)
+// One rule for the milling button, whether the nesting page is entered or
+// the project checks end: a project without findings, and the board or the
+// simulation without one (the run itself needs the board).
+TEST_F(Wechsel, NestingEntryAndTheChecksGateTheMillingButtonAlike)
 {
     Container_Menu& m = MitProjektdatei();
     SeitenEinrichten();
@@ -280,6 +283,9 @@ TEST_F(Wechsel, NestingEntryGatesTheMillingButton)
         EXPECT_EQ(Rufe("NutzenInit|HomingEnable"), (QStringList{"NutzenInit", f.homing}));
         EXPECT_EQ(m.ButMenu[3]->Enabled(), f.fraesen);
         EXPECT_TRUE(m.ButAnsicht->Enabled());
+        m.ButMenu[3]->setEnabled(!f.fraesen);
+        ModDiverses::TestErgebnissAnzeigen();
+        EXPECT_EQ(m.ButMenu[3]->Enabled(), f.fraesen) << "after the checks";
     }
     ModEingabe::Fehler.clear();
     ModEingabe::Hinweise.clear();

@@ -281,22 +281,34 @@ TEST_F(PfadDatei, ReaderBuildsNothingAndMarksNothing)
 // A project just saved is taken as read from its file (the import does so):
 // each of its paths must then lack what the reader's path starts without,
 // whatever the path had built or marked before: its contour lines, its sense
-// of rotation, a vertex's thinning lock and its inner-corner position.
+// of rotation, a vertex's thinning lock and its inner-corner position, and
+// all that its last tool-path computation found and derived.
 TEST_F(PfadDatei, PathTakenAsReadLacksWhatTheReadPathLacks)
 {
+    auto& w = *ModContCls::ClsWkz[1];
+    w.SetWkzTyp(1);
+    w.Radius = 500;
     ModClass::ClassPrj prj;
     auto p = prj.AddPfad();
-    EckenAnhaengen(*p, {{0, 0}, {1000, 0}, {1000, 1000}, {0, 0}});
+    EckenAnhaengen(*p, {{0, 0}, {10000, 0}, {10000, 10000}, {0, 0}});
+    p->WkzUebernehmen(1);
+    p->WkzFrsPos = 0;
     p->Init();
+    p->BerechneFrsBahn();
+    ModClass::ClassPfad::KonturSchnitt schnitt;
+    p->KonturSchnittErmitteln(schnitt);
+    ASSERT_FALSE(schnitt.Links.empty()) << "a tool on the contour has its cut";
     ASSERT_FALSE(p->CLin.empty());
     ASSERT_NE(p->FrsRichtung, 0);
     p->CVec[1]->AuflSperre = 1;
     p->CVec[2]->InnenEckePos = std::make_shared<ModClass::ClassPos>();
-    p->WkzZuGross = true;
+    p->Letzte.WkzZuGross = true;
+    (void)p->FerneKanteGemerkt();
+    ASSERT_FALSE(p->Letzte == ModClass::ClassPfad::Rechenstand{});
     p->DictErstellen(QStringLiteral("P0"), true);
     // Read into a path that had a tool path, as a re-read neck is.
     ClassPfad gelesen;
-    gelesen.WkzZuGross = true;
+    gelesen.Letzte.WkzZuGross = true;
     gelesen.DictAuslesen(QStringLiteral("P0"));
 
     prj.WieGelesen();
@@ -304,8 +316,10 @@ TEST_F(PfadDatei, PathTakenAsReadLacksWhatTheReadPathLacks)
     EXPECT_EQ(p->LastLin, gelesen.LastLin);
     EXPECT_EQ(p->FrsRichtung, gelesen.FrsRichtung);
     EXPECT_EQ(p->PfadTyp, gelesen.PfadTyp);
-    EXPECT_FALSE(gelesen.WkzZuGross);
-    EXPECT_EQ(p->WkzZuGross, gelesen.WkzZuGross);
+    // Whatever the last computation left, field by field as the record
+    // compares them.
+    EXPECT_TRUE(gelesen.Letzte == ModClass::ClassPfad::Rechenstand{});
+    EXPECT_TRUE(p->Letzte == gelesen.Letzte);
     ASSERT_EQ(p->CVec.size(), gelesen.CVec.size());
     for (size_t i = 0; i < p->CVec.size(); ++i) {
         SCOPED_TRACE(i);
@@ -313,4 +327,10 @@ TEST_F(PfadDatei, PathTakenAsReadLacksWhatTheReadPathLacks)
         EXPECT_EQ(p->CVec[i]->InnenEckePos, gelesen.CVec[i]->InnenEckePos);
         EXPECT_EQ(p->CVec[i]->X, gelesen.CVec[i]->X);
     }
+    // Drawn before its next computation, the path shows no cut of the old
+    // one, as the read path shows none.
+    p->Init();
+    p->KonturSchnittErmitteln(schnitt);
+    EXPECT_TRUE(schnitt.Links.empty());
+    EXPECT_TRUE(schnitt.Rundungen.empty());
 }

@@ -2,6 +2,7 @@
 // micrometres and drawing.
 #include "TascheHilfe.h"
 #include "common/ZeichenGeraet.h"
+#include "model/Rechenumfang.h"
 
 #include "view/ClassZeich.h"
 
@@ -102,6 +103,8 @@ protected:
     static std::shared_ptr<ClassTasche> Pocket(const std::shared_ptr<ClassPfad>& p,
                                                const ClassTasche::PfadListe& kandidaten)
     {
+        // Within one computation, as every pocket of the program is.
+        const ModClass::Rechnung rechnung;
         auto t = std::make_shared<ClassTasche>();
         t->CPT = p.get();
         t->Berechnen(kandidaten);
@@ -276,7 +279,10 @@ TEST_F(TascheTest, IslandToggledOnARowOfStateTwo)
     for (int32_t c = 0; c <= t->MaxCol; ++c)
         if (t->TascheMatrix.Wert(c, r) == 1)
             t->TascheMatrix.Setzen(c, r, 2);
-    t->ErmittleInseln({i});
+    {
+        const ModClass::Rechnung rechnung;
+        t->ErmittleInseln({i});
+    }
     Menge drei;
     for (int32_t x = 2800; x <= 8400; x += 1400)
         drei.insert({x, 4200});

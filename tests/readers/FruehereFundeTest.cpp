@@ -53,10 +53,6 @@ const Fall ProjektFaelle[] = {
      {QStringLiteral("Pfad 1: "), QStringLiteral("höchstens %1").arg(ModClass::MaxAbstechDurchgaenge),
       QStringLiteral("Zustellung mindestens 2.000 mm")},
      NurPfad1OhnePositionen},
-    // 100,000 texts announced, and as many lines: not read at all.
-    {"mem-text-count.Kavel",
-     enDateiStatus::ZuGross,
-     {QStringLiteral("100001 Texte"), QStringLiteral("höchstens %1").arg(ModClass::PrjMaxTexte)}},
     // Four pockets of 4 um x 7 m for a 1 um tool: none is rastered.
     {"slow-thin-pockets.Kavel",
      enDateiStatus::Geladen,

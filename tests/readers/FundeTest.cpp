@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,25 @@ TEST_F(Funde, SaatUndFundeLaufenOhneFehler)
     ASSERT_STREQ(FuzzZiele::Ziele[2].name, "projekt");
     EXPECT_EQ(AbspielenAus(QStringLiteral(KAVEL_SOURCE_DIR "/tests/readers/grenzen"), FuzzZiele::Ziele[2]),
               int(std::size(LeserTest::ReproDateien)));
+}
+
+// The first inputs a fuzzer tries, empty and one byte long, read by every
+// reader under the sanitizers: a reader that trips over them would stop its
+// fuzzing before it begins.
+TEST_F(Funde, LeereUndEinBytEingabenJedesLesers)
+{
+    const char einBytes[] = {'\0', '\n', ':', '0', 'A', '\xff'};
+    for (const auto& z : FuzzZiele::Ziele) {
+        SCOPED_TRACE(z.name);
+        mDatei = std::string(z.name) + " (empty)";
+        FuzzZiele::Grundzustand();
+        z.lauf(nullptr, 0);
+        for (const char c : einBytes) {
+            mDatei = std::string(z.name) + " (byte " + std::to_string(uint8_t(c)) + ")";
+            FuzzZiele::Grundzustand();
+            z.lauf(reinterpret_cast<const uint8_t*>(&c), 1);
+        }
+    }
 }
 
 namespace {

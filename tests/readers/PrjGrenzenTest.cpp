@@ -22,6 +22,8 @@ TEST_F(PrjGrenzen, ZuGrosseProjekteWerdenAbgelehnt)
     };
     const Fall faelle[] = {
         {"groups", GrenzDateien::VieleGruppen(100000), "100000 Gruppen"},
+        // As a file once found by the fuzzer: 100,000 texts, and as many
+        // lines, made here rather than kept as a file of 100,000 lines.
         {"texts", GrenzDateien::VieleTexte(100000), "100000 Texte"},
         {"paths", GrenzDateien::VielePfade(100000), "100000 Pfade"},
         {"one text too long", [] {

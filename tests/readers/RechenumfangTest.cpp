@@ -5,6 +5,7 @@
 #include "LeserFixture.h"
 #include "Reproduktion.h"
 
+#include "core/Regeln.h"
 #include "model/ClassMatrix.h"
 #include "model/ClassTasche.h"
 
@@ -439,16 +440,27 @@ TEST_F(Rechenumfang, TascheOhneOffeneRechnungIstEineRechnung)
 }
 
 // What is refused is only noted: outside an open computation (a mistake of
-// the caller, stopped in debug builds) nothing is shown, least of all from a
-// thread that computes positions.
+// the caller, which ends the tests) nothing is shown, least of all from a
+// thread that computes positions, and the program, where the rules are off,
+// shows nothing of it later either.
 TEST_F(Rechenumfang, AblehnungOhneOffeneRechnungOeffnetKeine)
 {
     Grenzen.Zellen = 10;
     using ModClass::Pruefung;
-    EXPECT_DEBUG_DEATH(ModClass::Rechnung::ZuVieleDurchgaenge(nullptr, QStringLiteral("Pfad 1"), 5000, 2), "");
-    EXPECT_DEBUG_DEATH(EXPECT_FALSE(ModClass::Rechnung::Zellen(11, Pruefung::Taschen, nullptr,
-                                                               [] { return QStringLiteral("Pfad 1"); })),
-                       "");
+    auto durchgaenge = [] { ModClass::Rechnung::ZuVieleDurchgaenge(nullptr, QStringLiteral("Pfad 1"), 5000, 2); };
+    auto zellen = [] {
+        return ModClass::Rechnung::Zellen(11, Pruefung::Taschen, nullptr, [] { return QStringLiteral("Pfad 1"); });
+    };
+    EXPECT_DEATH(durchgaenge(), "rule broken.*refusal noted outside an open computation");
+    EXPECT_DEATH(zellen(), "rule broken.*budget drawn on outside an open computation");
+    {
+        struct WieImProgramm {
+            WieImProgramm() { Regeln::gAn = false; }
+            ~WieImProgramm() { Regeln::gAn = true; }
+        } aus;
+        durchgaenge();
+        EXPECT_FALSE(zellen());
+    }
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
     // The next computation starts without those notes.
     {

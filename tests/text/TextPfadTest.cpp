@@ -503,9 +503,9 @@ TEST_F(TextPfad, StrichPfadeWieEinzelnGebaut)
             ExpectGleicherStrich(p, *einzeln[i]);
             // Every tool but the contour tool mills the stroke, unless it
             // does not fit into it.
-            EXPECT_EQ(p.WkzZuGross, einzeln[i]->WkzZuGross);
-            EXPECT_EQ(p.ClsFrsBahnSchlicht->FrsDat.empty(), f.wkz == 0 || p.WkzZuGross);
-            zuGross += p.WkzZuGross ? 1 : 0;
+            EXPECT_EQ(p.Letzte.WkzZuGross, einzeln[i]->Letzte.WkzZuGross);
+            EXPECT_EQ(p.ClsFrsBahnSchlicht->FrsDat.empty(), f.wkz == 0 || p.Letzte.WkzZuGross);
+            zuGross += p.Letzte.WkzZuGross ? 1 : 0;
             objekte.insert(&p);
             for (const auto& v : p.CVec)
                 objekte.insert(v.get());

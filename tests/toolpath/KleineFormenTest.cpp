@@ -156,7 +156,7 @@ TEST_F(KleineFormen, ToolStaysWithinItsReachAndEntersOnlyWhereItFits)
 
                 const bool innen = seite == -1;
                 const bool gefraest = !innen || passt;
-                EXPECT_EQ(p->WkzZuGross, !gefraest);
+                EXPECT_EQ(p->Letzte.WkzZuGross, !gefraest);
                 const bool befund = !ModContCls::CPrj->Teste_PfadWkz()
                                     && ModEingabe::Fehler.join(u'\n').contains(QStringLiteral("Werkzeug zu groß"));
                 EXPECT_EQ(befund, !gefraest);

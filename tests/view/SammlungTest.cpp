@@ -365,3 +365,22 @@ TEST(Sammlung, AListThatEndsBeforeTheSammlungIsDrawnAtOnce)
     EXPECT_EQ(z.PicZeich.pixelColor(100, 70), blau);
     z.Z_Fertig();
 }
+
+// A list changed between collecting and drawing it would be drawn as it is
+// then, not as it was asked for: a rule the tests check.
+TEST(Sammlung, AListChangedBeforeItIsDrawnBreaksTheRule)
+{
+    EXPECT_DEATH(
+        {
+            LinienListe modell = Waagrecht(300);
+            ClassZeich z;
+            Ansicht(z);
+            {
+                const ClassZeich::Sammlung sammlung;
+                z.Z_Linien(modell);
+                modell.push_back(modell.front());
+            }
+        },
+        "rule broken.*list changed between collecting and drawing it");
+}
+
