@@ -9,8 +9,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFont>
-#include <QFontDatabase>
 #include <QTimer>
 #include <cstdlib>
 #include <exception>
@@ -155,10 +153,7 @@ int Starten(int argc, char** argv)
     QApplication::setApplicationName(QString::fromLatin1(Titel));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionPatch));
     KeyState::FilterInstallieren();
-    // Large read-outs use a monospaced font; where it is not installed a
-    // close relative stands in.
-    if (!QFontDatabase::families().contains(QStringLiteral("Ubuntu Mono")))
-        QFont::insertSubstitution(QStringLiteral("Ubuntu Mono"), QStringLiteral("DejaVu Sans Mono"));
+    ModContCls::MonoSchriftEinrichten();
 
     if (!Event_Opening())
         return 0;

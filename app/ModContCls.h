@@ -200,6 +200,9 @@ bool ProtokollSpeichern();
 // text fields and makes controls drop targets for the help pointer.
 void InitContainer(QWidget* container);
 void InitControl(QObject* control);
+// Large read-outs use the monospaced "Ubuntu Mono"; where it is not
+// installed a close relative stands in. Once at start, before any page.
+void MonoSchriftEinrichten();
 
 }
 

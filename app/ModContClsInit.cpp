@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,12 @@ void GrossAnzeige(QWidget* w)
     w->setFont(f);
 }
 
+}
+
+void MonoSchriftEinrichten()
+{
+    if (!QFontDatabase::families().contains(QStringLiteral("Ubuntu Mono")))
+        QFont::insertSubstitution(QStringLiteral("Ubuntu Mono"), QStringLiteral("DejaVu Sans Mono"));
 }
 
 void InitControl(QObject* control)

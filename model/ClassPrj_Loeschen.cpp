@@ -12,6 +12,21 @@
 
 namespace ModClass {
 
+namespace {
+// Whether group g is a text group that no text but `text` belongs to: only
+// such a group may go with the text.
+bool NurTextgruppeVon(const ClassPrj& prj, const ModText::ClassText& text)
+{
+    const int32_t g = text.GrpNr;
+    if (g < 0 || g > prj.LastGrp() || prj.ClsGrp[size_t(g)]->IstSpezFkt != 4)
+        return false;
+    for (const auto& t : prj.ClsText)
+        if (t.get() != &text && t->GrpNr == g)
+            return false;
+    return true;
+}
+}
+
 void ClassPrj::LoescheGruppe(int32_t g)
 {
     if (g < 0 || g > LastGrp())
@@ -120,6 +135,14 @@ void ClassPrj::TextGruppenPfadeErgaenzen()
 
 void ClassPrj::TextGruppeNeu(ModText::ClassText& text)
 {
+    // A text given another tool leaves the text group of its old tool; when
+    // it was that group's last text, the group and its placeholder path go,
+    // so that the milling order has no section of a tool without texts.
+    if (const int32_t alt = text.GrpNr; NurTextgruppeVon(*this, text) && ClsGrp[size_t(alt)]->WkzNr != text.WkzNr()) {
+        // Out of the group first: deleting a group deletes its texts.
+        text.GrpNr = -1;
+        LoescheGruppe(alt);
+    }
     const bool neu = TextGruppeErmitteln(text.WkzNr()) < 0;
     const int32_t g = TextGruppeHolen(text.WkzNr());
     ModContCls::CAktGrp = ClsGrp[size_t(g)];
@@ -144,21 +167,6 @@ int32_t ClassPrj::LetzterTextVonWkz(int32_t wkz) const
     while (i < LastText() && ClsText[size_t(i) + 1]->WkzNr() == wkz)
         ++i;
     return i;
-}
-
-namespace {
-// Whether group g is a text group that no text but `text` belongs to: only
-// such a group may go with the text.
-bool NurTextgruppeVon(const ClassPrj& prj, const ModText::ClassText& text)
-{
-    const int32_t g = text.GrpNr;
-    if (g < 0 || g > prj.LastGrp() || prj.ClsGrp[size_t(g)]->IstSpezFkt != 4)
-        return false;
-    for (const auto& t : prj.ClsText)
-        if (t.get() != &text && t->GrpNr == g)
-            return false;
-    return true;
-}
 }
 
 void ClassPrj::LoescheText(int32_t a)

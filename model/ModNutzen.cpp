@@ -42,15 +42,44 @@ int32_t SpotCode(int32_t r, int32_t c, int32_t paarGedreht)
     return 0;
 }
 
+// The size of one copy as laid: turned a quarter, width and height swap.
+std::array<int32_t, 2> KopieGroesse(const ClassPrj& prj, const structNutz& n)
+{
+    if (n.EckeDrehen == 1 || n.EckeDrehen == 3)
+        return {prj.GroesseY(), prj.GroesseX()};
+    return {prj.GroesseX(), prj.GroesseY()};
+}
+
+// Where no nesting is set up on an axis (one copy on a material that holds
+// exactly that copy beyond the border) the axis follows the project: when
+// the copy's size changes, the material and the pitches take the new size.
+// Otherwise a project that grew and shrank again would leave the material
+// of its larger size behind, where the pitches of its first size lay copies
+// over each other.
+void ProjektFolgen(ClassPrj& prj, structNutz& n, const std::array<int32_t, 2>& vorher)
+{
+    for (size_t a = 0; a < 2; ++a) {
+        const int32_t neu = n.PrjGroesse[a];
+        if (vorher[a] < 1 || neu == vorher[a] || n.AnzColRow[a] != 1
+            || int64_t(prj.GesMat[a]) != int64_t(prj.EckePos[a]) + vorher[a])
+            continue;
+        const int64_t gm = int64_t(prj.EckePos[a]) + neu;
+        if (!In32(gm))
+            continue;
+        prj.GesMat[a] = int32_t(gm);
+        n.ColRowOfs[a] = neu;
+        if (a == 0)
+            n.PaarOfs[0] = neu;
+    }
+}
+
 }
 
 void Berechnen(ClassPrj& prj, structNutz& n, NutzGitter& g)
 {
-    // Copy size as laid.
-    if (n.EckeDrehen == 1 || n.EckeDrehen == 3)
-        n.PrjGroesse = {prj.GroesseY(), prj.GroesseX()};
-    else
-        n.PrjGroesse = {prj.GroesseX(), prj.GroesseY()};
+    const auto vorher = n.PrjGroesse;
+    n.PrjGroesse = KopieGroesse(prj, n);
+    ProjektFolgen(prj, n, vorher);
     const int64_t pgx = n.PrjGroesse[0];
     const int64_t pgy = n.PrjGroesse[1];
 
@@ -319,6 +348,9 @@ void DictAuslesen(const ModDiverses::Dictionary& d, const ClassPrj& prj, structN
     lesen("N_CRX", 1, n.AnzColRow[0]);
     lesen("N_CRY", 1, n.AnzColRow[1]);
     lesen("N_RFo", 0, n.Reihenfolge);
+    // The copy as this project lays it, so that the next computation
+    // compares the project with itself and not with the one open before.
+    n.PrjGroesse = KopieGroesse(prj, n);
     const QString spe = d.value(QStringLiteral("N_Spe"), QString());
 
     g.ClsNutzen.clear();

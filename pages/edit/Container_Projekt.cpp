@@ -373,12 +373,14 @@ bool Container_Projekt::eventFilter(QObject* obj, QEvent* e)
     return QWidget::eventFilter(obj, e);
 }
 
-void Container_Projekt::TextPrjGroesse_FocusReceived(int32_t index)
+void Container_Projekt::TextPrjGroesse_FocusReceived(int32_t)
 {
     ModDiverses::KeyFokus = true;
     ModDiverses::ZeichFkt = 0;
-    // Also takes away the yellow of a failed check.
-    FeldHinten(TextPrjGroesse[size_t(index)], ModDiverses::ColWhite);
+    // The background stays as the last check left it: a field marked
+    // yellow keeps its mark while the error list still names it, also when
+    // the focus only passes through (Return, Tab), and turns white when an
+    // entry makes the check pass.
 }
 
 void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)

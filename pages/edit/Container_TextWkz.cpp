@@ -127,9 +127,12 @@ Container_TextWkz::Container_TextWkz(QWidget* parent) : QWidget(parent)
         IcoSort[size_t(k)] = std::make_unique<ModClass::ClassStdIcon>(c, this, k);
         ModClass::IconVerdrahten(*IcoSort[size_t(k)], [this, k = k] { CIcoSort_MouseUp(k); });
     }
+    // Each line of the prompt on one line of its own: from just beside the
+    // icon to the group's right border, wide enough for "Nächsten Text" in
+    // the caption font.
     for (int i = 0; i < 2; ++i) {
         auto* l = new QLabel(this);
-        l->setGeometry(45, 239 + 15 * i, 66, 18);
+        l->setGeometry(43, 239 + 15 * i, 80, 18);
         l->setWordWrap(true);
         LabBeliebig[size_t(i)] = l;
     }

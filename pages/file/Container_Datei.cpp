@@ -378,7 +378,10 @@ void Container_Datei::Event_Opening()
     const QPoint p = CanvStartPunkt->mapTo(this, QPoint(0, 0));
     CanvStartPunkt->ContainerSetzen(this);
     CanvStartPunkt->move(p);
-    LabAugenblick->move(CanvVorschau->x() + 60, LabAugenblick->y());
+    // Centred over the preview, 60 pixels in from either side: wide enough
+    // for the wait text of either language in its large font.
+    LabAugenblick->setGeometry(CanvVorschau->x() + 60, LabAugenblick->y(), CanvVorschau->width() - 120,
+                               LabAugenblick->height());
     mBreiteSetzen = true;
     mLtzModell->Neuladen();
     mBreiteSetzen = false;

@@ -154,8 +154,9 @@ public:
     void PosMaschToPrj(int32_t& x, int32_t& y) const;
     // A run has been started and not yet ended.
     bool LaufAktiv() const { return mLaufAktiv; }
-    // The part view shows the run: running, and while the run waits parked
-    // or for a tool change, so what it has milled stays marked until it ends.
+    // The part and nesting views show the run: running, and while the run
+    // waits parked or for a tool change, so what it has milled stays marked
+    // until it ends.
     bool ZeigtLauf() const { return mFrsModus == 3 || (mLaufAktiv && (mFrsModus == 8 || mFrsModus == 9)); }
 
     // The cycle of the pacing: the key of the run state, empty for none.

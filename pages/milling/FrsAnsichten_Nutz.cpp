@@ -55,7 +55,10 @@ void FrsAnsichten::AnzeigenNutzen(const ModDiverses::AuswahlStruct& a)
         return WkzColNr(p ? p->WkzNr() : b.WkzNr);
     };
 
-    switch (mSeite.FrsModus()) {
+    // While a run is shown (running, and also while it waits parked or for
+    // a tool change) the sheet shows it as the part view does; mode 4
+    // previews it.
+    switch (mSeite.ZeigtLauf() ? 3 : mSeite.FrsModus()) {
     case 3:
     case 4: {
         // In the order of the job list (section, copy, path or text):

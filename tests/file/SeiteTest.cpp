@@ -70,7 +70,7 @@ TEST_F(Seite, ControlsStandWhereThePageDesignPutsThem)
         {"TextBackKopiert", {635, 338, 39, 22}, "Grp(5)"},
         {"CanvBackText", {415, 366, 285, 22}, "Grp(5)"},
         {"CanvVorschau", {10, 325, 390, 180}, ""},
-        {"LabAugenblick", {70, 400, 150, 30}, ""},
+        {"LabAugenblick", {70, 400, 270, 30}, ""},
         {"TextBeschreibung", {415, 420, 285, 80}, "GrpBeschreibung"},
     };
     EXPECT_EQ(s.size(), QSize(720, 520));
@@ -208,6 +208,19 @@ TEST_F(Seite, WaitLabelTakesThePlaceOfThePreview)
     EXPECT_TRUE(s.LabAugenblick->isVisibleTo(&s));
     // Its middle lies on the preview's middle.
     EXPECT_EQ(s.LabAugenblick->geometry().center().y(), s.CanvVorschau->geometry().center().y());
+    EXPECT_EQ(s.LabAugenblick->geometry().center().x(), s.CanvVorschau->geometry().center().x());
+    // The text of either language is shown whole in the label's font, the
+    // one the program starts with.
+    ModContCls::MonoSchriftEinrichten();
+    for (int32_t spr : {0, 1}) {
+        ModContCls::Cfg.Spr = spr;
+        s.SpracheEinstellen();
+        const QLabel* l = s.LabAugenblick;
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << l->text().toStdString();
+        EXPECT_LE(l->fontMetrics().height(), l->contentsRect().height()) << l->text().toStdString();
+    }
+    ModContCls::Cfg.Spr = 0;
+    s.SpracheEinstellen();
     s.Augenblick(false);
     EXPECT_TRUE(s.CanvVorschau->isVisibleTo(&s));
     EXPECT_FALSE(s.LabAugenblick->isVisibleTo(&s));

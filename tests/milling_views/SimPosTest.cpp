@@ -61,6 +61,33 @@ protected:
         DevOrdner = altOrdner;
     }
 
+    // A path of tool 3 (y 20 mm) and a text of tool 5 (y 65 mm) on two
+    // copies, the second 100 mm above the first: a tool change between
+    // them, the text's stroke numbered within its text as the path is in the
+    // project.
+    void ZweiKopienMitPfadUndText()
+    {
+        auto p = Linie(3, 20000);
+        for (int32_t i = 0; i <= 2; ++i)
+            p->ClsFrsBahnSchlicht->SetPos(20000 + 20000 * i, 20000, -1000, 0);
+        const auto t = Schrift(65000);
+        for (int32_t i = 0; i <= 2; ++i)
+            t->ClsPfad[0]->ClsFrsBahnSchlicht->SetPos(20000 + 20000 * i, 65000, -1000, 0);
+        auto kopie = std::make_shared<ModClass::ClassNutzen>();
+        kopie->XP = 10000;
+        kopie->YP = 105000;
+        prj->ClsNutz.push_back(kopie);
+        for (const auto& [wkz, text] : {std::pair{3, false}, std::pair{5, true}}) {
+            auto b = std::make_shared<ModClass::ClassWkzBereich>();
+            b->WkzNr = wkz;
+            b->IstText = text;
+            b->GrpNr = text ? t->GrpNr : 0;
+            b->Von = b->Bis = text ? -1 : p->PfadNr;
+            prj->ClsWkzBereich.push_back(b);
+        }
+        prj->GesMat = {220000, 230000};
+    }
+
     // The marker's corner for the machine position now.
     QPoint Erwartet()
     {
@@ -132,28 +159,9 @@ TEST_F(SimPos, MarkerFollowsTheReportedPositionDuringARun)
 
 TEST_F(SimPos, AJobOfAPathAndATextOnTwoCopiesEndsWithEverythingDrawnAsMilled)
 {
-    // A path of tool 3 and a text of tool 5 on two copies: a tool change
-    // between them, the text's stroke numbered within its text as the path
-    // is in the project. Up to the run's end the running picture shows every
-    // path and text the run took up as milled.
-    auto p = Linie(3, 20000);
-    for (int32_t i = 0; i <= 2; ++i)
-        p->ClsFrsBahnSchlicht->SetPos(20000 + 20000 * i, 20000, -1000, 0);
-    const auto t = Schrift(65000);
-    for (int32_t i = 0; i <= 2; ++i)
-        t->ClsPfad[0]->ClsFrsBahnSchlicht->SetPos(20000 + 20000 * i, 65000, -1000, 0);
-    auto kopie = std::make_shared<ModClass::ClassNutzen>();
-    kopie->XP = 10000;
-    kopie->YP = 105000;
-    prj->ClsNutz.push_back(kopie);
-    for (const auto& [wkz, text] : {std::pair{3, false}, std::pair{5, true}}) {
-        auto b = std::make_shared<ModClass::ClassWkzBereich>();
-        b->WkzNr = wkz;
-        b->IstText = text;
-        b->GrpNr = text ? t->GrpNr : 0;
-        b->Von = b->Bis = text ? -1 : p->PfadNr;
-        prj->ClsWkzBereich.push_back(b);
-    }
+    // Up to the run's end the running picture shows every path and text the
+    // run took up as milled.
+    ZweiKopienMitPfadUndText();
     seite->Init();
     seite->Auswahl[0] = {0, -1, -1, 0, seite->LastBereich(), 0};
     seite->FraesenWkzBereich();
@@ -190,4 +198,48 @@ TEST_F(SimPos, AJobOfAPathAndATextOnTwoCopiesEndsWithEverythingDrawnAsMilled)
     const QPoint pfad = Pix(ZT(), 100000, 20000), text = Pix(ZT(), 100000, 65000);
     EXPECT_GE(Dicke(wechsel, pfad.x(), pfad.y(), Farbe3), 3);
     EXPECT_EQ(Dicke(wechsel, text.x(), text.y(), Farbe5), 1);
+}
+
+TEST_F(SimPos, WhileTheRunWaitsForTheNextToolTheSheetStillShowsTheRun)
+{
+    // Milled from the path of the second copy on: the path of the first copy
+    // lies before the start. While the run waits for the text's tool, the
+    // sheet shows the run as while running (the first copy's path grey, the
+    // rest in tool colours), not the whole job in tool colours.
+    ZweiKopienMitPfadUndText();
+    seite->Init();
+    seite->Auswahl[0] = {1, 0, -1, 0, seite->LastBereich(), 0};
+    seite->FraesenAbHier();
+    ASSERT_TRUE(seite->LaufAktiv()) << ModContCls::ProtokollDat.join(" | ").toStdString();
+
+    QImage laufend, wechsel;
+    ASSERT_TRUE(LaufenBis(
+        [&] {
+            if (seite->FrsModus() == 3 && CFrsWkz && CFrsWkz->WkzNr == 3)
+                laufend = BildNutz();
+            else if (seite->FrsModus() == 9 && !laufend.isNull() && wechsel.isNull())
+                wechsel = BildNutz();
+            return !seite->LaufAktiv();
+        },
+        30000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig")) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    ASSERT_FALSE(laufend.isNull());
+    ASSERT_FALSE(wechsel.isNull()) << "the run changed tools";
+    struct Strich {
+        const char* was;
+        int32_t y;
+        QColor farbe;
+    };
+    const Strich striche[] = {
+        {"path of copy 0, before the start", 5000 + 20000, Grau},
+        {"path of copy 1, the start", 105000 + 20000, Farbe3},
+        {"text of copy 0", 5000 + 65000, Farbe5},
+        {"text of copy 1", 105000 + 65000, Farbe5},
+    };
+    for (const auto& s : striche) {
+        const QPoint o = Pix(ZN(), 110000, s.y);
+        EXPECT_EQ(laufend.pixelColor(o), s.farbe) << s.was << ", running";
+        EXPECT_EQ(wechsel.pixelColor(o), s.farbe) << s.was << ", waiting for the tool";
+    }
 }

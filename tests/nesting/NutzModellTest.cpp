@@ -3,6 +3,7 @@
 #include "app/ModContCls.h"
 #include "core/Dictionary.h"
 #include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
 #include "model/ClassNutzen.h"
 #include "model/ClassPrj.h"
 #include "model/ModNutzen.h"
@@ -163,6 +164,89 @@ TEST_F(NutzModellTest, TooSmallMaterialGrowsToBorderPlusOneCopy)
     EXPECT_EQ(a.TextAbstand[0], "---");
     EXPECT_FALSE(a.AbstandEnabled[0]);
     EXPECT_FALSE(a.AbstandEnabled[1]);
+}
+
+TEST_F(NutzModellTest, WithoutANestingTheMaterialAndPitchesFollowTheProject)
+{
+    // A new project of 100 x 50 mm (one copy on its own material) grows to
+    // 466.46 mm and to 719.68 mm, as a fret board of a scale typed wrong
+    // does, and shrinks back to 466.46 mm: one copy on a material of the
+    // project's size each time, never copies laid over each other at the
+    // first size's pitch.
+    prj->SetGroesseX(100000);
+    prj->SetGroesseY(50000);
+    Loeschen(*prj, n);
+    Berechnen(*prj, n, g);
+    for (int32_t x : {466460, 719680, 466460, 100000}) {
+        SCOPED_TRACE(x);
+        prj->SetGroesseX(x);
+        Berechnen(*prj, n, g);
+        EXPECT_EQ(n.AnzColRow, (std::array<int32_t, 2>{1, 1}));
+        EXPECT_EQ(g.AnzNutzProduz, 1);
+        EXPECT_EQ(prj->GesMat, (std::array<int32_t, 2>{x, 50000}));
+        EXPECT_EQ(n.ColRowOfs, (std::array<int32_t, 2>{x, 50000}));
+        EXPECT_EQ(n.PaarOfs, (std::array<int32_t, 2>{x, 0}));
+        EXPECT_EQ(AnzeigeErmitteln(*prj, n, g).TextGesMat[0], ModEingabe::Fmt2(x));
+    }
+
+    // A layout the user set up stays as it is when the project changes: a
+    // grid of several copies, and one copy on a larger material. One copy
+    // that ends on the material's far edges follows behind its border.
+    struct Fall {
+        const char* name;
+        std::array<int32_t, 2> gesMat, ecke;
+        std::array<int32_t, 2> anzahl;
+        std::array<int32_t, 2> gesMatNach, pitchNach;
+    };
+    const Fall faelle[] = {
+        {"three columns and two rows", {320000, 120000}, {10000, 10000}, {3, 2}, {320000, 120000}, {105000, 55000}},
+        {"one copy on a larger sheet", {150000, 90000}, {0, 0}, {1, 1}, {150000, 90000}, {105000, 55000}},
+        {"one copy behind a border", {110000, 60000}, {10000, 10000}, {1, 1}, {100000, 50000}, {90000, 40000}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        g = NutzGitter{};
+        prj->SetGroesseX(100000);
+        prj->SetGroesseY(50000);
+        Loeschen(*prj, n);
+        prj->GesMat = f.gesMat;
+        prj->EckePos = f.ecke;
+        n.ColRowOfs = {105000, 55000};
+        n.PaarOfs = {105000, 0};
+        Berechnen(*prj, n, g);
+        ASSERT_EQ(n.AnzColRow, f.anzahl);
+        prj->SetGroesseX(90000);
+        prj->SetGroesseY(40000);
+        Berechnen(*prj, n, g);
+        EXPECT_EQ(prj->GesMat, f.gesMatNach);
+        EXPECT_EQ(prj->EckePos, f.ecke);
+        EXPECT_EQ(n.ColRowOfs, f.pitchNach);
+        EXPECT_EQ(n.PaarOfs, (std::array<int32_t, 2>{f.pitchNach[0], 0}));
+    }
+}
+
+TEST_F(NutzModellTest, AProjectReadIsNotComparedWithTheOneOpenBefore)
+{
+    // The project open before was 300 mm wide and laid one copy on its own
+    // material. The file read now has a 200 mm project on a 300 mm sheet:
+    // its sheet stays as the file says.
+    prj->SetGroesseX(300000);
+    prj->SetGroesseY(50000);
+    Loeschen(*prj, n);
+    Berechnen(*prj, n, g);
+    ModDiverses::Dictionary d;
+    d.set("N_CRX", 1);
+    d.set("N_CRY", 1);
+    d.set("N_ROX", 200000);
+    d.set("N_POX", 200000);
+    d.set("N_ROY", 50000);
+    prj->SetGroesseX(200000);
+    prj->GesMat = {300000, 50000};
+    DictAuslesen(d, *prj, n, g);
+    Berechnen(*prj, n, g);
+    EXPECT_EQ(prj->GesMat, (std::array<int32_t, 2>{300000, 50000}));
+    EXPECT_EQ(n.AnzColRow, (std::array<int32_t, 2>{1, 1}));
+    EXPECT_EQ(n.ColRowOfs[0], 200000);
 }
 
 TEST_F(NutzModellTest, BlocksSurviveOnlyWhileTheCountsStay)

@@ -3,6 +3,7 @@
 #include "PrjFixture.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 
 using namespace PrjTest;
@@ -71,11 +72,71 @@ TEST_F(TextGruppe, NeueTextgruppeNurEinmalJeWerkzeug)
     EXPECT_EQ(p.LastGrp(), 2);
     EXPECT_EQ(p.LastPfad(), 1);
     EXPECT_EQ(c->GrpNr, 2);
-    // A changed tool does not take the text out of its old group.
+    // A changed tool puts the text into the group of its new tool; its old
+    // group stays for b.
     a->SetWkzNr(7);
     p.TextGruppeNeu(*a);
     EXPECT_EQ(a->GrpNr, 2);
     EXPECT_EQ(p.LastGrp(), 2);
+}
+
+TEST_F(TextGruppe, EineTextgruppeOhneTexteGehtMitDemWerkzeugwechsel)
+{
+    // Texts a and b of tool 5, c of tool 7; one text at a time is given
+    // another tool, as the tool page's take-over does. A text group left
+    // without texts goes with its placeholder path, so that every group
+    // and every text section of the milling order holds texts.
+    struct Wechsel {
+        int32_t text; // 0 a, 1 b, 2 c
+        int32_t wkz;  // the new tool
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Wechsel> wechsel;
+        std::vector<int32_t> gruppenWkz; // the tools of the text groups after them
+    };
+    const Fall faelle[] = {
+        {"b leaves a with tool 5", {{1, 7}}, {5, 7}},
+        {"a and b to tool 7", {{1, 7}, {0, 7}}, {7}},
+        {"the only text of tool 7 to a new tool", {{2, 9}}, {5, 9}},
+        {"the same tool again", {{2, 7}}, {5, 7}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+        auto& p = Prj();
+        std::vector<std::shared_ptr<ModText::ClassText>> texte = {Text(5, "a"), Text(5, "b"), Text(7, "c")};
+        for (const auto& w : f.wechsel) {
+            texte[size_t(w.text)]->SetWkzNr(w.wkz);
+            p.TextGruppeNeu(*texte[size_t(w.text)]);
+        }
+        p.WkzBereichErmitteln();
+
+        std::vector<int32_t> gruppen;
+        for (const auto& g : p.ClsGrp)
+            if (g->IstSpezFkt == 4)
+                gruppen.push_back(g->WkzNr);
+        std::sort(gruppen.begin(), gruppen.end());
+        EXPECT_EQ(gruppen, f.gruppenWkz);
+        GruppenStimmen();
+        // One placeholder path per text group, none for a group that went.
+        std::vector<int32_t> platzhalter;
+        for (const auto& pf : p.ClsPfad) {
+            ASSERT_EQ(pf->IstSpezFkt, 4);
+            ASSERT_LE(pf->GrpNr, p.LastGrp());
+            EXPECT_EQ(p.ClsGrp[size_t(pf->GrpNr)]->WkzNr, pf->WkzNr());
+            platzhalter.push_back(pf->WkzNr());
+        }
+        std::sort(platzhalter.begin(), platzhalter.end());
+        EXPECT_EQ(platzhalter, f.gruppenWkz);
+        // Every text section of the milling order has a text of its tool.
+        for (const auto& b : p.ClsWkzBereich) {
+            if (b->IstText) {
+                EXPECT_GE(p.ErsterTextVonWkz(b->WkzNr), 0) << "section of tool " << b->WkzNr;
+            }
+        }
+        EXPECT_EQ(p.LastText(), 2);
+    }
 }
 
 TEST_F(TextGruppe, ErsterUndLetzterText)

@@ -11,6 +11,7 @@
 #include "core/ClassStdButton.h"
 #include "core/ModEingabe.h"
 #include "core/PopupMenu.h"
+#include "machine/ClassMaschine.h"
 #include "model/ModNutzen.h"
 #include "model/ClassMinMax.h"
 #include "model/PrjSeiten.h"
@@ -24,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -447,15 +449,74 @@ TEST_F(ProjektSeite, AHeightTypedClearsTheMissingHeightFinding)
     S().DatenAnzeigen();
     EXPECT_EQ(Hinten(Feld(2)).rgb(), QColor(255, 255, 0).rgb());
 
+    // Entering the field keeps it yellow: the finding still stands.
     ASSERT_TRUE(Fokus(Feld(2)));
     EXPECT_TRUE(ModDiverses::KeyFokus);
-    EXPECT_EQ(Hinten(Feld(2)), ModDiverses::ColWhite);
+    EXPECT_EQ(Hinten(Feld(2)).rgb(), QColor(255, 255, 0).rgb());
     Feld(2)->setText("18");
     Feld(2)->clearFocus();
     EXPECT_FALSE(ModDiverses::KeyFokus);
     EXPECT_EQ(Prj().GroesseZ, 18000);
     EXPECT_FALSE(gefunden());
     EXPECT_EQ(Hinten(Feld(2)).rgb(), QColor(Qt::white).rgb());
+}
+
+TEST_F(ProjektSeite, ASizeFieldStaysYellowWhileTheMaterialLeavesTheTravel)
+{
+    // The material, 300 x 200 mm, is larger than the machine's travel in X
+    // and Y: both size fields are yellow, and they stay yellow whichever way
+    // the focus comes into them while the error list names their axis.
+    auto mas = std::make_shared<ModClass::ClassMaschine>(0);
+    mas->VerfahrWegMax = {250000, 150000, 80000};
+    ModContCls::CMas = mas;
+    ModEingabe::TxtAchse = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
+    Prj().GesMat = {300000, 200000};
+    const QColor gelb(255, 255, 0);
+    auto gemeldet = [](const QString& achse) {
+        for (const QString& z : ModEingabe::Fehler)
+            if (z.contains(QStringLiteral("Material außerhalb Verfahrweg  ") + achse))
+                return true;
+        return false;
+    };
+    Prj().DatenAnzeigen();
+    ASSERT_TRUE(gemeldet("X"));
+    ASSERT_TRUE(gemeldet("Y"));
+    struct Fall {
+        const char* name;
+        std::function<void()> tun;
+    };
+    const Fall faelle[] = {
+        {"a height typed, then on to Y", [&] {
+             Eingabe(Feld(2), "18");
+             ASSERT_TRUE(Fokus(Feld(1)));
+         }},
+        {"Return in X takes the focus to Y", [&] {
+             ASSERT_TRUE(Fokus(Feld(0)));
+             Taste(Feld(0), Qt::Key_Return, QStringLiteral("\r"));
+             ASSERT_TRUE(Feld(1)->hasFocus());
+         }},
+        {"into X", [&] { ASSERT_TRUE(Fokus(Feld(0))); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.tun();
+        EXPECT_TRUE(gemeldet("X"));
+        EXPECT_TRUE(gemeldet("Y"));
+        EXPECT_EQ(Hinten(Feld(0)).rgb(), gelb.rgb());
+        EXPECT_EQ(Hinten(Feld(1)).rgb(), gelb.rgb());
+        if (auto* w = QApplication::focusWidget())
+            w->clearFocus();
+    }
+    EXPECT_EQ(Prj().GroesseZ, 18000);
+
+    // With travel enough in Y the next check clears the Y finding and its
+    // yellow; X stays as it was found.
+    mas->VerfahrWegMax[1] = 250000;
+    Eingabe(Feld(2), "19");
+    EXPECT_TRUE(gemeldet("X"));
+    EXPECT_FALSE(gemeldet("Y"));
+    EXPECT_EQ(Hinten(Feld(0)).rgb(), gelb.rgb());
+    EXPECT_EQ(Hinten(Feld(1)).rgb(), QColor(Qt::white).rgb());
 }
 
 // ---- margin entries ----

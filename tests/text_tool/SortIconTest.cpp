@@ -2,6 +2,7 @@
 // the marks, the display of the order numbers and the any-order prompt.
 #include "text_tool/TextWkzUmgebung.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 using namespace TextSeitenTest;
@@ -84,6 +85,32 @@ TEST_F(TextWkzSortIcons, ClearingTheMarkRestoresThePromptInBothLanguages)
     Kavel::Seiten::Hooks.Bearb.TextWkzIndexButSort(-1);
     EXPECT_EQ(W().LabBeliebig[0]->text(), QStringLiteral("Click on"));
     EXPECT_EQ(W().LabBeliebig[1]->text(), QStringLiteral("first text"));
+}
+
+TEST_F(TextWkzSortIcons, ThePromptsTwoLinesStandWholeInTheirLabels)
+{
+    // Before the first pick and after it, in both languages: each label's
+    // text fits its label on one line in the caption font, so the prompt
+    // reads as the two lines its two labels give it room for.
+    for (int32_t spr : {0, 1}) {
+        for (int32_t pos : {-1, 2}) {
+            ModContCls::Cfg.Spr = spr;
+            ModEingabe::SpracheText();
+            ModZeich::ZeichPar.TextSortPos = pos;
+            W().SpracheEinstellen();
+            for (const QLabel* l : W().LabBeliebig) {
+                SCOPED_TRACE(l->text().toStdString());
+                EXPECT_EQ(l->font().family(), ModEingabe::FontNameCaption);
+                const QRect platz = l->contentsRect();
+                const QRect text = l->fontMetrics().boundingRect(platz, Qt::TextWordWrap, l->text());
+                EXPECT_LE(text.width(), platz.width());
+                EXPECT_LE(text.height(), platz.height());
+            }
+        }
+    }
+    ModZeich::ZeichPar.TextSortPos = -1;
+    ModContCls::Cfg.Spr = 0;
+    ModEingabe::SpracheText();
 }
 
 } // namespace
