@@ -163,8 +163,15 @@ void Kavel::Event_Opening()
     // 21. A project named on the command line.
     KommandozeileAuswerten(KommandoZeile());
     Schritt(21);
-    // 22. The current project.
-    PrjLaden();
+    // 22. The current project. A file named on the command line that is
+    // refused has left the list: the start goes on as without it, with the
+    // project on top, so the list never stands on a project not loaded.
+    if (const enDateiStatus st = PrjLaden(); st != enDateiStatus::Geladen && st != enDateiStatus::Fehlt
+                                             && !LtzDatei.empty()) {
+        LtzDateiIdx = 0;
+        PrjLaden();
+    }
+    Seiten::LtzListeAnzeigen();
     Schritt(22);
     // 23. Drawing allowed; the file page's preview.
     Seiten::VorschauAnzeigen();

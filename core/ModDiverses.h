@@ -393,7 +393,13 @@ inline PrjModellHooks PrjModell;
 inline QString PrjGeladenName;
 bool PrjVorhanden();
 void PrjSpeichern(bool force);
-void PrjLaden();
+// Loads the project of the selected row: Geladen, or Fehlt when there is no
+// row or no file (nothing is said), or the file is refused with one message
+// naming it (Fremd: no project or unreadable; ZuGross: beyond the limits or
+// its counts not borne out by its records). A refused file's row leaves the
+// recent list, unless it is the open project's own. The freshly read project
+// counts as unchanged.
+enDateiStatus PrjLaden();
 // Right after the open project has been saved: takes it as the loaded
 // project, as PrjLaden would give it by reading its file back, without reading
 // the file. Does nothing and answers false where that cannot be told (the

@@ -52,17 +52,21 @@ QString PrjDateiFinden(const QString& name)
 
 namespace {
 
+// The row of the project file `name` (as AktDateiName gives it), -1 none.
+int32_t ZeileVon(const QString& name)
+{
+    if (name.isEmpty())
+        return -1;
+    for (size_t i = 0; i < LtzDatei.size(); ++i)
+        if (LtzDatei[i].Pfad + LtzDatei[i].Name + QStringLiteral(".Kavel") == name)
+            return int32_t(i);
+    return -1;
+}
+
 // Selects the row of the project read last again (none when it is gone).
 void GeladeneZeileWaehlen()
 {
-    LtzDateiIdx = -1;
-    if (PrjGeladenName.isEmpty())
-        return;
-    for (size_t i = 0; i < LtzDatei.size(); ++i)
-        if (LtzDatei[i].Pfad + LtzDatei[i].Name + QStringLiteral(".Kavel") == PrjGeladenName) {
-            LtzDateiIdx = int32_t(i);
-            return;
-        }
+    LtzDateiIdx = ZeileVon(PrjGeladenName);
 }
 
 // What follows reading a project, or taking the one just saved as read: the
@@ -92,7 +96,8 @@ enDateiStatus PrjLesen(QIODevice& stream)
     if (st == enDateiStatus::ZuGross)
         grund = TxtDateiZuGross(name);
     else if (st == enDateiStatus::Geladen && PrjModell.Grenzen)
-        grund = PrjModell.Grenzen(neu);
+        if (grund = PrjModell.Grenzen(neu); !grund.isEmpty() && !name.isEmpty())
+            grund = name + KeyStrCR + grund;
     if (!grund.isEmpty()) {
         DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Das Projekt wird nicht geöffnet."),
                                               QStringLiteral("The project is not opened."))
@@ -113,26 +118,66 @@ enDateiStatus PrjLesen(QIODevice& stream)
     return st;
 }
 
-void PrjLaden()
+namespace {
+
+// A file that was there and is not opened: the user is told which, and the
+// recent list keeps no row that would make it the current project (a later
+// save would write the open project over it). The row of the project that
+// stays open is kept, whatever its file now holds.
+void Abgelehnt(const QString& name, const QString& pfad, enDateiStatus st, bool gelesen)
+{
+    if (st == enDateiStatus::Fremd)
+        DateiFehlerMelden((gelesen ? ModEingabe::Sprache(QStringLiteral("Die Datei ist kein Kavel-Projekt:"),
+                                                         QStringLiteral("The file is no Kavel project:"))
+                                   : ModEingabe::Sprache(QStringLiteral("Die Datei kann nicht gelesen werden:"),
+                                                         QStringLiteral("The file cannot be read:")))
+                          + KeyStrCR + pfad);
+    if (name == PrjGeladenName)
+        return;
+    if (const int32_t i = ZeileVon(name); i >= 0) {
+        LtzDatei.erase(LtzDatei.begin() + i);
+        CfgGeandert = true;
+    }
+}
+
+}
+
+enDateiStatus PrjLaden()
 {
     ZurueckBakLoeschen();
     const QString name = AktDateiName();
     if (name.isEmpty())
-        return;
+        return enDateiStatus::Fehlt;
     const QString pfad = PrjDateiFinden(name);
     if (pfad.isEmpty()) {
         GeladeneZeileWaehlen();
-        return;
+        return enDateiStatus::Fehlt;
     }
     PrjLaedt = true;
-    const enDateiStatus st = DateiLesen(pfad, PrjLesen);
+    const bool geaendert = PrjGeandert;
+    bool gelesen = false;
+    const enDateiStatus st = DateiLesen(pfad, [&](QIODevice& s) {
+        gelesen = true;
+        return PrjLesen(s);
+    });
     if (st == enDateiStatus::Geladen) {
         PrjGeladenName = name;
     } else {
+        Abgelehnt(name, pfad, st, gelesen);
         // The open project stays, and so does the name it is saved under.
         GeladeneZeileWaehlen();
     }
     NachDemLesen();
+    // What the reading and the computation after it set right in memory (a
+    // material position held within the travel, a tool moved to another
+    // place of the table, ...) is done again at every opening: the file is
+    // rewritten only once the user changes the project. A project that
+    // stays open keeps its own mark.
+    if (st == enDateiStatus::Geladen || !geaendert)
+        PrjGeandert = false;
+    else
+        PrjGeandert.Wiederherstellen();
+    return st;
 }
 
 bool PrjGespeichertLaden()

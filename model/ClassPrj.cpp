@@ -346,7 +346,7 @@ void PrjModellAnbinden(bool mitProjekt)
         ModContCls::CPrj = p;
         p->DictAuslesen();
     };
-    h.Grenzen = [](const ModDiverses::Dictionary& d) { return ClassPrj::GrenzenText(ClassPrj::DateiUmfang(d)); };
+    h.Grenzen = [](const ModDiverses::Dictionary& d) { return ClassPrj::DateiFehlerText(d); };
     h.Berechnen = [] {
         auto p = ModContCls::CPrj;
         if (!p)

@@ -155,7 +155,8 @@ public:
     // Merges the project in FilePrj as a new group named `name`: 0 done,
     // -1 the other project has a special piece, -2 a tool does not fit a tool
     // that this project uses, -3 together the two projects would hold more
-    // than a project may (the user has been told; nothing was merged).
+    // than a project may, or the other project's file lacks records it
+    // announces (the user has been told; nothing was merged).
     int32_t DictGrpAuslesen(const QString& name);
     // What a project holds, as counted against the limits above.
     struct Umfang {
@@ -171,6 +172,14 @@ public:
     // Why a project of this size is beyond the limits above, or an empty text
     // when it is within them.
     static QString GrenzenText(const Umfang& u);
+    // Why the project file in `d` announces groups, texts or paths that it
+    // holds no record of (an empty text when every announced record has a
+    // key in the file): such a file is damaged, and reading it would make up
+    // the records it lacks.
+    static QString SaetzeFehlenText(const ModDiverses::Dictionary& d);
+    // Why the project file in `d` is not read: records missing, or beyond the
+    // limits; an empty text when it can be read.
+    static QString DateiFehlerText(const ModDiverses::Dictionary& d);
 
     // ---- tools ----
     void WkzVerwendet();

@@ -443,6 +443,54 @@ QString ClassPrj::GrenzenText(const Umfang& u)
     return QString();
 }
 
+QString ClassPrj::SaetzeFehlenText(const ModDiverses::Dictionary& d)
+{
+    // Group 0 every project has: a file may leave it to its defaults, as a
+    // file without groups does.
+    struct Art {
+        const char* anz;
+        const char* praefix;
+        int32_t erster;
+        const char* de;
+        const char* en;
+    };
+    static constexpr Art arten[] = {
+        {"G_Anz", "G", 1, "Gruppen", "groups"},
+        {"T_Anz", "T", 0, "Texte", "texts"},
+        {"P_Anz", "P", 0, "Pfade", "paths"},
+    };
+    for (const Art& a : arten) {
+        const int64_t angesagt = int64_t(d.intValue(QString::fromLatin1(a.anz), -1)) + 1;
+        if (angesagt <= a.erster)
+            continue;
+        // Every record has lines of its own: a count beyond the file's lines
+        // is not looked up record by record.
+        int64_t da = a.erster;
+        if (angesagt <= d.size()) {
+            const std::vector<bool> satz = d.SaetzeMitSchluessel(a.praefix, int32_t(angesagt - 1));
+            da += std::count(satz.begin() + a.erster, satz.end(), true);
+        }
+        if (da < angesagt)
+            return ModEingabe::Sprache(QStringLiteral("Die Datei ist beschädigt: sie nennt %1 %2, enthält aber nur %3.")
+                                           .arg(angesagt)
+                                           .arg(QString::fromUtf8(a.de))
+                                           .arg(da),
+                                       QStringLiteral("The file is damaged: it names %1 %2 but holds only %3.")
+                                           .arg(angesagt)
+                                           .arg(QString::fromUtf8(a.en))
+                                           .arg(da));
+    }
+    return QString();
+}
+
+QString ClassPrj::DateiFehlerText(const ModDiverses::Dictionary& d)
+{
+    // The limits first: they are told for a file beyond them whatever else
+    // it lacks.
+    const QString grenzen = GrenzenText(DateiUmfang(d));
+    return grenzen.isEmpty() ? SaetzeFehlenText(d) : grenzen;
+}
+
 // ---- merge as a group ----
 
 int32_t ClassPrj::DictGrpAuslesen(const QString& name)
@@ -460,6 +508,10 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
     u.Zeichen += hier.Zeichen;
     if (const QString grund = GrenzenText(u); !grund.isEmpty()) {
         ModDiverses::Msg(grund, QString(), ModDiverses::MsgOK);
+        return -3;
+    }
+    if (const QString grund = SaetzeFehlenText(d); !grund.isEmpty()) {
+        ModDiverses::Msg(name + ModDiverses::KeyStrCR + grund, QString(), ModDiverses::MsgOK);
         return -3;
     }
 

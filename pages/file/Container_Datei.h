@@ -175,6 +175,9 @@ private:
     void Feld_FocusLost(int feld);
 
     void AuswahlZeigen();
+    // Loads the selected row's project and shows the list as the load left
+    // it: a refused file's row gone, the open project's row selected.
+    void ZeileLaden();
     void TitelSetzen(const QString& titel);
     void BackupEnde(int32_t code);
 

@@ -80,6 +80,19 @@ void Container_Datei::AuswahlZeigen()
     ListLtzDatei->scrollTo(i);
 }
 
+void Container_Datei::ZeileLaden()
+{
+    // A file that cannot be read leaves the project in memory with its row.
+    // The list is laid out anew only when a row left it: in the middle of a
+    // click that would end the click.
+    const size_t zeilen = ModDiverses::LtzDatei.size();
+    ModDiverses::PrjLaden();
+    if (ModDiverses::LtzDatei.size() != zeilen)
+        LtzListeAnzeigen();
+    else
+        AuswahlZeigen();
+}
+
 void Container_Datei::LtzListeFokus()
 {
     AuswahlZeigen();
@@ -117,9 +130,7 @@ void Container_Datei::ListLtzDatei_CellPressed(int zeile)
         return;
     ModDiverses::LtzDateiIdx = zeile;
     Augenblick(true);
-    ModDiverses::PrjLaden();
-    // A file that cannot be read leaves the project in memory with its row.
-    AuswahlZeigen();
+    ZeileLaden();
     ModZeich::AnzeigenVorschau();
     ModDiverses::CfgGeandert = true;
     Augenblick(false);
@@ -128,8 +139,7 @@ void Container_Datei::ListLtzDatei_CellPressed(int zeile)
 void Container_Datei::ListLtzDatei_DoublePressed()
 {
     Augenblick(true);
-    ModDiverses::PrjLaden();
-    AuswahlZeigen();
+    ZeileLaden();
     ModZeich::AnzeigenVorschau();
     Augenblick(false);
     Kavel::Seiten::HauptMenu(1);
@@ -158,8 +168,7 @@ void Container_Datei::ListLtzDatei_DropObject(const QMimeData& daten)
             QString name;
             ModDiverses::PrjDateiZerlegen(QFileInfo(d.Pfad).absoluteFilePath(), ordner, name);
             DateiEinsort(ordner, name);
-            ModDiverses::PrjLaden();
-            AuswahlZeigen();
+            ZeileLaden();
         }
     }
     ModZeich::AnzeigenVorschau();

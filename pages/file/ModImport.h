@@ -16,6 +16,7 @@
 
 namespace ModClass {
 class ClassGruppe;
+class ClassPrj;
 class ClassPfad;
 class ClassVector;
 }
@@ -80,6 +81,13 @@ inline ImportGrenzen Grenzen;
 
 // The failure of a drawing beyond the limits above.
 LeseErgebnis ZuGrossErgebnis();
+// The failure of a file that gave the project no path and no text: nothing
+// of it is kept. What the reader noted (`notiz`) is told after it.
+LeseErgebnis NichtsGelesenErgebnis(const LeseErgebnis& notiz = {});
+bool NichtsGelesen(const ModClass::ClassPrj& prj);
+// The note of the entities a reader passed over for values that are no
+// numbers or lie beyond 32-bit micrometres; nothing when there were none.
+void UnbrauchbareNotieren(int32_t anzahl, QStringList& de, QStringList& en);
 
 // ---- readers ----
 // Each fills the current project, which the import has just made new and

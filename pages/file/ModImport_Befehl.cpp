@@ -40,6 +40,32 @@ LeseErgebnis ZuGrossErgebnis()
     return erg;
 }
 
+bool NichtsGelesen(const ModClass::ClassPrj& prj)
+{
+    return prj.ClsPfad.empty() && prj.ClsText.empty();
+}
+
+LeseErgebnis NichtsGelesenErgebnis(const LeseErgebnis& notiz)
+{
+    LeseErgebnis erg;
+    erg.Status = enLeseStatus::Fehler;
+    erg.HinweisDe = QStringLiteral("Die Datei enthält nichts, was sich importieren lässt: kein Pfad wurde gelesen.");
+    erg.HinweisEn = QStringLiteral("The file holds nothing that can be imported: no path was read.");
+    if (!notiz.HinweisDe.isEmpty())
+        erg.HinweisDe += u'\r' + notiz.HinweisDe;
+    if (!notiz.HinweisEn.isEmpty())
+        erg.HinweisEn += u'\r' + notiz.HinweisEn;
+    return erg;
+}
+
+void UnbrauchbareNotieren(int32_t anzahl, QStringList& de, QStringList& en)
+{
+    if (anzahl <= 0)
+        return;
+    de << QStringLiteral("%1 Elemente mit unbrauchbaren Werten wurden übergangen.").arg(anzahl);
+    en << QStringLiteral("%1 entities with unusable values were passed over.").arg(anzahl);
+}
+
 namespace {
 
 // The bytes of a file within the limits of a data file; a failure says why.

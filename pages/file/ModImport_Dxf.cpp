@@ -859,12 +859,11 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
         de << QStringLiteral("Nicht gelesen: ") + teile;
         en << QStringLiteral("Not read: ") + teile;
     }
-    if (mUngueltig > 0) {
-        de << QStringLiteral("%1 Elemente mit unbrauchbaren Werten wurden übergangen.").arg(mUngueltig);
-        en << QStringLiteral("%1 entities with unusable values were passed over.").arg(mUngueltig);
-    }
+    UnbrauchbareNotieren(mUngueltig, de, en);
     erg.HinweisDe = de.join(u'\r');
     erg.HinweisEn = en.join(u'\r');
+    if (NichtsGelesen(mPrj))
+        return NichtsGelesenErgebnis(erg);
     return erg;
 }
 

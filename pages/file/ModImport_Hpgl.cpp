@@ -18,6 +18,7 @@
 #include <limits>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace ModImport {
 
@@ -27,18 +28,40 @@ using ModClass::ClassPfad;
 
 using intern::Trimmen;
 
-// A field as a whole number: the number written, cut toward zero and held
-// within 32 bits; a field that is no number gives 0.
-int32_t Ganz(QByteArrayView z)
+// A field as a number: what it begins with that reads as a number; 0 when
+// it begins with none, NaN when that number lies beyond a double's range.
+double Zahl(QByteArrayView z)
 {
     z = Trimmen(z);
     if (!z.isEmpty() && z[0] == '+')
         z = z.sliced(1);
     double v = 0;
     const auto [p, ec] = std::from_chars(z.data(), z.data() + z.size(), v);
+    if (ec == std::errc::result_out_of_range)
+        return std::numeric_limits<double>::quiet_NaN();
     if (ec != std::errc() || p == z.data())
         return 0;
-    return ModMathe::TruncInt(v);
+    return v;
+}
+
+// A field as a whole number: the number written, cut toward zero and held
+// within 32 bits; a field that is no number gives 0.
+int32_t Ganz(QByteArrayView z)
+{
+    return ModMathe::TruncInt(Zahl(z));
+}
+
+// A coordinate in plotter units as whole micrometres; none when it is no
+// finite number or lies beyond 32-bit micrometres.
+std::optional<int32_t> Mikrometer(QByteArrayView z)
+{
+    const double v = Zahl(z);
+    if (!std::isfinite(v))
+        return std::nullopt;
+    const double um = std::trunc(std::trunc(v) * double(25.0f));
+    if (!(um >= -2147483648.0 && um <= 2147483647.0))
+        return std::nullopt;
+    return int32_t(um);
 }
 
 class HpglLeser {
@@ -57,6 +80,8 @@ private:
 
     ModClass::ClassPrj& mPrj;
     int64_t mAnzVec = 0;
+    // Commands passed over for a position beyond 32-bit micrometres.
+    int32_t mUngueltig = 0;
     bool mVoll = false;
     bool mOffen = false;
     int32_t mStift = 0;
@@ -150,13 +175,21 @@ void HpglLeser::Befehl(QByteArrayView b)
 {
     // The fields of every command: exactly two make a position; one field,
     // an empty parameter text included, clears it.
+    // A position that is no finite number or lies beyond 32-bit micrometres
+    // would be held at the edge of the range and stretch the drawing to
+    // kilometres: its command is passed over whole and counted.
     const QByteArrayView param = b.size() > 2 ? Trimmen(b.sliced(2)) : QByteArrayView();
     const qsizetype komma = param.indexOf(',');
     if (komma < 0) {
         mPosGegeben = false;
     } else if (param.sliced(komma + 1).indexOf(',') < 0) {
-        mPos = {ModMathe::TruncInt(double(Ganz(param.first(komma))) * double(25.0f)),
-                ModMathe::TruncInt(double(Ganz(param.sliced(komma + 1))) * double(25.0f))};
+        const auto x = Mikrometer(param.first(komma));
+        const auto y = Mikrometer(param.sliced(komma + 1));
+        if (!x || !y) {
+            ++mUngueltig;
+            return;
+        }
+        mPos = {*x, *y};
         mPosGegeben = true;
     }
     const QByteArrayView name = b.first(std::min<qsizetype>(2, b.size()));
@@ -220,7 +253,12 @@ LeseErgebnis HpglLeser::Lesen(const QByteArray& inhalt)
         return ZuGrossErgebnis();
     mPrj.ImportFormat = 2;
     ImportSortieren();
-    return {};
+    QStringList de, en;
+    UnbrauchbareNotieren(mUngueltig, de, en);
+    const LeseErgebnis erg{enLeseStatus::Gelesen, de.join(u'\r'), en.join(u'\r')};
+    if (NichtsGelesen(mPrj))
+        return NichtsGelesenErgebnis(erg);
+    return erg;
 }
 
 }

@@ -585,6 +585,10 @@ LeseErgebnis Kv4Leser::Lesen()
     Projekt();
     if (mVoll)
         return ZuGrossErgebnis();
+    // A file of no path and no text is refused before it may change the
+    // machine's tools.
+    if (NichtsGelesen(mPrj))
+        return NichtsGelesenErgebnis();
     // Tools and the saw direction go into the machine only when the user
     // agrees; without that nothing of the file is imported.
     if (!mWkz.empty() || mSaegeRicht) {

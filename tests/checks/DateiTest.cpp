@@ -53,14 +53,15 @@ TEST_F(DateiPruef, EveryKindOfFindingFromAProjectFile)
     ASSERT_EQ(p.LastText(), 0);
 
     // Opening showed the project, which ran the checks: the material's Y
-    // position was limited (and is to be saved), the perforation reaches the
-    // bottom of the material, and nothing later was checked.
+    // position was limited (in memory, as at every opening: the file is
+    // rewritten only once the user changes the project), the perforation
+    // reaches the bottom of the material, and nothing later was checked.
     EXPECT_GE(laeufe, 1);
     EXPECT_TRUE(butAn);
     EXPECT_EQ(Liste(), (QStringList{Kopf("Material-Position wurde begrenzt"),
                                     E("H1 B1 P1", "", "Perforation zu tief !")}));
     EXPECT_EQ(p.MatPos, (std::array<int32_t, 2>{300000, 0}));
-    EXPECT_TRUE(ModDiverses::PrjGeandert);
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
     EXPECT_EQ(p.TestFelder.PerforTiefe, enFeldFarbe::Gelb);
     EXPECT_EQ(p.TestFelder.MatPos[1], enFeldFarbe::Weiss);
     // The changer lists the project's tools it does not hold, as it does

@@ -183,6 +183,79 @@ TEST_F(PrjDatei, FailedLoadKeepsTheOpenProjectAndItsFileName)
     EXPECT_TRUE(FilePrjBak[0].isEmpty());
 }
 
+// A file that is no project (random bytes, NULs, a project in UTF-16, an
+// empty file) is refused with one message naming it: the open project stays
+// with its row selected and its change mark, the refused file's row leaves
+// the list, and the file is left as it was.
+TEST_F(PrjDatei, AFileThatIsNoProjectIsRefusedWithOneMessage)
+{
+    QByteArray zufall;
+    for (int i = 0; i < 2048; ++i)
+        zufall.append(char((i * 7919 + 13) % 256));
+    const QByteArray projekt = "Kavel_Projekt:---\nInhalt:x\nEND----:---\n";
+    QByteArray utf16("\xff\xfe", 2);
+    for (const char c : projekt)
+        utf16.append(c).append('\0');
+    const std::pair<const char*, QByteArray> faelle[] = {
+        {"random", zufall}, {"nuls", QByteArray(2048, '\0')}, {"utf16", utf16}, {"empty", QByteArray()}};
+    for (const auto& [was, inhalt] : faelle) {
+        SCOPED_TRACE(was);
+        LtzDatei.clear();
+        mMeldungen.clear();
+        DateiSchreiben(AppPrjPath + "Alt.Kavel", "Kavel_Projekt:---\nInhalt:alt\n");
+        Waehlen("Alt");
+        PrjLaden();
+        ASSERT_EQ(mPrj.inhalt, QStringLiteral("alt"));
+        mPrj.inhalt = "bearbeitet";
+        PrjGeandert = true;
+
+        const QString datei = AppPrjPath + "Fremd.Kavel";
+        DateiSchreiben(datei, inhalt);
+        Waehlen("Fremd");
+        EXPECT_EQ(PrjLaden(), enDateiStatus::Fremd);
+        ASSERT_EQ(mMeldungen.size(), 1);
+        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("kein Kavel-Projekt"))) << mMeldungen[0].toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(datei)) << mMeldungen[0].toStdString();
+        EXPECT_EQ(mPrj.inhalt, QStringLiteral("bearbeitet"));
+        ASSERT_EQ(LtzDatei.size(), 1u);
+        EXPECT_EQ(LtzDatei[0].Name, QStringLiteral("Alt"));
+        EXPECT_EQ(AktName(), QStringLiteral("Alt"));
+        EXPECT_TRUE(PrjGeandert);
+        AllesSpeichern(false);
+        EXPECT_EQ(DateiLesen(datei), inhalt);
+        EXPECT_TRUE(DateiLesen(AppPrjPath + "Alt.Kavel").contains("Inhalt:bearbeitet"));
+    }
+
+    // The open project's own file turned into something else: its row stays,
+    // so the project in memory keeps the name it is saved under.
+    mMeldungen.clear();
+    DateiSchreiben(AppPrjPath + "Alt.Kavel", zufall);
+    EXPECT_EQ(PrjLaden(), enDateiStatus::Fremd);
+    EXPECT_EQ(mMeldungen.size(), 1);
+    EXPECT_EQ(AktName(), QStringLiteral("Alt"));
+}
+
+// What the load and its computation set right in memory is no change of the
+// user's: the freshly read project counts as unchanged and is not written
+// back.
+TEST_F(PrjDatei, ALoadLeavesTheProjectUnchanged)
+{
+    const QByteArray alt = "Kavel_Projekt:---\nInhalt:alt\n";
+    DateiSchreiben(AppPrjPath + "Alt.Kavel", alt);
+    PrjModell.Berechnen = [this] {
+        ++mPrj.berechnet;
+        mPrj.inhalt = "gerichtet";
+        PrjGeandert = true;
+    };
+    PrjGeandert = false;
+    Waehlen("Alt");
+    EXPECT_EQ(PrjLaden(), enDateiStatus::Geladen);
+    EXPECT_EQ(mPrj.berechnet, 1);
+    EXPECT_FALSE(PrjGeandert);
+    AllesSpeichern(false);
+    EXPECT_EQ(DateiLesen(AppPrjPath + "Alt.Kavel"), alt);
+}
+
 TEST_F(PrjDatei, NoAutoSaveInTheMiddleOfALoad)
 {
     DateiSchreiben(AppPrjPath + "Alt.Kavel", "Kavel_Projekt:---\nInhalt:alt\n");
@@ -200,7 +273,8 @@ TEST_F(PrjDatei, NoAutoSaveInTheMiddleOfALoad)
     Waehlen("Neu");
     PrjLaden();
     EXPECT_EQ(DateiLesen(AppPrjPath + "Neu.Kavel"), neu);
-    EXPECT_TRUE(PrjGeandert);
+    // What the load itself marked is no change of the user's.
+    EXPECT_FALSE(PrjGeandert);
 }
 
 TEST_F(PrjDatei, UndoKeepsThreeLevelsNewestFirst)

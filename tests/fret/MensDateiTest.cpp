@@ -287,13 +287,14 @@ TEST_F(MensTest, OldBinaryProjectRecordsReachTheFretBoard)
     EXPECT_FALSE(m.MensPos.empty());
     EXPECT_EQ(m.MensPos.back().Pos, 484000);
 
-    // Another mode starts nothing; without the page the records are read over.
+    // Another mode starts nothing; without the page the records are read over,
+    // and a file that gives no path then imports nothing.
     ModMensur::Entfernen();
     prj = std::make_shared<ModClass::ClassPrj>();
     ModContCls::CPrj = prj;
     Kv4 n;
     n.Tag(400).I16(1).Tag(401).I32(1).I32(1).I32(1).I16(1).I32(1).I32(1).I32(1).I32(1).Tag(999);
-    ASSERT_EQ(ModImport::Kv4Lesen(n.b).Status, ModImport::enLeseStatus::Gelesen);
+    ASSERT_EQ(ModImport::Kv4Lesen(n.b).Status, ModImport::enLeseStatus::Fehler);
     EXPECT_EQ(prj->HatSpezFkt, 0);
     EXPECT_EQ(m.Mensur, 650000);
 }

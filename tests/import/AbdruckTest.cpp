@@ -214,7 +214,7 @@ TEST_F(Abdruck, AwkwardDrawingsImportToTheValuesTheyAlwaysGave)
         {"forty pieces, corner 4, direction 1", 4, 1, 1, 300, 50, Viele,
          "40 paths, 1392 vertices, 1352 lines, 4d3832ea3484cd7e"},
         {"empty", 0, 0, 50, 5000, 100, Leer,
-         "0 paths, 0 vertices, 0 lines, df7c16e55042117c"},
+         "0 paths, 0 vertices, 0 lines, ef3005cf7fea5f70"},
     };
     for (const auto& f : faelle) {
         FuzzZiele::intern::ImportAnfang();

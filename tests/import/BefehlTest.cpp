@@ -202,6 +202,42 @@ TEST_F(ImportBefehl, AFailingReaderSavesNothingAndTheBatchGoesOn)
     EXPECT_EQ(ModContCls::CPrj->ImportFormat, 2);
 }
 
+// Files that give no path (random bytes as a drawing, a plot or a kv4
+// project, a kv4 project cut off before its first record, a plot of moves
+// only) are reported with their names, and nothing of them is kept: no
+// project file, no row; the project before stays open.
+TEST_F(ImportBefehl, AFileThatGivesNoPathKeepsNoProject)
+{
+    Seite();
+    Importieren({Zeichnung(QStringLiteral("vorher.plt"), ImportSaat::HpglAlles())});
+    ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
+    QByteArray zufall;
+    for (int i = 0; i < 2048; ++i)
+        zufall.append(char(1 + (i * 7919 + 13) % 255));
+    const QByteArray kv4 = ImportSaat::Kv4Alles();
+    const std::pair<QString, QByteArray> faelle[] = {
+        {QStringLiteral("zufall.dxf"), zufall},
+        {QStringLiteral("zufall.plt"), zufall},
+        {QStringLiteral("zufall.kv4"), zufall},
+        {QStringLiteral("halb.kv4"), kv4.left(12)},
+        {QStringLiteral("wege.plt"), QByteArray("IN;PU;PA100,100;PA2000,300;")},
+    };
+    for (const auto& [name, inhalt] : faelle) {
+        SCOPED_TRACE(name.toStdString());
+        mMeldungen.clear();
+        Importieren({Zeichnung(name, inhalt)});
+        EXPECT_FALSE(QFile::exists(PrjDatei(QFileInfo(name).completeBaseName())));
+        EXPECT_EQ(ModDiverses::LtzDatei.size(), 1u);
+        EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("vorher"));
+        EXPECT_EQ(ModDiverses::PrjGeladenName, PrjDatei(QStringLiteral("vorher")));
+        EXPECT_EQ(ModContCls::CPrj->ImportFormat, 2);
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+        EXPECT_TRUE(mMeldungen[0].startsWith(name)) << mMeldungen[0].toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("nichts, was sich importieren lässt")))
+            << mMeldungen[0].toStdString();
+    }
+}
+
 TEST_F(ImportBefehl, TheAlternativeToolIsChosenInTheDialog)
 {
     Seite();

@@ -265,6 +265,7 @@ TEST_F(DxfLeser, EntitiesPassedOverAreCountedByTheirName)
     for (int i = 0; i < 105; ++i)
         viele.G(0, QStringLiteral("X%1").arg(i, 3, 10, QLatin1Char('0'))).G(8, QStringLiteral("0"));
     viele.G(0, QStringLiteral("x000")).G(8, QStringLiteral("0"));
+    viele.Linie(0, 0, 10, 0, 1);
     erg = Lesen(viele);
     EXPECT_TRUE(erg.HinweisDe.startsWith(QStringLiteral("Nicht gelesen: 2 × X000, 1 × X001, ")));
     EXPECT_TRUE(erg.HinweisDe.endsWith(QStringLiteral(", 1 × X099"))) << erg.HinweisDe.right(40).toStdString();
@@ -298,9 +299,10 @@ TEST_F(DxfLeser, ADrawingBeyondTheLimitsFails)
     // A circle of 10 m radius has more chords than an arc may have; a million
     // unjoined points more paths than a project holds.
     Dxf d;
-    d.Kreis(0, 0, 200000, 1);
+    d.Kreis(0, 0, 200000, 1).Linie(0, 0, 10, 0, 2);
     EXPECT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
-    EXPECT_TRUE(Prj().ClsPfad.empty());
+    EXPECT_TRUE(VonFarbe(1).empty());
+    EXPECT_EQ(VonFarbe(2).size(), 1u);
     SetUp();
     Dxf viele;
     for (int i = 0; i <= ModImport::ImpMaxPfade; ++i)
@@ -343,14 +345,45 @@ TEST_F(DxfLeser, TheLimitsInForceAreThoseSet)
     EXPECT_EQ(Lesen(drei).Status, enLeseStatus::Gelesen);
 }
 
-TEST_F(DxfLeser, AnEmptyDrawingKeepsTheSizeOfANewProject)
+// A drawing that gives no path is refused, whatever it held: nothing of it
+// is kept, and what the reader noted is told after the refusal.
+TEST_F(DxfLeser, ADrawingOfNoPathIsRefused)
 {
-    const int32_t x = Prj().GroesseX();
-    const int32_t y = Prj().GroesseY();
-    Dxf d;
-    ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
-    EXPECT_EQ(Prj().GroesseX(), x);
-    EXPECT_EQ(Prj().GroesseY(), y);
+    struct Fall {
+        const char* was;
+        QByteArray bytes;
+        const char* notiz;
+    };
+    Dxf leer;
+    Dxf fremd;
+    fremd.G(0, QStringLiteral("ELLIPSE")).G(8, QStringLiteral("0"));
+    Dxf weit;
+    weit.Linie(0, 0, 3e6, 0, 1);
+    // Bytes without a NUL, so they are not taken for a binary drawing.
+    QByteArray zufall;
+    for (int i = 0; i < 2048; ++i)
+        zufall.append(char(1 + (i * 7919 + 13) % 255));
+    const Fall faelle[] = {
+        {"empty", leer.Eof().Bytes(), ""},
+        {"only entities passed over", fremd.Eof().Bytes(), "Not read: 1 × ELLIPSE"},
+        {"only values beyond the range", weit.Eof().Bytes(), "1 entities with unusable values"},
+        {"bytes of no drawing", zufall, "ends without \"EOF\""},
+    };
+    for (const auto& f : faelle) {
+        SetUp();
+        const int32_t x = Prj().GroesseX();
+        const int32_t y = Prj().GroesseY();
+        const auto erg = DxfLesen(f.bytes);
+        EXPECT_EQ(erg.Status, enLeseStatus::Fehler) << f.was;
+        EXPECT_TRUE(Prj().ClsPfad.empty()) << f.was;
+        EXPECT_TRUE(erg.HinweisEn.startsWith(QStringLiteral("The file holds nothing that can be imported")))
+            << f.was << ": " << erg.HinweisEn.toStdString();
+        EXPECT_TRUE(erg.HinweisEn.contains(QString::fromUtf8(f.notiz))) << f.was << ": " << erg.HinweisEn.toStdString();
+        EXPECT_TRUE(erg.HinweisDe.startsWith(QStringLiteral("Die Datei enthält nichts"))) << f.was;
+        EXPECT_EQ(Prj().GroesseX(), x) << f.was;
+        EXPECT_EQ(Prj().GroesseY(), y) << f.was;
+        TearDown();
+    }
 }
 
 }

@@ -52,9 +52,10 @@ TEST_F(HpglLeser, CommandsThatMakeNoStroke)
         {"PU;PA400,400;CI20;", 1},            // a circle: two equal vertices
         {"PD100,100,200,200;PU;", 1},         // several pairs: none of them
     };
+    // A plot that draws nothing is refused: nothing of it is kept.
     for (const auto& f : faelle) {
         SetUp();
-        ASSERT_EQ(HpglLesen(f.text).Status, enLeseStatus::Gelesen);
+        EXPECT_EQ(HpglLesen(f.text).Status, f.pfade > 0 ? enLeseStatus::Gelesen : enLeseStatus::Fehler) << f.text;
         EXPECT_EQ(Prj().ClsPfad.size(), f.pfade) << f.text;
         TearDown();
     }
@@ -62,6 +63,38 @@ TEST_F(HpglLeser, CommandsThatMakeNoStroke)
     HpglLesen("PU;PA400,400;CI20;");
     EXPECT_EQ(Prj().ClsPfad[0]->PfadTyp, 2);
     EXPECT_EQ(Prj().ClsPfad[0]->LastVec(), 0);
+}
+
+// Positions beyond 32-bit micrometres, or no finite numbers, are passed over
+// with their commands and counted in the note, as the DXF reader counts its
+// entities: the drawing keeps its real strokes and its real size.
+TEST_F(HpglLeser, PositionsBeyondTheRangeArePassedOverAndCounted)
+{
+    const auto erg = HpglLesen("IN;SP1;PU0,0;PD2147483647,2147483647;PD-2147483648,0;PU99999999999999999999,1;"
+                               "PD1e308,5;PD0,NaN;PD inf,0;PD40,0;PD40,40;PU;PU1e400,0;CI2147483647;CI1e12;PA;"
+                               "PD0,0,10,10,NaN,inf;SP-2147483648;SP2147483647;PU0,0;");
+    ASSERT_EQ(erg.Status, enLeseStatus::Gelesen);
+    EXPECT_TRUE(erg.HinweisEn.contains(QStringLiteral("7 entities with unusable values"))) << erg.HinweisEn.toStdString();
+    EXPECT_TRUE(erg.HinweisDe.contains(QStringLiteral("7 Elemente mit unbrauchbaren Werten"))) << erg.HinweisDe.toStdString();
+    // Only the real positions are drawn: (0,0) to (40,40) plotter units, and
+    // the circles and pen-downs at the pen's last real position.
+    ASSERT_FALSE(Prj().ClsPfad.empty());
+    const Punkte erster = PunkteVon(*Prj().ClsPfad[0]);
+    ASSERT_GE(erster.size(), 3u);
+    EXPECT_EQ(Punkte(erster.begin(), erster.begin() + 3), (Punkte{{0, 0}, {1000, 0}, {1000, 1000}}));
+    for (const auto& p : Prj().ClsPfad)
+        for (const auto& v : p->CVec) {
+            EXPECT_TRUE(v->X >= 0 && v->X <= 1000) << v->X;
+            EXPECT_TRUE(v->Y >= 0 && v->Y <= 1000) << v->Y;
+        }
+    EXPECT_GT(Prj().GroesseX(), 0);
+    EXPECT_LE(Prj().GroesseX(), 100000);
+
+    // A plot of nothing but such positions gives no path: refused.
+    SetUp();
+    const auto nichts = HpglLesen("PD2147483647,2147483647;PD-2147483648,0;PU;");
+    EXPECT_EQ(nichts.Status, enLeseStatus::Fehler);
+    EXPECT_TRUE(nichts.HinweisEn.contains(QStringLiteral("2 entities with unusable values")));
 }
 
 TEST_F(HpglLeser, PensAndLineBreaks)
@@ -189,7 +222,7 @@ TEST_F(Kv4Leser, DecliningTheToolsImportsNothing)
 TEST_F(Kv4Leser, TheSawDirectionGoesIntoTheMachineWhenTaken)
 {
     ImportSaat::Kv4 k;
-    k.Tag(103).I16(1).Tag(999);
+    k.Pfad({{0, 0}, {1000, 0}}).Tag(103).I16(1).Tag(999);
     ASSERT_EQ(Kv4Lesen(k.mBytes).Status, enLeseStatus::Gelesen);
     EXPECT_EQ(ModContCls::CMas->CMotSaege->SaegeRicht, 1);
     EXPECT_TRUE(ModDiverses::MaschGeandert);
@@ -214,6 +247,7 @@ TEST_F(Kv4Leser, ReadingStopsWhereTheRecordsEnd)
     text.Pfad({{0, 0}, {1000, 0}}).Tag(300).I16(30000).I8(65);
     ImportSaat::Kv4 vorPfad;
     vorPfad.Tag(8).I16(3).I16(1).I32(100).Tag(9).I16(0).I16(1).Tag(302);
+    // A file of no path and no text is refused: nothing of it is kept.
     const Fall faelle[] = {
         {"only the end", nurEnde.mBytes, 0},
         {"tag 4", tag4.mBytes, 1},
@@ -224,7 +258,7 @@ TEST_F(Kv4Leser, ReadingStopsWhereTheRecordsEnd)
     };
     for (const auto& f : faelle) {
         SetUp();
-        ASSERT_EQ(Kv4Lesen(f.bytes).Status, enLeseStatus::Gelesen) << f.was;
+        EXPECT_EQ(Kv4Lesen(f.bytes).Status, f.pfade > 0 ? enLeseStatus::Gelesen : enLeseStatus::Fehler) << f.was;
         EXPECT_EQ(Prj().ClsPfad.size(), f.pfade) << f.was;
         EXPECT_TRUE(mMeldungen.isEmpty()) << f.was;
         TearDown();

@@ -168,41 +168,43 @@ QString TextWerte(const ModText::ClassText& t)
 struct AngesagteSaetze {
     const char* name;
     std::vector<std::pair<const char*, const char*>> zeilen;
-    int32_t pfade; // paths the merge adds
+    int32_t pfade; // paths the merge adds; -1: the file is refused
     int32_t texte; // texts the merge adds
 };
 
 }
 
 // Every path and text record a merged file announces is read as the reader
-// reads the record on its own, field by field: also a record the file has no
-// key of, one whose only keys are vertex lines, and numbers written as no
-// record number is (leading zeros, signs, more digits).
+// reads the record on its own, field by field: also a record whose only keys
+// are vertex lines or its start line, and numbers written as no record number
+// is (leading zeros, signs, more digits). A file that announces records it
+// holds no key of is damaged: it is refused with one message naming it, and
+// nothing of it is merged.
 TEST_F(Merge, AngesagteSaetzeWieEinzelnGelesen)
 {
     const std::vector<AngesagteSaetze> faelle = {
-        // Never more records than the file has lines.
-        {"announced, none present", {{"P_Anz", "3"}, {"T_Anz", "2"}}, 3, 3},
+        {"announced, none present", {{"P_Anz", "3"}, {"T_Anz", "2"}}, -1, 0},
         {"gaps",
          {{"P_Anz", "4"}, {"P1_WNr", "7"}, {"P1_VAn", "1"}, {"P1V0", "10,20,1"}, {"P1V1", "30,40"},
           {"P3_SpF", "2"}, {"P3_Tas", "2"}, {"T_Anz", "3"}, {"T2_Txt", "zwei"}, {"T2_WNr", "4"},
           {"T2_Gro", "5000,12"}},
-         4, 4},
-        {"only vertex lines",
-         {{"P_Anz", "2"}, {"P2V0", "5,6"}, {"P2V1", "7,8,1"}, {"P0V1", "1,1"}}, 3, 0},
-        {"only a start line or the count",
-         {{"P_Anz", "1"}, {"P1_VAn", "2"}, {"T_Anz", "1"}, {"T1_Pos", "-3,4"}}, 2, 2},
+         -1, 0},
+        {"a text missing", {{"P_Anz", "0"}, {"P0_WNr", "3"}, {"T_Anz", "1"}, {"T1_Txt", "eins"}}, -1, 0},
+        {"only vertex lines", {{"P_Anz", "1"}, {"P1V0", "5,6"}, {"P1V1", "7,8,1"}, {"P0V1", "1,1"}}, 2, 0},
+        {"only a start line", {{"P_Anz", "0"}, {"P0_VAn", "2"}, {"T_Anz", "0"}, {"T0_Pos", "-3,4"}}, 1, 1},
         {"duplicates, the later wins",
-         {{"P_Anz", "0"}, {"P0_WNr", "3"}, {"P0_WNr", "9"}, {"P_Anz", "1"}, {"T_Anz", "0"}, {"T0_Txt", "a"},
-          {"T0_Txt", "b"}},
+         {{"P_Anz", "0"}, {"P0_WNr", "3"}, {"P0_WNr", "9"}, {"P_Anz", "1"}, {"P1_WNr", "4"}, {"T_Anz", "0"},
+          {"T0_Txt", "a"}, {"T0_Txt", "b"}},
          2, 1},
         {"numbers that are no record numbers",
-         {{"P_Anz", "2"}, {"P01_SpF", "1"}, {"P+1_WNr", "5"}, {"P12_WNr", "5"}, {"P1x_WNr", "6"},
-          {"T_Anz", "1"}, {"T01_Txt", "null-eins"}, {"T11_Txt", "elf"}},
-         3, 2},
+         {{"P_Anz", "1"}, {"P0_WNr", "3"}, {"P01_SpF", "1"}, {"P+1_WNr", "5"}, {"P12_WNr", "5"}, {"P1x_WNr", "6"},
+          {"T_Anz", "0"}, {"T0_Txt", "null"}, {"T01_Txt", "null-eins"}, {"T11_Txt", "elf"}},
+         2, 1},
+        {"numbers that are no record numbers only", {{"P_Anz", "1"}, {"P01_SpF", "1"}, {"P+1_WNr", "5"}}, -1, 0},
         {"counts beyond the lines",
          {{"P_Anz", "99999"}, {"P4_WNr", "2"}, {"T_Anz", "99999"}, {"T5_Win", "1"}, {"T5_Des", "1,0,1,1"}},
-         6, 6},
+         -1, 0},
+        {"counts of 20 digits", {{"P_Anz", "99999999999999999999"}, {"P0_WNr", "2"}}, -1, 0},
         {"counts below -1", {{"P_Anz", "-7"}, {"T_Anz", "-9"}, {"P0_WNr", "1"}, {"T0_Txt", "x"}}, 0, 0},
         {"text and vertex beyond ASCII",
          {{"P_Anz", "0"}, {"P0_VAn", "0"}, {"P0V0", " 12 , -4 "}, {"T_Anz", "0"}, {"T0_Txt", "Grüße"},
@@ -213,8 +215,20 @@ TEST_F(Merge, AngesagteSaetzeWieEinzelnGelesen)
         SCOPED_TRACE(f.name);
         PrjFixture::TearDown();
         SetUp();
+        mMeldungen.clear();
         for (const auto& [k, v] : f.zeilen)
             FilePrj.set(QString::fromUtf8(k), QString::fromUtf8(v));
+        if (f.pfade < 0) {
+            auto& p = Prj();
+            EXPECT_EQ(p.DictGrpAuslesen("Kaputt"), -3);
+            EXPECT_EQ(p.LastPfad(), -1);
+            EXPECT_EQ(p.LastText(), -1);
+            EXPECT_EQ(p.LastGrp(), 0);
+            EXPECT_FALSE(ModDiverses::PrjGeandert);
+            ASSERT_EQ(mMeldungen.size(), 1);
+            EXPECT_TRUE(mMeldungen[0].startsWith(QStringLiteral("Kaputt"))) << mMeldungen[0].toStdString();
+            continue;
+        }
         auto& p = Prj();
         const int32_t gruppe = p.LastGrp() + 1;
         // The records as read one at a time from the same file.

@@ -53,6 +53,11 @@ const Fall ProjektFaelle[] = {
      {QStringLiteral("Pfad 1: "), QStringLiteral("höchstens %1").arg(ModClass::MaxAbstechDurchgaenge),
       QStringLiteral("Zustellung mindestens 2.000 mm")},
      NurPfad1OhnePositionen},
+    // Every number 20 digits long: counts the file's records do not bear
+    // out, refused rather than read as records of defaults.
+    {"counts-20digits.Kavel",
+     enDateiStatus::ZuGross,
+     {QStringLiteral("beschädigt"), QStringLiteral("2147483648 Gruppen"), QStringLiteral("nur 1")}},
     // Four pockets of 4 um x 7 m for a 1 um tool: none is rastered.
     {"slow-thin-pockets.Kavel",
      enDateiStatus::Geladen,

@@ -6,6 +6,8 @@
 #include "model/Rechenumfang.h"
 #include "model/ClassTasche.h"
 
+#include <functional>
+
 using namespace ModDiverses;
 using ModClass::MaxVerfahrWeg;
 
@@ -55,6 +57,76 @@ TEST_F(PrjGrenzen, ZuGrosseProjekteWerdenAbgelehnt)
     EXPECT_EQ(PrjLesen(z), enDateiStatus::ZuGross);
     ASSERT_EQ(mMeldungen.size(), 1);
     EXPECT_TRUE(mMeldungen[0].contains(QString::number(DateiMaxZeilen)));
+}
+
+// A count of groups, texts or paths that the file's records do not bear out
+// (a record it announces has no key in the file) refuses the file with one
+// message naming it and what is missing; the open project stays. Group 0,
+// which every project has, may be left to its defaults.
+TEST_F(PrjGrenzen, AngesagteSaetzeOhneSatzWerdenAbgelehnt)
+{
+    auto datei = [](const std::function<void(GrenzDateien::PrjText&)>& f) {
+        GrenzDateien::PrjText t;
+        f(t);
+        return t.Ende();
+    };
+    struct Fall {
+        const char* was;
+        QByteArray inhalt;
+        const char* meldung; // nullptr: read
+    };
+    const Fall faelle[] = {
+        {"every record there",
+         datei([](auto& t) {
+             t.Zeile("G_Anz:1");
+             t.Zeile("G1_Nam:zwei");
+             t.Zeile("T_Anz:0");
+             t.Text(0, 1, "A", 0, 0, 3000, false);
+             t.Zeile("P_Anz:1");
+             t.Rechteck(0, 0, 1, 0, 0, 1000, 1000);
+             t.Rechteck(1, 1, 1, 0, 0, 2000, 2000);
+         }),
+         nullptr},
+        {"group 0 left to its defaults", datei([](auto& t) { t.Zeile("G_Anz:0"); }), nullptr},
+        {"groups of 20 digits", datei([](auto& t) { t.Zeile("G_Anz:99999999999999999999"); }), "2147483648 Gruppen"},
+        {"a group missing",
+         datei([](auto& t) {
+             t.Zeile("G_Anz:2");
+             t.Zeile("G2_Nam:drei");
+         }),
+         "3 Gruppen, enthält aber nur 2"},
+        {"a text missing",
+         datei([](auto& t) {
+             t.Zeile("T_Anz:1");
+             t.Text(1, 1, "B", 0, 0, 3000, false);
+         }),
+         "2 Texte, enthält aber nur 1"},
+        {"a path in the middle missing",
+         datei([](auto& t) {
+             t.Zeile("P_Anz:2");
+             t.Rechteck(0, 0, 1, 0, 0, 1000, 1000);
+             t.Rechteck(2, 0, 1, 0, 0, 1000, 1000);
+         }),
+         "3 Pfade, enthält aber nur 2"},
+        {"paths of 2147483647", datei([](auto& t) { t.Zeile("P_Anz:2147483647"); }), "2147483648 Pfade"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        mMeldungen.clear();
+        ModClass::PrjModellAnbinden();
+        const auto vorher = ModContCls::CPrj;
+        const auto st = PrjOeffnen(f.inhalt);
+        if (!f.meldung) {
+            EXPECT_EQ(st, enDateiStatus::Geladen);
+            EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+            continue;
+        }
+        EXPECT_EQ(st, enDateiStatus::ZuGross);
+        EXPECT_EQ(ModContCls::CPrj, vorher);
+        ASSERT_EQ(mMeldungen.size(), 1);
+        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("beschädigt"))) << mMeldungen[0].toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.meldung))) << mMeldungen[0].toStdString();
+    }
 }
 
 // Exactly at each limit a project is within it, one more is beyond; counts
