@@ -3,6 +3,7 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
 #include "model/ClassWkz.h"
@@ -77,7 +78,7 @@ void WkzAusDict()
     const std::vector<bool> genannt = FileWkz.SaetzeMitSchluessel("W", LastWkz());
     for (int32_t i = 1; i <= LastWkz(); ++i)
         if (const auto& w = ModContCls::ClsWkz[size_t(i)])
-            w->DictAuslesen(genannt[size_t(i)] ? FileWkz : leer, -1);
+            w->DictAuslesen(genannt[size_t(i)] ? FileWkz : leer, -1, true);
     if (const auto& w0 = ModContCls::ClsWkz[0]) {
         w0->SetWkzTyp(0);
         ModContCls::CWkz = w0;
@@ -88,6 +89,7 @@ void WkzAusDict()
 
 enDateiStatus WkzLesen(QIODevice& stream)
 {
+    ModBereich::Ersetzt.clear();
     const enDateiStatus st = DictLesen(FileWkz, stream, QStringLiteral("WKZ"));
     if (st != enDateiStatus::Geladen)
         FileWkz.clear();
@@ -106,8 +108,13 @@ void WkzLaden()
         gelesen = true;
         return WkzLesen(f);
     });
-    if (st == enDateiStatus::Geladen)
+    // Values outside their fields' ranges were replaced as the file was
+    // read: the user hears of them once; the file stays as it is.
+    if (st == enDateiStatus::Geladen) {
+        ModBereich::ErsetztMelden(pfad);
         return;
+    }
+    ModBereich::Ersetzt.clear();
     // No file, or none that could be opened: the defaults.
     if (!gelesen) {
         FileWkz.clear();
@@ -137,6 +144,7 @@ void MaschSpeichern(bool force)
 
 enDateiStatus MaschLesen(QIODevice& stream)
 {
+    ModBereich::Ersetzt.clear();
     const enDateiStatus st = DictLesen(FileMas, stream, QStringLiteral("Maschine"));
     if (st != enDateiStatus::Geladen)
         FileMas.clear();
@@ -156,6 +164,9 @@ void MaschLaden(int32_t n)
         gelesen = true;
         return MaschLesen(f);
     });
+    if (st == enDateiStatus::Geladen)
+        ModBereich::ErsetztMelden(pfad);
+    ModBereich::Ersetzt.clear();
     // No file, or none that could be opened: the defaults.
     if (!gelesen) {
         FileMas.clear();
@@ -190,7 +201,8 @@ void WkzKorDictErstellen(Dictionary& d, const std::vector<int32_t>& kor)
 
 int32_t WkzKorAusDict(const Dictionary& d, int32_t i)
 {
-    return d.intValue(QStringLiteral("W") + QString::number(i) + QStringLiteral("_Kor"), 0);
+    return ModBereich::Lesen(d, QStringLiteral("W") + QString::number(i) + QStringLiteral("_Kor"),
+                             ModBereich::WkzKorrektur);
 }
 
 void WkzKorSpeichern()
@@ -212,6 +224,7 @@ void WkzKorSpeichern()
 
 enDateiStatus WkzKorLesen(QIODevice& stream)
 {
+    ModBereich::Ersetzt.clear();
     const enDateiStatus st = DictLesen(FileWkzKor, stream, QStringLiteral("WKZKOR"));
     if (st != enDateiStatus::Geladen)
         return st;
@@ -232,8 +245,11 @@ void WkzKorLaden()
         return;
     const QString pfad = WkzKorDateiName(mas->Nr);
     const enDateiStatus st = DateiLesen(pfad, WkzKorLesen);
-    if (st == enDateiStatus::Geladen)
+    if (st == enDateiStatus::Geladen) {
+        ModBereich::ErsetztMelden(pfad);
         return;
+    }
+    ModBereich::Ersetzt.clear();
     if (st != enDateiStatus::Fehlt)
         DateiBeiseitelegen(pfad, st);
     for (int32_t i = 1; i <= LastWkz(); ++i)

@@ -4,6 +4,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModMaschineText.h"
 #include "core/QtUebersetzung.h"
+#include "core/Wertebereich.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -157,7 +158,20 @@ QString Fmt2(int32_t wert) { return Formatieren(wert, 2, false); }
 QString Fmt3(int32_t wert) { return Formatieren(wert, 3, false); }
 QString Fmt2Kurz(int32_t wert) { return Formatieren(wert, 2, true); }
 QString Fmt3Kurz(int32_t wert) { return Formatieren(wert, 3, true); }
-QString Fmt2Genau(int32_t wert) { return Formatieren(wert, wert % 10 == 0 ? 2 : 3, false); }
+namespace {
+
+// At least `stellen` decimals, as many as the micrometres need.
+QString Genau(int32_t wert, int stellen)
+{
+    while (stellen < 3 && wert % (stellen == 1 ? 100 : 10) != 0)
+        ++stellen;
+    return Formatieren(wert, stellen, false);
+}
+
+}
+
+QString Fmt2Genau(int32_t wert) { return Genau(wert, 2); }
+QString Fmt1Genau(int32_t wert) { return Genau(wert, 1); }
 
 // ---------------------------------------------------------------- parsing
 
@@ -367,6 +381,15 @@ std::optional<int32_t> FeldWert(int32_t alt, QLineEdit* feld, const FeldRegel& r
     return std::clamp(*z, regel.Min, std::max(regel.Min, regel.Max));
 }
 
+FeldRegel BereichRegel(const ModBereich::Bereich& b, int32_t einheit)
+{
+    FeldRegel r;
+    r.Einheit = einheit;
+    r.Min = b.Min;
+    r.Max = b.Max;
+    return r;
+}
+
 void FeldZeigen(QLineEdit* feld, int32_t wert, const FeldRegel& regel)
 {
     if (!feld)
@@ -374,7 +397,7 @@ void FeldZeigen(QLineEdit* feld, int32_t wert, const FeldRegel& regel)
     if (regel.Format)
         feld->setText(regel.Format(wert));
     else
-        feld->setText(regel.Einheit == 0 ? QString::number(wert) : Fmt2(wert));
+        feld->setText(regel.Einheit == 0 ? QString::number(wert) : Fmt2Genau(wert));
 }
 
 bool FeldUebernehmen(QLineEdit* feld, int32_t& wert, const FeldRegel& regel)

@@ -11,6 +11,10 @@
 class QLineEdit;
 class QWidget;
 
+namespace ModBereich {
+struct Bereich;
+}
+
 namespace ModEingabe {
 
 // Picks the German (first) or English (second) text by the language setting.
@@ -83,8 +87,11 @@ QString Fmt3(int32_t wert);      // exactly three decimals
 QString Fmt2Kurz(int32_t wert);  // up to two decimals, no trailing zeros; 0 is empty
 QString Fmt3Kurz(int32_t wert);  // up to three decimals, no trailing zeros; 0 is empty
 // Two decimals, three where the micrometres need them: a pass step of 1 um
-// reads ".001", never ".00" (as zero, "the tool's value").
+// reads ".001", never ".00" (as zero, "the tool's value"). A field shows its
+// value so, and one left without typing stores what it held.
 QString Fmt2Genau(int32_t wert);
+// One decimal, two or three where the micrometres need them.
+QString Fmt1Genau(int32_t wert);
 
 // ---- parsing ----
 // einheit 0: a whole number (written back into the field); any other value:
@@ -138,8 +145,12 @@ struct FeldRegel {
     int32_t Min = std::numeric_limits<int32_t>::min();
     int32_t Max = std::numeric_limits<int32_t>::max();
     // How the field shows the stored value.
-    QString (*Format)(int32_t) = nullptr; // nullptr: Fmt2, or the number in whole-number mode
+    QString (*Format)(int32_t) = nullptr; // nullptr: Fmt2Genau, or the number in whole-number mode
 };
+
+// The rule of a field whose values lie in a range of the files' table
+// (core/Wertebereich.h): values outside it are brought to the nearer limit.
+FeldRegel BereichRegel(const ModBereich::Bereich& b, int32_t einheit = 2);
 
 // The value the entry gives under the field's limits; nothing when it is
 // refused.

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Dictionary.h"
+#include "core/Wertebereich.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -67,6 +68,26 @@ public:
     {
         const int32_t v = Int(feld, def);
         return (v < min || v > max) ? def : v;
+    }
+    // The field held within its range (ModBereich::Pruefen); a replaced
+    // value's key is noted for the file's message.
+    int32_t Im(const char* feld, const ModBereich::Bereich& b) const
+    {
+        bool ersetzt = false;
+        const int32_t v = ModBereich::Pruefen(Wert(feld), b, ersetzt);
+        if (ersetzt)
+            ModBereich::Notieren(Schluessel(feld));
+        return v;
+    }
+    // The same with bounds that follow other values (a position within its
+    // axis' travel): the value read is held within min..max as well.
+    int32_t Im(const char* feld, const ModBereich::Bereich& b, int32_t min, int32_t max) const
+    {
+        return ModBereich::Halten(Im(feld, b), Schluessel(feld), min, max);
+    }
+    QString Schluessel(const char* feld) const
+    {
+        return QString::fromUtf8(mLang.isEmpty() ? QByteArray(mKey, mPraefix) : mLang) + QLatin1String(feld);
     }
     // The prefix and the field as one key, as the dictionary holds it.
     qsizetype Index(const char* feld) const

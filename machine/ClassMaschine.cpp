@@ -5,6 +5,7 @@
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "core/SatzFelder.h"
+#include "core/Wertebereich.h"
 #include "machine/ModMaschine.h"
 #include "machine/ModMaschine_Link.h"
 #include "model/ClassPrj.h"
@@ -59,11 +60,15 @@ void ClassMaschine::SetName(const QString& name)
 
 void ClassMaschine::AchsDatenTesten()
 {
+    namespace B = ModBereich;
     for (int i = 0; i < 3; ++i) {
-        VerfahrWegMax[i] = Klemmen(VerfahrWegMax[i], 0, MaxVerfahrWeg);
-        Steigung[i] = Klemmen(Steigung[i], 1000, 20000);
-        StepsUmdr[i] = Klemmen(StepsUmdr[i], 100, 50000);
-        Beschleunig[i] = Klemmen(Beschleunig[i], 10, 2000);
+        VerfahrWegMax[i] = B::VerfahrWeg.Begrenzt(VerfahrWegMax[i]);
+        Steigung[i] = B::Steigung.Begrenzt(Steigung[i]);
+        StepsUmdr[i] = B::StepsUmdr.Begrenzt(StepsUmdr[i]);
+        Beschleunig[i] = B::Beschleunig.Begrenzt(Beschleunig[i]);
+        VorschStart[i] = B::VorschStart.Begrenzt(VorschStart[i]);
+        VorschEil[i] = B::VorschEil.Begrenzt(VorschEil[i]);
+        VorschRef[i] = B::VorschRef.Begrenzt(VorschRef[i]);
         // Distance per step, held in single precision like the board's setting.
         const double s = double(float(double(Steigung[i]) / double(StepsUmdr[i])));
         FreqStart[i] = ModMathe::TruncInt(VorschStart[i] / s);
@@ -237,44 +242,37 @@ void ClassMaschine::DictErstellen() const
 
 void ClassMaschine::DictAuslesen(const ModDiverses::Dictionary& d)
 {
-    // The machine's keys have no prefix.
+    namespace B = ModBereich;
+    // The machine's keys have no prefix. Every number is held within the
+    // range its field on the pages accepts: a value that is none, or lies
+    // beyond, is replaced and its key noted for the loader's one message, so
+    // that nothing a field would refuse is ever computed with or sent.
     const ModDiverses::SatzFelder k(d, QByteArrayView());
     SetName(k.Text("Nam", QString()));
-    // Values that index the pages' text lists or tables are checked: a value
-    // outside its list takes the default.
-    DrvNr = k.Bereich("Drv", 0, 0, 1);
-    RefPosEcke[0] = k.Int("RPX", 0);
-    RefPosEcke[1] = k.Int("RPY", 0);
-    RefPosEcke[2] = k.Int("RPZ", 1);
-    WkzRueckzug = k.Int("WRz", 2000);
-    ParkPos[0] = k.Int("PPX", 0);
-    ParkPos[1] = k.Int("PPY", 0);
-    WkzWechselPos[0] = k.Int("WWX", 0);
-    WkzWechselPos[1] = k.Int("WWY", 0);
-    WkzKorPos[0] = k.Int("WKX", 0);
-    WkzKorPos[1] = k.Int("WKY", 0);
-    WkzKorPos[2] = k.Int("WKZ", 0);
+    DrvNr = k.Im("Drv", B::Treiber);
+    RefPosEcke[0] = k.Im("RPX", B::RefPosEcke);
+    RefPosEcke[1] = k.Im("RPY", B::RefPosEcke);
+    RefPosEcke[2] = k.Im("RPZ", B::RefPosEckeZ);
+    WkzRueckzug = k.Im("WRz", B::WkzRueckzug);
     WkzKorMaxZPos = k.Int("WKM", 0);
-    WkzKorHoehe = k.Int("WKH", 0);
-    WkzKorAuto = k.Int("WKA", 0);
-    FktRefSchalter = k.Bereich("SRf", 0, 0, 2);
-    FktBremsSchalter = k.Bereich("SBr", 0, 0, 2);
-    FktEndSchalter = k.Bereich("SEn", 0, 0, 2);
-    FktInpSchalter = k.Bereich("SIn", 0, 0, 2);
-    FktWkzKorSchalter = k.Bereich("SWK", 0, 0, 2);
-    FktNotStopSchalter = k.Bereich("SNS", 0, 0, 2);
-    FktFrsMotIstEinSchalter = k.Bereich("SFM", 0, 0, 2);
-    FktDrvAlarmSchalter = k.Bereich("SDA", 0, 0, 2);
-    FktDrehzOkSchalter = k.Bereich("SDO", 0, 0, 2);
-    FktTuerStopSchalter = k.Bereich("STS", 0, 0, 2);
-    FktStartStopSchalter = k.Bereich("SSS", 0, 0, 2);
-    StartFrsMit = k.Bereich("FSM", 0, 0, 2);
-    StartLasMit = k.Bereich("LSM", 0, 0, 2);
-    DrehzPwmAnalog = k.Bereich("DPA", 0, 0, 1);
-    ModMaschine::M_LetzterMotor = k.Bereich("LMo", 0, 0, 2);
-    ModMaschine::M_LetztesWkz = k.Bereich("LWz", 0, 0, 50);
-    InvPls = k.Bereich("IvP", 0, 0, 1);
-    VorschKor = k.Int("VoK", 5000);
+    WkzKorAuto = k.Im("WKA", B::WkzKorAuto);
+    FktRefSchalter = k.Im("SRf", B::SchalterFkt);
+    FktBremsSchalter = k.Im("SBr", B::SchalterFkt);
+    FktEndSchalter = k.Im("SEn", B::SchalterFkt);
+    FktInpSchalter = k.Im("SIn", B::SchalterFkt);
+    FktWkzKorSchalter = k.Im("SWK", B::SchalterFkt);
+    FktNotStopSchalter = k.Im("SNS", B::SchalterFkt);
+    FktFrsMotIstEinSchalter = k.Im("SFM", B::SchalterFkt);
+    FktDrvAlarmSchalter = k.Im("SDA", B::SchalterFkt);
+    FktDrehzOkSchalter = k.Im("SDO", B::SchalterFkt);
+    FktTuerStopSchalter = k.Im("STS", B::SchalterFkt);
+    FktStartStopSchalter = k.Im("SSS", B::SchalterFkt);
+    StartFrsMit = k.Im("FSM", B::StartMit);
+    StartLasMit = k.Im("LSM", B::StartMit);
+    DrehzPwmAnalog = k.Im("DPA", B::DrehzPwmAnalog);
+    ModMaschine::M_LetzterMotor = k.Im("LMo", B::LetzterMotor);
+    ModMaschine::M_LetztesWkz = k.Im("LWz", B::WkzNummer);
+    InvPls = k.Im("IvP", B::InvPls);
 
     // Port: old files carry a port number, this version a device name. Only a
     // bare device name inside the device folder is taken.
@@ -287,29 +285,36 @@ void ClassMaschine::DictAuslesen(const ModDiverses::Dictionary& d)
             ComName.clear();
     }
 
-    // The axis values are held within the limits of the axis checks as they
-    // enter, so nothing is ever computed from a travel or a step beyond them.
     for (int i = 0; i < 3; ++i) {
         const QByteArray praefix = QByteArray(AchsName[i]) + '_';
         const ModDiverses::SatzFelder p(d, praefix);
-        VerfahrWegMax[i] = Klemmen(p.Int("VfW", 100000), 0, MaxVerfahrWeg);
-        DrehRichtung[i] = p.Bereich("DRi", 0, 0, 1);
-        Steigung[i] = Klemmen(p.Int("Stg", 1000), 1000, 20000);
-        StepsUmdr[i] = Klemmen(p.Int("StU", 200), 100, 50000);
-        VorschStart[i] = p.Int("VoS", 1000);
-        VorschEil[i] = p.Int("VoE", 20000);
-        VorschRef[i] = p.Int("VoR", 1000);
-        Beschleunig[i] = Klemmen(p.Int("Bsg", 100), 10, 2000);
+        VerfahrWegMax[i] = p.Im("VfW", B::VerfahrWeg);
+        DrehRichtung[i] = p.Im("DRi", B::DrehRichtung);
+        Steigung[i] = p.Im("Stg", B::Steigung);
+        StepsUmdr[i] = p.Im("StU", B::StepsUmdr);
+        VorschStart[i] = p.Im("VoS", B::VorschStart);
+        VorschEil[i] = p.Im("VoE", B::VorschEil);
+        VorschRef[i] = p.Im("VoR", B::VorschRef);
+        Beschleunig[i] = p.Im("Bsg", B::Beschleunig);
         PhasenStrom[i] = p.Int("PhS", 4);
     }
+    // The sensor's setting height lies within the travel of Z, the positions
+    // within their axis' travel, as their fields keep them; the sensor's Z
+    // leaves the setting height and a margin to the end.
+    WkzKorHoehe = k.Im("WKH", B::WkzKorHoehe, 0, VerfahrWegMax[2]);
+    for (int i = 0; i < 2; ++i) {
+        ParkPos[i] = k.Im(i == 0 ? "PPX" : "PPY", B::Position, 0, VerfahrWegMax[i]);
+        WkzWechselPos[i] = k.Im(i == 0 ? "WWX" : "WWY", B::Position, 0, VerfahrWegMax[i]);
+        WkzKorPos[i] = k.Im(i == 0 ? "WKX" : "WKY", B::Position, 0, VerfahrWegMax[i]);
+    }
+    WkzKorPos[2] = k.Im("WKZ", B::Position, 0, WkzKorZMax());
+    // The measuring feed lies between the start feed of Z and half its rapid
+    // feed, as its field keeps it.
+    VorschKor = k.Im("VoK", B::VorschKor, VorschStart[2], VorschEil[2] / 2);
 
     CMotFrs->DictAuslesen(d);
     CMotSaege->DictAuslesen(d);
     CMotLaser->DictAuslesen(d);
-    // The laser spot is the raster step of a laser's pockets: it stays within
-    // what the drives page accepts.
-    for (auto& lp : CMotLaser->LaserPoint)
-        lp = Klemmen(lp, MinLaserPoint, MaxLaserPoint);
 
     if (auto w = ModContCls::CWW)
         w->DictAuslesen(d);
@@ -317,6 +322,12 @@ void ClassMaschine::DictAuslesen(const ModDiverses::Dictionary& d)
     // The driver object and the Z reference sense follow the machine as read;
     // nothing is sent to the board here.
     TreiberWaehlen(DrvNr);
+}
+
+int32_t ClassMaschine::WkzKorZMax() const
+{
+    const int64_t cap = int64_t(VerfahrWegMax[2]) - WkzKorHoehe - KorZAbstand;
+    return int32_t(std::clamp<int64_t>(cap, 0, ModBereich::MaxVerfahrWeg));
 }
 
 void ClassMaschine::DictAuslesen()
@@ -339,7 +350,6 @@ void ClassMaschine::DatenAnzeigen()
 
 MaschAnzeige ClassMaschine::AnzeigeErmitteln(bool refOk, const std::array<bool, 3>& refAchse) const
 {
-    using ModEingabe::Fmt2;
     using ModEingabe::Sprache;
     MaschAnzeige a;
     const auto cur = ModContCls::CMas;
@@ -349,18 +359,21 @@ MaschAnzeige ClassMaschine::AnzeigeErmitteln(bool refOk, const std::array<bool, 
     a.InfoMaschFrsMenu = masch + u';' + nr;
     a.InfoMaschMasch = masch + QStringLiteral(" : ") + nr;
 
-    a.TextWkzKorEinstHoehe = Fmt2(WkzKorHoehe);
-    a.TextKorVorsch = Fmt2(VorschKor);
+    // The edited values show every digit they hold, so that a field left
+    // without typing stores what it held.
+    using ModEingabe::Fmt2Genau;
+    a.TextWkzKorEinstHoehe = Fmt2Genau(WkzKorHoehe);
+    a.TextKorVorsch = Fmt2Genau(VorschKor);
     a.LabWkzAutMan = FktWkzKorSchalter == 2 ? Sprache(QStringLiteral("MANUELL"), QStringLiteral("MANUALLY"))
                                             : Sprache(QStringLiteral("AUTOMATISCH"), QStringLiteral("AUTOMATICLY"));
-    // Whole millimetres, rounded; nothing is shown for 0 (pattern "#").
-    const int64_t mm = (int64_t(std::abs(int64_t(WkzRueckzug))) + 500) / 1000;
-    a.TextWkzRueckzug = mm == 0 ? QString() : (WkzRueckzug < 0 ? QStringLiteral("-") : QString()) + QString::number(mm);
+    // Whole millimetres, the decimals a value between them needs; nothing
+    // is shown for 0.
+    a.TextWkzRueckzug = ModEingabe::Fmt3Kurz(WkzRueckzug);
     for (int i = 0; i < 3; ++i)
-        a.TextKorPos[size_t(i)] = Fmt2(WkzKorPos[size_t(i)]);
+        a.TextKorPos[size_t(i)] = Fmt2Genau(WkzKorPos[size_t(i)]);
     for (int i = 0; i < 2; ++i) {
-        a.TextWkzWechsPos[size_t(i)] = Fmt2(WkzWechselPos[size_t(i)]);
-        a.TextParkPos[size_t(i)] = Fmt2(ParkPos[size_t(i)]);
+        a.TextWkzWechsPos[size_t(i)] = Fmt2Genau(WkzWechselPos[size_t(i)]);
+        a.TextParkPos[size_t(i)] = Fmt2Genau(ParkPos[size_t(i)]);
     }
     a.ButWkzKorMachenEna = FktWkzKorSchalter != 2 && refOk;
 

@@ -4,6 +4,7 @@
 // functions and the three drives.
 #include "core/Dictionary.h"
 #include "core/EmpfaengerListe.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMotor.h"
 
 #include <QColor>
@@ -18,10 +19,13 @@ namespace ModClass {
 // The longest travel an axis may have, micrometres. Depths, pass steps and
 // other lengths read from files are held within it: no machine can move
 // further.
-inline constexpr int32_t MaxVerfahrWeg = 2'000'000;
+inline constexpr int32_t MaxVerfahrWeg = ModBereich::MaxVerfahrWeg;
 // The laser spot sizes the drives page accepts, micrometres.
-inline constexpr int32_t MinLaserPoint = 10;
-inline constexpr int32_t MaxLaserPoint = 500;
+inline constexpr int32_t MinLaserPoint = ModBereich::LaserPoint.Min;
+inline constexpr int32_t MaxLaserPoint = ModBereich::LaserPoint.Max;
+// Above the length sensor Z keeps the setting height and this margin to the
+// end of its travel, micrometres.
+inline constexpr int32_t KorZAbstand = 20000;
 
 using AchsArray = std::array<int32_t, 3>; // index 0 X, 1 Y, 2 Z
 using XYArray = std::array<int32_t, 2>;   // index 0 X, 1 Y
@@ -135,6 +139,9 @@ public:
     int32_t StartMit() const;
     // The usable travel of an axis.
     int32_t VerfahrWeg(int32_t achse) const;
+    // The deepest measuring position of Z: above the sensor's setting height
+    // and its margin, and at the top when there is no room.
+    int32_t WkzKorZMax() const;
 
     // Chooses the driver (0 none, 1 the maker's board): creates or drops the
     // driver object and derives the Z homing end and the Z top from it.

@@ -4,6 +4,7 @@
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "core/SatzFelder.h"
+#include "core/Wertebereich.h"
 #include "machine/ModMaschine.h"
 
 #include <cmath>
@@ -84,24 +85,24 @@ void ClassMotor::DictErstellen() const
 
 void ClassMotor::DictAuslesen(const ModDiverses::Dictionary& d)
 {
+    namespace B = ModBereich;
+    // Each value within the range its field on the drives page accepts; a
+    // value that is none, or lies beyond, is replaced and its key noted.
     const ModDiverses::SatzFelder p(d, 'M', MotNr);
     Vorhanden = p.Int("Vhd", MotNr == 0 ? 1 : 0) != 0;
-    Offset[0] = p.Int("OfX", 0);
-    Offset[1] = p.Int("OfY", 0);
-    DrehzMinUpm = p.Int("DMi", 0);
-    // The maximum divides every speed conversion: a value below 1 takes the default.
-    DrehzMaxUpm = p.Bereich("DMa", 1000, 1, std::numeric_limits<int32_t>::max());
-    HochlaufDauer = p.Int("HLD", 1);
-    // Axis, direction and correction kind index the pages' text lists.
-    SaegeAchse = p.Bereich("SAc", 0, 0, 1);
-    SaegeRicht = p.Bereich("SRi", 0, 0, 1);
-    PwmFreq = p.Int("Frq", 2);
-    KorTyp = p.Bereich("KTy", 0, 0, 1);
-    LaserPoint[0] = p.Int("LPX", 10);
-    LaserPoint[1] = p.Int("LPY", 10);
+    Offset[0] = p.Im("OfX", B::MotOffset);
+    Offset[1] = p.Im("OfY", B::MotOffset);
+    // The laser's scale is its power in percent.
+    DrehzMaxUpm = MotNr == 2 ? 100 : p.Im("DMa", B::DrehzMax);
+    DrehzMinUpm = p.Im("DMi", B::DrehzMin, 0, DrehzMaxUpm);
+    HochlaufDauer = p.Im("HLD", B::HochlaufDauer);
+    SaegeAchse = p.Im("SAc", B::SaegeAchse);
+    SaegeRicht = p.Im("SRi", B::SaegeRicht);
+    PwmFreq = p.Im("Frq", B::PwmFreq);
+    KorTyp = p.Im("KTy", B::KorTyp);
+    LaserPoint[0] = p.Im("LPX", B::LaserPoint);
+    LaserPoint[1] = p.Im("LPY", B::LaserPoint);
     Vorhanden = true;
-    if (MotNr == 2)
-        DrehzMaxUpm = 100;
 }
 
 void ClassMotor::DictAuslesen()
@@ -111,7 +112,9 @@ void ClassMotor::DictAuslesen()
 
 MotorAnzeige ClassMotor::AnzeigeErmitteln() const
 {
-    using ModEingabe::Fmt2;
+    // The edited values show every digit they hold, so that a field left
+    // without typing stores what it held.
+    using ModEingabe::Fmt2Genau;
     using ModEingabe::Sprache;
     MotorAnzeige a;
     const bool hand = ModMaschine::H_HandFreigabe;
@@ -132,7 +135,7 @@ MotorAnzeige ClassMotor::AnzeigeErmitteln() const
             a.GrpDrehzahlCap = Sprache(QStringLiteral("Leistung"), QStringLiteral("Power"));
             a.LabDrzEinheit[0] = QStringLiteral("%");
             a.ListEingEna = false;
-            a.TextDatLaser = {Fmt2(LaserPoint[0]), Fmt2(LaserPoint[1])};
+            a.TextDatLaser = {Fmt2Genau(LaserPoint[0]), Fmt2Genau(LaserPoint[1])};
             a.PageSaegeLaser = 1;
         } else {
             a.GrpDrehzahlCap = Sprache(QStringLiteral("Drehzahl"), QStringLiteral("Speed RPM"));
@@ -154,7 +157,7 @@ MotorAnzeige ClassMotor::AnzeigeErmitteln() const
     a.TextDrehzMinProz = QString::number(hundertstel != 0.0 ? int64_t(std::llround(double(DrehzMinUpm) / hundertstel)) : 0);
     a.ButHochLaufDauerCap = QString::number(HochlaufDauer);
     a.ButPwmFreqCap = QString::number(PwmFreq);
-    a.TextOfs = {Fmt2(Offset[0]), Fmt2(Offset[1])};
+    a.TextOfs = {Fmt2Genau(Offset[0]), Fmt2Genau(Offset[1])};
     a.GrpDrehzahlEna = !hand;
     return a;
 }

@@ -58,12 +58,6 @@ QString PortPfad(const QString& name)
     return ordner + name;
 }
 
-int32_t LeseIntBereich(const ModDiverses::Dictionary& d, const QString& key, int32_t def, int32_t min, int32_t max)
-{
-    const int32_t v = d.intValue(key, def);
-    return (v < min || v > max) ? def : v;
-}
-
 static QStringList Paare(std::initializer_list<std::pair<const char*, const char*>> paare)
 {
     QStringList l;

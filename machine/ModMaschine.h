@@ -75,12 +75,6 @@ bool PortNameGueltig(const QString& name);
 // the name is not a valid device name.
 QString PortPfad(const QString& name);
 
-// ---- reading stored values ----
-
-// A key of a file dictionary read as an Int32 that indexes a table or divides:
-// a missing key, or a value outside min..max, gives `def`.
-int32_t LeseIntBereich(const ModDiverses::Dictionary& d, const QString& key, int32_t def, int32_t min, int32_t max);
-
 // ---- magazine station status ----
 
 // The status of one magazine station as the loading page shows it.

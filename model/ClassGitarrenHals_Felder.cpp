@@ -5,14 +5,18 @@
 #include "app/ModContCls.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/Wertebereich.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "model/PrjSeiten.h"
 
 namespace ModClass {
 
-using ModEingabe::Fmt1;
+// The fields show every digit their values hold, so that a field left
+// without typing stores what it held.
+using ModEingabe::Fmt1Genau;
 using ModEingabe::Fmt2;
+using ModEingabe::Fmt2Genau;
 using ModMathe::MaxInt;
 using ModMathe::Wrap32;
 
@@ -24,24 +28,24 @@ GHAnzeige ClassGitarrenHals::AnzeigeErmitteln() const
     const int32_t gy = prj ? prj->GroesseY() : 0;
     if (CWkz) {
         a.ButWkzAuswahlCap = CWkz->Name() + QLatin1Char(' ');
-        a.TextSchlichtenYZ = Fmt2(CWkz->VorgSchlichtXY);
-        a.TextAbstechen = Fmt2(CWkz->VorgAbstechen);
+        a.TextSchlichtenYZ = Fmt2Genau(CWkz->VorgSchlichtXY);
+        a.TextAbstechen = Fmt2Genau(CWkz->VorgAbstechen);
     }
     a.OptParallel = Parallel;
     a.ButZentrieren1Ena = Parallel != 0;
     a.ButVorschubCap = QString::number(VorschSchlichten) + QStringLiteral(" %");
-    a.TextGesLaenge = Fmt2(gx);
-    a.TextHalsBreite = Fmt2(gy);
-    a.TextHalsLaenge = Fmt2(HalsLaenge);
-    a.TextRandLinks = Fmt2(RandLinks);
-    a.TextRandRechts = Fmt2(RandRechts);
-    a.TextHalsHoehe = Fmt2(HalsHoehe);
-    a.TextUnterlageHoehe = Fmt2(UnterlageHoehe);
-    a.TextAufloesung = Fmt1(Aufloesung);
+    a.TextGesLaenge = Fmt2Genau(gx);
+    a.TextHalsBreite = Fmt2Genau(gy);
+    a.TextHalsLaenge = Fmt2Genau(HalsLaenge);
+    a.TextRandLinks = Fmt2Genau(RandLinks);
+    a.TextRandRechts = Fmt2Genau(RandRechts);
+    a.TextHalsHoehe = Fmt2Genau(HalsHoehe);
+    a.TextUnterlageHoehe = Fmt2Genau(UnterlageHoehe);
+    a.TextAufloesung = Fmt1Genau(Aufloesung);
     for (size_t i = 0; i < 2; ++i) {
         a.LabKonturHoehe[i] = Fmt2(KonturHoehe[i]);
         a.LabKonturBreite[i] = Fmt2(KonturBreite[i]);
-        a.TextAbstand[i] = Fmt2(Abstand[i]);
+        a.TextAbstand[i] = Fmt2Genau(Abstand[i]);
         a.LabAbstand[i] = Fmt2(Wrap32(int64_t(gy) - KonturBreite[i] - Abstand[i]));
     }
     a.TextAbstand1NurLesen = Parallel != 1;
@@ -72,7 +76,7 @@ QString ClassGitarrenHals::FeldText(GHFeld f) const
 {
     if ((f == GHFeld::SchlichtenYZ || f == GHFeld::Abstechen) && !CWkz)
         return QString();
-    return f == GHFeld::Aufloesung ? Fmt1(FeldWert(f)) : Fmt2(FeldWert(f));
+    return f == GHFeld::Aufloesung ? Fmt1Genau(FeldWert(f)) : Fmt2Genau(FeldWert(f));
 }
 
 bool ClassGitarrenHals::EintragSpeichern(GHFeld f, int32_t eintrag)
@@ -84,6 +88,9 @@ bool ClassGitarrenHals::EintragSpeichern(GHFeld f, int32_t eintrag)
         return false;
     if ((f == GHFeld::SchlichtenYZ || f == GHFeld::Abstechen) && !CWkz)
         return false;
+    // The tool's values are its own: they keep the range of its fields.
+    if (f == GHFeld::SchlichtenYZ || f == GHFeld::Abstechen)
+        eintrag = ModBereich::WkzLaenge.Begrenzt(eintrag);
     if (eintrag == FeldWert(f))
         return false;
     switch (f) {

@@ -293,8 +293,8 @@ GrpAnzeige ClassGruppe::AnzeigeErmitteln(bool aktuell) const
     GrpAnzeige a;
     a.TextFarbe = aktuell ? QColor(0, 0, 0) : QColor(248, 24, 24);
     a.ListGruppeZeile = GrpNr;
-    a.TextGrpPosX = ModEingabe::Fmt2(GrpPos.x);
-    a.TextGrpPosY = ModEingabe::Fmt2(GrpPos.y);
+    a.TextGrpPosX = ModEingabe::Fmt2Genau(GrpPos.x);
+    a.TextGrpPosY = ModEingabe::Fmt2Genau(GrpPos.y);
     const auto prj = ModContCls::CPrj;
     const int32_t spf = prj ? prj->HatSpezFkt : 0;
     const auto& namen = ModEingabe::TxtSpezName;

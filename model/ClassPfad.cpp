@@ -962,8 +962,8 @@ void ClassPfad::AnzeigenFraesbahn() const
 QString ClassPfad::DatTiefe() const
 {
     if (mWkzTiefe == -1)
-        return ModEingabe::Fmt2(CWkz ? CWkz->VorgTiefe : 0);
-    return ModEingabe::Fmt2(mWkzTiefe);
+        return ModEingabe::Fmt2Genau(CWkz ? CWkz->VorgTiefe : 0);
+    return ModEingabe::Fmt2Genau(mWkzTiefe);
 }
 
 QString ClassPfad::DatAbstechen() const
@@ -979,25 +979,25 @@ QString ClassPfad::DatSchlichtXY() const
 {
     if (mWkzSchlichtXY == -1) {
         const ClassWkz* t = TabellenWkz(mWkzNr);
-        return ModEingabe::Fmt2(t ? t->VorgSchlichtXY : 0);
+        return ModEingabe::Fmt2Genau(t ? t->VorgSchlichtXY : 0);
     }
-    return ModEingabe::Fmt2(mWkzSchlichtXY);
+    return ModEingabe::Fmt2Genau(mWkzSchlichtXY);
 }
 
 QString ClassPfad::DatSchlichtZ() const
 {
     if (mWkzSchlichtZ == -1) {
         const ClassWkz* t = TabellenWkz(mWkzNr);
-        return ModEingabe::Fmt2(t ? t->VorgSchlichtZ : 0);
+        return ModEingabe::Fmt2Genau(t ? t->VorgSchlichtZ : 0);
     }
-    return ModEingabe::Fmt2(mWkzSchlichtZ);
+    return ModEingabe::Fmt2Genau(mWkzSchlichtZ);
 }
 
 QString ClassPfad::DatEilTiefe() const
 {
     // Fmt2 alone would show 0 as ".00".
     if (WkzEilTiefe != 0)
-        return ModEingabe::Fmt2(WkzEilTiefe);
+        return ModEingabe::Fmt2Genau(WkzEilTiefe);
     return QStringLiteral("0.00");
 }
 
@@ -1005,9 +1005,9 @@ QString ClassPfad::DatEckeAbrunden() const
 {
     if (mWkzEckeAbrunden == -1) {
         const ClassWkz* t = TabellenWkz(mWkzNr);
-        return ModEingabe::Fmt2(t ? t->VorgEckeAbrunden : 0);
+        return ModEingabe::Fmt2Genau(t ? t->VorgEckeAbrunden : 0);
     }
-    return ModEingabe::Fmt2(mWkzEckeAbrunden);
+    return ModEingabe::Fmt2Genau(mWkzEckeAbrunden);
 }
 
 QString ClassPfad::DatEckeInnen() const

@@ -5,6 +5,7 @@
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "core/SatzFelder.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
 #include "machine/InterfaceDRV.h"
@@ -187,24 +188,48 @@ void ClassWkz::DictErstellen(ModDiverses::Dictionary& d) const
     d.set(QStringLiteral("Wkz_End_") + n, "---");
 }
 
-void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr)
+void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bool geprueft)
 {
     const ModDiverses::SatzFelder f(d, 'W', satzNr < 0 ? WkzNr : satzNr);
     // Values that index the pages' text lists and tables are checked: a value
     // outside its list takes the default.
-    SetWkzTyp(f.Bereich("Typ", 0, 0, 6));
+    namespace B = ModBereich;
+    // A choice from a list: a project's record takes the default silently.
+    auto wahl = [&](const char* key, const B::Bereich& b) {
+        return geprueft ? f.Im(key, b) : f.Bereich(key, b.Def, b.Min, b.Max);
+    };
+    SetWkzTyp(wahl("Typ", B::WkzTyp));
+    // A tool in use holds every value its record gives within the range its
+    // field on the tool page accepts; a value that is none, or lies beyond,
+    // is replaced and its key noted. A key it lacks gives what it always
+    // gave, a value of 0 is one not set yet (the program writes it for a tool
+    // whose page was never shown, which sets it), and a tool without a type
+    // keeps what the table holds for it, its lengths within the travel. A
+    // project's records are read as they are: they are matched with the
+    // table's tools.
+    const bool benutzt = geprueft && mWkzTyp != 0;
+    auto ungesetzt = [&](const char* key) {
+        const auto w = f.Wert(key);
+        return !w || ModBereich::GanzeZahl(*w) == 0;
+    };
+    auto wert = [&](const char* key, const B::Bereich& b, int32_t fehlt) {
+        return benutzt && !ungesetzt(key) ? f.Im(key, b) : f.Int(key, fehlt);
+    };
     // The radius and the depths are lengths that nothing on a machine can
     // exceed: they are held within its travel before anything is computed
     // from them (a depth of two kilometres would ask for a table of a billion
     // passes). Pockets bound their rasters themselves.
-    auto laenge = [&](const char* key) { return std::clamp(f.Int(key, 0), 0, MaxVerfahrWeg); };
-    Radius = laenge("Rad");
-    SpitzenWinkel = f.Int("SWi", 0);
-    Farbe = f.Bereich("Frb", 0, 0, 25);
-    VorschXY = f.Int("VXY", 0);
-    VorschZProz = f.Int("VZP", 100);
-    DrehzUpm = f.Int("Drz", 0);
-    Kuehlmittel = f.Bereich("Sch", 0, 0, 1);
+    auto laenge = [&](const char* key) {
+        return benutzt ? f.Im(key, B::WkzLaenge) : B::WkzLaenge.Begrenzt(f.Int(key, 0));
+    };
+    // A laser's radius follows its drive's spot, set below.
+    Radius = benutzt && mWkzTyp != 6 && !ungesetzt("Rad") ? f.Im("Rad", B::WkzRadius) : laenge("Rad");
+    SpitzenWinkel = mWkzTyp == 2 ? wert("SWi", B::SpitzenWinkel, 0) : f.Int("SWi", 0);
+    Farbe = wahl("Frb", B::WkzFarbe);
+    VorschXY = wert("VXY", B::WkzVorschXY, 0);
+    VorschZProz = wert("VZP", B::VorschZProz, 100);
+    DrehzUpm = wert("Drz", B::WkzDrehzahl, 0);
+    Kuehlmittel = wahl("Sch", B::JaNein);
     VorgTiefe = laenge("VTi");
     VorgAbstechen = laenge("VAb");
     VorgEilTiefe = laenge("VET");
@@ -213,10 +238,10 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr)
     VorgEckeAbrunden = laenge("VEA");
     VorgEckeInnen = f.Int("VEI", 0);
     VorgBuendig = f.Int("VBu", 0);
-    VorgGanzSchlichtXY = f.Bereich("VGS", 0, 0, 1);
-    Eintauchen = f.Bereich("ETa", 0, 0, 3);
+    VorgGanzSchlichtXY = wahl("VGS", B::JaNein);
+    Eintauchen = wahl("ETa", B::Eintauchen);
     Ausspitzen = f.Int("ASp", 0);
-    AnzSchneiden = f.Int("AzS", 1);
+    AnzSchneiden = wert("AzS", B::AnzSchneiden, 1);
     if (satzNr == -1)
         Verriegelt = f.Int("Fix", 0) != 0;
 
@@ -235,16 +260,6 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr)
 }
 
 // ---- list name and display ----
-
-namespace {
-
-int32_t Bereich(int32_t v, int32_t min, int32_t max)
-{
-    ModMathe::Bereich(v, min, max);
-    return v;
-}
-
-}
 
 QString ClassWkz::Name() const
 {
@@ -284,7 +299,9 @@ void ClassWkz::AnzeigeVorsSchneide() const
 WkzAnzeige ClassWkz::AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld)
 {
     using ModEingabe::Fmt1;
-    using ModEingabe::Fmt2;
+    // The edited values show every digit they hold, so that a field left
+    // without typing stores what it held.
+    using ModEingabe::Fmt2Genau;
     using ModEingabe::Sprache;
     WkzAnzeige a;
     bool geaendert = false;
@@ -392,12 +409,12 @@ WkzAnzeige ClassWkz::AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld)
                 setze(Radius, std::max(ra, rb));
         }
     } else {
-        setze(Radius, Bereich(Radius, 50, 10000));
+        setze(Radius, ModBereich::WkzRadius.Begrenzt(Radius));
     }
-    a.TextDatDurchm = Fmt2(ModMathe::Wrap32(int64_t(Radius) * 2));
+    a.TextDatDurchm = Fmt2Genau(ModMathe::Wrap32(int64_t(Radius) * 2));
 
-    setze(VorschXY, Bereich(VorschXY, 100, 50000));
-    a.TextDatVorschXY = Fmt1(VorschXY);
+    setze(VorschXY, ModBereich::WkzVorschXY.Begrenzt(VorschXY));
+    a.TextDatVorschXY = ModEingabe::Fmt1Genau(VorschXY);
     a.ButVorsZProzCap = QString::number(VorschZProz) + QStringLiteral(" %");
     a.TextDatVorschZ = Fmt1(VorschZ());
 
@@ -421,28 +438,28 @@ WkzAnzeige ClassWkz::AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld)
     a.ButNachBearbCap = ModEingabe::TxtNachBearb.value(VorgNachBearb);
 
     if (mWkzTyp == 2) {
-        setze(SpitzenWinkel, Bereich(SpitzenWinkel, 15, 90));
+        setze(SpitzenWinkel, ModBereich::SpitzenWinkel.Begrenzt(SpitzenWinkel));
         a.StichelGefuellt = true;
         a.TextDatSpitzenWinkel = QString::number(SpitzenWinkel);
         a.ChkAusspitzen = Ausspitzen != 0;
     }
 
     if (a.CanvWkzDat) {
-        a.TextVorgTiefe = Fmt2(VorgTiefe);
-        a.TextVorgAbstech = ModEingabe::Fmt2Genau(VorgAbstechen);
-        a.TextVorgSchlichtZ = Fmt2(VorgSchlichtZ);
+        a.TextVorgTiefe = Fmt2Genau(VorgTiefe);
+        a.TextVorgAbstech = Fmt2Genau(VorgAbstechen);
+        a.TextVorgSchlichtZ = Fmt2Genau(VorgSchlichtZ);
     }
     a.SchlichtXYEna = schlicht;
-    a.TextVorgSchlichtXY = schlicht ? Fmt2(VorgSchlichtXY) : QString();
+    a.TextVorgSchlichtXY = schlicht ? Fmt2Genau(VorgSchlichtXY) : QString();
     a.GrpAbrundEna = schlicht;
-    a.TextVorgAussenRad = schlicht ? Fmt2(VorgEckeAbrunden) : QString();
+    a.TextVorgAussenRad = schlicht ? Fmt2Genau(VorgEckeAbrunden) : QString();
     a.GrpFreifrsEna = schlicht;
     a.IndexButEckeInnen = schlicht ? VorgEckeInnen : -1;
     a.GrpBuendigEna = schlicht;
     a.IndexButBuendig = schlicht ? VorgBuendig : -1;
     a.ButGanzSchlichtXYCap = ModEingabe::TxtGanzSchlichtXY.value(VorgGanzSchlichtXY);
 
-    a.TextWkzKor = Fmt2(Korrektur());
+    a.TextWkzKor = Fmt2Genau(Korrektur());
     a.ButReferenzEna = umfeld.DrvOk;
     // Measuring needs the sensor as well: without one the probe would go
     // down until its travel ends.

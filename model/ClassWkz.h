@@ -139,8 +139,9 @@ public:
     // changed when anything changes) and returns what the pages show.
     WkzAnzeige AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld);
     // Reads a tool record; `satzNr` -1 is the tool-table form (with the lock
-    // flag), 0 and above the project form of record `satzNr`.
-    void DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr);
+    // flag), 0 and above the project form of record `satzNr`. The tool
+    // table's file is read `geprueft`: each value within its field's range.
+    void DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bool geprueft = false);
     // Writes the tool's record.
     void DictErstellen(ModDiverses::Dictionary& d) const;
     // Speed as whole percent of the drive's maximum.

@@ -4,6 +4,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
@@ -19,13 +20,23 @@ namespace {
 constexpr int32_t EckeTab[9] = {0, 0, 2, 1, 3, 0, 1, 2, 3};
 constexpr int32_t RichtungTab[9] = {0, 1, 1, -1, -1, -2, -2, 2, 2};
 
+// Two positions "a,b"; each within the travel, as the teaching keeps them.
 bool LesePaar(const ModDiverses::Dictionary& d, const QString& key, int32_t& a, int32_t& b)
 {
-    const QStringList teile = d.value(key, QStringLiteral("0,0")).split(u',');
-    if (teile.size() != 2)
+    const qsizetype i = d.indexOf(key);
+    if (i < 0)
         return false;
-    a = ModDiverses::LeseInt(teile[0], 0);
-    b = ModDiverses::LeseInt(teile[1], 0);
+    const QByteArrayView wert = d.valueUtf8(i);
+    const qsizetype komma = wert.indexOf(',');
+    if (komma < 0 || wert.indexOf(',', komma + 1) >= 0) {
+        ModBereich::Notieren(key);
+        return false;
+    }
+    bool ersetzt[2] = {false, false};
+    a = ModBereich::Pruefen(wert.first(komma), ModBereich::Position, ersetzt[0]);
+    b = ModBereich::Pruefen(wert.sliced(komma + 1), ModBereich::Position, ersetzt[1]);
+    if (ersetzt[0] || ersetzt[1])
+        ModBereich::Notieren(key);
     return true;
 }
 
@@ -74,11 +85,11 @@ void ClassWwWkz::DictErstellen(ModDiverses::Dictionary& d, const QString& suffix
 void ClassWwWkz::DictAuslesen(const ModDiverses::Dictionary& d, const QString& suffix)
 {
     // Type and tool number index the tool table and its type names.
-    WkzTyp = ModMaschine::LeseIntBereich(d, QStringLiteral("WW_WTy") + suffix, 0, 0, 6);
-    WkzNr = ModMaschine::LeseIntBereich(d, QStringLiteral("WW_WNr") + suffix, 0, 0, 50);
+    WkzTyp = ModBereich::Lesen(d, QStringLiteral("WW_WTy") + suffix, ModBereich::WkzTyp);
+    WkzNr = ModBereich::Lesen(d, QStringLiteral("WW_WNr") + suffix, ModBereich::WkzNummer);
     // The snapshot is compared with the table's tool, whose radius the
     // reader holds within the machine's travel.
-    Radius = std::clamp(d.intValue(QStringLiteral("WW_WRd") + suffix, 0), 0, MaxVerfahrWeg);
+    Radius = ModBereich::Lesen(d, QStringLiteral("WW_WRd") + suffix, ModBereich::WkzLaenge);
     if (WkzTyp == 2)
         SpitzenWinkel = d.intValue(QStringLiteral("WW_WWi") + suffix, 0);
 }
@@ -133,15 +144,17 @@ void ClassWkzWechsler::DictAuslesen(const ModDiverses::Dictionary& d)
     // Every value starts from the defaults, so nothing of the machine read
     // before survives a missing or malformed key.
     Leeren();
-    Typ = ModMaschine::LeseIntBereich(d, "WW_Typ", 0, 0, 2);
+    namespace B = ModBereich;
+    Typ = ModBereich::Lesen(d, "WW_Typ", B::MagTyp);
     // The station count sizes the arrays; a count beyond the tool table is
     // not a magazine this program can have written.
-    AnzStationen = ModMaschine::LeseIntBereich(d, "WW_Anz", 0, 0, 50);
-    WkzImMotor = ModMaschine::LeseIntBereich(d, "WW_WiM", 0, 0, 50);
-    Format = ModMaschine::LeseIntBereich(d, "WW_Frm", 0, 0, 8);
-    StatAbstand = d.intValue("WW_Abs", 0);
-    PosAblageZ = d.intValue("WW_Abl", 0);
-    PosMaxWegXY = d.intValue("WW_Max", 0);
+    AnzStationen = ModBereich::Lesen(d, "WW_Anz", B::MagStationen);
+    WkzImMotor = ModBereich::Lesen(d, "WW_WiM", B::WkzNummer);
+    Format = ModBereich::Lesen(d, "WW_Frm", B::MagFormat);
+    StatAbstand = ModBereich::Lesen(d, "WW_Abs", B::MagStatAbstand);
+    PosAblageZ = ModBereich::Lesen(d, "WW_Abl", B::Position);
+    // With a magazine it is the travel of X.
+    PosMaxWegXY = ModBereich::Lesen(d, "WW_Max", B::Position);
     LesePaar(d, "WW_Sta", PosStationEcke.x, PosStationEcke.y);
     LesePaar(d, "WW_Anf", PosAnfahrenXY, PosAnfahrenZ);
     if (Typ == 1)

@@ -188,10 +188,10 @@ QString AbstandText(const structNutz& n, int32_t achse, bool& enabled)
     }
     enabled = true;
     if (achse == 1)
-        return ModEingabe::Fmt2(n.ColRowOfs[1]);
+        return ModEingabe::Fmt2Genau(n.ColRowOfs[1]);
     if (n.PaarOfs[0] == n.ColRowOfs[0])
-        return ModEingabe::Fmt2(n.PaarOfs[0]);
-    return ModEingabe::Fmt2(ModMathe::Wrap32(int64_t(n.ColRowOfs[0]) + n.PaarOfs[0]));
+        return ModEingabe::Fmt2Genau(n.PaarOfs[0]);
+    return ModEingabe::Fmt2Genau(ModMathe::Wrap32(int64_t(n.ColRowOfs[0]) + n.PaarOfs[0]));
 }
 
 NutzAnzeige AnzeigeErmitteln(const ClassPrj& prj, const structNutz& n, const NutzGitter& g)
@@ -200,8 +200,8 @@ NutzAnzeige AnzeigeErmitteln(const ClassPrj& prj, const structNutz& n, const Nut
     a.Gitarrenhals = prj.HatSpezFkt == 3;
     for (size_t i = 0; i < 2; ++i) {
         a.TextAnzColRow[i] = QString::number(n.AnzColRow[i]);
-        a.TextGesMat[i] = ModEingabe::Fmt2(prj.GesMat[i]);
-        a.TextRand[i] = ModEingabe::Fmt2(prj.EckePos[i]);
+        a.TextGesMat[i] = ModEingabe::Fmt2Genau(prj.GesMat[i]);
+        a.TextRand[i] = ModEingabe::Fmt2Genau(prj.EckePos[i]);
         a.TextRestRand[i] = ModEingabe::Fmt2(ModMathe::Wrap32(int64_t(prj.GesMat[i]) - n.MaxRestRand[i]));
         a.TextAbstand[i] = AbstandText(n, int32_t(i), a.AbstandEnabled[i]);
     }

@@ -152,7 +152,7 @@ void ClassText::SetFontName(const QString& name)
 
 QString ClassText::DatTiefe() const
 {
-    return ModEingabe::Fmt2(WkzTiefe());
+    return ModEingabe::Fmt2Genau(WkzTiefe());
 }
 
 PosStruct ClassText::PosAnf() const

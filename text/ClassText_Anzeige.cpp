@@ -21,16 +21,16 @@ TextAnzeige ClassText::AnzeigeErmitteln(bool aktuell)
     a.TextCol = aktuell ? 0x000000 : 0xF81818;
     a.TextTxt = Txt;
     a.ButFontCap = FontName();
-    a.TextHoehe = ModEingabe::Fmt1(Hoehe);
+    a.TextHoehe = ModEingabe::Fmt1Genau(Hoehe);
     a.ButBreiteCap = QString::number(int64_t(FaktBreite) * 10) + QStringLiteral("% ");
     a.ButAbstandCap = QString::number(int64_t(FaktAbstand) * 10) + QStringLiteral("% ");
     a.ButWinkelCap = QString::number(int64_t(Winkel) * 90) + QStringLiteral("°");
-    a.TextPosX = ModEingabe::Fmt2(Pos.x);
-    a.TextPosY = ModEingabe::Fmt2(Pos.y);
+    a.TextPosX = ModEingabe::Fmt2Genau(Pos.x);
+    a.TextPosY = ModEingabe::Fmt2Genau(Pos.y);
     a.ButWkzAuswahlCap = CWkz ? CWkz->Name() : QString();
     a.TextTiefe = DatTiefe();
     a.TiefeVonWkz = mWkzTiefe == -1;
-    a.TextEiltiefe = ModEingabe::Fmt2(WkzEilTiefe);
+    a.TextEiltiefe = ModEingabe::Fmt2Genau(WkzEilTiefe);
 
     // Only an outline font can be filled; a stroke font always mills its
     // strokes on the line.

@@ -235,7 +235,7 @@ void Container_Grafik::DatenAnzeigen()
         for (int j = 0; j < 5; ++j) {
             const int32_t v = prj->HilfLin[k][size_t(j)];
             if (auto* it = ListHilfLin[k]->item(j, 0))
-                it->setText(v < 0 ? QString() : ModEingabe::Fmt2(v));
+                it->setText(v < 0 ? QString() : ModEingabe::Fmt2Genau(v));
         }
 }
 
@@ -265,8 +265,12 @@ void Container_Grafik::ListHilfLin_CellAction(int32_t k, int32_t r)
         if (z)
             ModMathe::Bereich(v, 0, k == 0 ? prj->GroesseY() : prj->GroesseX());
     }
+    // A cell left without a change stores and marks nothing.
+    const bool geaendert = prj->HilfLin[size_t(k)][size_t(r)] != v;
     prj->HilfLin[size_t(k)][size_t(r)] = v;
     DatenAnzeigen();
+    if (!geaendert)
+        return;
     ModDiverses::PrjGeandert = true;
     ModZeich::Anzeigen();
 }

@@ -213,8 +213,8 @@ void Container_Gruppe::FktSchiebeGruppe(ModDiverses::enMaus code, QPainter* g)
         const int32_t x = ModMathe::Wrap32(int64_t(akt->GrpPos.x) + c->OfsX);
         const int32_t y = ModMathe::Wrap32(int64_t(akt->GrpPos.y) + c->OfsY);
         c->MausFangAnzeigen(x, y);
-        TextGrpPos[0]->setText(ModEingabe::Fmt2(x));
-        TextGrpPos[1]->setText(ModEingabe::Fmt2(y));
+        TextGrpPos[0]->setText(ModEingabe::Fmt2Genau(x));
+        TextGrpPos[1]->setText(ModEingabe::Fmt2Genau(y));
         JetztZeigen(this);
         break;
     }

@@ -223,12 +223,12 @@ void Container_Projekt::DatenAnzeigen()
     const auto prj = ModContCls::CPrj;
     if (!prj || !prj->CDimMat)
         return;
-    using ModEingabe::Fmt2;
+    using ModEingabe::Fmt2Genau;
     const int64_t gx = prj->GroesseX();
     const int64_t gy = prj->GroesseY();
-    TextPrjGroesse[0]->setText(Fmt2(int32_t(gx)));
-    TextPrjGroesse[1]->setText(Fmt2(int32_t(gy)));
-    TextPrjGroesse[2]->setText(Fmt2(prj->GroesseZ));
+    TextPrjGroesse[0]->setText(Fmt2Genau(int32_t(gx)));
+    TextPrjGroesse[1]->setText(Fmt2Genau(int32_t(gy)));
+    TextPrjGroesse[2]->setText(Fmt2Genau(prj->GroesseZ));
 
     // Margins from the contour box; an empty box (nothing drawn) gives 0 all
     // round. A box of no width or height is not empty.
@@ -239,10 +239,10 @@ void Container_Projekt::DatenAnzeigen()
         b = k->Unten;
         t = k->Oben;
     }
-    TextRandLinks->setText(Fmt2(Abstand(l, 0)));
-    TextRandRechts->setText(Fmt2(Abstand(gx, r)));
-    TextRandUnten->setText(Fmt2(Abstand(b, 0)));
-    TextRandOben->setText(Fmt2(Abstand(gy, t)));
+    TextRandLinks->setText(Fmt2Genau(Abstand(l, 0)));
+    TextRandRechts->setText(Fmt2Genau(Abstand(gx, r)));
+    TextRandUnten->setText(Fmt2Genau(Abstand(b, 0)));
+    TextRandOben->setText(Fmt2Genau(Abstand(gy, t)));
 
     switch (prj->HatSpezFkt) {
     case 3: // guitar neck: its size comes from the neck
@@ -280,8 +280,8 @@ void Container_Projekt::NullpDatenAnzeigen()
         } else {
             CanvNullpunkt->setEnabled(true);
             const ModDiverses::PosStruct p = prj->NullpunktPos();
-            TextNullpPos[0]->setText(ModEingabe::Fmt2(p.x));
-            TextNullpPos[1]->setText(ModEingabe::Fmt2(p.y));
+            TextNullpPos[0]->setText(ModEingabe::Fmt2Genau(p.x));
+            TextNullpPos[1]->setText(ModEingabe::Fmt2Genau(p.y));
             LabFang->setEnabled(prj->NullpunktTyp == 9);
         }
     }
@@ -401,7 +401,7 @@ void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)
     }
     const auto eintrag = ModEingabe::FeldWert(alt, feld, regel);
     if (!eintrag || *eintrag == alt) {
-        Zeigen(feld, ModEingabe::Fmt2(alt));
+        Zeigen(feld, ModEingabe::Fmt2Genau(alt));
         return;
     }
     const int32_t neu = *eintrag;

@@ -48,9 +48,9 @@ void Container_Datei::DatenAnzeigen()
     const auto& cfg = ModContCls::Cfg;
     TextImpPfad->setText(ImportPfad);
     TextImpPrjPfad->setText(ImpPrjPfad);
-    TextCfgMatRand->setText(ModEingabe::Fmt2(cfg.MRa));
-    TextCfgFangRadius->setText(ModEingabe::Fmt2(cfg.FRa));
-    TextCfgImpAufl->setText(ModEingabe::Fmt2(cfg.IAl));
+    TextCfgMatRand->setText(ModEingabe::Fmt2Genau(cfg.MRa));
+    TextCfgFangRadius->setText(ModEingabe::Fmt2Genau(cfg.FRa));
+    TextCfgImpAufl->setText(ModEingabe::Fmt2Genau(cfg.IAl));
     setIndexButRichtung(cfg.VRi);
     // A stored corner outside 0..7 has no button: corner 0 is shown.
     const int32_t ecke = cfg.SPo >= 0 && cfg.SPo <= 7 ? cfg.SPo : 0;

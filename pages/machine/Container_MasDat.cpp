@@ -173,20 +173,22 @@ void Container_MasDat::DatenAnzeigen()
     const auto m = ModContCls::CMas;
     if (!m)
         return;
-    using ModEingabe::Fmt1;
+    // Edited values show every digit they hold, so that a cell left without
+    // typing stores what it held.
+    using ModEingabe::Fmt1Genau;
     mButComWahl->setCaption(m->ComName);
     for (size_t i = 0; i < 3; ++i) {
         const int c = int(i) + 1;
         auto setze = [&](int row, const QString& t) { mListDat->item(row, c)->setText(t); };
-        setze(1, Fmt1(m->VerfahrWegMax[i]));
+        setze(1, Fmt1Genau(m->VerfahrWegMax[i]));
         setze(2, ModEingabe::Fmt3(m->Steigung[i]));
         setze(3, QString::number(m->StepsUmdr[i]));
         setze(4, QString::number(m->Beschleunig[i]));
-        setze(5, Fmt1(m->VorschStart[i]));
+        setze(5, Fmt1Genau(m->VorschStart[i]));
         setze(6, QString::number(m->FreqStart[i]));
-        setze(7, Fmt1(m->VorschEil[i]));
+        setze(7, Fmt1Genau(m->VorschEil[i]));
         setze(8, QString::number(m->FreqEil[i]));
-        setze(9, Fmt1(m->VorschRef[i]));
+        setze(9, Fmt1Genau(m->VorschRef[i]));
         setze(10, QString::number(m->FreqRef[i]));
         // A stored direction outside the list shows nothing rather than
         // reading past it.

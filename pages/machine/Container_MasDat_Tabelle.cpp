@@ -9,6 +9,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/PopupMenu.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/ModMaschine.h"
@@ -202,23 +203,24 @@ void Container_MasDat::ListDat_CellAction(int row, int column)
         return;
     const size_t a = size_t(ListAchse);
     int32_t* wert = nullptr;
+    const ModBereich::Bereich* bereich = nullptr;
     bool ganz = false;
     switch (ListRow) {
-    case 1: wert = &m->VerfahrWegMax[a]; break;
-    case 2: wert = &m->Steigung[a]; break;
-    case 3: wert = &m->StepsUmdr[a]; ganz = true; break;
-    case 4: wert = &m->Beschleunig[a]; ganz = true; break;
-    case 5: wert = &m->VorschStart[a]; break;
-    case 7: wert = &m->VorschEil[a]; break;
-    case 9: wert = &m->VorschRef[a]; break;
+    case 1: wert = &m->VerfahrWegMax[a]; bereich = &ModBereich::VerfahrWeg; break;
+    case 2: wert = &m->Steigung[a]; bereich = &ModBereich::Steigung; break;
+    case 3: wert = &m->StepsUmdr[a]; bereich = &ModBereich::StepsUmdr; ganz = true; break;
+    case 4: wert = &m->Beschleunig[a]; bereich = &ModBereich::Beschleunig; ganz = true; break;
+    case 5: wert = &m->VorschStart[a]; bereich = &ModBereich::VorschStart; break;
+    case 7: wert = &m->VorschEil[a]; bereich = &ModBereich::VorschEil; break;
+    case 9: wert = &m->VorschRef[a]; bereich = &ModBereich::VorschRef; break;
     default: break;
     }
     if (wert) {
         // Always absolute; a text without a number, or millimetres beyond
         // the 32-bit range, keeps the stored value. An axis without travel
-        // (0 or less) is refused the same way: no machine has one.
-        ModEingabe::FeldRegel regel;
-        regel.Einheit = ganz ? 0 : 1;
+        // (0 or less) is refused the same way: no machine has one. Other
+        // values are brought into the axis' range.
+        ModEingabe::FeldRegel regel = ModEingabe::BereichRegel(*bereich, ganz ? 0 : 1);
         regel.Absolut = true;
         if (ListRow == 1)
             regel.UnterGrenze = 1;

@@ -14,6 +14,7 @@
 #include "core/ModMaschineText.h"
 #include "core/ModMathe.h"
 #include "core/PopupMenu.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassEing.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
@@ -731,7 +732,7 @@ void Container_MaschFrsMot::TextOfs_FocusLost(int32_t index)
         return;
     auto& alt = mot->Offset[size_t(index)];
     int32_t wert = ModEingabe::FeldZahl(alt, f, 1, true).value_or(alt);
-    ModMathe::Bereich(wert, -2000, 2000);
+    wert = ModBereich::MotOffset.Begrenzt(wert);
     if (wert == alt) {
         mot->DatenAnzeigen();
         return;
@@ -847,10 +848,12 @@ void Container_MaschFrsMot::TextDrehz_FocusLost(int32_t index)
     auto* mot = AktMot();
     if (!mot)
         return;
-    // Every loss of focus stores, marks and sends, changed or not.
+    // A field left without a change stores, marks and sends nothing.
+    const int32_t altMax = mot->DrehzMaxUpm;
+    const int32_t altMin = mot->DrehzMinUpm;
     if (index == 0) {
         int32_t wert = ModEingabe::FeldZahl(mot->DrehzMaxUpm, mTextDrehzMaxUpm, 0, true).value_or(mot->DrehzMaxUpm);
-        ModMathe::Bereich(wert, 100, 100000);
+        wert = ModBereich::DrehzMax.Begrenzt(wert);
         mot->DrehzMaxUpm = wert;
         // A lower maximum lowers the minimum with it.
         if (wert < mot->DrehzMinUpm)
@@ -859,6 +862,10 @@ void Container_MaschFrsMot::TextDrehz_FocusLost(int32_t index)
         int32_t wert = ModEingabe::FeldZahl(mot->DrehzMinUpm, mTextDrehzMinUpm, 0, true).value_or(mot->DrehzMinUpm);
         ModMathe::Bereich(wert, 0, mot->DrehzMaxUpm);
         mot->DrehzMinUpm = wert;
+    }
+    if (mot->DrehzMaxUpm == altMax && mot->DrehzMinUpm == altMin) {
+        mot->DatenAnzeigen();
+        return;
     }
     ModDiverses::MaschGeandert = true;
     mot->DatenAnzeigen();
@@ -896,14 +903,15 @@ void Container_MaschFrsMot::ZahlMenu(int32_t von, int32_t bis, const QString& ei
 void Container_MaschFrsMot::CButHochlaufDauer_MouseUp()
 {
     // The button is disabled under the pointer while the lock is engaged.
-    ZahlMenu(0, 10, QStringLiteral(" Sek"), &ModClass::ClassMotor::HochlaufDauer);
+    ZahlMenu(ModBereich::HochlaufDauer.Min, ModBereich::HochlaufDauer.Max, QStringLiteral(" Sek"),
+             &ModClass::ClassMotor::HochlaufDauer);
 }
 
 void Container_MaschFrsMot::CButPwmFreq_MouseUp()
 {
     if (!Riegel())
         return;
-    ZahlMenu(1, 8, QStringLiteral(" kHz"), &ModClass::ClassMotor::PwmFreq);
+    ZahlMenu(ModBereich::PwmFreq.Min, ModBereich::PwmFreq.Max, QStringLiteral(" kHz"), &ModClass::ClassMotor::PwmFreq);
 }
 
 // ---- saw direction and laser spot ----
@@ -940,7 +948,7 @@ void Container_MaschFrsMot::TextDatLaser_FocusLost(int32_t index)
         mot->DatenAnzeigen();
         return;
     }
-    ModMathe::Bereich(wert, 10, 500);
+    wert = ModBereich::LaserPoint.Begrenzt(wert);
     ModDiverses::MaschGeandert = true;
     alt = wert;
     mot->DatenAnzeigen();

@@ -29,7 +29,6 @@ public:
     static constexpr int Hoehe = 450;
     // Below the sensor's setting height Z keeps this much room to the end of
     // its travel, micrometres.
-    static constexpr int32_t KorZAbstand = 20000;
 
     using Knoepfe = std::array<std::unique_ptr<ModClass::ClassStdButton>, 2>;
 

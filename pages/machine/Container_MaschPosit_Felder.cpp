@@ -9,6 +9,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
 #include "pages/machine/Container_Maschine.h"
 
@@ -125,37 +126,38 @@ void Container_MaschPosit::Feld_FocusLost(Feld& f)
         m->DatenAnzeigen();
         return;
     }
+    namespace B = ModBereich;
     int32_t v = *eintrag;
     switch (f.art) {
     case Art::WkzWechsPos:
     case Art::ParkPos:
     case Art::KorPos:
-        if (f.art == Art::KorPos && i == 2) {
-            // Z grows downward from the top at 0: above the sensor Z keeps
-            // the setting height and a margin to the end of its travel. A
-            // cap below the top leaves Z at the top.
-            const int64_t cap = int64_t(m->VerfahrWegMax[2]) - m->WkzKorHoehe - KorZAbstand;
-            v = std::clamp<int32_t>(v, 0, int32_t(std::clamp<int64_t>(cap, 0, std::numeric_limits<int32_t>::max())));
-        } else {
-            ModMathe::Bereich(v, 0, m->VerfahrWegMax[i]);
-        }
+        // Z grows downward from the top at 0: above the sensor Z keeps the
+        // setting height and a margin to the end of its travel.
+        v = B::Position.Begrenzt(std::clamp<int32_t>(
+            v, 0, f.art == Art::KorPos && i == 2 ? m->WkzKorZMax() : m->VerfahrWegMax[i]));
         *p = v;
         m->DatenAnzeigen();
         ModDiverses::MaschGeandert = true;
         break;
     case Art::WkzRueckzug:
-        *p = ModMathe::MaxInt(v, 1000);
+        *p = B::WkzRueckzug.Begrenzt(v);
         m->DatenAnzeigen();
         ModDiverses::MaschGeandert = true;
         break;
     case Art::KorVorsch:
         // The low bound first: a start feed above half the rapid feed wins
         // below it.
-        *p = ModMathe::Begrenzung(v, m->VorschStart[2], m->VorschEil[2] / 2);
+        *p = B::VorschKor.Begrenzt(ModMathe::Begrenzung(v, m->VorschStart[2], m->VorschEil[2] / 2));
         ModDiverses::MaschGeandert = true;
         m->DatenAnzeigen();
         break;
     case Art::WkzKorEinstHoehe:
+        v = std::clamp(B::WkzKorHoehe.Begrenzt(v), 0, m->VerfahrWegMax[2]);
+        if (v == *p) {
+            m->DatenAnzeigen();
+            return;
+        }
         // Every measured tool length refers to the old height.
         m->WkzKorUngueltig();
         *p = v;

@@ -14,6 +14,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMaschineText.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/ModMaschine_Link.h"
@@ -173,7 +174,7 @@ void Container_FrsWkz::DatenAnzeigen()
         return;
     NameZeigen(*t);
     LabWkzDurchm->setText(ModEingabe::Fmt2(int32_t(std::clamp<int64_t>(2 * int64_t(t->Radius), INT32_MIN, INT32_MAX))));
-    TextWkzKor->setText(ModEingabe::Fmt2(t->Korrektur()));
+    TextWkzKor->setText(ModEingabe::Fmt2Genau(t->Korrektur()));
     ButWkzKorMachen->setEnabled(ModMaschine::WkzKorMoeglich());
     mSeite.CapStartPauseWeiter();
 }
@@ -228,7 +229,7 @@ void Container_FrsWkz::TextWkzKor_FocusLost()
         const int32_t alt = t->Korrektur();
         const auto neu = WkzKorAusEingabe(alt, TextWkzKor, ModMaschine::M_Pos[2]);
         if (neu && *neu != alt) {
-            t->SetKorrektur(*neu < 0 ? 0 : *neu);
+            t->SetKorrektur(ModBereich::WkzKorrektur.Begrenzt(*neu));
             KorrekturGeaendert();
             // Reports a missing or unfit length; the entry stands either way.
             mSeite.WkzKorTesten(t->WkzNr);
@@ -236,7 +237,7 @@ void Container_FrsWkz::TextWkzKor_FocusLost()
     }
     // A refused entry shows the stored correction again.
     if (t)
-        TextWkzKor->setText(ModEingabe::Fmt2(t->Korrektur()));
+        TextWkzKor->setText(ModEingabe::Fmt2Genau(t->Korrektur()));
     Kavel::Seiten::FokusWeg();
     TextWkzKor->setReadOnly(true);
 }

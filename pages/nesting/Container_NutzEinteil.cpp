@@ -298,7 +298,7 @@ void Container_NutzEinteil::MessenStarten()
 
 void Container_NutzEinteil::MessenZeigen(int32_t abstand)
 {
-    TextMessen->setText(ModEingabe::Fmt2(abstand));
+    TextMessen->setText(ModEingabe::Fmt2Genau(abstand));
     TextMessen->deselect();
     JetztZeigen(TextMessen);
 }
@@ -309,7 +309,7 @@ void Container_NutzEinteil::GesMatZeigen(int32_t achse, int32_t wert)
 {
     if (achse < 0 || achse > 1)
         return;
-    TextGesMat[size_t(achse)]->setText(ModEingabe::Fmt2(wert));
+    TextGesMat[size_t(achse)]->setText(ModEingabe::Fmt2Genau(wert));
     JetztZeigen(TextGesMat[size_t(achse)]);
 }
 
@@ -372,15 +372,18 @@ void Container_NutzEinteil::TextAbstand_FocusLost(int32_t i)
                                                          : n.ColRowOfs[0];
     int64_t neu = ModEingabe::FeldZahl(alt, f, 2).value_or(alt);
     neu = std::max<int64_t>(neu, paare ? int64_t(n.PaarOfs[0]) + 1000 : 1000);
-    if (neu != alt) {
-        const int64_t gm = int64_t(prj->GesMat[a]) + (int64_t(n.AnzColRow[a]) - 1) * (neu - alt);
-        const int64_t ofs = paare ? neu - n.PaarOfs[0] : neu;
-        if (In32(gm) && In32(ofs) && In32(neu)) {
-            n.ColRowOfs[a] = int32_t(ofs);
-            if (a == 0 && !paare)
-                n.PaarOfs[0] = int32_t(neu);
-            prj->GesMat[a] = int32_t(gm);
-        }
+    // A field left without a change stores and marks nothing.
+    if (neu == alt) {
+        f->setText(ModEingabe::Fmt2Genau(alt));
+        return;
+    }
+    const int64_t gm = int64_t(prj->GesMat[a]) + (int64_t(n.AnzColRow[a]) - 1) * (neu - alt);
+    const int64_t ofs = paare ? neu - n.PaarOfs[0] : neu;
+    if (In32(gm) && In32(ofs) && In32(neu)) {
+        n.ColRowOfs[a] = int32_t(ofs);
+        if (a == 0 && !paare)
+            n.PaarOfs[0] = int32_t(neu);
+        prj->GesMat[a] = int32_t(gm);
     }
     Geaendert();
     ModZeich::ZoomVoll();
@@ -397,7 +400,7 @@ void Container_NutzEinteil::TextGesMat_FocusLost(int32_t i)
     const int32_t alt = prj->GesMat[size_t(i)];
     const int32_t neu = ModEingabe::FeldZahl(alt, f, 2).value_or(alt);
     if (neu == alt) {
-        f->setText(ModEingabe::Fmt2(alt));
+        f->setText(ModEingabe::Fmt2Genau(alt));
         return;
     }
     prj->GesMat[size_t(i)] = neu;
@@ -415,7 +418,7 @@ void Container_NutzEinteil::TextRand_FocusLost(int32_t i)
     const int32_t alt = prj->EckePos[size_t(i)];
     const int32_t neu = ModEingabe::FeldZahl(alt, f, 2).value_or(alt);
     if (neu == alt) {
-        f->setText(ModEingabe::Fmt2(alt));
+        f->setText(ModEingabe::Fmt2Genau(alt));
         return;
     }
     prj->EckePos[size_t(i)] = neu;

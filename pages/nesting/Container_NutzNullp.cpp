@@ -115,8 +115,8 @@ void Container_NutzNullp::NullpDatenAnzeigen()
     } else {
         CanvNullpunkt->setEnabled(true);
         const auto p = prj->NullpunktPos();
-        TextNullpPos[0]->setText(ModEingabe::Fmt2(p.x));
-        TextNullpPos[1]->setText(ModEingabe::Fmt2(p.y));
+        TextNullpPos[0]->setText(ModEingabe::Fmt2Genau(p.x));
+        TextNullpPos[1]->setText(ModEingabe::Fmt2Genau(p.y));
         LabFang->setEnabled(prj->NullpunktTyp == 9);
         ButNullpNutzNr->setEnabled(false);
     }
@@ -140,8 +140,8 @@ void Container_NutzNullp::setIndexButNullpNutzNr(int32_t v)
 
 void Container_NutzNullp::PositionZeigen(const ModDiverses::PosStruct& p)
 {
-    TextNullpPos[0]->setText(ModEingabe::Fmt2(p.x));
-    TextNullpPos[1]->setText(ModEingabe::Fmt2(p.y));
+    TextNullpPos[0]->setText(ModEingabe::Fmt2Genau(p.x));
+    TextNullpPos[1]->setText(ModEingabe::Fmt2Genau(p.y));
 }
 
 void Container_NutzNullp::CButNullpMatNutz_MouseUp()

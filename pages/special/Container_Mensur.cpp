@@ -35,6 +35,7 @@
 #include <QTableWidget>
 
 using ModEingabe::Fmt2;
+using ModEingabe::Fmt2Genau;
 using ModEingabe::Sprache;
 using ModMathe::TruncInt;
 using ModMathe::Wrap32;
@@ -318,26 +319,26 @@ void Container_Mensur::DatenAnzeigen()
         b->setCaption(name);
     const int32_t spez = prj ? prj->HatSpezFkt : 0;
     if (spez == 1) {
-        TextVersatz->setText(Fmt2(m.Versatz));
-        TextMensur->setText(Fmt2(m.Mensur));
-        TextAufLaenge->setText(Fmt2(m.AufLaenge));
-        TextTrennTiefe->setText(Fmt2(m.TrennTiefe));
+        TextVersatz->setText(Fmt2Genau(m.Versatz));
+        TextMensur->setText(Fmt2Genau(m.Mensur));
+        TextAufLaenge->setText(Fmt2Genau(m.AufLaenge));
+        TextTrennTiefe->setText(Fmt2Genau(m.TrennTiefe));
         TextAnzBuende->setText(QString::number(m.AnzBuende));
-        TextZusatzPos->setText(m.ZusatzPos >= 1 ? Fmt2(m.ZusatzPos) : QString());
+        TextZusatzPos->setText(m.ZusatzPos >= 1 ? Fmt2Genau(m.ZusatzPos) : QString());
         ChkOffset->setChecked(m.Offset != 0);
         ChkAusraeumen->setChecked(m.Ausraeumen != 0);
         ChkAnfGanzDurch->setChecked(m.AnfGanzDurch != 0);
         PageMensurTyp->setCurrentIndex(0);
     } else if (spez == 2) {
-        TextRaster->setText(Fmt2(m.Raster));
-        TextRasterLaenge->setText(Fmt2(m.RasterLaenge));
+        TextRaster->setText(Fmt2Genau(m.Raster));
+        TextRasterLaenge->setText(Fmt2Genau(m.RasterLaenge));
         LabAnzSchlitze->setText(QString::number(m.MensPos.size()));
         PageMensurTyp->setCurrentIndex(1);
     }
     if (spez == 1 || spez == 2)
         ListeFuellen();
-    TextRandLinks->setText(Fmt2(m.RandLinks));
-    TextRandUntOb->setText(Fmt2(m.RandUntenOben));
+    TextRandLinks->setText(Fmt2Genau(m.RandLinks));
+    TextRandUntOb->setText(Fmt2Genau(m.RandUntenOben));
     if (auto* menu = ModContCls::ContMenu; menu && menu->IndexButMenu() == 8)
         AnzeigenImCont();
 }

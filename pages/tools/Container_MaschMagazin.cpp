@@ -9,6 +9,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/PopupMenu.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ModMaschine.h"
 #include "machine/ModMaschine_Link.h"
@@ -319,7 +320,7 @@ void Container_MaschMagazin::DatenAnzeigen()
     TextPosAnfahren[0]->setText(Fmt2(w->PosAnfahrenXY));
     TextPosAnfahren[1]->setText(Fmt2(w->PosAnfahrenZ));
     TextPosMotor->setText(Fmt2(w->PosMaxWegXY));
-    TextStatAbstand->setText(Fmt2(w->StatAbstand));
+    TextStatAbstand->setText(ModEingabe::Fmt2Genau(w->StatAbstand));
     setIndexBut_Richtung(w->Format);
 
     bool anfahren = true;
@@ -560,9 +561,8 @@ void Container_MaschMagazin::TextStatAbstand_FocusLost()
     if (!w)
         return;
     // Text without a number, or read out of range, changes nothing.
-    ModEingabe::FeldRegel regel;
-    regel.Min = 0;
-    regel.Max = 200000;
+    ModEingabe::FeldRegel regel = ModEingabe::BereichRegel(ModBereich::MagStatAbstand);
+    regel.Format = ModEingabe::Fmt2Genau;
     if (ModEingabe::FeldUebernehmen(TextStatAbstand, w->StatAbstand, regel))
         ModDiverses::MaschGeandert = true;
     DatenAnzeigen();

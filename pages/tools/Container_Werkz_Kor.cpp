@@ -10,6 +10,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/PopupMenu.h"
+#include "core/Wertebereich.h"
 #include "machine/InterfaceDRV.h"
 #include "machine/ModMaschine.h"
 #include "machine/ModMaschine_Link.h"
@@ -103,7 +104,7 @@ void Container_Werkz::TextWkzKor_FocusLost()
         return;
     }
     const int32_t wert = *neu;
-    w->SetKorrektur(wert < 0 ? 0 : wert);
+    w->SetKorrektur(ModBereich::WkzKorrektur.Begrenzt(wert));
     w->DatenAnzeigen();
     ModDiverses::WkzKorSpeichern();
 }

@@ -11,6 +11,7 @@
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "core/PopupMenu.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
 #include "model/ClassPfad.h"
@@ -429,10 +430,9 @@ void Container_WkzDaten::VorgabeFeld_FocusLost(QLineEdit* feld)
         return;
     }
     int32_t& ziel = (*w).*wert;
-    // Never negative; text without a number, or beyond 32 bits, keeps it.
-    ModEingabe::FeldRegel regel;
-    regel.Einheit = Mm;
-    regel.Min = 0;
+    // Never negative nor beyond the longest travel; text without a number,
+    // or beyond 32 bits, keeps it.
+    const ModEingabe::FeldRegel regel = ModEingabe::BereichRegel(ModBereich::WkzLaenge, Mm);
     const int32_t neu = ModEingabe::FeldWert(ziel, feld, regel).value_or(ziel);
     if (neu == ziel) {
         w->DatenAnzeigen();
@@ -472,8 +472,8 @@ void Container_WkzDaten::Durchm_FocusLost()
         w->DatenAnzeigen();
         return;
     }
-    int32_t lo = 50;
-    int32_t hi = 20000;
+    int32_t lo = 2 * ModBereich::WkzRadius.Min;
+    int32_t hi = 2 * ModBereich::WkzRadius.Max;
     if (w->WkzTyp() == 6) {
         // A laser's spot lies between the two spot sizes of its drive; a
         // drive with both at 0 leaves the radius at 0.
@@ -506,7 +506,7 @@ void Container_WkzDaten::VorschXY_FocusLost()
         return;
     }
     Geaendert();
-    w->VorschXY = std::max(neu, 100);
+    w->VorschXY = ModBereich::WkzVorschXY.Begrenzt(neu);
     w->DatenAnzeigen();
     ListeZeile(w->WkzNr);
 }
@@ -521,7 +521,7 @@ void Container_WkzDaten::SpitzenWinkel_FocusLost()
         w->DatenAnzeigen();
         return;
     }
-    ModMathe::Bereich(neu, 15, 90);
+    neu = ModBereich::SpitzenWinkel.Begrenzt(neu);
     w->SpitzenWinkel = neu;
     w->DatenAnzeigen();
     Geaendert();

@@ -59,7 +59,10 @@ TEST_F(WkzDateien, StoredCorrectionsCountOnlyForDrivesThatKeepThem)
     for (int i = 1; i <= 50; ++i)
         Wkz(i).SetWkzTyp(i == 9 ? 5 : 1);
     WkzKorLaden();
-    EXPECT_EQ(Wkz(7).Korrektur(), -250);
+    // No length is negative, as its field keeps it: one message names the key.
+    EXPECT_EQ(Wkz(7).Korrektur(), 0);
+    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("W7_Kor"))) << mMeldungen[0].toStdString();
     EXPECT_EQ(Wkz(9).Korrektur(), 0);   // its drive always measures again
     EXPECT_EQ(Wkz(12).Korrektur(), 0);  // key missing
     EXPECT_EQ(Wkz(50).Korrektur(), 50); // "Anz" is not the bound
@@ -69,7 +72,7 @@ TEST_F(WkzDateien, StoredCorrectionsCountOnlyForDrivesThatKeepThem)
     WkzKorSpeichern();
     const QStringList z = Zeilen(Dat("Wkz_Kor_1.dat"));
     EXPECT_TRUE(z.contains("W9_Kor:0"));
-    EXPECT_TRUE(z.contains("W7_Kor:-250"));
+    EXPECT_TRUE(z.contains("W7_Kor:0"));
     EXPECT_EQ(z[1], QStringLiteral("Anz:50"));
 }
 
@@ -150,7 +153,9 @@ TEST_F(WkzDateien, ToolTableRecordsWithAwkwardLines)
                    "W10_Fix:1\n"
                    "END----:---\n");
     WkzLaden();
-    EXPECT_TRUE(mMeldungen.isEmpty());
+    // A colour beyond the colour table is the one value no field accepts.
+    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("W7_Frb"))) << mMeldungen[0].toStdString();
     EXPECT_EQ(Wkz(1).Radius, 1234);
     EXPECT_EQ(Wkz(2).Radius, 0);
     EXPECT_EQ(Wkz(3).VorschXY, -5);
@@ -176,6 +181,8 @@ TEST_F(WkzDateien, ToolTableAndMachineRoundTrip)
     Wkz(4).SetWkzTyp(2);
     Wkz(50).VorschXY = 777;
     WkzSpeichern(true);
+    // The machine as the program holds it: read, here from no file at all.
+    ModContCls::CMas->DictAuslesen(ModDiverses::Dictionary());
     ModContCls::CMas->SetName(QStringLiteral("Portal: 2"));
     ModContCls::CMas->VerfahrWegMax[1] = 654321;
     MaschSpeichern(true);

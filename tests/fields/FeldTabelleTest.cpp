@@ -8,6 +8,7 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
 #include "machine/ModMaschine.h"
@@ -57,8 +58,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-using ModEingabe::Fmt1;
-using ModEingabe::Fmt2;
+using ModEingabe::Fmt1Genau;
+using ModEingabe::Fmt2Genau;
 using PfadTest::ProjektPfad;
 
 constexpr int32_t Kleinst = std::numeric_limits<int32_t>::min();
@@ -67,7 +68,7 @@ constexpr int32_t Weg = ModClass::MaxVerfahrWeg;
 
 QString Zahl(int32_t v) { return QString::number(v); }
 // The rapid depth shows no depth as "0.00", not ".00".
-QString EilTiefe(int32_t v) { return v != 0 ? Fmt2(v) : QStringLiteral("0.00"); }
+QString EilTiefe(int32_t v) { return v != 0 ? Fmt2Genau(v) : QStringLiteral("0.00"); }
 
 // The focus enters the field, the text is typed, the focus leaves.
 void Tippen(QLineEdit* f, const QString& text)
@@ -221,7 +222,7 @@ int32_t TeachWert(int i)
 }
 
 // A help line that is not set shows nothing.
-QString HilfsLinie(int32_t v) { return v < 0 ? QString() : Fmt2(v); }
+QString HilfsLinie(int32_t v) { return v < 0 ? QString() : Fmt2Genau(v); }
 
 void HilfsLinieZeigen()
 {
@@ -230,7 +231,7 @@ void HilfsLinieZeigen()
 }
 
 // The extra fret position shows nothing while there is none.
-QString ZusatzText(int32_t v) { return v >= 1 ? Fmt2(v) : QString(); }
+QString ZusatzText(int32_t v) { return v >= 1 ? Fmt2Genau(v) : QString(); }
 
 // A fret board from a scale length.
 void BundZeigen()
@@ -271,78 +272,78 @@ std::vector<Zeile> Zeilen()
     return {
         // ---- project page ----
         {"Projekt Breite", ProjektZeigen, [] { return ContProjekt->TextPrjGroesse[0]; },
-         [prj] { return prj()->GroesseX(); }, 80000, Groesst, Fmt2, "300", 300000},
+         [prj] { return prj()->GroesseX(); }, 80000, Groesst, Fmt2Genau, "300", 300000},
         {"Projekt Hoehe", ProjektZeigen, [] { return ContProjekt->TextPrjGroesse[1]; },
-         [prj] { return prj()->GroesseY(); }, 60000, Groesst, Fmt2, "200", 200000},
+         [prj] { return prj()->GroesseY(); }, 60000, Groesst, Fmt2Genau, "200", 200000},
         {"Projekt Materialhoehe", ProjektZeigen, [] { return ContProjekt->TextPrjGroesse[2]; },
-         [prj] { return prj()->GroesseZ; }, 1, Weg, Fmt2, "18", 18000},
+         [prj] { return prj()->GroesseZ; }, 1, Weg, Fmt2Genau, "18", 18000},
         {"Projekt Rand links", ProjektZeigen, [] { return ContProjekt->TextRandLinks; },
-         [prj] { return prj()->CDimKontur->Links; }, 0, Groesst, Fmt2, "15", 15000},
+         [prj] { return prj()->CDimKontur->Links; }, 0, Groesst, Fmt2Genau, "15", 15000},
         {"Projekt Rand unten", ProjektZeigen, [] { return ContProjekt->TextRandUnten; },
-         [prj] { return prj()->CDimKontur->Unten; }, 0, Groesst, Fmt2, "12", 12000},
+         [prj] { return prj()->CDimKontur->Unten; }, 0, Groesst, Fmt2Genau, "12", 12000},
         {"Projekt Nullpunkt X", ProjektZeigen, [] { return ContProjekt->TextNullpPos[0]; },
-         [prj] { return prj()->mNullpunktPos.x; }, Kleinst + 1, 120000, Fmt2, "50", 50000},
+         [prj] { return prj()->mNullpunktPos.x; }, Kleinst + 1, 120000, Fmt2Genau, "50", 50000},
         {"Projekt Nullpunkt Y", ProjektZeigen, [] { return ContProjekt->TextNullpPos[1]; },
-         [prj] { return prj()->mNullpunktPos.y; }, Kleinst + 1, 100000, Fmt2, "40", 40000},
+         [prj] { return prj()->mNullpunktPos.y; }, Kleinst + 1, 100000, Fmt2Genau, "40", 40000},
         // ---- nesting layout and zero point ----
         {"Nutzen Material X", NutzenZeigen, [] { return ContNutzEinteil->TextGesMat[0]; },
-         [prj] { return prj()->GesMat[0]; }, 1, Groesst, Fmt2, "400", 400000},
+         [prj] { return prj()->GesMat[0]; }, 1, Groesst, Fmt2Genau, "400", 400000},
         {"Nutzen Material Y", NutzenZeigen, [] { return ContNutzEinteil->TextGesMat[1]; },
-         [prj] { return prj()->GesMat[1]; }, 1, Groesst, Fmt2, "300", 300000},
+         [prj] { return prj()->GesMat[1]; }, 1, Groesst, Fmt2Genau, "300", 300000},
         {"Nutzen Rand X", NutzenZeigen, [] { return ContNutzEinteil->TextRand[0]; },
-         [prj] { return prj()->EckePos[0]; }, Kleinst + 1, Groesst, Fmt2, "5", 5000},
+         [prj] { return prj()->EckePos[0]; }, Kleinst + 1, Groesst, Fmt2Genau, "5", 5000},
         {"Nutzen Rand Y", NutzenZeigen, [] { return ContNutzEinteil->TextRand[1]; },
-         [prj] { return prj()->EckePos[1]; }, Kleinst + 1, Groesst, Fmt2, "6", 6000},
+         [prj] { return prj()->EckePos[1]; }, Kleinst + 1, Groesst, Fmt2Genau, "6", 6000},
         {"Nutzen Spaltenabstand", NutzenZeigen, [] { return ContNutzEinteil->TextAbstand[0]; },
-         [] { return ModContCls::Nutz.ColRowOfs[0]; }, 1000, Groesst, Fmt2, "140", 140000},
+         [] { return ModContCls::Nutz.ColRowOfs[0]; }, 1000, Groesst, Fmt2Genau, "140", 140000},
         {"Nutzen Reihenabstand", NutzenZeigen, [] { return ContNutzEinteil->TextAbstand[1]; },
-         [] { return ModContCls::Nutz.ColRowOfs[1]; }, 1000, Groesst, Fmt2, "120", 120000},
+         [] { return ModContCls::Nutz.ColRowOfs[1]; }, 1000, Groesst, Fmt2Genau, "120", 120000},
         {"Nutzen Spalten", NutzenZeigen, [] { return ContNutzEinteil->TextAnzColRow[0]; },
          [] { return ModContCls::Nutz.AnzColRow[0]; }, 1, Groesst, Zahl, "3", 3},
         {"Nutzen Reihen", NutzenZeigen, [] { return ContNutzEinteil->TextAnzColRow[1]; },
          [] { return ModContCls::Nutz.AnzColRow[1]; }, 1, Groesst, Zahl, "3", 3},
         {"Nutzen Nullpunkt X", NutzenZeigen, [] { return ContNutzNullp->TextNullpPos[0]; },
-         [prj] { return prj()->mNullpunktPos.x; }, Kleinst + 1, 300000, Fmt2, "30", 30000},
+         [prj] { return prj()->mNullpunktPos.x; }, Kleinst + 1, 300000, Fmt2Genau, "30", 30000},
         {"Nutzen Nullpunkt Y", NutzenZeigen, [] { return ContNutzNullp->TextNullpPos[1]; },
-         [prj] { return prj()->mNullpunktPos.y; }, Kleinst + 1, 250000, Fmt2, "35", 35000},
+         [prj] { return prj()->mNullpunktPos.y; }, Kleinst + 1, 250000, Fmt2Genau, "35", 35000},
         // ---- path data page ----
         {"Pfad Tiefe", PfadZeigen, [] { return ContDaten->TextDatTiefe; },
-         [] { return ModContCls::CAktPfad->WkzTiefe(); }, 1, Weg, Fmt2, "4", 4000},
+         [] { return ModContCls::CAktPfad->WkzTiefe(); }, 1, Weg, Fmt2Genau, "4", 4000},
         {"Pfad Abstechen", PfadZeigen, [] { return ContDaten->TextDatAbstechen; },
-         [] { return ModContCls::CAktPfad->WkzAbstechen(); }, 1, Weg, Fmt2, "1.5", 1500},
+         [] { return ModContCls::CAktPfad->WkzAbstechen(); }, 1, Weg, Fmt2Genau, "1.5", 1500},
         {"Pfad Eiltiefe", PfadZeigen, [] { return ContDaten->TextDatEiltiefe; },
          [] { return ModContCls::CAktPfad->WkzEilTiefe; }, 0, Weg, EilTiefe, "2", 2000},
         {"Pfad Schlichten XY", PfadZeigen, [] { return ContDaten->TextDatSchlichtXY; },
-         [] { return ModContCls::CAktPfad->WkzSchlichtXY(); }, 0, 2850, Fmt2, ".5", 500, true},
+         [] { return ModContCls::CAktPfad->WkzSchlichtXY(); }, 0, 2850, Fmt2Genau, ".5", 500, true},
         {"Pfad Schlichten Z", PfadZeigen, [] { return ContDaten->TextDatSchlichtZ; },
-         [] { return ModContCls::CAktPfad->WkzSchlichtZ(); }, 0, Weg, Fmt2, ".2", 200, true},
+         [] { return ModContCls::CAktPfad->WkzSchlichtZ(); }, 0, Weg, Fmt2Genau, ".2", 200, true},
         {"Kontur Eckenradius", PfadZeigen, [] { return ContKontur->TextEckeAbrunden; },
-         [] { return ModContCls::CAktPfad->WkzEckeAbrunden(); }, Kleinst + 1, Groesst, Fmt2, "2", 2000},
+         [] { return ModContCls::CAktPfad->WkzEckeAbrunden(); }, Kleinst + 1, Groesst, Fmt2Genau, "2", 2000},
         // ---- text pages ----
         {"Text Hoehe", TextZeigen, [] { return ContTextDaten->TextHoehe; },
-         [] { return ModContCls::CAktText->Hoehe; }, 100, 120000, Fmt1, "8", 8000},
+         [] { return ModContCls::CAktText->Hoehe; }, 100, 120000, Fmt1Genau, "8", 8000},
         {"Text Position X", TextZeigen, [] { return ContTextDaten->TextPosX; },
-         [] { return ModContCls::CAktText->Pos.x; }, 0, 120000, Fmt2, "30", 30000},
+         [] { return ModContCls::CAktText->Pos.x; }, 0, 120000, Fmt2Genau, "30", 30000},
         {"Text Position Y", TextZeigen, [] { return ContTextDaten->TextPosY; },
-         [] { return ModContCls::CAktText->Pos.y; }, 0, 100000, Fmt2, "25", 25000},
+         [] { return ModContCls::CAktText->Pos.y; }, 0, 100000, Fmt2Genau, "25", 25000},
         {"Text Tiefe", TextZeigen, [] { return ContTextWkz->TextTiefe; },
-         [] { return ModContCls::CAktText->WkzTiefe(); }, Kleinst + 1, Groesst, Fmt2, ".8", 800},
+         [] { return ModContCls::CAktText->WkzTiefe(); }, Kleinst + 1, Groesst, Fmt2Genau, ".8", 800},
         {"Text Eiltiefe", TextZeigen, [] { return ContTextWkz->TextEiltiefe; },
-         [] { return ModContCls::CAktText->WkzEilTiefe; }, Kleinst + 1, Groesst, Fmt2, ".4", 400},
+         [] { return ModContCls::CAktText->WkzEilTiefe; }, Kleinst + 1, Groesst, Fmt2Genau, ".4", 400},
         // ---- drives page ----
         {"Antrieb Versatz X", [] { Antrieb(false); }, [] { return ContMasFrsMot->TextOfs(0); },
-         [] { return ModContCls::CMas->CMotFrs->Offset[0]; }, -2000, 2000, Fmt2, ".5", 500},
+         [] { return ModContCls::CMas->CMotFrs->Offset[0]; }, -2000, 2000, Fmt2Genau, ".5", 500},
         {"Antrieb Drehzahl max", [] { Antrieb(false); }, [] { return ContMasFrsMot->TextDrehzMaxUpm(); },
          [] { return ModContCls::CMas->CMotFrs->DrehzMaxUpm; }, 100, 100000, Zahl, "18000", 18000},
         {"Antrieb Laserpunkt", [] { Antrieb(true); }, [] { return ContMasFrsMot->TextDatLaser(0); },
-         [] { return ModContCls::CMas->CMotLaser->LaserPoint[0]; }, 10, 500, Fmt2, ".2", 200},
+         [] { return ModContCls::CMas->CMotLaser->LaserPoint[0]; }, 10, 500, Fmt2Genau, ".2", 200},
         {"Antrieb Versatz Y", [] { Antrieb(false); }, [] { return ContMasFrsMot->TextOfs(1); },
-         [] { return ModContCls::CMas->CMotFrs->Offset[1]; }, -2000, 2000, Fmt2, "-.5", -500},
+         [] { return ModContCls::CMas->CMotFrs->Offset[1]; }, -2000, 2000, Fmt2Genau, "-.5", -500},
         {"Antrieb Laserpunkt Hoehe", [] { Antrieb(true); }, [] { return ContMasFrsMot->TextDatLaser(1); },
-         [] { return ModContCls::CMas->CMotLaser->LaserPoint[1]; }, 10, 500, Fmt2, ".3", 300},
+         [] { return ModContCls::CMas->CMotLaser->LaserPoint[1]; }, 10, 500, Fmt2Genau, ".3", 300},
         // ---- contour page ----
         {"Kontur Perforationstiefe", PfadZeigen, [] { return ContKontur->TextPerforTiefe; },
-         [prj] { return prj()->PerforTiefe; }, Kleinst + 1, Groesst, Fmt2, "1", 1000},
+         [prj] { return prj()->PerforTiefe; }, Kleinst + 1, Groesst, Fmt2Genau, "1", 1000},
         {"Kontur Teillaenge", [] { ContKontur->DatenAnzeigen(); }, [] { return ContKontur->TextMaxLaenge; },
          [] { return ModContCls::Cfg.MxL; }, 1, 1000, Zahl, "50", 50},
         // ---- graphic page: the first horizontal help line, typed into its cell ----
@@ -356,59 +357,60 @@ std::vector<Zeile> Zeilen()
         // ---- group page ----
         {"Gruppe Position X", [] { ModContCls::CAktGrp->DatenAnzeigen(true); },
          [] { return ContGruppe->TextGrpPos[0]; }, [] { return ModContCls::CAktGrp->GrpPos.x; }, Kleinst + 1,
-         Groesst, Fmt2, "10", 10000},
+         Groesst, Fmt2Genau, "10", 10000},
         {"Gruppe Position Y", [] { ModContCls::CAktGrp->DatenAnzeigen(true); },
          [] { return ContGruppe->TextGrpPos[1]; }, [] { return ModContCls::CAktGrp->GrpPos.y; }, Kleinst + 1,
-         Groesst, Fmt2, "12", 12000},
+         Groesst, Fmt2Genau, "12", 12000},
         // ---- file page ----
         {"Datei Materialrand", [] { ContDatei->DatenAnzeigen(); }, [] { return ContDatei->TextCfgMatRand; },
-         [] { return ModContCls::Cfg.MRa; }, Kleinst + 1, Groesst, Fmt2, "3", 3000},
+         [] { return ModContCls::Cfg.MRa; }, Kleinst + 1, Groesst, Fmt2Genau, "3", 3000},
         {"Datei Fangradius", [] { ContDatei->DatenAnzeigen(); }, [] { return ContDatei->TextCfgFangRadius; },
-         [] { return ModContCls::Cfg.FRa; }, 10, 200, Fmt2, ".1", 100},
+         [] { return ModContCls::Cfg.FRa; }, 10, 200, Fmt2Genau, ".1", 100},
         {"Datei Importaufloesung", [] { ContDatei->DatenAnzeigen(); }, [] { return ContDatei->TextCfgImpAufl; },
-         [] { return ModContCls::Cfg.IAl; }, 10, 500, Fmt2, ".2", 200},
+         [] { return ModContCls::Cfg.IAl; }, 10, 500, Fmt2Genau, ".2", 200},
         // ---- tool data page ----
         {"Werkzeug Durchmesser", WkzZeigen, [] { return ContWkzDat->TextDatDurchm; },
-         [] { return 2 * Wkz(1).Radius; }, 100, 20000, Fmt2, "6", 6000},
+         [] { return 2 * Wkz(1).Radius; }, 100, 20000, Fmt2Genau, "6", 6000},
         {"Werkzeug Vorschub XY", WkzZeigen, [] { return ContWkzDat->TextDatVorschXY; },
-         [] { return Wkz(1).VorschXY; }, 100, 50000, Fmt1, "25", 25000},
+         [] { return Wkz(1).VorschXY; }, 100, 50000, Fmt1Genau, "25", 25000},
         {"Werkzeug Vorgabe Tiefe", WkzZeigen, [] { return ContWkzDat->TextVorgTiefe; },
-         [] { return Wkz(1).VorgTiefe; }, 0, Groesst, Fmt2, "5", 5000},
+         [] { return Wkz(1).VorgTiefe; }, 0, Weg, Fmt2Genau, "5", 5000},
         {"Werkzeug Vorgabe Abstechen", WkzZeigen, [] { return ContWkzDat->TextVorgAbstech; },
-         [] { return Wkz(1).VorgAbstechen; }, 0, Groesst, Fmt2, "2", 2000},
+         [] { return Wkz(1).VorgAbstechen; }, 0, Weg, Fmt2Genau, "2", 2000},
         {"Werkzeug Vorgabe Schlichten XY", WkzZeigen, [] { return ContWkzDat->TextVorgSchlichtXY; },
-         [] { return Wkz(1).VorgSchlichtXY; }, 0, Groesst, Fmt2, ".3", 300},
+         [] { return Wkz(1).VorgSchlichtXY; }, 0, Weg, Fmt2Genau, ".3", 300},
         {"Werkzeug Vorgabe Schlichten Z", WkzZeigen, [] { return ContWkzDat->TextVorgSchlichtZ; },
-         [] { return Wkz(1).VorgSchlichtZ; }, 0, Groesst, Fmt2, ".1", 100},
+         [] { return Wkz(1).VorgSchlichtZ; }, 0, Weg, Fmt2Genau, ".1", 100},
         {"Werkzeug Vorgabe Aussenradius", WkzZeigen, [] { return ContWkzDat->TextVorgAussenRad; },
-         [] { return Wkz(1).VorgEckeAbrunden; }, 0, Groesst, Fmt2, "1", 1000},
+         [] { return Wkz(1).VorgEckeAbrunden; }, 0, Weg, Fmt2Genau, "1", 1000},
         {"Stichel Spitzenwinkel", StichelZeigen, [] { return ContWkzDat->TextDatSpitzenWinkel; },
          [] { return Wkz(2).SpitzenWinkel; }, 15, 90, Zahl, "60", 60},
         // ---- tool corrections: tool page and milling page ----
         {"Werkzeugseite Korrektur", WkzZeigen, [] { return ContWkz->TextWkzKor; },
-         [] { return Wkz(1).Korrektur(); }, 0, Groesst, Fmt2, "25", 25000, false,
+         [] { return Wkz(1).Korrektur(); }, 0, Weg, Fmt2Genau, "25", 25000, false,
          [](const QString& t) {
              ContWkz->CButWkzKorEingabe_MouseUp();
              Tippen(ContWkz->TextWkzKor, t);
          }},
         {"Fraesen Korrektur", [] { ContFrsWkz->DatenAnzeigen(); }, [] { return ContFrsWkz->TextWkzKor; },
-         [] { return Wkz(1).Korrektur(); }, 0, Groesst, Fmt2, "25", 25000, false,
+         [] { return Wkz(1).Korrektur(); }, 0, Weg, Fmt2Genau, "25", 25000, false,
          [](const QString& t) {
              ContFrsWkz->CButWkzKorEingabe_MouseUp();
              Tippen(ContFrsWkz->TextWkzKor, t);
          }},
         // ---- milling menu: the material's place on the machine ----
         {"Fraesen Materialposition X", [] { ContFraesen->DatenAnzeigen(); }, [] { return ContFrsMenu->TextMatPos[0]; },
-         [prj] { return prj()->MatPos[0]; }, 0, Weg, Fmt2, "20", 20000},
+         [prj] { return prj()->MatPos[0]; }, 0, Weg, Fmt2Genau, "20", 20000},
         {"Fraesen Materialposition Y", [] { ContFraesen->DatenAnzeigen(); }, [] { return ContFrsMenu->TextMatPos[1]; },
-         [prj] { return prj()->MatPos[1]; }, 0, Weg, Fmt2, "20", 20000},
+         [prj] { return prj()->MatPos[1]; }, 0, Weg, Fmt2Genau, "20", 20000},
         {"Fraesen Teachposition X", [] { ContFraesen->DatenAnzeigen(); }, [] { return ContFrsMenu->TextTeachPos[0]; },
-         [] { return TeachWert(0); }, 0, Groesst, Fmt2, "60", 60000},
+         [] { return TeachWert(0); }, 0, Groesst, Fmt2Genau, "60", 60000},
         {"Fraesen Teachposition Y", [] { ContFraesen->DatenAnzeigen(); }, [] { return ContFrsMenu->TextTeachPos[1]; },
-         [] { return TeachWert(1); }, 0, Groesst, Fmt2, "55", 55000},
+         [] { return TeachWert(1); }, 0, Groesst, Fmt2Genau, "55", 55000},
         // ---- machine data and magazine ----
         {"Maschine Verfahrweg X", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return nullptr; },
-         [] { return ModContCls::CMas->VerfahrWegMax[0]; }, 1, Weg, Fmt1, "500", 500000, false, VerfahrwegEingeben,
+         [] { return ModContCls::CMas->VerfahrWegMax[0]; },
+         ModBereich::VerfahrWeg.Min, Weg, Fmt1Genau, "500", 500000, false, VerfahrwegEingeben,
          [] { return ContMasDat->ListDat()->item(1, 1)->text(); }},
         {"Maschine Steigung X", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return nullptr; },
          [] { return ModContCls::CMas->Steigung[0]; }, 1000, 20000, ModEingabe::Fmt3, "4", 4000, false,
@@ -420,63 +422,85 @@ std::vector<Zeile> Zeilen()
          [] { return ModContCls::CMas->Beschleunig[0]; }, 10, 2000, Zahl, "300", 300, false, MasDatEingeben(4),
          MasDatZelle(4)},
         {"Maschine Startvorschub X", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return nullptr; },
-         [] { return ModContCls::CMas->VorschStart[0]; }, 1, Groesst, Fmt1, "3", 3000, false, MasDatEingeben(5),
+         [] { return ModContCls::CMas->VorschStart[0]; },
+         1, ModBereich::MaxVorschub, Fmt1Genau, "3", 3000, false, MasDatEingeben(5),
          MasDatZelle(5)},
         {"Maschine Eilvorschub X", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return nullptr; },
-         [] { return ModContCls::CMas->VorschEil[0]; }, 1, Groesst, Fmt1, "40", 40000, false, MasDatEingeben(7),
+         [] { return ModContCls::CMas->VorschEil[0]; },
+         1, ModBereich::MaxVorschub, Fmt1Genau, "40", 40000, false, MasDatEingeben(7),
          MasDatZelle(7)},
         {"Maschine Referenzvorschub X", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return nullptr; },
-         [] { return ModContCls::CMas->VorschRef[0]; }, 1, Groesst, Fmt1, "10", 10000, false, MasDatEingeben(9),
+         [] { return ModContCls::CMas->VorschRef[0]; },
+         1, ModBereich::MaxVorschub, Fmt1Genau, "10", 10000, false, MasDatEingeben(9),
          MasDatZelle(9)},
         {"Maschine Wechselposition Y", [] { ModContCls::CMas->DatenAnzeigen(); },
          [] { return ContMasPos->TextWkzWechsPos(1); }, [] { return ModContCls::CMas->WkzWechselPos[1]; }, 0, Weg,
-         Fmt2, "41", 41000},
+         Fmt2Genau, "41", 41000},
         {"Maschine Messposition Y", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return ContMasPos->TextKorPos(1); },
-         [] { return ModContCls::CMas->WkzKorPos[1]; }, 0, Weg, Fmt2, "46", 46000},
+         [] { return ModContCls::CMas->WkzKorPos[1]; }, 0, Weg, Fmt2Genau, "46", 46000},
         {"Maschine Messposition Z", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return ContMasPos->TextKorPos(2); },
-         [] { return ModContCls::CMas->WkzKorPos[2]; }, 0, Weg, Fmt2, "5", 5000},
+         [] { return ModContCls::CMas->WkzKorPos[2]; }, 0, Weg, Fmt2Genau, "5", 5000},
         {"Maschine Parkposition Y", [] { ModContCls::CMas->DatenAnzeigen(); },
-         [] { return ContMasPos->TextParkPos(1); }, [] { return ModContCls::CMas->ParkPos[1]; }, 0, Weg, Fmt2, "51",
+         [] { return ContMasPos->TextParkPos(1); },
+         [] { return ModContCls::CMas->ParkPos[1]; }, 0, Weg, Fmt2Genau, "51",
          51000},
         {"Maschine Wechselposition X", [] { ModContCls::CMas->DatenAnzeigen(); },
          [] { return ContMasPos->TextWkzWechsPos(0); }, [] { return ModContCls::CMas->WkzWechselPos[0]; }, 0, Weg,
-         Fmt2, "40", 40000},
+         Fmt2Genau, "40", 40000},
         {"Maschine Messposition X", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return ContMasPos->TextKorPos(0); },
-         [] { return ModContCls::CMas->WkzKorPos[0]; }, 0, Weg, Fmt2, "45", 45000},
+         [] { return ModContCls::CMas->WkzKorPos[0]; }, 0, Weg, Fmt2Genau, "45", 45000},
         {"Maschine Parkposition X", [] { ModContCls::CMas->DatenAnzeigen(); },
-         [] { return ContMasPos->TextParkPos(0); }, [] { return ModContCls::CMas->ParkPos[0]; }, 0, Weg, Fmt2, "50",
+         [] { return ContMasPos->TextParkPos(0); },
+         [] { return ModContCls::CMas->ParkPos[0]; }, 0, Weg, Fmt2Genau, "50",
          50000},
         {"Maschine Messvorschub", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return ContMasPos->TextKorVorsch(); },
-         [] { return ModContCls::CMas->VorschKor; }, 1, Groesst, Fmt2, "2", 2000},
+         [] { return ModContCls::CMas->VorschKor; }, 1, ModBereich::MaxVorschub, Fmt2Genau, "2", 2000},
         {"Maschine Sensorhoehe", [] { ModContCls::CMas->DatenAnzeigen(); },
-         [] { return ContMasPos->TextWkzKorEinstHoehe(); }, [] { return ModContCls::CMas->WkzKorHoehe; }, Kleinst + 1,
-         Groesst, Fmt2, "30", 30000},
+         [] { return ContMasPos->TextWkzKorEinstHoehe(); }, [] { return ModContCls::CMas->WkzKorHoehe; }, 0, Weg,
+         Fmt2Genau, "30", 30000},
         {"Magazin Stationsabstand", [] { ContMasMag->DatenAnzeigen(); }, [] { return ContMasMag->TextStatAbstand; },
-         [] { return ModContCls::CWW->StatAbstand; }, 0, 200000, Fmt2, "50", 50000},
+         [] { return ModContCls::CWW->StatAbstand; }, 0, 200000, Fmt2Genau, "50", 50000},
         // ---- fret board ----
         {"Bund Mensur", BundZeigen, [] { return ContMens->TextMensur; }, [] { return ContMens->M().Mensur; },
-         Kleinst + 1, Groesst, Fmt2, "650", 650000},
+         Kleinst + 1, Groesst, Fmt2Genau, "650", 650000},
         {"Bund Versatz", BundZeigen, [] { return ContMens->TextVersatz; }, [] { return ContMens->M().Versatz; },
-         Kleinst + 1, Groesst, Fmt2, "10", 10000},
+         Kleinst + 1, Groesst, Fmt2Genau, "10", 10000},
         {"Bund Anzahl", BundZeigen, [] { return ContMens->TextAnzBuende; }, [] { return ContMens->M().AnzBuende; },
          Kleinst + 1, Groesst, Zahl, "22", 22},
         {"Bund Trenntiefe", BundZeigen, [] { return ContMens->TextTrennTiefe; },
-         [] { return ContMens->M().TrennTiefe; }, Kleinst + 1, Groesst, Fmt2, "2", 2000},
+         [] { return ContMens->M().TrennTiefe; }, Kleinst + 1, Groesst, Fmt2Genau, "2", 2000},
         {"Bund Zusatzposition", BundZeigen, [] { return ContMens->TextZusatzPos; },
          [] { return ContMens->M().ZusatzPos; }, Kleinst + 1, Groesst, ZusatzText, "30", 30000},
         {"Bund Auflaenge", BundZeigen, [] { return ContMens->TextAufLaenge; }, [] { return ContMens->M().AufLaenge; },
-         Kleinst + 1, Groesst, Fmt2, "480", 480000},
+         Kleinst + 1, Groesst, Fmt2Genau, "480", 480000},
         {"Bund Rand links", BundZeigen, [] { return ContMens->TextRandLinks; }, [] { return ContMens->M().RandLinks; },
-         Kleinst + 1, Groesst, Fmt2, "15", 15000},
+         Kleinst + 1, Groesst, Fmt2Genau, "15", 15000},
         {"Bund Rand unten oben", BundZeigen, [] { return ContMens->TextRandUntOb; },
-         [] { return ContMens->M().RandUntenOben; }, 0, 33333, Fmt2, "5", 5000},
+         [] { return ContMens->M().RandUntenOben; }, 0, 33333, Fmt2Genau, "5", 5000},
         // ---- guitar-neck page that cannot compute the neck ----
         {"Hals Laenge ohne Radiusfraeser", HalsOhneRadiusfraeser, [] { return ContGH->TextHalsLaenge; },
-         [] { return ContGH->H().HalsLaenge; }, 4500, Groesst, Fmt2, "300", 300000},
+         [] { return ContGH->H().HalsLaenge; }, 4500, Groesst, Fmt2Genau, "300", 300000},
+        {"Hals Rand links", HalsOhneRadiusfraeser, [] { return ContGH->TextRandLinks; },
+         [] { return ContGH->H().RandLinks; }, 1500, Groesst, Fmt2Genau, "12", 12000},
+        {"Hals Rand rechts", HalsOhneRadiusfraeser, [] { return ContGH->TextRandRechts; },
+         [] { return ContGH->H().RandRechts; }, 1500, Groesst, Fmt2Genau, "14", 14000},
+        {"Hals Hoehe", HalsOhneRadiusfraeser, [] { return ContGH->TextHalsHoehe; },
+         [] { return ContGH->H().HalsHoehe; }, Kleinst + 1, Groesst, Fmt2Genau, "22", 22000},
+        {"Hals Unterlage", HalsOhneRadiusfraeser, [] { return ContGH->TextUnterlageHoehe; },
+         [] { return ContGH->H().UnterlageHoehe; }, Kleinst + 1, Groesst, Fmt2Genau, "3", 3000},
+        {"Hals Abstand", HalsOhneRadiusfraeser, [] { return ContGH->TextAbstand[0]; },
+         [] { return ContGH->H().Abstand[0]; }, Kleinst + 1, Groesst, Fmt2Genau, "4", 4000},
+        // The tool's pass step and cut-off depth, entered on the neck page.
+        {"Hals Schlichten YZ", HalsOhneRadiusfraeser, [] { return ContGH->TextSchlichtenYZ; },
+         [] { return Wkz(1).VorgSchlichtXY; }, 0, Weg, Fmt2Genau, "1.5", 1500},
+        {"Hals Abstechen", HalsOhneRadiusfraeser, [] { return ContGH->TextAbstechen; },
+         [] { return Wkz(1).VorgAbstechen; }, 0, Weg, Fmt2Genau, "2.5", 2500},
+        {"Hals Aufloesung", HalsOhneRadiusfraeser, [] { return ContGH->TextAufloesung; },
+         [] { return ContGH->H().Aufloesung; }, Kleinst + 1, Groesst, Fmt1Genau, ".5", 500},
         {"Raster Abstand", RasterZeigen, [] { return ContMens->TextRaster; }, [] { return ContMens->M().Raster; },
-         Kleinst + 1, Groesst, Fmt2, "20", 20000},
+         Kleinst + 1, Groesst, Fmt2Genau, "20", 20000},
         {"Raster Laenge", RasterZeigen, [] { return ContMens->TextRasterLaenge; },
-         [] { return ContMens->M().RasterLaenge; }, Kleinst + 1, Groesst, Fmt2, "300", 300000},
+         [] { return ContMens->M().RasterLaenge; }, Kleinst + 1, Groesst, Fmt2Genau, "300", 300000},
     };
 }
 
@@ -514,6 +538,73 @@ TEST_F(FeldTabelle, JedesFeldZeigtWasGespeichertIst)
     }
 }
 
+
+// What a project, the machine and its tools would write now, as lines.
+QStringList Dateien()
+{
+    auto zeilen = [](const ModDiverses::Dictionary& d, QStringList& l) {
+        for (qsizetype i = 0; i < d.size(); ++i)
+            l << d.keyAt(i) + u':' + d.valueAt(i);
+    };
+    QStringList l;
+    ModDiverses::Dictionary d;
+    ModContCls::CMas->DictErstellen(d);
+    for (const auto& w : ModContCls::ClsWkz)
+        if (w) {
+            w->DictErstellen(d);
+            l << QString::number(w->Korrektur());
+        }
+    zeilen(d, l);
+    Prj().DictErstellen();
+    zeilen(ModDiverses::FilePrj, l);
+    return l;
+}
+
+// Clicking into a field and leaving it without typing changes nothing
+// anywhere, whatever digits its value holds: the field shows them all.
+TEST_F(FeldTabelle, OhneEingabeVerlassenAendertNichts)
+{
+    for (const Zeile& z : Zeilen()) {
+        SCOPED_TRACE(z.Name);
+        z.Vorbereiten();
+        auto anzeige = [&] { return z.Anzeige ? z.Anzeige() : z.Feld()->text(); };
+        auto eingeben = [&](const QString& t) {
+            if (z.Eingeben)
+                z.Eingeben(t);
+            else
+                Tippen(z.Feld(), t);
+        };
+        // A value whose last micrometres count, typed as a user would.
+        const bool ganz = z.Format == Zahl;
+        const int32_t krumm = z.GueltigWert + (ganz ? 1 : 7);
+        eingeben(ganz ? Zahl(krumm) : ModEingabe::Fmt3(krumm));
+        const int32_t wert = z.Wert();
+        const QString gezeigt = anzeige();
+        for (auto* f : {&ModDiverses::PrjGeandert, &ModDiverses::WkzGeandert, &ModDiverses::MaschGeandert,
+                        &ModDiverses::WkzKorGeandert, &ModDiverses::CfgGeandert})
+            *f = false;
+        const QStringList vorher = Dateien();
+        // In and out again: a field through its focus, a table cell through
+        // its editor closing on the text it shows.
+        if (z.Eingeben) {
+            z.Eingeben(gezeigt);
+        } else {
+            QLineEdit* f = z.Feld();
+            QFocusEvent rein(QEvent::FocusIn, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(f, &rein);
+            QFocusEvent raus(QEvent::FocusOut, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(f, &raus);
+        }
+        EXPECT_EQ(z.Wert(), wert) << gezeigt.toStdString();
+        EXPECT_EQ(anzeige(), gezeigt);
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+        EXPECT_FALSE(ModDiverses::WkzGeandert);
+        EXPECT_FALSE(ModDiverses::MaschGeandert);
+        EXPECT_FALSE(ModDiverses::WkzKorGeandert);
+        EXPECT_FALSE(ModDiverses::CfgGeandert);
+        EXPECT_EQ(Dateien(), vorher);
+    }
+}
 
 // The entries that were found taken, dropped or changed without the field
 // showing it: each is refused, and the field shows the stored value again.

@@ -185,7 +185,7 @@ TEST_F(MensSeiteTest, FieldsTakeTypedValues)
     prj->SetGroesseY(100000);
     Tippen(seite->TextRandUntOb, "50");
     EXPECT_EQ(m.RandUntenOben, 33333);
-    EXPECT_EQ(seite->TextRandUntOb->text(), "33.33");
+    EXPECT_EQ(seite->TextRandUntOb->text(), "33.333");
 
     // The stored value again: no flag, the stored value is shown.
     ModDiverses::PrjGeandert = false;

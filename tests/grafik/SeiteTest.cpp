@@ -147,7 +147,7 @@ TEST_F(Seite, ListEditsStoreClampedHelpLines)
         {0, 2, -1, "25", 25000, "25.00"},     {0, 2, -1, "250", 30000, "30.00"},
         {1, 0, -1, "250", 60000, "60.00"},    {0, 4, -1, "+10", 10000, "10.00"},
         {0, 1, 20000, "-5", 15000, "15.00"},  {1, 3, -1, "-5", 0, ".00"},
-        {0, 0, 12500, "", -1, ""},            {1, 1, 5000, "7.255", 7255, "7.26"},
+        {0, 0, 12500, "", -1, ""},            {1, 1, 5000, "7.255", 7255, "7.255"},
         {0, 3, 20000, "20", 20000, "20.00"},
     };
     for (const auto& f : faelle) {
@@ -157,8 +157,8 @@ TEST_F(Seite, ListEditsStoreClampedHelpLines)
         Eingabe(f.liste, f.zeile, QString::fromLatin1(f.text));
         EXPECT_EQ(Prj().HilfLin[size_t(f.liste)][size_t(f.zeile)], f.gespeichert) << f.text;
         EXPECT_EQ(Zelle(f.liste, f.zeile), QString::fromLatin1(f.gezeigt)) << f.text;
-        // Every commit marks the project, unchanged values too.
-        EXPECT_TRUE(ModDiverses::PrjGeandert) << f.text;
+        // A commit marks the project when it changed a line, and only then.
+        EXPECT_EQ(bool(ModDiverses::PrjGeandert), f.gespeichert != f.vorher) << f.text;
     }
 }
 

@@ -36,8 +36,10 @@ TEST_F(MaschAnzeigeT, PositionsSeite)
     EXPECT_EQ(a.TextKorVorsch, QStringLiteral("1.00"));
     EXPECT_EQ(a.TextKorPos, (std::array<QString, 3>{"1.00", "2.00", "-3.00"}));
     EXPECT_EQ(a.TextWkzWechsPos, (std::array<QString, 2>{"15.00", "25.00"}));
-    EXPECT_EQ(a.TextParkPos, (std::array<QString, 2>{".01", ".00"}));
-    EXPECT_EQ(a.TextWkzRueckzug, QStringLiteral("6"));
+    // Every digit a value holds, so that a field left without typing stores
+    // what it held.
+    EXPECT_EQ(a.TextParkPos, (std::array<QString, 2>{".005", ".00"}));
+    EXPECT_EQ(a.TextWkzRueckzug, QStringLiteral("5.5"));
     EXPECT_EQ(a.LabWkzAutMan, QStringLiteral("AUTOMATISCH"));
     EXPECT_TRUE(a.ButWkzKorMachenEna);
     EXPECT_FALSE(M().AnzeigeErmitteln(false, {}).ButWkzKorMachenEna);

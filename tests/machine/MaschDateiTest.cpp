@@ -70,7 +70,7 @@ TEST_F(MaschDatei, SchreibenUndLesenGibtDieWerteZurueck)
     a.ComName = "ttyUSB1";
     a.RefPosEcke = {1, 0, 0};
     a.WkzRueckzug = 5500;
-    a.ParkPos = {12000, -3};
+    a.ParkPos = {12000, 3};
     a.WkzWechselPos = {1, 2};
     a.WkzKorPos = {3, 4, 5};
     a.WkzKorMaxZPos = 6;
@@ -93,7 +93,7 @@ TEST_F(MaschDatei, SchreibenUndLesenGibtDieWerteZurueck)
     ModMaschine::M_LetzterMotor = 2;
     ModMaschine::M_LetztesWkz = 17;
     a.InvPls = 1;
-    a.VorschKor = 777;
+    a.VorschKor = 1777;
     a.VerfahrWegMax = {800000, 600000, 90000};
     a.DrehRichtung = {1, 0, 1};
     a.Steigung = {5000, 4000, 3000};
@@ -107,12 +107,12 @@ TEST_F(MaschDatei, SchreibenUndLesenGibtDieWerteZurueck)
     for (const auto& mot : {a.CMotFrs, a.CMotSaege, a.CMotLaser}) {
         ++k;
         mot->Offset = {-100 * k, 200 * k};
-        mot->DrehzMinUpm = 1000 * k;
+        mot->DrehzMinUpm = 10 * k;
         mot->DrehzMaxUpm = mot->MotNr == 2 ? 100 : 20000 * k;
         mot->HochlaufDauer = k;
         mot->SaegeAchse = k % 2;
         mot->SaegeRicht = (k + 1) % 2;
-        mot->PwmFreq = 3 * k;
+        mot->PwmFreq = 2 * k;
         mot->KorTyp = 1;
         mot->LaserPoint = {100 * k, 150 * k};
     }
@@ -199,7 +199,7 @@ TEST_F(MaschDatei, TabellenIndexeUndTeilerNehmenBeimLesenDieVorgabe)
     const UngueltigFall faelle[] = {
         {"Drv", "7"},   {"SRf", "3"},   {"SWK", "-1"},  {"FSM", "5"},   {"LSM", "-2"},  {"DPA", "2"},
         {"IvP", "9"},   {"LMo", "3"},   {"LWz", "51"},  {"X_DRi", "2"}, {"M0_KTy", "2"}, {"M1_SAc", "4"},
-        {"M1_SRi", "-1"}, {"M0_DMa", "0"}, {"M1_DMa", "-500"},
+        {"M1_SRi", "-1"},
     };
     for (const auto& f : faelle) {
         ModDiverses::Dictionary d;

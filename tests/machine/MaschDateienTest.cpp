@@ -4,9 +4,14 @@
 
 #include "machine/MaschUmgebung.h"
 
+#include "core/Wertebereich.h"
+
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <functional>
+#include <vector>
 
 using ModClass::ClassMaschine;
 
@@ -24,8 +29,18 @@ protected:
     }
     void TearDown() override
     {
+        ModDiverses::MsgAntwort = nullptr;
         ModDiverses::AppDatPath = altDatPath;
         MaschUmgebung::TearDown();
+    }
+    // Messages are collected instead of shown.
+    QStringList meldungen;
+    void MeldungenSammeln()
+    {
+        ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
+            meldungen << box.text();
+            return nullptr;
+        };
     }
     static QStringList DateiZeilen(const QString& pfad)
     {
@@ -182,4 +197,124 @@ TEST_F(MaschDateien, AnzeigeMarkiertNurWasSieAendert)
     w.DatenAnzeigen();
     EXPECT_EQ(w.VorschXY, 50000);
     EXPECT_TRUE(ModDiverses::WkzGeandert);
+}
+
+// A machine file whose values no field on the pages accepts (no number,
+// beyond 32 bits, beyond the field's range): each value is replaced as it is
+// read, by its default or the nearer limit, a choice from a list by its
+// default; one message names the file and every key replaced, and the file
+// stays as it was.
+TEST_F(MaschDateien, WerteAusserhalbDerFelderWerdenErsetztUndEinmalGemeldet)
+{
+    namespace B = ModBereich;
+    MeldungenSammeln();
+    auto m = [] { return ModContCls::CMas; };
+    struct Fall {
+        const char* Key;
+        const char* Wert;
+        std::function<int32_t()> Gelesen;
+        int32_t Erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"X_VfW", "1e308", [&] { return m()->VerfahrWegMax[0]; }, B::VerfahrWeg.Def},
+        {"Y_VfW", "NaN", [&] { return m()->VerfahrWegMax[1]; }, B::VerfahrWeg.Def},
+        {"Z_VfW", "0", [&] { return m()->VerfahrWegMax[2]; }, B::VerfahrWeg.Min},
+        {"X_Stg", "99999999999999999999", [&] { return m()->Steigung[0]; }, B::Steigung.Max},
+        {"Y_StU", "-0", [&] { return m()->StepsUmdr[1]; }, B::StepsUmdr.Min},
+        {"Z_Bsg", "inf", [&] { return m()->Beschleunig[2]; }, B::Beschleunig.Def},
+        {"X_VoS", "-2147483648", [&] { return m()->VorschStart[0]; }, B::VorschStart.Min},
+        {"X_VoE", "2147483647", [&] { return m()->VorschEil[0]; }, B::MaxVorschub},
+        {"Y_VoE", "99999999999999999999", [&] { return m()->VorschEil[1]; }, B::MaxVorschub},
+        {"Z_VoE", "-inf", [&] { return m()->VorschEil[2]; }, B::VorschEil.Def},
+        {"X_VoR", "12.5", [&] { return m()->VorschRef[0]; }, B::VorschRef.Def},
+        {"X_DRi", "2147483646", [&] { return m()->DrehRichtung[0]; }, 0},
+        {"RPY", "-2147483648", [&] { return m()->RefPosEcke[1]; }, 0},
+        {"Drv", "5", [&] { return m()->DrvNr; }, 0},
+        {"WRz", "-1", [&] { return m()->WkzRueckzug; }, B::WkzRueckzug.Min},
+        // Positions within their axis' travel: X keeps its default travel.
+        {"PPX", "2147483646", [&] { return m()->ParkPos[0]; }, B::VerfahrWeg.Def},
+        {"WWY", "-5", [&] { return m()->WkzWechselPos[1]; }, 0},
+        {"WKH", "NaN", [&] { return m()->WkzKorHoehe; }, 0},
+        // Between the start feed of Z and half its rapid feed.
+        {"VoK", "99999999999999999999", [&] { return m()->VorschKor; }, B::VorschEil.Def / 2},
+        {"SRf", "2147483647", [&] { return m()->FktRefSchalter; }, 0},
+        {"IvP", "-5", [&] { return m()->InvPls; }, 0},
+        {"M0_DMa", "99999999999999999999", [&] { return m()->CMotFrs->DrehzMaxUpm; }, B::DrehzMax.Max},
+        {"M0_DMi", "-5", [&] { return m()->CMotFrs->DrehzMinUpm; }, 0},
+        {"M1_DMa", "-500", [&] { return m()->CMotSaege->DrehzMaxUpm; }, B::DrehzMax.Min},
+        {"M0_Frq", "2147483647", [&] { return m()->CMotFrs->PwmFreq; }, B::PwmFreq.Def},
+        {"M0_HLD", "1e308", [&] { return m()->CMotFrs->HochlaufDauer; }, B::HochlaufDauer.Def},
+        {"M0_OfX", "2147483646", [&] { return m()->CMotFrs->Offset[0]; }, B::MotOffset.Max},
+        {"M2_LPX", "NaN", [&] { return m()->CMotLaser->LaserPoint[0]; }, B::LaserPoint.Def},
+        {"M2_LPY", "-2147483648", [&] { return m()->CMotLaser->LaserPoint[1]; }, B::LaserPoint.Min},
+        {"WW_Anz", "99999999999999999999", [] { return ModContCls::CWW->AnzStationen; }, 0},
+        {"WW_Max", "-inf", [] { return ModContCls::CWW->PosMaxWegXY; }, 0},
+        {"WW_Sta", "5,1e308", [] { return ModContCls::CWW->PosStationEcke.x; }, 5},
+    };
+    QByteArray text = "Kavel_Maschine:---\n";
+    for (const Fall& f : faelle)
+        text += QByteArray(f.Key) + ':' + f.Wert + '\n';
+    text += "END----:---\n";
+    const QString pfad = dir.filePath("Maschine_1.dat");
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+    ModDiverses::MaschLaden(0);
+    for (const Fall& f : faelle)
+        EXPECT_EQ(f.Gelesen(), f.Erwartet) << f.Key << ":" << f.Wert;
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join(" | ").toStdString();
+    EXPECT_TRUE(meldungen[0].contains(pfad)) << meldungen[0].toStdString();
+    for (const Fall& f : faelle)
+        EXPECT_TRUE(meldungen[0].contains(QLatin1String(f.Key))) << f.Key;
+    EXPECT_FALSE(ModDiverses::MaschGeandert) << "the file is not written back";
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), text);
+
+    // A file the program wrote itself reads without a word.
+    meldungen.clear();
+    ModDiverses::MaschSpeichern(true);
+    ModDiverses::MaschLaden(0);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
+}
+
+// The tool table and the tool lengths are held as their fields hold them:
+// a tool in use with a feed of 2 km/s or a depth beyond the travel, and a
+// length of NaN, are replaced, each file named once.
+TEST_F(MaschDateien, WerkzeugWerteAusserhalbDerFelderWerdenErsetzt)
+{
+    namespace B = ModBereich;
+    MeldungenSammeln();
+    auto schreiben = [&](const char* name, const QByteArray& text) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    schreiben("Werkzeug_1.dat", "Kavel_WKZ:---\nW1_Typ:1\nW1_Rad:1500\nW1_VXY:2147483647\nW1_VTi:99999999999999999999\n"
+                                "W1_VZP:NaN\nW1_Drz:-5\nW2_Typ:0\nW2_Rad:0\nW2_VXY:0\nEND----:---\n");
+    ModContCls::CMas->CMotFrs->KorTyp = 1;
+    schreiben("Wkz_Kor_1.dat", "Kavel_WKZKOR:---\nAnz:2\nW1_Kor:NaN\nW2_Kor:-7\nEND----:---\n");
+    ModDiverses::WkzLaden();
+    ModDiverses::WkzKorLaden();
+    const auto& w1 = *ModContCls::ClsWkz[1];
+    EXPECT_EQ(w1.Radius, 1500);
+    EXPECT_EQ(w1.VorschXY, B::WkzVorschXY.Max);
+    EXPECT_EQ(w1.VorgTiefe, B::MaxVerfahrWeg);
+    EXPECT_EQ(w1.VorschZProz, B::VorschZProz.Def);
+    EXPECT_EQ(w1.DrehzUpm, 0);
+    // A tool without a type keeps the zeros the program writes for it.
+    EXPECT_EQ(ModContCls::ClsWkz[2]->Radius, 0);
+    EXPECT_EQ(ModContCls::ClsWkz[2]->VorschXY, 0);
+    EXPECT_EQ(w1.Korrektur(), 0);
+    EXPECT_EQ(ModContCls::ClsWkz[2]->Korrektur(), 0);
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join(" | ").toStdString();
+    EXPECT_TRUE(meldungen[0].contains(dir.filePath("Werkzeug_1.dat")));
+    for (const char* key : {"W1_VXY", "W1_VTi", "W1_VZP", "W1_Drz"})
+        EXPECT_TRUE(meldungen[0].contains(QLatin1String(key))) << key;
+    EXPECT_FALSE(meldungen[0].contains(QLatin1String("W2_"))) << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[1].contains(dir.filePath("Wkz_Kor_1.dat")));
+    EXPECT_TRUE(meldungen[1].contains(QLatin1String("W1_Kor"))) << meldungen[1].toStdString();
 }

@@ -93,14 +93,15 @@ TEST_F(Maschine, AchsDatenTestenGrenzen)
     m.WkzWechselPos = {2500000, 40000};
     m.WkzKorPos = {-10, 30000, 999999};
     m.AchsDatenTesten();
-    EXPECT_EQ(m.VerfahrWegMax, (ModClass::AchsArray{2000000, 0, 100000}));
+    // No axis travels less than a millimetre.
+    EXPECT_EQ(m.VerfahrWegMax, (ModClass::AchsArray{2000000, 1000, 100000}));
     EXPECT_EQ(m.Steigung, (ModClass::AchsArray{1000, 20000, 5000}));
     EXPECT_EQ(m.StepsUmdr, (ModClass::AchsArray{100, 50000, 1600}));
     EXPECT_EQ(m.Beschleunig, (ModClass::AchsArray{10, 2000, 10}));
-    // Y travel 0: every Y position of the tool change and the sensor becomes 0.
-    EXPECT_EQ(m.WkzWechselPos, (ModClass::XYArray{2000000, 0}));
+    // Y travel 1 mm: every Y position of the tool change and the sensor lies within it.
+    EXPECT_EQ(m.WkzWechselPos, (ModClass::XYArray{2000000, 1000}));
     // Z of the sensor is not clamped.
-    EXPECT_EQ(m.WkzKorPos, (ModClass::AchsArray{0, 0, 999999}));
+    EXPECT_EQ(m.WkzKorPos, (ModClass::AchsArray{0, 1000, 999999}));
 }
 
 TEST_F(Maschine, VerfahrWegMitUndOhneWechsler)

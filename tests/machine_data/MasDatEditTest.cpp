@@ -132,7 +132,7 @@ TEST_F(MasDatEdit, ZellenSpeichernBegrenztUndAbsolut)
         const int32_t v = f.wert();
         const QString erwartet = f.row == 2 ? ModEingabe::Fmt3(v)
                                 : f.row == 3 || f.row == 4 ? QString::number(v)
-                                                            : ModEingabe::Fmt1(v);
+                                                            : ModEingabe::Fmt1Genau(v);
         EXPECT_EQ(Zelle(f.row, f.col), erwartet);
     }
     // The step frequencies follow: 12.5 µm per step.
@@ -140,7 +140,7 @@ TEST_F(MasDatEdit, ZellenSpeichernBegrenztUndAbsolut)
     EXPECT_EQ(Zelle(6, 1), QStringLiteral("800"));
     Eingeben(5, 1, QStringLiteral("0.1"), 0);
     EXPECT_EQ(Zelle(6, 1), QStringLiteral("20"));
-    EXPECT_EQ(Zelle(5, 1), ModEingabe::Fmt1(250));
+    EXPECT_EQ(Zelle(5, 1), ModEingabe::Fmt1Genau(250));
 }
 
 TEST_F(MasDatEdit, EscapeStelltDenTextWiederHer)

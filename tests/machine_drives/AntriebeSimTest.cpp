@@ -118,9 +118,15 @@ TEST_F(AntriebeSim, EditsSendenDenAntrieb)
     Still();
     EXPECT_EQ(Seit(ab, QStringLiteral("^\\$H")), QStringList{QStringLiteral("$H7")});
     EXPECT_EQ(Seit(ab, QStringLiteral("^\\$\\?")).size(), 1);
-    // Every loss of focus of a speed field sends, changed or not.
+    // A speed field left without a change sends nothing; a change sends
+    // the drive's set-up.
     ab = Still();
     p.TextDrehzMaxUpm()->setFocus(Qt::MouseFocusReason);
+    p.TextDrehzMaxUpm()->clearFocus();
+    Still();
+    EXPECT_TRUE(Seit(ab, QStringLiteral("^\\$M")).isEmpty());
+    p.TextDrehzMaxUpm()->setFocus(Qt::MouseFocusReason);
+    p.TextDrehzMaxUpm()->setText(QString::number(ModContCls::CMas->CMotFrs->DrehzMaxUpm + 1000));
     p.TextDrehzMaxUpm()->clearFocus();
     Still();
     EXPECT_EQ(Seit(ab, QStringLiteral("^\\$M")).size(), 1);

@@ -409,7 +409,8 @@ TEST_F(AntriebeT, DrehzahlFelderBegrenzenUndSpeichernImmer)
         Tippen(f.feld == 0 ? p.TextDrehzMaxUpm() : p.TextDrehzMinUpm(), f.text);
         EXPECT_EQ(mot->DrehzMaxUpm, f.max);
         EXPECT_EQ(mot->DrehzMinUpm, f.min);
-        EXPECT_TRUE(ModDiverses::MaschGeandert);
+        // Marked when the drive changed, and only then.
+        EXPECT_EQ(bool(ModDiverses::MaschGeandert), f.max != 24000 || f.min != 6000);
         EXPECT_EQ(p.TextDrehzMaxUpm()->text(), QString::number(f.max));
         EXPECT_EQ(p.TextDrehzMinUpm()->text(), QString::number(f.min));
     }

@@ -88,7 +88,9 @@ protected:
     void MaschineSchreiben(int32_t n, const QString& name,
                            const std::function<void(ModClass::ClassMaschine&)>& einrichten = {})
     {
+        // The machine as the program makes it: read, here from no file.
         ModClass::ClassMaschine m(n);
+        m.DictAuslesen(ModDiverses::Dictionary());
         m.SetName(name);
         if (einrichten)
             einrichten(m);

@@ -132,7 +132,7 @@ TEST_F(PositT, ZeigtDieMaschineInDenFeldern)
     EXPECT_EQ(p.TextKorPos(1)->text(), QStringLiteral("200.00"));
     EXPECT_EQ(p.TextKorPos(2)->text(), QStringLiteral("15.50"));
     EXPECT_EQ(p.TextParkPos(1)->text(), QStringLiteral("599.99"));
-    EXPECT_EQ(p.TextWkzRueckzug()->text(), QStringLiteral("3"));
+    EXPECT_EQ(p.TextWkzRueckzug()->text(), QStringLiteral("2.6"));
     EXPECT_EQ(p.TextKorVorsch()->text(), QStringLiteral("7.25"));
     EXPECT_EQ(p.TextWkzKorEinstHoehe()->text(), QStringLiteral("25.00"));
     EXPECT_EQ(p.LabWkzAutMan()->text(), QStringLiteral("MANUELL"));
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         FeldFall{"RelativUnterNull", 0, 100000, "-150", 'w', 0, ".00", true},
         FeldFall{"YMitDemYWeg", 1, 100000, "650", 'w', 600000, "600.00", true},
         FeldFall{"ParkY", 6, 100000, "700.5", 'w', 600000, "600.00", true},
-        FeldFall{"ParkXBruchteil", 5, 0, "12.3456", 'w', 12345, "12.35", true},
+        FeldFall{"ParkXBruchteil", 5, 0, "12.3456", 'w', 12345, "12.345", true},
         FeldFall{"Unveraendert", 2, 100000, "100", 'w', 100000, "100.00", false},
         FeldFall{"UnveraendertMitReturn", 2, 100000, "100", 'r', 100000, "100.00", false},
         FeldFall{"UnveraendertMitEscape", 5, 100000, "100", 'e', 100000, "100.00", false},
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
         FeldFall{"RueckzugMindestens1mm", 7, 2000, "0.5", 'w', 1000, "1", true},
         FeldFall{"RueckzugRelativ", 7, 2000, "+3", 'w', 5000, "5", true},
         FeldFall{"RueckzugRelativUnter1mm", 7, 2000, "-10", 'w', 1000, "1", true},
-        FeldFall{"RueckzugGanzeMm", 7, 2000, "1.5", 'w', 1500, "2", true},
+        FeldFall{"RueckzugGanzeMm", 7, 2000, "1.5", 'w', 1500, "1.5", true},
         FeldFall{"RueckzugGrenzeWiederGespeichert", 7, 1000, "0.2", 'w', 1000, "1", true},
         FeldFall{"RueckzugAusserhalb", 7, 2000, "-9999999", 'r', 2000, "2", false},
         FeldFall{"RueckzugUnveraendertMitReturn", 7, 2000, "2", 'r', 2000, "2", false},
@@ -286,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
         FeldFall{"VorschubRelativ", 8, 10000, "+5", 'w', 15000, "15.00", true},
         FeldFall{"VorschubUnveraendertEscape", 8, 10000, "10", 'e', 10000, "10.00", false},
         FeldFall{"VorschubAusserhalb", 8, 10000, "9999999", 'w', 10000, "10.00", false},
-        FeldFall{"HoeheRelativNegativ", 9, 10000, "-15", 'w', -5000, "-5.00", true},
+        // The sensor height is held within the travel of Z, as the file reader holds it.
+        FeldFall{"HoeheRelativNegativ", 9, 10000, "-15", 'w', 0, ".00", true},
         FeldFall{"HoeheNull", 9, 10000, "0", 'w', 0, ".00", true},
         FeldFall{"HoeheAusserhalb", 9, 10000, "-9999999", 'w', 10000, "10.00", false}),
     [](const ::testing::TestParamInfo<FeldFall>& i) { return std::string(i.param.name); });

@@ -52,7 +52,7 @@ TEST_F(PfadAnzeige, NumbersFromTheOverrideOrTheToolPreset)
     p.SetWkzSchlichtXY(300);
     p.SetWkzSchlichtZ(-2000);
     p.SetWkzEckeAbrunden(1000);
-    EXPECT_EQ(p.DatTiefe(), "12.35");
+    EXPECT_EQ(p.DatTiefe(), "12.345");
     EXPECT_EQ(p.DatAbstechen(), ".00");
     EXPECT_EQ(p.DatSchlichtXY(), ".30");
     EXPECT_EQ(p.DatSchlichtZ(), "-2.00");

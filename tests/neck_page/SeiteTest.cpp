@@ -416,7 +416,7 @@ TEST_F(HalsSeite, SwapAndCentring)
     EXPECT_EQ(Hals().Abstand[1], int32_t((300000 - breite1) / 2));
     EXPECT_EQ(Hals().Abstand[0], abstand0) << "only the clicked profile moves";
     EXPECT_TRUE(ModDiverses::PrjGeandert);
-    EXPECT_EQ(s->TextAbstand[1]->text(), ModEingabe::Fmt2(Hals().Abstand[1]));
+    EXPECT_EQ(s->TextAbstand[1]->text(), ModEingabe::Fmt2Genau(Hals().Abstand[1]));
     EXPECT_EQ(s->LabAbstand[1]->text(), ModEingabe::Fmt2(300000 - breite1 - Hals().Abstand[1]));
 
     // Parallel profiles: the second button is disabled and does nothing.

@@ -330,7 +330,7 @@ TEST_F(Gruppe, DatenPanel)
         EXPECT_TRUE(a.BearbMenuSetzen);
         EXPECT_EQ(a.BearbMenuEna, f.menu);
         EXPECT_EQ(a.TextSkalieren, "100.0 %");
-        EXPECT_EQ(a.TextGrpPosX, "12.35");
+        EXPECT_EQ(a.TextGrpPosX, "12.345");
         EXPECT_EQ(a.TextGrpPosY, "-1.50");
         EXPECT_EQ(a.ListGruppeZeile, f.grp);
         EXPECT_EQ(a.ButGruppeWahlCap, "Name");

@@ -36,7 +36,8 @@ TEST_F(MaschFontGrenzen, AchsenUndLaserpunktWerdenBegrenzt)
     using M = ModClass::ClassMaschine;
     const Fall faelle[] = {
         {"X_VfW:3000000000", [](const M& m) { return m.VerfahrWegMax[0]; }, ModClass::MaxVerfahrWeg},
-        {"Z_VfW:-5", [](const M& m) { return m.VerfahrWegMax[2]; }, 0},
+        // No axis travels less than a millimetre.
+        {"Z_VfW:-5", [](const M& m) { return m.VerfahrWegMax[2]; }, 1000},
         {"Y_VfW:800000", [](const M& m) { return m.VerfahrWegMax[1]; }, 800000},
         {"X_Stg:5", [](const M& m) { return m.Steigung[0]; }, 1000},
         {"Y_Stg:4000", [](const M& m) { return m.Steigung[1]; }, 4000},

@@ -27,14 +27,15 @@ struct VorgabeFall {
 };
 
 // The five default fields: millimetres, relative after "+" or "-", never
-// negative, no upper bound, two decimals without a leading zero.
+// negative nor beyond the longest travel, two decimals without a leading
+// zero, three where the micrometres need them.
 TEST_F(Felder, VorgabenSpeichernMikrometerNieNegativ)
 {
     using W = ModClass::ClassWkz;
     const VorgabeFall faelle[] = {
         {"TextVorgTiefe", &W::VorgTiefe, 2000, "+0.5", 2500, "2.50"},
         {"TextVorgTiefe", &W::VorgTiefe, 2000, "-3", 0, ".00"},
-        {"TextVorgTiefe", &W::VorgTiefe, 2000, "12,345", 12345, "12.35"},
+        {"TextVorgTiefe", &W::VorgTiefe, 2000, "12,345", 12345, "12.345"},
         {"TextVorgAbstech", &W::VorgAbstechen, 1000, "5", 5000, "5.00"},
         // A pass step that is not zero never reads as zero: the third
         // decimal where the micrometres need it.
@@ -47,7 +48,8 @@ TEST_F(Felder, VorgabenSpeichernMikrometerNieNegativ)
         {"TextVorgAbstech", &W::VorgAbstechen, 1000, "0", 0, ".00"},
         {"TextVorgSchlichtXY", &W::VorgSchlichtXY, 0, "0.1", 100, ".10"},
         {"TextVorgSchlichtZ", &W::VorgSchlichtZ, 300, "-0.1", 200, ".20"},
-        {"TextVorgAussenRad", &W::VorgEckeAbrunden, 0, "3000", 3000000, "3000.00"},
+        // No preset lies beyond the longest travel.
+        {"TextVorgAussenRad", &W::VorgEckeAbrunden, 0, "3000", 2000000, "2000.00"},
         {"TextVorgAussenRad", &W::VorgEckeAbrunden, 500, "-1", 0, ".00"},
     };
     for (const auto& f : faelle) {

@@ -232,7 +232,9 @@ TEST_F(Wechsler, PositionsPaare)
     struct {
         const char* sta;
         int32_t x, y;
-    } const faelle[] = {{"12", 0, 0}, {"1,2,3", 0, 0}, {nullptr, 0, 0}, {"-5,7", -5, 7}};
+    } const faelle[] = {{"12", 0, 0}, {"1,2,3", 0, 0}, {nullptr, 0, 0}, {"5,7", 5, 7},
+                                                    // No position lies before the machine's zero.
+                                                    {"-5,7", 0, 7}};
     for (const auto& f : faelle) {
         // A machine read before leaves other values behind.
         const auto alt = Dict({{"WW_Sta", "111,222"}, {"WW_Anf", "333,444"}, {"WW_Frm", "6"}});

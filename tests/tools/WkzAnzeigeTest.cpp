@@ -328,7 +328,7 @@ TEST_F(WkzAnzeigeT, WerkzeugTabellenSeite)
     auto w = Fraeser();
     w->mKorrektur = 1234;
     auto a = Zeige(*w, {false, true, false});
-    EXPECT_EQ(a.TextWkzKor, QStringLiteral("1.23"));
+    EXPECT_EQ(a.TextWkzKor, QStringLiteral("1.234"));
     EXPECT_TRUE(a.ButReferenzEna);
     EXPECT_FALSE(a.ButWkzKorMachenEna);
     EXPECT_FALSE(a.ButWkzWechselPosEna);

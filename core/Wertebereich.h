@@ -1,0 +1,142 @@
+#pragma once
+// The ranges of the values of the machine, drive, magazine, tool and
+// correction files: what the field of each on the pages accepts, and the value
+// a file without the key gives. The pages' fields and the files' readers both
+// take them from here, so that a value read from a file is never one that its
+// field would refuse, and nothing beyond them reaches the board.
+#include "core/Dictionary.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace ModBereich {
+
+struct Bereich {
+    int32_t Min;
+    int32_t Max;
+    int32_t Def; // a file without the key, or with no whole number for it
+    // A choice from a list or a count: a value beyond the range takes the
+    // default, not the nearer limit (which would be another choice).
+    bool Wahl = false;
+    constexpr int32_t Begrenzt(int32_t v) const { return std::clamp(v, Min, std::max(Min, Max)); }
+    constexpr bool Enthaelt(int64_t v) const { return v >= Min && v <= Max; }
+};
+
+// The longest travel an axis may have, micrometres: depths, pass steps and
+// positions are held within it, no machine can move further.
+inline constexpr int32_t MaxVerfahrWeg = 2'000'000;
+// The fastest feed of an axis, micrometres per second (1 m/s).
+inline constexpr int32_t MaxVorschub = 1'000'000;
+
+// ---- machine ----
+inline constexpr Bereich Treiber{0, 1, 0, true};
+// The homing side of an axis: 0 at coordinate 0, 1 at the end of its travel.
+inline constexpr Bereich RefPosEcke{0, 1, 0, true};
+inline constexpr Bereich RefPosEckeZ{0, 1, 1, true};
+// The tool's lift before it travels, micrometres.
+inline constexpr Bereich WkzRueckzug{1000, MaxVerfahrWeg, 2000};
+// Park, tool change and measuring positions; each is held within its axis'
+// travel as well.
+inline constexpr Bereich Position{0, MaxVerfahrWeg, 0};
+// The height of the length sensor's switching point, within the Z travel.
+inline constexpr Bereich WkzKorHoehe{0, MaxVerfahrWeg, 0};
+inline constexpr Bereich WkzKorAuto{0, 1, 0, true};
+// The function of an input: normal, inverted, not there.
+inline constexpr Bereich SchalterFkt{0, 2, 0, true};
+// What starts a drive: mouse, cycle start, external.
+inline constexpr Bereich StartMit{0, 2, 0, true};
+inline constexpr Bereich DrehzPwmAnalog{0, 1, 0, true};
+inline constexpr Bereich LetzterMotor{0, 2, 0, true};
+inline constexpr Bereich WkzNummer{0, 50, 0, true};
+inline constexpr Bereich InvPls{0, 1, 0, true};
+// The measuring feed, micrometres per second; held between the start feed of
+// Z and half its rapid feed as well.
+inline constexpr Bereich VorschKor{1, MaxVorschub, 5000};
+
+// ---- axes ----
+inline constexpr Bereich VerfahrWeg{1000, MaxVerfahrWeg, 100000};
+inline constexpr Bereich DrehRichtung{0, 1, 0, true};
+inline constexpr Bereich Steigung{1000, 20000, 1000};
+inline constexpr Bereich StepsUmdr{100, 50000, 200};
+inline constexpr Bereich Beschleunig{10, 2000, 100};
+inline constexpr Bereich VorschStart{1, MaxVorschub, 1000};
+inline constexpr Bereich VorschEil{1, MaxVorschub, 20000};
+inline constexpr Bereich VorschRef{1, MaxVorschub, 1000};
+
+// ---- drives ----
+inline constexpr Bereich MotOffset{-2000, 2000, 0};
+inline constexpr Bereich DrehzMax{100, 100000, 1000};
+// The minimum speed, within 0 and the drive's maximum.
+inline constexpr Bereich DrehzMin{0, 100000, 0};
+// Ramp-up time, whole seconds.
+inline constexpr Bereich HochlaufDauer{0, 10, 1, true};
+inline constexpr Bereich SaegeAchse{0, 1, 0, true};
+inline constexpr Bereich SaegeRicht{0, 1, 0, true};
+// PWM frequency, whole kHz.
+inline constexpr Bereich PwmFreq{1, 8, 2, true};
+inline constexpr Bereich KorTyp{0, 1, 0, true};
+// The laser's spot, micrometres.
+inline constexpr Bereich LaserPoint{10, 500, 10};
+
+// ---- magazine ----
+inline constexpr Bereich MagTyp{0, 2, 0, true};
+inline constexpr Bereich MagStationen{0, 50, 0, true};
+inline constexpr Bereich MagFormat{0, 8, 0, true};
+inline constexpr Bereich MagStatAbstand{0, 200000, 0};
+inline constexpr Bereich WkzTyp{0, 6, 0, true};
+
+// ---- tools ----
+inline constexpr Bereich WkzRadius{50, 10000, 50};
+inline constexpr Bereich SpitzenWinkel{15, 90, 15};
+inline constexpr Bereich WkzFarbe{0, 25, 0, true};
+// The feed of a tool, micrometres per second.
+inline constexpr Bereich WkzVorschXY{100, 50000, 100};
+// The plunge feed in percent of the feed.
+inline constexpr Bereich VorschZProz{10, 200, 100, true};
+// The spindle speed, rpm; held within its drive's range as well.
+inline constexpr Bereich WkzDrehzahl{0, 100000, 0};
+inline constexpr Bereich JaNein{0, 1, 0, true};
+// Depths, pass steps and radii of a tool's presets.
+inline constexpr Bereich WkzLaenge{0, MaxVerfahrWeg, 0};
+inline constexpr Bereich Eintauchen{0, 3, 0, true};
+inline constexpr Bereich NachBearb{0, 4, 0, true};
+inline constexpr Bereich AnzSchneiden{1, 4, 1, true};
+
+// ---- tool lengths ----
+inline constexpr Bereich WkzKorrektur{0, MaxVerfahrWeg, 0};
+
+// A file's value as a whole number: blanks, a sign, digits, blanks; beyond
+// 64 bits it is held at their limit. Nothing for any other text ("NaN",
+// "inf", "1e308", "12.5", "").
+std::optional<int64_t> GanzeZahl(QByteArrayView text);
+
+// The keys of the file being read whose values lay outside their range, in
+// the order met. The loaders of the files clear it before and tell the user
+// once afterwards.
+inline QStringList Ersetzt;
+
+// A value of a file within its range: a missing key gives the default; a
+// value that is no whole number gives the default, one beyond the range the
+// nearer limit, and sets `ersetzt`.
+int32_t Pruefen(std::optional<QByteArrayView> wert, const Bereich& b, bool& ersetzt);
+// Notes a key in Ersetzt (once).
+void Notieren(const QString& key);
+// The same for a value of a file given by its key in a dictionary.
+int32_t Pruefen(std::optional<QByteArrayView> wert, const QString& key, const Bereich& b);
+// A key of a file dictionary read so.
+int32_t Lesen(const ModDiverses::Dictionary& d, const QString& key, const Bereich& b);
+// A value read already (a part of a pair) or bounds that follow other values
+// (a position within its axis' travel): held within min..max, the key noted
+// when it was outside.
+int32_t Halten(int32_t v, const QString& key, int32_t min, int32_t max);
+
+// The one message after a file was read whose values Ersetzt names; nothing
+// when it names none. Empties Ersetzt.
+void ErsetztMelden(const QString& pfad);
+
+}
