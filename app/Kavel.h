@@ -74,7 +74,9 @@ public:
     void DatenInit();
     void SpracheEinstellen();
     // The project named on the command line T goes into the recent list.
-    void KommandozeileAuswerten(const QStringList& argumente);
+    // Enters the project the arguments name at the top of the recent list;
+    // true when they name one.
+    bool KommandozeileAuswerten(const QStringList& argumente);
 
     // ---- progress bar ----
     void BalkenInit(int32_t maximum);

@@ -161,13 +161,16 @@ void Kavel::Event_Opening()
     QTimer::singleShot(VersionVerzoegerung, this, [] { VersionFileChecken(); });
     Schritt(20);
     // 21. A project named on the command line.
-    KommandozeileAuswerten(KommandoZeile());
+    const bool benannt = KommandozeileAuswerten(KommandoZeile());
     Schritt(21);
     // 22. The current project. A file named on the command line that is
-    // refused has left the list: the start goes on as without it, with the
-    // project on top, so the list never stands on a project not loaded.
-    if (const enDateiStatus st = PrjLaden(); st != enDateiStatus::Geladen && st != enDateiStatus::Fehlt
-                                             && !LtzDatei.empty()) {
+    // refused, or is not there, has left the list: the start goes on as
+    // without it, with the project on top, so the list never stands on a
+    // project not loaded.
+    enDateiStatus st = PrjLaden();
+    if (benannt && st == enDateiStatus::Fehlt)
+        PrjOhneDateiMelden();
+    if (st != enDateiStatus::Geladen && (st != enDateiStatus::Fehlt || benannt) && !LtzDatei.empty()) {
         LtzDateiIdx = 0;
         PrjLaden();
     }
@@ -338,7 +341,7 @@ void Kavel::SpracheEinstellen()
     Seiten::HilfeSpracheEinstellen();
 }
 
-void Kavel::KommandozeileAuswerten(const QStringList& argumente)
+bool Kavel::KommandozeileAuswerten(const QStringList& argumente)
 {
     ModContCls::Protokoll(QStringLiteral("Command : ") + argumente.join(u' '));
     // The project is the first argument after the program, or after the one
@@ -362,6 +365,7 @@ void Kavel::KommandozeileAuswerten(const QStringList& argumente)
         Seiten::LtzListeAnzeigen();
     }
     ModContCls::Protokoll(QStringLiteral("---"));
+    return !datei.isEmpty();
 }
 
 }

@@ -153,8 +153,9 @@ bool MarkerTest(const QString& line, const QString& kind);
 
 // A file that failed its marker test (Fremd) or was too large to be read
 // (ZuGross) is about to be replaced by defaults: it is kept beside it as
-// path + ".bad" (a copy, or the file itself when it is too large to copy
-// cheaply), and the user is told why.
+// path + ".bad" (or ".bad1", ".bad2", ... when that name is taken: no file
+// is removed for it), a copy, or the file itself when it is too large to
+// copy cheaply, and the user is told why and where.
 void DateiBeiseitelegen(const QString& path, enDateiStatus grund = enDateiStatus::Fremd);
 // The message that a data file is beyond the limits and was not read.
 QString TxtDateiZuGross(const QString& path);
@@ -400,6 +401,9 @@ void PrjSpeichern(bool force);
 // recent list, unless it is the open project's own. The freshly read project
 // counts as unchanged.
 enDateiStatus PrjLaden();
+// The current row names a file that is not there (a project named on the
+// command line): one message naming the file, and the row leaves the list.
+void PrjOhneDateiMelden();
 // Right after the open project has been saved: takes it as the loaded
 // project, as PrjLaden would give it by reading its file back, without reading
 // the file. Does nothing and answers false where that cannot be told (the

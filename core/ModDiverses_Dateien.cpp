@@ -354,8 +354,11 @@ void DateiBeiseitelegen(const QString& path, enDateiStatus grund)
 {
     if (!QFileInfo::exists(path))
         return;
-    const QString bad = path + QStringLiteral(".bad");
-    QFile::remove(bad);
+    // A ".bad" already there may be the user's own, or an older file set
+    // aside: it stays, and this one goes beside it under the next free name.
+    QString bad = path + QStringLiteral(".bad");
+    for (int n = 1; QFileInfo::exists(bad); ++n)
+        bad = path + QStringLiteral(".bad%1").arg(n);
     // A file too large to be read is moved aside rather than copied: it is
     // replaced by defaults right afterwards anyway.
     const bool zuGross = grund == enDateiStatus::ZuGross;

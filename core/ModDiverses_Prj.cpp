@@ -142,6 +142,17 @@ void Abgelehnt(const QString& name, const QString& pfad, enDateiStatus st, bool 
 
 }
 
+void PrjOhneDateiMelden()
+{
+    const QString name = AktDateiName();
+    if (name.isEmpty())
+        return;
+    DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Die Datei kann nicht gelesen werden:"),
+                                          QStringLiteral("The file cannot be read:"))
+                      + KeyStrCR + name);
+    Abgelehnt(name, name, enDateiStatus::Fehlt, false);
+}
+
 enDateiStatus PrjLaden()
 {
     ZurueckBakLoeschen();

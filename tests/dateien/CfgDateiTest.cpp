@@ -122,6 +122,20 @@ TEST_F(CfgDatei, UnrecognisedFileIsKeptAsBadCopyAndTheUserToldBeforeDefaults)
     EXPECT_EQ(ModContCls::Cfg.Spr, 0);
     ASSERT_EQ(mMeldungen.size(), 1);
     EXPECT_TRUE(mMeldungen[0].contains(CfgPfad() + ".bad"));
+
+    // A second unusable file: the first one set aside, and whatever else
+    // bears the next names, stay as they are.
+    const QByteArray zweites = "Kavel_einstellungen:---\nSpr:2\n";
+    const QByteArray eigenes = "des Benutzers eigene Datei\n";
+    DateiSchreiben(CfgPfad() + ".bad1", eigenes);
+    DateiSchreiben(CfgPfad(), zweites);
+    mMeldungen.clear();
+    CfgLaden();
+    EXPECT_EQ(DateiLesen(CfgPfad() + ".bad"), alt);
+    EXPECT_EQ(DateiLesen(CfgPfad() + ".bad1"), eigenes);
+    EXPECT_EQ(DateiLesen(CfgPfad() + ".bad2"), zweites);
+    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_TRUE(mMeldungen[0].contains(CfgPfad() + ".bad2"));
 }
 
 TEST_F(CfgDatei, ValuesThatIndexTablesAreClampedOnLoad)

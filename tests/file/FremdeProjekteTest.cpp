@@ -7,6 +7,7 @@
 #include "file/DateiUmgebung.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 #include <functional>
@@ -69,7 +70,7 @@ protected:
     // Starts the program with the file as its argument, as the desktop does.
     void StartenMit(const QString& datei)
     {
-        mKommando = QStringLiteral("prog/Kavel ") + datei;
+        mKommando = {QStringLiteral("prog/Kavel"), datei};
         Starten();
     }
 
@@ -108,13 +109,16 @@ TEST_F(FremdeProjekte, AnArgumentThatIsNoProjectLeavesTheStartAsWithoutIt)
         {"NULs", QByteArray(2048, '\0'), "kein Kavel-Projekt"},
         {"a UTF-16 copy", Utf16("Kavel_Projekt:---\nP_Anz:-1\nEND----:---\n"), "kein Kavel-Projekt"},
         {"counts beyond its records", gezaehlt, "2147483648 Pfade"},
+        // No file at all (a null content writes none).
+        {"a file that is not there", QByteArray(), "kann nicht gelesen werden"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         PrjSchreiben(mGut, [](ModClass::ClassPrj&) {});
         const QByteArray gut = Inhalt(mGut);
         const QString fremd = PrjOrdner() + QStringLiteral("fremd.Kavel");
-        TestHilfe::DateiSchreiben(fremd, f.inhalt);
+        if (!f.inhalt.isNull())
+            TestHilfe::DateiSchreiben(fremd, f.inhalt);
         StartenMit(mGut);
         ASSERT_EQ(ModContCls::CPrj->GroesseX(), 123000);
         mMeldungen.clear();
@@ -130,6 +134,7 @@ TEST_F(FremdeProjekte, AnArgumentThatIsNoProjectLeavesTheStartAsWithoutIt)
         EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kavel  ") + mGut);
 
         mFenster->Event_Closing();
+        EXPECT_EQ(QFileInfo::exists(fremd), !f.inhalt.isNull());
         EXPECT_EQ(Inhalt(fremd), f.inhalt);
         EXPECT_EQ(Inhalt(mGut), gut);
         mFenster.reset();
