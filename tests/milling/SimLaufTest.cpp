@@ -434,6 +434,78 @@ TEST_F(SimLaufTest, CancelFromParkWithABoardThatNeverStandsTellsTheUserWhichWait
     EXPECT_EQ(ModContCls::ProtokollDat.count("Verbindung unterbrochen WarteMaschSteht"), 1);
 }
 
+// The board reads its lines in order: while positions of the run wait for a
+// planner slot, a command written meanwhile is read, and answered, only
+// after them. The operator stops the run with the planner full and the next
+// positions waiting, the coolant goes off meanwhile (as the end of the run
+// switches it off) and the run goes on a few seconds later: the command
+// waited its turn, the link stayed and the run milled to its end.
+struct Anhalten {
+    const char* name;
+    void (*halten)(Container_Fraesen&);
+    bool (*steht)();                                  // the machine is stopped
+    void (*weiter)(Container_Fraesen&, BoardSim&);
+    int weiterNachMs;
+};
+
+void PrintTo(const Anhalten& a, std::ostream* os) { *os << a.name; }
+
+class SimLaufAnhaltenTest : public SimLaufTest, public ::testing::WithParamInterface<Anhalten> {};
+
+TEST_P(SimLaufAnhaltenTest, CommandBehindPositionsWaitingForAPlannerSlotWaitsItsTurn)
+{
+    const Anhalten& f = GetParam();
+    masch->StartFrsMit = 1;
+    JobPfad(3, 0, 200);
+    AllesFraesen();
+    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
+    ASSERT_TRUE(LaufenBis([] { return F_Status == 3; })) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    sim->setInput('S', 1);
+    ASSERT_TRUE(LaufenBis([] { return F_Status != 3; }));
+    sim->setInput('S', 0);
+    ASSERT_TRUE(LaufenBis([this] { return sim->snapshot().heldLines >= 1; }));
+    f.halten(*seite);
+    ASSERT_TRUE(LaufenBis([&] { return f.steht() && sim->snapshot().heldLines >= 1; }))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    QObject kontext;
+    QTimer::singleShot(f.weiterNachMs, &kontext, [&] { f.weiter(*seite, *sim); });
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_TRUE(CDrv->Kuehlung(0)) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_GE(uhr.elapsed(), f.weiterNachMs - 100) << "answered while the positions ahead of it still waited";
+    EXPECT_TRUE(DrvOk);
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }, 60000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+    EXPECT_TRUE(ModContCls::ProtokollDat.filter("TimeOut").isEmpty())
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
+    EXPECT_EQ(sim->snapshot().coolant, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kavel, SimLaufAnhaltenTest,
+    ::testing::Values(
+        // Insert holds the feed, Delete starts it again (the teach-in keys'
+        // bytes).
+        Anhalten{"FeedHold", [](Container_Fraesen&) { RS232().SchreibeByte(131); },
+                 [] { return MaschStatus() == MasGestoppt; },
+                 [](Container_Fraesen&, BoardSim&) { RS232().SchreibeByte(132); }, 2000},
+        // Pause: parked for longer than a stand-still may last, then
+        // continued with the cycle start.
+        Anhalten{"Parked", [](Container_Fraesen& s) { s.ParkenStarten(); }, [] { return F_Status == 4; },
+                 [](Container_Fraesen& s, BoardSim& b) {
+                     // The program reads the input from the board's next
+                     // report.
+                     b.setInput('S', 1);
+                     QTimer::singleShot(500, &s, [&s, &b] {
+                         s.ParkenWeiter();
+                         b.setInput('S', 0);
+                     });
+                 },
+                 StillstandMs + 1500}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SimLaufTest, RefusedLineStopsTheRunInTheErrorState)
 {
     ASSERT_TRUE(ExternBisMitte()) << Meldungen.join(" | ").toStdString();
