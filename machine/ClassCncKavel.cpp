@@ -357,12 +357,14 @@ bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<boo
                 Yield();
         }
         // Waiting its turn: the lines ahead go on as long as the machine
-        // does, also after a pause at the park position.
+        // does, also after the pause of a run at the park position (the
+        // operator continues or cancels it there; once the run has ended,
+        // nobody would).
         const bool wartetAufReihe = dran && !dran();
         if (wartetAufReihe)
             ende = jetzt + dauer;
         if (M_Pos != letztPos || MaschStatus() != letztStatus || MaschStatus() == MasGestoppt
-            || (wartetAufReihe && LetztParkNr == 3)) {
+            || (wartetAufReihe && LetztParkNr == 3 && F_Status == 4)) {
             letztPos = M_Pos;
             letztStatus = MaschStatus();
             grenze = jetzt + Stillstand;

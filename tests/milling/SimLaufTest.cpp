@@ -179,6 +179,21 @@ protected:
         seite->FraesenWkzBereich();
     }
 
+    // A list of `anzahl` positions started with the cycle-start input (the
+    // operator presses and lets go): true once the run sends positions.
+    bool MitCycleStartGestartet(int32_t anzahl)
+    {
+        masch->StartFrsMit = 1;
+        JobPfad(3, 0, anzahl);
+        AllesFraesen();
+        if (!LaufenBis([] { return F_Status == 3; }))
+            return false;
+        sim->setInput('S', 1);
+        const bool los = LaufenBis([] { return F_Status != 3; });
+        sim->setInput('S', 0);
+        return los;
+    }
+
     // A list of 30 positions with the external start, under way until the
     // board has taken six of them.
     bool ExternBisMitte()
@@ -403,13 +418,7 @@ TEST_F(SimLaufTest, ButtonStartPauseContinueAndCancelFromPark)
 
 TEST_F(SimLaufTest, CancelFromParkWithABoardThatNeverStandsTellsTheUserWhichWaitTimedOut)
 {
-    masch->StartFrsMit = 1;
-    JobPfad(3, 0, 30);
-    AllesFraesen();
-    ASSERT_TRUE(LaufenBis([] { return F_Status == 3; })) << Meldungen.join(" | ").toStdString();
-    sim->setInput('S', 1);
-    ASSERT_TRUE(LaufenBis([] { return F_Status != 3; }));
-    sim->setInput('S', 0);
+    ASSERT_TRUE(MitCycleStartGestartet(30)) << Meldungen.join(" | ").toStdString();
     ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 6; }));
     seite->ParkenStarten();
     ASSERT_TRUE(LaufenBis([] { return F_Status == 4; }));
@@ -455,14 +464,7 @@ class SimLaufAnhaltenTest : public SimLaufTest, public ::testing::WithParamInter
 TEST_P(SimLaufAnhaltenTest, CommandBehindPositionsWaitingForAPlannerSlotWaitsItsTurn)
 {
     const Anhalten& f = GetParam();
-    masch->StartFrsMit = 1;
-    JobPfad(3, 0, 200);
-    AllesFraesen();
-    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
-    ASSERT_TRUE(LaufenBis([] { return F_Status == 3; })) << ModContCls::ProtokollDat.join(" | ").toStdString();
-    sim->setInput('S', 1);
-    ASSERT_TRUE(LaufenBis([] { return F_Status != 3; }));
-    sim->setInput('S', 0);
+    ASSERT_TRUE(MitCycleStartGestartet(200)) << ModContCls::ProtokollDat.join(" | ").toStdString();
     ASSERT_TRUE(LaufenBis([this] { return sim->snapshot().heldLines >= 1; }));
     f.halten(*seite);
     ASSERT_TRUE(LaufenBis([&] { return f.steht() && sim->snapshot().heldLines >= 1; }))
@@ -505,6 +507,32 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  StillstandMs + 1500}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A run ended while it is paused at the park position, its next positions
+// still waiting for the planner: nobody will continue it, so the coolant
+// command behind them gets no answer. The wait ends once nothing moves on,
+// and the link with it, with one message, instead of waiting for ever.
+TEST_F(SimLaufTest, RunEndedWhileParkedWithPositionsWaitingEndsTheLinkInsteadOfWaitingForEver)
+{
+    ASSERT_TRUE(MitCycleStartGestartet(200)) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    ASSERT_TRUE(LaufenBis([this] { return sim->snapshot().heldLines >= 1; }));
+    seite->ParkenStarten();
+    ASSERT_TRUE(LaufenBis([this] { return F_Status == 4 && sim->snapshot().heldLines >= 1; }));
+    bool haengt = false;
+    QObject kontext;
+    QTimer::singleShot(StillstandMs + 6000, &kontext, [&haengt] {
+        haengt = true;
+        ModDiverses::KavelClose = true;
+    });
+    seite->F_Beenden(0);
+    ModDiverses::KavelClose = false;
+    EXPECT_FALSE(haengt) << "the coolant command waited for ever";
+    EXPECT_TRUE(LaufenBis([] { return !DrvOk; }, 3000));
+    Laufen(800);
+    EXPECT_EQ(Meldungen, QStringList({"Alarm !|Verbindung zur Steuerung unterbrochen !"}));
+    EXPECT_EQ(ModContCls::ProtokollDat.count("Verbindung unterbrochen WarteAufOk >K0"), 1)
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+}
 
 TEST_F(SimLaufTest, RefusedLineStopsTheRunInTheErrorState)
 {
