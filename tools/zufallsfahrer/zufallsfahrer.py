@@ -29,6 +29,7 @@ import datetime
 import os
 import random
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -137,7 +138,7 @@ class Fahrer:
     def starten(self):
         a = self.a
         link = os.path.join(self.devdir, "ttyUSB0")
-        simlog = os.path.join(a.ausgabe, "boardsim-log.txt")
+        simlog = self.simlog = os.path.join(a.ausgabe, "boardsim-log.txt")
         if os.path.exists(simlog):
             os.remove(simlog)
         self.sim = subprocess.Popen([a.sim, "--link", link, "--log", simlog, "--quiet"],
@@ -177,11 +178,12 @@ class Fahrer:
     def beenden(self, grund):
         self.notiz(f"ENDE: {grund}")
         a = self.a
-        try:
-            subprocess.run(f"xwd -root -display {a.display} | convert xwd:- "
-                           f"{os.path.join(a.ausgabe, 'bildschirm.png')}", shell=True, timeout=20)
-        except Exception:
-            pass
+        if shutil.which("xwd") and shutil.which("convert"):
+            try:
+                subprocess.run(f"xwd -root -display {a.display} | convert xwd:- "
+                               f"{os.path.join(a.ausgabe, 'bildschirm.png')}", shell=True, timeout=20)
+            except Exception:
+                pass
         with open(os.path.join(a.ausgabe, "letzte-aktionen.txt"), "w", encoding="utf-8") as f:
             f.write("\n".join(self.letzte) + "\n")
         for p in (self.kavel, self.sim):
@@ -202,6 +204,19 @@ class Fahrer:
                 return "Verbindung unterbrochen" in f.read()
         except OSError:
             return False
+
+    def getrennt(self):
+        """The program reset the board and said nothing since (its own stop,
+        or a link it ended): the last thing the simulator received."""
+        letzte = ""
+        try:
+            with open(self.simlog, encoding="utf-8", errors="replace") as f:
+                for z in f:
+                    if z[13:15] == "> ":
+                        letzte = z[15:].strip()
+        except OSError:
+            return False
+        return letzte == "byte 133"
 
     def warte(self, sek):
         """Waits, answering message boxes meanwhile."""
@@ -234,6 +249,11 @@ class Fahrer:
             self.taste("Escape")
 
     def lauf(self):
+        # After a stop of the program's own (Escape during homing, the
+        # emergency stop) the machine button connects again.
+        if self.getrennt():
+            self.klick("status_maschine")
+            self.warte(4.0)
         self.klick("menu_fraesen")
         self.warte(1.0)
         self.klick("referenz")
@@ -289,6 +309,13 @@ def main():
     a.projekt = os.path.abspath(a.projekt)
     if not shutil.which("xdotool"):
         raise SystemExit("xdotool is missing (Debian package xdotool)")
+
+    # Stopped from outside (also in the background, where SIGINT is ignored):
+    # the logs are still saved and program and simulator ended.
+    def beenden(nr, _):
+        raise KeyboardInterrupt(f"signal {nr}")
+
+    signal.signal(signal.SIGTERM, beenden)
     sys.exit(Fahrer(a).fahren())
 
 
