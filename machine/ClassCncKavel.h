@@ -154,7 +154,7 @@ private:
     // limit of a command whose answer is lost when it passes: the link is
     // lost too. With `dran`, `ende` runs only from the moment `dran` holds
     // (the command's turn on the board has come); before, the wait lasts
-    // while the board moves on, and also while it holds the motion parked.
+    // while the board moves on, and also while a paused run stands parked.
     bool WarteAufMeldung(const QString& name, const std::function<bool()>& fertig, double ende, bool zeigen,
                          bool endeVerliertLink = false, const std::function<bool()>& dran = {});
 };
