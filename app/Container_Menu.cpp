@@ -135,7 +135,9 @@ void Container_Menu::ControlsErstellen()
 void Container_Menu::HooksInstallieren()
 {
     ModDiverses::Anzeige.SpeichernButEnabled = [this](bool an) { ButSpeichern->setEnabled(an); };
-    ModDiverses::Anzeige.FrsButEnabled = [this](bool an) { ButMenu[3]->setEnabled(an); };
+    // The project checks run again during a run too (after "Zurück"): the
+    // milling button stays off while the run holds the main menu off.
+    ModDiverses::Anzeige.FrsButEnabled = [this](bool an) { ButMenu[3]->setEnabled(an && mHauptMenuEnable); };
     ModZeich::Seiten.IndexButMenu = [this] { return IndexButMenu(); };
     ModClass::PfadSeiten.HauptSeite = [this] { return IndexButMenu(); };
     // The controller link reads the page shown and enables the menu after

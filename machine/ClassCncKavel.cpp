@@ -69,6 +69,8 @@ std::deque<ClassCncKavel::EmpfEintrag>& ClassCncKavel::EmpfWarteschlange()
 
 void ClassCncKavel::EmpfangZuruecksetzen()
 {
+    // No answer comes over a connection that has ended.
+    ZeilenOffen = 0;
     EmpfWarteschlange().clear();
     EmpfZeile().clear();
     EmpfQuittiert() = false;
@@ -83,10 +85,20 @@ bool ClassCncKavel::ZeileSchreiben(const QString& befehl)
     if (!RS232().Schreiben(b))
         return false;
     ++BefImPuffer;
+    ++ZeilenOffen;
     return true;
 }
 
-bool ClassCncKavel::ByteSchreiben(uint8_t b) { return RS232().SchreibeByte(b); }
+bool ClassCncKavel::ByteSchreiben(uint8_t b)
+{
+    if (!RS232().SchreibeByte(b))
+        return false;
+    // Abort and reset drop the lines waiting on the board: they are never
+    // answered.
+    if (b == 130 || b == 133)
+        ZeilenOffen = 0;
+    return true;
+}
 
 // ---- receiving ----
 
@@ -196,6 +208,11 @@ void ClassCncKavel::ZeileBehandeln(const QString& zeile)
             ++FehlerZaehler;
     };
     const QChar k = zeile.at(0);
+    if (k == QLatin1Char('&') || k == QLatin1Char('!')) {
+        ++Antworten;
+        if (ZeilenOffen > 0)
+            --ZeilenOffen;
+    }
     if (k == QLatin1Char('&')) {
         if (BefImPuffer > 0)
             --BefImPuffer;
@@ -282,16 +299,23 @@ bool ClassCncKavel::SendenWarteOk(const QString& befehl)
 
 bool ClassCncKavel::SendenWarteSofort(const QString& befehl)
 {
-    // The limit runs from the write and is renewed by nothing: a machine
-    // that moves meanwhile does not make this answer any later.
-    return BefehlSenden(befehl)
-           && WarteAufMeldung(QStringLiteral("WarteAufOk ") + befehl, [] { return Antwort() == 1; },
-                              MikroSek() + QuittungMs * 1000.0, false, true);
+    // Lines of a run or a move sent before this one may wait for a planner
+    // slot; the board reads this one only after them. Its limit runs from
+    // the answer of the last of them and is renewed by nothing after that: a
+    // machine that moves meanwhile does not make this answer any later.
+    const int64_t vorne = ZeilenOffen;
+    const int64_t antwortenVorher = Antworten;
+    if (!BefehlSenden(befehl))
+        return false;
+    return WarteAufMeldung(
+        QStringLiteral("WarteAufOk ") + befehl, [] { return Antwort() == 1; }, MikroSek() + QuittungMs * 1000.0,
+        false, true, [vorne, antwortenVorher] { return Antworten - antwortenVorher >= vorne; });
 }
 
 bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<bool()>& fertig, double ende,
-                                    bool zeigen, bool endeVerliertLink)
+                                    bool zeigen, bool endeVerliertLink, const std::function<bool()>& dran)
 {
+    const double dauer = ende - MikroSek();
     Warter warter;
     double frist = MikroSek() + LinkFrist;
     // The board may report for as long as it likes while it works, but not
@@ -332,7 +356,15 @@ bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<boo
             if (zeigen)
                 Yield();
         }
-        if (M_Pos != letztPos || MaschStatus() != letztStatus || MaschStatus() == MasGestoppt) {
+        // Waiting its turn: the lines ahead go on as long as the machine
+        // does, also after the pause of a run at the park position (the
+        // operator continues or cancels it there; once the run has ended,
+        // nobody would).
+        const bool wartetAufReihe = dran && !dran();
+        if (wartetAufReihe)
+            ende = jetzt + dauer;
+        if (M_Pos != letztPos || MaschStatus() != letztStatus || MaschStatus() == MasGestoppt
+            || (wartetAufReihe && LetztParkNr == 3 && F_Status == 4)) {
             letztPos = M_Pos;
             letztStatus = MaschStatus();
             grenze = jetzt + Stillstand;
@@ -567,6 +599,8 @@ void ClassCncKavel::StatusMaschStat(const QString& text)
             MaschStatus(MasLaeuft);
         Seite.CapStartPauseWeiter();
     } else if (c == QLatin1Char('A')) {
+        // The board drops what waited for the planner.
+        ZeilenOffen = 0;
         if (!hat) {
             Protokoll(QStringLiteral("MasStat Alarm"));
             MaschStatus(MasAlarm);

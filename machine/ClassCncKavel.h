@@ -50,8 +50,11 @@ public:
     // Writes a command and waits for its answer as long as the board reports
     // progress (a move, a measurement).
     bool SendenWarteOk(const QString& befehl);
-    // Writes a command the board acknowledges at once and waits at most
-    // QuittungMs for the answer; a lost answer takes the link down.
+    // Writes a command the board acknowledges as soon as it reads it. The
+    // answer is due QuittungMs after every line written before it has been
+    // answered; until then the command waits its turn as a move does (as
+    // long as the board reports and moves on, or holds the motion). A lost
+    // answer takes the link down.
     bool SendenWarteSofort(const QString& befehl);
     bool WarteAufOk();
     void EmpfangsPufferLeeren();
@@ -124,6 +127,13 @@ public:
     // Count of all state reports, and its value when the last "&" came.
     static inline int64_t AlleMeldungen = 0;
     static inline int64_t MeldungenBeiAck = 0;
+    // Command lines written and not yet answered, and the answers ("&" or
+    // "!") received so far. The board reads its lines in order: a line that
+    // waits for a planner slot holds back every line behind it, whatever it
+    // is, so a command is answered only after the lines ahead of it. A reset,
+    // an abort or an alarm drops the lines still waiting, unanswered.
+    static inline int64_t ZeilenOffen = 0;
+    static inline int64_t Antworten = 0;
 
 private:
     // Writes a command line for a waiting send (its answer not yet come);
@@ -142,9 +152,11 @@ private:
     // position or machine state has come (the link is then lost as well).
     // `name` heads the log lines. With `endeVerliertLink`, `ende` is the
     // limit of a command whose answer is lost when it passes: the link is
-    // lost too.
+    // lost too. With `dran`, `ende` runs only from the moment `dran` holds
+    // (the command's turn on the board has come); before, the wait lasts
+    // while the board moves on, and also while a paused run stands parked.
     bool WarteAufMeldung(const QString& name, const std::function<bool()>& fertig, double ende, bool zeigen,
-                         bool endeVerliertLink = false);
+                         bool endeVerliertLink = false, const std::function<bool()>& dran = {});
 };
 
 }

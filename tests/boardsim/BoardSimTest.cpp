@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <signal.h>
@@ -389,6 +390,66 @@ TEST_F(BoardSimTest, FullPlannerHoldsTheAcknowledgementUntilASlotFrees)
     EXPECT_LE(sim->snapshot().maxQueueDepth, 2u);
     EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.completedMoves == 5 && s.state == State::Idle; }));
     EXPECT_TRUE(near(sim->snapshot().pos, {25, 20, 0}));
+}
+
+// The log names every line in both directions after its time, a line held
+// for a planner slot when it starts to wait and when it is carried out, and
+// the real-time bytes.
+TEST_F(BoardSimTest, LogTimesEveryLineBothWaysAndTheLinesHeldForAPlannerSlot)
+{
+    const std::string pfad = ::testing::TempDir() + "boardsim-log-" + std::to_string(::getpid()) + ".txt";
+    std::filesystem::remove(pfad);
+    Options o;
+    o.queueCapacity = 1;
+    o.logPath = pfad;
+    startBoard(o);
+    client->write("%TX21F5.0\r%TX22\r>K1\r");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(client->waitExact("&", ms(10000))) << "ack " << i;
+    client->write(std::string(1, char(144)));
+    EXPECT_TRUE(waitFor([](const Snapshot& s) { return s.state == State::Idle && s.completedMoves == 2; }));
+    sim->stop();
+
+    std::vector<std::string> zeilen;
+    {
+        std::FILE* f = std::fopen(pfad.c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, f))
+            zeilen.emplace_back(buf, std::strcspn(buf, "\n"));
+        std::fclose(f);
+    }
+    std::filesystem::remove(pfad);
+    // Every line begins with the time of day, HH:MM:SS.mmm, and a direction.
+    std::vector<std::string> texte;
+    for (const auto& z : zeilen) {
+        ASSERT_GE(z.size(), 15u) << z;
+        for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 9u, 10u, 11u})
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(z[i]))) << z;
+        EXPECT_EQ(z.substr(2, 1) + z.substr(5, 1) + z.substr(8, 1) + z.substr(12, 1), "::. ") << z;
+        EXPECT_NE(std::string("<>=").find(z[13]), std::string::npos) << z;
+        texte.push_back(z.substr(13));
+    }
+    auto stelle = [&texte](const std::string& t) {
+        return std::size_t(std::find(texte.begin(), texte.end(), t) - texte.begin());
+    };
+    const std::size_t erste = stelle("> %TX21F5.0");
+    const std::size_t wartet = stelle("= %TX22 (waits for a planner slot, 1 waiting)");
+    const std::size_t kuehl = stelle("> >K1");
+    const std::size_t kuehlWartet = stelle("= >K1 (waits for a planner slot, 2 waiting)");
+    const std::size_t weiter = stelle("= %TX22 (carried out)");
+    const std::size_t kuehlWeiter = stelle("= >K1 (carried out)");
+    ASSERT_LT(kuehlWeiter, texte.size()) << "the held lines were not carried out in the log";
+    EXPECT_LT(erste, wartet);
+    EXPECT_LT(wartet, kuehl);
+    EXPECT_EQ(kuehlWartet, kuehl + 1);
+    EXPECT_LT(kuehlWartet, weiter);
+    EXPECT_LT(weiter, kuehlWeiter);
+    // Both held lines are answered only once the first move has freed the
+    // planner.
+    EXPECT_EQ(std::count(texte.begin() + std::ptrdiff_t(kuehlWartet), texte.end(), "< &"), 2);
+    EXPECT_LT(stelle("> byte 144"), texte.size());
+    EXPECT_LT(stelle("< /I"), texte.size());
 }
 
 TEST_F(BoardSimTest, SenderIgnoringTheAcknowledgementsGetsItsSurplusRefused)

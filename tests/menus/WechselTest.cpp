@@ -455,6 +455,22 @@ TEST_F(Wechsel, SpecialButtonFollowsTheProjectsSpecialFunction)
     EXPECT_TRUE(spezWahl.isEmpty());
 }
 
+// While a run holds the main menu disabled, the project checks (run again
+// after "Zurück" takes a snapshot back) do not enable the milling button: a
+// click on it would end the run while the machine still mills.
+TEST_F(Wechsel, ProjectChecksDuringARunLeaveTheMillingButtonDisabled)
+{
+    Container_Menu& m = MenuStarten();
+    ModDiverses::LtzDatei = {{QStringLiteral("/p/"), QStringLiteral("a")}};
+    ModDiverses::LtzDateiIdx = 0;
+    m.setHauptMenuEnable(false);
+    ModDiverses::Anzeige.FrsButEnabled(true);
+    EXPECT_FALSE(m.ButMenu[3]->Enabled());
+    m.setHauptMenuEnable(true);
+    ModDiverses::Anzeige.FrsButEnabled(true);
+    EXPECT_TRUE(m.ButMenu[3]->Enabled());
+}
+
 TEST_F(Wechsel, TheControllerLinkReadsAndEnablesTheMenu)
 {
     Container_Menu& m = MenuStarten();

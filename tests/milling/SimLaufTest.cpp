@@ -179,6 +179,21 @@ protected:
         seite->FraesenWkzBereich();
     }
 
+    // A list of `anzahl` positions started with the cycle-start input (the
+    // operator presses and lets go): true once the run sends positions.
+    bool MitCycleStartGestartet(int32_t anzahl)
+    {
+        masch->StartFrsMit = 1;
+        JobPfad(3, 0, anzahl);
+        AllesFraesen();
+        if (!LaufenBis([] { return F_Status == 3; }))
+            return false;
+        sim->setInput('S', 1);
+        const bool los = LaufenBis([] { return F_Status != 3; });
+        sim->setInput('S', 0);
+        return los;
+    }
+
     // A list of 30 positions with the external start, under way until the
     // board has taken six of them.
     bool ExternBisMitte()
@@ -403,13 +418,7 @@ TEST_F(SimLaufTest, ButtonStartPauseContinueAndCancelFromPark)
 
 TEST_F(SimLaufTest, CancelFromParkWithABoardThatNeverStandsTellsTheUserWhichWaitTimedOut)
 {
-    masch->StartFrsMit = 1;
-    JobPfad(3, 0, 30);
-    AllesFraesen();
-    ASSERT_TRUE(LaufenBis([] { return F_Status == 3; })) << Meldungen.join(" | ").toStdString();
-    sim->setInput('S', 1);
-    ASSERT_TRUE(LaufenBis([] { return F_Status != 3; }));
-    sim->setInput('S', 0);
+    ASSERT_TRUE(MitCycleStartGestartet(30)) << Meldungen.join(" | ").toStdString();
     ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 6; }));
     seite->ParkenStarten();
     ASSERT_TRUE(LaufenBis([] { return F_Status == 4; }));
@@ -432,6 +441,97 @@ TEST_F(SimLaufTest, CancelFromParkWithABoardThatNeverStandsTellsTheUserWhichWait
     EXPECT_EQ(ModContCls::ProtokollDat.count("WarteMaschSteht TimeOut"), 1)
         << ModContCls::ProtokollDat.join(" | ").toStdString();
     EXPECT_EQ(ModContCls::ProtokollDat.count("Verbindung unterbrochen WarteMaschSteht"), 1);
+}
+
+// The board reads its lines in order: while positions of the run wait for a
+// planner slot, a command written meanwhile is read, and answered, only
+// after them. The operator stops the run with the planner full and the next
+// positions waiting, the coolant goes off meanwhile (as the end of the run
+// switches it off) and the run goes on a few seconds later: the command
+// waited its turn, the link stayed and the run milled to its end.
+struct Anhalten {
+    const char* name;
+    void (*halten)(Container_Fraesen&);
+    bool (*steht)();                                  // the machine is stopped
+    void (*weiter)(Container_Fraesen&, BoardSim&);
+    int weiterNachMs;
+};
+
+void PrintTo(const Anhalten& a, std::ostream* os) { *os << a.name; }
+
+class SimLaufAnhaltenTest : public SimLaufTest, public ::testing::WithParamInterface<Anhalten> {};
+
+TEST_P(SimLaufAnhaltenTest, CommandBehindPositionsWaitingForAPlannerSlotWaitsItsTurn)
+{
+    const Anhalten& f = GetParam();
+    ASSERT_TRUE(MitCycleStartGestartet(200)) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    ASSERT_TRUE(LaufenBis([this] { return sim->snapshot().heldLines >= 1; }));
+    f.halten(*seite);
+    ASSERT_TRUE(LaufenBis([&] { return f.steht() && sim->snapshot().heldLines >= 1; }))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    QObject kontext;
+    QTimer::singleShot(f.weiterNachMs, &kontext, [&] { f.weiter(*seite, *sim); });
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_TRUE(CDrv->Kuehlung(0)) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_GE(uhr.elapsed(), f.weiterNachMs - 100) << "answered while the positions ahead of it still waited";
+    EXPECT_TRUE(DrvOk);
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }, 60000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+    EXPECT_TRUE(ModContCls::ProtokollDat.filter("TimeOut").isEmpty())
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
+    EXPECT_EQ(sim->snapshot().coolant, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kavel, SimLaufAnhaltenTest,
+    ::testing::Values(
+        // Insert holds the feed, Delete starts it again (the teach-in keys'
+        // bytes).
+        Anhalten{"FeedHold", [](Container_Fraesen&) { RS232().SchreibeByte(131); },
+                 [] { return MaschStatus() == MasGestoppt; },
+                 [](Container_Fraesen&, BoardSim&) { RS232().SchreibeByte(132); }, 2000},
+        // Pause: parked for longer than a stand-still may last, then
+        // continued with the cycle start.
+        Anhalten{"Parked", [](Container_Fraesen& s) { s.ParkenStarten(); }, [] { return F_Status == 4; },
+                 [](Container_Fraesen& s, BoardSim& b) {
+                     // The program reads the input from the board's next
+                     // report.
+                     b.setInput('S', 1);
+                     QTimer::singleShot(500, &s, [&s, &b] {
+                         s.ParkenWeiter();
+                         b.setInput('S', 0);
+                     });
+                 },
+                 StillstandMs + 1500}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A run ended while it is paused at the park position, its next positions
+// still waiting for the planner: nobody will continue it, so the coolant
+// command behind them gets no answer. The wait ends once nothing moves on,
+// and the link with it, with one message, instead of waiting for ever.
+TEST_F(SimLaufTest, RunEndedWhileParkedWithPositionsWaitingEndsTheLinkInsteadOfWaitingForEver)
+{
+    ASSERT_TRUE(MitCycleStartGestartet(200)) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    ASSERT_TRUE(LaufenBis([this] { return sim->snapshot().heldLines >= 1; }));
+    seite->ParkenStarten();
+    ASSERT_TRUE(LaufenBis([this] { return F_Status == 4 && sim->snapshot().heldLines >= 1; }));
+    bool haengt = false;
+    QObject kontext;
+    QTimer::singleShot(StillstandMs + 6000, &kontext, [&haengt] {
+        haengt = true;
+        ModDiverses::KavelClose = true;
+    });
+    seite->F_Beenden(0);
+    ModDiverses::KavelClose = false;
+    EXPECT_FALSE(haengt) << "the coolant command waited for ever";
+    EXPECT_TRUE(LaufenBis([] { return !DrvOk; }, 3000));
+    Laufen(800);
+    EXPECT_EQ(Meldungen, QStringList({"Alarm !|Verbindung zur Steuerung unterbrochen !"}));
+    EXPECT_EQ(ModContCls::ProtokollDat.count("Verbindung unterbrochen WarteAufOk >K0"), 1)
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
 }
 
 TEST_F(SimLaufTest, RefusedLineStopsTheRunInTheErrorState)

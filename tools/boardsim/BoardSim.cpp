@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
@@ -178,6 +179,8 @@ bool BoardSim::start()
             return false;
         }
     }
+    if (!opts_.logPath.empty() && !log_)
+        log_ = std::fopen(opts_.logPath.c_str(), "a");
     powerOn();
     stopReq_ = false;
     started_ = true;
@@ -202,6 +205,9 @@ void BoardSim::stop()
     if (wakeFd_ >= 0)
         ::close(wakeFd_);
     wakeFd_ = -1;
+    if (log_)
+        std::fclose(log_);
+    log_ = nullptr;
     started_ = false;
     cv_.notify_all();
 }
@@ -303,6 +309,21 @@ void BoardSim::wake()
         std::uint64_t one = 1;
         [[maybe_unused]] auto n = ::write(wakeFd_, &one, sizeof one);
     }
+}
+
+void BoardSim::logLine(char richtung, const std::string& text)
+{
+    if (!log_)
+        return;
+    const auto jetzt = std::chrono::system_clock::now();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(jetzt.time_since_epoch()).count();
+    const std::time_t sek = std::time_t(ms / 1000);
+    std::tm t{};
+    gmtime_r(&sek, &t);
+    std::fprintf(log_, "%02d:%02d:%02d.%03d %c %s\n", t.tm_hour, t.tm_min, t.tm_sec, int(ms % 1000), richtung,
+                 text.c_str());
+    // Read while the board runs, and kept when it is killed.
+    std::fflush(log_);
 }
 
 BoardSim::Clock::duration BoardSim::sim(double seconds) const
@@ -482,6 +503,7 @@ void BoardSim::handleByte(std::uint8_t b)
         // Unlock: lifts a latched alarm; takes effect at once, like the
         // real-time bytes, and needs no line end.
         rtLog_.push_back(b);
+        logLine('>', "~");
         if (alarm_) {
             alarm_ = false;
             alarmText_.clear();
@@ -492,6 +514,7 @@ void BoardSim::handleByte(std::uint8_t b)
     if (b == '\r' || b == '\n') {
         if (partialOverflow_) {
             lineLog_.push_back(partial_);
+            logLine('>', partial_);
             send("!E5 Zeile zu lang");
             partialOverflow_ = false;
             partial_.clear();
@@ -515,6 +538,7 @@ void BoardSim::handleByte(std::uint8_t b)
 void BoardSim::handleRealtime(std::uint8_t b)
 {
     rtLog_.push_back(b);
+    logLine('>', "byte " + std::to_string(b));
     switch (b) {
     case 128: // start parking: Z up to the top, motion queue kept
         if (alarm_ || park_ != Park::None)
@@ -588,6 +612,7 @@ void BoardSim::handleRealtime(std::uint8_t b)
 void BoardSim::handleLine(const std::string& line)
 {
     lineLog_.push_back(line);
+    logLine('>', line);
     bool loseAck = false;
     std::optional<ShortStop> kurz;
     for (auto it = lineFaults_.begin(); it != lineFaults_.end(); ++it) {
@@ -626,10 +651,12 @@ void BoardSim::handleLine(const std::string& line)
         if (done)
             return;
     }
-    if (heldLines_.size() >= kMaxHeldLines)
+    if (heldLines_.size() >= kMaxHeldLines) {
         send("!E7 Puffer voll");
-    else
+    } else {
         heldLines_.push_back({line, loseAck, kurz});
+        logLine('=', line + " (waits for a planner slot, " + std::to_string(heldLines_.size()) + " waiting)");
+    }
 }
 
 void BoardSim::processHeldLines()
@@ -642,6 +669,7 @@ void BoardSim::processHeldLines()
         shortStop_.reset();
         if (!done)
             return;
+        logLine('=', heldLines_.front().line + " (carried out)");
         heldLines_.pop_front();
     }
 }
@@ -1392,6 +1420,7 @@ void BoardSim::send(const std::string& line)
 {
     if (silent_ || master_ < 0)
         return;
+    logLine('<', garbageOnly_ ? "(noise instead of) " + line : line);
     emitRaw(garbageOnly_ ? noiseLine(line.size()) : line + "\r\n");
 }
 
@@ -1605,8 +1634,10 @@ bool BoardSim::reconnect()
 void BoardSim::sendRaw(const std::string& bytes)
 {
     std::unique_lock lk(m_);
-    if (!silent_ && master_ >= 0)
+    if (!silent_ && master_ >= 0) {
+        logLine('<', "(" + std::to_string(bytes.size()) + " raw bytes)");
         emitRaw(bytes);
+    }
     wake();
 }
 

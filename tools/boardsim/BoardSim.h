@@ -14,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -67,6 +68,11 @@ struct Options {
     // only when its last byte would have arrived, and each byte of its own
     // lines reaches the program when its last bit has passed.
     int wireBaud = 0;
+    // Log of the conversation: every line and byte received and every line
+    // sent, each with the wall-clock time (UTC, milliseconds), appended to
+    // this file; empty for none. A received line that has to wait for a
+    // planner slot is noted when it waits and when it is carried out.
+    std::string logPath;
 };
 
 // One consistent picture of the board for tests and the command-line front end.
@@ -272,6 +278,9 @@ private:
     Snapshot snapshotLocked() const;
     void wake();
     Clock::duration sim(double seconds) const;
+    // One line of the conversation log: the time, the direction ('>' from
+    // the program, '<' to it, '=' a held line) and the text.
+    void logLine(char richtung, const std::string& text);
 
     Options opts_;
     mutable std::mutex m_;
@@ -293,6 +302,7 @@ private:
     std::deque<Held> heldLines_;
     std::vector<std::string> lineLog_;
     std::vector<std::uint8_t> rtLog_;
+    std::FILE* log_ = nullptr;
 
     // paced wire (wireBaud > 0)
     Clock::duration byteTime_{};

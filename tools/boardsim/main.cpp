@@ -1,7 +1,7 @@
 // kavel-boardsim: the board simulator as a program of its own.
 //
 //   kavel-boardsim [--link PATH] [--period MS] [--speed FACTOR] [--queue N]
-//                  [--pace BAUD] [--no-lid] [--quiet]
+//                  [--pace BAUD] [--log FILE] [--no-lid] [--quiet]
 //
 // Prints the slave device path on the first line of standard output, then the
 // command lines and single bytes the program sends (unless --quiet). Commands on standard input
@@ -24,7 +24,7 @@ namespace {
 void usage()
 {
     std::cerr << "usage: kavel-boardsim [--link PATH] [--period MS] [--speed FACTOR] [--queue N]"
-                 " [--pace BAUD] [--no-lid] [--quiet]\n";
+                 " [--pace BAUD] [--log FILE] [--no-lid] [--quiet]\n";
 }
 
 const char* kHelp =
@@ -170,6 +170,8 @@ int main(int argc, char** argv)
             opts.queueCapacity = std::atoi(v);
         else if (a == "--pace" && (v = next()))
             opts.wireBaud = std::atoi(v);
+        else if (a == "--log" && (v = next()))
+            opts.logPath = v;
         else if (a == "--no-lid")
             opts.lidModel = false;
         else if (a == "--quiet")
