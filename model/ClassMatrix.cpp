@@ -32,6 +32,10 @@ void ClassZellen::Anlegen(int32_t cols, int32_t rows)
     mCols = cols;
     mRows = rows;
     mZelle.assign(size_t(cols) * size_t(rows), uint8_t(0));
+    // A smaller grid gives back what the larger one took: a pocket keeps its
+    // grid, shrunk to one cell once its rows are made, and a filled text
+    // keeps a pocket for each of its glyphs.
+    mZelle.shrink_to_fit();
 }
 
 int64_t ClassZellen::Anzahl(uint8_t w) const

@@ -7,6 +7,7 @@
 #include "view/ClassZeich.h"
 
 #include <QPainter>
+#include <malloc.h>
 #include <set>
 
 using namespace TascheTest;
@@ -142,6 +143,9 @@ TEST_F(TascheTest, SecondMatrixReachesSevenStepsBeyondTheMilledArea)
     // They took every cell: the raster is not kept, only its extent.
     EXPECT_EQ(t->TascheMatrix.Spalten(), 1);
     EXPECT_EQ(t->TascheMatrix.Zeilen(), 1);
+    // Nor the memory of its 24 x 24 cells: a filled text keeps a pocket for
+    // each of its glyphs.
+    EXPECT_LT(malloc_usable_size(t->TascheMatrix.Reihe(0)), size_t(24 * 24));
     EXPECT_EQ(t->TascheMatrix.Anzahl(1), 0);
 }
 
