@@ -119,6 +119,8 @@ TEST_F(FremdeProjekte, AnArgumentThatIsNoProjectLeavesTheStartAsWithoutIt)
         const QString fremd = PrjOrdner() + QStringLiteral("fremd.Kavel");
         if (!f.inhalt.isNull())
             TestHilfe::DateiSchreiben(fremd, f.inhalt);
+        else
+            QFile::remove(fremd);
         StartenMit(mGut);
         ASSERT_EQ(ModContCls::CPrj->GroesseX(), 123000);
         mMeldungen.clear();
