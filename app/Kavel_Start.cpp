@@ -167,9 +167,10 @@ void Kavel::Event_Opening()
     // refused, or is not there, has left the list: the start goes on as
     // without it, with the project on top, so the list never stands on a
     // project not loaded.
+    const QString genannt = benannt ? AktDateiName() : QString();
     enDateiStatus st = PrjLaden();
     if (benannt && st == enDateiStatus::Fehlt)
-        PrjOhneDateiMelden();
+        PrjOhneDateiMelden(genannt);
     if (st != enDateiStatus::Geladen && (st != enDateiStatus::Fehlt || benannt) && !LtzDatei.empty()) {
         LtzDateiIdx = 0;
         PrjLaden();

@@ -401,9 +401,10 @@ void PrjSpeichern(bool force);
 // recent list, unless it is the open project's own. The freshly read project
 // counts as unchanged.
 enDateiStatus PrjLaden();
-// The current row names a file that is not there (a project named on the
-// command line): one message naming the file, and the row leaves the list.
-void PrjOhneDateiMelden();
+// The project `name` (its file's path) was to be opened and its file is not
+// there (a project named on the command line): one message naming the file,
+// and its row leaves the list.
+void PrjOhneDateiMelden(const QString& name);
 // Right after the open project has been saved: takes it as the loaded
 // project, as PrjLaden would give it by reading its file back, without reading
 // the file. Does nothing and answers false where that cannot be told (the

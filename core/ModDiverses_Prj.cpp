@@ -142,9 +142,8 @@ void Abgelehnt(const QString& name, const QString& pfad, enDateiStatus st, bool 
 
 }
 
-void PrjOhneDateiMelden()
+void PrjOhneDateiMelden(const QString& name)
 {
-    const QString name = AktDateiName();
     if (name.isEmpty())
         return;
     DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Die Datei kann nicht gelesen werden:"),
