@@ -144,12 +144,10 @@ void Abgelehnt(const QString& name, const QString& pfad, enDateiStatus st, bool 
 
 void PrjOhneDateiMelden(const QString& name)
 {
-    if (name.isEmpty())
-        return;
-    DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Die Datei kann nicht gelesen werden:"),
-                                          QStringLiteral("The file cannot be read:"))
-                      + KeyStrCR + name);
-    Abgelehnt(name, name, enDateiStatus::Fehlt, false);
+    // Told as a file that cannot be read, the same message and the same
+    // row taken out.
+    if (!name.isEmpty())
+        Abgelehnt(name, name, enDateiStatus::Fremd, false);
 }
 
 enDateiStatus PrjLaden()
