@@ -5,8 +5,9 @@
 // machine positions again. The text is set in the outline font and cut with
 // a cutter of 0.1 mm radius, as a user who fills engraved lettering would.
 // Goals: 11,500 characters of 8 mm computed in under 1 s and 300 MB; 50,000
-// of 4 mm, whose fill is beyond the raster budget, refused with one message
-// in under 0.5 s.
+// of 4 mm, whose strokes are beyond the positions budget, refused with one
+// message in under 0.5 s. 20,000 of 4 mm lie between: strokes and fill are
+// made, and their positions refused in the milling menu.
 #include "app/KavelSeiten.h"
 #include "app/ModContCls.h"
 #include "bench/BenchKind.h"
@@ -50,6 +51,7 @@ struct Fall {
 };
 constexpr Fall Faelle[] = {
     {"11500 characters, 8 mm", 11500, 8000},
+    {"20000 characters, 4 mm", 20000, 4000},
     {"50000 characters, 4 mm", 50000, 4000},
 };
 

@@ -398,6 +398,9 @@ inline void FuzzGrenzen()
     // path, so that positions are still made for most inputs.
     ModClass::Grenzen.PfadAnteil = 1;
     ModClass::Grenzen.PfadAnteilHoechstens = ModClass::MaxPfadAnteil / 600;
+    // A text's strokes likewise: one position a stroke and one a point.
+    ModClass::Grenzen.StrichAnteil = 1;
+    ModClass::Grenzen.PunktAnteil = 1;
     auto& i = ModImport::Grenzen;
     i.Pfade = ModImport::ImpMaxPfade / 250;
     i.Vec = ModImport::ImpMaxVec / 250;

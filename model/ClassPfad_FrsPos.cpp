@@ -482,8 +482,9 @@ void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)
     // refuses is named in one message at its end. It is opened here, on the
     // user-interface thread, before the paths are shared out over threads.
     const Rechnung rechnung;
-    // The paths themselves take their share of the positions budget first.
-    Rechnung::PfadeAnrechnen(int64_t(pfade.size()));
+    // The paths themselves take their share of the positions budget first;
+    // the strokes of a text are charged for with the text, below.
+    Rechnung::PfadeAnrechnen(std::count_if(pfade.begin(), pfade.end(), [](const ClassPfad* p) { return p->IstSpezFkt != 4; }));
     // A path's positions depend on its tool path, its tool and the machine's
     // retract height, which nothing changes while this call waits; the
     // recorder, the pass table and the working lists are each thread's own.
@@ -508,15 +509,26 @@ void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)
         if (erster.IstSpezFkt == 4)
             while (ende < pfade.size() && pfade[ende]->IstSpezFkt == 4 && pfade[ende]->TextNr == erster.TextNr)
                 ++ende;
+        // A text's strokes take their share once in a computation: when the
+        // text was laid out in it, that was charged before they were made.
+        bool zugelassen = true;
+        if (erster.IstSpezFkt == 4) {
+            int64_t punkte = 0;
+            for (size_t k = i; k < ende; ++k)
+                punkte += int64_t(pfade[k]->CVec.size());
+            zugelassen = Rechnung::Striche(StricheAnteil(int64_t(ende - i), punkte), Rechnung::Was(erster),
+                                           [&erster] { return Rechnung::Name(erster); });
+        }
         int64_t summe = 0;
-        for (size_t k = i; k < ende; ++k) {
+        for (size_t k = i; k < ende && zugelassen; ++k) {
             const ClassPfad& p = *pfade[k];
             if (vorarbeit[k].art == FrsVorarbeit::Art::ZuVieleDurchgaenge)
                 p.DurchgaengeZulaessig([&p] { return Rechnung::Name(p); });
             else if (vorarbeit[k].art == FrsVorarbeit::Art::Fraesen)
                 summe = Plus(summe, vorarbeit[k].Summe());
         }
-        if (summe > 0 && !Rechnung::Positionen(summe, Rechnung::Was(erster), [&erster] { return Rechnung::Name(erster); }))
+        if (!zugelassen
+            || (summe > 0 && !Rechnung::Positionen(summe, Rechnung::Was(erster), [&erster] { return Rechnung::Name(erster); })))
             for (size_t k = i; k < ende; ++k)
                 vorarbeit[k] = FrsVorarbeit{};
         i = ende;

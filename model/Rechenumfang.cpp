@@ -50,6 +50,8 @@ struct Stand {
     int64_t verbraucht = 0;             // cells taken
     int64_t positionen = 0;             // machine positions taken
     int64_t anteil = 0;                 // taken of their budget for the paths themselves
+    int64_t striche = 0;                // taken of it for the texts' strokes
+    QHash<const void*, bool> texte;     // the texts charged for their strokes: admitted?
     Pruefung ganz = Pruefung::Keine;    // kinds checked for every item
     // What was refused, each once, in order, and whom each line stands for;
     // the lines are handed over whole when the computation ends.
@@ -225,6 +227,8 @@ Rechnung::Rechnung(Pruefung ganz)
         s.verbraucht = 0;
         s.positionen = 0;
         s.anteil = 0;
+        s.striche = 0;
+        s.texte.clear();
         s.zeilen.clear();
         s.wer.clear();
         s.index.clear();
@@ -250,6 +254,8 @@ Rechnung::~Rechnung()
         s.verbraucht = 0;
         s.positionen = 0;
         s.anteil = 0;
+        s.striche = 0;
+        s.texte.clear();
     }
     // Without a project (a tool's own computation) nothing is kept: every
     // refusal is told.
@@ -295,7 +301,7 @@ bool Rechnung::Positionen(int64_t positionen, const void* was, const std::functi
     int64_t anteil = 0;
     {
         const std::lock_guard<std::mutex> l(s.sperre);
-        anteil = s.anteil;
+        anteil = s.anteil + s.striche;
     }
     return AusDemBudget(positionen, Grenzen.Positionen - anteil, &Stand::positionen, Pruefung::Positionen, was, wer,
                         [&] {
@@ -310,6 +316,38 @@ bool Rechnung::Positionen(int64_t positionen, const void* was, const std::functi
                         });
 }
 
+bool Rechnung::Striche(int64_t anteil, const void* was, const std::function<QString()>& wer)
+{
+    KAVEL_REGEL(AufUiFaden(), "a computation opened, closed or drawn on off the user-interface thread");
+    Stand& s = S();
+    int64_t frei = 0, genommen = 0;
+    {
+        const std::lock_guard<std::mutex> l(s.sperre);
+        KAVEL_REGEL(s.tiefe > 0, "the budget drawn on outside an open computation");
+        const auto it = s.texte.constFind(was);
+        if (it != s.texte.cend())
+            return *it;
+        genommen = s.anteil + s.striche;
+        frei = Grenzen.Positionen - genommen - s.positionen;
+        const bool zugelassen = anteil >= 0 && anteil <= frei;
+        s.texte.insert(was, zugelassen);
+        if (zugelassen) {
+            s.striche += anteil;
+            return true;
+        }
+    }
+    Notieren(wer(),
+             ModEingabe::Sprache(QStringLiteral("Striche von %1 Positionen (alle Pfade und Texte zusammen höchstens "
+                                                "%2, davon %3 für die Pfade selbst)"),
+                                 QStringLiteral("strokes of %1 positions (all paths and texts together at most %2, "
+                                                "%3 of them for the paths themselves)"))
+                 .arg(anteil)
+                 .arg(Grenzen.Positionen)
+                 .arg(genommen),
+             Pruefung::Positionen, was);
+    return false;
+}
+
 void Rechnung::PfadeAnrechnen(int64_t pfade)
 {
     KAVEL_REGEL(AufUiFaden(), "a computation opened, closed or drawn on off the user-interface thread");
@@ -317,7 +355,8 @@ void Rechnung::PfadeAnrechnen(int64_t pfade)
     const std::lock_guard<std::mutex> l(s.sperre);
     KAVEL_REGEL(s.tiefe > 0, "the paths' share taken outside an open computation");
     const int64_t frei = std::max<int64_t>(
-        std::min(Grenzen.Positionen - s.anteil - s.positionen, Grenzen.PfadAnteilHoechstens - s.anteil), 0);
+        std::min(Grenzen.Positionen - s.anteil - s.striche - s.positionen, Grenzen.PfadAnteilHoechstens - s.anteil),
+        0);
     const int64_t n = pfade > 0 && Grenzen.PfadAnteil > 0
                           ? (pfade > frei / Grenzen.PfadAnteil ? frei : pfade * Grenzen.PfadAnteil)
                           : 0;
@@ -346,10 +385,15 @@ QString Rechnung::Name(const ClassPfad& pfad)
         const int32_t n = pfad.TextNr;
         QString txt;
         if (prj && n >= 0 && size_t(n) < prj->ClsText.size() && prj->ClsText[size_t(n)])
-            txt = prj->ClsText[size_t(n)]->Txt.left(20);
-        return Sprache(QStringLiteral("Text \"%1\""), QStringLiteral("Text \"%1\"")).arg(txt);
+            txt = prj->ClsText[size_t(n)]->Txt;
+        return TextName(txt);
     }
     return Sprache(QStringLiteral("Pfad %1"), QStringLiteral("Path %1")).arg(int64_t(pfad.PfadNr) + 1);
+}
+
+QString Rechnung::TextName(const QString& txt)
+{
+    return ModEingabe::Sprache(QStringLiteral("Text \"%1\""), QStringLiteral("Text \"%1\"")).arg(txt.left(20));
 }
 
 const void* Rechnung::Was(const ClassPfad& pfad)

@@ -40,10 +40,9 @@ inline constexpr int64_t MaxPositionen = 12'000'000;
 // before their positions are drawn, so that a project of very many paths,
 // whose paths alone take much of the memory, gets fewer positions: the most
 // paths a project may have (50,000, some 100 MB of their own) leave 4.5
-// million. The share is bounded by theirs:
-// the strokes of texts can be more (the most texts the reader takes have
-// 100,000, wanting 880,000 positions in one pass), and they keep 4.5 million
-// too. A real job of ten thousand contours keeps 10.5 million.
+// million. The share is bounded by theirs. The strokes of texts take a
+// share of their own (below). A real job of ten thousand contours keeps
+// 10.5 million.
 inline constexpr int64_t PfadAnteilPositionen = 150;
 // What one path of one copy takes in a run's job list (its entries, its
 // place in the list of the paths milled), counted in positions: some 150 to
@@ -53,6 +52,19 @@ inline constexpr int64_t PfadAnteilPositionen = 150;
 inline constexpr int64_t JobPfadPositionen = 16;
 // The share of the most paths a project may have (PrjMaxPfade).
 inline constexpr int64_t MaxPfadAnteil = 7'500'000;
+// What the strokes of a text take besides their machine positions, counted
+// in positions like the paths' share, but from what a text's layout holds,
+// before any stroke is made: some 730 bytes a stroke (the path and its
+// boxes), and some 136 bytes a point of the layout (its vertex, its two
+// tool-path lines and the layout point). Measured as the peaks of the most
+// texts the reader takes (100,017 strokes of 580,361 points: 9.8 million,
+// with their 0.9 million positions within the budget) and of one text of
+// 50,000 characters 4 mm high in the outline font (81,702 strokes of 2.3
+// million points, 24 million: refused before any stroke is made, where
+// making them took 370 MB). A text is charged this whole, and only once in
+// a computation, not the paths' share.
+inline constexpr int64_t StrichAnteilPositionen = 46;
+inline constexpr int64_t StrichPunktPositionen = 9;
 
 // The limits in force. The program keeps these; the fuzz build and tests set
 // smaller ones, so that refusals are reached in milliseconds.
@@ -62,8 +74,17 @@ struct RechenGrenzen {
     int64_t Positionen = MaxPositionen;        // machine positions of one computation
     int64_t PfadAnteil = PfadAnteilPositionen; // what each of its paths takes of them
     int64_t PfadAnteilHoechstens = MaxPfadAnteil; // what all its paths take at most
+    int64_t StrichAnteil = StrichAnteilPositionen; // what a text's stroke takes of them
+    int64_t PunktAnteil = StrichPunktPositionen;   // and each point of its layout
 };
 inline RechenGrenzen Grenzen;
+
+// What the strokes of a text with `punkte` layout points in `striche`
+// strokes take of the positions budget, besides their positions.
+inline int64_t StricheAnteil(int64_t striche, int64_t punkte)
+{
+    return striche * Grenzen.StrichAnteil + punkte * Grenzen.PunktAnteil;
+}
 
 // What a refused item is refused in: the raster of a pocket (with its
 // islands), the fill of a text, the depth passes of a path, or the machine
@@ -158,6 +179,14 @@ public:
     // most what is left, before their positions are drawn. Only inside an
     // open computation, on the user-interface thread (a rule, core/Regeln.h).
     static void PfadeAnrechnen(int64_t pfade);
+    // Takes `anteil` (StricheAnteil) for the strokes of the text `was` that
+    // `wer` names, before they are made, as Positionen does: false, with
+    // nothing taken and the text noted, when it would exceed what is left.
+    // A text is charged once in a computation: the same answer again
+    // without taking more, whether its strokes are made or their positions
+    // drawn. Only inside an open computation, on the user-interface thread
+    // (a rule, core/Regeln.h).
+    static bool Striche(int64_t anteil, const void* was, const std::function<QString()>& wer);
     // The cells taken so far in the open computation (0 when none is open).
     static int64_t Verbraucht();
     // The machine positions taken so far in the open computation (0 when
@@ -171,6 +200,8 @@ public:
     // How a path is named to the user: "Pfad 3" (its number as the path data
     // page shows it), or the text a glyph of an engraving text belongs to.
     static QString Name(const ClassPfad& pfad);
+    // How a text `txt` is named to the user: "Text "ABC"".
+    static QString TextName(const QString& txt);
     // What a refusal of the path counts as, one for each name: the text a
     // glyph belongs to, or the path itself.
     static const void* Was(const ClassPfad& pfad);

@@ -369,6 +369,17 @@ void ClassText::BerechneFrsBahn()
     for (size_t i = 0; i < n; ++i)
         if (strichEnde(i))
             ++striche;
+    // The strokes are paid for before any is made, from the positions
+    // budget of the open computation or of one of their own: tens of
+    // thousands of characters would otherwise take hundreds of megabytes
+    // before their positions were found beyond it. A text beyond it keeps
+    // its layout, which shows where it lies, and has no stroke to mill.
+    const ModClass::Rechnung rechnung;
+    if (!ModClass::Rechnung::Striche(ModClass::StricheAnteil(int64_t(striche), int64_t(n)), this,
+                                     [this] { return ModClass::Rechnung::TextName(Txt); })) {
+        mInselSuche = ModClass::InselSuche();
+        return;
+    }
     ClsPfad.reserve(striche);
     std::shared_ptr<ModClass::ClassPfad> pfad;
     for (size_t i = 0; i < n; ++i) {

@@ -2,6 +2,7 @@
 // (tests/readers/grenzen): every computation of one refuses what lies beyond
 // its bounds, says so in one message naming the path or text, and keeps the
 // rest of the project.
+#include "GrenzDateien.h"
 #include "LeserFixture.h"
 #include "Reproduktion.h"
 
@@ -536,6 +537,87 @@ TEST_F(Rechenumfang, LangerTextInTausendDurchgaengen)
     EXPECT_GT(FuzzZiele::Positionen(Pfad(1)), 0);
     EXPECT_GT(FuzzZiele::Positionen(Pfad(3)), 0);
     EXPECT_LE(Summe(PositionenJePfad(Prj())), Grenzen.Positionen);
+}
+
+// A text's strokes are paid for from the positions budget before any is
+// made, for what they hold (their paths and the points of the layout), once
+// in a computation, and their positions after them: with the budget just
+// enough for the three texts' strokes and positions all are milled; one
+// position less refuses the last text's positions; a budget short of the
+// last text's strokes leaves it without a stroke but with its layout, named
+// with what they would have taken; none at all leaves every text without.
+// Opening tells it; the milling menu refusing the same says nothing more.
+TEST_F(Rechenumfang, DieStricheEinesTextesZahlenVorIhremBau)
+{
+    FontsLaden({"Standard"});
+    GrenzDateien::PrjText t;
+    t.Fraeser(1, 500, 1000, 0);
+    t.Zeile("G_Anz:0");
+    t.Zeile("T_Anz:2");
+    QByteArray lang = "LANG";
+    while (lang.size() < 400)
+        lang += "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QByteArray woerter[] = {"ABC", "DEFGH", lang};
+    for (int i = 0; i < 3; ++i)
+        t.Text(i, 1, woerter[i], 10000, 20000 + 40000 * i, 5000, false);
+    t.Zeile("P_Anz:-1");
+    const QByteArray prj = t.Ende();
+
+    ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+    FraesenMenu();
+    ASSERT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+    std::array<int64_t, 3> striche{}, positionen{};
+    std::array<QString, 3> namen;
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& text = *Prj().ClsText[i];
+        ASSERT_FALSE(text.ClsPfad.empty());
+        striche[i] = ModClass::StricheAnteil(int64_t(text.ClsPfad.size()), int64_t(text.FrsPos.size()));
+        for (const auto& s : text.ClsPfad)
+            positionen[i] += FuzzZiele::Positionen(*s);
+        ASSERT_GT(positionen[i], 0);
+        namen[i] = QStringLiteral("Text \"%1\"").arg(text.Txt.left(20));
+    }
+    const int64_t alles = striche[0] + striche[1] + striche[2] + positionen[0] + positionen[1] + positionen[2];
+    ASSERT_GT(striche[2], positionen[0] + positionen[1]);
+
+    struct Fall {
+        const char* was;
+        int64_t budget;
+        std::array<bool, 3> gebaut, gefraest;
+        QString zeile; // what the message says of the last text
+    };
+    const Fall faelle[] = {
+        {"just enough", alles, {true, true, true}, {true, true, true}, {}},
+        {"one position short", alles - 1, {true, true, true}, {true, true, false},
+         QStringLiteral("%1: %2 Positionen").arg(namen[2]).arg(positionen[2])},
+        {"short of the last strokes", striche[0] + striche[1] + positionen[0] + positionen[1], {true, true, false},
+         {true, true, false}, QStringLiteral("%1: Striche von %2 Positionen").arg(namen[2]).arg(striche[2])},
+        {"none", 0, {false, false, false}, {false, false, false},
+         QStringLiteral("%1: Striche von %2 Positionen").arg(namen[2]).arg(striche[2])},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Grenzen.Positionen = f.budget;
+        mMeldungen.clear();
+        ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+        FraesenMenu();
+        ASSERT_EQ(mMeldungen.size(), f.zeile.isEmpty() ? 0 : 1) << mMeldungen.join('|').toStdString();
+        const QString m = mMeldungen.isEmpty() ? QString() : mMeldungen[0];
+        EXPECT_TRUE(f.zeile.isEmpty() || m.contains(f.zeile)) << m.toStdString();
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const auto& text = *Prj().ClsText[i];
+            EXPECT_FALSE(text.FrsPos.empty());
+            EXPECT_EQ(!text.ClsPfad.empty(), f.gebaut[i]);
+            int64_t n = 0;
+            for (const auto& s : text.ClsPfad)
+                n += FuzzZiele::Positionen(*s);
+            EXPECT_EQ(n, f.gefraest[i] ? positionen[i] : 0);
+            EXPECT_EQ(m.contains(namen[i]), !f.gefraest[i]) << m.toStdString();
+        }
+        // A text whose strokes were refused makes no positions either.
+        EXPECT_EQ(m.count(QStringLiteral("\n- ")), std::count(f.gefraest.begin(), f.gefraest.end(), false));
+    }
 }
 
 // The paths draw from the budget in their order, each whole or not at all:
