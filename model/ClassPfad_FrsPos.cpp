@@ -484,7 +484,8 @@ void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)
     const Rechnung rechnung;
     // The paths themselves take their share of the positions budget first;
     // the strokes of a text are charged for with the text, below.
-    Rechnung::PfadeAnrechnen(std::count_if(pfade.begin(), pfade.end(), [](const ClassPfad* p) { return p->IstSpezFkt != 4; }));
+    Rechnung::PfadeAnrechnen(
+        std::count_if(pfade.begin(), pfade.end(), [](const ClassPfad* p) { return p->IstSpezFkt != 4; }));
     // A path's positions depend on its tool path, its tool and the machine's
     // retract height, which nothing changes while this call waits; the
     // recorder, the pass table and the working lists are each thread's own.
@@ -506,16 +507,13 @@ void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)
     for (size_t i = 0; i < pfade.size();) {
         const ClassPfad& erster = *pfade[i];
         size_t ende = i + 1;
-        if (erster.IstSpezFkt == 4)
-            while (ende < pfade.size() && pfade[ende]->IstSpezFkt == 4 && pfade[ende]->TextNr == erster.TextNr)
-                ++ende;
         // A text's strokes take their share once in a computation: when the
         // text was laid out in it, that was charged before they were made.
         bool zugelassen = true;
         if (erster.IstSpezFkt == 4) {
-            int64_t punkte = 0;
-            for (size_t k = i; k < ende; ++k)
-                punkte += int64_t(pfade[k]->CVec.size());
+            int64_t punkte = int64_t(erster.CVec.size());
+            for (; ende < pfade.size() && pfade[ende]->IstSpezFkt == 4 && pfade[ende]->TextNr == erster.TextNr; ++ende)
+                punkte += int64_t(pfade[ende]->CVec.size());
             zugelassen = Rechnung::Striche(StricheAnteil(int64_t(ende - i), punkte), Rechnung::Was(erster),
                                            [&erster] { return Rechnung::Name(erster); });
         }

@@ -136,6 +136,20 @@ bool AusDemBudget(int64_t n, int64_t grenze, int64_t Stand::*verbraucht, Pruefun
     return false;
 }
 
+// Why `positionen` machine positions were refused, with `anteil` of the
+// budget taken for the paths themselves (their share and the texts'
+// strokes).
+QString PositionenGrund(int64_t positionen, int64_t anteil)
+{
+    return ModEingabe::Sprache(QStringLiteral("%1 Positionen (alle Pfade und Texte zusammen höchstens %2, "
+                                              "davon %3 für die Pfade selbst)"),
+                               QStringLiteral("%1 positions (all paths and texts together at most %2, "
+                                              "%3 of them for the paths themselves)"))
+        .arg(positionen)
+        .arg(Grenzen.Positionen)
+        .arg(anteil);
+}
+
 // The same refusals, in any order. Compared through their addresses: a
 // computation may refuse tens of thousands, and the lists are not copied.
 bool Gleich(const Ablehnungen& a, const Ablehnungen& b)
@@ -304,48 +318,33 @@ bool Rechnung::Positionen(int64_t positionen, const void* was, const std::functi
         anteil = s.anteil + s.striche;
     }
     return AusDemBudget(positionen, Grenzen.Positionen - anteil, &Stand::positionen, Pruefung::Positionen, was, wer,
-                        [&] {
-                            return ModEingabe::Sprache(
-                                       QStringLiteral("%1 Positionen (alle Pfade und Texte zusammen höchstens %2, "
-                                                      "davon %3 für die Pfade selbst)"),
-                                       QStringLiteral("%1 positions (all paths and texts together at most %2, "
-                                                      "%3 of them for the paths themselves)"))
-                                .arg(positionen)
-                                .arg(Grenzen.Positionen)
-                                .arg(anteil);
-                        });
+                        [&] { return PositionenGrund(positionen, anteil); });
 }
 
 bool Rechnung::Striche(int64_t anteil, const void* was, const std::function<QString()>& wer)
 {
     KAVEL_REGEL(AufUiFaden(), "a computation opened, closed or drawn on off the user-interface thread");
     Stand& s = S();
-    int64_t frei = 0, genommen = 0;
+    int64_t pfade = 0, genommen = 0, positionen = 0;
     {
         const std::lock_guard<std::mutex> l(s.sperre);
-        KAVEL_REGEL(s.tiefe > 0, "the budget drawn on outside an open computation");
         const auto it = s.texte.constFind(was);
         if (it != s.texte.cend())
             return *it;
+        pfade = s.anteil;
         genommen = s.anteil + s.striche;
-        frei = Grenzen.Positionen - genommen - s.positionen;
-        const bool zugelassen = anteil >= 0 && anteil <= frei;
-        s.texte.insert(was, zugelassen);
-        if (zugelassen) {
-            s.striche += anteil;
-            return true;
-        }
+        positionen = s.positionen;
     }
-    Notieren(wer(),
-             ModEingabe::Sprache(QStringLiteral("Striche von %1 Positionen (alle Pfade und Texte zusammen höchstens "
-                                                "%2, davon %3 für die Pfade selbst)"),
-                                 QStringLiteral("strokes of %1 positions (all paths and texts together at most %2, "
-                                                "%3 of them for the paths themselves)"))
-                 .arg(anteil)
-                 .arg(Grenzen.Positionen)
-                 .arg(genommen),
-             Pruefung::Positionen, was);
-    return false;
+    // The strokes draw on what the paths' share and the positions leave.
+    const bool zugelassen =
+        AusDemBudget(anteil, Grenzen.Positionen - pfade - positionen, &Stand::striche, Pruefung::Positionen, was,
+                     wer, [&] {
+                         return ModEingabe::Sprache(QStringLiteral("Striche von "), QStringLiteral("strokes of "))
+                                + PositionenGrund(anteil, genommen);
+                     });
+    const std::lock_guard<std::mutex> l(s.sperre);
+    s.texte.insert(was, zugelassen);
+    return zugelassen;
 }
 
 void Rechnung::PfadeAnrechnen(int64_t pfade)
