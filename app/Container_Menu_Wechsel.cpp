@@ -10,6 +10,7 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Lauf.h"
 #include "core/ModEingabe.h"
 #include "machine/ModMaschine_Link.h"
 #include "model/ClassPfad.h"
@@ -48,7 +49,10 @@ int32_t Container_Menu::IndexButMenu() const
 void Container_Menu::setIndexButMenu(int32_t v)
 {
     using namespace ModDiverses;
-    if (!MenuGueltig(v))
+    // A run owns the machine until it has ended: no menu button, finding or
+    // path browser leaves the milling page meanwhile (leaving it would end
+    // the run with the machine still moving).
+    if (!MenuGueltig(v) || LaufAktiv())
         return;
     auto* k = Kavel::Instanz();
 
@@ -67,10 +71,6 @@ void Container_Menu::setIndexButMenu(int32_t v)
         Rufen(Hooks.Datei.KopiereFortschrittAnz, -2, QString());
         ModZeich::ZoomVoll();
     } else if (LetztMenu == 3) {
-        // A run still going is ended as its cancel ends it (spindle, coolant
-        // and laser off) before its thread stops.
-        if (ModMaschine::F_Status != 0)
-            Rufen(Hooks.Fraesen.LaufBeenden);
         Rufen(Hooks.Fraesen.ThreadStoppen);
         ModMaschine::F_Status = 0;
         ModMaschine::MaschineLaeuft(false);
@@ -256,6 +256,9 @@ void Container_Menu::FraesenMenuEintreten()
 
 void Container_Menu::setHauptMenuEnable(bool e)
 {
+    // Nothing enables the menu while a run owns the machine (a connection
+    // test ends with enabling it); the run's end does.
+    e = e && !ModDiverses::LaufAktiv();
     mHauptMenuEnable = e;
     const bool mitDatei = !ModDiverses::AktName().isEmpty();
     ButMenu[0]->setEnabled(e);
@@ -263,7 +266,7 @@ void Container_Menu::setHauptMenuEnable(bool e)
         ButMenu[i]->setEnabled(e && mitDatei);
     ButMenu[6]->setEnabled(e);
     SpezFktButAnzeigen(e);
-    const bool laeuft = ModMaschine::MaschStatus() == 1;
+    const bool laeuft = ModDiverses::LaufAktiv();
     ButInfo->setEnabled(!laeuft);
     ButAnsicht->setEnabled(!laeuft);
 }

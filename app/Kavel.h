@@ -57,6 +57,8 @@ public:
     std::unique_ptr<ModClass::ClassStdButton> ButFehler;
     std::unique_ptr<ModClass::ClassStdButton> ButMaschOk;
 
+    // The machine button shows the link up (green), as last coloured.
+    bool MaschVerbunden = false;
     // Main page shown before the current page change.
     int32_t LetztMenu = 0;
     // Group of the path the path browser moved to last.
@@ -139,6 +141,10 @@ Kavel* Instanz();
 // ---- what the controller link shows on the main window ----
 // Each does nothing while there is no main window.
 // The machine button's colour (RRGGBB): FF8040 link down, 80FF80 link up.
+// The machine button's colour while the link is up.
+inline constexpr uint32_t MaschButGruen = 0x80FF80;
+// The machine button's caption for a link that is up or not.
+QString MaschButText(bool verbunden);
 void MaschButFarbe(uint32_t rgb);
 void MaschButEnable(bool an);
 // Hides the progress bar (BalkenInit with -1).

@@ -2,6 +2,7 @@
 #include "app/KavelMaschine.h"
 
 #include "app/ModContCls.h"
+#include "core/ModDiverses_Lauf.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ModMaschine.h"
 
@@ -9,6 +10,7 @@
 
 #include "machine/InterfaceDRV.h"
 #include "machine/ModMaschine_Link.h"
+#include "machine/SerialPort.h"
 
 namespace Kavel::Maschine {
 
@@ -44,16 +46,27 @@ void NotAus()
     }
 }
 
-void MaschineStoppen()
+void MaschineStoppen(const std::function<void()>& parkHinweis)
 {
     try {
-        if (MaschineLaeuft())
+        const bool lauf = ModDiverses::LaufAktiv() || MaschineLaeuft();
+        const bool geparkt = ModMaschine::LetztParkNr == 3 && ModMaschine::F_Status == 4;
+        if (lauf && !geparkt && ModMaschine::DrvOk && ModMaschine::RS232().IstOffen()) {
+            // The run's machine is parked, and the stop waits for the board's
+            // report that Z is up: a reset at cutting depth would stop the
+            // spindle in the material.
+            if (parkHinweis)
+                parkHinweis();
+            const bool oben = ModMaschine::M_ParkenUndWarten(ParkGrenzeMs);
+            ModMaschine::Protokoll(oben ? QStringLiteral("Ende geparkt") : QStringLiteral("Ende Parken TimeOut"));
+        } else if (lauf && !geparkt) {
             if (auto d = ModMaschine::CDrv)
                 d->ParkenStart();
+        }
     } catch (...) {
         qWarning() << "Park command failed";
     }
-    // The emergency stop follows even when the park command failed.
+    // The emergency stop follows even when the park failed or took too long.
     NotAus();
 }
 

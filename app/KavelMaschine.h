@@ -1,6 +1,7 @@
 #pragma once
 // What the main window asks of the machine and its controller link.
 #include <cstdint>
+#include <functional>
 
 namespace Kavel::Maschine {
 
@@ -11,9 +12,13 @@ bool TreiberVorhanden();
 void TreiberAnlegen();
 // A milling run is sending positions.
 bool MaschineLaeuft();
-// Parks a running machine, then stops the board (emergency stop, port
-// closed). Never throws.
-void MaschineStoppen();
+// The longest the end of the program waits for the board to report a run's
+// machine parked (Z up) before it stops the board all the same.
+inline constexpr int32_t ParkGrenzeMs = 6000;
+// Parks the machine of a run and waits for the board's report that it is
+// parked (at most ParkGrenzeMs, `parkHinweis` called once before), then
+// stops the board (emergency stop, port closed). Never throws.
+void MaschineStoppen(const std::function<void()>& parkHinweis = {});
 // Emergency stop only. Never throws.
 void NotAus();
 // The connection test with the board.

@@ -23,8 +23,6 @@ struct DateiHooks {
 
 // ---- milling page ----
 struct FraesenHooks {
-    // Ends a run as the page's cancel does (spindle, coolant and laser off).
-    std::function<void()> LaufBeenden;
     // Stops the pacing thread.
     std::function<void()> ThreadStoppen;
     // The page's mode (0 menu).

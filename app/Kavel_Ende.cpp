@@ -2,16 +2,31 @@
 #include "app/App.h"
 #include "app/Kavel.h"
 #include "app/KavelMaschine.h"
+#include "app/KavelSeiten.h"
+#include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
+#include "core/ModDiverses_Lauf.h"
+#include "core/ModEingabe.h"
 #include "core/ModDiverses.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <exception>
 
 namespace Kavel {
 
 void Kavel::closeEvent(QCloseEvent* e)
 {
+    // A close the user asks for while a run owns the machine is asked first;
+    // "No" keeps the run. An end the system forces (the application quit,
+    // the process ended) comes without a close event and is not asked.
+    if (!mGeschlossen && ModDiverses::LaufAktiv()
+        && !ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Fräsen läuft – beenden?"),
+                                                 QStringLiteral("Milling in progress – quit?")),
+                             QString(), ModDiverses::MsgJaNein)) {
+        e->ignore();
+        return;
+    }
     Event_Closing();
     e->accept();
 }
@@ -21,11 +36,19 @@ void Kavel::Event_Closing()
     if (mGeschlossen)
         return;
     mGeschlossen = true;
-    // Every wait for the board ends at its next pass.
+    // The machine is stopped before anything that could fail: a run sends
+    // nothing more, its machine is parked and the board's report of Z up is
+    // awaited (the board's reports still handled), then the board gets its
+    // emergency stop.
+    if (Seiten::Hooks.Fraesen.ThreadStoppen)
+        Seiten::Hooks.Fraesen.ThreadStoppen();
+    Maschine::MaschineStoppen([this] {
+        LabVersion->setText(ModEingabe::Sprache(QStringLiteral("Maschine parkt …"),
+                                                QStringLiteral("Machine is parking …")));
+        LabVersion->repaint();
+    });
+    // Every wait for the board that is still under way ends at its next pass.
     ModDiverses::KavelClose = true;
-    // The machine is stopped before anything that could fail: a running job
-    // is parked, then the board gets its emergency stop.
-    Maschine::MaschineStoppen();
     // A save that fails is reported by the save itself; an error thrown here
     // is logged, and the run log is still written.
     try {

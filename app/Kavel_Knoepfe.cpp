@@ -7,6 +7,7 @@
 #include "app/ModContCls.h"
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Lauf.h"
 #include "core/ClassStdButton.h"
 #include "core/ModEingabe.h"
 #include "model/ClassPfad.h"
@@ -102,6 +103,7 @@ void Kavel::PfadBrowserAnzeigen(const ModClass::PfadAnzeige& a, bool gezeigt)
 
 void Kavel::CButZurueck_MouseUp()
 {
+    // Disabled during a run; the snapshot is refused then all the same.
     // Takes the newest snapshot back into the project, which then counts as
     // changed (it differs from its file); nothing happens without a snapshot.
     ModDiverses::ZurueckBakHolen();
@@ -169,6 +171,9 @@ QString Kavel::FehlerCode(size_t i)
 
 void Kavel::CButFehler_MouseUp()
 {
+    // A finding leads to another page: not while a run owns the machine.
+    if (ModDiverses::LaufAktiv())
+        return;
     const ModDiverses::PopupMenu menu = FehlerMenuErstellen();
     // No findings, no menu: an empty pop-up would show nothing, swallow the
     // next click and keep the button's hover look.
@@ -221,7 +226,9 @@ void Kavel::FehlerWahlAusfuehren(const QString& code)
 
 void Kavel::CButMaschOk_MouseUp()
 {
-    if (!Maschine::TreiberVorhanden())
+    // The connection test resets the board: a run owns the machine until it
+    // has ended, and the button's colour already tells the link's state.
+    if (!Maschine::TreiberVorhanden() || ModDiverses::LaufAktiv())
         return;
     Maschine::VerbindungTesten();
     Seiten::ProjektTesten();
@@ -229,10 +236,21 @@ void Kavel::CButMaschOk_MouseUp()
 
 // ---- for the controller link ----
 
+QString MaschButText(bool verbunden)
+{
+    return verbunden ? ModEingabe::Sprache(QStringLiteral("Verbunden"), QStringLiteral("Connected"))
+                     : ModEingabe::Sprache(QStringLiteral("Verbinden"), QStringLiteral("Connect"));
+}
+
 void MaschButFarbe(uint32_t rgb)
 {
-    if (auto* k = Instanz())
+    // Green is the link up, every other colour a link that is down or being
+    // tested: the caption says the same as the colour.
+    if (auto* k = Instanz()) {
+        k->MaschVerbunden = rgb == MaschButGruen;
         k->ButMaschOk->setBackgroundColor(QColor(QRgb(rgb)));
+        k->ButMaschOk->setCaption(MaschButText(k->MaschVerbunden));
+    }
 }
 
 void MaschButEnable(bool an)

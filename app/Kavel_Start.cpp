@@ -338,7 +338,7 @@ void Kavel::SpracheEinstellen()
     Seiten::SpracheEinstellen();
     ButZurueck->setCaption(Sprache(QStringLiteral("Zurück"), QStringLiteral("Back")));
     ButFehler->setCaption(Sprache(QStringLiteral("Fehler"), QStringLiteral("Error")));
-    ButMaschOk->setCaption(Sprache(QStringLiteral("Verbunden"), QStringLiteral("Connect")));
+    ButMaschOk->setCaption(MaschButText(MaschVerbunden));
     Seiten::HilfeSpracheEinstellen();
 }
 

@@ -1,6 +1,7 @@
 // The project file's two roads (saving and loading) as far as they are the
 // file's business, and the three undo copies of the project.
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Lauf.h"
 #include "core/ModEingabe.h"
 #include "machine/ModMaschine_Link.h"
 
@@ -212,8 +213,10 @@ bool PrjGespeichertLaden()
 
 void ZurueckBakAnzeigen()
 {
+    // A run mills the project as it started: nothing takes a snapshot back
+    // into it before the run has ended.
     if (Anzeige.ZurueckButEnabled)
-        Anzeige.ZurueckButEnabled(!FilePrjBak[0].isEmpty());
+        Anzeige.ZurueckButEnabled(!FilePrjBak[0].isEmpty() && !LaufAktiv());
 }
 
 void ZurueckBakLoeschen()
@@ -244,7 +247,7 @@ void ZurueckBakErstellen()
 
 bool ZurueckBakHolen()
 {
-    if (FilePrjBak[0].isEmpty())
+    if (FilePrjBak[0].isEmpty() || LaufAktiv())
         return false;
     FilePrj = std::move(FilePrjBak[0]);
     FilePrjBak[0] = std::move(FilePrjBak[1]);

@@ -1,5 +1,6 @@
 // Change flags, the auto-save countdown and saving everything that changed.
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Lauf.h"
 #include "core/KeyState.h"
 
 #include <QCoreApplication>
@@ -111,10 +112,13 @@ void AllesSpeichern(bool force)
     WkzSpeichern(force);
     WkzKorSpeichern();
     CfgSpeichern(force);
-    if (PrjVorhanden())
+    // The project file is left alone while a run mills the project; a change
+    // made meanwhile keeps its flag and is saved once the run has ended.
+    const bool prjWartet = PrjVorhanden() && LaufAktiv();
+    if (PrjVorhanden() && !prjWartet)
         PrjSpeichern(force);
     if (Anzeige.SpeichernButEnabled)
-        Anzeige.SpeichernButEnabled(false);
+        Anzeige.SpeichernButEnabled(prjWartet && PrjGeandert);
 }
 
 }

@@ -70,7 +70,7 @@ std::deque<ClassCncKavel::EmpfEintrag>& ClassCncKavel::EmpfWarteschlange()
 void ClassCncKavel::EmpfangZuruecksetzen()
 {
     // No answer comes over a connection that has ended.
-    ZeilenOffen = 0;
+    BefImPuffer = 0;
     EmpfWarteschlange().clear();
     EmpfZeile().clear();
     EmpfQuittiert() = false;
@@ -85,7 +85,6 @@ bool ClassCncKavel::ZeileSchreiben(const QString& befehl)
     if (!RS232().Schreiben(b))
         return false;
     ++BefImPuffer;
-    ++ZeilenOffen;
     return true;
 }
 
@@ -96,7 +95,7 @@ bool ClassCncKavel::ByteSchreiben(uint8_t b)
     // Abort and reset drop the lines waiting on the board: they are never
     // answered.
     if (b == 130 || b == 133)
-        ZeilenOffen = 0;
+        BefImPuffer = 0;
     return true;
 }
 
@@ -210,12 +209,10 @@ void ClassCncKavel::ZeileBehandeln(const QString& zeile)
     const QChar k = zeile.at(0);
     if (k == QLatin1Char('&') || k == QLatin1Char('!')) {
         ++Antworten;
-        if (ZeilenOffen > 0)
-            --ZeilenOffen;
-    }
-    if (k == QLatin1Char('&')) {
         if (BefImPuffer > 0)
             --BefImPuffer;
+    }
+    if (k == QLatin1Char('&')) {
         antwort(1);
         MeldungenBeiAck = AlleMeldungen;
     } else if (k == QLatin1Char('/')) {
@@ -225,8 +222,6 @@ void ClassCncKavel::ZeileBehandeln(const QString& zeile)
     } else if (k == QLatin1Char('%')) {
         StatusDaten(zeile.mid(1));
     } else if (k == QLatin1Char('!')) {
-        if (BefImPuffer > 0)
-            --BefImPuffer;
         FehlerText = zeile;
         Protokoll(QStringLiteral("<! ") + QString::number(BefImPuffer) + QLatin1Char(' ') + zeile);
         ProtokollSpeichern();
@@ -303,7 +298,7 @@ bool ClassCncKavel::SendenWarteSofort(const QString& befehl)
     // slot; the board reads this one only after them. Its limit runs from
     // the answer of the last of them and is renewed by nothing after that: a
     // machine that moves meanwhile does not make this answer any later.
-    const int64_t vorne = ZeilenOffen;
+    const int64_t vorne = BefImPuffer;
     const int64_t antwortenVorher = Antworten;
     if (!BefehlSenden(befehl))
         return false;
@@ -363,7 +358,10 @@ bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<boo
         const bool wartetAufReihe = dran && !dran();
         if (wartetAufReihe)
             ende = jetzt + dauer;
-        if (M_Pos != letztPos || MaschStatus() != letztStatus || MaschStatus() == MasGestoppt
+        // A hold renews it only for the command's own answer: lines ahead of
+        // it are not answered while the machine is held, and one answer too
+        // many awaited (one that was lost) must still end the wait.
+        if (M_Pos != letztPos || MaschStatus() != letztStatus || (MaschStatus() == MasGestoppt && !wartetAufReihe)
             || (wartetAufReihe && LetztParkNr == 3 && F_Status == 4)) {
             letztPos = M_Pos;
             letztStatus = MaschStatus();
@@ -566,7 +564,7 @@ void ClassCncKavel::StatusMaschStat(const QString& text)
             ParkTi = MikroSek() + 2000000.0;
         } else if (n == 3) {
             F_Status = 4;
-            if (MaschStartMit() == 2) {
+            if (MaschStartMit() == 2 && !ParkZumEnde) {
                 // External start: continue no earlier than two seconds after
                 // the park position was reported, without holding up the
                 // receiver meanwhile.
@@ -575,6 +573,8 @@ void ClassCncKavel::StatusMaschStat(const QString& text)
                     ParkenWeiter();
                 } else {
                     QTimer::singleShot(int(rest) + 1, &RS232(), [] {
+                        if (ParkZumEnde)
+                            return;
                         if (auto d = CDrv)
                             d->ParkenWeiter();
                         Seite.CapStartPauseWeiter();
@@ -600,7 +600,7 @@ void ClassCncKavel::StatusMaschStat(const QString& text)
         Seite.CapStartPauseWeiter();
     } else if (c == QLatin1Char('A')) {
         // The board drops what waited for the planner.
-        ZeilenOffen = 0;
+        BefImPuffer = 0;
         if (!hat) {
             Protokoll(QStringLiteral("MasStat Alarm"));
             MaschStatus(MasAlarm);

@@ -70,8 +70,8 @@ public:
     bool WarteBisVerlassen(int64_t vorher);
 
     // Writes a command line (text + CR) and counts it; false when it was not
-    // written (port closed).
-    bool ZeileSchreiben(const QString& befehl);
+    // written (port closed). The one writer of every command line.
+    bool ZeileSchreiben(const QString& befehl) override;
     // Writes one real-time byte alone.
     bool ByteSchreiben(uint8_t b);
 
@@ -127,12 +127,13 @@ public:
     // Count of all state reports, and its value when the last "&" came.
     static inline int64_t AlleMeldungen = 0;
     static inline int64_t MeldungenBeiAck = 0;
-    // Command lines written and not yet answered, and the answers ("&" or
-    // "!") received so far. The board reads its lines in order: a line that
-    // waits for a planner slot holds back every line behind it, whatever it
-    // is, so a command is answered only after the lines ahead of it. A reset,
-    // an abort or an alarm drops the lines still waiting, unanswered.
-    static inline int64_t ZeilenOffen = 0;
+    // The answers ("&" or "!") received so far. The lines written and not yet
+    // answered are counted in the one count ModMaschine::BefImPuffer: every
+    // line goes out through ZeileSchreiben, every answer takes one off. The
+    // board reads its lines in order: a line that waits for a planner slot
+    // holds back every line behind it, whatever it is, so a command is
+    // answered only after the lines ahead of it. A reset, an abort, an alarm
+    // or a closed port drops the lines still waiting, unanswered.
     static inline int64_t Antworten = 0;
 
 private:

@@ -148,7 +148,6 @@ void ClassCncKavel::VerbindungTesten()
         SetDrvOk(false);
         Protokoll(QStringLiteral("Drv Err"));
     }
-    BefImPuffer = 0;
     ModDiverses::Demo = !DrvOk;
     Seite.ReferenzButEnable(DrvOk);
     Seite.DeckelBut();
@@ -311,7 +310,9 @@ bool ClassCncKavel::WkzKorrektur()
     if (!WarteBisMaschSteht() || BewegungsAblauf::Abgebrochen())
         return false;
     MaschStatus(MasKorrektur);
-    m->WkzKorMaxZPos = m->VerfahrWeg(2) - m->WkzKorHoehe + 10000;
+    // The probe may go 10 mm below where the sensor should be touched, but
+    // never beyond the Z travel: past it lies the bed.
+    m->WkzKorMaxZPos = int32_t(std::min<int64_t>(int64_t(m->VerfahrWeg(2)) - m->WkzKorHoehe + 10000, m->VerfahrWeg(2)));
     const QString befehl = QStringLiteral("%K") + ModEingabe::Fmt3Kurz(m->WkzKorMaxZPos) + QLatin1Char(',')
                            + ModEingabe::Fmt3Kurz(VorschZ > 0 ? std::min(m->VorschKor, VorschZ) : m->VorschKor);
     const bool ok = SendenWarteOk(befehl);

@@ -32,6 +32,10 @@ public:
     virtual bool FrsMotor(const ModClass::ClassMotor* motor) = 0;
     // Writes a command line and waits at most timeoutMs for "&".
     virtual bool SendenWarte(const QString& befehl, int32_t timeoutMs, bool flag) = 0;
+    // Writes a command line without waiting for its answer; it is counted
+    // among the lines the board has not answered, like every line the
+    // driver writes. False when it was not written.
+    virtual bool ZeileSchreiben(const QString& befehl) = 0;
     virtual bool Kuehlung(int32_t an) = 0;
     virtual bool WkzKorrektur() = 0;
     virtual void Vorschub(int32_t vorschXY, int32_t vorschZ) = 0;

@@ -2,6 +2,7 @@
 
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Lauf.h"
 #include "core/ModEingabe.h"
 #include "machine/ClassCncKavel.h"
 #include "machine/ClassEing.h"
@@ -373,7 +374,9 @@ void LinkMeldung(const QString& text, const QString& titel)
 
 void VerbindungTesten()
 {
-    if (BefehlGesperrt())
+    // The test resets the board: never while a run owns the machine, and
+    // never inside a wait for the board.
+    if (BefehlGesperrt() || ModDiverses::LaufAktiv())
         return;
     Seite.MaschButEnable(false);
     Seite.ComWahlEnable(false);

@@ -135,6 +135,9 @@ inline std::shared_ptr<ModClass::ClassEing> CEing;
 
 // Memory of the state handler for the whole run (never reset by a connection).
 inline int32_t LetztParkNr = 0;
+// The program parks the machine because it ends: the park position is
+// final, and no external start continues the run from it.
+inline bool ParkZumEnde = false;
 inline double ParkTi = 0.0;
 
 // Milling run state (owned by the milling run): 2 sends positions, 4 paused,
@@ -230,6 +233,16 @@ int32_t MaschDrvNr();
 bool WkzKorMoeglich();
 
 // ---- machine operations ----
+// Stops the motion that is queued or under way, as an operator would before
+// switching anything off: feed hold, wait until the machine stands (held,
+// parked or idle; at most StillstandMs), then the queue is dropped (abort).
+// Sends nothing when the machine stands with every line answered, or when
+// the abort has been sent already. False when the link is down: nothing else
+// may then be sent.
+bool M_BewegungAnhalten();
+// Parks the machine (Z up at rapid, the run's queue kept) and waits at most
+// `ms` for the board's report that it is parked; true once it is.
+bool M_ParkenUndWarten(int32_t ms);
 bool M_WarteBisMaschSteht();
 bool M_NachOben();
 bool M_ZurWkzWechselPos();

@@ -12,6 +12,8 @@
 #include "machine/SerialPort.h"
 #include "model/ClassWkzWechsler.h"
 
+#include <functional>
+
 namespace ModMaschine {
 
 namespace {
@@ -69,6 +71,74 @@ bool ZweiSchritte(int32_t x, int32_t y)
         return false;
     return M_WarteBisMaschSteht();
 }
+}
+
+namespace {
+// Lets the board's reports in until `bed` holds, at most `ms`; false when
+// the port closed or the time ran out.
+bool WarteBis(const std::function<bool()>& bed, int32_t ms)
+{
+    const double ende = MikroSek() + double(ms) * 1000.0;
+    Warter warter;
+    for (;;) {
+        RS232().Poll();
+        if (bed())
+            return true;
+        if (!RS232().IstOffen() || MikroSek() > ende)
+            return false;
+        warter.Schlafen(ende + 1.0);
+    }
+}
+}
+
+bool M_BewegungAnhalten()
+{
+    auto d = CDrv;
+    if (!d || !DrvOk || !RS232().IstOffen())
+        return false;
+    const auto st = MaschStatus();
+    const bool parken = LetztParkNr == 2 || LetztParkNr == 3;
+    // An alarm has stopped the board and dropped its queue itself.
+    if (st == MasAlarm)
+        return true;
+    if (st == MasIdle && BefImPuffer == 0 && !parken)
+        return true;
+    if (st != MasAbgebrochen) {
+        // A moving machine is held first: an abort at speed may lose steps.
+        // The hold is repeated while the board still reports motion, since
+        // a line that had not begun to move when it came is not held by it.
+        double naechsterHalt = 0.0;
+        const bool steht = WarteBis(
+            [&naechsterHalt] {
+                if (MaschStatus() != MasLaeuft && LetztParkNr != 2)
+                    return true;
+                if (LetztParkNr != 2 && MikroSek() >= naechsterHalt) {
+                    RS232().SchreibeByte(131);
+                    naechsterHalt = MikroSek() + 100000.0;
+                }
+                return false;
+            },
+            StillstandMs);
+        Protokoll(steht ? QStringLiteral("Bewegung angehalten") : QStringLiteral("Anhalten TimeOut"));
+        // The abort drops the queue at once; every line written after it is
+        // read after it.
+        d->ParkenGanzAbbrechen();
+    }
+    return DrvOk && RS232().IstOffen();
+}
+
+bool M_ParkenUndWarten(int32_t ms)
+{
+    auto d = CDrv;
+    if (!d || !RS232().IstOffen())
+        return false;
+    ParkZumEnde = true;
+    // A park report of an earlier park must not end this wait.
+    if (LetztParkNr != 2) {
+        LetztParkNr = 0;
+        d->ParkenStart();
+    }
+    return WarteBis([] { return LetztParkNr == 3 || MaschStatus() == MasAlarm; }, ms) && LetztParkNr == 3;
 }
 
 bool M_WarteBisMaschSteht()

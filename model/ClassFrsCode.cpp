@@ -45,7 +45,7 @@ void ClassFrsCode::PosPrjToMasch(ModDiverses::PosGCodeStruct& pos) const
     // The copy places the point on the sheet (turn, back into the positive
     // quadrant, its place); the material lies at MatPos on the machine.
     const auto nutzen = ModMaschine::CFrsNutzen;
-    const auto prj = ModContCls::CPrj;
+    const auto prj = ModMaschine::CFrsPrj;
     int32_t x = pos.x, y = pos.y;
     if (nutzen)
         nutzen->PosPrjToMasch(pos.x, pos.y, x, y);
@@ -67,7 +67,7 @@ int32_t ClassFrsCode::DrvPos()
     const auto masch = ModContCls::CMas;
     const auto wkz = ModMaschine::CFrsWkz;
     const auto drv = ModMaschine::CDrv;
-    if (!ModMaschine::CFrsNutzen || !ModContCls::CPrj || !masch || !wkz || !wkz->CMot || !drv
+    if (!ModMaschine::CFrsNutzen || !ModMaschine::CFrsPrj || !masch || !wkz || !wkz->CMot || !drv
         || !ModMaschine::RS232().IstOffen())
         return -1;
 
@@ -89,10 +89,7 @@ int32_t ClassFrsCode::DrvPos()
     if (p.code == 3 || p.code == 2) {
         // Laser on and off are command lines of the board; the driver writes
         // and counts them like every other line.
-        auto* kavel = dynamic_cast<ClassCncKavel*>(drv.get());
-        if (!kavel)
-            return -1;
-        return kavel->ZeileSchreiben(p.code == 3 ? QStringLiteral(">E") : QStringLiteral(">A")) ? 1 : -1;
+        return drv->ZeileSchreiben(p.code == 3 ? QStringLiteral(">E") : QStringLiteral(">A")) ? 1 : -1;
     }
 
     if (p.code != 0 && p.z != PosNichtGesetzt && p.z != 0 && ModMaschine::IstAufFixPos) {

@@ -12,6 +12,7 @@
 namespace ModClass {
 
 class ClassNutzen;
+class ClassPrj;
 
 class ClassFrsCode {
 public:
@@ -51,5 +52,9 @@ inline thread_local std::shared_ptr<ModClass::ClassFrsCode> ClsFrsDat;
 inline thread_local bool ErsterPfad = false;
 // The placed copy being milled; set by the milling run's job command "N".
 inline std::shared_ptr<ModClass::ClassNutzen> CFrsNutzen;
+// The project a run mills, taken when it starts: its material position and
+// copies place every position the run sends, whatever the registry's current
+// project is meanwhile.
+inline std::shared_ptr<ModClass::ClassPrj> CFrsPrj;
 
 }

@@ -1057,9 +1057,9 @@ void Container_MaschFrsMot::LaserEin()
             LaserAus();
     });
     qApp->installEventFilter(mLaserWache.get());
-    // Straight to the line, past the driver: no answer is awaited. A closed
-    // port drops it.
-    ModMaschine::RS232().Schreiben(QByteArrayLiteral(">E\r"));
+    // No answer is awaited, but the line is counted like every other, so
+    // its answer is not taken for another command's. A closed port drops it.
+    LaserZeile(QStringLiteral(">E"));
 }
 
 void Container_MaschFrsMot::LaserAus()
@@ -1072,7 +1072,13 @@ void Container_MaschFrsMot::LaserAus()
         // Not deleted inside its own filter call.
         mLaserWache.release()->deleteLater();
     }
-    ModMaschine::RS232().Schreiben(QByteArrayLiteral(">A\r"));
+    LaserZeile(QStringLiteral(">A"));
+}
+
+void Container_MaschFrsMot::LaserZeile(const QString& befehl)
+{
+    if (auto d = ModMaschine::CDrv)
+        d->ZeileSchreiben(befehl);
 }
 
 bool Container_MaschFrsMot::BeendetLaserDruck(QObject* obj, QEvent* e) const

@@ -167,6 +167,8 @@ private:
     // The beam on at a press; off once, whatever ended the press.
     void LaserEin();
     void LaserAus();
+    // The laser test's lines go out through the driver's one writer.
+    void LaserZeile(const QString& befehl);
     // Whether an event anywhere in the program ends a press on the laser icon.
     bool BeendetLaserDruck(QObject* obj, QEvent* e) const;
 

@@ -11,6 +11,7 @@
 #include "machine/ClassMotor.h"
 #include "machine/LinkSeiten.h"
 #include "machine/ModMaschine_Link.h"
+#include "model/ClassFrsCode.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassNutzen.h"
 #include "model/ClassPfad.h"
@@ -130,7 +131,6 @@ Container_Fraesen::Container_Fraesen(QWidget* parent) : QWidget(parent)
     seite.FraesenPosAnzeigen = [this] { PosAnzeigen(); };
     // What the menus and the main window ask of the milling page.
     auto& f = Kavel::Seiten::Hooks.Fraesen;
-    f.LaufBeenden = [this] { F_Beenden(0); };
     f.ThreadStoppen = [this] { ThreadFraesen->Stop(); };
     f.FrsModus = [this](int32_t m) { FrsModus(m); };
     f.Init = [this] { Init(); };
@@ -147,6 +147,11 @@ Container_Fraesen::Container_Fraesen(QWidget* parent) : QWidget(parent)
 Container_Fraesen::~Container_Fraesen()
 {
     ThreadFraesen->Stop();
+    // A run dies with its page: nothing is left to own the machine.
+    if (LaufAktiv()) {
+        ModDiverses::LaufAktiv(false);
+        ModMaschine::CFrsPrj.reset();
+    }
     // The side panels clear their entries in Seiten while it still exists.
     delete PageFrsMenu;
     PageFrsMenu = nullptr;

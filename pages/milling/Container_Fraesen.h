@@ -6,6 +6,7 @@
 // firing of its pacing timer, each on the user-interface thread.
 #include "core/Canvas.h"
 #include "core/CfgSeiten.h"
+#include "core/ModDiverses_Lauf.h"
 #include "pages/milling/FraesenLauf.h"
 #include "pages/milling/FraesenSeiten.h"
 #include "view/Container_Zeich.h"
@@ -152,12 +153,13 @@ public:
     bool DrehzKuehlEinAus(bool an);
     void WkzDatenGeandert();
     void PosMaschToPrj(int32_t& x, int32_t& y) const;
-    // A run has been started and not yet ended.
-    bool LaufAktiv() const { return mLaufAktiv; }
+    // A run has been started and not yet ended (the program's one rule,
+    // which only this page's start and end set).
+    bool LaufAktiv() const { return ModDiverses::LaufAktiv(); }
     // The part and nesting views show the run: running, and while the run
     // waits parked or for a tool change, so what it has milled stays marked
     // until it ends.
-    bool ZeigtLauf() const { return mFrsModus == 3 || (mLaufAktiv && (mFrsModus == 8 || mFrsModus == 9)); }
+    bool ZeigtLauf() const { return mFrsModus == 3 || (LaufAktiv() && (mFrsModus == 8 || mFrsModus == 9)); }
 
     // The cycle of the pacing: the key of the run state, empty for none.
     QString ThreadFraesen_Run() const;
@@ -179,8 +181,12 @@ public:
 
 private:
     void StartPauseWeiterErmitteln(StartPauseWeiterAnzeige& a) const;
-    // State 5: drives off, main menu back; the operator ends the run.
+    // State 5: the motion stopped, then the drives off; the run stays
+    // active until the operator cancels it.
     void LaufFehlerAus();
+    // The last step of every end: the run gives the machine and the project
+    // back, and the main menu is enabled again.
+    void LaufAbschliessen();
     // Sends the laser off when the run's tool is a laser tool.
     void LaserAus();
     bool JobNeu();
@@ -193,7 +199,6 @@ private:
     void MarkerVerstecken();
 
     ModMaschine::enFrsMod mFrsModus = 0;
-    bool mLaufAktiv = false;
     // Counts starts and ends of runs: a step that sees it change while it
     // waited stops at once.
     uint64_t mLaufNr = 0;

@@ -118,7 +118,7 @@ bool Container_Fraesen::JobPasst(int32_t von, int32_t bis, bool nurAuswahl) cons
 bool Container_Fraesen::JobNeu()
 {
     // The list of a run under way is not rewritten.
-    if (mLaufAktiv)
+    if (LaufAktiv())
         return false;
     DrvBef.clear();
     LetztWkzNr = -1;
@@ -204,7 +204,7 @@ void Container_Fraesen::FraesenWkzBereich()
 
 void Container_Fraesen::FraesenAbHier()
 {
-    if (mLaufAktiv)
+    if (LaufAktiv())
         return;
     const auto a = Auswahl[0];
     AbFrsAbschnitt = a.FrsAbschnitt;

@@ -58,9 +58,15 @@ int32_t StartModus()
     return m ? m->StartMit() : 0;
 }
 
+// The project the run mills; before a run, the current one.
+std::shared_ptr<ModClass::ClassPrj> LaufPrj()
+{
+    return CFrsPrj ? CFrsPrj : ModContCls::CPrj;
+}
+
 int32_t MaterialHoehe()
 {
-    const auto p = ModContCls::CPrj;
+    const auto p = LaufPrj();
     return p ? p->GroesseZ : 0;
 }
 
@@ -156,7 +162,7 @@ bool Container_Fraesen::ThreadFraesen_UserInterfaceUpdate(const QString& key)
 
 void Container_Fraesen::F_Starten()
 {
-    if (mLaufAktiv)
+    if (LaufAktiv())
         return;
     // Nothing goes to the board unless it is connected, homed and ready and
     // the job mills something.
@@ -200,9 +206,13 @@ void Container_Fraesen::F_Starten()
     F_Status = 1;
     CFrsPfad.reset();
     LaufFehler = false;
-    mLaufAktiv = true;
+    // From here the run owns the machine and its project: every position
+    // is placed from this project, and nothing a user can reach replaces it.
+    CFrsPrj = ModContCls::CPrj;
+    ModDiverses::LaufAktiv(true);
     ++mLaufNr;
     Kavel::Seiten::HauptMenuEnable(false);
+    ModDiverses::ZurueckBakAnzeigen();
     ThreadFraesen->Start();
     CapStartPauseWeiter();
     Rufen(Seiten.FrsPauseEnable, true);
@@ -292,7 +302,7 @@ bool Container_Fraesen::F_VerarbeiteBef()
 
 bool Container_Fraesen::F_BefNutzen(int32_t n)
 {
-    const auto prj = ModContCls::CPrj;
+    const auto prj = LaufPrj();
     if (!prj || n < 0 || n > prj->LastNutz() || !prj->ClsNutz[size_t(n)])
         return false;
     if (n == LetztNutzNr)
@@ -658,55 +668,79 @@ void Container_Fraesen::LaserAus()
 void Container_Fraesen::F_Beenden(int32_t modus)
 {
     ThreadFraesen->Stop();
-    mLaufAktiv = false;
     const uint64_t nr = ++mLaufNr;
     F_Status = 0;
     MaschineLaeuft(false);
     LetztNutzNr = -1;
     F_DrvBefIdx = 0;
-    BefImPuffer = 0;
     CapStartPauseWeiter();
     Rufen(Seiten.FrsPauseEnable, false);
     BalkenInit(-1);
+    // Where the run left the machine is no place of the next one.
+    MarkerVerstecken();
 
-    // Laser, coolant and spindle off and the tool away. Inside a wait for the
-    // board no command can go out: then this follows as soon as the wait has
-    // ended, unless another run has started by then.
+    // The motion still queued or under way is stopped first; only then
+    // laser, coolant and spindle go off and the tool goes away. Inside a wait
+    // for the board no command can go out: then this follows as soon as the
+    // wait has ended. The run owns the machine until it is done.
     auto senden = [this, modus, nr](auto& selbst) -> void {
-        if (nr != mLaufNr || !DrvOk || !CDrv)
+        if (nr != mLaufNr)
             return;
-        if (BefehlGesperrt()) {
-            QTimer::singleShot(FraesenTakt::WarteMs, this, [selbst] { selbst(selbst); });
-            return;
+        if (DrvOk && CDrv) {
+            if (BefehlGesperrt()) {
+                QTimer::singleShot(FraesenTakt::WarteMs, this, [selbst] { selbst(selbst); });
+                return;
+            }
+            const bool steht = M_BewegungAnhalten();
+            if (nr != mLaufNr)
+                return;
+            if (steht && DrvOk && CDrv) {
+                LaserAus();
+                CDrv->Kuehlung(0);
+                CDrv->Drehzahl(0, -1);
+                if (modus == 0) {
+                    if (!Magazin())
+                        M_ZurWkzWechselPos();
+                    else
+                        M_WwWkzAblegen();
+                }
+            }
+            if (nr != mLaufNr)
+                return;
         }
-        LaserAus();
-        CDrv->Kuehlung(0);
-        CDrv->Drehzahl(0, -1);
-        if (modus == 0) {
-            if (!Magazin())
-                M_ZurWkzWechselPos();
-            else
-                M_WwWkzAblegen();
-        }
+        LaufAbschliessen();
     };
     senden(senden);
     FrsModus(0);
+}
+
+void Container_Fraesen::LaufAbschliessen()
+{
+    ModDiverses::LaufAktiv(false);
+    CFrsPrj.reset();
+    // A project change the run held back (its tool data) counts down to its
+    // save from now on.
+    if (ModDiverses::PrjGeandert)
+        ModDiverses::PrjGeandert = true;
     Kavel::Seiten::HauptMenuEnable(true);
+    ModDiverses::ZurueckBakAnzeigen();
 }
 
 void Container_Fraesen::LaufFehlerAus()
 {
     Log(QStringLiteral("UsInterf Fehler"));
-    if (DrvOk && CDrv) {
+    // The lines the board took before the refused one may still be moving
+    // the machine: they are stopped before the drives go off. The run stays
+    // the machine's until the operator cancels it.
+    if (DrvOk && CDrv && M_BewegungAnhalten() && DrvOk && CDrv) {
         LaserAus();
         DrehzKuehlEinAus(false);
     }
-    Kavel::Seiten::HauptMenuEnable(true);
 }
 
 void Container_Fraesen::FraesenStoppen()
 {
-    if (mLaufAktiv) {
+    if (LaufAktiv()) {
         F_Beenden(0);
         return;
     }

@@ -243,7 +243,6 @@ void Container_FrsMenu::CButFrsMenu_MouseUp(int32_t index)
     if (ModMaschine::BefehlGesperrt())
         return;
     ModDiverses::AllesSpeichern(false);
-    ModMaschine::BefImPuffer = 0;
     mSeite.Auswahl[0].FrsAbschnitt = 0;
     Kavel::Seiten::Rufen(mSeite.Seiten.TimerKeyTeach, false);
     Kavel::Seiten::Rufen(mSeite.Seiten.TimerKeyFrs, false);

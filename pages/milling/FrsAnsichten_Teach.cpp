@@ -229,6 +229,13 @@ void FrsAnsichten::PosAnzeigen()
     for (const auto& [canvas, marker] : paare)
         if (!Sichtbar(canvas))
             marker->hide();
+    // The part and nesting views mark the machine only while it mills or
+    // stands parked: elsewhere (the menu, a tool change) a marker would stay
+    // where it was last drawn, however the machine moved since.
+    if (mSeite.FrsModus() != 3 && mSeite.FrsModus() != 8) {
+        mSeite.OvalTeil->hide();
+        mSeite.OvalNutz->hide();
+    }
     switch (mSeite.FrsModus()) {
     case 0:
         if (seite.MaschMenuIndex() == 5) {

@@ -144,7 +144,11 @@ TEST_F(LinkTest, SingleByteCommands)
     const Fall faelle[] = {
         {[this] { drv->ParkenStart(); }, {128}},
         {[this] { drv->ParkenWeiter(); }, {129}},
-        {[this] { drv->ParkenGanzAbbrechen(); }, {130}},
+        {[this] {
+             drv->ParkenGanzAbbrechen();
+             EXPECT_EQ(MaschStatus(), MasAbgebrochen);
+         },
+         {130}},
         {[this] { drv->VorschubOverride(0); drv->VorschubOverride(-1); drv->VorschubOverride(1); }, {144, 145, 146}},
         {[this] { drv->DrehzahlOverride(0); drv->DrehzahlOverride(-1); drv->DrehzahlOverride(1); }, {152, 153, 154}},
         {[this] { drv->VorschubOverride(2); drv->DrehzahlOverride(-2); }, {}},
@@ -157,7 +161,8 @@ TEST_F(LinkTest, SingleByteCommands)
         EXPECT_EQ(board.Bytes, f.bytes);
         EXPECT_EQ(board.Alles.size(), f.bytes.size());  // no line end
     }
-    EXPECT_EQ(MaschStatus(), MasAbgebrochen);
+    // The board reports the machine standing after the abort.
+    EXPECT_EQ(MaschStatus(), MasIdle);
     EXPECT_EQ(BefImPuffer, 0);
 }
 

@@ -2,6 +2,7 @@
 // The state of the controller link as at program start, between tests.
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Lauf.h"
 #include "machine/ClassCncKavel.h"
 #include "machine/ClassEing.h"
 #include "machine/ModMaschine_Link.h"
@@ -32,6 +33,8 @@ inline void LinkZustandZuruecksetzen()
     OverrideVorschProz = 100;
     LattePanda = 0;
     LetztParkNr = 0;
+    ParkZumEnde = false;
+    ModDiverses::LaufAktiv(false);
     ParkTi = 0;
     F_Status = 0;
     CEing = std::make_shared<ModClass::ClassEing>();

@@ -12,8 +12,10 @@ public:
     MiniBoard()
     {
         Antwort = [this](const QString& z) { return StandardAntwort(z); };
+        // A reset and an abort leave the machine standing, as the board
+        // reports at once.
         ByteEmpfangen = [this](int b) {
-            if (b == 133)
+            if (b == 133 || b == 130)
                 Senden("/I\r");
         };
     }

@@ -6,6 +6,9 @@
 #include "machine/LinkSeiten.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <chrono>
@@ -73,6 +76,65 @@ TEST_F(SimTest, HomesPositionsAndMeasures)
     EXPECT_EQ(KorPos, 45000);  // contact at 40 mm plus the sensor height
     EXPECT_TRUE(IstAufFixPos);
     EXPECT_TRUE(DrvOk);
+}
+
+// The probe goes 10 mm below where a sensor of its height is touched, but
+// never beyond the Z travel: with a sensor that never answers, Z stops at the
+// end of its travel, not in the bed.
+TEST_F(SimTest, ToolProbeNeverGoesBeyondTheZTravel)
+{
+    ASSERT_TRUE(DrvOk);
+    ASSERT_TRUE(M_ReferenzFahrt(4));
+    sim.Befehl("probe none");
+    masch->WkzKorPos = {10000, 20000, 0};
+    masch->VorschKor = 20000;
+    drv->Vorschub(10000, 20000);
+    const int32_t weg = masch->VerfahrWeg(2);
+    struct Fall {
+        int32_t hoehe;
+        int32_t grenze;
+    };
+    for (const Fall& f : {Fall{1400, weg}, Fall{10000, weg}, Fall{25000, weg - 15000}}) {
+        SCOPED_TRACE(f.hoehe);
+        masch->WkzKorHoehe = f.hoehe;
+        const qsizetype vorher = sim.Empfangen().size();
+        drv->WkzKorrektur();
+        const QStringList k = sim.Empfangen().mid(vorher).filter(QRegularExpression("^%K"));
+        ASSERT_EQ(k.size(), 1);
+        const double z = k[0].mid(2).section(u',', 0, 0).toDouble();
+        EXPECT_EQ(qRound(z * 1000.0), f.grenze) << k[0].toStdString();
+        EXPECT_EQ(masch->WkzKorMaxZPos, f.grenze);
+        EXPECT_TRUE(LaufenBis([] { return MaschStatus() == MasIdle; }, 5000));
+    }
+}
+
+// A command that waits its turn behind lines the board does not answer while
+// it holds the motion ends with the link's one message once the limit
+// without progress has passed, instead of waiting as long as the board
+// reports.
+TEST_F(SimTest, AWaitForAnswersThatDoNotComeEndsAlsoInFeedHold)
+{
+    ASSERT_TRUE(DrvOk);
+    ASSERT_TRUE(M_ReferenzFahrt(4));
+    drv->Vorschub(500, 500);
+    // More moves than the board's planner holds: the last ones wait for a slot.
+    for (int i = 1; i <= 12; ++i)
+        ASSERT_TRUE(drv->Pos(2000 * i, 1000 * (i % 2), PosNichtGesetzt, 0, true));
+    ASSERT_TRUE(LaufenBis([] { return MaschStatus() == MasLaeuft; }, 3000));
+    RS232().SchreibeByte(131);
+    ASSERT_TRUE(LaufenBis([] { return MaschStatus() == MasGestoppt; }, 3000));
+    ASSERT_GT(BefImPuffer, 0);
+    // A stop for a test that would otherwise wait for ever.
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] { RS232().Schliessen(); });
+    notbremse.start(15000);
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_FALSE(drv->Kuehlung(0));
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_FALSE(DrvOk);
+    EXPECT_EQ(Meldungen, QStringList{QStringLiteral("Verbindung zur Steuerung unterbrochen !")});
 }
 
 TEST_F(SimTest, FailedHomingLeavesTheAxisUnreferenced)

@@ -1,6 +1,8 @@
 #pragma once
 // A driver that records the feeds handed to it and does nothing else.
 #include "machine/InterfaceDRV.h"
+#include "machine/ModMaschine_Link.h"
+#include "machine/SerialPort.h"
 
 class TreiberAttrappe : public InterfaceDRV {
 public:
@@ -21,6 +23,11 @@ public:
     bool Init() override { return true; }
     bool FrsMotor(const ModClass::ClassMotor*) override { return true; }
     bool SendenWarte(const QString&, int32_t, bool) override { return true; }
+    // Lines written without a wait go to the port as they are.
+    bool ZeileSchreiben(const QString& befehl) override
+    {
+        return ModMaschine::RS232().Schreiben((befehl + QLatin1Char('\r')).toUtf8());
+    }
     bool Kuehlung(int32_t) override { return true; }
     bool WkzKorrektur() override { return true; }
     bool WarteBisMaschSteht() override { return true; }

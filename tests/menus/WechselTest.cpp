@@ -35,7 +35,6 @@ protected:
             mRuf << QStringLiteral("KopiereFortschrittAnz(%1%2)").arg(m).arg(t);
         };
         h.Datei.DatenAnzeigen = ruf("DateiAnzeigen");
-        h.Fraesen.LaufBeenden = ruf("LaufBeenden");
         h.Fraesen.ThreadStoppen = [this] {
             mRuf << QStringLiteral("ThreadStoppen(%1)").arg(ModMaschine::F_Status);
         };
@@ -129,24 +128,44 @@ TEST_F(Wechsel, EverySwitchStopsThePagesAndSaves)
     EXPECT_FALSE(ModDiverses::CfgGeandert);
 }
 
-TEST_F(Wechsel, LeavingTheMillingPageEndsARunBeforeTheThreadStops)
+// A run owns the machine from its start to its end: no switch (a menu
+// button, a finding, the path browser) leaves the milling page meanwhile, and
+// nothing enables the menu, Info or View before the run's end does.
+TEST_F(Wechsel, ARunKeepsTheMillingPageUntilItEnds)
 {
     Container_Menu& m = MitProjektdatei();
     m.setIndexButMenu(3);
     SeitenEinrichten();
     ModMaschine::F_Status = 3; // waiting for the start after a tool change
-    ModMaschine::MaschineLaeuft(true);
-    m.setIndexButMenu(0);
-    EXPECT_EQ(Rufe("LaufBeenden|ThreadStoppen"), (QStringList{"LaufBeenden", "ThreadStoppen(3)"}));
-    EXPECT_EQ(ModMaschine::F_Status, 0);
-    EXPECT_FALSE(ModMaschine::MaschineLaeuft());
+    ModDiverses::LaufAktiv(true);
+    m.setHauptMenuEnable(false);
+    mRuf.clear();
+    for (int32_t v : {0, 1, 2, 4, 5, 6, 8, 9})
+        m.setIndexButMenu(v);
+    EXPECT_EQ(m.IndexButMenu(), 3);
+    EXPECT_EQ(Rufe("ThreadStoppen|FrsModus"), QStringList{});
+    EXPECT_EQ(ModMaschine::F_Status, 3);
+    // A connection test ends by enabling the menu: not during a run.
+    m.setHauptMenuEnable(true);
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_FALSE(m.ButMenu[i]->Enabled()) << i;
+    EXPECT_FALSE(m.ButInfo->Enabled());
+    EXPECT_FALSE(m.ButAnsicht->Enabled());
 
-    // Without a run only the thread is stopped; re-entering the milling page
-    // leaves it too.
+    // Once the run has ended, leaving the page stops the stepping; re-entering
+    // the milling page leaves it too.
+    ModDiverses::LaufAktiv(false);
+    ModMaschine::F_Status = 0;
+    m.setHauptMenuEnable(true);
+    EXPECT_TRUE(m.ButMenu[0]->Enabled());
+    EXPECT_TRUE(m.ButInfo->Enabled());
+    m.setIndexButMenu(0);
+    EXPECT_EQ(m.IndexButMenu(), 0);
+    EXPECT_EQ(Rufe("ThreadStoppen"), (QStringList{"ThreadStoppen(0)"}));
     m.setIndexButMenu(3);
     mRuf.clear();
     m.setIndexButMenu(3);
-    EXPECT_EQ(Rufe("LaufBeenden|ThreadStoppen|FraesenInit"), (QStringList{"ThreadStoppen(0)", "FraesenInit"}));
+    EXPECT_EQ(Rufe("ThreadStoppen|FraesenInit"), (QStringList{"ThreadStoppen(0)", "FraesenInit"}));
 }
 
 TEST_F(Wechsel, MillingEntryRunsItsStepsInOrder)
@@ -409,12 +428,21 @@ TEST_F(Wechsel, MenuEnableNeedsAProjectFileForTheWorkMenus)
         EXPECT_FALSE(b->Enabled());
     EXPECT_TRUE(m.ButInfo->Enabled());
 
-    // While the machine runs, view and information are off whatever is asked.
-    ModMaschine::mMaschStatus = 1;
+    // While a run owns the machine, view and information are off whatever is
+    // asked, also while the machine stands; a machine that moves outside a
+    // run (jogging) leaves them on.
+    ModDiverses::LaufAktiv(true);
+    ModMaschine::mMaschStatus = 0;
     m.setHauptMenuEnable(true);
     EXPECT_FALSE(m.ButInfo->Enabled());
     EXPECT_FALSE(m.ButAnsicht->Enabled());
+    ModDiverses::LaufAktiv(false);
+    ModMaschine::mMaschStatus = 1;
+    m.setHauptMenuEnable(true);
+    EXPECT_TRUE(m.ButInfo->Enabled());
+    EXPECT_TRUE(m.ButAnsicht->Enabled());
     EXPECT_TRUE(m.ButMenu[0]->Enabled());
+    ModMaschine::mMaschStatus = 0;
 }
 
 TEST_F(Wechsel, SpecialButtonFollowsTheProjectsSpecialFunction)

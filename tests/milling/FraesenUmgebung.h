@@ -98,6 +98,7 @@ protected:
         CFrsPfad.reset();
         CFrsWkz.reset();
         CFrsNutzen.reset();
+        CFrsPrj.reset();
         ClsFrsDat.reset();
         LetztNutzNr = -1;
         AnzahlPosGefraest = 0;

@@ -260,6 +260,7 @@ protected:
         // The board holds its acknowledgements until the test gives them.
         board.Antwort = [](const QString&) { return QByteArray(); };
         auto p = JobPfad(0, 0, 3);
+        CFrsPrj = prj;
         CFrsNutzen = prj->ClsNutz[0];
         CFrsWkz = w3;
         CFrsPfad = p;
@@ -580,18 +581,23 @@ TEST_F(WechselTest, RefusedMotorSetUpFailsTheChangeAndTheLastDriveIsUnknown)
 
 TEST_F(LaufTest, EndSwitchesEverythingOffAndPutsTheToolAway)
 {
+    // A line of the run is still unanswered: the end drops it (abort) before
+    // anything goes off, so Z is written again before the sideways move.
     struct Fall {
         const char* name;
         int32_t magazin;
         bool laser;
         bool link;
         QStringList zeilen;
+        QList<int> bytes;
+        int32_t offen; // lines unanswered afterwards
     };
     const Fall faelle[] = {
-        {"no magazine", 0, false, true, {">K0", ">P0", "%X50Y5E"}},
-        {"laser tool", 0, true, true, {">A", ">K0", ">P0", "%X50Y5E"}},
-        {"magazine", 1, false, true, {">K0", ">P0"}},
-        {"link down", 0, true, false, {}},
+        {"no magazine", 0, false, true, {">K0", ">P0", "%ZE", "%X50Y5E"}, {130}, 0},
+        {"laser tool", 0, true, true, {">A", ">K0", ">P0", "%ZE", "%X50Y5E"}, {130}, 0},
+        {"magazine", 1, false, true, {">K0", ">P0", "%ZE"}, {130}, 0},
+        // Nothing is sent, and nothing forgotten: the port's closing does.
+        {"link down", 0, true, false, {}, {}, 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -608,11 +614,13 @@ TEST_F(LaufTest, EndSwitchesEverythingOffAndPutsTheToolAway)
         BefImPuffer = 1;
         MaschineLaeuft(true);
         seite->FrsModus(3);
+        board.Bytes.clear();
         seite->F_Beenden(0);
         Zustellen(80);
         EXPECT_EQ(Zeilen(), f.zeilen);
+        EXPECT_EQ(board.Bytes, f.bytes);
         EXPECT_EQ(F_Status, 0);
-        EXPECT_EQ(BefImPuffer, 0);
+        EXPECT_EQ(BefImPuffer, f.offen);
         EXPECT_FALSE(MaschineLaeuft());
         EXPECT_FALSE(seite->LaufAktiv());
         EXPECT_FALSE(seite->ThreadFraesen->Laeuft());
@@ -628,10 +636,12 @@ TEST_F(LaufTest, EndInsideAWaitSendsOnceTheWaitIsOver)
     seite->F_Starten();
     QTimer::singleShot(0, [this] { seite->F_Beenden(0); });
     Yield();
-    EXPECT_FALSE(seite->LaufAktiv());
+    // The run owns the machine until its end has switched the drives off.
+    EXPECT_TRUE(seite->LaufAktiv());
     EXPECT_TRUE(Zeilen().isEmpty());
     Zustellen(80);
     EXPECT_EQ(Zeilen(), QStringList({">K0", ">P0"}));
+    EXPECT_FALSE(seite->LaufAktiv());
 }
 
 TEST_F(LaufTest, ErrorStateSwitchesDrivesOffOnceAndLeavesTheRunToTheOperator)

@@ -5,7 +5,13 @@
 #include "FraesenUmgebung.h"
 
 #include "BoardSim.h"
+#include "app/KavelMaschine.h"
+#include "core/ModDiverses_Lauf.h"
 #include "link/PtyBoard.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <optional>
@@ -102,6 +108,7 @@ protected:
         o.reportPeriodMs = 200;
         o.speedFactor = 25;
         o.wireBaud = leitungBaud;
+        o.logPath = (ordner.path() + "/board.log").toStdString();
         sim = std::make_unique<BoardSim>(o);
         // The simulator is part of the build: a board that cannot start fails
         // the test instead of skipping it.
@@ -213,6 +220,40 @@ protected:
         Laufen(500);
         EXPECT_EQ(Positionen(), n);
         return n;
+    }
+
+    // The board's conversation in the order it had it, without the times:
+    // "> line", "> byte n", "< reply", "= line (carried out)".
+    QStringList Gespraech() const
+    {
+        QFile f(ordner.path() + "/board.log");
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList g;
+        for (const QByteArray& z : f.readAll().split('\n'))
+            if (z.size() > 13)
+                g << QString::fromUtf8(z.mid(13));
+        return g;
+    }
+
+    // The end of a run that still moved: a feed hold and an abort reach the
+    // board before coolant and spindle go off, nothing the run sent is
+    // carried out after the abort, and no drive went off while it moved.
+    void MotionVorDenAntriebenGestoppt()
+    {
+        const QStringList g = Gespraech();
+        const qsizetype erste = g.indexOf(QRegularExpression("> %[XYZ].*"));
+        ASSERT_GE(erste, 0) << "no move was sent";
+        const qsizetype halt = g.indexOf("> byte 131", erste);
+        ASSERT_GE(halt, 0) << "no feed hold: " << g.mid(erste).join(" | ").toStdString();
+        const qsizetype abbruch = g.indexOf("> byte 130", halt);
+        ASSERT_GT(abbruch, halt) << "no abort after the hold";
+        for (qsizetype i = erste; i < abbruch; ++i)
+            EXPECT_TRUE(g[i] != "> >P0" && g[i] != "> >K0" && g[i] != "> byte 133") << i << ": " << g[i].toStdString();
+        EXPECT_GT(g.indexOf("> >P0", abbruch), abbruch);
+        EXPECT_GT(g.indexOf("> >K0", abbruch), abbruch);
+        for (qsizetype i = abbruch; i < g.size(); ++i)
+            EXPECT_FALSE(g[i].startsWith("= %") && g[i].endsWith("(carried out)")) << g[i].toStdString();
     }
 
     size_t Positionen() const
@@ -509,29 +550,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A run ended while it is paused at the park position, its next positions
-// still waiting for the planner: nobody will continue it, so the coolant
-// command behind them gets no answer. The wait ends once nothing moves on,
-// and the link with it, with one message, instead of waiting for ever.
-TEST_F(SimLaufTest, RunEndedWhileParkedWithPositionsWaitingEndsTheLinkInsteadOfWaitingForEver)
+// still waiting for the planner: the end drops them (abort) before coolant
+// and spindle go off, so nothing waits behind them, the link stays and no
+// queued move runs on.
+TEST_F(SimLaufTest, RunEndedWhileParkedDropsThePositionsWaitingBeforeTheDrivesGoOff)
 {
     ASSERT_TRUE(MitCycleStartGestartet(200)) << ModContCls::ProtokollDat.join(" | ").toStdString();
     ASSERT_TRUE(LaufenBis([this] { return sim->snapshot().heldLines >= 1; }));
     seite->ParkenStarten();
     ASSERT_TRUE(LaufenBis([this] { return F_Status == 4 && sim->snapshot().heldLines >= 1; }));
-    bool haengt = false;
-    QObject kontext;
-    QTimer::singleShot(StillstandMs + 6000, &kontext, [&haengt] {
-        haengt = true;
-        ModDiverses::KavelClose = true;
-    });
+    QElapsedTimer uhr;
+    uhr.start();
     seite->F_Beenden(0);
-    ModDiverses::KavelClose = false;
-    EXPECT_FALSE(haengt) << "the coolant command waited for ever";
-    EXPECT_TRUE(LaufenBis([] { return !DrvOk; }, 3000));
-    Laufen(800);
-    EXPECT_EQ(Meldungen, QStringList({"Alarm !|Verbindung zur Steuerung unterbrochen !"}));
-    EXPECT_EQ(ModContCls::ProtokollDat.count("Verbindung unterbrochen WarteAufOk >K0"), 1)
-        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_LT(uhr.elapsed(), StillstandMs) << "the coolant command waited behind the positions";
+    EXPECT_FALSE(seite->LaufAktiv());
+    EXPECT_TRUE(DrvOk);
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
+    const QStringList g = Gespraech();
+    const qsizetype abbruch = g.indexOf("> byte 130");
+    ASSERT_GE(abbruch, 0) << "the waiting positions were not dropped";
+    EXPECT_GT(g.indexOf("> >K0", abbruch), abbruch);
+    EXPECT_GT(g.indexOf("> >P0", abbruch), abbruch);
+    for (qsizetype i = abbruch; i < g.size(); ++i)
+        EXPECT_FALSE(g[i].startsWith("= %") && g[i].endsWith("(carried out)")) << g[i].toStdString();
+    const auto s = sim->snapshot();
+    EXPECT_EQ(s.heldLines, 0u);
+    EXPECT_EQ(s.coolant, 0);
+    EXPECT_EQ(s.spindlePercent, 0);
 }
 
 TEST_F(SimLaufTest, RefusedLineStopsTheRunInTheErrorState)
@@ -550,8 +595,32 @@ TEST_F(SimLaufTest, RefusedLineStopsTheRunInTheErrorState)
     EXPECT_TRUE(seite->LaufAktiv());
     EXPECT_EQ(seite->FrsModus(), 3);
     EXPECT_FALSE(seite->ThreadFraesen->Laeuft());
+    // The lines the board took before the refused one were stopped first.
+    MotionVorDenAntriebenGestoppt();
     seite->F_Beenden(0);
     EXPECT_EQ(seite->FrsModus(), 0);
+    EXPECT_FALSE(seite->LaufAktiv());
+}
+
+// The operator cancels a run while the machine moves with its planner full
+// (the end every other end of a run takes): the queued moves do not run on
+// without the spindle, and the tool then goes up and to the change position.
+TEST_F(SimLaufTest, EndingARunThatMovesStopsTheMotionBeforeTheDrives)
+{
+    masch->StartFrsMit = 2;
+    JobPfad(3, 0, 200);
+    AllesFraesen();
+    ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 20 && sim->snapshot().queueDepth >= 4; }))
+        << Meldungen.join(" | ").toStdString();
+    seite->F_Beenden(0);
+    EXPECT_FALSE(seite->LaufAktiv());
+    MotionVorDenAntriebenGestoppt();
+    const auto s = sim->snapshot();
+    EXPECT_EQ(s.spindlePercent, 0);
+    EXPECT_EQ(s.queueDepth, 0u);
+    EXPECT_NEAR(s.pos[0] * 1000.0, masch->WkzWechselPos[0], 1.0);
+    EXPECT_NEAR(s.pos[1] * 1000.0, masch->WkzWechselPos[1], 1.0);
+    EXPECT_TRUE(ImProtokoll("Bewegung angehalten")) << ModContCls::ProtokollDat.join(" | ").toStdString();
 }
 
 TEST_F(SimLaufTest, AlarmTakesTheLinkDownAndEndsTheRun)
@@ -656,4 +725,90 @@ TEST_F(SimLaufLeitungTest, StreamingWokenByTheBoardsDataKeepsTheLinkOpen)
     EXPECT_TRUE(DrvOk);
     EXPECT_TRUE(Folge(Zuege(sim->receivedLines(), start), Platziert(*p->ClsFrsBahnSchlicht, *w3)));
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
+}
+
+// A run owns the machine while it moves, while it is held and while it stands
+// parked: what the machine button (the connection test) and the back button
+// (a snapshot taken back) do is refused, nothing resets the board, and a
+// project put in the registry's place meanwhile moves no position: every one
+// is placed from the project and copy the run started with.
+TEST_F(SimLaufTest, NothingAUserReachesDuringARunResetsTheBoardOrMovesItsPath)
+{
+    masch->StartFrsMit = 2;
+    auto p = JobPfad(3, 0, 120);
+    ModDiverses::FilePrjBak[0].set(QStringLiteral("Kavel_Projekt"), "---");
+    AllesFraesen();
+    ASSERT_TRUE(ModDiverses::LaufAktiv());
+    const auto anderes = std::make_shared<ModClass::ClassPrj>();
+    anderes->MatPos = {prj->MatPos[0] - 36000, prj->MatPos[1] + 5000};
+    anderes->ClsNutz[0]->XP = 90000;
+
+    const qsizetype tests = ModContCls::ProtokollDat.count(QStringLiteral("VerbTest"));
+    auto eingreifen = [&](const char* zustand) {
+        SCOPED_TRACE(zustand);
+        EXPECT_TRUE(ModDiverses::LaufAktiv());
+        ModMaschine::VerbindungTesten();
+        EXPECT_FALSE(ModDiverses::ZurueckBakHolen());
+        EXPECT_FALSE(ModDiverses::FilePrjBak[0].isEmpty()) << "the snapshot stays for after the run";
+        ModContCls::CPrj = anderes;
+        EXPECT_TRUE(DrvOk);
+        EXPECT_EQ(ModContCls::ProtokollDat.count(QStringLiteral("VerbTest")), tests);
+    };
+    ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 10 && sim->snapshot().queueDepth >= 4; }));
+    eingreifen("moving");
+
+    RS232().SchreibeByte(131);
+    ASSERT_TRUE(LaufenBis([] { return MaschStatus() == MasGestoppt; }));
+    eingreifen("held");
+    RS232().SchreibeByte(132);
+    ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 40; }));
+
+    seite->ParkenStarten();
+    ASSERT_TRUE(LaufenBis([] { return F_Status == 4; }));
+    eingreifen("parked");
+    // The external start continues from the park position on its own.
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }, 30000)) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+    ModDiverses::FilePrjBak[0].clear();
+
+    const auto zeilen = sim->receivedLines();
+    const size_t erste = std::find_if(zeilen.begin(), zeilen.end(), IstZug) - zeilen.begin();
+    for (size_t i = erste; i < zeilen.size(); ++i)
+        EXPECT_TRUE(zeilen[i] != "?" && zeilen[i] != "$$") << zeilen[i];
+    const auto rt = sim->receivedRealtime();
+    EXPECT_EQ(std::count(rt.begin(), rt.end(), uint8_t(133)), 1) << "only the connection test before the run";
+    const auto zuege = Zuege(zeilen, start);
+    const auto platziert = Platziert(*p->ClsFrsBahnSchlicht, *w3);
+    const auto folge = Folge(zuege, platziert);
+    ASSERT_TRUE(folge) << "every position placed from the run's own project";
+    // No spindle or coolant went off before the job's last position was sent.
+    const size_t letzterZug = zuege[*folge + platziert.size() - 1].zeile;
+    for (size_t i = erste; i < letzterZug; ++i)
+        EXPECT_TRUE(zeilen[i] != ">P0" && zeilen[i] != ">K0") << i;
+}
+
+// Closing the program during a run: the machine is parked, the board's report
+// that Z is up is awaited (the external start does not continue from it), and
+// only then the board is stopped; the operator sees one note meanwhile.
+TEST_F(SimLaufTest, ClosingDuringARunParksAndWaitsForZUpBeforeTheStop)
+{
+    masch->StartFrsMit = 2;
+    JobPfad(3, 0, 200);
+    AllesFraesen();
+    ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 20 && sim->snapshot().queueDepth >= 4; }));
+    int hinweise = 0;
+    Kavel::Maschine::MaschineStoppen([&] { ++hinweise; });
+    EXPECT_EQ(hinweise, 1);
+    EXPECT_FALSE(RS232().IstOffen());
+    ASSERT_TRUE(LaufenBis([this] { return Gespraech().contains("> byte 133"); }, 3000));
+    const QStringList g = Gespraech();
+    const qsizetype erste = g.indexOf(QRegularExpression("> %[XYZ].*"));
+    const qsizetype park = g.indexOf("> byte 128", erste);
+    ASSERT_GT(park, erste);
+    const qsizetype oben = g.indexOf("< /P:3", park);
+    ASSERT_GT(oben, park) << g.mid(park).join(" | ").toStdString();
+    EXPECT_GT(g.indexOf("> byte 133", oben), oben);
+    EXPECT_LT(g.indexOf("> byte 133", erste), g.indexOf("> byte 133", oben) + 1) << "no stop before Z was up";
+    EXPECT_EQ(g.indexOf("> byte 129", park), -1) << "the park position is final";
+    EXPECT_TRUE(ImProtokoll("Ende geparkt"));
 }

@@ -228,7 +228,7 @@ TEST_F(FrsMenuTest, ButtonsSetTheModesInSimulation)
         Klick(menu->CButFrsMenu[f.knopf]);
         EXPECT_EQ(seite->FrsModus(), f.modus);
         EXPECT_EQ(seite->PageFrsMenu->currentIndex(), f.seite);
-        EXPECT_EQ(BefImPuffer, 0);
+        EXPECT_EQ(BefImPuffer, 3) << "lines the board has not answered are not forgotten";
         EXPECT_EQ(seite->Auswahl[0].FrsAbschnitt, 0);
         EXPECT_EQ(teach > 0, f.knopf == 1);
     }

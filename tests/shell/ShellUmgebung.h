@@ -8,6 +8,8 @@
 #include "common/DateiHilfe.h"
 #include "app/ModFarben.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Lauf.h"
+#include "machine/ModMaschine_Link.h"
 #include "core/ModEingabe.h"
 
 #include <QAbstractButton>
@@ -70,6 +72,8 @@ inline void ModulZustandZuruecksetzen()
     PrjGeladenName.clear();
     KavelOpen = false;
     KavelClose = false;
+    LaufAktiv(false);
+    ModMaschine::ParkZumEnde = false;
     MaschVorh = {};
     ModEingabe::Fehler.clear();
     Kavel::StartBeobachter = nullptr;

@@ -81,7 +81,8 @@ TEST_F(StartTest, FirstStartCreatesFoldersSettingsAndMachineFiles)
     EXPECT_FALSE(k.ButMaschOk->Enabled());
     EXPECT_EQ(k.ButZurueck->Caption(), QStringLiteral("Zurück"));
     EXPECT_EQ(k.ButFehler->Caption(), QStringLiteral("Fehler"));
-    EXPECT_EQ(k.ButMaschOk->Caption(), QStringLiteral("Verbunden"));
+    // No link yet: the button offers the connection.
+    EXPECT_EQ(k.ButMaschOk->Caption(), QStringLiteral("Verbinden"));
     // Nothing asked the user anything.
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
 }

@@ -55,6 +55,8 @@ protected:
         Wkz(1).SetWkzTyp(1);
         ModMaschine::CFrsWkz = ModContCls::ClsWkz[1];
         ModMaschine::CFrsNutzen = std::make_shared<ModClass::ClassNutzen>();
+        // The project of the run under way.
+        ModMaschine::CFrsPrj = ModContCls::CPrj;
     }
     void TearDown() override
     {
@@ -63,6 +65,7 @@ protected:
         ModMaschine::CDrv.reset();
         ModMaschine::CFrsWkz.reset();
         ModMaschine::CFrsNutzen.reset();
+        ModMaschine::CFrsPrj.reset();
         ModDiverses::NutzOfsX = {};
         ModDiverses::NutzOfsY = {};
         ModMaschine::BefImPuffer = 0;
@@ -225,7 +228,7 @@ TEST_F(FrsCodeTest, NothingIsSentWithoutCopyProjectToolDriverPortOrMachine)
     };
     const Fall faelle[] = {
         {"copy", [] { ModMaschine::CFrsNutzen.reset(); }},
-        {"project", [] { ModContCls::CPrj.reset(); }},
+        {"project", [] { ModMaschine::CFrsPrj.reset(); }},
         {"tool", [] { ModMaschine::CFrsWkz.reset(); }},
         {"tool's drive", [] { ModMaschine::CFrsWkz->CMot.reset(); }},
         {"driver", [] { ModMaschine::CDrv.reset(); }},
