@@ -803,7 +803,6 @@ void Container_Fraesen::ParkenGanzAbbrechen()
         d->ParkenGanzAbbrechen();
     F_Beenden(0);
     FrsModus(11);
-    MarkerVerstecken();
     CapStartPauseWeiter();
 }
 

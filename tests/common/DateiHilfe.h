@@ -3,6 +3,7 @@
 // program folder: whole-file line reading and writing, and a hand clock for
 // the auto-save countdown.
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Lauf.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -39,6 +40,8 @@ inline void DateiZustandZuruecksetzen()
     WkzKorGeandert = false;
     AutoSaveTimer = 0;
     PrjLaedt = false;
+    // No run holds the project back from its saves.
+    LaufAktiv(false);
     for (auto& d : FilePrjBak)
         d.clear();
     FileCfg.clear();

@@ -1,5 +1,6 @@
 // The project file's frame: finding and renaming, saving, loading, undo copies.
 #include "DatenFixture.h"
+#include "core/ModDiverses_Lauf.h"
 #include "core/ModEingabe.h"
 #include "machine/ModMaschine_Link.h"
 
@@ -119,6 +120,33 @@ TEST_F(PrjDatei, SaveGate)
     EXPECT_EQ(Zeilen(AppPrjPath + "Schild.Kavel"), (QStringList{"Kavel_Projekt:---", "Inhalt:eins", "END----:---"}));
     EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("eins"));
     EXPECT_TRUE(mZurueck);
+}
+
+// While a run mills the project, saving (Ctrl+S, the save button, the
+// countdown) leaves its file alone and keeps it marked changed, and no
+// snapshot is taken back into it; once the run has ended the same save
+// writes it.
+TEST_F(PrjDatei, ARunKeepsItsProjectFromSavesAndSnapshots)
+{
+    Waehlen("Schild");
+    mPrj.inhalt = "eins";
+    PrjSpeichern(true);
+    ASSERT_FALSE(FilePrjBak[0].isEmpty());
+    const QByteArray vorher = DateiLesen(AppPrjPath + "Schild.Kavel");
+    mPrj.inhalt = "zwei";
+    PrjGeandert = true;
+
+    LaufAktiv(true);
+    AllesSpeichern(false);
+    EXPECT_EQ(DateiLesen(AppPrjPath + "Schild.Kavel"), vorher);
+    EXPECT_TRUE(PrjGeandert);
+    EXPECT_FALSE(ZurueckBakHolen());
+    EXPECT_FALSE(FilePrjBak[0].isEmpty());
+
+    LaufAktiv(false);
+    AllesSpeichern(false);
+    EXPECT_FALSE(PrjGeandert);
+    EXPECT_EQ(Zeilen(AppPrjPath + "Schild.Kavel"), (QStringList{"Kavel_Projekt:---", "Inhalt:zwei", "END----:---"}));
 }
 
 TEST_F(PrjDatei, FailedSaveKeepsTheProjectMarkedChanged)
