@@ -23,6 +23,7 @@
 #include "pages/milling/FraesenTakt.h"
 #include "text/ClassText.h"
 #include "link/LinkZustand.h"
+#include "common/FraesWerkzeug.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -126,22 +127,7 @@ protected:
         ModContCls::CPrj.reset();
     }
 
-    // Tool n: type 1 (cutter) on the spindle, or 6 (laser); its speed is the
-    // spindle's maximum (100 %), radius 1.5 mm, a length correction of 20 mm.
-    std::shared_ptr<ModClass::ClassWkz> Werkzeug(int32_t n, int32_t typ = 1)
-    {
-        auto w = ModContCls::ClsWkz[size_t(n)];
-        w->SetWkzTyp(typ);
-        w->DrehzUpm = w->CMot ? w->CMot->DrehzMaxUpm : 0;
-        w->VorschXY = 10000;
-        w->VorschZProz = 50;
-        w->Kuehlmittel = 1;
-        w->Radius = 1500;
-        w->SetKorrektur(20000);
-        // As the tool pages leave it: every value within its range.
-        w->DatenAnzeigen();
-        return w;
-    }
+    std::shared_ptr<ModClass::ClassWkz> Werkzeug(int32_t n, int32_t typ = 1) { return TestHilfe::FraesWerkzeug(n, typ); }
 
     // A path of the project with tool wkz and lists of the given lengths
     // (pocket, roughing, finishing).

@@ -8,6 +8,7 @@
 
 #include "app/Container_Menu.h"
 #include "app/KavelSeiten.h"
+#include "common/FraesWerkzeug.h"
 #include "common/Zuege.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
@@ -109,15 +110,7 @@ protected:
     // moves 0.5 mm apart.
     void JobAnlegen(int32_t anzahl)
     {
-        auto w = ModContCls::ClsWkz[3];
-        w->SetWkzTyp(1);
-        w->DrehzUpm = w->CMot ? w->CMot->DrehzMaxUpm : 0;
-        w->VorschXY = 10000;
-        w->VorschZProz = 50;
-        w->Kuehlmittel = 1;
-        w->Radius = 1500;
-        w->SetKorrektur(20000);
-        w->DatenAnzeigen();
+        TestHilfe::FraesWerkzeug(3);
         auto prj = ModContCls::CPrj;
         auto p = std::make_shared<ModClass::ClassPfad>();
         p->SetWkzNr(3);
