@@ -732,7 +732,7 @@ void Container_Fraesen::LaufFehlerAus()
     // The lines the board took before the refused one may still be moving
     // the machine: they are stopped before the drives go off. The run stays
     // the machine's until the operator cancels it.
-    if (DrvOk && CDrv && M_BewegungAnhalten() && DrvOk && CDrv) {
+    if (M_BewegungAnhalten()) {
         LaserAus();
         DrehzKuehlEinAus(false);
     }

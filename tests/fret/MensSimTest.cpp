@@ -4,6 +4,7 @@
 #include "milling/FraesenUmgebung.h"
 
 #include "BoardSim.h"
+#include "common/Zuege.h"
 #include "link/PtyBoard.h"
 #include "machine/InterfaceDRV.h"
 #include "model/ClassMensur.h"
@@ -16,38 +17,7 @@ using boardsim::BoardSim;
 
 namespace {
 
-using Punkt = std::array<int32_t, 3>;
-
-struct Zug {
-    std::string zeile;
-    Punkt ziel;
-};
-
-bool IstZug(const std::string& z) { return z.size() > 1 && z[0] == '%' && z[1] != 'R' && z[1] != 'K'; }
-
-// The moves of the received lines, an axis left out keeping its last value.
-std::vector<Zug> Zuege(const std::vector<std::string>& zeilen, Punkt p)
-{
-    std::vector<Zug> z;
-    for (const std::string& s : zeilen) {
-        if (!IstZug(s))
-            continue;
-        size_t k = s[1] == 'T' ? 2 : 1;
-        while (k < s.size()) {
-            const char a = s[k];
-            if (a != 'X' && a != 'Y' && a != 'Z')
-                break;
-            size_t e = k + 1;
-            while (e < s.size() && (std::isdigit(uint8_t(s[e])) || s[e] == '.' || s[e] == '-'))
-                ++e;
-            const std::string zahl = s.substr(k + 1, e - k - 1);
-            p[size_t(a - 'X')] = int32_t(std::lround((zahl.empty() || zahl == "-" ? 0.0 : std::stod(zahl)) * 1000.0));
-            k = e;
-        }
-        z.push_back({s, p});
-    }
-    return z;
-}
+using TestZuege::Punkt;
 
 class MensSimTest : public FraesenTest {
 protected:
@@ -156,12 +126,15 @@ TEST_F(MensSimTest, TwoSlotBoardLiftsBeforeItTravelsAndSawsEveryPass)
     const int32_t ofsX = n.XP + prj->MatPos[0] + masch->CMotSaege->Offset[0];
     const int32_t ofsY = n.YP + prj->MatPos[1] + masch->CMotSaege->Offset[1];
     const int32_t ofsZ = saege->Korrektur() - prj->GroesseZ;
-    const auto zuege = Zuege(sim->receivedLines(), start);
+    const auto zeilen = sim->receivedLines();
+    const auto zuege = TestZuege::Zuege(zeilen, start);
+    // The line that made move k.
+    auto zeile = [&](size_t k) -> const std::string& { return zeilen[zuege[k].zeile]; };
     // The list's first position lifts the saw: a line with Z alone.
     const int32_t hoch = -masch->WkzRueckzug + ofsZ;
     size_t i = 0;
-    while (i < zuege.size() && !(zuege[i].ziel[2] == hoch && zuege[i].zeile.find('X') == std::string::npos &&
-                                 zuege[i].zeile.find('Y') == std::string::npos))
+    while (i < zuege.size() && !(zuege[i].ziel[2] == hoch && zeile(i).find('X') == std::string::npos &&
+                                 zeile(i).find('Y') == std::string::npos))
         ++i;
     ASSERT_LT(i, zuege.size()) << "no lift";
     // No XY move of the board before the lift since the saw went in.
@@ -187,8 +160,8 @@ TEST_F(MensSimTest, TwoSlotBoardLiftsBeforeItTravelsAndSawsEveryPass)
     }
     ASSERT_GE(zuege.size(), i + folge.size());
     for (size_t k = 1; k < folge.size(); ++k)
-        EXPECT_EQ(zuege[i + k].ziel, folge[k]) << k << " " << zuege[i + k].zeile;
-    EXPECT_TRUE(zuege[i + 1].zeile.find('Z') == std::string::npos) << "the first travel keeps the height";
+        EXPECT_EQ(zuege[i + k].ziel, folge[k]) << k << " " << zeile(i + k);
+    EXPECT_TRUE(zeile(i + 1).find('Z') == std::string::npos) << "the first travel keeps the height";
     EXPECT_EQ(tiefen, (std::vector<int32_t>{1000, 2000, 1000, 2000}));
     // The slots run from the top margin down, at 10 and 30 mm.
     EXPECT_EQ(liste[1].x, 10000);
@@ -197,5 +170,5 @@ TEST_F(MensSimTest, TwoSlotBoardLiftsBeforeItTravelsAndSawsEveryPass)
     EXPECT_EQ(liste[10].x, 30000);
     // The list went out once: what follows is the way back, not its start.
     for (size_t k = i + folge.size(); k < zuege.size(); ++k)
-        EXPECT_NE(zuege[k].zeile, zuege[i + 1].zeile);
+        EXPECT_NE(zeile(k), zeile(i + 1));
 }
