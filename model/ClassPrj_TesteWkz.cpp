@@ -107,16 +107,24 @@ bool ClassPrj::Teste_PfadWkz()
             drehzahlTesten(t->CWkz);
 
     // A path whose tool fits nowhere into its shape on the milling side has
-    // no tool path: the run would leave it uncut.
+    // no tool path: the run would leave it uncut. So has each such stroke of
+    // a text (a letter narrower than the cutter): the text is named once.
     Teste::Kopf grossKopf(Sprache(QStringLiteral("--- Werkzeug zu groß für Pfad ---"),
                                   QStringLiteral("--- Tool too large for path ---")));
+    const auto wkzName = [](const std::shared_ptr<ClassWkz>& w) { return w ? w->Name().trimmed() : QString(); };
     for (const auto& p : ClsPfad) {
         if (!p || IstSpezPfad(*p) || !p->Letzte.WkzZuGross)
             continue;
         grossKopf.Melden();
         FehlerAdd(QStringLiteral("H1 B1 P0"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),
-                  Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ")
-                      + (p->CWkz ? p->CWkz->Name().trimmed() : QString()));
+                  Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ") + wkzName(p->CWkz));
+    }
+    for (const auto& t : ClsText) {
+        if (!t || std::none_of(t->ClsPfad.begin(), t->ClsPfad.end(),
+                               [](const auto& s) { return s && s->Letzte.WkzZuGross; }))
+            continue;
+        grossKopf.Melden();
+        FehlerAdd(QStringLiteral("H1 B3 T1"), TextAuswahl(*t), TextName(*t) + QStringLiteral(" >> ") + wkzName(t->CWkz));
     }
     return kopf.Offen() && drehzKopf.Offen() && grossKopf.Offen();
 }

@@ -2,6 +2,10 @@
 // findings, and the narrow-spot list.
 #include "PruefFixture.h"
 
+#include "text/ClassFont.h"
+#include "text/ClassText.h"
+#include "text/FontTestHilfe.h"
+
 #include <functional>
 
 using namespace PruefTest;
@@ -391,4 +395,61 @@ TEST_F(PruefPfad, APathTheToolDoesNotFitIntoIsNamedInBothLanguages)
         EXPECT_EQ(Liste(), (QStringList{Kopf(QString::fromUtf8(f.kopf)),
                                         E("H1 B1 P0", "G0 P1", "A : Pfad 1 >> " + Wkz(1).Name().trimmed())}));
     }
+}
+
+
+TEST_F(PruefPfad, ATextWhoseLettersTheToolCannotCutIsNamedAsAPathIs)
+{
+    // "F100" in the outline font, 6 mm high, milled inside: a cutter of 2 mm
+    // fits into the two "0"s only, one of 0.4 mm into every letter; outside
+    // the letters any cutter mills.
+    const auto umriss = FontTest::LadeFont(QStringLiteral("Outline"));
+    ASSERT_TRUE(umriss);
+    const auto alteFonts = ModContCls::ClsFont;
+    ModContCls::ClsFont = {umriss};
+    Wkz(2).SetWkzTyp(1);
+    Wkz(2).Radius = 200;
+    const auto text = [&](int32_t wkz, int32_t seite, const QString& txt) {
+        auto t = Text(wkz, txt);
+        t->SetFontName(QStringLiteral("Outline"));
+        t->Hoehe = 6000;
+        t->WkzFrsPos = seite;
+        t->Pos = {10000, 10000};
+        t->BerechneFrsBahn();
+        return t;
+    };
+    const QString kopf = Kopf(QStringLiteral("--- Werkzeug zu groß für Pfad ---"));
+    const auto befund = [&](const ModText::ClassText& t) {
+        return E("H1 B3 T1", "T" + QString::number(t.TextNr()), "Text : " + t.Txt + " >> " + Wkz(t.WkzNr()).Name().trimmed());
+    };
+    struct Fall {
+        const char* name;
+        int32_t wkz, seite;
+        bool gross;
+    };
+    for (const Fall& f : {Fall{"2 mm inside", 1, -1, true}, Fall{"0.4 mm inside", 2, -1, false},
+                          Fall{"2 mm outside", 1, 1, false}}) {
+        SCOPED_TRACE(f.name);
+        Prj().ClsText.clear();
+        ModEingabe::Fehler.clear();
+        const auto t = text(f.wkz, f.seite, QStringLiteral("F100"));
+        EXPECT_EQ(Prj().Teste_PfadWkz(), !f.gross);
+        EXPECT_EQ(Liste(), f.gross ? (QStringList{kopf, befund(*t)}) : QStringList());
+    }
+
+    // A path and two texts too large for their tools: one heading, the path,
+    // then each text once however many of its letters are left out; the
+    // text that fits is not named.
+    Prj().ClsText.clear();
+    ModEingabe::Fehler.clear();
+    auto p = Pfad(0, 1, {{0, 0}, {1500, 0}, {1500, 1500}, {0, 1500}, {0, 0}}, 1);
+    p->WkzFrsPos = -1;
+    p->BerechneFrsBahn();
+    const auto a = text(1, -1, QStringLiteral("F100"));
+    text(2, -1, QStringLiteral("F1"));
+    const auto c = text(1, -1, QStringLiteral("11"));
+    EXPECT_FALSE(Prj().Teste_PfadWkz());
+    EXPECT_EQ(Liste(), (QStringList{kopf, E("H1 B1 P0", "G0 P0", "A : Pfad 0 >> " + Wkz(1).Name().trimmed()), befund(*a),
+                                    befund(*c)}));
+    ModContCls::ClsFont = alteFonts;
 }
