@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ModClass {
 
@@ -161,6 +162,7 @@ void ClassMensur::DictAuslesen()
     RasterLaenge = lesen("R_RaL");
     if (const auto prj = ModContCls::CPrj; prj && prj->CGrpMens)
         prj->CGrpMens->GrpNr = grpNr;
+    mBundZahlGeladen = true;
 }
 
 // ---- slot rows ----
@@ -420,6 +422,9 @@ void ClassMensur::Init(int32_t mode)
         }
     }
     SetWkzNr(nr);
+    // The values come from the last board: its count is fitted to this saw.
+    mBundSaege = {};
+    mBundZahlGeladen = false;
     if (!prj->ClsGrp.empty()) {
         prj->CGrpMens = prj->ClsGrp.front();
         prj->CGrpMens->IstSpezFkt = mode;
@@ -451,12 +456,51 @@ void ClassMensur::Berechnen()
     const auto prj = ModContCls::CPrj;
     if (prj && ModContCls::Nutz.AnzColRow[1] == 1)
         prj->GesMat[1] = prj->PrjGroesse(1);
+    SaegeInsProjekt();
     const int32_t spez = prj ? prj->HatSpezFkt : 0;
-    if (spez == 1)
+    if (spez == 1) {
+        BundZahlEinpassen();
         BerechneMensur();
-    else if (spez == 2)
+    } else if (spez == 2) {
         BerechneRaster();
+    }
     BerechnePfade();
+}
+
+void ClassMensur::BundZahlEinpassen()
+{
+    const Saege jetzt{mWkzNr, Radius()};
+    const bool geladen = std::exchange(mBundZahlGeladen, false);
+    if (jetzt == mBundSaege)
+        return;
+    mBundSaege = jetzt;
+    if (geladen)
+        return;
+    const int32_t hoechste = HoechsteBundZahl();
+    if (AnzBuende <= hoechste)
+        return;
+    AnzBuende = hoechste;
+    ModDiverses::PrjGeandert = true;
+}
+
+void ClassMensur::SaegeInsProjekt()
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj || (prj->HatSpezFkt != 1 && prj->HatSpezFkt != 2))
+        return;
+    PfadSuchen();
+    bool geaendert = false;
+    if (const auto& g = prj->CGrpMens; g && g->WkzNr != mWkzNr) {
+        g->WkzNr = mWkzNr;
+        geaendert = true;
+    }
+    const bool imProjekt = std::find(prj->ClsPfad.begin(), prj->ClsPfad.end(), CPMen) != prj->ClsPfad.end();
+    if (imProjekt && CPMen->WkzNr() != mWkzNr) {
+        CPMen->SetWkzNr(mWkzNr);
+        geaendert = true;
+    }
+    if (geaendert)
+        prj->WkzBereichErmitteln();
 }
 
 void ClassMensur::DatenAnzeigen()

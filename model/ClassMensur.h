@@ -118,7 +118,23 @@ public:
 
 private:
     int32_t mWkzNr = 0;
+    // The saw the fret count was last fitted to, by number and kerf; none
+    // until a board chooses one. A loaded board keeps the count of its file:
+    // its first layout takes the saw as the file's tools left it.
+    struct Saege {
+        int32_t Nr = -1;
+        int32_t Radius = -1;
+        bool operator==(const Saege&) const = default;
+    };
+    Saege mBundSaege;
+    bool mBundZahlGeladen = false;
     void Anhaengen(StrucMensur z);
+    // The board's group and path in the project mill with the board's saw,
+    // and the project's tool ranges follow it.
+    void SaegeInsProjekt();
+    // A saw other than the one the count was fitted to cuts the fret count
+    // down to what it can saw apart, as a typed count is refused beyond it.
+    void BundZahlEinpassen();
 };
 
 }

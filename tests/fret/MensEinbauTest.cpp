@@ -10,9 +10,11 @@
 #include "model/ClassMensur.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
+#include "model/ClassWkzBereich.h"
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/special/Container_Mensur.h"
 #include "pages/tools/Container_Werkz.h"
+#include "pages/tools/Container_WkzDaten.h"
 #include "view/ClassZeich.h"
 
 #include <QApplication>
@@ -35,6 +37,22 @@ protected:
         m.CPMen = std::make_shared<ModClass::ClassPfad>();
         ModContCls::Cfg.Spr = 0;
         ModEingabe::SpracheText();
+    }
+
+    // A project `laenge` long and 60 mm high on a machine of 800 mm travel,
+    // and the board's record: the scale, the fret count, borders of 10 mm
+    // left and 4 mm at the long edges.
+    static ModClass::ClassMensur& Brett(int32_t laenge, int32_t mensur, int32_t buende)
+    {
+        ModContCls::CMas->VerfahrWegMax[0] = 800000;
+        ModContCls::CPrj->SetGroesseX(laenge);
+        ModContCls::CPrj->SetGroesseY(60000);
+        auto& m = ModMensur::Mens();
+        m.Mensur = mensur;
+        m.AnzBuende = buende;
+        m.RandLinks = 10000;
+        m.RandUntenOben = 4000;
+        return m;
     }
 };
 
@@ -59,15 +77,7 @@ TEST_F(MensEinbau, PageEightWithToolChoiceAndPictures)
     }
     auto prj = ModContCls::CPrj;
     ASSERT_TRUE(prj);
-    ASSERT_TRUE(ModContCls::CMas);
-    ModContCls::CMas->VerfahrWegMax[0] = 800000;
-    prj->SetGroesseX(500000);
-    prj->SetGroesseY(60000);
-    auto& m = ModMensur::Mens();
-    m.Mensur = 648000;
-    m.AnzBuende = 22;
-    m.RandLinks = 10000;
-    m.RandUntenOben = 4000;
+    auto& m = Brett(500000, 648000, 22);
     m.AufLaenge = 470000;
     m.TrennTiefe = 6000;
     // The group page's special-function choice makes the project a fret
@@ -120,4 +130,98 @@ TEST_F(MensEinbau, PageEightWithToolChoiceAndPictures)
         }
     }
     EXPECT_EQ(seite->LabAnzSchlitze->text(), "17");
+}
+
+TEST_F(MensEinbau, ASawTakenOverOnThePageSawsTheBoardAndFitsItsFretCount)
+{
+    MitProjektdatei();
+    auto* seite = ModContCls::ContMens;
+    auto* wkz = ModContCls::ContWkz;
+    ASSERT_TRUE(seite && wkz && ModContCls::ContWkzDat && ModContCls::ContGruppe);
+    auto prj = ModContCls::CPrj;
+    ASSERT_TRUE(prj);
+    // No saw in the table when the board is made; tool 1 is 1 mm wide,
+    // tool 2 is 2 mm wide.
+    for (const auto& w : ModContCls::ClsWkz)
+        if (w && w->WkzTyp() == 5)
+            w->SetWkzTyp(1);
+    ModContCls::ClsWkz[1]->Radius = 500;
+    ModContCls::ClsWkz[2]->Radius = 1000;
+    auto& m = Brett(700000, 650000, 63);
+    ModContCls::ContGruppe->SpezialFktWahl(1);
+    ASSERT_EQ(seite->WkzNr(), 0);
+    ASSERT_EQ(prj->ClsPfad.size(), 1u);
+
+    // The page's tool button opens the tool page; there the row is made a
+    // saw and taken over.
+    const auto saegeWaehlen = [&](int32_t n) {
+        Klick(seite->CButWkzAuswahl[0]);
+        ASSERT_EQ(wkz->Uebernehmen, 3);
+        wkz->WkzAuswahl(n);
+        WaehleTag(5);
+        Klick(ModContCls::ContWkzDat->CButWkzTyp);
+        ASSERT_EQ(ModContCls::ClsWkz[size_t(n)]->WkzTyp(), 5);
+        ModDiverses::PrjGeandert = false;
+        Klick(wkz->CButUebernehmen);
+        ASSERT_EQ(mFenster->PageMenu->currentIndex(), 8);
+    };
+    // The board's group, its path and the project's tool ranges mill with
+    // the saw the board shows.
+    const auto mitSaege = [&](int32_t n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(seite->WkzNr(), n);
+        EXPECT_EQ(seite->ButWkzAuswahl[0]->Caption(), ModContCls::ClsWkz[size_t(n)]->Name() + " ");
+        ASSERT_TRUE(prj->CGrpMens);
+        EXPECT_EQ(prj->CGrpMens->WkzNr, n);
+        ASSERT_EQ(prj->ClsPfad.size(), 1u);
+        EXPECT_EQ(prj->ClsPfad[0]->WkzNr(), n);
+        ASSERT_EQ(prj->ClsWkzBereich.size(), 1u);
+        ASSERT_TRUE(prj->ClsWkzBereich[0]);
+        EXPECT_EQ(prj->ClsWkzBereich[0]->WkzNr, n);
+    };
+    saegeWaehlen(1);
+    mitSaege(1);
+    // 63 frets on 650 mm are what a 1 mm saw can saw apart: kept.
+    EXPECT_EQ(m.AnzBuende, 63);
+
+    // Saved and opened again: the file gives the saw to the group and the
+    // path. A file that names the saw for the board alone (tool 0 for its
+    // group and path) opens with the board's saw for all three.
+    ASSERT_TRUE(QDir().mkpath(mWurzel + QStringLiteral("/PRJ")));
+    ModDiverses::PrjSpeichern(true);
+    const QString datei = mWurzel + QStringLiteral("/PRJ/Teil.Kavel");
+    QStringList zeilen = TestHilfe::DateiZeilen(datei);
+    for (const char* zeile : {"G0_WNr:1", "P0_WNr:1", "R_WNr:1"})
+        EXPECT_TRUE(zeilen.contains(QString::fromLatin1(zeile))) << zeile;
+    for (const bool nurBrett : {false, true}) {
+        SCOPED_TRACE(nurBrett);
+        if (nurBrett) {
+            zeilen.replaceInStrings(QStringLiteral("G0_WNr:1"), QStringLiteral("G0_WNr:0"));
+            zeilen.replaceInStrings(QStringLiteral("P0_WNr:1"), QStringLiteral("P0_WNr:0"));
+            TestHilfe::DateiSchreiben(datei, zeilen.join(u'\n').toUtf8() + '\n');
+        }
+        ModDiverses::PrjLaden();
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+        prj = ModContCls::CPrj;
+        ASSERT_EQ(prj->HatSpezFkt, 1);
+        mitSaege(1);
+        EXPECT_EQ(m.AnzBuende, 63);
+    }
+
+    // A saw of 2 mm: the count comes down to what it saws apart, as a typed
+    // count would be refused beyond it, and the page shows it.
+    saegeWaehlen(2);
+    mitSaege(2);
+    const int32_t hoechste = m.HoechsteBundZahl();
+    ASSERT_LT(hoechste, 63);
+    EXPECT_EQ(m.AnzBuende, hoechste);
+    EXPECT_EQ(seite->TextAnzBuende->text(), QString::number(hoechste));
+    EXPECT_EQ(seite->ListMensur->rowCount(), hoechste + 1);
+    for (size_t i = 1; i < m.MensPos.size(); ++i)
+        EXPECT_GE(m.MensPos[i].Pos - m.MensPos[i - 1].Pos, 2000) << i;
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+    // Back to the 1 mm saw: the count stays as it is now.
+    saegeWaehlen(1);
+    mitSaege(1);
+    EXPECT_EQ(m.AnzBuende, hoechste);
 }
