@@ -4,6 +4,7 @@
 #include "menus/MenuUmgebung.h"
 
 #include "app/Kavel.h"
+#include "common/MensZustand.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "machine/ClassMaschine.h"
@@ -30,11 +31,7 @@ protected:
     void TearDown() override
     {
         MenuFixture::TearDown();
-        auto& m = ModMensur::Mens();
-        static_cast<ModClass::MensurWerte&>(m) = ModClass::MensurWerte{};
-        m.MensPos.clear();
-        m.ClsPfad.clear();
-        m.CPMen = std::make_shared<ModClass::ClassPfad>();
+        TestHilfe::MensZuruecksetzen();
         ModContCls::Cfg.Spr = 0;
         ModEingabe::SpracheText();
     }

@@ -4,6 +4,7 @@
 #include "milling/FraesenUmgebung.h"
 
 #include "BoardSim.h"
+#include "common/MensZustand.h"
 #include "common/Zuege.h"
 #include "link/PtyBoard.h"
 #include "machine/InterfaceDRV.h"
@@ -56,12 +57,7 @@ protected:
     {
         if (seite && seite->LaufAktiv() && DrvOk)
             seite->F_Beenden(0);
-        ModMensur::Entfernen();
-        auto& m = ModMensur::Mens();
-        static_cast<ModClass::MensurWerte&>(m) = ModClass::MensurWerte{};
-        m.MensPos.clear();
-        m.ClsPfad.clear();
-        m.CPMen = std::make_shared<ModClass::ClassPfad>();
+        TestHilfe::MensZuruecksetzen();
         FraesenTest::TearDown();
         sim->stop();
         DevOrdner = altOrdner;

@@ -3,6 +3,7 @@
 // page slot and hook empty; the one fret-board record is put back to its
 // start values before and after each test.
 #include "app/ModContCls.h"
+#include "common/MensZustand.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "machine/ClassMaschine.h"
@@ -45,14 +46,7 @@ protected:
 
     static void Zuruecksetzen()
     {
-        ModMensur::Entfernen();
-        auto& m = ModMensur::Mens();
-        static_cast<ModClass::MensurWerte&>(m) = ModClass::MensurWerte{};
-        m.MensPos.clear();
-        m.ClsPfad.clear();
-        m.GesLaenge = m.YA = m.YE = 0;
-        m.CPMen = std::make_shared<ModClass::ClassPfad>();
-        m.SetWkzNr(0);
+        TestHilfe::MensZuruecksetzen();
         ModClass::PrjSeiten = ModClass::PrjSeitenHooks{};
         ModContCls::Nutz = ModContCls::structNutz{};
         ModDiverses::FilePrj.clear();
