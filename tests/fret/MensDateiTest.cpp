@@ -154,6 +154,35 @@ TEST_F(MensTest, ProjectFileRoundTrip)
     EXPECT_EQ(a, b);
 }
 
+TEST_F(MensTest, AnOpenedBoardKeepsTheCountOfItsFileUntilItsSawChanges)
+{
+    // A file whose 63 frets on 650 mm are more than its 2 mm saw cuts apart.
+    ModMensur::Einrichten(nullptr);
+    Saege(6, 1000);
+    m.Init(1);
+    m.Mensur = 650000;
+    m.AnzBuende = 63;
+    prj->DictErstellen();
+    // Another board, laid out with another saw, before the file is opened.
+    Saege(7, 300);
+    m.SetWkzNr(7);
+    m.DatenAnzeigen();
+    m.AnzBuende = 0;
+    NeuGelesen();
+    ModDiverses::PrjGeandert = false;
+    m.DatenAnzeigen();
+    EXPECT_EQ(m.AnzBuende, 63);
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+    m.DatenAnzeigen();
+    EXPECT_EQ(m.AnzBuende, 63);
+    // The saw made wider: the count comes down to what it cuts apart.
+    Saege(6, 1100);
+    m.DatenAnzeigen();
+    EXPECT_EQ(m.AnzBuende, m.HoechsteBundZahl());
+    EXPECT_LT(m.AnzBuende, 63);
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+}
+
 // ---- start and refresh ----
 
 TEST_F(MensTest, InitChoosesTheFirstSawAndLeavesOneFretPath)
