@@ -104,6 +104,9 @@ Container_Fraesen::Container_Fraesen(QWidget* parent) : QWidget(parent)
     for (FrsOval* o : {OvalTeil, OvalNutz, OvalTeach})
         o->raise();
     Ansicht = std::make_unique<FrsAnsichten>(*this);
+    Fortschritt.Weiter = [this](const FrsFortschritt::Stand& alt, const FrsFortschritt::Stand& neu) {
+        LaufStandAnzeigen(alt, neu);
+    };
 
     ThreadFraesen = new FraesenTakt(this);
     ThreadFraesen->Schritt = [this] {
@@ -424,7 +427,13 @@ void Container_Fraesen::ZoomVollTeach()
         Rufen(Ansichten.ZoomVollTeach);
 }
 
-void Container_Fraesen::PosAnzeigen() { Rufen(Ansichten.PosAnzeigen); }
+void Container_Fraesen::PosAnzeigen()
+{
+    // Where the board reports the tool is how far the run has come.
+    if (LaufAktiv())
+        Fortschritt.Position(ModMaschine::M_Pos);
+    Rufen(Ansichten.PosAnzeigen);
+}
 void Container_Fraesen::AnzeigenNutzen(const ModDiverses::AuswahlStruct& a) { Rufen(Ansichten.AnzeigenNutzen, a); }
 void Container_Fraesen::ZeigeReihenfolge(int32_t nutzNr) { Rufen(Ansichten.ZeigeReihenfolge, nutzNr); }
 

@@ -9,6 +9,7 @@
 #include "core/ModDiverses_Lauf.h"
 #include "pages/milling/FraesenLauf.h"
 #include "pages/milling/FraesenSeiten.h"
+#include "pages/milling/FrsFortschritt.h"
 #include "view/Container_Zeich.h"
 
 #include <QColor>
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -80,14 +82,18 @@ public:
     std::vector<std::shared_ptr<ModClass::ClassWkzBereich>> ClsWkzBerFrs;
     int32_t LetztWkzNr = -1;
     int32_t NeueOverrideDrehzProz = 0;
-    // What the run has taken up so far, each by GefraestSchluessel: the
-    // part view draws it as milled while the run goes on.
-    std::set<std::pair<int32_t, int32_t>> GefraestePfade;
+    // How far the board has come: the copy and the path it is on.
+    FrsFortschritt Fortschritt;
+    // What the board has begun on each copy, each by the copy and
+    // GefraestSchluessel: the part view draws it as milled on the copy the
+    // board is on while the run goes on.
+    std::set<std::tuple<int32_t, int32_t, int32_t>> GefraestePfade;
     // A project path by (-1, its number), a stroke of a text by (the text's
     // number, the stroke's number): a text's strokes are numbered within
     // their text, so their numbers alone would name project paths.
     static std::pair<int32_t, int32_t> GefraestSchluessel(const ModClass::ClassPfad& p);
-    bool IstGefraest(const ModClass::ClassPfad& p) const { return GefraestePfade.count(GefraestSchluessel(p)) > 0; }
+    // Begun by the board on the copy it is on.
+    bool IstGefraest(const ModClass::ClassPfad& p) const;
     int32_t AbFrsAbschnitt = 0;
     // The tool panel's start button was pressed in mode 9.
     bool PerMausStarten = false;
@@ -181,6 +187,9 @@ public:
 
 private:
     void StartPauseWeiterErmitteln(StartPauseWeiterAnzeige& a) const;
+    // The board has come onto another copy or path: its counters, the
+    // copies' order and what is drawn as milled follow.
+    void LaufStandAnzeigen(const FrsFortschritt::Stand& alt, const FrsFortschritt::Stand& neu);
     // State 5: the motion stopped, then the drives off; the run stays
     // active until the operator cancels it.
     void LaufFehlerAus();

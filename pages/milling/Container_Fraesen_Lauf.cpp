@@ -202,6 +202,10 @@ void Container_Fraesen::F_Starten()
     LetztWkzNr = -1;
     LetztNutzNr = -1;
     GefraestePfade.clear();
+    Fortschritt.Beginnen();
+    // The counters show what the board mills; nothing yet.
+    Rufen(Seiten.FrsPosNutzPfad, 1, QString());
+    Rufen(Seiten.FrsPosNutzPfad, 3, QString());
     F_DrvBefIdx = 0;
     F_Status = 1;
     CFrsPfad.reset();
@@ -309,13 +313,8 @@ bool Container_Fraesen::F_BefNutzen(int32_t n)
         return true;
     LetztNutzNr = n;
     CFrsNutzen = prj->ClsNutz[size_t(n)];
-    Rufen(Seiten.FrsPosNutzPfad, 1,
-          QString::number(n + 1) + Sprache(QStringLiteral(" von "), QStringLiteral(" from "))
-              + QString::number(prj->LastNutz() + 1));
-    if (CanvNutz->isVisibleTo(this)) {
-        AnzeigenNutzen(Auswahl[0]);
-        ZeigeReihenfolge(LetztNutzNr);
-    }
+    // Shown once the board is on it (LaufStandAnzeigen).
+    Fortschritt.Nutzen(n);
     return true;
 }
 
@@ -333,22 +332,49 @@ bool Container_Fraesen::F_BefPfad(int32_t i)
     if (auto d = CDrv)
         d->Vorschub(Vorschub(CFrsWkz->VorschXY, {pfad->WkzVorschubProz}),
                     Vorschub(CFrsWkz->VorschZ(), {pfad->WkzVorschubProz}));
-    // The counter counts the run's paths: each stroke of a text and each
-    // copy's path is one, as the run takes them up (the project's own count
-    // would read "222 of 3").
-    Rufen(Seiten.FrsPosNutzPfad, 3,
-          QString::number(i + 1) + Sprache(QStringLiteral(" von "), QStringLiteral(" from "))
-              + QString::number(ClsFrsPfad.size()));
-    // The part view shows every path the run has taken up as milled, not
-    // only the one it started from.
-    if (GefraestePfade.insert(GefraestSchluessel(*pfad)).second && FrsModus() == 3)
-        Rufen(Ansichten.PfadGefraest, *pfad);
+    // Counted and drawn as milled once the board is on it.
+    Fortschritt.Pfad(i);
     return true;
 }
 
 std::pair<int32_t, int32_t> Container_Fraesen::GefraestSchluessel(const ModClass::ClassPfad& p)
 {
     return {p.IstSpezFkt == 4 ? p.TextNr : -1, p.PfadNr};
+}
+
+bool Container_Fraesen::IstGefraest(const ModClass::ClassPfad& p) const
+{
+    const auto [text, nr] = GefraestSchluessel(p);
+    return GefraestePfade.count({Fortschritt.Jetzt().Nutz, text, nr}) > 0;
+}
+
+void Container_Fraesen::LaufStandAnzeigen(const FrsFortschritt::Stand& alt, const FrsFortschritt::Stand& neu)
+{
+    const auto prj = LaufPrj();
+    const QString von = Sprache(QStringLiteral(" von "), QStringLiteral(" from "));
+    const bool andereKopie = neu.Nutz != alt.Nutz;
+    if (andereKopie && prj && neu.Nutz >= 0) {
+        Rufen(Seiten.FrsPosNutzPfad, 1, QString::number(neu.Nutz + 1) + von + QString::number(prj->LastNutz() + 1));
+        if (CanvNutz->isVisibleTo(this)) {
+            AnzeigenNutzen(Auswahl[0]);
+            ZeigeReihenfolge(neu.Nutz);
+        }
+    }
+    const auto pfad = neu.Pfad >= 0 && neu.Pfad < int32_t(ClsFrsPfad.size()) ? ClsFrsPfad[size_t(neu.Pfad)] : nullptr;
+    // The counter counts the run's paths: each stroke of a text and each
+    // copy's path is one (the project's own count would read "222 of 3").
+    if (pfad && (neu.Pfad != alt.Pfad || andereKopie))
+        Rufen(Seiten.FrsPosNutzPfad, 3, QString::number(neu.Pfad + 1) + von + QString::number(ClsFrsPfad.size()));
+    const auto [text, nr] = pfad ? GefraestSchluessel(*pfad) : std::pair<int32_t, int32_t>{-1, -1};
+    const bool neuBegonnen = pfad && GefraestePfade.insert({neu.Nutz, text, nr}).second;
+    if (FrsModus() != 3)
+        return;
+    // The part view shows the copy the board is on: on another copy all of
+    // it is drawn again, else only the path the board has begun.
+    if (andereKopie)
+        AnzeigenTeil(Auswahl[0]);
+    else if (neuBegonnen)
+        Rufen(Ansichten.PfadGefraest, *pfad);
 }
 
 bool Container_Fraesen::F_BefSpezFkt(int32_t)
@@ -410,7 +436,10 @@ bool Container_Fraesen::F_PosSenden()
         return true;
     for (int i = 0; i < 2; ++i) {
         const auto liste = ClsFrsDat;
+        const auto vorher = M_LetztPos;
         const int32_t r = liste ? liste->DrvPos() : -1;
+        if (r > 0 && M_LetztPos != vorher)
+            Fortschritt.Zug(vorher, M_LetztPos);
         if (r == 0) {
             F_Status = 6;
             return true;
@@ -436,6 +465,7 @@ bool Container_Fraesen::F_WarteAufIdle()
     if (MaschStatus() == MasIdle && BefImPuffer == 0
         && ModClass::ClassCncKavel::AlleMeldungen > ModClass::ClassCncKavel::MeldungenBeiAck) {
         MaschineLaeuft(false);
+        Fortschritt.AllesFertig();
         F_Status = 1;
     }
     return true;

@@ -93,7 +93,8 @@ struct FraesenSeitenHooks {
 // position, installed by the views' code.
 struct FraesenAnsichtHooks {
     std::function<void(const ModDiverses::AuswahlStruct&)> AnzeigenTeil;
-    // Draws one path as milled onto the part view's picture as it stands.
+    // Draws one path the board has begun as milled onto the part view's
+    // picture as it stands.
     std::function<void(const ModClass::ClassPfad&)> PfadGefraest;
     std::function<void()> ZoomVollTeil;
     std::function<void()> ZoomVollNutz;

@@ -155,6 +155,25 @@ void FrsAnsichten::HalsSchlicht(int32_t x, int32_t y, bool eigen)
         f(x, y, eigen);
 }
 
+bool FrsAnsichten::SpezStueck(int32_t spez, int32_t x, int32_t y, bool eigen, bool schlicht)
+{
+    switch (spez) {
+    case 1:
+    case 2:
+        Mensur(x, y, eigen);
+        return true;
+    case 3:
+        HalsUmrisse(x, y, eigen);
+        if (schlicht)
+            HalsSchlicht(x, y, eigen);
+        else
+            HalsSchrupp(x, y, eigen);
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::shared_ptr<ModClass::ClassPfad> FrsAnsichten::PfadBei(int32_t i)
 {
     const auto& prj = ModContCls::CPrj;
@@ -219,16 +238,17 @@ void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
     z->Z_Rechteck(0, 0, prj->GroesseX(), prj->GroesseY());
 
     const auto modus = mSeite.FrsModus();
+    const bool laufend = mSeite.ZeigtLauf();
     // A path's colour by the start: the chosen one thick in its tool's
-    // colour, later ones in their tool's colour, earlier ones grey.
-    auto nachStart = [this, &a, modus](const ModClass::ClassPfad& p) {
-        // Running, the paths the run has taken up look as the start path does.
-        const bool laufGefraest = mSeite.ZeigtLauf() && mSeite.IstGefraest(p);
-        if (p.PfadNr == a.PfadNr || laufGefraest) {
+    // colour, later ones in their tool's colour, earlier ones grey. Running,
+    // thick is what the board has milled (drawn before this is asked), and
+    // the start is drawn as still to mill.
+    auto nachStart = [&a, laufend](const ModClass::ClassPfad& p) {
+        if (!laufend && p.PfadNr == a.PfadNr) {
             ClassZeich::GraphFarbe(WkzCol(p.CWkz.get()));
             ClassZeich::GraphPenSize(3);
         } else {
-            ClassZeich::GraphFarbe(a.PfadNr < p.PfadNr ? WkzCol(p.CWkz.get()) : ColGrau);
+            ClassZeich::GraphFarbe(a.PfadNr <= p.PfadNr ? WkzCol(p.CWkz.get()) : ColGrau);
         }
     };
     auto gruppe = [&](const ModClass::ClassPfad& p) {
@@ -255,28 +275,17 @@ void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
             }
             nachStart(*p);
             const bool gewaehlt = p->PfadNr == a.PfadNr;
-            switch (p->IstSpezFkt) {
-            case 1:
-            case 2:
-                Mensur(0, 0, false);
-                break;
-            case 3:
+            if (p->IstSpezFkt == 3)
                 ClassZeich::GraphPenSize(1);
-                HalsUmrisse(0, 0, false);
-                if (a.FrsAbschnitt == 2 && gewaehlt)
-                    HalsSchlicht(0, 0, false);
-                else
-                    HalsSchrupp(0, 0, false);
-                if (gewaehlt && ModClass::PrjSeiten.GHDim) {
-                    ClassZeich::GraphFarbe(ColSchwarz);
-                    ModClass::ClassMinMax k, fp, fb;
-                    ModClass::PrjSeiten.GHDim(k, fp, fb);
-                    fb.ZeichneRahmen(0);
-                }
-                break;
-            default:
+            if (!SpezStueck(p->IstSpezFkt, 0, 0, false, a.FrsAbschnitt == 2 && gewaehlt)) {
                 p->AnzeigenPfad();
-                break;
+                continue;
+            }
+            if (p->IstSpezFkt == 3 && gewaehlt && ModClass::PrjSeiten.GHDim) {
+                ClassZeich::GraphFarbe(ColSchwarz);
+                ModClass::ClassMinMax k, fp, fb;
+                ModClass::PrjSeiten.GHDim(k, fp, fb);
+                fb.ZeichneRahmen(0);
             }
         }
         break;
@@ -284,30 +293,14 @@ void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
         for (const auto& p : prj->ClsPfad) {
             ClassZeich::GraphPenSize(1);
             const bool gewaehlt = p->PfadNr == a.PfadNr;
-            const QColor c = gewaehlt ? WkzCol(p->CWkz.get()) : ColGrau;
-            switch (p->IstSpezFkt) {
-            case 4:
-                break;
-            case 1:
-            case 2:
-                ClassZeich::GraphFarbe(c);
-                Mensur(0, 0, false);
-                break;
-            case 3:
-                ClassZeich::GraphFarbe(c);
-                HalsUmrisse(0, 0, false);
-                if (a.FrsAbschnitt == 2 && gewaehlt)
-                    HalsSchlicht(0, 0, false);
-                else
-                    HalsSchrupp(0, 0, false);
-                break;
-            default:
-                if (gewaehlt)
-                    ClassZeich::GraphPenSize(3);
-                ClassZeich::GraphFarbe(c);
-                p->AnzeigenPfad();
-                break;
-            }
+            if (p->IstSpezFkt == 4)
+                continue;
+            ClassZeich::GraphFarbe(gewaehlt ? WkzCol(p->CWkz.get()) : ColGrau);
+            if (SpezStueck(p->IstSpezFkt, 0, 0, false, a.FrsAbschnitt == 2 && gewaehlt))
+                continue;
+            if (gewaehlt)
+                ClassZeich::GraphPenSize(3);
+            p->AnzeigenPfad();
         }
         ClassZeich::GraphPenSize(1);
         for (const auto& t : prj->ClsText) {
@@ -333,54 +326,36 @@ void FrsAnsichten::AnzeigenTeil(const ModDiverses::AuswahlStruct& a)
             }
             for (int32_t j = b->Von; j <= b->Bis; ++j) {
                 const auto p = PfadBei(j);
-                if (!p)
-                    continue;
-                switch (p->IstSpezFkt) {
-                case 1:
-                case 2:
-                    Mensur(0, 0, false);
-                    break;
-                case 3:
-                    HalsUmrisse(0, 0, false);
-                    HalsSchrupp(0, 0, false);
-                    break;
-                default:
+                if (p && !SpezStueck(p->IstSpezFkt, 0, 0, false, false))
                     z->Z_NachZeichnenPfad(g, *p, 0, 0);
-                    break;
-                }
             }
         }
         break;
     default: {
         // The whole project in tool colours; running, the paths by the
-        // start, each with a pen of its own.
-        const bool laufend = mSeite.ZeigtLauf();
+        // start, each with a pen of its own, and what the board has milled
+        // on its copy thick.
         for (const auto& p : prj->ClsPfad) {
             if (laufend)
                 ClassZeich::GraphPenSize(1);
-            switch (p->IstSpezFkt) {
-            case 4:
+            if (laufend && p->IstSpezFkt != 4 && mSeite.IstGefraest(*p)) {
+                GefraestZeichnen(*p, g);
+                continue;
+            }
+            if (p->IstSpezFkt == 4) {
                 // Also running the texts take their group path's tool
                 // colour, not whatever colour the path before left.
                 ClassZeich::GraphFarbe(WkzCol(p->CWkz.get()));
                 gruppe(*p);
-                break;
-            case 1:
-            case 2:
-                Mensur(0, 0, true);
-                break;
-            case 3:
-                HalsUmrisse(0, 0, true);
-                HalsSchrupp(0, 0, true);
-                break;
-            default:
-                if (laufend)
-                    nachStart(*p);
-                else
-                    ClassZeich::GraphFarbe(WkzCol(p->CWkz.get()));
-                p->AnzeigenPfad();
-                break;
+                continue;
             }
+            if (SpezStueck(p->IstSpezFkt, 0, 0, true, false))
+                continue;
+            if (laufend)
+                nachStart(*p);
+            else
+                ClassZeich::GraphFarbe(WkzCol(p->CWkz.get()));
+            p->AnzeigenPfad();
         }
         // The strokes of texts the run has taken up, over their texts.
         if (laufend)
@@ -398,11 +373,13 @@ void FrsAnsichten::GefraestZeichnen(const ModClass::ClassPfad& p, QPainter* g)
 {
     ClassZeich::GraphFarbe(WkzCol(p.CWkz.get()));
     ClassZeich::GraphPenSize(3);
-    // A text's stroke is not drawn as a path of the project is.
+    // A text's stroke is not drawn as a path of the project is; the fret
+    // board and the neck are drawn by their pages, whole, in their own
+    // tool's colour with the pen set here.
     if (p.IstSpezFkt == 4) {
         if (const auto& z = ModContCls::CZ)
             z->Z_NachZeichnenPfad(g, p, 0, 0);
-    } else {
+    } else if (!SpezStueck(p.IstSpezFkt, 0, 0, true, false)) {
         p.AnzeigenPfad();
     }
 }
@@ -411,8 +388,7 @@ void FrsAnsichten::PfadGefraest(const ModClass::ClassPfad& p)
 {
     const auto z = ModContCls::CZFT;
     Canvas* c = mSeite.CanvTeil;
-    // Fret slots and the neck are drawn by their pages, not path by path.
-    if (!z || !c || !Sichtbar(c) || z->PicZeich.isNull() || (p.IstSpezFkt != 0 && p.IstSpezFkt != 4))
+    if (!z || !c || !Sichtbar(c) || z->PicZeich.isNull())
         return;
     QPainter painter(&z->PicZeich);
     QPainter* altGraph = ModDiverses::Graph;
@@ -471,22 +447,8 @@ void FrsAnsichten::KandidatZeichnen(QPainter& g)
     const auto& k = mSeite.Auswahl[1];
     // The special pieces and a path's outline.
     auto pfadUmriss = [&](const ModClass::ClassPfad& p, bool schlicht) {
-        switch (p.IstSpezFkt) {
-        case 1:
-        case 2:
-            Mensur(0, 0, false);
-            break;
-        case 3:
-            HalsUmrisse(0, 0, false);
-            if (schlicht)
-                HalsSchlicht(0, 0, false);
-            else
-                HalsSchrupp(0, 0, false);
-            break;
-        default:
+        if (!SpezStueck(p.IstSpezFkt, 0, 0, false, schlicht))
             z->Z_NachZeichnenPfad(&g, p, 0, 0);
-            break;
-        }
     };
 
     if (mSeite.FrsModus() == 6) {

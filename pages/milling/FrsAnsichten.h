@@ -37,7 +37,7 @@ public:
 
     // ---- part view ----
     void AnzeigenTeil(const ModDiverses::AuswahlStruct& a);
-    // Draws a path the run has taken up as milled (thick, in its tool's
+    // Draws a path the board has begun as milled (thick, in its tool's
     // colour) onto the part view's picture, without drawing the rest again.
     void PfadGefraest(const ModClass::ClassPfad& p);
     void ZoomVollTeil();
@@ -86,8 +86,8 @@ public:
     static const QColor ColHellgruen;
 
 private:
-    // A path or a text's stroke as milled: thick, in its tool's colour, on
-    // the current view's graphics g.
+    // A path, a text's stroke, the fret board or the neck as milled: thick,
+    // in its tool's colour, on the current view's graphics g.
     static void GefraestZeichnen(const ModClass::ClassPfad& p, QPainter* g);
     // The candidate's outline in black over the part view.
     void KandidatZeichnen(QPainter& g);
@@ -96,6 +96,10 @@ private:
     static void HalsUmrisse(int32_t x, int32_t y, bool eigen);
     static void HalsSchrupp(int32_t x, int32_t y, bool eigen);
     static void HalsSchlicht(int32_t x, int32_t y, bool eigen);
+    // A fret board (kind 1, 2) or the neck (kind 3: its outline, then its
+    // finishing or roughing passes) placed at (x, y); false for any other
+    // path, which is left to the caller.
+    static bool SpezStueck(int32_t spez, int32_t x, int32_t y, bool eigen, bool schlicht);
     // The path of index i of the project, none outside the list.
     static std::shared_ptr<ModClass::ClassPfad> PfadBei(int32_t i);
     // The display colour of a tool, of a tool number.

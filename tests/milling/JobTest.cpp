@@ -158,8 +158,11 @@ TEST_F(JobTest, PathCounterCountsThePathsOfTheRun)
             if (element == 3)
                 zaehler << t;
         };
+        // Each shown once the board reports a position on a move of it.
         for (int32_t i = 0; i < 8; ++i) {
             ASSERT_TRUE(seite->F_BefPfad(i));
+            seite->Fortschritt.Zug({1000 * i, 0, 0}, {1000 * i + 1000, 0, 0});
+            seite->Fortschritt.Position({1000 * i + 500, 0, 0});
             erwartet << QString::number(i + 1) + f.von + "8";
         }
         EXPECT_EQ(zaehler, erwartet);

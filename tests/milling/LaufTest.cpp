@@ -200,9 +200,9 @@ TEST_F(LaufTest, CommandStepSelectsCopyPathAndList)
     EXPECT_EQ(ClsFrsDat, p->ClsFrsBahnSchrupp);
     EXPECT_EQ(ClsFrsDat->PosIdx, 0);
     EXPECT_TRUE(MaschineLaeuft());
-    // The repeated copy is selected once; the unknown letter is skipped.
-    EXPECT_EQ(labels[1], QStringList({"2 von 2"}));
-    EXPECT_EQ(labels[3], QStringList({"1 von 1"}));
+    // The unknown letter is skipped. The counters wait for the board to
+    // report a position on a move of the copy and path.
+    EXPECT_TRUE(labels.isEmpty());
     EXPECT_EQ(ModContCls::ProtokollDat, QStringList({"Nutzen 1", "Nutzen 1", "Pfad 0", "Fräsen Start"}));
 
     F_Status = 1;

@@ -32,6 +32,26 @@ protected:
         return {0, pfad, text, von, bis, 0};
     }
 
+    // The run takes up entry i of its path list on copy 0 and writes a move
+    // for it; with `gemeldet` the board then reports a position on that move.
+    void Begonnen(int32_t i, bool gemeldet)
+    {
+        ASSERT_TRUE(seite->F_BefNutzen(0));
+        ASSERT_TRUE(seite->F_BefPfad(i));
+        const int32_t x = 1000 * i;
+        seite->Fortschritt.Zug({x, 0, 0}, {x + 1000, 0, 0});
+        if (gemeldet)
+            seite->Fortschritt.Position({x + 500, 0, 0});
+    }
+
+    void LaufBeginnen()
+    {
+        ModMaschine::CFrsPrj = prj;
+        ModMaschine::LetztNutzNr = -1;
+        seite->GefraestePfade.clear();
+        seite->Fortschritt.Beginnen();
+    }
+
     std::shared_ptr<ModClass::ClassPfad> p0, p1, p2;
     std::vector<ModDiverses::AuswahlStruct> Panel;
 };
@@ -49,7 +69,9 @@ TEST_F(Teil, EachModeDrawsChosenLaterAndEarlierPaths)
         std::array<int, 3> dicke;
     };
     const Fall faelle[] = {
-        {"running", 3, {0, 1, -1, 0, 1, 0}, {Grau, Farbe3, Farbe5}, {1, 3, 1}},
+        // Running, thick is what the board has milled: nothing yet, also not
+        // the path the run starts from.
+        {"running", 3, {0, 1, -1, 0, 1, 0}, {Grau, Farbe3, Farbe5}, {1, 1, 1}},
         {"from path", 4, {0, 1, -1, 0, 1, 0}, {Grau, Farbe3, Farbe5}, {1, 3, 1}},
         {"from path, nothing chosen", 4, {0, -1, -1, 0, 1, 0}, {Farbe3, Farbe3, Farbe5}, {1, 1, 1}},
         {"only path", 5, {0, 1, -1, 0, 0, 0}, {Grau, Farbe3, Grau}, {1, 3, 1}},
@@ -80,26 +102,29 @@ TEST_F(Teil, EachModeDrawsChosenLaterAndEarlierPaths)
     }
 }
 
-TEST_F(Teil, RunningEveryPathTakenUpIsDrawnAsMilled)
+TEST_F(Teil, RunningEveryPathTheBoardIsOnIsDrawnAsMilled)
 {
-    // A run of all three paths, started from path 0: each path the run
-    // takes up looks as the start path does, not only the first.
+    // A run of all three paths, started from path 0: each path is drawn as
+    // milled once the board reports a position on a move of it, not when
+    // the run takes it up or sends it.
     seite->ClsFrsPfad = {p0, p1, p2};
-    seite->GefraestePfade.clear();
+    LaufBeginnen();
     Modus(3);
     seite->AnzeigenTeil({0, 0, -1, 0, 1, 0});
     const int32_t hoehe[] = {20000, 50000, 80000};
     const QColor farbe[] = {Farbe3, Farbe3, Farbe5};
     for (int32_t i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_TRUE(seite->F_BefPfad(i));
-        for (int32_t k = 0; k < 3; ++k) {
-            const auto [c, d] = Strich(hoehe[k]);
-            EXPECT_EQ(c, farbe[k]) << "path " << k;
-            if (k <= i || k == 0)
-                EXPECT_GE(d, 3) << "path " << k << " is milled";
-            else
-                EXPECT_EQ(d, 1) << "path " << k << " is still to mill";
+        for (bool gemeldet : {false, true}) {
+            SCOPED_TRACE(testing::Message() << i << (gemeldet ? " reported" : " sent"));
+            Begonnen(i, gemeldet);
+            for (int32_t k = 0; k < 3; ++k) {
+                const auto [c, d] = Strich(hoehe[k]);
+                EXPECT_EQ(c, farbe[k]) << "path " << k;
+                if (k < i || (k == i && gemeldet))
+                    EXPECT_GE(d, 3) << "path " << k << " is milled";
+                else
+                    EXPECT_EQ(d, 1) << "path " << k << " is still to mill";
+            }
         }
     }
     // A redraw of the running mode (after a pause) keeps them.
@@ -116,13 +141,13 @@ TEST_F(Teil, RunningTheStrokesOfTextsTakenUpAreDrawnAsMilled)
     const auto t0 = Schrift(65000);
     const auto t1 = Schrift(35000);
     seite->ClsFrsPfad = {t0->ClsPfad[0], t1->ClsPfad[0]};
-    seite->GefraestePfade.clear();
+    LaufBeginnen();
     Modus(3);
     seite->AnzeigenTeil({0, -1, -1, 0, 1, 0});
     const int32_t hoehe[] = {65000, 35000};
     for (int32_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        ASSERT_TRUE(seite->F_BefPfad(i));
+        Begonnen(i, true);
         for (int32_t k = 0; k < 2; ++k) {
             const auto [c, d] = Strich(hoehe[k]);
             EXPECT_EQ(c, Farbe5) << "text " << k;
