@@ -122,7 +122,13 @@ void GruppeZeichnen(const ModClass::ClassGruppe& grp, bool aktuell)
 
 void Anbinden()
 {
-    ModClass::PrjSeiten.ZeichAnzeigen = [] { Anzeigen(); };
+    ModClass::PrjSeiten.ZeichAnzeigen = [] {
+        // A project being opened is drawn fitted to its material: the window
+        // the edit view has is that of the project before.
+        if (ModDiverses::PrjLaedt)
+            ZoomVoll();
+        Anzeigen();
+    };
     ModClass::PrjSeiten.AnzeigeEnabled = [](bool ein) { AnzeigeEnabled = ein; };
 }
 
