@@ -345,8 +345,11 @@ void Container_MaschMagazin::DatenAnzeigen()
         LabPosMaxWeg->setText(QStringLiteral("X3"));
     }
     if (w->Typ == 0) {
+        // Without a magazine its row fits or not no more: no yellow stays.
         TextStatAbstand->setReadOnly(true);
+        FeldFarbe(TextStatAbstand, Grau);
         ButAnzStat->setEnabled(false);
+        ButAnzStat->setBackgroundColor(Grau);
     } else {
         TextStatAbstand->setReadOnly(false);
         ButAnzStat->setEnabled(true);
@@ -477,6 +480,10 @@ void Container_MaschMagazin::CanvButTyp_MouseUp()
     w->Typ = *wahl->Tag;
     DatenAnzeigen();
     ModDiverses::MaschGeandert = true;
+    // The magazine decides the X travel and has findings of its own: what
+    // the checks list goes and comes with it.
+    if (const auto prj = ModContCls::CPrj)
+        prj->TesteProjekt();
 }
 
 void Container_MaschMagazin::CButAnzStat_MouseUp()
@@ -485,10 +492,10 @@ void Container_MaschMagazin::CButAnzStat_MouseUp()
     if (!w)
         return;
     ModDiverses::PopupMenu menu;
-    // A stored count beyond the menu marks no row.
-    const int32_t markiert = std::max(w->AnzStationen - 1, 0);
+    // The row of the count the button shows; none for no stations yet or a
+    // stored count beyond the menu.
     for (int32_t r = 1; r <= 12; ++r)
-        menu.Add(QString::number(r), r, r - 1 == markiert);
+        menu.Add(QString::number(r), r, r == w->AnzStationen);
     const ModDiverses::PopupEintrag* wahl = ModDiverses::PopupZeigen(menu);
     if (!wahl || !wahl->Tag)
         return;

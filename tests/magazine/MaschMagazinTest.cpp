@@ -218,12 +218,14 @@ TEST_F(MaschMagazin, StationsMenue)
     Klick(Mag().CButAnzStat);
     EXPECT_FALSE(ModDiverses::MaschGeandert);
 
-    // Count 0 marks the row "1"; a count beyond the menu marks none.
+    // The menu marks the count the button shows: none for 0 stations, nor
+    // for a count beyond the menu.
     for (int32_t n : {0, 20}) {
         Magazin(1, 6, n);
         mWahl = nullptr;
         Klick(Mag().CButAnzStat);
-        EXPECT_EQ(LetztesMenu().filter(QStringLiteral("*")), n == 0 ? QStringList{"1*"} : QStringList{}) << n;
+        EXPECT_EQ(Mag().ButAnzStat->Caption(), QString::number(n));
+        EXPECT_EQ(LetztesMenu().filter(QStringLiteral("*")), QStringList{}) << n;
     }
     WaehleTag(1);
     Klick(Mag().CButAnzStat);
@@ -419,4 +421,35 @@ TEST_F(MaschMagazin, SkizzenJeTyp)
     EXPECT_EQ(b.pixelColor(130, 120).rgb(), QColor(255, 255, 255).rgb());
 }
 
+}
+
+TEST_F(MaschMagazin, AusgeschaltetesMagazinNimmtSeineFehlerMit)
+{
+    // Six stations of 50 mm along Y overrun the 280 mm of Y travel: the
+    // checks list it, and the spacing field and the station button are
+    // yellow. Switched off, the magazine is no error any more, at once.
+    RiegelAuf();
+    ModContCls::CMas->VerfahrWegMax[1] = 280000;
+    auto prj = ModContCls::CPrj;
+    ASSERT_TRUE(prj);
+    prj->GroesseZ = 10000;
+    Magazin(1, 6, 6, 50000);
+    prj->TesteProjekt();
+    const QString zuLang = QStringLiteral("Zu viele Stationen oder zu große Abstände");
+    auto gemeldet = [&] { return ModEingabe::Fehler.filter(zuLang).size(); };
+    ASSERT_EQ(gemeldet(), 1) << ModEingabe::Fehler.join(" | ").toStdString();
+    EXPECT_EQ(Feld(Mag().TextStatAbstand).rgb(), Gelb.rgb());
+    EXPECT_EQ(MenuTest::Farbe(Mag().CButAnzStat).rgb(), Gelb.rgb());
+
+    WaehleTag(0);
+    Klick(Mag().CanvButTyp);
+    ASSERT_EQ(Ww().Typ, 0);
+    EXPECT_EQ(gemeldet(), 0) << ModEingabe::Fehler.join(" | ").toStdString();
+    EXPECT_NE(Feld(Mag().TextStatAbstand).rgb(), Gelb.rgb());
+    EXPECT_EQ(MenuTest::Farbe(Mag().CButAnzStat).rgb(), Grau.rgb());
+    // Switched on again, the row is too long again.
+    WaehleTag(1);
+    Klick(Mag().CanvButTyp);
+    EXPECT_EQ(gemeldet(), 1);
+    EXPECT_EQ(Feld(Mag().TextStatAbstand).rgb(), Gelb.rgb());
 }
