@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <string>
 #include <ostream>
 #include <vector>
 
@@ -81,7 +82,7 @@ void Tippen(QLineEdit* f, const QString& text)
 }
 
 struct Zeile {
-    const char* Name;
+    std::string Name;
     std::function<void()> Vorbereiten; // brings model and page into the row's state
     std::function<QLineEdit*()> Feld;
     std::function<int32_t()> Wert;     // the stored value
@@ -134,11 +135,19 @@ protected:
 ModClass::ClassPrj& Prj() { return *ModContCls::CPrj; }
 ModClass::ClassWkz& Wkz(int nr) { return *ModContCls::ClsWkz[size_t(nr)]; }
 
+void ProjektAnzeigen() { ModContCls::ContProjekt->DatenAnzeigen(); }
+
 void ProjektZeigen()
 {
     Prj().NullpMatNutz = 1;
     Prj().SetNullpunktPos({10000, 10000});
-    ModContCls::ContProjekt->DatenAnzeigen();
+    ProjektAnzeigen();
+}
+
+void NutzenAnzeigen()
+{
+    ModContCls::ContNutzen->DatenAnzeigen();
+    ModContCls::ContNutzNullp->NullpDatenAnzeigen();
 }
 
 void NutzenZeigen()
@@ -152,8 +161,7 @@ void NutzenZeigen()
     ModContCls::Nutz.AnzColRow = {2, 2};
     ModContCls::Nutz.ColRowOfs = {130000, 110000};
     ModContCls::Nutz.PaarOfs = {130000, 0};
-    ModContCls::ContNutzen->DatenAnzeigen();
-    ModContCls::ContNutzNullp->NullpDatenAnzeigen();
+    NutzenAnzeigen();
 }
 
 void PfadZeigen()
@@ -167,13 +175,15 @@ void WkzZeigen()
     Wkz(1).DatenAnzeigen();
 }
 
+void StichelAnzeigen() { Wkz(2).DatenAnzeigen(); }
+
 void StichelZeigen()
 {
     Wkz(2).SetWkzTyp(2);
     Wkz(2).Radius = 1000;
     Wkz(2).SpitzenWinkel = 30;
     ModContCls::CWkzWahl = ModContCls::ClsWkz[2];
-    Wkz(2).DatenAnzeigen();
+    StichelAnzeigen();
 }
 
 void TextZeigen()
@@ -224,10 +234,12 @@ int32_t TeachWert(int i)
 // A help line that is not set shows nothing.
 QString HilfsLinie(int32_t v) { return v < 0 ? QString() : Fmt2Genau(v); }
 
+void HilfsLinieAnzeigen() { ModContCls::ContGrafik->DatenAnzeigen(); }
+
 void HilfsLinieZeigen()
 {
     Prj().HilfLin[0][0] = 30000;
-    ModContCls::ContGrafik->DatenAnzeigen();
+    HilfsLinieAnzeigen();
 }
 
 // The extra fret position shows nothing while there is none.
@@ -255,6 +267,19 @@ void HalsOhneRadiusfraeser()
     ModContCls::ContGH->DatenAnzeigen(true);
 }
 
+// The guitar neck with a ball cutter (tool 3, radius 3 mm) as its tool: the
+// page computes the neck and shows its values.
+void HalsMitRadiusfraeser()
+{
+    auto& w = Wkz(3);
+    w.SetWkzTyp(3);
+    w.Radius = 3000;
+    w.VorgAbstechen = 2000;
+    w.VorgSchlichtXY = 500;
+    ModContCls::ContGH->H().SetWkzNr(3);
+    ModContCls::ContGH->DatenAnzeigen(true);
+}
+
 // The machine data table: the travel of X, typed into its cell.
 void VerfahrwegEingeben(const QString& text)
 {
@@ -265,11 +290,35 @@ void VerfahrwegEingeben(const QString& text)
     d.ListDat_CellAction(1, 1);
 }
 
+// The fields of the guitar-neck page as `zeigen` leaves it, the neck's tool
+// `wkz` of radius `rad` the least margin and three of them the least length.
+std::vector<Zeile> HalsZeilen(const std::string& art, void (*zeigen)(), int wkz, int32_t rad)
+{
+    using ModContCls::ContGH;
+    return {
+        {"Hals Laenge " + art, zeigen, [] { return ContGH->TextHalsLaenge; }, [] { return ContGH->H().HalsLaenge; },
+         3 * rad, Groesst, Fmt2Genau, "300", 300000},
+        {"Hals Rand links " + art, zeigen, [] { return ContGH->TextRandLinks; }, [] { return ContGH->H().RandLinks; },
+         rad, Groesst, Fmt2Genau, "12", 12000},
+        {"Hals Rand rechts " + art, zeigen, [] { return ContGH->TextRandRechts; },
+         [] { return ContGH->H().RandRechts; }, rad, Groesst, Fmt2Genau, "14", 14000},
+        {"Hals Hoehe " + art, zeigen, [] { return ContGH->TextHalsHoehe; }, [] { return ContGH->H().HalsHoehe; },
+         Kleinst + 1, Groesst, Fmt2Genau, "22", 22000},
+        // The tool's pass step and cut-off depth, entered on the neck page.
+        {"Hals Schlichten YZ " + art, zeigen, [] { return ContGH->TextSchlichtenYZ; },
+         [wkz] { return Wkz(wkz).VorgSchlichtXY; }, 0, Weg, Fmt2Genau, "1.5", 1500},
+        {"Hals Abstechen " + art, zeigen, [] { return ContGH->TextAbstechen; },
+         [wkz] { return Wkz(wkz).VorgAbstechen; }, 0, Weg, Fmt2Genau, "2.5", 2500},
+        {"Hals Aufloesung " + art, zeigen, [] { return ContGH->TextAufloesung; },
+         [] { return ContGH->H().Aufloesung; }, Kleinst + 1, Groesst, Fmt1Genau, ".5", 500},
+    };
+}
+
 std::vector<Zeile> Zeilen()
 {
     using namespace ModContCls;
     auto prj = [] { return ModContCls::CPrj; };
-    return {
+    std::vector<Zeile> z = {
         // ---- project page ----
         {"Projekt Breite", ProjektZeigen, [] { return ContProjekt->TextPrjGroesse[0]; },
          [prj] { return prj()->GroesseX(); }, 80000, Groesst, Fmt2Genau, "300", 300000},
@@ -477,31 +526,23 @@ std::vector<Zeile> Zeilen()
          Kleinst + 1, Groesst, Fmt2Genau, "15", 15000},
         {"Bund Rand unten oben", BundZeigen, [] { return ContMens->TextRandUntOb; },
          [] { return ContMens->M().RandUntenOben; }, 0, 33333, Fmt2Genau, "5", 5000},
-        // ---- guitar-neck page that cannot compute the neck ----
-        {"Hals Laenge ohne Radiusfraeser", HalsOhneRadiusfraeser, [] { return ContGH->TextHalsLaenge; },
-         [] { return ContGH->H().HalsLaenge; }, 4500, Groesst, Fmt2Genau, "300", 300000},
-        {"Hals Rand links", HalsOhneRadiusfraeser, [] { return ContGH->TextRandLinks; },
-         [] { return ContGH->H().RandLinks; }, 1500, Groesst, Fmt2Genau, "12", 12000},
-        {"Hals Rand rechts", HalsOhneRadiusfraeser, [] { return ContGH->TextRandRechts; },
-         [] { return ContGH->H().RandRechts; }, 1500, Groesst, Fmt2Genau, "14", 14000},
-        {"Hals Hoehe", HalsOhneRadiusfraeser, [] { return ContGH->TextHalsHoehe; },
-         [] { return ContGH->H().HalsHoehe; }, Kleinst + 1, Groesst, Fmt2Genau, "22", 22000},
-        {"Hals Unterlage", HalsOhneRadiusfraeser, [] { return ContGH->TextUnterlageHoehe; },
-         [] { return ContGH->H().UnterlageHoehe; }, Kleinst + 1, Groesst, Fmt2Genau, "3", 3000},
-        {"Hals Abstand", HalsOhneRadiusfraeser, [] { return ContGH->TextAbstand[0]; },
-         [] { return ContGH->H().Abstand[0]; }, Kleinst + 1, Groesst, Fmt2Genau, "4", 4000},
-        // The tool's pass step and cut-off depth, entered on the neck page.
-        {"Hals Schlichten YZ", HalsOhneRadiusfraeser, [] { return ContGH->TextSchlichtenYZ; },
-         [] { return Wkz(1).VorgSchlichtXY; }, 0, Weg, Fmt2Genau, "1.5", 1500},
-        {"Hals Abstechen", HalsOhneRadiusfraeser, [] { return ContGH->TextAbstechen; },
-         [] { return Wkz(1).VorgAbstechen; }, 0, Weg, Fmt2Genau, "2.5", 2500},
-        {"Hals Aufloesung", HalsOhneRadiusfraeser, [] { return ContGH->TextAufloesung; },
-         [] { return ContGH->H().Aufloesung; }, Kleinst + 1, Groesst, Fmt1Genau, ".5", 500},
         {"Raster Abstand", RasterZeigen, [] { return ContMens->TextRaster; }, [] { return ContMens->M().Raster; },
          Kleinst + 1, Groesst, Fmt2Genau, "20", 20000},
         {"Raster Laenge", RasterZeigen, [] { return ContMens->TextRasterLaenge; },
          [] { return ContMens->M().RasterLaenge; }, Kleinst + 1, Groesst, Fmt2Genau, "300", 300000},
     };
+    // The guitar-neck page: with a plain cutter it cannot compute the neck,
+    // with a ball cutter it computes it and shows its values. Underlay and
+    // distance follow the computed neck, so only the first is typed into.
+    for (auto& h : HalsZeilen("ohne Radiusfraeser", HalsOhneRadiusfraeser, 1, 1500))
+        z.push_back(std::move(h));
+    z.push_back({"Hals Unterlage", HalsOhneRadiusfraeser, [] { return ContGH->TextUnterlageHoehe; },
+                 [] { return ContGH->H().UnterlageHoehe; }, Kleinst + 1, Groesst, Fmt2Genau, "3", 3000});
+    z.push_back({"Hals Abstand", HalsOhneRadiusfraeser, [] { return ContGH->TextAbstand[0]; },
+                 [] { return ContGH->H().Abstand[0]; }, Kleinst + 1, Groesst, Fmt2Genau, "4", 4000});
+    for (auto& h : HalsZeilen("mit Radiusfraeser", HalsMitRadiusfraeser, 3, 3000))
+        z.push_back(std::move(h));
+    return z;
 }
 
 TEST_F(FeldTabelle, JedesFeldZeigtWasGespeichertIst)
@@ -539,12 +580,14 @@ TEST_F(FeldTabelle, JedesFeldZeigtWasGespeichertIst)
 }
 
 
-// What a project, the machine and its tools would write now, as lines.
+// What a project, the machine and its tools would write now, as lines; the
+// project's time of writing ("Geändert") is the clock's, not a value.
 QStringList Dateien()
 {
     auto zeilen = [](const ModDiverses::Dictionary& d, QStringList& l) {
         for (qsizetype i = 0; i < d.size(); ++i)
-            l << d.keyAt(i) + u':' + d.valueAt(i);
+            if (d.keyAt(i) != QStringLiteral("Geändert"))
+                l << d.keyAt(i) + u':' + d.valueAt(i);
     };
     QStringList l;
     ModDiverses::Dictionary d;
@@ -560,24 +603,42 @@ QStringList Dateien()
     return l;
 }
 
-// Clicking into a field and leaving it without typing changes nothing
-// anywhere, whatever digits its value holds: the field shows them all.
+// Shows the row's page again as its display does: of the preparations that
+// set values of their own, only the display.
+void Zeigen(const Zeile& z)
+{
+    const std::pair<void (*)(), void (*)()> nurAnzeige[] = {{ProjektZeigen, ProjektAnzeigen},
+                                                           {NutzenZeigen, NutzenAnzeigen},
+                                                           {StichelZeigen, StichelAnzeigen},
+                                                           {HilfsLinieZeigen, HilfsLinieAnzeigen}};
+    if (const auto* f = z.Vorbereiten.target<void (*)()>())
+        for (const auto& [vorbereiten, anzeigen] : nurAnzeige)
+            if (*f == vorbereiten) {
+                anzeigen();
+                return;
+            }
+    z.Vorbereiten();
+}
+
+// A value whose last micrometres count, shown by its page, is kept when the
+// user clicks into its field and leaves it without typing: the field shows
+// every digit the value holds, nothing is marked changed, nothing written.
 TEST_F(FeldTabelle, OhneEingabeVerlassenAendertNichts)
 {
     for (const Zeile& z : Zeilen()) {
         SCOPED_TRACE(z.Name);
         z.Vorbereiten();
         auto anzeige = [&] { return z.Anzeige ? z.Anzeige() : z.Feld()->text(); };
-        auto eingeben = [&](const QString& t) {
-            if (z.Eingeben)
-                z.Eingeben(t);
-            else
-                Tippen(z.Feld(), t);
-        };
-        // A value whose last micrometres count, typed as a user would.
+        // The value stored through the field, then the page shown as it
+        // shows a stored value.
         const bool ganz = z.Format == Zahl;
         const int32_t krumm = z.GueltigWert + (ganz ? 1 : 7);
-        eingeben(ganz ? Zahl(krumm) : ModEingabe::Fmt3(krumm));
+        const QString text = ganz ? Zahl(krumm) : ModEingabe::Fmt3(krumm);
+        if (z.Eingeben)
+            z.Eingeben(text);
+        else
+            Tippen(z.Feld(), text);
+        Zeigen(z);
         const int32_t wert = z.Wert();
         const QString gezeigt = anzeige();
         for (auto* f : {&ModDiverses::PrjGeandert, &ModDiverses::WkzGeandert, &ModDiverses::MaschGeandert,
