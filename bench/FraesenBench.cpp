@@ -153,8 +153,9 @@ std::shared_ptr<ModClass::ClassFrsCode> Liste(int anzahl)
     return l;
 }
 
-// The run takes up path i of the project, which the part view then draws as
-// milled, with `liste` as its finishing list, and sends it at the given feed
+// The run takes up path i of the project, which the part view draws as
+// milled once the board reports the tool on it, with `liste` as its
+// finishing list, and sends it at the given feed
 // (the project's tools have none); false when the run does not take it.
 bool PfadSenden(Container_Fraesen& seite, size_t i, const std::shared_ptr<ModClass::ClassFrsCode>& liste,
                 int32_t vorschub)
@@ -202,7 +203,7 @@ QString Zahlen(std::initializer_list<double> werte)
 // once after the last. Each rate is taken over all its turns; the share of
 // each turn of the program against the bare client's turns on either side
 // of it shows how far a single comparison could stray. Each turn takes up
-// the next path of the project, drawn as milled when it starts.
+// the next path of the project, drawn as milled once the board is on it.
 QString Streamen(Container_Fraesen& seite)
 {
     const int anzahl = 500;
@@ -348,6 +349,7 @@ QString SeiteMessen(const QString& modus)
     if (modus == QLatin1String("leerlauf"))
         return Leerlauf();
     seite->ClsFrsPfad = prj->ClsPfad;
+    CFrsPrj = prj;
     CFrsNutzen = prj->ClsNutz[0];
     seite->FrsModus(3);
     SimProgramm::Laufen(200);
