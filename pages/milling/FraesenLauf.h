@@ -19,9 +19,11 @@ namespace ModMaschine {
 inline QStringList DrvBef;
 // Index of the next entry to take; 0 when a run starts.
 inline int32_t F_DrvBefIdx = 0;
-// The path being milled.
+// The path the run has taken up, whose moves it sends.
 inline std::shared_ptr<ModClass::ClassPfad> CFrsPfad;
-// Index of the copy being milled; -1 before the first "N" entry.
+// Index of the copy the run has taken up, whose moves it sends; -1 before
+// the first "N" entry. The board may still be on the copy before (the
+// milling page's Fortschritt tells which).
 inline int32_t LetztNutzNr = -1;
 // While a job is built: the positions of every listed section; from the run
 // start on: the positions sent.
