@@ -428,11 +428,11 @@ qsizetype Dictionary::indexOfUtf8(QByteArrayView key, qsizetype nahe) const
     return indexOfUtf8(key);
 }
 
-std::vector<bool> Dictionary::SaetzeMitSchluessel(QByteArrayView praefix, int32_t bis) const
+template <class F>
+void Dictionary::SatzNummern(QByteArrayView praefix, F&& f) const
 {
-    std::vector<bool> da(size_t(std::max(bis, -1) + 1), false);
-    if (!mDaten || da.empty())
-        return da;
+    if (!mDaten)
+        return;
     const qsizetype p = praefix.size();
     for (const Daten::Eintrag& e : mDaten->eintraege) {
         const QByteArrayView k(mDaten->text.data() + e.keyOff, e.keyLen);
@@ -446,10 +446,33 @@ std::vector<bool> Dictionary::SaetzeMitSchluessel(QByteArrayView praefix, int32_
         // No digits, a leading zero, or more digits than a record number has.
         if (ziffern == 0 || (ziffern > 1 && k[p] == '0') || (i < k.size() && k[i] >= '0' && k[i] <= '9'))
             continue;
+        f(n);
+    }
+}
+
+std::vector<bool> Dictionary::SaetzeMitSchluessel(QByteArrayView praefix, int32_t bis) const
+{
+    std::vector<bool> da(size_t(std::max(bis, -1) + 1), false);
+    if (da.empty())
+        return da;
+    SatzNummern(praefix, [&](int64_t n) {
         if (n <= bis)
             da[size_t(n)] = true;
-    }
+    });
     return da;
+}
+
+int64_t Dictionary::SaetzeZaehlen(QByteArrayView praefix, int64_t von, int64_t bis) const
+{
+    // The keys of one record stand together: each run of them is one number
+    // here, so a file of many vertex lines is sorted as its records.
+    std::vector<int64_t> nummern;
+    SatzNummern(praefix, [&](int64_t n) {
+        if (n >= von && n <= bis && (nummern.empty() || nummern.back() != n))
+            nummern.push_back(n);
+    });
+    std::sort(nummern.begin(), nummern.end());
+    return int64_t(std::unique(nummern.begin(), nummern.end()) - nummern.begin());
 }
 
 qsizetype Dictionary::indexOf(const QString& key) const

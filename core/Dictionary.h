@@ -103,6 +103,10 @@ public:
     // a reader can take its defaults without looking up a field. Read in one
     // pass over the keys.
     std::vector<bool> SaetzeMitSchluessel(QByteArrayView praefix, int32_t bis) const;
+    // How many of the records von..bis have a key, in the sense above,
+    // counted without room for every number up to bis: a count read from a
+    // file may name far more records than the file has lines.
+    int64_t SaetzeZaehlen(QByteArrayView praefix, int64_t von, int64_t bis) const;
 
     void set(const QString& key, const QString& value);
     void set(const QString& key, int32_t value);
@@ -143,6 +147,10 @@ public:
 private:
     struct Daten;
     Daten& schreiben();
+    // Calls f with the number of every key that starts with the prefix and a
+    // record number written plainly.
+    template <class F>
+    void SatzNummern(QByteArrayView praefix, F&& f) const;
 
     std::shared_ptr<Daten> mDaten;
 };

@@ -172,13 +172,13 @@ public:
     // Why a project of this size is beyond the limits above, or an empty text
     // when it is within them.
     static QString GrenzenText(const Umfang& u);
-    // Why the project file in `d` announces groups, texts or paths that it
-    // holds no record of (an empty text when every announced record has a
-    // key in the file): such a file is damaged, and reading it would make up
-    // the records it lacks.
-    static QString SaetzeFehlenText(const ModDiverses::Dictionary& d);
-    // Why the project file in `d` is not read: records missing, or beyond the
-    // limits; an empty text when it can be read.
+    // Why the project file in `d` is damaged, or an empty text when it is
+    // whole: it lacks its last line (it was cut short), or it announces
+    // tools, groups, texts or paths that it holds no record of (reading it
+    // would make up the records it lacks). Names what the file holds.
+    static QString BeschaedigtText(const ModDiverses::Dictionary& d);
+    // Why the project file in `d` is not read: beyond the limits, or damaged;
+    // an empty text when it can be read.
     static QString DateiFehlerText(const ModDiverses::Dictionary& d);
 
     // ---- tools ----

@@ -443,18 +443,26 @@ QString ClassPrj::GrenzenText(const Umfang& u)
     return QString();
 }
 
-QString ClassPrj::SaetzeFehlenText(const ModDiverses::Dictionary& d)
+QString ClassPrj::BeschaedigtText(const ModDiverses::Dictionary& d)
 {
+    const QString de = QStringLiteral("Die Datei ist beschädigt: "), en = QStringLiteral("The file is damaged: ");
+    // Every project file ends with this line: a file without it was cut short
+    // (a disk that ran full, a copy broken off), and what is missing of it
+    // cannot be told from what is there.
+    if (d.value(QStringLiteral("END----")) != QLatin1String("---"))
+        return ModEingabe::Sprache(de + QStringLiteral("ihr Ende fehlt."), en + QStringLiteral("its end is missing."));
+
     // Group 0 every project has: a file may leave it to its defaults, as a
-    // file without groups does.
+    // file without groups does. The tools' records carry their tool numbers.
     struct Art {
         const char* anz;
-        const char* praefix;
+        const char* praefix; // none: the tools, by their start keys
         int32_t erster;
         const char* de;
         const char* en;
     };
     static constexpr Art arten[] = {
+        {"W_Anz", nullptr, 0, "Werkzeuge", "tools"},
         {"G_Anz", "G", 1, "Gruppen", "groups"},
         {"T_Anz", "T", 0, "Texte", "texts"},
         {"P_Anz", "P", 0, "Pfade", "paths"},
@@ -463,22 +471,22 @@ QString ClassPrj::SaetzeFehlenText(const ModDiverses::Dictionary& d)
         const int64_t angesagt = int64_t(d.intValue(QString::fromLatin1(a.anz), -1)) + 1;
         if (angesagt <= a.erster)
             continue;
-        // Every record has lines of its own: a count beyond the file's lines
-        // is not looked up record by record.
         int64_t da = a.erster;
-        if (angesagt <= d.size()) {
-            const std::vector<bool> satz = d.SaetzeMitSchluessel(a.praefix, int32_t(angesagt - 1));
-            da += std::count(satz.begin() + a.erster, satz.end(), true);
+        if (a.praefix) {
+            da += d.SaetzeZaehlen(a.praefix, a.erster, angesagt - 1);
+        } else {
+            for (int32_t i = 1; i <= ModDiverses::LastWkz(); ++i)
+                da += HatWkzSatz(d, i);
         }
         if (da < angesagt)
-            return ModEingabe::Sprache(QStringLiteral("Die Datei ist beschädigt: sie nennt %1 %2, enthält aber nur %3.")
-                                           .arg(angesagt)
-                                           .arg(QString::fromUtf8(a.de))
-                                           .arg(da),
-                                       QStringLiteral("The file is damaged: it names %1 %2 but holds only %3.")
-                                           .arg(angesagt)
-                                           .arg(QString::fromUtf8(a.en))
-                                           .arg(da));
+            return ModEingabe::Sprache(de + QStringLiteral("sie nennt %1 %2, enthält aber nur %3.")
+                                                .arg(angesagt)
+                                                .arg(QString::fromUtf8(a.de))
+                                                .arg(da),
+                                       en + QStringLiteral("it names %1 %2 but holds only %3.")
+                                                .arg(angesagt)
+                                                .arg(QString::fromUtf8(a.en))
+                                                .arg(da));
     }
     return QString();
 }
@@ -488,7 +496,7 @@ QString ClassPrj::DateiFehlerText(const ModDiverses::Dictionary& d)
     // The limits first: they are told for a file beyond them whatever else
     // it lacks.
     const QString grenzen = GrenzenText(DateiUmfang(d));
-    return grenzen.isEmpty() ? SaetzeFehlenText(d) : grenzen;
+    return grenzen.isEmpty() ? BeschaedigtText(d) : grenzen;
 }
 
 // ---- merge as a group ----
@@ -506,11 +514,10 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
     u.Pfade += hier.Pfade;
     u.Texte += hier.Texte;
     u.Zeichen += hier.Zeichen;
-    if (const QString grund = GrenzenText(u); !grund.isEmpty()) {
-        ModDiverses::Msg(grund, QString(), ModDiverses::MsgOK);
-        return -3;
-    }
-    if (const QString grund = SaetzeFehlenText(d); !grund.isEmpty()) {
+    QString grund = GrenzenText(u);
+    if (grund.isEmpty())
+        grund = BeschaedigtText(d);
+    if (!grund.isEmpty()) {
         ModDiverses::Msg(name + ModDiverses::KeyStrCR + grund, QString(), ModDiverses::MsgOK);
         return -3;
     }

@@ -648,8 +648,9 @@ void ClassText::DictAuslesen(int32_t n)
 
 QString ClassText::TxtLesen(const ModDiverses::Dictionary& d, int32_t n)
 {
-    const QString t = TextFelder(d, n).Text("Txt", QStringLiteral("TEXT"));
-    return t.size() > ModClass::PrjMaxTextZeichen ? t.left(qsizetype(ModClass::PrjMaxTextZeichen)) : t;
+    // Taken whole: a text beyond the project's limit refuses the file (the
+    // file's limits count it so); cut here, it would be saved cut.
+    return TextFelder(d, n).Text("Txt", QStringLiteral("TEXT"));
 }
 
 void ClassText::DictAuslesen(int32_t n, int32_t prjGroesseX, int32_t prjGroesseY)

@@ -120,8 +120,7 @@ public:
     // The same from the dictionary d.
     void DictAuslesen(const ModDiverses::Dictionary& d, int32_t n, int32_t prjGroesseX, int32_t prjGroesseY);
     // The string of text record n as the reader takes it: "TEXT" when the
-    // record has none, and never longer than a project's texts may be
-    // together (ModClass::PrjMaxTextZeichen).
+    // record has none.
     static QString TxtLesen(const ModDiverses::Dictionary& d, int32_t n);
     // Turns the text into a new ordinary group of the current project: the
     // group is named "Txt_" and the first 8 characters, placed at Pos and made

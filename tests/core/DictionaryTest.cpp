@@ -121,6 +121,31 @@ TEST(Dictionary, VertexLikeKeysBehaveAsAPlainOrderedList)
 // Values rewritten many times with changing lengths (a setting saved over a
 // long session), so that the old texts are cleared away now and then, keep
 // their places, their values and their neighbours.
+// The records with a key among von..bis, found and counted alike: only a
+// number written plainly after the prefix names a record, and a record is
+// counted once however many keys it has; a bound far beyond the entries
+// costs nothing.
+TEST(Dictionary, RecordsWithAKeyAreFoundAndCountedAlike)
+{
+    Dictionary d;
+    for (const char* k : {"P_Anz", "PGX", "P0_GNr", "P0V3", "P01_X", "P7", "P7_Y", "P12_Z", "P12345678901_X",
+                          "Pfad_Anf_3", "P3000000000x", "Q5_A"})
+        d.set(QString::fromLatin1(k), "1");
+    const std::vector<bool> da = d.SaetzeMitSchluessel("P", 12);
+    std::vector<int64_t> gefunden;
+    for (size_t n = 0; n < da.size(); ++n)
+        if (da[n])
+            gefunden.push_back(int64_t(n));
+    EXPECT_EQ(gefunden, std::vector<int64_t>({0, 7, 12}));
+
+    struct Fall {
+        int64_t von, bis, anzahl;
+    };
+    for (const Fall f : {Fall{0, 12, 3}, Fall{1, 12, 2}, Fall{0, 11, 2}, Fall{8, 11, 0},
+                         Fall{0, 2147483647, 3}, Fall{0, 3000000000, 4}, Fall{0, -1, 0}})
+        EXPECT_EQ(d.SaetzeZaehlen("P", f.von, f.bis), f.anzahl) << f.von << ".." << f.bis;
+}
+
 TEST(Dictionary, ValuesRewrittenManyTimesKeepTheirPlaceAndTheirNeighbours)
 {
     Dictionary d;

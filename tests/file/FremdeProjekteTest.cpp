@@ -5,6 +5,7 @@
 // stand on the refused file, and no file is written. A project that opens is
 // not written back when the program closes unless the user changed it.
 #include "file/DateiUmgebung.h"
+#include "text/ClassText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,17 +89,35 @@ protected:
     QString mGut;
 };
 
-// Random bytes, NULs, a UTF-16 copy of a project and a project whose counts
-// its records do not bear out, each as the argument of a start after one
-// with a good project: one message naming the file, the good project loaded
-// and current, the refused file not in the list, and after closing both files
-// as they were.
+// Random bytes, NULs, a UTF-16 copy of a project, projects whose counts
+// their records do not bear out, one cut short and one with a text beyond
+// the limit, each as the argument of a start after one with a good project:
+// one message naming the file, the good project loaded and current, the
+// refused file not in the list, and after closing both files as they were.
 TEST_F(FremdeProjekte, AnArgumentThatIsNoProjectLeavesTheStartAsWithoutIt)
 {
-    PrjSchreiben(mGut, [](ModClass::ClassPrj&) {});
-    QByteArray gezaehlt = Inhalt(mGut);
-    gezaehlt.replace("P_Anz:-1", "P_Anz:99999999999999999999");
-    ASSERT_TRUE(gezaehlt.contains("P_Anz:99999999999999999999"));
+    // Projects as the program writes them, then changed as a file may be.
+    auto geschrieben = [this](const std::function<void(ModClass::ClassPrj&)>& aendern, const QByteArray& alt,
+                              const QByteArray& neu) {
+        PrjSchreiben(mGut, aendern);
+        QByteArray b = Inhalt(mGut);
+        EXPECT_TRUE(b.contains(alt)) << alt.toStdString();
+        return b.replace(alt, neu);
+    };
+    const auto leer = [](ModClass::ClassPrj&) {};
+    const QByteArray gezaehlt = geschrieben(leer, "P_Anz:-1", "P_Anz:99999999999999999999");
+    const QByteArray dreiPfade = geschrieben(
+        [](ModClass::ClassPrj& p) {
+            for (int i = 0; i < 3; ++i)
+                p.AddPfad();
+        },
+        "P_Anz:2", "P_Anz:2147483647");
+    const QByteArray werkzeuge = geschrieben(leer, "W_Anz:-1", "W_Anz:2147483647");
+    PrjSchreiben(mGut, leer);
+    const QByteArray ganz = Inhalt(mGut);
+    ASSERT_TRUE(ganz.endsWith("\nEND----:---\n"));
+    const QByteArray langerText = geschrieben(
+        [](ModClass::ClassPrj& p) { p.AddText()->Txt = QString(100000, u'A'); }, "T_Anz:0", "T_Anz:0");
     struct Fall {
         const char* was;
         QByteArray inhalt;
@@ -108,7 +127,12 @@ TEST_F(FremdeProjekte, AnArgumentThatIsNoProjectLeavesTheStartAsWithoutIt)
         {"random bytes", Zufall(2048), "kein Kavel-Projekt"},
         {"NULs", QByteArray(2048, '\0'), "kein Kavel-Projekt"},
         {"a UTF-16 copy", Utf16("Kavel_Projekt:---\nP_Anz:-1\nEND----:---\n"), "kein Kavel-Projekt"},
-        {"counts beyond its records", gezaehlt, "2147483648 Pfade"},
+        {"counts beyond its records", gezaehlt, "2147483648 Pfade, enthält aber nur 0"},
+        {"counts beyond its lines", dreiPfade, "2147483648 Pfade, enthält aber nur 3"},
+        {"a tool count beyond its records", werkzeuge, "2147483648 Werkzeuge, enthält aber nur 0"},
+        {"cut in its last line", ganz.left(ganz.size() - 3), "Ende fehlt"},
+        {"cut in a line", ganz.left(ganz.indexOf("\nPrjGrp_Anf") - 2), "Ende fehlt"},
+        {"a text beyond the limit", langerText, "100000 Zeichen"},
         // No file at all (a null content writes none).
         {"a file that is not there", QByteArray(), "kann nicht gelesen werden"},
     };

@@ -24,6 +24,7 @@
 #include "view/ModZeich.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -274,7 +275,7 @@ protected:
         QStringList z = {QStringLiteral("Kavel_Projekt:---"), QStringLiteral("P_Anz:0"), QStringLiteral("P0_SpF:0"),
                          QStringLiteral("P0_WNr:1"),          QStringLiteral("P0_GNr:0"), QStringLiteral("P0_VAn:1"),
                          QStringLiteral("P0V0:30000,30000,0"), QStringLiteral("P0V1:40000,44000,0")};
-        z << mehr << QStringLiteral("END----:");
+        z << mehr << QStringLiteral("END----:---");
         return Datei(name, z);
     }
 
@@ -862,14 +863,19 @@ TEST_F(GruppenSeite, ImportMergesEachFileAsAGroup)
     for (const auto& [k, v] : wkz)
         wkzZeilen << k + ":" + v;
 
-    const QString ok = Projekt(QStringLiteral("Deckel.v2.Kavel"));
+    ASSERT_TRUE(QDir(mOrdner.path()).mkdir(QStringLiteral("alt")));
     mDateien = {
-        ok,
+        Projekt(QStringLiteral("Deckel.v2.Kavel")),
         Datei(QStringLiteral("Notiz.Kavel"), {QStringLiteral("kavel_projekt:---"), QStringLiteral("P_Anz:0")}),
         Projekt(QStringLiteral("Bund.Kavel"), {QStringLiteral("SpF:1")}),
         Projekt(QStringLiteral("Fremd.Kavel"), wkzZeilen),
         mOrdner.filePath(QStringLiteral("Fehlt.Kavel")),
+        // Cut short in its last vertex.
+        Datei(QStringLiteral("Kurz.Kavel"), {QStringLiteral("Kavel_Projekt:---"), QStringLiteral("P_Anz:0"),
+                                             QStringLiteral("P0_VAn:1"), QStringLiteral("P0V0:30000,30000,0"),
+                                             QStringLiteral("P0V1:400")}),
         Projekt(QStringLiteral("Deckel.Kavel")),
+        Projekt(QStringLiteral("alt/Deckel.Kavel")),
     };
     ModDiverses::ZeichFkt = 0;
     Klick(S().CButGrpNeu);
@@ -880,20 +886,24 @@ TEST_F(GruppenSeite, ImportMergesEachFileAsAGroup)
     EXPECT_TRUE(mDialog.Mehrere);
     EXPECT_EQ(mDialog.StartOrdner, ModDiverses::AktPath());
 
-    // The message box breaks its lines at line feeds.
+    // The message box breaks its lines at line feeds. The page asks whether
+    // to go on; the damaged file is told by the merge, with OK alone.
     QStringList texte;
+    std::vector<int> knoepfe;
     for (const auto& f : mFragen) {
         texte << QString(f.Text).replace(QLatin1Char('\n'), QLatin1Char('\r'));
-        EXPECT_EQ(f.Knoepfe, 2);
+        knoepfe.push_back(f.Knoepfe);
     }
     EXPECT_EQ(texte, QStringList({QStringLiteral("Projekt (Neu Gruppe) : Notiz\rProbleme beim einlesen !"),
                                   QStringLiteral("Projekt (Neu Gruppe) : Bund\rSpezial-Funktionen können nicht als "
                                                  "Gruppe eingelesen werden !"),
                                   QStringLiteral("Projekt (Neu Gruppe) : Fremd\rWerkzeuge nicht kompatibel !"),
-                                  QStringLiteral("Projekt (Neu Gruppe) : Fehlt\rProbleme beim einlesen !")}));
+                                  QStringLiteral("Projekt (Neu Gruppe) : Fehlt\rProbleme beim einlesen !"),
+                                  QStringLiteral("Kurz\rDie Datei ist beschädigt: ihr Ende fehlt.")}));
+    EXPECT_EQ(knoepfe, std::vector<int>({2, 2, 2, 2, 1}));
     // Two groups of the same name, the file names up to their first dot.
-    EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei", "Deckel", "Deckel"}));
-    EXPECT_EQ(Prj().ClsPfad.back()->GrpNr, 4);
+    EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei", "Deckel", "Deckel", "Deckel"}));
+    EXPECT_EQ(Prj().ClsPfad.back()->GrpNr, 5);
     // The closing steps: current group unchanged, the drag tool on.
     EXPECT_EQ(ModContCls::CAktGrp, Grp(0));
     EXPECT_EQ(S().TextGrpName->text(), "Basis");

@@ -49,7 +49,7 @@ GMX:100000
 GMY:60000
 PrjDat_End:---
 PrjWkz_Anf:---
-W_Anz:1
+W_Anz:0
 Wkz_Anf_1:---
 W1_Typ:1
 W1_Rad:1500
@@ -127,7 +127,7 @@ GMX:100000
 GMY:60000
 PrjDat_End:---
 PrjWkz_Anf:---
-W_Anz:1
+W_Anz:0
 Wkz_Anf_1:---
 W1_Typ:3
 W1_Rad:3000

@@ -16,6 +16,9 @@ protected:
         PrjFixture::SetUp();
         for (int i = 1; i <= 50; ++i)
             Fraeser(i, 1000 + i);
+        // The other project's file is whole: its last line is there (where
+        // it stands among the keys is not looked at).
+        FilePrj.set("END----", "---");
     }
     void Satz(int nr, int32_t radius, bool fix = false)
     {

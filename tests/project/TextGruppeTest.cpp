@@ -310,6 +310,7 @@ TEST_F(TextGruppe, TexteImZusammenfuehren)
         t.DictErstellen(n);
     }
     FilePrj.set("T_Anz", 2);
+    FilePrj.set("END----", "---");
     const auto aktGrp = ModContCls::CAktGrp;
     ASSERT_EQ(p.DictGrpAuslesen("X"), 0);
     std::vector<QString> reihe;
@@ -335,6 +336,7 @@ TEST_F(TextGruppe, TexteImZusammenfuehren)
 TEST_F(TextGruppe, ZusammenfuehrenOhneTextzahl)
 {
     FilePrj.set("T0_Txt", "verwaist");
+    FilePrj.set("END----", "---");
     ASSERT_EQ(Prj().DictGrpAuslesen("X"), 0);
     EXPECT_EQ(Prj().LastText(), -1);
     EXPECT_EQ(Prj().LastGrp(), 0);

@@ -54,10 +54,11 @@ const Fall ProjektFaelle[] = {
       QStringLiteral("Zustellung mindestens 2.000 mm")},
      NurPfad1OhnePositionen},
     // Every number 20 digits long: counts the file's records do not bear
-    // out, refused rather than read as records of defaults.
+    // out, refused rather than read as records of defaults; the first count,
+    // of the tools, named with the two tools the file holds.
     {"counts-20digits.Kavel",
      enDateiStatus::ZuGross,
-     {QStringLiteral("beschädigt"), QStringLiteral("2147483648 Gruppen"), QStringLiteral("nur 1")}},
+     {QStringLiteral("beschädigt"), QStringLiteral("2147483648 Werkzeuge"), QStringLiteral("nur 2.")}},
     // Four pockets of 4 um x 7 m for a 1 um tool: none is rastered.
     {"slow-thin-pockets.Kavel",
      enDateiStatus::Geladen,

@@ -35,6 +35,14 @@ TEST_F(PrjGrenzen, ZuGrosseProjekteWerdenAbgelehnt)
              t.Text(1, 1, QByteArray(20001, 'B'), 0, 0, 3000, false);
              return t.Ende();
          }(), "50001 Zeichen"},
+        // One text alone beyond the limit is counted whole, not as the part
+        // of it that the limit would leave.
+        {"one text of 100,000 characters", [] {
+             GrenzDateien::PrjText t;
+             t.Zeile("T_Anz:0");
+             t.Text(0, 1, QByteArray(100000, 'A'), 0, 0, 3000, false);
+             return t.Ende();
+         }(), "100000 Zeichen"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -59,16 +67,25 @@ TEST_F(PrjGrenzen, ZuGrosseProjekteWerdenAbgelehnt)
     EXPECT_TRUE(mMeldungen[0].contains(QString::number(DateiMaxZeilen)));
 }
 
-// A count of groups, texts or paths that the file's records do not bear out
-// (a record it announces has no key in the file) refuses the file with one
-// message naming it and what is missing; the open project stays. Group 0,
-// which every project has, may be left to its defaults.
+// A count of tools, groups, texts or paths that the file's records do not
+// bear out (a record it announces has no key in the file), or a file that
+// lacks its last line, refuses the file with one message naming what is
+// missing and what the file holds; the open project stays. Group 0, which
+// every project has, may be left to its defaults.
 TEST_F(PrjGrenzen, AngesagteSaetzeOhneSatzWerdenAbgelehnt)
 {
     auto datei = [](const std::function<void(GrenzDateien::PrjText&)>& f) {
         GrenzDateien::PrjText t;
         f(t);
         return t.Ende();
+    };
+    // A tool count and the tools the file holds.
+    auto werkzeuge = [&datei](const char* anz, std::initializer_list<int> nummern) {
+        return datei([&](auto& t) {
+            t.Zeile(anz);
+            for (const int n : nummern)
+                t.Fraeser(n, 500, 1000, 0);
+        });
     };
     struct Fall {
         const char* was;
@@ -78,6 +95,9 @@ TEST_F(PrjGrenzen, AngesagteSaetzeOhneSatzWerdenAbgelehnt)
     const Fall faelle[] = {
         {"every record there",
          datei([](auto& t) {
+             t.Zeile("W_Anz:1");
+             t.Fraeser(1, 500, 1000, 0);
+             t.Fraeser(7, 500, 1000, 0);
              t.Zeile("G_Anz:1");
              t.Zeile("G1_Nam:zwei");
              t.Zeile("T_Anz:0");
@@ -109,6 +129,24 @@ TEST_F(PrjGrenzen, AngesagteSaetzeOhneSatzWerdenAbgelehnt)
          }),
          "3 Pfade, enthält aber nur 2"},
         {"paths of 2147483647", datei([](auto& t) { t.Zeile("P_Anz:2147483647"); }), "2147483648 Pfade"},
+        // Counts beyond the file's lines: what the file holds is still
+        // counted, records far from the others included.
+        {"paths of 2147483647, three there",
+         datei([](auto& t) {
+             t.Zeile("P_Anz:2147483647");
+             for (int n : {0, 1, 5000})
+                 t.Rechteck(n, 0, 1, 0, 0, 1000, 1000);
+         }),
+         "2147483648 Pfade, enthält aber nur 3"},
+        {"groups of 20 digits, two more there",
+         datei([](auto& t) {
+             t.Zeile("G_Anz:99999999999999999999");
+             t.Zeile("G1_Nam:zwei");
+             t.Zeile("G2_Nam:drei");
+         }),
+         "2147483648 Gruppen, enthält aber nur 3"},
+        {"tools of 2147483647", werkzeuge("W_Anz:2147483647", {1, 2}), "2147483648 Werkzeuge, enthält aber nur 2"},
+        {"a tool missing", werkzeuge("W_Anz:2", {1, 4}), "3 Werkzeuge, enthält aber nur 2"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -126,6 +164,56 @@ TEST_F(PrjGrenzen, AngesagteSaetzeOhneSatzWerdenAbgelehnt)
         ASSERT_EQ(mMeldungen.size(), 1);
         EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("beschädigt"))) << mMeldungen[0].toStdString();
         EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.meldung))) << mMeldungen[0].toStdString();
+    }
+}
+
+// A project file cut short, in the middle of a line or between two, lacks
+// its last line: refused with one message, the open project stays. Only the
+// line feed after the last line may be missing.
+TEST_F(PrjGrenzen, AbgeschnitteneDateiWirdAbgelehnt)
+{
+    GrenzDateien::PrjText t;
+    t.Zeile("W_Anz:0");
+    t.Fraeser(1, 500, 1000, 0);
+    t.Zeile("G_Anz:0");
+    t.Zeile("T_Anz:0");
+    t.Text(0, 1, "ABCDEF", 0, 0, 3000, false);
+    t.Zeile("P_Anz:0");
+    t.Rechteck(0, 0, 1, 0, 0, 12345, 6789);
+    const QByteArray ganz = t.Ende();
+    struct Fall {
+        const char* was;
+        qsizetype laenge;
+        bool gelesen;
+    };
+    const Fall faelle[] = {
+        {"whole", ganz.size(), true},
+        {"without the last line feed", ganz.size() - 1, true},
+        {"in the last line's value", ganz.size() - 3, false},
+        {"after the last line's key", ganz.size() - 4, false},
+        {"in the last line's key", ganz.indexOf("END----") + 3, false},
+        {"before the last line", ganz.indexOf("END----"), false},
+        {"in a vertex", ganz.indexOf("P0V2:") + 8, false},
+        {"in the text", ganz.indexOf("T0_Txt:") + 9, false},
+        {"in the tool count", ganz.indexOf("W_Anz:") + 3, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        mMeldungen.clear();
+        ModClass::PrjModellAnbinden();
+        const auto vorher = ModContCls::CPrj;
+        const auto st = PrjOeffnen(ganz.left(f.laenge));
+        if (f.gelesen) {
+            EXPECT_EQ(st, enDateiStatus::Geladen);
+            EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+            ASSERT_EQ(Prj().ClsPfad.size(), 1u);
+            EXPECT_EQ(Prj().ClsPfad[0]->CVec[2]->X, 12345);
+            continue;
+        }
+        EXPECT_EQ(st, enDateiStatus::ZuGross);
+        EXPECT_EQ(ModContCls::CPrj, vorher);
+        ASSERT_EQ(mMeldungen.size(), 1);
+        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("beschädigt: ihr Ende fehlt"))) << mMeldungen[0].toStdString();
     }
 }
 
@@ -286,4 +374,52 @@ TEST_F(PrjGrenzen, ZusammenfuehrenBleibtInDenGrenzen)
     EXPECT_FALSE(prj.ClsPfad.empty());
     EXPECT_EQ(prj.ClsText.size(), 2u);
     EXPECT_TRUE(mMeldungen.isEmpty());
+}
+
+// Merging refuses a damaged file as opening does: cut short, or naming
+// records it does not hold. Nothing is merged, one message names the group
+// to be, and the caller learns it (-3).
+TEST_F(PrjGrenzen, ZusammenfuehrenLehntBeschaedigteDateienAb)
+{
+    ModClass::PrjModellAnbinden();
+    auto& prj = Prj();
+    GrenzDateien::PrjText t;
+    t.Zeile("W_Anz:2147483647");
+    t.Fraeser(3, 500, 1000, 0);
+    t.Zeile("P_Anz:0");
+    t.Rechteck(0, 0, 3, 0, 0, 1000, 1000);
+    t.Zeile("T_Anz:0");
+    t.Text(0, 3, "ABCD", 0, 0, 3000, false);
+    QByteArray gezaehlt = t.Ende();
+    QByteArray ganz = gezaehlt;
+    ganz.replace("W_Anz:2147483647", "W_Anz:0");
+    struct Fall {
+        const char* was;
+        QByteArray inhalt;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"cut short", ganz.left(ganz.size() - 6), "Ende fehlt"},
+        {"tools it does not hold", gezaehlt, "2147483648 Werkzeuge, enthält aber nur 1"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        mMeldungen.clear();
+        ASSERT_EQ(DictLesen(FilePrj, f.inhalt, QStringLiteral("Projekt")), enDateiStatus::Geladen);
+        const size_t gruppen = prj.ClsGrp.size();
+        EXPECT_EQ(prj.DictGrpAuslesen(QStringLiteral("dazu")), -3);
+        EXPECT_EQ(prj.ClsGrp.size(), gruppen);
+        EXPECT_TRUE(prj.ClsPfad.empty());
+        EXPECT_TRUE(prj.ClsText.empty());
+        ASSERT_EQ(mMeldungen.size(), 1);
+        EXPECT_TRUE(mMeldungen[0].startsWith(QStringLiteral("dazu"))) << mMeldungen[0].toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.meldung))) << mMeldungen[0].toStdString();
+    }
+    // The whole file merges.
+    mMeldungen.clear();
+    ASSERT_EQ(DictLesen(FilePrj, ganz, QStringLiteral("Projekt")), enDateiStatus::Geladen);
+    EXPECT_EQ(prj.DictGrpAuslesen(QStringLiteral("dazu")), 0);
+    EXPECT_TRUE(std::any_of(prj.ClsGrp.begin(), prj.ClsGrp.end(), [](const auto& g) { return g->GrpName == "dazu"; }));
+    EXPECT_EQ(prj.ClsText.size(), 1u);
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
 }

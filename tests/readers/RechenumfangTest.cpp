@@ -362,7 +362,7 @@ QByteArray TascheMitInseln()
                    .arg(b)
                    .toLatin1();
     }
-    return prj;
+    return prj + "END----:---\n";
 }
 
 }
