@@ -302,9 +302,7 @@ namespace GruppeSeite {
 
 QString GruppenName(const QString& pfad)
 {
-    const QString datei = pfad.section(QLatin1Char('/'), -1);
-    const qsizetype punkt = datei.indexOf(QLatin1Char('.'));
-    return punkt < 0 ? datei : datei.left(punkt);
+    return ModDiverses::NameOhneExt(pfad.section(QLatin1Char('/'), -1));
 }
 
 }

@@ -135,8 +135,8 @@ private:
 
 namespace GruppeSeite {
 
-// The group name of an imported project file: its file name up to the first
-// ".".
+// The group name of an imported project file: the project's name, its file
+// name without the extension ("Deckel.v2.Kavel" gives "Deckel.v2").
 QString GruppenName(const QString& pfad);
 
 // Scales the paths of group `grp` about (gx, gy) by `faktor`: every vertex

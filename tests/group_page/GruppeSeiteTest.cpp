@@ -901,8 +901,9 @@ TEST_F(GruppenSeite, ImportMergesEachFileAsAGroup)
                                   QStringLiteral("Projekt (Neu Gruppe) : Fehlt\rProbleme beim einlesen !"),
                                   QStringLiteral("Kurz\rDie Datei ist beschädigt: ihr Ende fehlt.")}));
     EXPECT_EQ(knoepfe, std::vector<int>({2, 2, 2, 2, 1}));
-    // Two groups of the same name, the file names up to their first dot.
-    EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei", "Deckel", "Deckel", "Deckel"}));
+    // Each group is named as its project, the dots of the name kept; two
+    // files of the same name give two groups of the same name.
+    EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei", "Deckel.v2", "Deckel", "Deckel"}));
     EXPECT_EQ(Prj().ClsPfad.back()->GrpNr, 5);
     // The closing steps: current group unchanged, the drag tool on.
     EXPECT_EQ(ModContCls::CAktGrp, Grp(0));
@@ -940,11 +941,25 @@ TEST_F(GruppenSeite, CancelledImportStillRefreshes)
     EXPECT_TRUE(mDialog.Titel.isEmpty());
 }
 
-TEST(GruppenName, UpToTheFirstDot)
+// A group is named as the file page names the project: the file name
+// without its last extension, dots in the name and the folder's kept apart.
+TEST(GruppenName, TheProjectsNameWithoutItsExtension)
 {
-    EXPECT_EQ(GruppeSeite::GruppenName("/a/b.c/Deckel.v2.Kavel"), "Deckel");
-    EXPECT_EQ(GruppeSeite::GruppenName("/a/Boden.Kavel"), "Boden");
-    EXPECT_EQ(GruppeSeite::GruppenName("/a/Ohne"), "Ohne");
+    struct Fall {
+        const char* pfad;
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {"/a/Boden.Kavel", "Boden"},
+        {"/a/Deckel.v2.Kavel", "Deckel.v2"},
+        {"/a/b.c/Deckel.v2.Kavel", "Deckel.v2"},
+        {"/a/Gitarre.Hals.neu.Kavel", "Gitarre.Hals.neu"},
+        {"/a/b.c/Ohne", "Ohne"},
+        {"/a/.versteckt.Kavel", ".versteckt"},
+        {"Zarge.alt.Kavel", "Zarge.alt"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(GruppeSeite::GruppenName(QString::fromUtf8(f.pfad)), QString::fromUtf8(f.name)) << f.pfad;
 }
 
 }
