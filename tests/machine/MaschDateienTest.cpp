@@ -4,7 +4,6 @@
 
 #include "machine/MaschUmgebung.h"
 
-#include "core/Wertebereich.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -206,7 +205,6 @@ TEST_F(MaschDateien, AnzeigeMarkiertNurWasSieAendert)
 // stays as it was.
 TEST_F(MaschDateien, WerteAusserhalbDerFelderWerdenErsetztUndEinmalGemeldet)
 {
-    namespace B = ModBereich;
     MeldungenSammeln();
     auto m = [] { return ModContCls::CMas; };
     struct Fall {
@@ -216,37 +214,37 @@ TEST_F(MaschDateien, WerteAusserhalbDerFelderWerdenErsetztUndEinmalGemeldet)
         int32_t Erwartet;
     };
     const std::vector<Fall> faelle = {
-        {"X_VfW", "1e308", [&] { return m()->VerfahrWegMax[0]; }, B::VerfahrWeg.Def},
-        {"Y_VfW", "NaN", [&] { return m()->VerfahrWegMax[1]; }, B::VerfahrWeg.Def},
-        {"Z_VfW", "0", [&] { return m()->VerfahrWegMax[2]; }, B::VerfahrWeg.Min},
-        {"X_Stg", "99999999999999999999", [&] { return m()->Steigung[0]; }, B::Steigung.Max},
-        {"Y_StU", "-0", [&] { return m()->StepsUmdr[1]; }, B::StepsUmdr.Min},
-        {"Z_Bsg", "inf", [&] { return m()->Beschleunig[2]; }, B::Beschleunig.Def},
-        {"X_VoS", "-2147483648", [&] { return m()->VorschStart[0]; }, B::VorschStart.Min},
-        {"X_VoE", "2147483647", [&] { return m()->VorschEil[0]; }, B::MaxVorschub},
-        {"Y_VoE", "99999999999999999999", [&] { return m()->VorschEil[1]; }, B::MaxVorschub},
-        {"Z_VoE", "-inf", [&] { return m()->VorschEil[2]; }, B::VorschEil.Def},
-        {"X_VoR", "12.5", [&] { return m()->VorschRef[0]; }, B::VorschRef.Def},
+        {"X_VfW", "1e308", [&] { return m()->VerfahrWegMax[0]; }, 100000},
+        {"Y_VfW", "NaN", [&] { return m()->VerfahrWegMax[1]; }, 100000},
+        {"Z_VfW", "0", [&] { return m()->VerfahrWegMax[2]; }, 1000},
+        {"X_Stg", "99999999999999999999", [&] { return m()->Steigung[0]; }, 20000},
+        {"Y_StU", "-0", [&] { return m()->StepsUmdr[1]; }, 100},
+        {"Z_Bsg", "inf", [&] { return m()->Beschleunig[2]; }, 100},
+        {"X_VoS", "-2147483648", [&] { return m()->VorschStart[0]; }, 1},
+        {"X_VoE", "2147483647", [&] { return m()->VorschEil[0]; }, 1000000},
+        {"Y_VoE", "99999999999999999999", [&] { return m()->VorschEil[1]; }, 1000000},
+        {"Z_VoE", "-inf", [&] { return m()->VorschEil[2]; }, 20000},
+        {"X_VoR", "12.5", [&] { return m()->VorschRef[0]; }, 1000},
         {"X_DRi", "2147483646", [&] { return m()->DrehRichtung[0]; }, 0},
         {"RPY", "-2147483648", [&] { return m()->RefPosEcke[1]; }, 0},
         {"Drv", "5", [&] { return m()->DrvNr; }, 0},
-        {"WRz", "-1", [&] { return m()->WkzRueckzug; }, B::WkzRueckzug.Min},
+        {"WRz", "-1", [&] { return m()->WkzRueckzug; }, 1000},
         // Positions within their axis' travel: X keeps its default travel.
-        {"PPX", "2147483646", [&] { return m()->ParkPos[0]; }, B::VerfahrWeg.Def},
+        {"PPX", "2147483646", [&] { return m()->ParkPos[0]; }, 100000},
         {"WWY", "-5", [&] { return m()->WkzWechselPos[1]; }, 0},
         {"WKH", "NaN", [&] { return m()->WkzKorHoehe; }, 0},
         // Between the start feed of Z and half its rapid feed.
-        {"VoK", "99999999999999999999", [&] { return m()->VorschKor; }, B::VorschEil.Def / 2},
+        {"VoK", "99999999999999999999", [&] { return m()->VorschKor; }, 10000},
         {"SRf", "2147483647", [&] { return m()->FktRefSchalter; }, 0},
         {"IvP", "-5", [&] { return m()->InvPls; }, 0},
-        {"M0_DMa", "99999999999999999999", [&] { return m()->CMotFrs->DrehzMaxUpm; }, B::DrehzMax.Max},
+        {"M0_DMa", "99999999999999999999", [&] { return m()->CMotFrs->DrehzMaxUpm; }, 100000},
         {"M0_DMi", "-5", [&] { return m()->CMotFrs->DrehzMinUpm; }, 0},
-        {"M1_DMa", "-500", [&] { return m()->CMotSaege->DrehzMaxUpm; }, B::DrehzMax.Min},
-        {"M0_Frq", "2147483647", [&] { return m()->CMotFrs->PwmFreq; }, B::PwmFreq.Def},
-        {"M0_HLD", "1e308", [&] { return m()->CMotFrs->HochlaufDauer; }, B::HochlaufDauer.Def},
-        {"M0_OfX", "2147483646", [&] { return m()->CMotFrs->Offset[0]; }, B::MotOffset.Max},
-        {"M2_LPX", "NaN", [&] { return m()->CMotLaser->LaserPoint[0]; }, B::LaserPoint.Def},
-        {"M2_LPY", "-2147483648", [&] { return m()->CMotLaser->LaserPoint[1]; }, B::LaserPoint.Min},
+        {"M1_DMa", "-500", [&] { return m()->CMotSaege->DrehzMaxUpm; }, 100},
+        {"M0_Frq", "2147483647", [&] { return m()->CMotFrs->PwmFreq; }, 2},
+        {"M0_HLD", "1e308", [&] { return m()->CMotFrs->HochlaufDauer; }, 1},
+        {"M0_OfX", "2147483646", [&] { return m()->CMotFrs->Offset[0]; }, 2000},
+        {"M2_LPX", "NaN", [&] { return m()->CMotLaser->LaserPoint[0]; }, 10},
+        {"M2_LPY", "-2147483648", [&] { return m()->CMotLaser->LaserPoint[1]; }, 10},
         {"WW_Anz", "99999999999999999999", [] { return ModContCls::CWW->AnzStationen; }, 0},
         {"WW_Max", "-inf", [] { return ModContCls::CWW->PosMaxWegXY; }, 0},
         {"WW_Sta", "5,1e308", [] { return ModContCls::CWW->PosStationEcke.x; }, 5},
@@ -286,7 +284,6 @@ TEST_F(MaschDateien, WerteAusserhalbDerFelderWerdenErsetztUndEinmalGemeldet)
 // length of NaN, are replaced, each file named once.
 TEST_F(MaschDateien, WerkzeugWerteAusserhalbDerFelderWerdenErsetzt)
 {
-    namespace B = ModBereich;
     MeldungenSammeln();
     auto schreiben = [&](const char* name, const QByteArray& text) {
         QFile f(dir.filePath(QString::fromLatin1(name)));
@@ -301,9 +298,9 @@ TEST_F(MaschDateien, WerkzeugWerteAusserhalbDerFelderWerdenErsetzt)
     ModDiverses::WkzKorLaden();
     const auto& w1 = *ModContCls::ClsWkz[1];
     EXPECT_EQ(w1.Radius, 1500);
-    EXPECT_EQ(w1.VorschXY, B::WkzVorschXY.Max);
-    EXPECT_EQ(w1.VorgTiefe, B::MaxVerfahrWeg);
-    EXPECT_EQ(w1.VorschZProz, B::VorschZProz.Def);
+    EXPECT_EQ(w1.VorschXY, 50000);
+    EXPECT_EQ(w1.VorgTiefe, 2000000);
+    EXPECT_EQ(w1.VorschZProz, 100);
     EXPECT_EQ(w1.DrehzUpm, 0);
     // A tool without a type keeps the zeros the program writes for it.
     EXPECT_EQ(ModContCls::ClsWkz[2]->Radius, 0);
