@@ -43,8 +43,10 @@ inline constexpr Bereich WkzRueckzug{1000, MaxVerfahrWeg, 2000};
 // Park, tool change and measuring positions; each is held within its axis'
 // travel as well.
 inline constexpr Bereich Position{0, MaxVerfahrWeg, 0};
-// The height of the length sensor's switching point, within the Z travel.
-inline constexpr Bereich WkzKorHoehe{0, MaxVerfahrWeg, 0};
+// The height of the length sensor's switching point over the reference of
+// Z; a sensor set below the reference has a negative one. Held within the Z
+// travel above as well.
+inline constexpr Bereich WkzKorHoehe{-MaxVerfahrWeg, MaxVerfahrWeg, 0};
 inline constexpr Bereich WkzKorAuto{0, 1, 0, true};
 // The function of an input: normal, inverted, not there.
 inline constexpr Bereich SchalterFkt{0, 2, 0, true};

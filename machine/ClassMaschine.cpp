@@ -298,10 +298,10 @@ void ClassMaschine::DictAuslesen(const ModDiverses::Dictionary& d)
         Beschleunig[i] = p.Im("Bsg", B::Beschleunig);
         PhasenStrom[i] = p.Int("PhS", 4);
     }
-    // The sensor's setting height lies within the travel of Z, the positions
-    // within their axis' travel, as their fields keep them; the sensor's Z
-    // leaves the setting height and a margin to the end.
-    WkzKorHoehe = k.Im("WKH", B::WkzKorHoehe, 0, VerfahrWegMax[2]);
+    // The sensor's setting height lies no higher than the travel of Z, the
+    // positions within their axis' travel, as their fields keep them; the
+    // sensor's Z leaves the setting height and a margin to the end.
+    WkzKorHoehe = k.Im("WKH", B::WkzKorHoehe, B::WkzKorHoehe.Min, VerfahrWegMax[2]);
     for (int i = 0; i < 2; ++i) {
         ParkPos[i] = k.Im(i == 0 ? "PPX" : "PPY", B::Position, 0, VerfahrWegMax[i]);
         WkzWechselPos[i] = k.Im(i == 0 ? "WWX" : "WWY", B::Position, 0, VerfahrWegMax[i]);
@@ -327,7 +327,7 @@ void ClassMaschine::DictAuslesen(const ModDiverses::Dictionary& d)
 int32_t ClassMaschine::WkzKorZMax() const
 {
     const int64_t cap = int64_t(VerfahrWegMax[2]) - WkzKorHoehe - KorZAbstand;
-    return int32_t(std::clamp<int64_t>(cap, 0, ModBereich::MaxVerfahrWeg));
+    return int32_t(std::clamp<int64_t>(cap, 0, std::max(0, VerfahrWegMax[2])));
 }
 
 void ClassMaschine::DictAuslesen()

@@ -140,7 +140,8 @@ public:
     // The usable travel of an axis.
     int32_t VerfahrWeg(int32_t achse) const;
     // The deepest measuring position of Z: above the sensor's setting height
-    // and its margin, and at the top when there is no room.
+    // and its margin, and at the top when there is no room; a sensor below
+    // the reference leaves it at the end of the travel.
     int32_t WkzKorZMax() const;
 
     // Chooses the driver (0 none, 1 the maker's board): creates or drops the

@@ -153,7 +153,7 @@ void Container_MaschPosit::Feld_FocusLost(Feld& f)
         m->DatenAnzeigen();
         break;
     case Art::WkzKorEinstHoehe:
-        v = std::clamp(B::WkzKorHoehe.Begrenzt(v), 0, m->VerfahrWegMax[2]);
+        v = std::clamp(B::WkzKorHoehe.Begrenzt(v), B::WkzKorHoehe.Min, m->VerfahrWegMax[2]);
         if (v == *p) {
             m->DatenAnzeigen();
             return;

@@ -505,7 +505,7 @@ std::vector<Zeile> Zeilen()
         {"Maschine Messvorschub", [] { ModContCls::CMas->DatenAnzeigen(); }, [] { return ContMasPos->TextKorVorsch(); },
          [] { return ModContCls::CMas->VorschKor; }, 1, ModBereich::MaxVorschub, Fmt2Genau, "2", 2000},
         {"Maschine Sensorhoehe", [] { ModContCls::CMas->DatenAnzeigen(); },
-         [] { return ContMasPos->TextWkzKorEinstHoehe(); }, [] { return ModContCls::CMas->WkzKorHoehe; }, 0, Weg,
+         [] { return ContMasPos->TextWkzKorEinstHoehe(); }, [] { return ModContCls::CMas->WkzKorHoehe; }, -Weg, Weg,
          Fmt2Genau, "30", 30000},
         {"Magazin Stationsabstand", [] { ContMasMag->DatenAnzeigen(); }, [] { return ContMasMag->TextStatAbstand; },
          [] { return ModContCls::CWW->StatAbstand; }, 0, 200000, Fmt2Genau, "50", 50000},

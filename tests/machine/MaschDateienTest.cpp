@@ -279,6 +279,36 @@ TEST_F(MaschDateien, WerteAusserhalbDerFelderWerdenErsetztUndEinmalGemeldet)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
 }
 
+// The length sensor's setting height may lie below the reference of Z, as
+// its field takes it: a height within the range is read without a word, one
+// beyond it (deeper than any travel, or above the Z travel of 100 mm) is
+// held at the nearer limit and named.
+TEST_F(MaschDateien, EinstellHoeheUnterDerReferenz)
+{
+    MeldungenSammeln();
+    struct Fall {
+        const char* Wert;
+        int32_t Erwartet;
+        bool Gemeldet;
+    };
+    for (const Fall& f : {Fall{"-5000", -5000, false}, Fall{"-2000000", -2000000, false},
+                          Fall{"-2000001", -2000000, true}, Fall{"150000", 100000, true}}) {
+        SCOPED_TRACE(f.Wert);
+        meldungen.clear();
+        const QString pfad = dir.filePath("Maschine_1.dat");
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write(QByteArray("Kavel_Maschine:---\nZ_VfW:100000\nWKH:") + f.Wert + "\nEND----:---\n");
+        d.close();
+        ModDiverses::MaschLaden(0);
+        EXPECT_EQ(ModContCls::CMas->WkzKorHoehe, f.Erwartet);
+        ASSERT_EQ(meldungen.size(), f.Gemeldet ? 1 : 0);
+        if (f.Gemeldet) {
+            EXPECT_TRUE(meldungen[0].contains(QLatin1String("WKH"))) << meldungen[0].toStdString();
+        }
+    }
+}
+
 // The tool table and the tool lengths are held as their fields hold them:
 // a tool in use with a feed of 2 km/s or a depth beyond the travel, and a
 // length of NaN, are replaced, each file named once.

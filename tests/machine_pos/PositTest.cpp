@@ -286,8 +286,12 @@ INSTANTIATE_TEST_SUITE_P(
         FeldFall{"VorschubRelativ", 8, 10000, "+5", 'w', 15000, "15.00", true},
         FeldFall{"VorschubUnveraendertEscape", 8, 10000, "10", 'e', 10000, "10.00", false},
         FeldFall{"VorschubAusserhalb", 8, 10000, "9999999", 'w', 10000, "10.00", false},
-        // The sensor height is held within the travel of Z, as the file reader holds it.
-        FeldFall{"HoeheRelativNegativ", 9, 10000, "-15", 'w', 0, ".00", true},
+        // The sensor height may lie below the reference, as far down as the
+        // range table lets it, and no higher than the travel of Z, as the
+        // file reader holds it.
+        FeldFall{"HoeheRelativNegativ", 9, 10000, "-15", 'w', -5000, "-5.00", true},
+        FeldFall{"HoeheUnterDerGrenze", 9, 10000, "-2500", 'w', -2000000, "-2000.00", true},
+        FeldFall{"HoeheUeberDemZWeg", 9, 10000, "150", 'w', 100000, "100.00", true},
         FeldFall{"HoeheNull", 9, 10000, "0", 'w', 0, ".00", true},
         FeldFall{"HoeheAusserhalb", 9, 10000, "-9999999", 'w', 10000, "10.00", false}),
     [](const ::testing::TestParamInfo<FeldFall>& i) { return std::string(i.param.name); });
@@ -311,6 +315,12 @@ TEST_F(PositT, ZGrenzeUnterNullSpeichertNull)
     m.WkzKorHoehe = std::numeric_limits<int32_t>::min() + 1;
     Eingeben(Posit().TextKorPos(2), QStringLiteral("1900"));
     EXPECT_EQ(m.WkzKorPos[2], 1'900'000);
+    // A sensor 50 mm below the reference of a Z of 100 mm: the cap lies
+    // beyond the end of the travel, and Z stays within it.
+    m.VerfahrWegMax[2] = 100000;
+    m.WkzKorHoehe = -50000;
+    Eingeben(Posit().TextKorPos(2), QStringLiteral("120"));
+    EXPECT_EQ(m.WkzKorPos[2], 100000);
 }
 
 TEST_F(PositT, VorschubGrenzen)
