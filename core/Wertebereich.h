@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -98,8 +99,12 @@ inline constexpr Bereich SpitzenWinkel{15, 90, 15};
 inline constexpr Bereich WkzFarbe{0, 25, 0, true};
 // The feed of a tool, micrometres per second.
 inline constexpr Bereich WkzVorschXY{100, 50000, 100};
-// The plunge feed in percent of the feed.
-inline constexpr Bereich VorschZProz{10, 200, 100, true};
+// The plunge feed in percent of the feed: the steps the tool page's menu
+// offers, and between the first and the last any whole percent a file may
+// hold (the menu offers such a percentage beside its steps).
+inline constexpr std::array<int32_t, 18> VorschZProzStufen{10,  20,  30,  40,  50,  60,  70,  80,  90,
+                                                           100, 110, 120, 130, 140, 150, 160, 180, 200};
+inline constexpr Bereich VorschZProz{VorschZProzStufen.front(), VorschZProzStufen.back(), 100, true};
 // The spindle speed, rpm; held within its drive's range as well.
 inline constexpr Bereich WkzDrehzahl{0, 100000, 0};
 inline constexpr Bereich JaNein{0, 1, 0, true};

@@ -11,6 +11,7 @@
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "core/Wertebereich.h"
 #include "model/ClassWkz.h"
 #include "pages/edit/PfadSeite.h"
 #include "pages/tools/Container_Werkz.h"
@@ -316,7 +317,7 @@ void Container_WkzDaten::Event_Opening()
         f.setPixelSize(ModEingabe::FontSizeCaption);
         lab->setFont(f);
     }
-    VorsZProzTab = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 180, 200};
+    VorsZProzTab.assign(ModBereich::VorschZProzStufen.begin(), ModBereich::VorschZProzStufen.end());
 }
 
 void Container_WkzDaten::SpracheEinstellen()

@@ -230,15 +230,21 @@ void Container_WkzDaten::CButVorsZProz_MouseUp()
     auto w = Wahl();
     if (!w)
         return;
+    // The steps, and in its place among them the tool's own percentage when
+    // its file gave one between them: what is stored can be chosen again.
+    std::vector<int32_t> liste = VorsZProzTab;
+    const int32_t v = w->VorschZProz;
+    if (ModBereich::VorschZProz.Enthaelt(v) && std::find(liste.begin(), liste.end(), v) == liste.end())
+        liste.insert(std::upper_bound(liste.begin(), liste.end(), v), v);
     ModDiverses::PopupMenu m;
-    for (int32_t i = 0; i < int32_t(VorsZProzTab.size()); ++i) {
-        const int32_t p = VorsZProzTab[size_t(i)];
-        m.Add(QString::number(p) + QStringLiteral(" %"), i, p == w->VorschZProz);
+    for (int32_t i = 0; i < int32_t(liste.size()); ++i) {
+        const int32_t p = liste[size_t(i)];
+        m.Add(QString::number(p) + QStringLiteral(" %"), i, p == v);
     }
     const auto tag = MenuWahl(m);
-    if (!tag || *tag < 0 || *tag >= int32_t(VorsZProzTab.size()))
+    if (!tag || *tag < 0 || *tag >= int32_t(liste.size()))
         return;
-    w->VorschZProz = VorsZProzTab[size_t(*tag)];
+    w->VorschZProz = liste[size_t(*tag)];
     w->DatenAnzeigen();
     ListeZeile(w->WkzNr);
     Geaendert();

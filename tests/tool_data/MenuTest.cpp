@@ -61,13 +61,35 @@ TEST_F(Menues, ZVorschubAchtzehnProzentwerte)
     EXPECT_EQ(Daten().TextDatVorschZ->text(), QStringLiteral("32.0"));
     EXPECT_TRUE(ModDiverses::WkzGeandert);
 
-    // A stored value outside the table: no check mark.
-    w.VorschZProz = 170;
-    mWahl = nullptr;
-    Klick(Daten().CButVorsZProz);
-    for (const auto& t : Eintraege(mPopups.back()))
-        EXPECT_FALSE(t.endsWith(u'*')) << t.toStdString();
-    EXPECT_EQ(w.VorschZProz, 170);
+    // A percentage the tool table may hold between the steps is offered in
+    // its place, checked, and can be chosen again; one beyond the range is
+    // not offered.
+    struct Fall {
+        int32_t gespeichert;
+        int32_t nach; // the entry after it, -1 none offered
+    };
+    for (const Fall f : {Fall{137, 140}, Fall{170, 180}, Fall{11, 20}, Fall{250, -1}}) {
+        SCOPED_TRACE(f.gespeichert);
+        w.VorschZProz = f.gespeichert;
+        mWahl = nullptr;
+        Klick(Daten().CButVorsZProz);
+        const QStringList l = Eintraege(mPopups.back());
+        const QString eintrag = QString::number(f.gespeichert) + QStringLiteral(" %*");
+        if (f.nach < 0) {
+            EXPECT_EQ(l.size(), 18);
+            for (const auto& t : l)
+                EXPECT_FALSE(t.endsWith(u'*')) << t.toStdString();
+            continue;
+        }
+        ASSERT_EQ(l.size(), 19);
+        const qsizetype i = l.indexOf(eintrag);
+        ASSERT_GE(i, 1) << l.join(u',').toStdString();
+        EXPECT_EQ(l[i + 1], QString::number(f.nach) + QStringLiteral(" %"));
+        WaehleTag(int32_t(i));
+        Klick(Daten().CButVorsZProz);
+        EXPECT_EQ(w.VorschZProz, f.gespeichert);
+        EXPECT_EQ(Daten().ButVorsZProz->Caption(), QString::number(f.gespeichert) + QStringLiteral(" %"));
+    }
 
     // A drill shows 100 % after the display and has no percent button.
     w.SetWkzTyp(4);
