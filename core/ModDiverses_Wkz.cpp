@@ -9,6 +9,9 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <vector>
 
@@ -26,14 +29,51 @@ QString DateiName(const char* stamm, int32_t n)
 
 // Writes a file whose flag the caller has just cleared; a failed write puts
 // the flag back and tells the user, so the change is not lost.
-void Schreiben(const Dictionary& d, const QString& pfad, GeaendertFlag& flag)
+bool Schreiben(const Dictionary& d, const QString& pfad, GeaendertFlag& flag)
 {
     if (Dict_Speichern(d, pfad))
-        return;
+        return true;
     flag.Wiederherstellen();
     DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Datei konnte nicht gespeichert werden:"),
                                           QStringLiteral("File could not be saved:"))
                       + KeyStrCR + pfad);
+    return false;
+}
+
+// What the tool-table file holds, in the form the writer gives it: the table
+// as it was read from the file (when nothing in it was replaced) or as it was
+// last written there, while the file keeps the size and time it had then. A
+// table that gives the same is not written again, so a file stays as it is,
+// byte for byte, until something in it changes (a file of three tools is not
+// filled up with the other tools' empty records).
+struct DateiStand {
+    QString Pfad;
+    qint64 Groesse = -1;
+    QDateTime Zeit;
+    Dictionary Inhalt;
+
+    void Merken(const QString& pfad, const Dictionary& inhalt)
+    {
+        const QFileInfo i(pfad);
+        *this = {pfad, i.size(), i.lastModified(), inhalt};
+    }
+    bool Haelt(const QString& pfad, const Dictionary& inhalt) const
+    {
+        const QFileInfo i(pfad);
+        return pfad == Pfad && i.exists() && i.size() == Groesse && i.lastModified() == Zeit && inhalt == Inhalt;
+    }
+};
+DateiStand WkzDatei;
+
+// The tool-table file's dictionary of tools 1 to LastWkz.
+void WkzDictErstellen(Dictionary& d)
+{
+    d.clear();
+    d.set(QStringLiteral("Kavel_WKZ"), Strich);
+    for (int32_t i = 1; i <= LastWkz(); ++i)
+        if (const auto& w = ModContCls::ClsWkz[size_t(i)])
+            w->DictErstellen(d);
+    d.set(EndKey, Strich);
 }
 
 }
@@ -57,13 +97,12 @@ void WkzSpeichern(bool force)
     if (!mas)
         return;
     WkzGeandert = false;
-    FileWkz.clear();
-    FileWkz.set(QStringLiteral("Kavel_WKZ"), Strich);
-    for (int32_t i = 1; i <= LastWkz(); ++i)
-        if (const auto& w = ModContCls::ClsWkz[size_t(i)])
-            w->DictErstellen(FileWkz);
-    FileWkz.set(EndKey, Strich);
-    Schreiben(FileWkz, WkzDateiName(mas->Nr), WkzGeandert);
+    WkzDictErstellen(FileWkz);
+    const QString pfad = WkzDateiName(mas->Nr);
+    if (WkzDatei.Haelt(pfad, FileWkz))
+        return;
+    if (Schreiben(FileWkz, pfad, WkzGeandert))
+        WkzDatei.Merken(pfad, FileWkz);
 }
 
 namespace {
@@ -109,8 +148,18 @@ void WkzLaden()
         return WkzLesen(f);
     });
     // Values outside their fields' ranges were replaced as the file was
-    // read: the user hears of them once; the file stays as it is.
+    // read: the user hears of them once, and the next save writes the table
+    // with them. A table read as it stands is not written again unless it
+    // changes.
+    WkzDatei = {};
     if (st == enDateiStatus::Geladen) {
+        if (ModBereich::Ersetzt.isEmpty()) {
+            Dictionary gelesen;
+            WkzDictErstellen(gelesen);
+            WkzDatei.Merken(pfad, gelesen);
+        } else {
+            WkzGeandert = true;
+        }
         ModBereich::ErsetztMelden(pfad);
         return;
     }

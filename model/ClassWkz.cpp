@@ -218,9 +218,10 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bo
     // The radius and the depths are lengths that nothing on a machine can
     // exceed: they are held within its travel before anything is computed
     // from them (a depth of two kilometres would ask for a table of a billion
-    // passes). Pockets bound their rasters themselves.
+    // passes). Pockets bound their rasters themselves. The tool table names
+    // a length it held, of a tool with a type or without.
     auto laenge = [&](const char* key) {
-        return benutzt ? f.Im(key, B::WkzLaenge) : B::WkzLaenge.Begrenzt(f.Int(key, 0));
+        return geprueft ? f.Im(key, B::WkzLaenge) : B::WkzLaenge.Begrenzt(f.Int(key, 0));
     };
     // A laser's radius follows its drive's spot, set below.
     Radius = benutzt && mWkzTyp != 6 && !ungesetzt("Rad") ? f.Im("Rad", B::WkzRadius) : laenge("Rad");
@@ -246,17 +247,28 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bo
         Verriegelt = f.Int("Fix", 0) != 0;
 
     // Post-processing: older records carry kind ("VNB") and direction ("VNR").
+    const char* nbKey = "VNA";
     int32_t nb = f.Int("VNA", -1);
     if (nb == -1) {
+        nbKey = "VNB";
         nb = f.Int("VNB", 0);
         if (f.Int("VNR", 0) > 0)
             nb += 2;
     }
-    VorgNachBearb = (nb < 0 || nb > 4) ? 0 : nb;
+    VorgNachBearb = B::NachBearb.Enthaelt(nb) ? nb : B::NachBearb.Def;
+    // The tool table names a value it replaced.
+    auto notieren = [&](const char* key, bool ersetzt) {
+        if (geprueft && ersetzt)
+            B::Notieren(f.Schluessel(key));
+    };
+    notieren(nbKey, VorgNachBearb != nb);
 
     // A laser's radius follows the laser drive's focal point.
-    if (mWkzTyp == 6)
-        Radius = LaserRadius();
+    if (mWkzTyp == 6) {
+        const int32_t r = LaserRadius();
+        notieren("Rad", r != Radius);
+        Radius = r;
+    }
 }
 
 // ---- list name and display ----

@@ -65,6 +65,16 @@ inline QStringList DateiZeilen(const QString& pfad)
     return s.split(u'\n');
 }
 
+// The three-tool table of the fuzz corpus: a cutter, a graver and a laser
+// whose radius is 0 (as if its spot were unknown); fewer tools than the
+// program writes.
+inline QByteArray DreiWerkzeuge()
+{
+    QFile f(QStringLiteral(KAVEL_SOURCE_DIR "/fuzz/korpus/wkztabelle/werkzeug_1-3.dat"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
 inline void DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
 {
     QFile f(pfad);

@@ -1,10 +1,24 @@
 // The machine file, tool table, tool corrections and stroke-font files.
 #include "DatenFixture.h"
 
+#include <sys/stat.h>
+
 using namespace ModDiverses;
 using TestDaten::DateiLesen;
 using TestDaten::DateiSchreiben;
 using TestDaten::Zeilen;
+using TestHilfe::DreiWerkzeuge;
+
+namespace {
+
+// The file's identity: a write puts a new file in its place.
+ino_t Inode(const QString& pfad)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+}
 
 class WkzDateien : public TestDaten::DatenTest {
 protected:
@@ -254,4 +268,79 @@ TEST_F(WkzDateien, FontsMissingOrForeignAreSkippedInOrder)
         FontLaden(n);
     EXPECT_EQ(geladen, (QStringList{"Standard", "Bangkok", "Outl_FT", "Script"}));
     EXPECT_TRUE(mMeldungen.isEmpty());
+}
+
+// A table of three tools, a laser among them whose radius is the one its
+// spot gives, read as it stands: no word, and the file stays as it is, byte
+// for byte, through every save, forced or not, until a tool changes; then
+// the whole table is written, and not again while nothing changes.
+TEST_F(WkzDateien, ToolTableIsWrittenOnlyWhenItDiffersFromItsFile)
+{
+    ModContCls::CMas->CMotLaser->LaserPoint = {300, 202}; // radius 125
+    QByteArray inhalt = DreiWerkzeuge();
+    ASSERT_TRUE(inhalt.contains("\nW3_Rad:0\n"));
+    inhalt.replace("\nW3_Rad:0\n", "\nW3_Rad:125\n");
+    const QString pfad = Dat("Werkzeug_1.dat");
+    DateiSchreiben(pfad, inhalt);
+    WkzLaden();
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+    EXPECT_FALSE(WkzGeandert);
+    EXPECT_EQ(Wkz(3).Radius, 125);
+    WkzSpeichern(true);
+    AllesSpeichern(true);
+    WkzGeandert = true;
+    AllesSpeichern(false);
+    EXPECT_EQ(DateiLesen(pfad), inhalt);
+
+    Wkz(1).VorschXY = 6000;
+    WkzGeandert = true;
+    AllesSpeichern(false);
+    const QStringList z = Zeilen(pfad);
+    EXPECT_TRUE(z.contains(QStringLiteral("W1_VXY:6000")));
+    EXPECT_TRUE(z.contains(QStringLiteral("W3_Rad:125")));
+    EXPECT_TRUE(z.contains(QStringLiteral("Wkz_End_50:---")));
+    const ino_t geschrieben = Inode(pfad);
+    AllesSpeichern(true);
+    WkzSpeichern(true);
+    EXPECT_EQ(Inode(pfad), geschrieben) << "written again without a change";
+
+    // A file put in its place meanwhile is what the program knows nothing
+    // of: a forced save writes the table.
+    DateiSchreiben(pfad, inhalt + "\n");
+    WkzSpeichern(true);
+    EXPECT_TRUE(Zeilen(pfad).contains(QStringLiteral("W1_VXY:6000")));
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+}
+
+// Values the reader replaces (a laser radius its spot does not give, a
+// post-processing beyond its list, a depth beyond any travel of a tool
+// without a type) are named with the file in one message, and the next save
+// writes the table with them; read again, it says nothing.
+TEST_F(WkzDateien, ReplacedToolValuesAreNamedAndWritten)
+{
+    ModContCls::CMas->CMotLaser->LaserPoint = {300, 202};
+    QByteArray inhalt = DreiWerkzeuge();
+    inhalt.replace("\nW1_VNA:0\n", "\nW1_VNA:99\n");
+    inhalt.replace("END----:---", "W7_VTi:3000000\nEND----:---");
+    const QString pfad = Dat("Werkzeug_1.dat");
+    DateiSchreiben(pfad, inhalt);
+    WkzLaden();
+    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_TRUE(mMeldungen[0].contains(pfad)) << mMeldungen[0].toStdString();
+    for (const char* key : {"W3_Rad", "W1_VNA", "W7_VTi"})
+        EXPECT_TRUE(mMeldungen[0].contains(QLatin1String(key))) << key << " " << mMeldungen[0].toStdString();
+    EXPECT_EQ(Wkz(3).Radius, 125);
+    EXPECT_EQ(Wkz(1).VorgNachBearb, 0);
+    EXPECT_EQ(Wkz(7).VorgTiefe, 2'000'000);
+    EXPECT_TRUE(WkzGeandert);
+    EXPECT_EQ(DateiLesen(pfad), inhalt) << "reading writes nothing";
+
+    AllesSpeichern(false);
+    const QStringList z = Zeilen(pfad);
+    for (const char* zeile : {"W3_Rad:125", "W1_VNA:0", "W7_VTi:2000000", "Wkz_End_50:---"})
+        EXPECT_TRUE(z.contains(QLatin1String(zeile))) << zeile;
+    mMeldungen.clear();
+    WkzLaden();
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+    EXPECT_FALSE(WkzGeandert);
 }

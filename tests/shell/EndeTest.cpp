@@ -5,6 +5,7 @@
 #include "machine/ClassMaschine.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
+#include "model/ClassPrj.h"
 
 #include <QFileInfo>
 #include <stdexcept>
@@ -17,6 +18,31 @@ namespace {
 class EndeTest : public ShellTest::ShellTest {
 protected:
     QString LogDatei() const { return mWurzel + QStringLiteral("/Protokoll.txt"); }
+
+    // `tabelle` as the machine's tool table, a project named on the command
+    // line, the window started (which loads the project), everything saved,
+    // forced, and the window closed: the tool table's file then.
+    QByteArray StartUndEndeMitWerkzeugTabelle(const QByteArray& tabelle)
+    {
+        EXPECT_TRUE(QDir().mkpath(mProg + QStringLiteral("/Dat")));
+        DateiSchreiben(Dat("Werkzeug_1.dat"), tabelle);
+        const QString projekt = mWurzel + QStringLiteral("/teil.Kavel");
+        ModClass::PrjModellAnbinden();
+        ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+        ModContCls::CPrj->SetGroesseX(50000);
+        ModDiverses::FilePrj.clear();
+        ModContCls::CPrj->DictErstellen();
+        EXPECT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, projekt));
+        ModContCls::CPrj.reset();
+        mKommando = {QStringLiteral("prog/Kavel"), QStringLiteral("VonKavel"), projekt};
+        Kavel::Kavel& k = Starten();
+        EXPECT_EQ(ModDiverses::PrjGeladenName, projekt);
+        ModDiverses::AllesSpeichern(true);
+        k.Event_Closing();
+        QFile f(Dat("Werkzeug_1.dat"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
 };
 
 TEST_F(EndeTest, RunLogIsWrittenWholeWithAPairOfLinesPerSave)
@@ -273,6 +299,33 @@ TEST_F(EndeTest, LogWriteFailingInTheHandlerStillEndsTheProgram)
     App::Beenden = [&] { ++beendet; };
     App::Event_UnhandledException(5, QStringLiteral("x"), {});
     EXPECT_EQ(beendet, 1);
+}
+
+}
+
+namespace {
+
+// A tool table of fewer tools than the program writes, its laser's radius
+// the one the default spot gives: the start that loads a project, a forced
+// save of everything and the close leave its file byte for byte.
+TEST_F(EndeTest, AToolTableThatNothingChangedStaysAsItIs)
+{
+    const QByteArray tabelle = TestHilfe::DreiWerkzeuge().replace("\nW3_Rad:0\n", "\nW3_Rad:5\n");
+    EXPECT_EQ(StartUndEndeMitWerkzeugTabelle(tabelle), tabelle);
+    EXPECT_TRUE(mMeldungen.filter(QStringLiteral("Werkzeug_1.dat")).isEmpty()) << mMeldungen.join(u'|').toStdString();
+}
+
+// The same table with the laser's radius of 0, which the spot replaces: one
+// message names the file and the key, and the table is written with the
+// radius the laser has.
+TEST_F(EndeTest, AToolTableWithAReplacedValueIsNamedAndWritten)
+{
+    const QStringList z = QString::fromUtf8(StartUndEndeMitWerkzeugTabelle(TestHilfe::DreiWerkzeuge())).split(u'\n');
+    const QStringList meldungen = mMeldungen.filter(QStringLiteral("Werkzeug_1.dat"));
+    ASSERT_EQ(meldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("W3_Rad"))) << meldungen[0].toStdString();
+    EXPECT_TRUE(z.contains(QStringLiteral("W3_Rad:5")));
+    EXPECT_TRUE(z.contains(QStringLiteral("Wkz_End_50:---")));
 }
 
 }
