@@ -38,6 +38,18 @@ void Notieren(const QString& key)
         Ersetzt << key;
 }
 
+namespace {
+
+int32_t ImBereich(int64_t z, const Bereich& b, bool& ersetzt)
+{
+    ersetzt = !b.Enthaelt(z);
+    if (!ersetzt)
+        return int32_t(z);
+    return b.Wahl ? b.Def : z < b.Min ? b.Min : b.Max;
+}
+
+}
+
 int32_t Pruefen(std::optional<QByteArrayView> wert, const Bereich& b, bool& ersetzt)
 {
     ersetzt = false;
@@ -48,11 +60,16 @@ int32_t Pruefen(std::optional<QByteArrayView> wert, const Bereich& b, bool& erse
         ersetzt = true;
         return b.Def;
     }
-    if (!b.Enthaelt(*z)) {
-        ersetzt = true;
-        return b.Wahl ? b.Def : *z < b.Min ? b.Min : b.Max;
-    }
-    return int32_t(*z);
+    return ImBereich(*z, b, ersetzt);
+}
+
+int32_t Halten(int64_t v, const QString& key, const Bereich& b)
+{
+    bool ersetzt = false;
+    const int32_t h = ImBereich(v, b, ersetzt);
+    if (ersetzt)
+        Notieren(key);
+    return h;
 }
 
 int32_t Pruefen(std::optional<QByteArrayView> wert, const QString& key, const Bereich& b)
@@ -79,6 +96,15 @@ int32_t Halten(int32_t v, const QString& key, int32_t min, int32_t max)
     return v < min ? min : max;
 }
 
+namespace {
+
+const QString EinleitungDe = QStringLiteral("Die Datei enthält Werte, die kein Feld annimmt:");
+const QString EinleitungEn = QStringLiteral("The file holds values that no field accepts:");
+const QString ErsetztDe = QStringLiteral("Ersetzt durch Vorgabe oder nächste Grenze: ");
+const QString ErsetztEn = QStringLiteral("Replaced by default or nearest limit: ");
+
+}
+
 void ErsetztMelden(const QString& pfad)
 {
     if (Ersetzt.isEmpty())
@@ -86,13 +112,18 @@ void ErsetztMelden(const QString& pfad)
     const QString keys = Ersetzt.join(QStringLiteral(", "));
     Ersetzt.clear();
     using ModEingabe::Sprache;
-    ModDiverses::DateiFehlerMelden(
-        Sprache(QStringLiteral("Die Datei enthält Werte, die kein Feld annimmt:"),
-                QStringLiteral("The file holds values that no field accepts:"))
-        + ModDiverses::KeyStrCR + pfad + ModDiverses::KeyStrCR
-        + Sprache(QStringLiteral("Ersetzt durch Vorgabe oder nächste Grenze: "),
-                  QStringLiteral("Replaced by default or nearest limit: "))
-        + keys);
+    ModDiverses::DateiFehlerMelden(Sprache(EinleitungDe, EinleitungEn) + ModDiverses::KeyStrCR + pfad
+                                   + ModDiverses::KeyStrCR + Sprache(ErsetztDe, ErsetztEn) + keys);
+}
+
+std::pair<QString, QString> ErsetztHinweis()
+{
+    if (Ersetzt.isEmpty())
+        return {};
+    const QString keys = Ersetzt.join(QStringLiteral(", "));
+    Ersetzt.clear();
+    const QString cr = ModDiverses::KeyStrCR;
+    return {EinleitungDe + cr + ErsetztDe + keys, EinleitungEn + cr + ErsetztEn + keys};
 }
 
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace ModBereich {
 
@@ -141,9 +142,16 @@ int32_t Lesen(const ModDiverses::Dictionary& d, const QString& key, const Bereic
 // (a position within its axis' travel): held within min..max, the key noted
 // when it was outside.
 int32_t Halten(int32_t v, const QString& key, int32_t min, int32_t max);
+// A number a file gave (a binary one's field) held within its range as
+// Pruefen holds a text's, the key noted when it was replaced.
+int32_t Halten(int64_t v, const QString& key, const Bereich& b);
 
 // The one message after a file was read whose values Ersetzt names; nothing
 // when it names none. Empties Ersetzt.
 void ErsetztMelden(const QString& pfad);
+// The same words, German and English, without the file, for a reader whose
+// notes are told after its file's name (a drawing's import); both empty
+// when Ersetzt names nothing. Empties Ersetzt.
+std::pair<QString, QString> ErsetztHinweis();
 
 }

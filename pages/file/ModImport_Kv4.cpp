@@ -10,6 +10,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
 #include "model/ClassGruppe.h"
@@ -128,6 +129,11 @@ private:
     int32_t CNC(int32_t tag);
     QString TextEinlesen();
     static int32_t Laenge(int32_t v, int32_t min) { return std::clamp(v, min, MaxVerfahrWeg); }
+    // A value of the current tool within the range its field on the tool
+    // page takes; one replaced is noted by its key in the tool table
+    // ("W23_VXY"), for the one message after the file.
+    int32_t Halten(int64_t v, const char* feld, const ModBereich::Bereich& b) const;
+    QString Key(const char* feld) const;
 
     Strom mS;
     ModClass::ClassPrj& mPrj;
@@ -275,8 +281,27 @@ int32_t Kv4Leser::Pfade(int32_t tag)
     }
 }
 
+QString Kv4Leser::Key(const char* feld) const
+{
+    return QStringLiteral("W") + QString::number(mCW->WkzNr) + u'_' + QLatin1String(feld);
+}
+
+int32_t Kv4Leser::Halten(int64_t v, const char* feld, const ModBereich::Bereich& b) const
+{
+    return ModBereich::Halten(v, Key(feld), b);
+}
+
+// A tool in use (of a type other than contour) holds every value the tool
+// page shows within its field's range, as a tool read from the tool table
+// does: a feed of 3 m/s or a tip angle of 3000 degrees never goes into the
+// machine's table, nor to the board. Lengths of every tool lie within the
+// travel.
 int32_t Kv4Leser::Wkz(int32_t tag)
 {
+    namespace B = ModBereich;
+    const auto vorschub = [&](int32_t f) {
+        return mCW->WkzTyp() != 0 ? Halten(int64_t(f) * 100, "VXY", B::WkzVorschXY) : f * 100;
+    };
     switch (tag) {
     case 101: {
         const int16_t n = int16_t(mS.I16());
@@ -315,19 +340,24 @@ int32_t Kv4Leser::Wkz(int32_t tag)
         else if (k == 4)
             typ = 5;
         w->mWkzTyp = typ;
-        w->Radius = Laenge(radius, 0);
-        w->VorschXY = f * 100;
+        // A laser's radius follows its spot, as its tool page shows it.
+        w->Radius = Halten(radius, "Rad", typ != 0 && typ != 6 ? B::WkzRadius : B::WkzLaenge);
+        w->VorschXY = vorschub(f);
         w->VorschZProz = 100;
-        w->VorgAbstechen = Laenge(abst, 0);
-        w->SpitzenWinkel = a / 10;
-        if (const auto mas = ModContCls::CMas; mas && mas->CMotFrs)
+        w->VorgAbstechen = Halten(abst, "VAb", B::WkzLaenge);
+        w->SpitzenWinkel = typ == 2 ? Halten(a / 10, "SWi", B::SpitzenWinkel) : a / 10;
+        // s per cent of the spindle's maximum, within its range.
+        if (const auto mas = ModContCls::CMas; mas && mas->CMotFrs) {
             w->DrehzUpm = mas->CMotFrs->GetProzUpm(s);
+            if (typ != 0 && int64_t(mas->CMotFrs->DrehzMaxUpm) * s / 100 != w->DrehzUpm)
+                ModBereich::Notieren(Key("Drz"));
+        }
         return 0;
     }
     case 102: {
         const int32_t t = mS.I32();
         if (mCW)
-            mCW->VorgTiefe = Laenge(t, 0);
+            mCW->VorgTiefe = Halten(t, "VTi", B::WkzLaenge);
         return 0;
     }
     case 103:
@@ -336,7 +366,7 @@ int32_t Kv4Leser::Wkz(int32_t tag)
     case 104: {
         const int32_t f = mS.I16();
         if (mCW) {
-            mCW->VorschXY = f * 100;
+            mCW->VorschXY = vorschub(f);
             mCW->VorschZProz = 100;
         }
         return 0;
@@ -344,7 +374,7 @@ int32_t Kv4Leser::Wkz(int32_t tag)
     case 105: {
         const int32_t v = mS.I16();
         if (mCW)
-            mCW->VorgNachBearb = v;
+            mCW->VorgNachBearb = Halten(v, "VNA", B::NachBearb);
         return 0;
     }
     default:
@@ -582,13 +612,19 @@ int32_t Kv4Leser::Projekt()
 LeseErgebnis Kv4Leser::Lesen()
 {
     Zustand.CTextGrp.reset();
+    ModBereich::Ersetzt.clear();
     Projekt();
+    // Nothing of a file that is not imported is told.
+    auto ohne = [](LeseErgebnis erg) {
+        ModBereich::Ersetzt.clear();
+        return erg;
+    };
     if (mVoll)
-        return ZuGrossErgebnis();
+        return ohne(ZuGrossErgebnis());
     // A file of no path and no text is refused before it may change the
     // machine's tools.
     if (NichtsGelesen(mPrj))
-        return NichtsGelesenErgebnis();
+        return ohne(NichtsGelesenErgebnis());
     // Tools and the saw direction go into the machine only when the user
     // agrees; without that nothing of the file is imported.
     if (!mWkz.empty() || mSaegeRicht) {
@@ -607,7 +643,7 @@ LeseErgebnis Kv4Leser::Lesen()
         de += QStringLiteral(".\rImportieren ?");
         en += QStringLiteral(".\rImport ?");
         if (!ModDiverses::Msg(ModEingabe::Sprache(de, en), QString(), ModDiverses::MsgJaNein))
-            return {enLeseStatus::Abgebrochen, {}, {}};
+            return ohne({enLeseStatus::Abgebrochen, {}, {}});
         for (const auto& [m, w] : mWkz) {
             auto& ziel = *ModContCls::ClsWkz[size_t(m)];
             ziel = *w;
@@ -646,7 +682,10 @@ LeseErgebnis Kv4Leser::Lesen()
         grp->MinMaxErmitteln();
         grp->GrpPos = {grp->CDimKontur->MitteX(), grp->CDimKontur->MitteY()};
     }
-    return {};
+    // Tool values no field accepts were replaced as the file was read: the
+    // import tells them with the file's name, once.
+    const auto [de, en] = ModBereich::ErsetztHinweis();
+    return {enLeseStatus::Gelesen, de, en};
 }
 
 }

@@ -238,6 +238,27 @@ TEST_F(ImportBefehl, AFileThatGivesNoPathKeepsNoProject)
     }
 }
 
+// A kv4 project whose tool has a feed of 3.3 m/s: the user is asked before
+// its tool goes into the machine, then told once, with the file's name, which
+// value of the tool table was replaced; the table holds the limit of the
+// tool page's feed field.
+TEST_F(ImportBefehl, AKv4ToolBeyondItsFieldsGoesInWithinThemAndIsNamed)
+{
+    Seite();
+    ImportSaat::Kv4 k;
+    k.Wkz(3, 0, 0, 1500, 32767, 1000, 0, 50).Pfad({{0, 0}, {10000, 0}}).Tag(8).I16(3).I16(0).I32(1000).Tag(999);
+    mMeldungen.clear();
+    Importieren({Zeichnung(QStringLiteral("schnell.kv4"), k.mBytes)});
+    ASSERT_EQ(mMeldungen.size(), 2) << mMeldungen.join(u'|').toStdString();
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Importieren ?"))) << mMeldungen[0].toStdString();
+    EXPECT_TRUE(mMeldungen[1].startsWith(QStringLiteral("schnell.kv4"))) << mMeldungen[1].toStdString();
+    EXPECT_TRUE(mMeldungen[1].contains(QStringLiteral("W3_VXY"))) << mMeldungen[1].toStdString();
+    EXPECT_EQ(ModContCls::ClsWkz[3]->VorschXY, 50000);
+    EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("schnell"));
+    const QStringList tabelle = DateiTest::DateiZeilen(ModDiverses::WkzDateiName(0));
+    EXPECT_TRUE(tabelle.contains(QStringLiteral("W3_VXY:50000"))) << tabelle.join(u'|').toStdString();
+}
+
 TEST_F(ImportBefehl, TheAlternativeToolIsChosenInTheDialog)
 {
     Seite();

@@ -3,10 +3,13 @@
 #include "ImportFixture.h"
 
 #include "machine/ClassMaschine.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMotor.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "text/ClassText.h"
+
+#include <array>
 
 namespace ImportTest {
 
@@ -208,6 +211,66 @@ TEST_F(Kv4Leser, AProjectWithToolPathsAndText)
     EXPECT_EQ(t.FaktBreite, 10);
     EXPECT_EQ(t.HotSpot, (ModDiverses::PosStruct{0, -1}));
     EXPECT_EQ(t.Pos, (ModDiverses::PosStruct{20000, 70000}));
+}
+
+// Tool values no field on the tool page takes are held within their fields'
+// ranges as they are read, and the import names their keys in the tool
+// table once; a contour tool keeps its feed, its lengths within the travel.
+TEST_F(Kv4Leser, ToolValuesBeyondTheirFieldsAreReplacedAndNamed)
+{
+    auto& mas = *ModContCls::CMas;
+    mas.CMotFrs->DrehzMaxUpm = 20000;
+    mas.CMotFrs->DrehzMinUpm = 5000;
+    ImportSaat::Kv4 k;
+    // kv4 tool 3 (table tool 3), a graver: radius 0, feed 3.3 m/s, tip angle
+    // 3276 degrees, speed 500 %, depth beyond any travel, post-processing 99.
+    k.Wkz(3, 0, 1, 0, 32767, 500, 32767, 500).Tag(102).I32(2'000'000'000).Tag(105).I16(99);
+    // kv4 tool 4 (table tool 4), a cutter in range but for its later feed of 0.
+    k.Wkz(4, 0, 0, 1500, 30, 1000, 0, 50).Tag(104).I16(0);
+    // kv4 tool 0: contour only, a negative depth per pass.
+    k.Wkz(0, 0, 0, 1500, 32767, -5, 0, 50);
+    k.Pfad({{0, 0}, {1000, 0}}).Tag(8).I16(3).I16(0).I32(0).Tag(999);
+    const auto erg = Kv4Lesen(k.mBytes);
+    ASSERT_EQ(erg.Status, enLeseStatus::Gelesen);
+    // Radius, feed, tip angle, speed, depth, post-processing, depth per pass.
+    auto werte = [](int32_t nr) {
+        const auto& w = *ModContCls::ClsWkz[size_t(nr)];
+        return std::array{w.Radius, w.VorschXY, w.SpitzenWinkel, w.DrehzUpm, w.VorgTiefe, w.VorgNachBearb,
+                          w.VorgAbstechen};
+    };
+    EXPECT_EQ(ModContCls::ClsWkz[3]->WkzTyp(), 2);
+    EXPECT_EQ(werte(3), (std::array{50, 50000, 90, 20000, 2'000'000, 0, 500}));
+    EXPECT_EQ(werte(4), (std::array{1500, 100, 0, 10000, 0, 0, 1000}));
+    EXPECT_EQ(werte(0), (std::array{1500, 3'276'700, 0, 10000, 0, 0, 0}));
+    // The question before the tools go in, nothing more while reading; the
+    // import tells the note after the file's name.
+    EXPECT_EQ(mMeldungen.size(), 1);
+    for (const QString& hinweis : {erg.HinweisDe, erg.HinweisEn}) {
+        SCOPED_TRACE(hinweis.toStdString());
+        for (const char* key : {"W3_Rad", "W3_VXY", "W3_SWi", "W3_Drz", "W3_VTi", "W3_VNA", "W4_VXY", "W0_VAb"})
+            EXPECT_TRUE(hinweis.contains(QLatin1String(key))) << key;
+        for (const char* key : {"W3_VAb", "W4_Rad", "W4_Drz", "W0_VXY", "W0_Rad"})
+            EXPECT_FALSE(hinweis.contains(QLatin1String(key))) << key;
+    }
+    EXPECT_TRUE(erg.HinweisDe.startsWith(QStringLiteral("Die Datei enthält Werte, die kein Feld annimmt:")));
+    EXPECT_TRUE(erg.HinweisEn.startsWith(QStringLiteral("The file holds values that no field accepts:")));
+
+    // A file of values within the fields has nothing to tell; nor has one
+    // whose tools the user declined.
+    for (const bool ja : {true, false}) {
+        mJa = ja;
+        ImportSaat::Kv4 gut;
+        gut.Wkz(3, 0, 0, 1500, 30, 1000, 0, 50).Pfad({{0, 0}, {1000, 0}}).Tag(999);
+        ImportSaat::Kv4 schlecht;
+        schlecht.Wkz(3, 0, 0, 0, 32767, 1000, 0, 50).Pfad({{0, 0}, {1000, 0}}).Tag(999);
+        for (const QByteArray& bytes : {gut.mBytes, schlecht.mBytes}) {
+            if (ja && bytes == schlecht.mBytes)
+                continue;
+            const auto e = Kv4Lesen(bytes);
+            EXPECT_TRUE(e.HinweisDe.isEmpty() && e.HinweisEn.isEmpty()) << e.HinweisEn.toStdString();
+            EXPECT_TRUE(ModBereich::Ersetzt.isEmpty());
+        }
+    }
 }
 
 TEST_F(Kv4Leser, DecliningTheToolsImportsNothing)

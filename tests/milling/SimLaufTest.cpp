@@ -8,6 +8,8 @@
 #include "common/Zuege.h"
 #include "app/KavelMaschine.h"
 #include "core/ModDiverses_Lauf.h"
+#include "fuzz/ImportSaat.h"
+#include "pages/file/ModImport.h"
 #include "link/PtyBoard.h"
 
 #include <QElapsedTimer>
@@ -205,6 +207,34 @@ protected:
         EXPECT_GT(g.indexOf("> >K0", abbruch), abbruch);
         for (qsizetype i = abbruch; i < g.size(); ++i)
             EXPECT_FALSE(g[i].startsWith("= %") && g[i].endsWith("(carried out)")) << g[i].toStdString();
+    }
+
+    // The feeds the board was sent with its moves, in mm/s.
+    std::vector<double> Vorschuebe() const
+    {
+        std::vector<double> v;
+        for (const auto& z : sim->receivedLines())
+            if (const size_t f = z.find('F'); IstZug(z) && f != std::string::npos)
+                v.push_back(std::stod(z.substr(f + 1)));
+        return v;
+    }
+
+    // Every path of the project milled with the external start, to its end:
+    // the board is sent feeds no faster than the tool page's feed field
+    // takes, and the fastest of them, the tool's replaced feed.
+    void NurFeldVorschuebe()
+    {
+        masch->StartFrsMit = 2;
+        AllesFraesen();
+        ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
+        ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }, 30000))
+            << ModContCls::ProtokollDat.join(" | ").toStdString();
+        EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+        const std::vector<double> f = Vorschuebe();
+        ASSERT_FALSE(f.empty());
+        for (double v : f)
+            EXPECT_LE(v, 50.0);
+        EXPECT_NE(std::find(f.begin(), f.end(), 50.0), f.end());
     }
 
     size_t Positionen() const
@@ -762,4 +792,63 @@ TEST_F(SimLaufTest, ClosingDuringARunParksAndWaitsForZUpBeforeTheStop)
     EXPECT_LT(g.indexOf("> byte 133", erste), g.indexOf("> byte 133", oben) + 1) << "no stop before Z was up";
     EXPECT_EQ(g.indexOf("> byte 129", park), -1) << "the park position is final";
     EXPECT_TRUE(ImProtokoll("Ende geparkt"));
+}
+
+// A tool table whose cutter has a feed of 2 km/s: the feed is replaced by
+// the limit of its field as the table is read, the file is named once with
+// the key, the table is written with the replaced value, and the board is
+// sent no faster feed.
+TEST_F(SimLaufTest, AToolTableFeedBeyondItsFieldNeverReachesTheBoard)
+{
+    const QString pfad = dat.filePath("Werkzeug_1.dat");
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Kavel_WKZ:---\nW3_Typ:1\nW3_Rad:1500\nW3_VXY:2147483647\nW3_Drz:20000\nW3_VZP:50\nW3_Sch:1\n"
+                "END----:---\n");
+    }
+    ModDiverses::WkzLaden();
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_TRUE(Meldungen[0].contains(pfad) && Meldungen[0].contains("W3_VXY")) << Meldungen[0].toStdString();
+    Meldungen.clear();
+    EXPECT_EQ(w3->VorschXY, 50000);
+    ModDiverses::WkzSpeichern(false);
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\nW3_VXY:50000\n")) << "the replaced value is written";
+
+    // Moves at one depth: each at the feed in X and Y.
+    auto p = Pfad(3, 0, 0, 0);
+    for (int32_t i = 0; i < 12; ++i)
+        p->ClsFrsBahnSchlicht->SetPos(4000 * i, 1000 + 500 * (i % 3), -1000, 0);
+    NurFeldVorschuebe();
+}
+
+// A kv4 project whose tool has a feed of 3.3 m/s, imported and milled: the
+// import names the key of the replaced feed, and the board is sent no faster
+// feed than the tool page takes.
+TEST_F(SimLaufTest, AKv4FeedBeyondItsFieldNeverReachesTheBoard)
+{
+    ImportSaat::Kv4 k;
+    k.Tag(10).I32(100000).I32(100000).I32(10000);
+    k.Wkz(3, 0, 0, 1500, 32767, 0, 0, 100);
+    k.Pfad({{10000, 10000}, {60000, 10000}, {60000, 40000}, {10000, 40000}, {10000, 10000}});
+    k.Tag(8).I16(3).I16(0).I32(1000);
+    k.Tag(999);
+    const QString pfad = ordner.filePath("schnell.kv4");
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(k.mBytes);
+    }
+    const auto erg = ModImport::KV4Import(pfad);
+    ASSERT_EQ(erg.Status, ModImport::enLeseStatus::Gelesen);
+    EXPECT_TRUE(erg.HinweisDe.contains("W3_VXY")) << erg.HinweisDe.toStdString();
+    Meldungen.clear();
+    EXPECT_EQ(w3->VorschXY, 50000);
+    ASSERT_FALSE(prj->ClsPfad.empty());
+    EXPECT_EQ(prj->ClsPfad.front()->WkzNr(), 3);
+    // The machine positions, as the milling menu computes them when it opens.
+    seite->AlleFrsBahnenBerechnen();
+    NurFeldVorschuebe();
 }
