@@ -110,7 +110,8 @@ int16_t KV4WkzNrAendern(int16_t n, int16_t g);
 // ---- pipeline ----
 
 // False, with the project left as joined, when the joined drawing exceeds
-// the limits of a project (ImpMaxPfade, ImpMaxVec).
+// the limits of a project (ImpMaxPfade, ImpMaxVec). A project that holds
+// nothing is left alone: nothing is shown of it.
 bool ImportSortieren();
 // Joins open paths of one colour whose ends meet, then closes paths whose
 // ends meet. A path it reversed is left without contour lines and with its

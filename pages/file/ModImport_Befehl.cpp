@@ -204,6 +204,9 @@ bool DateiImportieren(const QString& datei)
         ModContCls::CAktGrp = altGrp;
         ModContCls::CAktPfad = altPfad;
         Zustand.CPfad.reset();
+        // The preview the import command took away shows the project that
+        // stays while the user reads why the file was not taken.
+        ModZeich::AnzeigenVorschau();
         Augenblick(false);
         if (erg.Status == enLeseStatus::Fehler) {
             if (erg.HinweisDe.isEmpty()) {

@@ -278,7 +278,9 @@ void WkzZusammenfassen()
 bool ImportSortieren()
 {
     const auto prj = ModContCls::CPrj;
-    if (!prj)
+    // A drawing that gave nothing is refused by its reader: nothing here may
+    // show its empty project or clear the nesting of the project that stays.
+    if (!prj || NichtsGelesen(*prj))
         return true;
     const auto& cfg = ModContCls::Cfg;
     SortiereImport();

@@ -213,8 +213,9 @@ TEST_F(Abdruck, AwkwardDrawingsImportToTheValuesTheyAlwaysGave)
          "40 paths, 848 vertices, 808 lines, f98980b419fb17d9"},
         {"forty pieces, corner 4, direction 1", 4, 1, 1, 300, 50, Viele,
          "40 paths, 1392 vertices, 1352 lines, 4d3832ea3484cd7e"},
+        // Refused; the pipeline leaves its project as it was made.
         {"empty", 0, 0, 50, 5000, 100, Leer,
-         "0 paths, 0 vertices, 0 lines, ef3005cf7fea5f70"},
+         "0 paths, 0 vertices, 0 lines, e19e537328af24d2"},
     };
     for (const auto& f : faelle) {
         FuzzZiele::intern::ImportAnfang();

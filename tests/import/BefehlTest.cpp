@@ -7,11 +7,13 @@
 #include "app/Container_Bearb.h"
 #include "fuzz/ImportSaat.h"
 #include "model/ClassMinMax.h"
+#include "model/ModNutzen.h"
 #include "model/ClassPfad.h"
 #include "model/ClassWkz.h"
 #include "pages/file/Container_Import.h"
 #include "view/ClassZeich.h"
 #include "view/Container_Zeich.h"
+#include "view/ModZeich.h"
 #include "pages/file/ModImport.h"
 #include "pages/file/MsgAltWkz.h"
 
@@ -19,6 +21,9 @@
 #include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
+#include <QTextEdit>
+#include <QUrl>
 #include <QTableWidget>
 
 namespace ImportTest {
@@ -257,6 +262,94 @@ TEST_F(ImportBefehl, AKv4ToolBeyondItsFieldsGoesInWithinThemAndIsNamed)
     EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("schnell"));
     const QStringList tabelle = DateiTest::DateiZeilen(ModDiverses::WkzDateiName(0));
     EXPECT_TRUE(tabelle.contains(QStringLiteral("W3_VXY:50000"))) << tabelle.join(u'|').toStdString();
+}
+
+// While the message about a file that gave nothing is open, the window
+// still shows the project that stays: the registry holds it, the file page's
+// preview, title and description and the drawing show it, and its nesting
+// layout is untouched (after the message too). Through the import button and
+// through a drop on the recent list.
+TEST_F(ImportBefehl, TheMessageAboutAnEmptyFileShowsTheProjectThatStays)
+{
+    Container_Datei& s = Seite();
+    Importieren({Zeichnung(QStringLiteral("vorher.plt"), ImportSaat::HpglAlles())});
+    ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
+    // A description and a nesting of three by two copies of its own, saved
+    // with it.
+    {
+        auto& prj = *ModContCls::CPrj;
+        const int32_t x = prj.GroesseX(), y = prj.GroesseY();
+        prj.Beschreibung = QStringLiteral("Deckel");
+        prj.GesMat = {3 * x + 1000, 2 * y + 1000};
+        ModContCls::Nutz.PaarOfs = {x, 0};
+        ModContCls::Nutz.ColRowOfs = {x, y};
+        prj.DatenAnzeigen();
+        ASSERT_EQ(ModContCls::Nutz.AnzColRow, (std::array<int32_t, 2>{3, 2}));
+        ModDiverses::PrjGeandert = true;
+        ModDiverses::AllesSpeichern(false);
+    }
+    auto nutzen = [] {
+        const auto& n = ModContCls::Nutz;
+        return std::array<int32_t, 6>{n.AnzColRow[0], n.AnzColRow[1], n.ColRowOfs[0],
+                                      n.ColRowOfs[1], n.PaarOfs[0], n.PaarOfs[1]};
+    };
+    const auto nesting = nutzen();
+    QByteArray zufall;
+    for (int i = 0; i < 2048; ++i)
+        zufall.append(char(1 + (i * 7919 + 13) % 255));
+    const std::pair<QString, QByteArray> dateien[] = {
+        {QStringLiteral("zufall.dxf"), zufall},
+        {QStringLiteral("leer.dxf"), QByteArray("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n")},
+        {QStringLiteral("wege.plt"), QByteArray("IN;PU;PA100,100;PA2000,300;")},
+    };
+    for (const bool drop : {false, true})
+        for (const auto& [name, inhalt] : dateien) {
+            SCOPED_TRACE(name.toStdString() + (drop ? " dropped" : " through the button"));
+            const QString datei = Zeichnung(name, inhalt);
+            ModZeich::AnzeigenVorschau();
+            ModZeich::Anzeigen();
+            const auto prj = ModContCls::CPrj;
+            const auto grp = ModContCls::CAktGrp;
+            const auto pfad = ModContCls::CAktPfad;
+            const QImage vorschau = s.CanvVorschau->backdrop();
+            const QImage zeichnung = ModContCls::CZB->PicZeich;
+            const QString titel = mFenster->windowTitle();
+            ASSERT_FALSE(vorschau.isNull());
+            ASSERT_FALSE(zeichnung.isNull());
+            ASSERT_EQ(s.TextBeschreibung->toPlainText(), QStringLiteral("Deckel"));
+            ASSERT_EQ(nutzen(), nesting);
+            QStringList falsch;
+            ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+                mMeldungen << box.text();
+                auto pruefen = [&](bool gut, const char* was) {
+                    if (!gut)
+                        falsch << QString::fromLatin1(was);
+                };
+                pruefen(ModContCls::CPrj == prj, "project");
+                pruefen(ModContCls::CAktGrp == grp, "current group");
+                pruefen(ModContCls::CAktPfad == pfad, "current path");
+                pruefen(nutzen() == nesting, "nesting");
+                pruefen(s.CanvVorschau->isVisible() && s.CanvVorschau->backdrop() == vorschau, "preview");
+                pruefen(ModContCls::CZB->PicZeich == zeichnung, "drawing");
+                pruefen(mFenster->windowTitle() == titel, "title");
+                pruefen(s.TextBeschreibung->toPlainText() == QStringLiteral("Deckel"), "description");
+                return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+            };
+            mMeldungen.clear();
+            if (drop) {
+                QMimeData daten;
+                daten.setUrls({QUrl::fromLocalFile(datei)});
+                s.ListLtzDatei_DropObject(daten);
+            } else {
+                Importieren({datei});
+            }
+            ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+            EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("nichts, was sich importieren lässt")));
+            EXPECT_EQ(falsch.join(u',').toStdString(), "") << "shown wrong while the message is open";
+            EXPECT_EQ(nutzen(), nesting);
+            EXPECT_EQ(ModContCls::CPrj->ClsPfad.size(), prj->ClsPfad.size());
+            EXPECT_EQ(ModDiverses::LtzDatei.size(), 1u);
+        }
 }
 
 TEST_F(ImportBefehl, TheAlternativeToolIsChosenInTheDialog)
