@@ -75,10 +75,19 @@ public:
     void InitContClassCol();
     void DatenInit();
     void SpracheEinstellen();
-    // The project named on the command line T goes into the recent list.
-    // Enters the project the arguments name at the top of the recent list;
-    // true when they name one.
-    bool KommandozeileAuswerten(const QStringList& argumente);
+    // What the file named on the command line was taken as.
+    enum class enArgument {
+        Keins,     // no file named
+        Projekt,   // a project: entered at the top of the recent list
+        Zeichnung, // a drawing: imported as a drop of it is
+        Fremd,     // neither: refused with one message
+    };
+    // Takes the file the arguments name: a project goes to the top of the
+    // recent list, a drawing is imported as a drop of it on the list is, any
+    // other file is refused with one message that names it as given.
+    enArgument KommandozeileAuswerten(const QStringList& argumente);
+    // The file named on the command line, as given (empty: none).
+    QString ArgumentDatei;
 
     // ---- progress bar ----
     void BalkenInit(int32_t maximum);

@@ -6,6 +6,7 @@
 #include "app/Kavel.h"
 #include "app/KavelMaschine.h"
 #include "app/KavelSeiten.h"
+#include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
 #include "app/ModFarben.h"
 #include "app/ModellAnbindung.h"
@@ -160,20 +161,26 @@ void Kavel::Event_Opening()
     QTimer::singleShot(TreiberInitVerzoegerung, this, [] { Seiten::TreiberInit(); });
     QTimer::singleShot(VersionVerzoegerung, this, [] { VersionFileChecken(); });
     Schritt(20);
-    // 21. A project named on the command line.
-    const bool benannt = KommandozeileAuswerten(KommandoZeile());
+    // 21. A file named on the command line.
+    const enArgument argument = KommandozeileAuswerten(KommandoZeile());
+    const bool benannt = argument == enArgument::Projekt;
     Schritt(21);
     // 22. The current project. A file named on the command line that is
     // refused, or is not there, has left the list: the start goes on as
     // without it, with the project on top, so the list never stands on a
-    // project not loaded.
-    const QString genannt = benannt ? AktDateiName() : QString();
-    enDateiStatus st = PrjLaden();
-    if (benannt && st == enDateiStatus::Fehlt)
-        PrjOhneDateiMelden(genannt);
-    if (st != enDateiStatus::Geladen && (st != enDateiStatus::Fehlt || benannt) && !LtzDatei.empty()) {
-        LtzDateiIdx = 0;
-        PrjLaden();
+    // project not loaded. A drawing's project the import has just loaded
+    // is not read again.
+    const bool importiert = argument == enArgument::Zeichnung && !PrjGeladenName.isEmpty()
+                            && PrjGeladenName == AktDateiName() && !PrjGeandert;
+    if (!importiert) {
+        const QString genannt = benannt ? AktDateiName() : QString();
+        enDateiStatus st = PrjLaden();
+        if (benannt && st == enDateiStatus::Fehlt)
+            PrjOhneDateiMelden(genannt, ArgumentDatei);
+        if (st != enDateiStatus::Geladen && (st != enDateiStatus::Fehlt || benannt) && !LtzDatei.empty()) {
+            LtzDateiIdx = 0;
+            PrjLaden();
+        }
     }
     Seiten::LtzListeAnzeigen();
     Schritt(22);
@@ -342,10 +349,11 @@ void Kavel::SpracheEinstellen()
     Seiten::HilfeSpracheEinstellen();
 }
 
-bool Kavel::KommandozeileAuswerten(const QStringList& argumente)
+Kavel::enArgument Kavel::KommandozeileAuswerten(const QStringList& argumente)
 {
+    using ModDatei::enDateiArt;
     ModContCls::Protokoll(QStringLiteral("Command : ") + argumente.join(u' '));
-    // The project is the first argument after the program, or after the one
+    // The file is the first argument after the program, or after the one
     // that holds the marker. Each argument is taken whole: a file name may
     // hold blanks ("Fräse 2.Kavel").
     const QString marker = QStringLiteral("VonKavel");
@@ -355,18 +363,40 @@ bool Kavel::KommandozeileAuswerten(const QStringList& argumente)
             vor = i;
             break;
         }
-    const QString datei = argumente.value(vor + 1);
+    ArgumentDatei = argumente.value(vor + 1);
+    const QString& datei = ArgumentDatei;
+    enArgument art = enArgument::Keins;
     if (!datei.isEmpty()) {
         QString ordner;
         QString name;
         ModDiverses::PrjDateiZerlegen(datei, ordner, name);
+        const QString dateiName = datei.mid(ordner.size());
         ModContCls::Protokoll(ordner);
-        ModContCls::Protokoll(datei.mid(ordner.size()));
-        ModDatei::LtzEinsort(ordner, name);
-        Seiten::LtzListeAnzeigen();
+        ModContCls::Protokoll(dateiName);
+        // A name without an extension is a project's name; any other is
+        // taken by its extension, as a drop on the recent list is. The
+        // project is opened by its own name only: "Gitarre.dxf" or
+        // "Gitarre.v2" never stand for "Gitarre.Kavel".
+        const enDateiArt da = dateiName.contains(u'.') ? ModDatei::DateiArt(datei) : enDateiArt::Projekt;
+        if (da == enDateiArt::Projekt && !name.isEmpty()) {
+            ModDatei::LtzEinsort(ordner, name);
+            Seiten::LtzListeAnzeigen();
+            art = enArgument::Projekt;
+        } else if (da == enDateiArt::Zeichnung) {
+            Seiten::Rufen(ModDatei::Import.DateiImportieren, datei);
+            art = enArgument::Zeichnung;
+        } else {
+            ModDiverses::DateiFehlerMelden(
+                ModEingabe::Sprache(QStringLiteral("Die Datei ist weder ein Kavel-Projekt noch eine Zeichnung, "
+                                                   "die sich importieren lässt (DXF, PLT, KV4):"),
+                                    QStringLiteral("The file is neither a Kavel project nor a drawing that "
+                                                   "can be imported (DXF, PLT, KV4):"))
+                + ModDiverses::KeyStrCR + datei);
+            art = enArgument::Fremd;
+        }
     }
     ModContCls::Protokoll(QStringLiteral("---"));
-    return !datei.isEmpty();
+    return art;
 }
 
 }

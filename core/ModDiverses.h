@@ -402,9 +402,10 @@ void PrjSpeichern(bool force);
 // counts as unchanged.
 enDateiStatus PrjLaden();
 // The project `name` (its file's path) was to be opened and its file is not
-// there (a project named on the command line): one message naming the file,
-// and its row leaves the list.
-void PrjOhneDateiMelden(const QString& name);
+// there (a project named on the command line): one message naming the file
+// as the user gave it (`genannt`, or `name` when that is empty), and its row
+// leaves the list.
+void PrjOhneDateiMelden(const QString& name, const QString& genannt = QString());
 // Right after the open project has been saved: takes it as the loaded
 // project, as PrjLaden would give it by reading its file back, without reading
 // the file. Does nothing and answers false where that cannot be told (the

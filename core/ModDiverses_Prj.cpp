@@ -143,12 +143,12 @@ void Abgelehnt(const QString& name, const QString& pfad, enDateiStatus st, bool 
 
 }
 
-void PrjOhneDateiMelden(const QString& name)
+void PrjOhneDateiMelden(const QString& name, const QString& genannt)
 {
     // Told as a file that cannot be read, the same message and the same
     // row taken out.
     if (!name.isEmpty())
-        Abgelehnt(name, name, enDateiStatus::Fremd, false);
+        Abgelehnt(name, genannt.isEmpty() ? name : genannt, enDateiStatus::Fremd, false);
 }
 
 enDateiStatus PrjLaden()

@@ -161,9 +161,9 @@ void Container_Datei::ListLtzDatei_DropObject(const QMimeData& daten)
     if (dateien.empty())
         return;
     for (const ModDatei::DropDatei& d : dateien) {
-        if (d.Art == QStringLiteral("DXF") || d.Art == QStringLiteral("PLT") || d.Art == QStringLiteral("KV4")) {
+        if (d.Art == ModDatei::enDateiArt::Zeichnung) {
             Kavel::Seiten::Rufen(ModDatei::Import.DateiImportieren, d.Pfad);
-        } else if (d.Art == QStringLiteral("KAVEL") || d.Art == QStringLiteral("KV5")) {
+        } else if (d.Art == ModDatei::enDateiArt::Projekt) {
             QString ordner;
             QString name;
             ModDiverses::PrjDateiZerlegen(QFileInfo(d.Pfad).absoluteFilePath(), ordner, name);

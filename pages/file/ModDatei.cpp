@@ -57,6 +57,17 @@ void LtzEinsort(QString& pfad, QString& name)
     LtzDateiIdx = 0;
 }
 
+enDateiArt DateiArt(const QString& pfad)
+{
+    const QString art = QFileInfo(pfad).suffix();
+    if (GleicheDatei(art, QStringLiteral("Kavel")) || GleicheDatei(art, QStringLiteral("KV5")))
+        return enDateiArt::Projekt;
+    for (const char* zeichnung : {"DXF", "PLT", "KV4"})
+        if (art.compare(QLatin1StringView(zeichnung), Qt::CaseInsensitive) == 0)
+            return enDateiArt::Zeichnung;
+    return enDateiArt::Fremd;
+}
+
 std::vector<DropDatei> DropDateien(const QMimeData& daten)
 {
     std::vector<DropDatei> l;
@@ -74,7 +85,7 @@ std::vector<DropDatei> DropDateien(const QMimeData& daten)
         const QString pfad = LokalerPfad(url);
         if (pfad.isEmpty())
             break;
-        l.push_back({QFileInfo(pfad).suffix().toUpper(), pfad});
+        l.push_back({DateiArt(pfad), pfad});
     }
     return l;
 }

@@ -33,9 +33,17 @@ QString LtzOrdner(const QString& pfad);
 // stored forms.
 void LtzEinsort(QString& pfad, QString& name);
 
-// A file of a drop: its kind (the last suffix, upper case) and its path.
+// What a file handed in from outside (dropped on the recent list, or named
+// on the command line) is, by its last extension: a project ("Kavel", or
+// "KV5" of the older text format; compared as the file system compares
+// names, since the project is then opened by that name), a drawing the import
+// reads ("DXF", "PLT", "KV4", letter case not counted), or neither.
+enum class enDateiArt { Projekt, Zeichnung, Fremd };
+enDateiArt DateiArt(const QString& pfad);
+
+// A file of a drop: its kind and its path.
 struct DropDatei {
-    QString Art;
+    enDateiArt Art;
     QString Pfad;
 };
 // The local files of a drop, in order, up to the first entry that is no

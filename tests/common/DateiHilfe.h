@@ -75,6 +75,15 @@ inline QByteArray DreiWerkzeuge()
     return f.readAll();
 }
 
+// The bytes of a file; none when missing.
+inline QByteArray DateiLesen(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
 inline void DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
 {
     QFile f(pfad);

@@ -38,14 +38,7 @@ inline void MaschineAnlegen(int32_t n = 0)
         w->SetWkzTyp(w->WkzTyp());
 }
 
-inline QByteArray DateiLesen(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
+using TestHilfe::DateiLesen;
 using TestHilfe::DateiSchreiben;
 
 // The lines of a file without their line feeds (the file must end with one).

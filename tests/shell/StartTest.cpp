@@ -5,6 +5,7 @@
 #include "app/ModFarben.h"
 #include "core/ClassStdButton.h"
 #include "core/ModMaschineText.h"
+#include "fuzz/ImportSaat.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
@@ -353,6 +354,113 @@ TEST_F(StartTest, ProjectNamedOnTheCommandLineIsLoadedAtStart)
     EXPECT_EQ(ModContCls::CPrj->GroesseX(), 123000);
     EXPECT_EQ(ModContCls::CPrj->GroesseY(), 45000);
     EXPECT_EQ(ModDiverses::PrjGeladenName, ordner + QStringLiteral("teil.v2.Kavel"));
+}
+
+// The file named on the command line is taken by its kind, as a drop of it
+// on the recent list would be. Each case is a start of its own, with the
+// project "vorher" at the top of the list and beside the file named a
+// project of the name a cut-off extension would give ("Gitarre.Kavel"):
+// - a drawing (DXF, PLT, KV4) is imported into the folder for imported
+//   projects, listed on top and loaded; the project beside it stays as it is;
+// - a project opens as itself, dots in its name and all;
+// - any other file is refused with one message that names it as given, and
+//   "vorher" stays the current project;
+// - a drawing or project that is not there is told once, naming it.
+TEST_F(StartTest, FileOnTheCommandLineIsTakenByItsKind)
+{
+    const QString werk = mTmp.path() + QStringLiteral("/werk/");
+    ASSERT_TRUE(QDir().mkpath(werk));
+    auto projekt = [](int32_t breite) {
+        return QByteArray("Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:") + QByteArray::number(breite)
+               + "\nPGY:45000\nPGZ:20000\nPrjDat_End:---\nEND----:---\n";
+    };
+    const QByteArray neben = projekt(99000);
+    DateiSchreiben(werk + QStringLiteral("Gitarre.Kavel"), neben);
+    DateiSchreiben(werk + QStringLiteral("Gitarre.dxf"), ImportSaat::DxfAlles());
+    DateiSchreiben(werk + QStringLiteral("Gitarre.PLT"), ImportSaat::HpglAlles());
+    DateiSchreiben(werk + QStringLiteral("Gitarre.v2"), "v2\n");
+    DateiSchreiben(werk + QStringLiteral("Gitarre.hpgl"), ImportSaat::HpglAlles());
+    DateiSchreiben(werk + QStringLiteral("Gitarre.kavel"), neben);
+    DateiSchreiben(werk + QStringLiteral("name.with.dot.Kavel"),
+                   "Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:100000\nPGY:100000\nPGZ:20000\nPrjDat_End:---\n"
+                   "Wkz_Anf_1:---\nW1_Typ:1\nW1_Rad:1500\nW1_VXY:20000\nW1_Drz:18000\nW1_VTi:2000\nW1_VAb:0\n"
+                   "Wkz_End_1:---\nG_Anz:0\nP_Anz:0\nPfad_Anf_0:---\nP0_GNr:0\nP0_WNr:1\nP0_Typ:1\nP0_WTi:2000\n"
+                   "P0_WAb:0\nP0_VAn:4\nP0V0:10000,10000,0\nP0V1:50000,10000,0\nP0V2:50000,50000,0\n"
+                   "P0V3:10000,50000,0\nP0V4:10000,10000,0\nPfad_End_0:---\nEND----:---\n");
+
+    enum Erwartet { Importiert, Geoeffnet, Abgelehnt, Fehlt };
+    struct Fall {
+        const char* datei;
+        Erwartet erwartet;
+        int32_t format = 0; // of an imported drawing
+    };
+    const Fall faelle[] = {
+        {"Gitarre.dxf", Importiert, 1},
+        {"Gitarre.PLT", Importiert, 2},
+        {"name.with.dot.Kavel", Geoeffnet},
+        {"Gitarre.v2", Abgelehnt},
+        {"Gitarre.hpgl", Abgelehnt},
+        {"Gitarre.kavel", Abgelehnt},
+        {"Gitarre.v3", Abgelehnt},
+        {"Fehlt.dxf", Fehlt},
+        {"Fehlt.Kavel", Fehlt},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        const QString datei = werk + QString::fromLatin1(f.datei);
+        SCOPED_TRACE(f.datei);
+        mFenster.reset();
+        ModulZustandZuruecksetzen();
+        mMeldungen.clear();
+        mWurzel = mTmp.path() + QStringLiteral("/start%1").arg(++n);
+        mProg = mWurzel + QStringLiteral("/prog");
+        const QString prj = mWurzel + QStringLiteral("/PRJ/");
+        ASSERT_TRUE(QDir().mkpath(Dat(QString())));
+        ASSERT_TRUE(QDir().mkpath(prj));
+        DateiSchreiben(prj + QStringLiteral("vorher.Kavel"), projekt(77000));
+        DateiSchreiben(Dat(QStringLiteral("Einstellungen.dat")),
+                       "Kavel_Einstellungen:---\nOS_:L\nDat_Anf:---\nDL_Anz:0\nD0_LPf:" + prj.toUtf8()
+                           + "\nD0_LPj:vorher\nDat_End:---\nEND----:---\n");
+        mKommando = {QStringLiteral("prog/Kavel"), QStringLiteral("VonKavel"), datei};
+        Starten();
+
+        const QString stamm = QFileInfo(datei).completeBaseName();
+        switch (f.erwartet) {
+        case Importiert:
+            // At most the import's note of what it passed over.
+            for (const QString& m : mMeldungen)
+                EXPECT_TRUE(m.startsWith(QFileInfo(datei).fileName()) && m.contains(QStringLiteral("Nicht gelesen")))
+                    << m.toStdString();
+            ASSERT_EQ(ModDiverses::LtzDatei.size(), 2u);
+            EXPECT_EQ(ModDiverses::LtzDatei[0].Name, stamm);
+            EXPECT_EQ(ModDiverses::PrjGeladenName, prj + stamm + QStringLiteral(".Kavel"));
+            EXPECT_TRUE(QFileInfo::exists(prj + stamm + QStringLiteral(".Kavel")));
+            EXPECT_EQ(ModContCls::CPrj->ImportFormat, f.format);
+            EXPECT_FALSE(ModContCls::CPrj->ClsPfad.empty());
+            break;
+        case Geoeffnet:
+            EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+            ASSERT_EQ(ModDiverses::LtzDatei.size(), 2u);
+            EXPECT_EQ(ModDiverses::LtzDatei[0].Name, stamm);
+            EXPECT_EQ(ModDiverses::PrjGeladenName, datei);
+            EXPECT_EQ(ModContCls::CPrj->ClsPfad.size(), 1u);
+            EXPECT_EQ(ModContCls::CPrj->GroesseX(), 100000);
+            break;
+        case Abgelehnt:
+        case Fehlt:
+            ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+            EXPECT_TRUE(mMeldungen[0].contains(f.erwartet == Fehlt ? QFileInfo(datei).fileName() : datei))
+                << mMeldungen[0].toStdString();
+            EXPECT_FALSE(mMeldungen[0].contains(QStringLiteral("Gitarre.Kavel")));
+            ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
+            EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("vorher"));
+            EXPECT_EQ(ModDiverses::PrjGeladenName, prj + QStringLiteral("vorher.Kavel"));
+            EXPECT_EQ(ModContCls::CPrj->GroesseX(), 77000);
+            EXPECT_FALSE(QFileInfo::exists(prj + stamm + QStringLiteral(".Kavel")));
+            break;
+        }
+        EXPECT_EQ(TestHilfe::DateiLesen(werk + QStringLiteral("Gitarre.Kavel")), neben);
+    }
 }
 
 TEST_F(StartTest, ProjectFromTheCommandLineMovesToTheTopOfTheList)
