@@ -156,7 +156,16 @@ bool MarkerTest(const QString& line, const QString& kind);
 // path + ".bad" (or ".bad1", ".bad2", ... when that name is taken: no file
 // is removed for it), a copy, or the file itself when it is too large to
 // copy cheaply, and the user is told why and where.
+// When neither copy nor move is possible, the file itself is kept: the
+// program works on the defaults in memory, and Dict_Speichern leaves the
+// file as it is while what it would write is what the defaults write (the
+// loader's own save of them, which follows, sets that); the first save of
+// something else (the user changed a value) writes it. A later load that
+// reads it ends the hold.
 void DateiBeiseitelegen(const QString& path, enDateiStatus grund = enDateiStatus::Fremd);
+// Whether the file is kept so (for the tests that set the state anew).
+bool DateiGehalten(const QString& path);
+void GehalteneDateienVergessen();
 // The message that a data file is beyond the limits and was not read.
 QString TxtDateiZuGross(const QString& path);
 // The question before a file of the name `name` is replaced.

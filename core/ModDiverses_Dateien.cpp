@@ -13,6 +13,8 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace ModDiverses {
 
@@ -49,10 +51,48 @@ void ZeileAblegen(Dictionary& dict, const char* z, qsizetype n)
     const qsizetype k = doppel - z;
     dict.setUtf8(QByteArrayView(z, k), QByteArrayView(doppel + 1, n - k - 1));
 }
+
+// The files kept because they could not be set aside, each with what the
+// defaults in their place write (none until the loader has saved them).
+struct GehalteneDatei {
+    QString Pfad;
+    std::optional<Dictionary> Vorgaben;
+    // While its message is open the loader has not put the defaults in
+    // place yet: a save then (the auto-save) is no save of them.
+    bool Meldung = false;
+};
+std::vector<GehalteneDatei> Gehaltene;
+
+std::vector<GehalteneDatei>::iterator GehalteneSuchen(const QString& path)
+{
+    return std::find_if(Gehaltene.begin(), Gehaltene.end(), [&](const GehalteneDatei& g) { return g.Pfad == path; });
+}
+
+}
+
+bool DateiGehalten(const QString& path)
+{
+    return GehalteneSuchen(path) != Gehaltene.end();
+}
+
+void GehalteneDateienVergessen()
+{
+    Gehaltene.clear();
 }
 
 bool Dict_Speichern(const Dictionary& dict, const QString& path)
 {
+    if (const auto g = GehalteneSuchen(path); g != Gehaltene.end()) {
+        // The defaults, or the data back as they were: the user's file stays.
+        if (!g->Vorgaben) {
+            if (!g->Meldung)
+                g->Vorgaben = dict;
+            return true;
+        }
+        if (*g->Vorgaben == dict)
+            return true;
+        Gehaltene.erase(g);
+    }
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -319,7 +359,12 @@ enDateiStatus DateiLesen(const QString& path, const std::function<enDateiStatus(
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return enDateiStatus::Fremd;
-    return lesen(f);
+    const enDateiStatus st = lesen(f);
+    // A kept file that reads now holds the data: it is saved as any other.
+    if (st == enDateiStatus::Geladen)
+        if (const auto g = GehalteneSuchen(path); g != Gehaltene.end())
+            Gehaltene.erase(g);
+    return st;
 }
 
 enDateiStatus DictDateiLaden(Dictionary& dict, const QString& path, const QString& kind)
@@ -362,20 +407,31 @@ void DateiBeiseitelegen(const QString& path, enDateiStatus grund)
     // A file too large to be read is moved aside rather than copied: it is
     // replaced by defaults right afterwards anyway.
     const bool zuGross = grund == enDateiStatus::ZuGross;
-    const bool kopiert = zuGross ? QFile::rename(path, bad) : QFile::copy(path, bad);
-    QString text = zuGross ? TxtDateiZuGross(path) + KeyStrCR
-                                 + ModEingabe::Sprache(QStringLiteral("Sie wird durch Vorgaben ersetzt."),
-                                                       QStringLiteral("It is replaced by defaults."))
-                           : ModEingabe::Sprache(QStringLiteral("Die Datei ist unbrauchbar und wird durch Vorgaben ersetzt:"),
-                                                 QStringLiteral("The file is unusable and is replaced by defaults:"))
+    const bool beiseite = zuGross ? QFile::rename(path, bad) : QFile::copy(path, bad);
+    QString text = zuGross ? TxtDateiZuGross(path)
+                           : ModEingabe::Sprache(QStringLiteral("Die Datei ist unbrauchbar:"),
+                                                 QStringLiteral("The file is unusable:"))
                                  + KeyStrCR + path;
-    if (kopiert)
-        text += KeyStrCR + ModEingabe::Sprache(QStringLiteral("Der alte Inhalt liegt in "),
-                                              QStringLiteral("Its old content is kept in ")) + bad;
-    else
-        text += KeyStrCR + ModEingabe::Sprache(QStringLiteral("Eine Kopie war nicht möglich."),
-                                              QStringLiteral("A copy was not possible."));
+    if (beiseite) {
+        text += KeyStrCR + ModEingabe::Sprache(QStringLiteral("Sie wird durch Vorgaben ersetzt. Der alte Inhalt liegt in "),
+                                              QStringLiteral("It is replaced by defaults. Its old content is kept in "))
+                + bad;
+    } else {
+        // Nothing of the user's file is lost: it stays until the user
+        // changes what it holds.
+        if (const auto g = GehalteneSuchen(path); g != Gehaltene.end())
+            Gehaltene.erase(g);
+        Gehaltene.push_back({path, std::nullopt, true});
+        text += KeyStrCR + ModEingabe::Sprache(QStringLiteral("Eine Kopie war nicht möglich: die Datei bleibt, wie sie "
+                                                              "ist. Kavel arbeitet mit Vorgaben und schreibt sie erst, "
+                                                              "wenn Sie etwas ändern."),
+                                              QStringLiteral("A copy was not possible: the file stays as it is. Kavel "
+                                                             "works with defaults and writes it only once you change "
+                                                             "something."));
+    }
     DateiFehlerMelden(text);
+    if (const auto g = GehalteneSuchen(path); g != Gehaltene.end())
+        g->Meldung = false;
 }
 
 }

@@ -51,6 +51,7 @@ inline void DateiZustandZuruecksetzen()
     FileWkzKor.clear();
     LtzDatei.clear();
     LtzDateiIdx = -1;
+    GehalteneDateienVergessen();
 }
 
 // The lines of a text file without the final line feed; none when missing.

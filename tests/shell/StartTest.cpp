@@ -281,6 +281,34 @@ TEST_F(StartTest, StartKeepsEveryFileBesideTheDataFiles)
     }
 }
 
+// Data files that are unusable and cannot be copied aside (a link to
+// nowhere stands where the copy would go) are kept as they are through the
+// whole start and the close: each is told once, the program runs on the
+// defaults, and nothing is written over them while the user changes nothing.
+TEST_F(StartTest, UnusableDataFilesThatCannotBeSetAsideOutlastStartAndClose)
+{
+    ASSERT_TRUE(QDir().mkpath(Dat(QString())));
+    const QStringList namen = {"Einstellungen.dat", "Maschine_1.dat", "Werkzeug_1.dat", "Wkz_Kor_1.dat"};
+    const QByteArray kaputt = "kein Kavel:---\nSpr:1\nW1_Rad:77\n";
+    for (const QString& n : namen) {
+        DateiSchreiben(Dat(n), kaputt);
+        ASSERT_TRUE(QFile::link(mTmp.path() + QStringLiteral("/nirgends/") + n, Dat(n) + QStringLiteral(".bad")));
+    }
+    Kavel::Kavel& k = Starten();
+    EXPECT_EQ(mMeldungen.size(), namen.size()) << mMeldungen.join(u'|').toStdString();
+    for (const QString& n : namen) {
+        EXPECT_EQ(mMeldungen.filter(Dat(n)).size(), 1) << n.toStdString();
+        EXPECT_EQ(TestHilfe::DateiLesen(Dat(n)), kaputt) << n.toStdString() << " after the start";
+    }
+    EXPECT_EQ(mMeldungen.filter(QStringLiteral("Eine Kopie war nicht möglich")).size(), namen.size());
+    EXPECT_EQ(ModContCls::Cfg.Spr, 0);
+    ASSERT_TRUE(ModContCls::CMas);
+    k.Event_Closing();
+    for (const QString& n : namen)
+        EXPECT_EQ(TestHilfe::DateiLesen(Dat(n)), kaputt) << n.toStdString() << " after the close";
+    EXPECT_EQ(mMeldungen.size(), namen.size()) << mMeldungen.join(u'|').toStdString();
+}
+
 // ---- command line ----
 
 TEST_F(StartTest, CommandLineNamesAProjectForTheRecentList)
