@@ -37,9 +37,9 @@ int ReproLauf(int argc, char** argv);
 inline constexpr const char* TextMenge = "--kind-textmenge";
 int TextMengeLauf(int argc, char** argv);
 
-// The large drawing of the import benchmark, its file named on the command
-// line, imported as the file page does it; the child reports times, peak
-// memory and what the project holds.
+// A drawing of the import benchmarks, its file named on the command line,
+// imported as the file page does it; the child reports times, peak memory,
+// what the project holds, whether the drawing was taken and the messages.
 inline constexpr const char* DxfImport = "--kind-dxfimport";
 int DxfImportLauf(int argc, char** argv);
 

@@ -12,7 +12,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QAbstractButton>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -195,8 +198,8 @@ void BM_DxfImportGanz(benchmark::State& state)
     QStringList f;
     for (auto _ : state) {
         f = BenchKind::KindAusfuehren({QString::fromLatin1(BenchKind::DxfImport), ort.datei}, 120000);
-        if (f.size() < 6) {
-            state.SkipWithError("the child did not finish");
+        if (f.size() < 8 || f[6] != QStringLiteral("1")) {
+            state.SkipWithError(f.size() < 8 ? "the child did not finish" : "import failed");
             return;
         }
         state.SetIterationTime(f[0].toDouble() / 1000.0);
@@ -208,6 +211,105 @@ void BM_DxfImportGanz(benchmark::State& state)
     state.counters["points"] = f[5].toDouble();
 }
 BENCHMARK(BM_DxfImportGanz)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// A drawing of 2,000,000 points, more than a project takes (1,500,000 after
+// joining), in one of three forms: one polyline of them all; 2,000
+// polylines of 1,000 points; or 2,000 chains of 1,000 lines end to end
+// (each chain 1,001 points once joined). The rows lie 5 mm apart, so
+// nothing else joins. Written as a file here (60 to 110 MB), never kept.
+enum enGrosseForm { EinePolylinie, VielePolylinien, Linienketten };
+
+QString GrosseZeichnungSchreiben(const QString& ordner, enGrosseForm form)
+{
+    const int reihen = form == EinePolylinie ? 1 : 2000;
+    const int je = 2'000'000 / reihen;
+    const QString datei = ordner + QStringLiteral("/punkte%1.dxf").arg(int(form));
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    QByteArray b;
+    b.reserve(1 << 20);
+    char zahl[32];
+    auto wert = [&](double v) { b.append(zahl, std::snprintf(zahl, sizeof zahl, "%.3f", v)); };
+    b += "0\nSECTION\n2\nENTITIES\n";
+    for (int r = 0; r < reihen; ++r) {
+        if (form != Linienketten)
+            b += "0\nPOLYLINE\n8\n0\n66\n1\n70\n0\n";
+        // A zigzag of its own row.
+        for (int k = 0; k < je; ++k) {
+            const double x = k * 0.1, y = r * 5.0 + (k % 2) * 0.5;
+            if (form == Linienketten) {
+                b += "0\nLINE\n8\n0\n10\n";
+                wert(x);
+                b += "\n20\n";
+                wert(y);
+                b += "\n11\n";
+                wert(x + 0.1);
+                b += "\n21\n";
+                wert(r * 5.0 + ((k + 1) % 2) * 0.5);
+            } else {
+                b += "0\nVERTEX\n8\n0\n10\n";
+                wert(x);
+                b += "\n20\n";
+                wert(y);
+            }
+            b += '\n';
+            if (b.size() > (1 << 20) - 256) {
+                f.write(b);
+                b.clear();
+            }
+        }
+        if (form != Linienketten)
+            b += "0\nSEQEND\n";
+    }
+    b += "0\nENDSEC\n0\nEOF\n";
+    f.write(b);
+    return datei;
+}
+
+// The drawing of 2,000,000 points refused, from the chosen file to its
+// message. Its points are counted before its paths are built, so the
+// program stays well below 300 MB; built first and refused after the
+// joining, the chains of lines peaked at 341 MB (the polylines at 274 and
+// 221 MB). The import runs in a fresh child process, as the large import
+// above; `peakMB` is the child's peak resident memory, `fileMB` the
+// drawing's size.
+void BM_DxfZuGrossAbgelehnt(benchmark::State& state)
+{
+    QTemporaryDir tmp;
+    const auto form = enGrosseForm(state.range(0));
+    const QString datei = GrosseZeichnungSchreiben(tmp.path(), form);
+    if (datei.isEmpty()) {
+        state.SkipWithError("the drawing could not be written");
+        return;
+    }
+    QStringList f;
+    for (auto _ : state) {
+        f = BenchKind::KindAusfuehren({QString::fromLatin1(BenchKind::DxfImport), datei}, 120000);
+        if (f.size() < 8) {
+            state.SkipWithError("the child did not finish");
+            return;
+        }
+        if (f[6] != QStringLiteral("0") || f[7] != QStringLiteral("1")) {
+            state.SkipWithError("the drawing was not refused with one message");
+            return;
+        }
+        state.SetIterationTime(f[0].toDouble() / 1000.0);
+    }
+    state.counters["beforeMB"] = f[2].toDouble() / 1024.0;
+    state.counters["peakMB"] = f[3].toDouble() / 1024.0;
+    state.counters["fileMB"] = double(QFileInfo(datei).size()) / 1048576.0;
+    state.SetLabel(form == EinePolylinie     ? "one polyline"
+                   : form == VielePolylinien ? "2,000 polylines"
+                                             : "2,000 chains of lines");
+}
+BENCHMARK(BM_DxfZuGrossAbgelehnt)
+    ->Arg(EinePolylinie)
+    ->Arg(VielePolylinien)
+    ->Arg(Linienketten)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 // The imported project of 40,000 paths opened again from its file. Goal:
 // under 0.5 s.
@@ -275,7 +377,8 @@ namespace BenchKind {
 // The child: the drawing named on its command line imported as the file
 // page does it, into a program folder of its own; one line with the time in
 // ms, the processor time in ms, the resident memory before and at its peak
-// in KB, the paths and the points of the project.
+// in KB, the paths and the points of the project, whether the drawing was
+// taken (1) or refused (0), and the messages shown.
 int DxfImportLauf(int argc, char** argv)
 {
     if (argc < 3)
@@ -285,6 +388,12 @@ int DxfImportLauf(int argc, char** argv)
     QApplication app(argc, argv);
     ImportOrt ort(QString::fromLocal8Bit(argv[2]));
     ort.Anfang();
+    // The messages are built as shown and counted, and answered at once.
+    static int meldungen = 0;
+    ModDiverses::MsgAntwort = [](QMessageBox& box) -> QAbstractButton* {
+        ++meldungen;
+        return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+    };
     const long vorher = long(JetztMB() * 1024.0);
     auto cpuMs = [] {
         rusage r{};
@@ -294,12 +403,13 @@ int DxfImportLauf(int argc, char** argv)
     };
     const double cpu0 = cpuMs();
     const auto t0 = std::chrono::steady_clock::now();
-    if (!ModImport::DateiImportieren(ort.datei))
-        return 1;
+    const bool genommen = ModImport::DateiImportieren(ort.datei);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     const double cpu = cpuMs() - cpu0;
-    std::printf("%.3f %.3f %ld %ld %zu %zu\n", ms, cpu, vorher, BenchKind::SpitzeKB(),
-                ModContCls::CPrj->ClsPfad.size(), AnzahlVec());
+    const size_t pfade = ModContCls::CPrj ? ModContCls::CPrj->ClsPfad.size() : 0;
+    const size_t punkte = ModContCls::CPrj ? AnzahlVec() : 0;
+    std::printf("%.3f %.3f %ld %ld %zu %zu %d %d\n", ms, cpu, vorher, BenchKind::SpitzeKB(), pfade, punkte,
+                genommen ? 1 : 0, meldungen);
     std::fflush(stdout);
     return 0;
 }

@@ -177,20 +177,29 @@ struct Entity : EntityWerte {
 
 class DxfLeser {
 public:
-    DxfLeser()
+    // Reading builds the paths; counting only counts what they would hold.
+    enum class enModus { Lesen, Zaehlen };
+    explicit DxfLeser(enModus modus = enModus::Lesen)
         : mPrj(*ModContCls::CPrj)
+        , mZaehlen(modus == enModus::Zaehlen)
         , mRadius(ModContCls::Cfg.FRa)
         , mIndex(ModContCls::Cfg.FRa)
     {
-        for (const auto& p : mPrj.ClsPfad)
+        for (const auto& p : mPrj.ClsPfad) {
             mAnzVec += int64_t(p->CVec.size());
+            if (!p->CVec.empty())
+                mMindestVec += int64_t(p->CVec.size()) - 1;
+        }
     }
 
     LeseErgebnis Lesen(const QByteArray& inhalt, bool sortieren);
+    // Whether the drawing surely gives more points than a project holds,
+    // found without a path built (a counting reader).
+    bool ZuGross(const QByteArray& inhalt);
 
 private:
-    using VecListe = std::vector<std::shared_ptr<ClassVector>>;
-
+    // The entities from the first line to "EOF" (true) or the end.
+    bool Durchgang(const QByteArray& inhalt);
     void Beenden(Entity& e);
     // Counts an entity the reader passes over by its name (upper case, at
     // most 40 bytes; at most 100 names).
@@ -208,8 +217,17 @@ private:
     void BogenMachen(double x, double y, int32_t radius, double wA, double wE, int32_t farbe);
     void PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, int32_t farbe);
     void SplineMachen(Entity& e);
-    // A new path of the colour with these vertices, when there is room.
-    void PfadAblegen(int32_t farbe, VecListe&& vec);
+    // A new path of the colour with these vertices, when there is room;
+    // counting, the vertices are counted.
+    void PfadAblegen(int32_t farbe, const VecWerte& werte);
+    // Counts the vertices of a piece of the drawing (see ZuGross).
+    void Zaehlen(int64_t vec)
+    {
+        if (vec > 0)
+            mMindestVec += vec - 1;
+        if (mMindestVec > Grenzen.Vec)
+            mVoll = true;
+    }
     void AddLinie(int32_t farbe, std::shared_ptr<ClassVector> a, std::shared_ptr<ClassVector> e);
     void Merken(const std::shared_ptr<ClassPfad>& p)
     {
@@ -218,6 +236,11 @@ private:
     }
 
     ModClass::ClassPrj& mPrj;
+    const bool mZaehlen;
+    // The least number of points the joined drawing has: joining two pieces
+    // drops one vertex, and removing a return leg one of a piece, so each
+    // piece of n vertices keeps at least n - 1 of them.
+    int64_t mMindestVec = 0;
     // The vertices of the path being made and the points of one arc of a
     // polyline, kept from entity to entity for their room.
     VecWerte mWerte;
@@ -350,15 +373,19 @@ void DxfLeser::BogenMachen(double x, double y, int32_t radius, double wA, double
         ++mUngueltig;
         return;
     }
-    PfadAblegen(farbe, Vertices(mWerte));
+    PfadAblegen(farbe, mWerte);
 }
 
-void DxfLeser::PfadAblegen(int32_t farbe, VecListe&& vec)
+void DxfLeser::PfadAblegen(int32_t farbe, const VecWerte& werte)
 {
-    auto p = NeuerPfad(farbe, int64_t(vec.size()));
+    if (mZaehlen) {
+        Zaehlen(int64_t(werte.size()));
+        return;
+    }
+    auto p = NeuerPfad(farbe, int64_t(werte.size()));
     if (!p)
         return;
-    p->CVec = std::move(vec);
+    p->CVec = Vertices(werte);
     Merken(p);
 }
 
@@ -409,7 +436,7 @@ void DxfLeser::PolyMachen(const std::vector<PolyVec>& ecken, bool geschlossen, i
         ++mUngueltig;
         return;
     }
-    PfadAblegen(farbe, Vertices(vec));
+    PfadAblegen(farbe, vec);
 }
 
 void DxfLeser::NichtGelesen(QByteArrayView name)
@@ -469,7 +496,7 @@ void DxfLeser::SplineMachen(Entity& e)
         }
         vec.push_back({int32_t(rx), int32_t(ry), 0});
     }
-    PfadAblegen(mFarbe, Vertices(vec));
+    PfadAblegen(mFarbe, vec);
 }
 
 void DxfLeser::AddLinie(int32_t farbe, std::shared_ptr<ClassVector> a, std::shared_ptr<ClassVector> e)
@@ -543,11 +570,17 @@ void DxfLeser::Beenden(Entity& e)
     const bool gespiegelt = e.Z230 < 0;
     switch (e.Art) {
     case enArt::Linie: {
+        if (mZaehlen) {
+            Zaehlen(2);
+            break;
+        }
         // Each end its own object: the joining keeps one of them or both.
         AddLinie(mFarbe, Vec(e.X10, e.Y20), Vec(e.X11, e.Y21));
         break;
     }
     case enArt::Punkt:
+        if (mZaehlen)
+            break;
         if (auto p = NeuerPfad(mFarbe, 1))
             p->CVec.push_back(Vec(e.X10, e.Y20));
         break;
@@ -639,16 +672,8 @@ void DxfLeser::Beenden(Entity& e)
     }
 }
 
-LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
+bool DxfLeser::Durchgang(const QByteArray& inhalt)
 {
-    LeseErgebnis erg;
-    // A binary drawing holds NUL bytes at its very start; no text drawing does.
-    if (inhalt.left(64).contains('\0')) {
-        erg.Status = enLeseStatus::Fehler;
-        erg.HinweisDe = QStringLiteral("Binäre DXF-Dateien können nicht gelesen werden.");
-        erg.HinweisEn = QStringLiteral("Binary DXF files cannot be read.");
-        return erg;
-    }
     Zeilen zeilen(inhalt);
     // A drawing without sections counts as one ENTITIES section.
     bool abschnitte = false;
@@ -831,7 +856,26 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
     }
     PolyBeenden();
     // An entity cut off by the end of the file is not complete: not read.
+    return eof;
+}
 
+bool DxfLeser::ZuGross(const QByteArray& inhalt)
+{
+    Durchgang(inhalt);
+    return mVoll;
+}
+
+LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
+{
+    LeseErgebnis erg;
+    // A binary drawing holds NUL bytes at its very start; no text drawing does.
+    if (inhalt.left(64).contains('\0')) {
+        erg.Status = enLeseStatus::Fehler;
+        erg.HinweisDe = QStringLiteral("Binäre DXF-Dateien können nicht gelesen werden.");
+        erg.HinweisEn = QStringLiteral("Binary DXF files cannot be read.");
+        return erg;
+    }
+    const bool eof = Durchgang(inhalt);
     if (mVoll)
         return ZuGrossErgebnis();
     mPrj.ImportFormat = 1;
@@ -875,6 +919,11 @@ LeseErgebnis DxfLesen(const QByteArray& inhalt, bool sortieren)
         return {enLeseStatus::Fehler, {}, {}};
     // A fresh store for every import: nothing of an earlier file is left.
     ModDiverses::FileDat.clear();
+    // The points are counted before a path is built: a drawing that gives
+    // more than a project holds, even after joining, is refused before its
+    // vertices take their memory (some 64 bytes each, millions of them).
+    if (DxfLeser(DxfLeser::enModus::Zaehlen).ZuGross(inhalt))
+        return ZuGrossErgebnis();
     DxfLeser l;
     return l.Lesen(inhalt, sortieren);
 }

@@ -264,6 +264,39 @@ TEST_F(ImportBefehl, AKv4ToolBeyondItsFieldsGoesInWithinThemAndIsNamed)
     EXPECT_TRUE(tabelle.contains(QStringLiteral("W3_VXY:50000"))) << tabelle.join(u'|').toStdString();
 }
 
+// A drawing of more points than a project takes is refused with one
+// message naming it and the limit; nothing of it is kept, and the project
+// before stays open.
+TEST_F(ImportBefehl, ADrawingOfTooManyPointsIsRefusedWithOneMessage)
+{
+    Seite();
+    Importieren({Zeichnung(QStringLiteral("vorher.plt"), ImportSaat::HpglAlles())});
+    ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
+    const auto prj = ModContCls::CPrj;
+    struct Zurueck {
+        ModImport::ImportGrenzen g = ModImport::Grenzen;
+        ~Zurueck() { ModImport::Grenzen = g; }
+    } zurueck;
+    ModImport::Grenzen.Vec = 1000;
+    ImportSaat::Dxf d;
+    d.Abschnitt("ENTITIES");
+    for (int i = 0; i < 1001; ++i)
+        d.Linie(i * 3.0, 0, i * 3.0 + 1, 0, 1);
+    d.Ende().Eof();
+    mMeldungen.clear();
+    Importieren({Zeichnung(QStringLiteral("gross.dxf"), d.Bytes())});
+    ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+    EXPECT_TRUE(mMeldungen[0].startsWith(QStringLiteral("gross.dxf"))) << mMeldungen[0].toStdString();
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("zu groß: mehr als 50000 Pfade oder 1000 Punkte")))
+        << mMeldungen[0].toStdString();
+    EXPECT_FALSE(QFile::exists(PrjDatei(QStringLiteral("gross"))));
+    ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
+    EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("vorher"));
+    EXPECT_EQ(ModDiverses::PrjGeladenName, PrjDatei(QStringLiteral("vorher")));
+    EXPECT_EQ(ModContCls::CPrj->ImportFormat, 2);
+    EXPECT_EQ(ModContCls::CPrj->ClsPfad.size(), prj->ClsPfad.size());
+}
+
 // While the message about a file that gave nothing is open, the window
 // still shows the project that stays: the registry holds it, the file page's
 // preview, title and description and the drawing show it, and its nesting

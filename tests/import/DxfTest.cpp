@@ -5,6 +5,8 @@
 
 #include "model/ClassPrj.h"
 
+#include <functional>
+
 namespace ImportTest {
 
 using ImportSaat::Dxf;
@@ -343,6 +345,81 @@ TEST_F(DxfLeser, TheLimitsInForceAreThoseSet)
     for (int i = 0; i < 3; ++i)
         drei.Punkt(i * 10, 0, 1);
     EXPECT_EQ(Lesen(drei).Status, enLeseStatus::Gelesen);
+}
+
+// The points are counted before any path is built. Joining drops a vertex
+// at each joint, so a drawing is refused at once only when even fully joined
+// it gives more points than a project takes: then nothing of it is built.
+// One that only joining brings within the limit is read and joined; one
+// that joining leaves beyond it is refused after the joining, as always.
+TEST_F(DxfLeser, PointsAreCountedBeforeThePathsAreBuilt)
+{
+    struct Zurueck {
+        ModImport::ImportGrenzen g = ModImport::Grenzen;
+        ~Zurueck() { ModImport::Grenzen = g; }
+    } zurueck;
+    ModImport::Grenzen.Vec = 1000;
+    // A zigzag chain of n lines end to end: n + 1 points joined, 2 n ends.
+    auto kette = [](Dxf& d, int n) {
+        for (int i = 0; i < n; ++i)
+            d.Linie(i * 1.0, (i % 2) * 0.5, i * 1.0 + 1.0, ((i + 1) % 2) * 0.5, 1);
+    };
+    // Polylines of n vertices each, apart from each other.
+    auto polylinien = [](Dxf& d, int anzahl, int n) {
+        for (int p = 0; p < anzahl; ++p) {
+            d.G(0, QStringLiteral("POLYLINE")).G(8, QStringLiteral("0")).G(66, QStringLiteral("1")).G(70, 0.0);
+            for (int k = 0; k < n; ++k)
+                d.G(0, QStringLiteral("VERTEX")).G(8, QStringLiteral("0")).G(10, k * 1.0).G(20, p * 10.0 + (k % 2));
+            d.G(0, QStringLiteral("SEQEND"));
+        }
+    };
+    enum Ausgang { Gelesen, VorherAbgelehnt, NachherAbgelehnt };
+    struct Fall {
+        const char* was;
+        std::function<void(Dxf&)> zeichnen;
+        Ausgang ausgang;
+        int64_t punkte = 0; // of a drawing read
+    };
+    const Fall faelle[] = {
+        {"600 lines in one chain: 1200 ends, 601 points", [&](Dxf& d) { kette(d, 600); }, Gelesen, 601},
+        {"999 lines in one chain: 1000 points", [&](Dxf& d) { kette(d, 999); }, Gelesen, 1000},
+        {"1000 lines in one chain: 1001 points", [&](Dxf& d) { kette(d, 1000); }, NachherAbgelehnt},
+        {"1001 lines, each apart", [](Dxf& d) {
+             for (int i = 0; i < 1001; ++i)
+                 d.Linie(i * 3.0, 0, i * 3.0 + 1, 0, 1);
+         }, VorherAbgelehnt},
+        {"one polyline of 1002 vertices", [&](Dxf& d) { polylinien(d, 1, 1002); }, VorherAbgelehnt},
+        {"ten polylines of 100 vertices", [&](Dxf& d) { polylinien(d, 10, 100); }, Gelesen, 1000},
+        {"ten polylines of 101 vertices", [&](Dxf& d) { polylinien(d, 10, 101); }, NachherAbgelehnt},
+        {"eleven polylines of 101 vertices", [&](Dxf& d) { polylinien(d, 11, 101); }, VorherAbgelehnt},
+        {"circles of 90 chords", [](Dxf& d) {
+             for (int i = 0; i < 12; ++i)
+                 d.Kreis(i * 30.0, 0, 10, 1);
+         }, VorherAbgelehnt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        SetUp();
+        Dxf d;
+        d.Abschnitt("ENTITIES");
+        f.zeichnen(d);
+        d.Ende();
+        const auto erg = Lesen(d);
+        int64_t punkte = 0;
+        for (const auto& p : Prj().ClsPfad)
+            punkte += int64_t(p->CVec.size());
+        if (f.ausgang == Gelesen) {
+            EXPECT_EQ(erg.Status, enLeseStatus::Gelesen) << erg.HinweisEn.toStdString();
+            EXPECT_EQ(punkte, f.punkte);
+            continue;
+        }
+        EXPECT_EQ(erg.Status, enLeseStatus::Fehler);
+        EXPECT_TRUE(erg.HinweisEn.startsWith(QStringLiteral("The drawing is too large"))) << erg.HinweisEn.toStdString();
+        if (f.ausgang == VorherAbgelehnt) {
+            EXPECT_TRUE(Prj().ClsPfad.empty()) << Prj().ClsPfad.size() << " paths built";
+            EXPECT_FALSE(ModImport::Zustand.CPfad);
+        }
+    }
 }
 
 // A drawing that gives no path is refused, whatever it held: nothing of it
