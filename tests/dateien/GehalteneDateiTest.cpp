@@ -125,7 +125,8 @@ TEST_F(GehalteneDatei, AFileThatCannotBeSetAsideIsKeptUntilTheUserChangesSomethi
 }
 
 // A kept file that reads again (the user has put a good one in its place)
-// is a file like any other: a forced save writes it.
+// is a file like any other: a change to it is saved, and nothing else of
+// the defaults it was held against is written over it.
 TEST_F(GehalteneDatei, AKeptFileThatReadsAgainIsSavedAsAnyOther)
 {
     const QString pfad = Dat(QStringLiteral("Werkzeug_1.dat"));
@@ -137,8 +138,9 @@ TEST_F(GehalteneDatei, AKeptFileThatReadsAgainIsSavedAsAnyOther)
     WkzLaden();
     EXPECT_EQ(ModContCls::ClsWkz[2]->Radius, 1234);
     EXPECT_FALSE(DateiGehalten(pfad));
+    ModContCls::ClsWkz[2]->Radius = 2000;
     WkzSpeichern(true);
-    EXPECT_TRUE(Zeilen(pfad).contains(QStringLiteral("Wkz_End_50:---")));
+    EXPECT_TRUE(Zeilen(pfad).contains(QStringLiteral("W2_Rad:2000"))) << Zeilen(pfad).join(u'|').toStdString();
 }
 
 }
