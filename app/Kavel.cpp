@@ -11,6 +11,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModMathe.h"
 #include "machine/LinkSeiten.h"
+#include "model/ClassPfad.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,6 +57,9 @@ Kavel::Kavel(QWidget* parent) : QWidget(parent)
     seite.MaschButFarbe = [](uint32_t rgb) { MaschButFarbe(rgb); };
     seite.MaschButEnable = [](bool an) { MaschButEnable(an); };
     seite.BalkenAus = [] { BalkenAus(); };
+    // Every display of a path shows its number and the browser's arrows.
+    ModClass::PfadSeiten.PfadAnzeigen.Hinzufuegen(
+        this, [this](const ModClass::PfadAnzeige& a, const ModClass::ClassPfad&) { PfadBrowserAnzeigen(a); });
 }
 
 Kavel::~Kavel()
@@ -67,6 +71,7 @@ Kavel::~Kavel()
         seite.MaschButEnable = nullptr;
         seite.BalkenAus = nullptr;
     }
+    ModClass::PfadSeiten.PfadAnzeigen.Entfernen(this);
     // The buttons draw on canvases the window owns; they go first.
     ButPfadBlaettern = {};
     ButZurueck.reset();

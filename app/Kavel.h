@@ -116,10 +116,9 @@ public:
     // Acts on the chosen finding's navigation code.
     void FehlerWahlAusfuehren(const QString& code);
 
-    // The path browser and the path number as a path's display gives them;
-    // `gezeigt` false (the path shown only in passing) disables both arrows
-    // and writes the number in red.
-    void PfadBrowserAnzeigen(const ModClass::PfadAnzeige& a, bool gezeigt);
+    // The path browser and the path number as a path's display gives them:
+    // the window receives every display of a path.
+    void PfadBrowserAnzeigen(const ModClass::PfadAnzeige& a);
 
     void CanvStatusLeiste_Paint(QPainter& g);
     void CanvBalken_Paint(QPainter& g);

@@ -560,15 +560,10 @@ int32_t PfadNrAktuell()
 
 void PfadAnzeigen()
 {
-    // The main window's part of the path display; the path pages show the
-    // rest once they exist. The checks run first, as the display does.
-    ProjektTesten();
-    const auto prj = ModContCls::CPrj;
-    const auto pfad = ModContCls::CAktPfad;
-    auto* k = Instanz();
-    if (!prj || !pfad || !k)
-        return;
-    k->PfadBrowserAnzeigen(pfad->AnzeigeErmitteln(HauptMenuIndex(), prj->LastPfad(), prj->GroesseZ), true);
+    // The path pages, the path counter and the browser's arrows; the checks
+    // run first.
+    if (const auto pfad = ModContCls::CAktPfad)
+        pfad->DatenAnzeigen(true);
 }
 
 void ProjektTesten()

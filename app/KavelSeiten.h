@@ -65,7 +65,8 @@ int32_t LastGrp();
 // Makes path n / group n current and shows it; false when there is none.
 bool PfadWaehlen(int32_t n, int32_t& grpNr, int32_t& istSpezFkt);
 bool GrpWaehlen(int32_t n);
-// PfadNr of the current path (0 without one); shows the current path.
+// PfadNr of the current path (0 without one); the current path shows its
+// data (path pages, path counter and arrows).
 int32_t PfadNrAktuell();
 void PfadAnzeigen();
 void ProjektTesten();

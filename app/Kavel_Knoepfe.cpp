@@ -88,13 +88,13 @@ void Kavel::CButPfadBlaettern_MouseUp(int i)
         f->clearFocus();
 }
 
-void Kavel::PfadBrowserAnzeigen(const ModClass::PfadAnzeige& a, bool gezeigt)
+void Kavel::PfadBrowserAnzeigen(const ModClass::PfadAnzeige& a)
 {
-    ButPfadBlaettern[0]->setEnabled(gezeigt && a.ButPfadZurueckEna);
-    ButPfadBlaettern[1]->setEnabled(gezeigt && a.ButPfadVorEna);
+    ButPfadBlaettern[0]->setEnabled(a.ButPfadZurueckEna);
+    ButPfadBlaettern[1]->setEnabled(a.ButPfadVorEna);
     LabPfadNr->setText(a.LabPfadNr);
     QPalette pal = LabPfadNr->palette();
-    pal.setColor(QPalette::WindowText, gezeigt ? QColor(Qt::black) : QColor(0xF8, 0x18, 0x18));
+    pal.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(a.TextCol)));
     LabPfadNr->setPalette(pal);
     LabPfadNr->setVisible(true);
 }

@@ -1118,6 +1118,12 @@ void ClassPfad::DatenAnzeigen(bool alles)
     const int32_t seite = PfadSeiten.HauptSeite ? PfadSeiten.HauptSeite() : 0;
     PfadAnzeige a = AnzeigeErmitteln(seite, prj ? prj->LastPfad() : -1, prj ? prj->GroesseZ : 0);
     a.TextCol = alles ? 0x000000 : 0xF81818;
+    // A path shown only in passing (under the pointer) is not the one the
+    // arrows step from: they stay off until the current path is shown again.
+    if (!alles) {
+        a.ButPfadZurueckEna = false;
+        a.ButPfadVorEna = false;
+    }
     if (PfadSeiten.PfadAnzeigen)
         PfadSeiten.PfadAnzeigen(a, *this);
 }

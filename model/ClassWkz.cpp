@@ -302,12 +302,6 @@ void ClassWkz::VorsSchneideErmitteln(WkzAnzeige& a) const
     }
 }
 
-void ClassWkz::AnzeigeVorsSchneide() const
-{
-    WkzAnzeige a;
-    VorsSchneideErmitteln(a);
-}
-
 WkzAnzeige ClassWkz::AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld)
 {
     using ModEingabe::Fmt1;

@@ -166,8 +166,6 @@ public:
     void WkzAktivieren(int32_t materialHoehe) const;
     // Whether the other tool can replace this one.
     bool WkzKompatibel(const ClassWkz& anderes) const;
-    // Shows the feed per cutting edge on the tool data page.
-    void AnzeigeVorsSchneide() const;
     // Feed per cutting edge (types 1..3) into the display record.
     void VorsSchneideErmitteln(WkzAnzeige& a) const;
     // Radius of a laser tool from the laser drive's focal point.

@@ -103,6 +103,10 @@ void AnzeigenHilfLin();
 // redraw. ZoomVoll takes the project's material box.
 void Zoom(const ModClass::ClassMinMax& box);
 void ZoomVoll();
+// ZoomVoll when the material is no longer the size the edit view was last
+// fitted to: a page that sized the project anew shows it whole in the edit
+// view, and a zoom of the user's holds while the size does.
+void ZoomVollNeueGroesse();
 // The file page's preview of the whole project.
 void AnzeigenVorschau();
 

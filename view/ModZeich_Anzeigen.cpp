@@ -16,6 +16,7 @@
 #include "view/ClassZeich.h"
 
 #include <QPainter>
+#include <QSize>
 #include <QWidget>
 
 namespace ModZeich {
@@ -278,10 +279,25 @@ void Zoom(const ModClass::ClassMinMax& box)
     z->CDimFenster->Oben = sat(box.Oben + my);
 }
 
+namespace {
+// The material size (width, height) the edit view was last fitted to.
+QSize GepasstGroesse;
+}
+
 void ZoomVoll()
 {
-    if (const auto prj = ModContCls::CPrj)
-        Zoom(*prj->CDimMat);
+    const auto prj = ModContCls::CPrj;
+    if (!prj || !ModContCls::CZB)
+        return;
+    Zoom(*prj->CDimMat);
+    GepasstGroesse = QSize(prj->GroesseX(), prj->GroesseY());
+}
+
+void ZoomVollNeueGroesse()
+{
+    const auto prj = ModContCls::CPrj;
+    if (prj && QSize(prj->GroesseX(), prj->GroesseY()) != GepasstGroesse)
+        ZoomVoll();
 }
 
 void AnzeigenVorschau()

@@ -194,6 +194,7 @@ Container_FrsAuswahl::Container_FrsAuswahl(Container_Fraesen& seite, QWidget* pa
     auto& h = mSeite.Seiten;
     h.FrsBereich = [this](ModMaschine::enFrsMod m) { FrsBereich(m); };
     h.AuswahlAnzeigen = [this](const ModDiverses::AuswahlStruct& a) { AuswahlAnzeigen(a); };
+    h.AuswahlStartEnable = [this](bool an) { ButFraesenStart->setEnabled(an); };
     h.AuswahlSprache = [this] { SpracheEinstellen(); };
     h.AuswahlListeFuellen = [this](int32_t n) { ListeFuellen(n); };
     SpracheEinstellen();
@@ -204,6 +205,7 @@ Container_FrsAuswahl::~Container_FrsAuswahl()
     auto& h = mSeite.Seiten;
     h.FrsBereich = nullptr;
     h.AuswahlAnzeigen = nullptr;
+    h.AuswahlStartEnable = nullptr;
     h.AuswahlSprache = nullptr;
     h.AuswahlListeFuellen = nullptr;
     ListWkzBereich->removeEventFilter(this);

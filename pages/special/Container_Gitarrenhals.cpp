@@ -404,6 +404,11 @@ void Container_Gitarrenhals::DatenAnzeigen(bool zeichnen)
     CanvGH->update();
     if (auto* p = ModContCls::ContProjekt)
         p->DatenAnzeigen();
+    // The neck has sized the project, its height too: the edit view shows
+    // the new material whole, and the checks judge it at once (a height
+    // found missing before, the milling menu they held back).
+    ModZeich::ZoomVollNeueGroesse();
+    ModClass::PrjTesten();
     if (zeichnen) {
         h.AnzeigenQuerschnitt();
         AnzeigenNormal();

@@ -307,13 +307,10 @@ void Container_Mensur::DatenAnzeigen()
 {
     auto& m = M();
     const auto prj = ModContCls::CPrj;
-    const QSize vorher = prj ? QSize(prj->GroesseX(), prj->GroesseY()) : QSize();
     m.Berechnen();
     // A board that made the project larger would lie outside the edit view:
-    // it is fitted to the new size, drawn when the edit page opens. A view
-    // of unchanged size keeps the user's zoom.
-    if (prj && QSize(prj->GroesseX(), prj->GroesseY()) != vorher)
-        ModZeich::ZoomVoll();
+    // it is fitted to the new size, drawn when the edit page opens.
+    ModZeich::ZoomVollNeueGroesse();
     const QString name = m.CWkz ? m.CWkz->Name() + QStringLiteral(" ") : QStringLiteral(" ");
     for (const auto& b : ButWkzAuswahl)
         b->setCaption(name);

@@ -3,6 +3,8 @@
 #include "MenuUmgebung.h"
 
 #include "core/ModEingabe.h"
+#include "pages/milling/Container_Fraesen.h"
+#include "pages/milling/Container_FrsAuswahl.h"
 #include "view/ClassZeich.h"
 #include "view/Container_Zeich.h"
 
@@ -515,6 +517,31 @@ TEST_F(Wechsel, TheControllerLinkReadsAndEnablesTheMenu)
     EXPECT_FALSE(m.ButMenu[3]->Enabled());
     mFenster.reset();
     EXPECT_EQ(ModMaschine::Seite.HauptMenuIndex(), -1) << "the bar's entries go with it";
+}
+
+
+TEST_F(Wechsel, MillingEntryGreysTheStartUntilAJobIsChosen)
+{
+    Container_Menu& m = MitProjektdatei();
+    // A board answers: a chosen job may start.
+    ModMaschine::DrvOk = true;
+    m.setIndexButMenu(3);
+    auto* seite = ModContCls::ContFraesen;
+    auto* panel = ModContCls::ContFrsAuswahl;
+    ASSERT_TRUE(seite);
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->ButFraesenStart->Enabled()) << "nothing chosen yet";
+    // The milling menu's "Alles": the selection panel offers the start.
+    seite->FrsModus(1);
+    ASSERT_TRUE(panel->ButFraesenStart->Enabled());
+    // Back to the menu, then into the milling page again: the page is
+    // prepared afresh and the start waits for a new choice.
+    seite->FrsModus(0);
+    m.setIndexButMenu(0);
+    m.setIndexButMenu(3);
+    EXPECT_FALSE(panel->ButFraesenStart->Enabled());
+    seite->FrsModus(5);
+    EXPECT_TRUE(panel->ButFraesenStart->Enabled());
 }
 
 }

@@ -11,10 +11,14 @@
 #include "model/ClassPrj.h"
 #include "model/ClassVector.h"
 #include "model/ClassWkz.h"
+#include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Projekt.h"
+#include "pages/special/Container_Gitarrenhals.h"
+#include "view/ClassZeich.h"
 #include "pages/milling/Container_Fraesen.h"
 
 #include <QLineEdit>
+#include <QStackedWidget>
 
 using namespace MenuTest;
 
@@ -45,6 +49,76 @@ TEST_F(HalsEinbau, GroupChoiceConvertsAndTheRunComputesTheNeck)
     EXPECT_FALSE(prj->ClsPfad[0]->ClsFrsBahnSchrupp->FrsDat.empty());
     EXPECT_FALSE(prj->ClsPfad[0]->ClsFrsBahnSchlicht->FrsDat.empty());
     EXPECT_GT(w->MaxPrjFrsTiefe, 0);
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+}
+
+
+TEST_F(HalsEinbau, TheNeckPageJudgesTheSizeItSetsAndTheEditViewShowsItWhole)
+{
+    Container_Menu& m = MitProjektdatei();
+    auto prj = ModContCls::CPrj;
+    ASSERT_TRUE(prj);
+    HalsTest::ZweiProfile(*prj, 4);
+    ModContCls::ClsWkz[4]->DrehzUpm = 12000;
+    // A project of no height: the checks name it and hold the milling back.
+    prj->GroesseZ = 0;
+    m.setIndexButMenu(1);
+    ModContCls::ContBearb->setIndexBearbMenu(2);
+    const auto fehler = [] { return ModEingabe::Fehler.join(u'|'); };
+    ModClass::PrjTesten();
+    ASSERT_TRUE(fehler().contains(QStringLiteral("Keine Projekt-Höhe !"))) << fehler().toStdString();
+    ASSERT_FALSE(m.ButMenu[3]->Enabled());
+    const auto& fenster = *ModContCls::CZB->CDimFenster;
+    const auto ganz = [&] {
+        return fenster.Links <= 0 && fenster.Rechts >= prj->GroesseX() && fenster.Unten <= 0
+               && fenster.Oben >= prj->GroesseY();
+    };
+    ASSERT_TRUE(ganz());
+
+    // The group page's guitar neck, chosen as a user chooses it: the neck
+    // sets the project's height and size, and both are judged at once.
+    WaehleTag(3);
+    Klick(ModContCls::ContGruppe->CButSpezWahl);
+    ASSERT_EQ(prj->HatSpezFkt, 3) << mMeldungen.join(" | ").toStdString();
+    ASSERT_EQ(m.IndexButMenu(), 9);
+    EXPECT_GT(prj->GroesseZ, 0);
+    EXPECT_FALSE(fehler().contains(QStringLiteral("Keine Projekt-Höhe !"))) << fehler().toStdString();
+    EXPECT_TRUE(m.ButMenu[3]->Enabled()) << fehler().toStdString();
+    EXPECT_TRUE(ganz()) << "the edit view keeps the size before: " << fenster.Rechts << " of " << prj->GroesseX();
+    // With KAVEL_BILDER naming a folder, the neck page and then the edit
+    // view are saved there (run under Xvfb for a look by eye).
+    if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
+        Kavel::Kavel& k = *mFenster;
+        k.resize(1280, 800);
+        k.show();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(k.grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/hals_seite.png")));
+        m.setIndexButMenu(1);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(k.grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/hals_bearbeiten.png")));
+        m.setIndexButMenu(9);
+    }
+
+    // A longer neck typed into the page: the view follows; a zoom of the
+    // user's holds while the size does.
+    auto* seite = ModContCls::ContGH;
+    ASSERT_TRUE(seite);
+    const auto tippen = [](QLineEdit* f, const QString& text) {
+        f->setFocus();
+        f->setText(text);
+        f->clearFocus();
+    };
+    const int32_t laenge = prj->GroesseX();
+    tippen(seite->TextGesLaenge, ModEingabe::Fmt2(laenge + 100000));
+    ASSERT_EQ(prj->GroesseX(), laenge + 100000);
+    EXPECT_TRUE(ganz()) << fenster.Rechts << " of " << prj->GroesseX();
+    ModZeich::Zoom(ModClass::ClassMinMax{1000, 2000, 3000, 4000});
+    const ModClass::ClassMinMax gezoomt = fenster;
+    tippen(seite->TextHalsHoehe, ModEingabe::Fmt2(prj->GroesseZ));
+    EXPECT_EQ(fenster.Links, gezoomt.Links);
+    EXPECT_EQ(fenster.Rechts, gezoomt.Rechts);
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
 }
 

@@ -183,11 +183,11 @@ TEST_F(KnoepfeTest, PathKindChoosesThePageOfTheBrowser)
 TEST_F(KnoepfeTest, BrowserArrowsAndNumberFollowThePathDisplay)
 {
     Kavel::Kavel& k = Starten();
-    ModClass::ClassPfad pfad;
-    pfad.PfadNr = 0;
+    auto prj = ModContCls::CPrj;
+    ASSERT_TRUE(prj);
     struct Fall {
         int32_t nr, last, menu;
-        bool gezeigt, zurueck, vor;
+        bool aktuell, zurueck, vor;
         QString text;
     };
     const Fall faelle[] = {
@@ -195,17 +195,23 @@ TEST_F(KnoepfeTest, BrowserArrowsAndNumberFollowThePathDisplay)
         {4, 4, 1, true, true, false, "Pfad    5 / 5"},
         {0, 0, 1, true, false, false, "Pfad    1 / 1"},
         {2, 4, 3, true, false, false, "Pfad    3 / 5"}, // not on the edit page
-        {2, 4, 1, false, false, false, "Pfad    3 / 5"},
+        {2, 4, 1, false, false, false, "Pfad    3 / 5"}, // shown in passing
+        {122, 199, 1, true, true, true, "Pfad   123 / 200"},
     };
     for (const Fall& f : faelle) {
-        pfad.PfadNr = f.nr;
-        k.PfadBrowserAnzeigen(pfad.AnzeigeErmitteln(f.menu, f.last, 1000000), f.gezeigt);
-        EXPECT_EQ(k.ButPfadBlaettern[0]->Enabled(), f.zurueck) << f.nr << "/" << f.last;
-        EXPECT_EQ(k.ButPfadBlaettern[1]->Enabled(), f.vor) << f.nr << "/" << f.last;
+        SCOPED_TRACE(f.text.toStdString());
+        prj->ClsPfad.clear();
+        for (int32_t i = 0; i <= f.last; ++i)
+            prj->AddPfad();
+        k.PageMenu->setCurrentIndex(f.menu);
+        // Every display of a path reaches the window.
+        prj->ClsPfad[size_t(f.nr)]->DatenAnzeigen(f.aktuell);
+        EXPECT_EQ(k.ButPfadBlaettern[0]->Enabled(), f.zurueck);
+        EXPECT_EQ(k.ButPfadBlaettern[1]->Enabled(), f.vor);
         EXPECT_EQ(k.LabPfadNr->text(), f.text);
         EXPECT_TRUE(k.LabPfadNr->isVisibleTo(&k));
         EXPECT_EQ(k.LabPfadNr->palette().color(QPalette::WindowText),
-                  f.gezeigt ? QColor(Qt::black) : QColor(0xF8, 0x18, 0x18));
+                  f.aktuell ? QColor(Qt::black) : QColor(0xF8, 0x18, 0x18));
     }
 }
 

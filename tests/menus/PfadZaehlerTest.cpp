@@ -1,0 +1,216 @@
+// The main window's path counter and its two arrows follow every display of
+// a path: a pick in the drawing, a finding's jump, an arrow, the way back to
+// the edit page. A drawing of two squares is imported as a user imports it.
+#include "MenuUmgebung.h"
+
+#include "core/ModEingabe.h"
+#include "pages/file/ModImport.h"
+#include "view/ClassZeich.h"
+
+#include <QLabel>
+
+using namespace MenuTest;
+
+namespace {
+
+const QColor Schwarz(0, 0, 0);
+const QColor Rot(0xF8, 0x18, 0x18);
+
+class PfadZaehler : public MenuFixture {
+protected:
+    // Two closed squares of 40 mm side, at x 0 and x 60 mm, in one colour.
+    QString Zeichnung() const
+    {
+        const QString datei = mTmp.path() + QStringLiteral("/zwei.dxf");
+        QString dxf = QStringLiteral("0\nSECTION\n2\nENTITIES\n");
+        const int ecken[5][2] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}};
+        for (int links : {0, 60})
+            for (int i = 0; i < 4; ++i)
+                dxf += QStringLiteral("0\nLINE\n8\n0\n62\n1\n10\n%1\n20\n%2\n30\n0\n11\n%3\n21\n%4\n31\n0\n")
+                           .arg(links + ecken[i][0])
+                           .arg(ecken[i][1])
+                           .arg(links + ecken[i + 1][0])
+                           .arg(ecken[i + 1][1]);
+        dxf += QStringLiteral("0\nENDSEC\n0\nEOF\n");
+        TestHilfe::DateiSchreiben(datei, dxf.toLatin1());
+        return datei;
+    }
+
+    static void Malen()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    static void Maus(QWidget* w, QEvent::Type typ, QPoint p)
+    {
+        const Qt::MouseButton knopf = typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons knoepfe = typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent e(typ, QPointF(p), w->mapToGlobal(QPointF(p)), knopf, knoepfe, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+        Malen();
+    }
+
+    // The pixel of a point in micrometres on the edit view.
+    static QPoint Pixel(int32_t x, int32_t y)
+    {
+        const auto& z = *ModContCls::CZB;
+        return QPoint(z.mm2PixX(x), z.mm2PixY(y));
+    }
+
+    // The pointer comes onto the drawing near a corner of square n: the
+    // square is shown in passing.
+    static void Zeigen(int n)
+    {
+        Maus(ModDiverses::Zeich, QEvent::MouseMove, Pixel(n * 60000 + 1000, 1000));
+    }
+
+    // A click on square n makes it the current path.
+    static void Picken(int n)
+    {
+        Zeigen(n);
+        Maus(ModDiverses::Zeich, QEvent::MouseButtonPress, Pixel(n * 60000 + 1000, 1000));
+        Maus(ModDiverses::Zeich, QEvent::MouseButtonRelease, Pixel(n * 60000 + 1000, 1000));
+    }
+
+    // The drawing imported, the window shown with the path data page.
+    Kavel::Kavel& MitZeichnung()
+    {
+        MenuStarten();
+        Kavel::Kavel& k = *mFenster;
+        k.resize(1280, 800);
+        k.show();
+        Malen();
+        EXPECT_TRUE(ModImport::DateiImportieren(Zeichnung())) << mMeldungen.join(" | ").toStdString();
+        EXPECT_EQ(ModContCls::CPrj->LastPfad(), 1);
+        ModContCls::ContMenu->setIndexButMenu(1);
+        ModContCls::ContBearb->setIndexBearbMenu(1);
+        ModContCls::ContPfadMenu->setIndexPfadMenu(0);
+        Malen();
+        EXPECT_EQ(ModDiverses::ZeichFkt, 19) << "the path data page picks paths";
+        return k;
+    }
+
+    // With KAVEL_BILDER naming a folder, the window is saved there (run under
+    // Xvfb for a look by eye).
+    static void Bild(QWidget& k, const char* name)
+    {
+        const QByteArray ordner = qgetenv("KAVEL_BILDER");
+        if (!ordner.isEmpty()) {
+            EXPECT_TRUE(k.grab().save(QString::fromLocal8Bit(ordner) + u'/' + QLatin1String(name) + QStringLiteral(".png")));
+        }
+    }
+
+    struct Stand {
+        QString Text;
+        bool Zurueck = false;
+        bool Vor = false;
+        QColor Farbe;
+        bool operator==(const Stand&) const = default;
+    };
+    static Stand Browser(const Kavel::Kavel& k)
+    {
+        return {k.LabPfadNr->isVisibleTo(&k) ? k.LabPfadNr->text() : QStringLiteral("(hidden)"),
+                k.ButPfadBlaettern[0]->Enabled(), k.ButPfadBlaettern[1]->Enabled(),
+                k.LabPfadNr->palette().color(QPalette::WindowText)};
+    }
+    static std::string Text(const Stand& s)
+    {
+        return QStringLiteral("\"%1\" <%2 >%3 %4")
+            .arg(s.Text)
+            .arg(s.Zurueck)
+            .arg(s.Vor)
+            .arg(s.Farbe.name())
+            .toStdString();
+    }
+};
+
+TEST_F(PfadZaehler, APickInTheDrawingShowsItsNumberAndOpensTheArrowsItMayUse)
+{
+    Kavel::Kavel& k = MitZeichnung();
+    const Stand erster{QStringLiteral("Pfad    1 / 2"), false, true, Schwarz};
+    const Stand zweiter{QStringLiteral("Pfad    2 / 2"), true, false, Schwarz};
+
+    Picken(0);
+    EXPECT_EQ(ModContCls::CAktPfad, ModContCls::CPrj->ClsPfad[0]);
+    EXPECT_EQ(Browser(k), erster) << Text(Browser(k));
+    Bild(k, "zaehler_pick");
+    Picken(1);
+    EXPECT_EQ(ModContCls::CAktPfad, ModContCls::CPrj->ClsPfad[1]);
+    EXPECT_EQ(Browser(k), zweiter) << Text(Browser(k));
+
+    // The other square under the pointer is shown in passing: its number in
+    // red, no arrow to step from it; leaving the drawing shows the current
+    // path again.
+    Zeigen(0);
+    EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    1 / 2"), false, false, Rot})) << Text(Browser(k));
+    QEvent weg(QEvent::Leave);
+    QCoreApplication::sendEvent(ModDiverses::Zeich, &weg);
+    Malen();
+    EXPECT_EQ(Browser(k), zweiter) << Text(Browser(k));
+
+    // In English the counter reads "Path".
+    ModContCls::Cfg.Spr = 1;
+    ModEingabe::SpracheText();
+    ModContCls::ContMenu->SpracheEinstellen();
+    EXPECT_EQ(k.LabPfadNr->text(), QStringLiteral("Path    2 / 2"));
+}
+
+TEST_F(PfadZaehler, AfterAFindingsJumpAndAnArrowAPickStillShowsThePickedPath)
+{
+    Kavel::Kavel& k = MitZeichnung();
+    // The first square's depth goes beyond the material: a finding that
+    // names its path.
+    auto prj = ModContCls::CPrj;
+    prj->ClsPfad[0]->mWkzTiefe = prj->GroesseZ + 1000;
+    Picken(1);
+    ASSERT_TRUE(k.ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+    mWahl = [](const ModDiverses::PopupMenu& m) -> const ModDiverses::PopupEintrag* {
+        for (const ModDiverses::PopupEintrag* e : m.AlleEintraege())
+            if (e->Tag && Kavel::Kavel::FehlerCode(size_t(*e->Tag)).contains(QStringLiteral("P0")))
+                return e;
+        return nullptr;
+    };
+    Klick(k.CButFehler);
+    Malen();
+    ASSERT_EQ(ModContCls::CAktPfad, prj->ClsPfad[0]) << "the finding led nowhere";
+    EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    1 / 2"), false, true, Schwarz})) << Text(Browser(k));
+
+    Klick(k.CButPfadBlaettern[1]);
+    Malen();
+    ASSERT_EQ(ModContCls::CAktPfad, prj->ClsPfad[1]);
+    EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    2 / 2"), true, false, Schwarz})) << Text(Browser(k));
+    Bild(k, "zaehler_pfeil");
+
+    Picken(0);
+    EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[0]);
+    EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    1 / 2"), false, true, Schwarz})) << Text(Browser(k));
+    Klick(k.CButPfadBlaettern[1]);
+    Malen();
+    EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[1]) << "the arrow took the picked path as its start";
+}
+
+TEST_F(PfadZaehler, BackOnTheEditPageTheArrowsWorkAgain)
+{
+    Kavel::Kavel& k = MitZeichnung();
+    Picken(0);
+    const Stand erster{QStringLiteral("Pfad    1 / 2"), false, true, Schwarz};
+    ASSERT_EQ(Browser(k), erster) << Text(Browser(k));
+    for (int32_t seite : {4, 0, 2}) {
+        SCOPED_TRACE(seite);
+        Klick(ModContCls::ContMenu->CButMenu[size_t(seite)]);
+        Malen();
+        ASSERT_EQ(k.PageMenu->currentIndex(), seite);
+        EXPECT_FALSE(k.ButPfadBlaettern[0]->Enabled());
+        EXPECT_FALSE(k.ButPfadBlaettern[1]->Enabled()) << "the browser works on the edit page only";
+        Klick(ModContCls::ContMenu->CButMenu[1]);
+        Malen();
+        ASSERT_EQ(k.PageMenu->currentIndex(), 1);
+        EXPECT_EQ(Browser(k), erster) << Text(Browser(k));
+    }
+    Bild(k, "zaehler_zurueck");
+    Klick(k.CButPfadBlaettern[1]);
+    EXPECT_EQ(ModContCls::CAktPfad, ModContCls::CPrj->ClsPfad[1]);
+}
+
+}
