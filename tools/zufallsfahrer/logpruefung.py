@@ -64,6 +64,7 @@ class Verstoss:
         self.t = t
         self.nr = nr  # index of the log line
         self.bis_nr = None  # where it ended, for a state that lasted
+        self.bis_t = t
         self.text = text
 
     def __repr__(self):
@@ -133,6 +134,7 @@ def pruefen(text_zeilen, laeufe, weg, grenze_s=3.0):
                          "idle at Z %.3f (below the travel plane Z %.3f) with the spindle on for %.1f s%s"
                          % (steht_seit[2], ebene, t - steht_seit[0], " until the log's end" if ende else ""))
             v.bis_nr = nr
+            v.bis_t = t
             funde.append(v)
         steht_seit = None
 
@@ -271,7 +273,10 @@ def auszug(text_zeilen, v, vorher=12, nachher=4):
     state that lasted, also what the board received meanwhile and the lines
     around its end."""
     z = [l.rstrip("\n") for l in text_zeilen if ZEILE.match(l.rstrip("\n"))]
-    aus = z[max(0, v.nr - vorher):v.nr + nachher + 1]
+    anfang = max(0, v.nr - vorher)
+    # The last lines the board received before, however far back.
+    empfangen = [l for l in z[max(0, anfang - 2000):anfang] if l[13:15] == "> "][-4:]
+    aus = (empfangen + ["..."] if empfangen else []) + z[anfang:v.nr + nachher + 1]
     if v.bis_nr is not None and v.bis_nr > v.nr + nachher:
         dazwischen = [l for l in z[v.nr + nachher + 1:max(v.nr + nachher + 1, v.bis_nr - 3)] if l[13:15] == "> "]
         aus += ["..."] + dazwischen + ["..."] + z[max(v.nr + nachher + 1, v.bis_nr - 3):v.bis_nr + 3]

@@ -233,6 +233,7 @@ class Fahrer:
         self.verstoesse = []
         self.gemeldet = set()
         self.englisch = False
+        self.schonen = False
         self.aktionen_zeit = []  # (seconds of the day, text)
 
     # ---- log ----
@@ -566,6 +567,9 @@ class Fahrer:
             ziel = was[1] if isinstance(was[1], str) else self.zufall.choice(was[1])
             if art == "pause" and self.pausiert():
                 art = "abbrechen"
+                if self.schonen:
+                    # A run meant to reach its end goes on instead.
+                    art, ziel = "weiter", "pos_weiter"
             self.klick(ziel)
         elif was[0] == "taste":
             self.taste(self.zufall.choice(was[1]))
@@ -574,8 +578,12 @@ class Fahrer:
         elif was[0] == "einstellungen":
             self.einstellungen()
         elif was[0] == "schliessen":
+            ja = was[1]
+            if ja and self.schonen:
+                ja = False
+                art = "schliessen-nein"
             self.erreicht[art] += 1
-            if self.kavel_schliessen(ja=was[1], warten_s=60 if was[1] else 8):
+            if self.kavel_schliessen(ja=ja, warten_s=60 if ja else 8):
                 return False
             return True
         self.erreicht[art] += 1
@@ -605,7 +613,8 @@ class Fahrer:
             self.notiz("kein Lauf begonnen")
             return
         # Some runs go to their end, the others are cancelled after a while.
-        if self.zufall.random() < self.a.bis_zum_ende:
+        self.schonen = self.zufall.random() < self.a.bis_zum_ende
+        if self.schonen:
             dauer = self.a.lauf_max_s
         else:
             dauer = self.zufall.uniform(10, self.a.lauf_s)
@@ -666,7 +675,7 @@ class Fahrer:
                 continue
             self.gemeldet.add(schluessel)
             vorher = [f"{logpruefung.zeit_text(t)} {text}" for t, text in self.aktionen_zeit
-                      if v.t - 20 <= t <= v.t + 0.5]
+                      if v.t - 20 <= t <= v.bis_t + 0.5]
             self.verstoesse.append((v, vorher, logpruefung.auszug(zeilen, v)))
             self.notiz(f"VERSTOSS {v.art} um {logpruefung.zeit_text(v.t)}: {v.text}")
             with open(os.path.join(self.a.ausgabe, "verstoesse.txt"), "a", encoding="utf-8") as f:
