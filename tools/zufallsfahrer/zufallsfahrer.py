@@ -4,53 +4,56 @@
 Starts the board simulator on a pseudo-terminal (with its timestamped log)
 and the installed program on an X display with a copy of a project, and
 plays an operator in rounds. Every round starts a run for real: the milling
-menu, homing ("Referenzfahrt"), "Fräsen Alles", the selection's start, then
-on the tool panel the length measurement ("Automatisch") and "Fräsen Start"
+menu, homing ("Referenz"), "Fräsen Alles", the selection's start, then on
+the tool panel the length measurement ("Automatisch") and "Fräsen Start"
 (again at every tool change of the run). While the run owns the machine it
 reaches, at random, every control of the run state: the position panel's
 "Pause", "Weiter" and "Abbrechen" (the pause button while paused), the
 overrides (keypad +, -, *, /, minus), F1-F4, Escape, Return, the hold key
 (Insert, also held down) and cycle start (Delete), arrows and keypad, the
 machine button, "Zurück", the error button, the settings icon (its menu
-closed with Escape or an entry picked), the help icon, Info, the view,
-Speichern, the main menu, Ctrl+Z, Ctrl+S, and the close with Alt+F4
-answered "Nein" and now and then "Ja" (then the program is started again).
-Message boxes are answered after a moment of reading, mostly with their
-first button, at random with Escape. A run that is still going after
---lauf-s seconds is paused and cancelled.
+closed with Escape or an entry picked: a language, a keypad), the help
+icon, Info, the view, "Speichern", the main menu, Ctrl+Z, Ctrl+S, and the
+close with Alt+F4 answered "Nein" and now and then "Ja" (then the program
+is started again). Message boxes are answered after a moment of reading
+(up to six seconds), mostly with their first button ("Ja", "OK"), at
+random with Escape. Some runs are left to their end (--bis-zum-ende); the
+others are paused and cancelled after at most --lauf-s seconds.
 
 After every round it checks the board's log (logpruefung.py): spindle,
 coolant or laser off while the board moves; a reset or connection test
 during a run; a position after an abort other than the retract; a position
-beyond the travel (from the program's machine file); the board idle below
-the top of Z with the spindle on for longer than the answer limit (3 s).
-The run's times come from the screen: the main menu is grey while a run
-owns the machine. At the end it closes the program as a user does (Alt+F4,
-the question answered "Ja"), waits for it to end and then stops the
+beyond the travel (from the program's machine file); the board idle in the
+work with the spindle on for longer than the answer limit (3 s). The run's
+times come from the screen: the main menu's "Maschine" stands grey while a
+run owns the machine. At the end it closes the program as a user does
+(Alt+F4, a question answered "Ja"), waits for it to end and then stops the
 simulator.
 
 It leaves in the output folder: the actions with their times (aktionen.txt),
 the simulator's log (boardsim-log.txt), the program's run log
-(Protokoll-N.txt for the N-th start of the program), every violation with the seed, the actions before it and
-the board's lines around it (verstoesse.txt), the figures (zahlen.txt) and a
-screenshot at the end. Exit status 0 when no violation was found, 1 when
-one was, 2 when the program did not come up.
+(Protokoll-N.txt for its N-th start), every violation with the seed, the
+actions before it and the board's lines around it (verstoesse.txt), the
+figures (zahlen.txt) and a screenshot at the end. Exit status 0 when no
+violation was found, 1 when one was (or the program did not come up).
 
 The same seed gives the same choices; the timing of program and board is
 not replayed exactly.
 
     Xvfb :46 -screen 0 1400x1000x24 &  DISPLAY=:46 openbox &
-    tools/zufallsfahrer/zufallsfahrer.py --programm dist/sim/Kavel \\
-        --sim build/tools/boardsim/kavel-boardsim --projekt PROJEKT.Kavel \\
-        --display :46 --minuten 20 --seed 1 --ausgabe /tmp/fahrt
+    make install DIST=$PWD/dist/sim && cmake --build build --target kavel-boardsim
+    TMPDIR=$(mktemp -d) tools/zufallsfahrer/zufallsfahrer.py --programm dist/sim/Kavel \\
+        --sim build/tools/boardsim/kavel-boardsim --display :46 --minuten 20 \\
+        --seed 1 --ausgabe /tmp/fahrt
 
-Needs, besides python3: an X display with a window manager (Alt+F4 is the
-window manager's key; openbox does), xdotool (Debian package xdotool), xwd
-(x11-apps) and convert (imagemagick) for reading the screen. The program
-folder's machine file (Dat/Maschine_1.dat) is set to the board's driver, the
-simulator's port and a start by mouse; TMPDIR should be a folder of its own
-(the program takes its single-instance lock there). The project is copied
-into the output folder, so "Speichern" never writes the original.
+Needs, besides python3: an X display of 1400x1000 or more with a window
+manager (Alt+F4 is the window manager's key; openbox does), xdotool (Debian
+package xdotool), xwd (x11-apps) and convert (imagemagick) for reading the
+screen; the screen is read by the German captions. The program folder's
+machine file (Dat/Maschine_1.dat) is set to the board's driver, the
+simulator's port and a start by mouse (FSM:0); TMPDIR should be a folder of
+its own (the program takes its single-instance lock there). The project is
+copied into the output folder, so "Speichern" never writes the original.
 """
 import argparse
 import datetime
