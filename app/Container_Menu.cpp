@@ -13,6 +13,7 @@
 #include "core/ClassStdIcon.h"
 #include "core/HilfeDrop.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Lauf.h"
 #include "core/ModEingabe.h"
 #include "core/PopupMenu.h"
 #include "machine/LinkSeiten.h"
@@ -265,6 +266,10 @@ void Container_Menu::CButSpeichern_MouseUp(int, int)
 
 bool Container_Menu::CIcoHelp_MouseDown(int x, int y)
 {
+    // A run owns the window as it owns the machine: the help's box would
+    // stand in the way of the run's own questions.
+    if (ModDiverses::LaufAktiv())
+        return false;
     FokusWeg();
     const QPoint los = ModDiverses::HilfeDragStarten(CIcoHelp, QPoint(x, y));
     // The drag has taken the mouse until its release, so the release is

@@ -175,15 +175,20 @@ protected:
                 TasteSetzen(code, unten);
             break;
         }
+        case QEvent::Show:
         case QEvent::Hide:
-            // A popup menu closed by a key (Escape) takes the key's release
-            // with it: the window system sends it to the grab that has just
-            // ended, and it never reaches the program. The key would stay
-            // down for good, and the next run would take it as pressed (an
-            // Escape at the start of a run holds the feed). Keys are let go
-            // when a popup closes; a key really held is seen again at its
-            // next press.
-            if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() && w->windowType() == Qt::Popup)
+        case QEvent::WindowDeactivate:
+            // Whenever the keyboard goes elsewhere (a popup opens or closes,
+            // a dialog opens, the window is deactivated) a key's release may
+            // never reach the window that saw its press: a popup closed by
+            // Escape takes the release to the grab that has just ended, a
+            // box opened by a key gets its release, another program keeps
+            // it. The key would stay down for good, the next run would take
+            // it as pressed (an Escape at its start holds the feed), a jog
+            // key would keep the machine moving. Every key is let go then; a
+            // key really held is seen again at its next press.
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()
+                && (e->type() == QEvent::WindowDeactivate || w->windowType() == Qt::Popup))
                 AlleLoesen();
             break;
         case QEvent::ApplicationStateChange:

@@ -115,6 +115,13 @@ Container_Fraesen::Container_Fraesen(QWidget* parent) : QWidget(parent)
             return false;
         return ThreadFraesen_UserInterfaceUpdate(key);
     };
+    // Sending positions, waiting for the machine to stand and stopping it
+    // after a refused line ask the operator nothing: they go on while a
+    // message box (the close question) is open.
+    ThreadFraesen->OhneFrage = [] {
+        const auto st = ModMaschine::F_Status;
+        return st == 2 || st == 6 || st == 5;
+    };
     // The next entry follows at once, and so does the next pair while no
     // line is unacknowledged. Everything else waits for the board: an
     // acknowledgement, a report of the inputs or the state (its data starts

@@ -206,6 +206,15 @@ private:
     // nothing is built. Counted before the list is made.
     bool JobPasst(int32_t von, int32_t bis, bool nurAuswahl) const;
     void MarkerVerstecken();
+    // A line of the run is still counted open while the board, after the
+    // last line was written, has reported standing idle (its planner empty)
+    // for longer than the answer limit: that line's answer was lost, and so
+    // is the link. A hold keeps lines open rightly and is no idle.
+    bool AntwortVerloren();
+    // The state reports counted when the run last wrote a line, and since
+    // when the board has reported idle with a line open (0: it has not).
+    int64_t mMeldungenBeimSchreiben = 0;
+    double mOffenIdleSeit = 0.0;
 
     ModMaschine::enFrsMod mFrsModus = 0;
     // Counts starts and ends of runs: a step that sees it change while it

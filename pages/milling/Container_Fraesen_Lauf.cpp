@@ -432,8 +432,13 @@ bool Container_Fraesen::F_PosSenden()
         F_Status = 0;
         return true;
     }
-    if (BefImPuffer >= 1)
+    if (BefImPuffer >= 1) {
+        if (AntwortVerloren())
+            VerbindungVerloren(QStringLiteral("PosSenden"));
         return true;
+    }
+    mOffenIdleSeit = 0.0;
+    mMeldungenBeimSchreiben = ModClass::ClassCncKavel::AlleMeldungen;
     for (int i = 0; i < 2; ++i) {
         const auto liste = ClsFrsDat;
         const auto vorher = M_LetztPos;
@@ -455,10 +460,27 @@ bool Container_Fraesen::F_PosSenden()
     return true;
 }
 
+bool Container_Fraesen::AntwortVerloren()
+{
+    if (BefImPuffer < 1 || MaschStatus() != MasIdle
+        || ModClass::ClassCncKavel::AlleMeldungen <= mMeldungenBeimSchreiben) {
+        mOffenIdleSeit = 0.0;
+        return false;
+    }
+    const double jetzt = MikroSek();
+    if (mOffenIdleSeit <= 0.0)
+        mOffenIdleSeit = jetzt;
+    return jetzt - mOffenIdleSeit > double(QuittungMs) * 1000.0;
+}
+
 bool Container_Fraesen::F_WarteAufIdle()
 {
     if (Abgebrochen())
         return false;
+    if (AntwortVerloren()) {
+        VerbindungVerloren(QStringLiteral("WarteIdle"));
+        return true;
+    }
     // Idle counts once every line is acknowledged and the board has reported
     // its state after the last acknowledgement: an idle report that was on
     // its way before the last lines arrived does not end the wait.
@@ -766,6 +788,12 @@ void Container_Fraesen::LaufFehlerAus()
         LaserAus();
         DrehzKuehlEinAus(false);
     }
+    // The panel names the error state instead of the board's hold, and a
+    // refused line is told once with the board's answer: the operator must
+    // see that the run has ended for good.
+    CapStartPauseWeiter();
+    if (LaufFehler && DrvOk)
+        MsgMaschFehler(FehlerText);
 }
 
 void Container_Fraesen::FraesenStoppen()
@@ -851,10 +879,14 @@ void Container_Fraesen::StartPauseWeiterErmitteln(StartPauseWeiterAnzeige& a) co
     } else {
         a.ButFrsWeiterEna = F_Status == 4;
     }
-    a.ButFrsPauseCap = F_Status == 4 ? ModEingabe::TxtAbbruch : QStringLiteral("Pause");
+    a.ButFrsPauseCap = F_Status == 4 || F_Status == 5 ? ModEingabe::TxtAbbruch : QStringLiteral("Pause");
     if (F_Status == 4) {
         a.InfoFrsPauseSichtbar = true;
         a.InfoFrsPauseCap = Sprache(QStringLiteral("PAUSIERT"), QStringLiteral("PAUSED"));
+    } else if (F_Status == 5) {
+        a.InfoFrsPauseSichtbar = true;
+        a.InfoFrsPauseCap = LaufFehler && !FehlerText.isEmpty() ? FehlerText
+                                                                 : Sprache(QStringLiteral("FEHLER"), QStringLiteral("ERROR"));
     } else if (MaschStatus() == MasGestoppt) {
         a.InfoFrsPauseSichtbar = true;
         a.InfoFrsPauseCap = QStringLiteral("CYCLE HOLD");

@@ -220,7 +220,11 @@ void Container_FrsPosit::CButFrsPause_MouseUp()
         if (ModDiverses::Msg(Sprache(QStringLiteral("Bearbeitung Abbrechen ?"), QStringLiteral("Milling cancel ?")),
                              QString(), ModDiverses::MsgJaNein))
             mSeite.F_Beenden(0);
-    } else if (MaschStatus() == MasLaeuft) {
+    } else if (mSeite.LaufAktiv()
+               && (MaschStatus() == MasLaeuft || MaschStatus() == MasGestoppt || F_Status == 2 || F_Status == 6)) {
+        // Whatever the board reports while the run sends or waits for its
+        // lines (moving, held, or standing with a line still open), the
+        // operator's pause parks it.
         mSeite.ParkenStarten();
     }
 }

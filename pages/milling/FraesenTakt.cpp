@@ -54,8 +54,12 @@ void FraesenTakt::Takt()
     if (!mLaeuft || mImSchritt)
         return;
     // The timer may fire in the event loop of a message box or of a wait for
-    // the board: the step waits until that has ended.
-    if (ModDiverses::MsgBoxOffen || ModMaschine::BefehlGesperrt()) {
+    // the board: a step that may ask the operator itself, and every step
+    // inside a wait, waits until that has ended. Sending the positions asks
+    // nothing: it goes on while a box is open, or the board would run out of
+    // lines and the cutter stand in the cut with the spindle on.
+    const bool ohneFrage = OhneFrage && OhneFrage();
+    if ((ModDiverses::MsgBoxOffen && !ohneFrage) || ModMaschine::BefehlGesperrt()) {
         Planen(WarteMs);
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The pacing of the milling run on the user-interface thread: a single-shot
 // timer runs one step of the run per firing and is armed again only after
-// the step has returned, so a step never starts inside another one, inside a
-// message box or inside a wait for the board. The run is woken by data from
+// the step has returned, so a step never starts inside another one or inside
+// a wait for the board, and inside a message box only a step that asks the
+// operator nothing. The run is woken by data from
 // the board, by the operator (Wecken) or by a deadline; it does not poll on
 // a clock while it only waits.
 #include <QObject>
@@ -26,6 +27,10 @@ public:
     // One step of the run; returns false when the stepping is to pause until
     // it is started again.
     std::function<bool()> Schritt;
+    // True when the next step asks the operator nothing (no box of its
+    // own): it runs also while a message box is open. Empty: every step
+    // waits for the box.
+    std::function<bool()> OhneFrage;
     // The pause before the next step (FristMs when empty).
     std::function<int()> Intervall;
 

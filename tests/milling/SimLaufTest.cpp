@@ -852,3 +852,85 @@ TEST_F(SimLaufTest, AKv4FeedBeyondItsFieldNeverReachesTheBoard)
     seite->AlleFrsBahnenBerechnen();
     NurFeldVorschuebe();
 }
+
+// The board's answer to one of the run's own positions is lost: the board
+// mills what it has, stands idle with its planner empty and keeps reporting,
+// while one line is still counted open. Past the answer limit the run ends
+// through the loss of the link: the link's one message, and the board's
+// reset after the last position stops whatever still runs (motion, spindle,
+// coolant, laser) before anything else could go out.
+TEST_F(SimLaufTest, AnAnswerLostToAPositionEndsTheRunWithTheLinksOneMessage)
+{
+    masch->StartFrsMit = 2;
+    JobPfad(3, 0, 200);
+    AllesFraesen();
+    ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 20; })) << Meldungen.join(" | ").toStdString();
+    sim->loseAcks("%", 1);
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }, 15000))
+        << "the run waits for the lost answer for good: " << ModContCls::ProtokollDat.join(" | ").toStdString();
+    Laufen(700);
+    EXPECT_EQ(Meldungen, QStringList{"Alarm !|Verbindung zur Steuerung unterbrochen !"});
+    EXPECT_FALSE(DrvOk);
+    EXPECT_EQ(seite->FrsModus(), 0);
+    EXPECT_TRUE(ImProtokoll("Verbindung unterbrochen PosSenden")) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_LT(Positionen(), 200u);
+    // After the last position only the reset reached the board.
+    const QStringList g = Gespraech().filter(QRegularExpression("^> "));
+    const qsizetype letzte = g.lastIndexOf(QRegularExpression("> %[XYZ].*"));
+    ASSERT_GE(letzte, 0) << g.mid(g.size() - 10).join(" | ").toStdString();
+    EXPECT_EQ(g.mid(letzte + 1), QStringList{"> byte 133"});
+    const auto s = sim->snapshot();
+    EXPECT_EQ(s.spindlePercent, 0);
+    EXPECT_EQ(s.coolant, 0);
+    EXPECT_FALSE(s.laserOn);
+}
+
+// A held machine keeps lines open for as long as the hold lasts: that is no
+// lost answer, and the run goes on to its end once the hold is released.
+TEST_F(SimLaufTest, AHoldLongerThanTheAnswerLimitKeepsTheRun)
+{
+    masch->StartFrsMit = 2;
+    JobPfad(3, 0, 60);
+    AllesFraesen();
+    ASSERT_TRUE(LaufenBis([this] { return Positionen() >= 20 && sim->snapshot().heldLines >= 1; }))
+        << Meldungen.join(" | ").toStdString();
+    RS232().SchreibeByte(131);
+    ASSERT_TRUE(LaufenBis([] { return MaschStatus() == MasGestoppt; }));
+    Laufen(QuittungMs * 3);
+    EXPECT_TRUE(DrvOk);
+    EXPECT_TRUE(seite->LaufAktiv());
+    RS232().SchreibeByte(132);
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }, 30000));
+    EXPECT_TRUE(DrvOk);
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
+}
+
+// A line the board refuses ends the run for good: after the motion has
+// stopped and the drives are off, the operator is told once what the board
+// answered, and the panel names the error state instead of a hold.
+TEST_F(SimLaufTest, ARefusedLineIsNamedOnceWithTheBoardsAnswer)
+{
+    // What the position panel is last told to show.
+    auto zuletzt = std::make_shared<StartPauseWeiterAnzeige>();
+    auto panel = seite->Seiten.FrsPosStartAnzeigen;
+    seite->Seiten.FrsPosStartAnzeigen = [zuletzt, panel](const StartPauseWeiterAnzeige& neu) {
+        *zuletzt = neu;
+        if (panel)
+            panel(neu);
+    };
+    ASSERT_TRUE(ExternBisMitte()) << Meldungen.join(" | ").toStdString();
+    Meldungen.clear();
+    sim->refuseLines("%", "E99 Test", 1);
+    ASSERT_TRUE(LaufenBis([] { return F_Status == 5; }));
+    ASSERT_TRUE(LaufenBis([this] { return !Meldungen.isEmpty(); }, 8000)) << "no message names the error";
+    Laufen(1000);
+    ASSERT_EQ(Meldungen.size(), 1) << Meldungen.join(" | ").toStdString();
+    EXPECT_TRUE(Meldungen[0].contains("!E99 Test")) << Meldungen[0].toStdString();
+    MotionVorDenAntriebenGestoppt();
+    const StartPauseWeiterAnzeige& a = *zuletzt;
+    EXPECT_TRUE(a.InfoFrsPauseSichtbar);
+    EXPECT_NE(a.InfoFrsPauseCap, "CYCLE HOLD");
+    EXPECT_TRUE(a.InfoFrsPauseCap.contains("!E99 Test")) << a.InfoFrsPauseCap.toStdString();
+    EXPECT_EQ(a.ButFrsPauseCap, ModEingabe::TxtAbbruch);
+}

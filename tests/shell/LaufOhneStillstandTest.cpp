@@ -1,0 +1,186 @@
+// The whole window on the board simulator: a run never leaves the cutter
+// standing in the cut without a word. A link lost while the machine cuts is
+// told once however it is lost; a box open during the run (the close
+// question) does not stop the positions; the help icon is inert during a
+// run; the position panel's pause parks a held run; a key whose release went
+// elsewhere does not hold the next run. Judged by the bytes the board
+// receives.
+#include "LaufMitBoard.h"
+
+#include "app/Container_Menu.h"
+#include "core/KeyState.h"
+#include "pages/milling/Container_FrsPosit.h"
+
+#include <QDialog>
+
+using namespace LaufTest;
+
+namespace {
+
+class LaufOhneStillstand : public LaufMitBoard {
+protected:
+    // The window connected to the board, homed, on the milling menu.
+    Kavel::Kavel& Bereit()
+    {
+        Kavel::Kavel& k = Starten();
+        EXPECT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::DrvOk; }, 15000))
+            << ModContCls::ProtokollDat.join(" | ").toStdString();
+        EXPECT_TRUE(ModMaschine::M_ReferenzFahrt(4));
+        if (!ModContCls::CPrj)
+            ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+        ModContCls::CPrj->GroesseZ = 10000;
+        Kavel::Seiten::HauptMenu(3);
+        return k;
+    }
+
+    int Positionen() const { return int(mSim.Empfangen().filter(QRegularExpression("^%X")).size()); }
+
+    // The lines the board received from the `ab`-th on.
+    QStringList AbZeile(qsizetype ab) const { return mSim.Empfangen().mid(ab); }
+};
+
+// The simulator made silent, garbled or unplugged while the machine cuts:
+// the run ends and the operator is told once that the link is lost.
+class LinkImLaufVerloren : public LaufOhneStillstand, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LinkImLaufVerloren, TheRunEndsWithTheLinksOneMessage)
+{
+    Bereit();
+    auto* seite = ModContCls::ContFraesen;
+    JobAnlegen(400);
+    ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+    ASSERT_TRUE(SimProgramm::LaufenBis([this] { return Positionen() >= 30; }, 15000));
+    mMeldungen.clear();
+    mSim.Befehl(QString::fromUtf8(GetParam()));
+    ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv() && !ModMaschine::DrvOk; }, 15000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    // Whatever still arrives of the end is handled.
+    SimProgramm::Laufen(1500);
+    const QStringList verloren = mMeldungen.filter(QRegularExpression("Verbindung zur Steuerung unterbrochen|RS232/USB"));
+    EXPECT_EQ(verloren.size(), 1) << ModContCls::ProtokollDat.join(" | ").toStdString() << " / "
+                                  << mMeldungen.join(" | ").toStdString();
+    EXPECT_EQ(mMeldungen.size(), verloren.size()) << mMeldungen.join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, LinkImLaufVerloren, ::testing::Values("silent on", "noise on", "drop"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.param).substr(0, std::string(i.param).find(' '));
+                         });
+
+// The close question stays open for a while during the run and is answered
+// "Nein": the board kept receiving positions meanwhile, the run went on to
+// its end with every position, and the help icon opened no box at all.
+TEST_F(LaufOhneStillstand, TheCloseQuestionDoesNotStopTheRunAndTheHelpIconIsInert)
+{
+    Kavel::Kavel& k = Bereit();
+    auto* seite = ModContCls::ContFraesen;
+    JobAnlegen(300);
+    ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+    ASSERT_TRUE(SimProgramm::LaufenBis([this] { return Positionen() >= 20; }, 15000));
+    int vorher = -1;
+    int nachher = -1;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        if (box.text().contains(QStringLiteral("beenden?"))) {
+            vorher = Positionen();
+            SimProgramm::Laufen(2500);
+            nachher = Positionen();
+        }
+        for (QAbstractButton* b : box.buttons())
+            if (box.buttonRole(b) == QMessageBox::RejectRole || box.buttonRole(b) == QMessageBox::NoRole)
+                return b;
+        return box.buttons().value(0);
+    };
+    mMeldungen.clear();
+    EXPECT_FALSE(k.close());
+    EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Fräsen läuft – beenden?")});
+    EXPECT_GE(nachher, vorher + 20) << "the board ran out of lines while the question was open";
+    EXPECT_TRUE(seite->LaufAktiv());
+
+    mMeldungen.clear();
+    Klick(ModContCls::ContMenu->CIcoHelp);
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+
+    ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(ModMaschine::DrvOk);
+    EXPECT_EQ(Ziele(0).size(), 300u);
+}
+
+// The board held during a run: "Pause" on the position panel parks it (the
+// hold released, then the park), and the external start takes the run on
+// from the park position to its end.
+TEST_F(LaufOhneStillstand, PauseParksAHeldRun)
+{
+    Bereit();
+    auto* seite = ModContCls::ContFraesen;
+    JobAnlegen(150);
+    ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+    ASSERT_TRUE(SimProgramm::LaufenBis([this] { return Positionen() >= 20; }, 15000));
+    ModMaschine::RS232().SchreibeByte(131);
+    ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::MaschStatus() == ModMaschine::MasGestoppt; }, 5000));
+    ASSERT_TRUE(mSim.Erhalten(QStringLiteral("byte 131")));
+    const qsizetype ab = mSim.Empfangen().size();
+    Klick(ModContCls::ContFrsPos->CButFrsPause);
+    ASSERT_TRUE(SimProgramm::LaufenBis([this, ab] { return AbZeile(ab).contains(QStringLiteral("byte 128")); }, 5000))
+        << AbZeile(ab).join(" | ").toStdString();
+    const QStringList danach = AbZeile(ab);
+    EXPECT_EQ(danach.mid(0, 2), (QStringList{QStringLiteral("byte 132"), QStringLiteral("byte 128")}));
+    ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(ModMaschine::DrvOk);
+    EXPECT_EQ(Ziele(0).size(), 150u);
+}
+
+// Escape pressed in the window, then the keyboard goes elsewhere before it
+// is let go (a dialog opens, or the window is deactivated) and the release
+// never reaches the window: the key reads as up, and the next run is neither
+// held nor parked.
+struct Wegnahme {
+    const char* name;
+    void (*weg)(QWidget& fenster, QDialog& dialog);
+};
+
+TEST_F(LaufOhneStillstand, AKeyLetGoElsewhereDoesNotHoldTheNextRun)
+{
+    Kavel::Kavel& k = Bereit();
+    auto* seite = ModContCls::ContFraesen;
+    k.show();
+    const Wegnahme faelle[] = {
+        {"a dialog opens",
+         [](QWidget&, QDialog& d) {
+             d.show();
+             d.activateWindow();
+             QApplication::setActiveWindow(&d);
+         }},
+        {"the window is deactivated", [](QWidget&, QDialog&) { QApplication::setActiveWindow(nullptr); }},
+    };
+    int lauf = 0;
+    for (const Wegnahme& f : faelle) {
+        SCOPED_TRACE(f.name);
+        k.activateWindow();
+        QApplication::setActiveWindow(&k);
+        SimProgramm::LaufenBis([&k] { return k.isActiveWindow(); }, 2000);
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, 9, 0, 0);
+        QApplication::sendEvent(&k, &druck);
+        ASSERT_TRUE(KeyState::TasteUnten(53));
+        QDialog dialog;
+        f.weg(k, dialog);
+        SimProgramm::Laufen(200);
+        EXPECT_FALSE(KeyState::TasteUnten(53));
+        dialog.hide();
+
+        const qsizetype ab = mSim.Empfangen().size();
+        JobAnlegen(60);
+        ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+        ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000))
+            << ModContCls::ProtokollDat.join(" | ").toStdString();
+        const QStringList danach = AbZeile(ab);
+        EXPECT_FALSE(danach.contains(QStringLiteral("byte 131"))) << "the run was held";
+        EXPECT_FALSE(danach.contains(QStringLiteral("byte 128"))) << "the run was parked";
+        EXPECT_EQ(Ziele(lauf).size(), 60u);
+        ++lauf;
+    }
+}
+
+}
