@@ -13,6 +13,7 @@
 #include "core/ClassStdIcon.h"
 #include "core/HilfeDrop.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Lauf.h"
 #include "core/ModEingabe.h"
 #include "core/PopupMenu.h"
 #include "machine/LinkSeiten.h"
@@ -265,6 +266,9 @@ void Container_Menu::CButSpeichern_MouseUp(int, int)
 
 bool Container_Menu::CIcoHelp_MouseDown(int x, int y)
 {
+    // Nothing but the run's own controls acts while a run owns the machine.
+    if (ModDiverses::LaufAktiv())
+        return false;
     FokusWeg();
     const QPoint los = ModDiverses::HilfeDragStarten(CIcoHelp, QPoint(x, y));
     // The drag has taken the mouse until its release, so the release is
@@ -293,6 +297,8 @@ bool Container_Menu::CButAnsicht_MouseDown(int, int)
 
 void Container_Menu::CButAnsicht_MouseUp(int, int)
 {
+    if (ModDiverses::LaufAktiv())
+        return;
     FokusWeg();
     ModDiverses::CfgGeandert = true;
     switch (IndexButMenu()) {
@@ -419,6 +425,10 @@ void Container_Menu::AnsichtFraesen()
 
 bool Container_Menu::CanvEinstell_MouseDown(int, int)
 {
+    // A language switch redraws the menu as if no run were under way: the
+    // settings wait for the run's end like every other control.
+    if (ModDiverses::LaufAktiv())
+        return false;
     FokusWeg();
     auto& cfg = ModContCls::Cfg;
     ModDiverses::PopupMenu m;
@@ -478,6 +488,8 @@ bool Container_Menu::CButInfo_MouseDown(int, int)
 
 void Container_Menu::CButInfo_MouseUp(int, int)
 {
+    if (ModDiverses::LaufAktiv())
+        return;
     const std::vector<Handbuch> liste = HandbuecherListe(ModDiverses::AppDokPath);
     // No manual, no popup: an empty one would show nothing and swallow the
     // next click.
