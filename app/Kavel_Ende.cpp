@@ -59,9 +59,9 @@ void Kavel::Event_Closing()
                                                 QStringLiteral("Machine is parking …")));
         LabVersion->repaint();
     });
-    // The machine stands: the run has ended with it, and what it held back
-    // (a change to its project) is saved below as after any run.
-    ModDiverses::LaufAktiv(false);
+    // The stop has ended the run with the board's link (the link's end stops
+    // the milling page's run), so the save below writes what the run held
+    // back, the project's changes included, as after any run.
     // Every wait for the board that is still under way ends at its next pass.
     ModDiverses::KavelClose = true;
     // A save that fails is reported by the save itself; an error thrown here
