@@ -78,7 +78,7 @@ TEST_F(LaufMitBoard, EveryControlOfTheWindowLeavesTheRunAlone)
         QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
         QApplication::sendEvent(&k, &ctrlS);
         EXPECT_FALSE(k.close());
-        EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Fräsen läuft – beenden?")});
+        EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Fräsen läuft – beenden?")}) << mMeldungen.join(" | ").toStdString();
         EXPECT_EQ(popups, 0) << "a pop-up opened";
         EXPECT_EQ(ModContCls::Cfg.Spr, sprache);
         EXPECT_TRUE(seite->LaufAktiv());
