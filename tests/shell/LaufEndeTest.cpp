@@ -31,13 +31,6 @@ qsizetype Stelle(const QStringList& z, const QString& text, qsizetype ab = 0)
 void ParkDannStopp(const QStringList& log, bool gehalten)
 {
     const qsizetype ein = Stelle(log, QStringLiteral("> >P100"));
-    {
-        QStringList k;
-        for (const QString& z : log.mid(log.lastIndexOf(QRegularExpression("^> %X")) - 2))
-            if (z.startsWith("> ") || z.startsWith("< /P") || z.startsWith("< /S"))
-                k << z;
-        std::fprintf(stderr, "BOARDLOG %s\n", qPrintable(k.join(QStringLiteral(" | "))));
-    }
     ASSERT_GE(ein, 0) << "no run in the log";
     const qsizetype park = Stelle(log, QStringLiteral("> byte 128"), ein);
     ASSERT_GT(park, ein) << log.mid(ein).join(" | ").toStdString();
