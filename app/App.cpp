@@ -2,6 +2,7 @@
 
 #include "app/Kavel.h"
 #include "app/KavelMaschine.h"
+#include "app/SignalEnde.h"
 #include "app/ModContCls.h"
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
@@ -146,6 +147,11 @@ QWidget* HauptfensterErstellen()
     return new Kavel::Kavel;
 }
 
+std::unique_ptr<SignalEnde> EndeSignaleBeobachten(Kavel::Kavel& fenster)
+{
+    return std::make_unique<SignalEnde>([&fenster] { fenster.SystemEnde(); });
+}
+
 int Starten(int argc, char** argv)
 {
     std::set_terminate(TerminateHandler);
@@ -159,6 +165,9 @@ int Starten(int argc, char** argv)
         return 0;
     {
         Kavel::Kavel fenster;
+        // A logout, a shutdown or a `kill` ends the program through the
+        // window's close: a run is parked and the board stopped.
+        const auto signale = EndeSignaleBeobachten(fenster);
         try {
             fenster.Event_Opening();
         } catch (...) {

@@ -12,6 +12,9 @@
 #include <memory>
 
 class QWidget;
+namespace Kavel {
+class Kavel;
+}
 
 namespace App {
 inline constexpr const char* Titel = "Kavel";
@@ -52,6 +55,12 @@ public:
 
 // Creates the main window (not shown, start-up not run); the caller owns it.
 QWidget* HauptfensterErstellen();
+
+class SignalEnde;
+// While the returned watch lives, a signal with which the system ends the
+// process (SIGTERM, SIGINT, SIGHUP) closes `fenster` as its close cannot be
+// refused, in the event loop, and the program ends.
+std::unique_ptr<SignalEnde> EndeSignaleBeobachten(Kavel::Kavel& fenster);
 
 // Runs the program; every way out ends with exit code 0.
 int Starten(int argc, char** argv);

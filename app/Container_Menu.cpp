@@ -266,8 +266,7 @@ void Container_Menu::CButSpeichern_MouseUp(int, int)
 
 bool Container_Menu::CIcoHelp_MouseDown(int x, int y)
 {
-    // A run owns the window as it owns the machine: the help's box would
-    // stand in the way of the run's own questions.
+    // Nothing but the run's own controls acts while a run owns the machine.
     if (ModDiverses::LaufAktiv())
         return false;
     FokusWeg();
@@ -298,6 +297,8 @@ bool Container_Menu::CButAnsicht_MouseDown(int, int)
 
 void Container_Menu::CButAnsicht_MouseUp(int, int)
 {
+    if (ModDiverses::LaufAktiv())
+        return;
     FokusWeg();
     ModDiverses::CfgGeandert = true;
     switch (IndexButMenu()) {
@@ -424,6 +425,10 @@ void Container_Menu::AnsichtFraesen()
 
 bool Container_Menu::CanvEinstell_MouseDown(int, int)
 {
+    // A language switch redraws the menu as if no run were under way: the
+    // settings wait for the run's end like every other control.
+    if (ModDiverses::LaufAktiv())
+        return false;
     FokusWeg();
     auto& cfg = ModContCls::Cfg;
     ModDiverses::PopupMenu m;
@@ -483,6 +488,8 @@ bool Container_Menu::CButInfo_MouseDown(int, int)
 
 void Container_Menu::CButInfo_MouseUp(int, int)
 {
+    if (ModDiverses::LaufAktiv())
+        return;
     const std::vector<Handbuch> liste = HandbuecherListe(ModDiverses::AppDokPath);
     // No manual, no popup: an empty one would show nothing and swallow the
     // next click.

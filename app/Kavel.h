@@ -101,6 +101,9 @@ public:
     void Event_Restored();
     // The closing sequence: stop the machine, save, write the run log.
     void Event_Closing();
+    // The end the system asks for (a signal to end the process): the
+    // window's own close, which cannot be refused, then the program ends.
+    void SystemEnde();
 
     // ---- handlers of the status bar ----
     void PageMenu_PanelChanged(int index);
@@ -141,6 +144,8 @@ private:
     // The window's own controls in creation order (the start-up sets them up).
     std::vector<QWidget*> mControls;
     bool mGeschlossen = false;
+    // The close comes from the system and is not asked.
+    bool mErzwungen = false;
 };
 
 // The one main window while it exists; empty before and after.

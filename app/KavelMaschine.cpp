@@ -1,6 +1,8 @@
 // The machine as the shell sees it: driver object, running state, stop.
 #include "app/KavelMaschine.h"
 
+#include "app/KavelSeiten.h"
+#include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
 #include "core/ModDiverses_Lauf.h"
 #include "machine/ClassMaschine.h"
@@ -57,11 +59,10 @@ void MaschineStoppen(const std::function<void()>& parkHinweis)
             // spindle in the material.
             if (parkHinweis)
                 parkHinweis();
-            const bool oben = ModMaschine::M_ParkenUndWarten(ParkGrenzeMs);
+            const bool oben = ModMaschine::M_ParkZumEnde(Seiten::Hooks.Fraesen.ParkenStarten, ParkGrenzeMs);
             ModMaschine::Protokoll(oben ? QStringLiteral("Ende geparkt") : QStringLiteral("Ende Parken TimeOut"));
         } else if (lauf && !geparkt) {
-            if (auto d = ModMaschine::CDrv)
-                d->ParkenStart();
+            Seiten::Rufen(Seiten::Hooks.Fraesen.ParkenStarten);
         }
     } catch (...) {
         qWarning() << "Park command failed";

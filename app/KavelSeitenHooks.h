@@ -25,6 +25,8 @@ struct DateiHooks {
 struct FraesenHooks {
     // Stops the pacing thread.
     std::function<void()> ThreadStoppen;
+    // Parks the run's machine (as the position panel's "Pause" does).
+    std::function<void()> ParkenStarten;
     // The page's mode (0 menu).
     std::function<void(int32_t)> FrsModus;
     // Prepares the page for the current project.

@@ -10,6 +10,7 @@
 #include "core/ModDiverses.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <exception>
 
@@ -18,17 +19,28 @@ namespace Kavel {
 void Kavel::closeEvent(QCloseEvent* e)
 {
     // A close the user asks for while a run owns the machine is asked first;
-    // "No" keeps the run. An end the system forces (the application quit,
-    // the process ended) comes without a close event and is not asked.
-    if (!mGeschlossen && ModDiverses::LaufAktiv()
+    // "No" keeps the run, and is what a stray Return gives. An end the
+    // system forces is not asked.
+    if (!mGeschlossen && !mErzwungen && ModDiverses::LaufAktiv()
         && !ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Fräsen läuft – beenden?"),
                                                  QStringLiteral("Milling in progress – quit?")),
-                             QString(), ModDiverses::MsgJaNein)) {
+                             QString(), ModDiverses::MsgJaNein, QString(), QString(), true)) {
         e->ignore();
         return;
     }
     Event_Closing();
     e->accept();
+}
+
+void Kavel::SystemEnde()
+{
+    if (mErzwungen)
+        return;
+    mErzwungen = true;
+    close();
+    // Every event loop ends, a box's own included: the program ends with
+    // the window, whatever else was open.
+    QCoreApplication::exit(0);
 }
 
 void Kavel::Event_Closing()
@@ -47,6 +59,9 @@ void Kavel::Event_Closing()
                                                 QStringLiteral("Machine is parking …")));
         LabVersion->repaint();
     });
+    // The stop has ended the run with the board's link (the link's end stops
+    // the milling page's run), so the save below writes what the run held
+    // back, the project's changes included, as after any run.
     // Every wait for the board that is still under way ends at its next pass.
     ModDiverses::KavelClose = true;
     // A save that fails is reported by the save itself; an error thrown here

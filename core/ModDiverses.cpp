@@ -25,7 +25,7 @@ QString Eintrag(const QStringList& liste, qsizetype i)
 }
 
 bool Msg(const QString& message, const QString& title, enMSG kind, const QString& actionCaption,
-         const QString& cancelCaption)
+         const QString& cancelCaption, bool abbruchVorgewaehlt)
 {
     if (MsgOhneBox)
         return MsgOhneBox(message, kind);
@@ -71,9 +71,8 @@ bool Msg(const QString& message, const QString& title, enMSG kind, const QString
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     QPushButton* aktionsKnopf = box.addButton(aktion, QMessageBox::AcceptRole);
-    if (!abbruch.isEmpty())
-        box.addButton(abbruch, QMessageBox::RejectRole);
-    box.setDefaultButton(aktionsKnopf);
+    QPushButton* abbruchKnopf = abbruch.isEmpty() ? nullptr : box.addButton(abbruch, QMessageBox::RejectRole);
+    box.setDefaultButton(abbruchVorgewaehlt && abbruchKnopf ? abbruchKnopf : aktionsKnopf);
     // The title stands in the window's frame, which the window manager cuts
     // (often in the middle) when the box is narrower: the box is made wide
     // enough for its title, with room for the frame's buttons.

@@ -36,8 +36,12 @@ enum enMSG : int64_t {
 inline bool MsgBoxOffen = false;
 
 // The one modal message box. Returns true when the action button was pressed.
+// Return presses the default button: the action button, or the cancel button
+// where `abbruchVorgewaehlt` says so (a question whose "yes" must not be
+// given by a stray key).
 bool Msg(const QString& message, const QString& title = QString(), enMSG kind = MsgOK,
-         const QString& actionCaption = QString(), const QString& cancelCaption = QString());
+         const QString& actionCaption = QString(), const QString& cancelCaption = QString(),
+         bool abbruchVorgewaehlt = false);
 
 // ---- texts, message box answerer, positions (texts and canvas widgets) ----
 // A point in micrometres.

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class InterfaceDRV;
@@ -240,9 +241,12 @@ bool WkzKorMoeglich();
 // the abort has been sent already. False when the link is down: nothing else
 // may then be sent.
 bool M_BewegungAnhalten();
-// Parks the machine (Z up at rapid, the run's queue kept) and waits at most
-// `ms` for the board's report that it is parked; true once it is.
-bool M_ParkenUndWarten(int32_t ms);
+// The park at the program's end: `parken` is the one way a run is parked
+// (the milling page's, which first lets a held machine go on so that the
+// board can park it); then at most `ms` are waited for the board's report
+// that it is parked (Z up), and the external start does not continue from
+// it. A park already under way is only waited for. True once parked.
+bool M_ParkZumEnde(const std::function<void()>& parken, int32_t ms);
 bool M_WarteBisMaschSteht();
 bool M_NachOben();
 bool M_ZurWkzWechselPos();

@@ -127,16 +127,17 @@ bool M_BewegungAnhalten()
     return DrvOk && RS232().IstOffen();
 }
 
-bool M_ParkenUndWarten(int32_t ms)
+bool M_ParkZumEnde(const std::function<void()>& parken, int32_t ms)
 {
-    auto d = CDrv;
-    if (!d || !RS232().IstOffen())
+    if (!CDrv || !RS232().IstOffen())
         return false;
     ParkZumEnde = true;
-    // A park report of an earlier park must not end this wait.
+    // A park report of an earlier park must not end this wait; a park under
+    // way is waited for.
     if (LetztParkNr != 2) {
         LetztParkNr = 0;
-        d->ParkenStart();
+        if (parken)
+            parken();
     }
     return WarteBis([] { return LetztParkNr == 3 || MaschStatus() == MasAlarm; }, ms) && LetztParkNr == 3;
 }

@@ -142,6 +142,7 @@ Container_Fraesen::Container_Fraesen(QWidget* parent) : QWidget(parent)
     // What the menus and the main window ask of the milling page.
     auto& f = Kavel::Seiten::Hooks.Fraesen;
     f.ThreadStoppen = [this] { ThreadFraesen->Stop(); };
+    f.ParkenStarten = [this] { ParkenStarten(); };
     f.FrsModus = [this](int32_t m) { FrsModus(m); };
     f.Init = [this] { Init(); };
     f.AlleFrsBahnenBerechnen = [this] { AlleFrsBahnenBerechnen(); };

@@ -4,7 +4,6 @@
 #include "pages/milling/Container_FrsWkz.h"
 #include "pages/tools/WkzKorEingabe.h"
 
-#include "app/Container_Menu.h"
 #include "app/MenuKnoepfe.h"
 #include "app/ModContCls.h"
 #include "core/Canvas.h"
@@ -39,14 +38,6 @@ int32_t MaterialHoehe()
 {
     const auto p = ModContCls::CPrj;
     return p ? p->GroesseZ : 0;
-}
-
-// The run has no job under way: the main menu is free.
-bool HauptMenuFrei(const Container_Fraesen& seite)
-{
-    if (const auto* m = ModContCls::ContMenu)
-        return m->HauptMenuEnable();
-    return !seite.LaufAktiv();
 }
 
 }
@@ -302,9 +293,9 @@ void Container_FrsWkz::CButWkzAbbruch_MouseUp()
 {
     if (ModMaschine::BefehlGesperrt())
         return;
-    // A run stopped by an error (state 5) has freed the main menu but still
-    // holds its drives: it is ended like a run under way.
-    if (HauptMenuFrei(mSeite) && ModMaschine::F_Status != 5) {
+    // Without a run the panel is only left; a run (one stopped by an error
+    // too, which still holds its drives) is ended after the question.
+    if (!mSeite.LaufAktiv()) {
         mSeite.FrsModus(0);
         mSeite.ThreadFraesen->Stop();
         return;

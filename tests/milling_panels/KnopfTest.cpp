@@ -3,7 +3,9 @@
 // and cancel by run and machine state, and the lock while a board wait runs.
 #include "PanelUmgebung.h"
 
+#include "app/Container_Menu.h"
 #include "common/DateiHilfe.h"
+#include "core/ModDiverses_Lauf.h"
 
 #include <QTimer>
 
@@ -219,13 +221,25 @@ TEST_F(Knopf, StartUndAbbruchDesWerkzeugpanels)
     Klick(wkzPanel->CButWkzStart);
     EXPECT_TRUE(seite->PerMausStarten);
 
-    // No run under way: back to the menu without a question.
-    Klick(wkzPanel->CButWkzAbbruch);
-    EXPECT_TRUE(Meldungen.isEmpty());
-    EXPECT_EQ(seite->FrsModus(), 0);
+    // No run under way: back to the menu without a question, whatever the
+    // main menu's state (grey until the start-up has ended).
+    {
+        Container_Menu menu;
+        ModContCls::ContMenu = &menu;
+        for (const bool menuFrei : {true, false}) {
+            SCOPED_TRACE(menuFrei ? "main menu enabled" : "main menu grey");
+            menu.setHauptMenuEnable(menuFrei);
+            seite->FrsModus(9);
+            Klick(wkzPanel->CButWkzAbbruch);
+            EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
+            EXPECT_EQ(seite->FrsModus(), 0);
+        }
+    }
+    ASSERT_EQ(ModContCls::ContMenu, nullptr);
 
     // A run stopped by an error: the question; "no" changes nothing.
     seite->FrsModus(9);
+    ModDiverses::LaufAktiv(true);
     F_Status = 5;
     Antworten = {false};
     Klick(wkzPanel->CButWkzAbbruch);

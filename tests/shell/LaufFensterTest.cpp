@@ -11,6 +11,7 @@
 #include "machine/ModMaschine_Link.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 using namespace ShellTest;
 
@@ -24,6 +25,9 @@ protected:
         // Yes or no as the test says, every question noted.
         ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
             mMeldungen << box.text();
+            // Return presses the default button.
+            if (mReturn)
+                return static_cast<QAbstractButton*>(box.defaultButton());
             for (QAbstractButton* b : box.buttons()) {
                 const auto rolle = box.buttonRole(b);
                 if ((mJa && (rolle == QMessageBox::YesRole || rolle == QMessageBox::AcceptRole))
@@ -43,6 +47,7 @@ protected:
         ShellTest::ShellTest::TearDown();
     }
     bool mJa = false;
+    bool mReturn = false;
 };
 
 TEST_F(LaufFensterTest, TheWindowsControlsAreInertWhileARunOwnsTheMachine)
@@ -82,14 +87,20 @@ TEST_F(LaufFensterTest, TheWindowsControlsAreInertWhileARunOwnsTheMachine)
         EXPECT_EQ(ModContCls::ProtokollDat.contains(QStringLiteral("VerbTest")), !f.lauf) << "the connection test";
     }
 
-    // A close during a run asks; "No" keeps the run and the program.
+    // A close during a run asks; "No" keeps the run and the program, and so
+    // does a stray Return: "Nein" is preselected.
     ModDiverses::LaufAktiv(true);
-    mMeldungen.clear();
-    mJa = false;
-    EXPECT_FALSE(k.close());
-    EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Fräsen läuft – beenden?")});
-    EXPECT_FALSE(ModDiverses::KavelClose);
-    EXPECT_TRUE(ModDiverses::LaufAktiv());
+    for (const bool taste : {false, true}) {
+        SCOPED_TRACE(taste ? "Return" : "Nein");
+        mMeldungen.clear();
+        mJa = false;
+        mReturn = taste;
+        EXPECT_FALSE(k.close());
+        EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Fräsen läuft – beenden?")});
+        EXPECT_FALSE(ModDiverses::KavelClose);
+        EXPECT_TRUE(ModDiverses::LaufAktiv());
+    }
+    mReturn = false;
     mJa = true;
     EXPECT_TRUE(k.close());
     EXPECT_TRUE(ModDiverses::KavelClose);

@@ -59,15 +59,31 @@ inline std::vector<std::string> Zeilen(const QStringList& l)
     return z;
 }
 
+// The simulator's log: every line and byte it received ("> ...") and every
+// line it sent ("< ..."), in order, without their times.
+inline QStringList BoardLog(const QString& pfad)
+{
+    QStringList z;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return z;
+    for (const QByteArray& zeile : f.readAll().split('\n')) {
+        const QString s = QString::fromUtf8(zeile).trimmed();
+        const qsizetype leer = s.indexOf(u' ');
+        if (leer > 0)
+            z << s.mid(leer + 1);
+    }
+    return z;
+}
+
 class LaufMitBoard : public ShellTest::ShellTest {
 protected:
     void SetUp() override
     {
         ShellTest::ShellTest::SetUp();
         LinkZustandZuruecksetzen();
-        const QString dev = mTmp.path() + QStringLiteral("/kaveldev");
-        ASSERT_TRUE(QDir().mkpath(dev));
-        ASSERT_TRUE(mSim.Starten(dev + QStringLiteral("/ttyUSB0"), {"--period", "200", "--speed", "25"}));
+        const QString dev = BoardStarten();
+        ASSERT_FALSE(dev.isEmpty()) << "no board simulator";
         qputenv(ModMaschine::DevOrdnerVariable, QFile::encodeName(dev));
         ASSERT_TRUE(QDir().mkpath(mProg + QStringLiteral("/Dat")));
         MaschineSchreiben("");
@@ -100,6 +116,18 @@ protected:
         qunsetenv(ModMaschine::DevOrdnerVariable);
         ShellTest::ShellTest::TearDown();
         LinkZustandZuruecksetzen();
+    }
+
+    // Starts the board simulator (its log in mSimLog) and gives the device
+    // folder that holds its link; empty when it could not start.
+    virtual QString BoardStarten()
+    {
+        const QString dev = mTmp.path() + QStringLiteral("/kaveldev");
+        mSimLog = mTmp.path() + QStringLiteral("/board.log");
+        if (!QDir().mkpath(dev)
+            || !mSim.Starten(dev + QStringLiteral("/ttyUSB0"), {"--period", "200", "--speed", "25", "--log", mSimLog}))
+            return {};
+        return dev;
     }
 
     // The board, its link, the external start, fast axes, a spindle that
@@ -160,6 +188,7 @@ protected:
     }
 
     SimProgramm::Simulator mSim;
+    QString mSimLog;
 };
 
 }

@@ -6,6 +6,10 @@
 // job's motion goes on, and every position the same as in the untouched run.
 #include "LaufMitBoard.h"
 
+#include "core/HilfeDrop.h"
+
+#include <QDrag>
+
 using namespace LaufTest;
 
 namespace {
@@ -31,32 +35,59 @@ TEST_F(LaufMitBoard, EveryControlOfTheWindowLeavesTheRunAlone)
     ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000));
 
     // The same job with every control of the window clicked in each state.
+    // Each control is enabled before its click, as a stray enable would
+    // leave it (a language switch once enabled the special menu during a
+    // run): what keeps the run alone is each control's own guard, not its
+    // grey look. No pop-up opens, no box but the close question, no page
+    // changes, no language changes.
     ModDiverses::FilePrjBak[0].set(QStringLiteral("Kavel_Projekt"), "---");
+    int popups = 0;
+    ModDiverses::PopupAntwort = [&popups](const ModDiverses::PopupMenu&) -> const ModDiverses::PopupEintrag* {
+        ++popups;
+        return nullptr;
+    };
+    // A manual to offer, and a help pointer that is let go on the help icon.
+    ASSERT_TRUE(QDir().mkpath(ModDiverses::AppDokPath));
+    DateiSchreiben(ModDiverses::AppDokPath + QStringLiteral("Handbuch.pdf"), "%PDF");
+    ModDiverses::HilfeDragAusfuehren = [menu](QDrag&) { return menu->CIcoHelp->mapToGlobal(QPoint(5, 5)); };
     ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
     auto klicken = [&](const char* zustand) {
         SCOPED_TRACE(zustand);
-        ModEingabe::Fehler = {QStringLiteral("H5 M0\tMaterial außerhalb Verfahrweg  ")};
-        // Enabled as the project checks leave it with a finding listed.
-        k.ButFehler->setEnabled(true);
-        for (Canvas* c : menu->CButMenu)
-            Klick(c);
-        for (Canvas* c : {menu->CButInfo, menu->CButAnsicht, menu->CButSpeichern, k.CButZurueck, k.CButFehler,
-                          k.CButMaschOk, k.CButPfadBlaettern[0], k.CButPfadBlaettern[1]})
-            Klick(c);
-        QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
-        QApplication::sendEvent(&k, &ctrlS);
-        mMeldungen.clear();
-        EXPECT_FALSE(k.close());
-        EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Fräsen läuft – beenden?")});
-        EXPECT_TRUE(seite->LaufAktiv());
-        EXPECT_EQ(k.PageMenu->currentIndex(), 3);
-        EXPECT_TRUE(ModMaschine::DrvOk);
-        EXPECT_FALSE(ModDiverses::FilePrjBak[0].isEmpty());
         for (const auto& b : menu->ButMenu)
             EXPECT_FALSE(b->Enabled());
         EXPECT_FALSE(menu->ButInfo->Enabled());
         EXPECT_FALSE(menu->ButAnsicht->Enabled());
         EXPECT_FALSE(k.ButZurueck->Enabled());
+        ModEingabe::Fehler = {QStringLiteral("H5 M0\tMaterial außerhalb Verfahrweg  ")};
+        popups = 0;
+        mMeldungen.clear();
+        const int32_t sprache = ModContCls::Cfg.Spr;
+        std::vector<ModClass::ClassStdButton*> knoepfe{menu->ButInfo.get(), menu->ButAnsicht.get(),
+                                                        menu->ButSpeichern.get(), k.ButZurueck.get(),
+                                                        k.ButFehler.get(), k.ButMaschOk.get(),
+                                                        k.ButPfadBlaettern[0].get(), k.ButPfadBlaettern[1].get()};
+        for (const auto& b : menu->ButMenu)
+            knoepfe.push_back(b.get());
+        for (auto* b : knoepfe)
+            b->setEnabled(true);
+        for (Canvas* c : menu->CButMenu)
+            Klick(c);
+        for (Canvas* c : {menu->CButInfo, menu->CButAnsicht, menu->CButSpeichern, menu->CanvEinstell, menu->CIcoHelp,
+                          k.CButZurueck, k.CButFehler, k.CButMaschOk, k.CButPfadBlaettern[0], k.CButPfadBlaettern[1]})
+            Klick(c);
+        QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
+        QApplication::sendEvent(&k, &ctrlS);
+        EXPECT_FALSE(k.close());
+        EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Fräsen läuft – beenden?")}) << mMeldungen.join(" | ").toStdString();
+        EXPECT_EQ(popups, 0) << "a pop-up opened";
+        EXPECT_EQ(ModContCls::Cfg.Spr, sprache);
+        EXPECT_TRUE(seite->LaufAktiv());
+        EXPECT_EQ(k.PageMenu->currentIndex(), 3);
+        EXPECT_TRUE(ModMaschine::DrvOk);
+        EXPECT_FALSE(ModDiverses::FilePrjBak[0].isEmpty());
+        // Grey again as the run leaves them.
+        menu->setHauptMenuEnable(false);
+        ModDiverses::ZurueckBakAnzeigen();
     };
     ASSERT_TRUE(SimProgramm::LaufenBis(
         [this] { return mSim.Empfangen().filter(QRegularExpression("^%X")).size() >= 150 + 20; }, 15000));
@@ -69,6 +100,7 @@ TEST_F(LaufMitBoard, EveryControlOfTheWindowLeavesTheRunAlone)
     seite->ParkenStarten();
     ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::F_Status == 4; }, 5000));
     klicken("parked");
+    ModDiverses::HilfeDragAusfuehren = nullptr;
     // The external start continues from the park position on its own.
     ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000))
         << ModContCls::ProtokollDat.join(" | ").toStdString();

@@ -1,0 +1,31 @@
+#pragma once
+// The signals with which the system ends a process (SIGTERM at a logout, a
+// shutdown or a `kill`, SIGINT, SIGHUP) brought into the event loop: the
+// handler only writes the signal's number to one end of a socket pair; a
+// notifier on the other end calls the program's end where it is safe to do
+// work. One watch at a time; it gives the signals back to their former
+// handling when it goes.
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+
+namespace App {
+
+class SignalEnde : public QObject {
+public:
+    // `ende` is called once, in the event loop, for the first of the signals.
+    explicit SignalEnde(std::function<void()> ende, QObject* parent = nullptr);
+    ~SignalEnde() override;
+    // The signals are watched (the socket pair and the handlers are set up).
+    bool Aktiv() const { return mNotifier != nullptr; }
+
+private:
+    void Gelesen();
+
+    std::function<void()> mEnde;
+    QSocketNotifier* mNotifier = nullptr;
+    bool mGerufen = false;
+};
+
+}
