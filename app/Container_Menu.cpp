@@ -8,6 +8,7 @@
 #include "app/KavelSeitenHooks.h"
 #include "app/MenuKnoepfe.h"
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ClassStdIcon.h"
@@ -357,7 +358,7 @@ void Container_Menu::AnsichtBearbeiten()
         cfg.TaA = tag - 30;
     else if (tag == 40)
         cfg.EiA = !cfg.EiA;
-    ModDiverses::CfgGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
     ModZeich::Anzeigen();
 }
 
@@ -376,7 +377,7 @@ void Container_Menu::AnsichtNutzen()
         return;
     cfg.NFB = *wahl->Tag;
     Rufen(Hooks.Nutzen.ZoomVoll);
-    ModDiverses::CfgGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
 }
 
 void Container_Menu::AnsichtFraesen()
@@ -418,7 +419,7 @@ void Container_Menu::AnsichtFraesen()
         f.FrsAnsAuftSetzen(tag - 29);
     }
     Rufen(f.FensterAnordnen);
-    ModDiverses::CfgGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
 }
 
 // ---- settings popup: language and keypad ----
@@ -450,7 +451,7 @@ bool Container_Menu::CanvEinstell_MouseDown(int, int)
         cfg.Key = tag - 20;
         Rufen(Hooks.TeachIn.KeyInit);
     }
-    ModDiverses::CfgGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
     return false;
 }
 

@@ -82,12 +82,19 @@ public:
         Zeichnung, // a drawing: imported as a drop of it is
         Fremd,     // neither: refused with one message
     };
-    // Takes the file the arguments name: a project goes to the top of the
-    // recent list, a drawing is imported as a drop of it on the list is, any
-    // other file is refused with one message that names it as given.
+    // What the file the arguments name is, written to the run log.
     enArgument KommandozeileAuswerten(const QStringList& argumente);
-    // The file named on the command line, as given (empty: none).
+    // Takes that file: a project goes to the top of the recent list and is
+    // loaded, a drawing is imported as a drop of it on the list is, any
+    // other file, or a project that is not there, is refused with one
+    // message that names it as given.
+    void ArgumentNehmen(enArgument art);
+    void ProjektOeffnen();
+    // The file named on the command line, as given (empty: none), and the
+    // whole folder and the name of the project it names.
     QString ArgumentDatei;
+    QString ArgumentOrdner;
+    QString ArgumentName;
 
     // ---- progress bar ----
     void BalkenInit(int32_t maximum);

@@ -17,11 +17,13 @@
 #include "machine/ModMaschine.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
+#include "pages/file/Container_Datei.h"
 #include "pages/file/ModDatei.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -161,26 +163,17 @@ void Kavel::Event_Opening()
     QTimer::singleShot(TreiberInitVerzoegerung, this, [] { Seiten::TreiberInit(); });
     QTimer::singleShot(VersionVerzoegerung, this, [] { VersionFileChecken(); });
     Schritt(20);
-    // 21. A file named on the command line.
+    // 21. A file named on the command line: what it is. It is taken once
+    // the window shows the project that stays (below).
     const enArgument argument = KommandozeileAuswerten(KommandoZeile());
-    const bool benannt = argument == enArgument::Projekt;
     Schritt(21);
-    // 22. The current project. A file named on the command line that is
-    // refused, or is not there, has left the list: the start goes on as
-    // without it, with the project on top, so the list never stands on a
-    // project not loaded. A drawing's project the import has just loaded
-    // is not read again.
-    const bool importiert = argument == enArgument::Zeichnung && !PrjGeladenName.isEmpty()
-                            && PrjGeladenName == AktDateiName() && !PrjGeandert;
-    if (!importiert) {
-        const QString genannt = benannt ? AktDateiName() : QString();
-        enDateiStatus st = PrjLaden();
-        if (benannt && st == enDateiStatus::Fehlt)
-            PrjOhneDateiMelden(genannt, ArgumentDatei);
-        if (st != enDateiStatus::Geladen && (st != enDateiStatus::Fehlt || benannt) && !LtzDatei.empty()) {
-            LtzDateiIdx = 0;
-            PrjLaden();
-        }
+    // 22. The current project, the top row of the list. A row whose file is
+    // refused has left the list: the next one on top is loaded, so the list
+    // never stands on a project not loaded.
+    if (const enDateiStatus st = PrjLaden();
+        st != enDateiStatus::Geladen && st != enDateiStatus::Fehlt && !LtzDatei.empty()) {
+        LtzDateiIdx = 0;
+        PrjLaden();
     }
     Seiten::LtzListeAnzeigen();
     Schritt(22);
@@ -190,6 +183,11 @@ void Kavel::Event_Opening()
     // 24. The file page.
     Seiten::HauptMenu(0);
     Schritt(24);
+    // The file named on the command line, taken as the file page takes a
+    // file picked or dropped: whatever it brings up (its message, the
+    // question before an import replaces a project) stands over the project
+    // that stays, which the window shows.
+    ArgumentNehmen(argument);
     // 25. No control keeps the focus.
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
@@ -367,36 +365,75 @@ Kavel::enArgument Kavel::KommandozeileAuswerten(const QStringList& argumente)
     const QString& datei = ArgumentDatei;
     enArgument art = enArgument::Keins;
     if (!datei.isEmpty()) {
+        // A name given relative to the folder the program was started in
+        // ("Kavel Gitarre.v2.Kavel" in its folder) is stored with that
+        // folder: the list names every project by its whole path.
         QString ordner;
         QString name;
-        ModDiverses::PrjDateiZerlegen(datei, ordner, name);
-        const QString dateiName = datei.mid(ordner.size());
+        ModDiverses::PrjDateiZerlegen(QDir::cleanPath(QFileInfo(datei).absoluteFilePath()), ordner, name);
+        const QString dateiName = datei.mid(datei.lastIndexOf(u'/') + 1);
         ModContCls::Protokoll(ordner);
         ModContCls::Protokoll(dateiName);
+        ArgumentOrdner = ordner;
+        ArgumentName = name;
         // A name without an extension is a project's name; any other is
         // taken by its extension, as a drop on the recent list is. The
         // project is opened by its own name only: "Gitarre.dxf" or
         // "Gitarre.v2" never stand for "Gitarre.Kavel".
         const enDateiArt da = dateiName.contains(u'.') ? ModDatei::DateiArt(datei) : enDateiArt::Projekt;
-        if (da == enDateiArt::Projekt && !name.isEmpty()) {
-            ModDatei::LtzEinsort(ordner, name);
-            Seiten::LtzListeAnzeigen();
+        if (da == enDateiArt::Projekt && !name.isEmpty())
             art = enArgument::Projekt;
-        } else if (da == enDateiArt::Zeichnung) {
-            Seiten::Rufen(ModDatei::Import.DateiImportieren, datei);
+        else if (da == enDateiArt::Zeichnung)
             art = enArgument::Zeichnung;
-        } else {
-            ModDiverses::DateiFehlerMelden(
-                ModEingabe::Sprache(QStringLiteral("Die Datei ist weder ein Kavel-Projekt noch eine Zeichnung, "
-                                                   "die sich importieren lässt (DXF, PLT, KV4):"),
-                                    QStringLiteral("The file is neither a Kavel project nor a drawing that "
-                                                   "can be imported (DXF, PLT, KV4):"))
-                + ModDiverses::KeyStrCR + datei);
+        else
             art = enArgument::Fremd;
-        }
     }
     ModContCls::Protokoll(QStringLiteral("---"));
     return art;
+}
+
+void Kavel::ProjektOeffnen()
+{
+    // As the file page's Open takes a picked file: on top of the list and
+    // loaded; a file that is refused leaves the list, and the project before
+    // stays.
+    QString ordner = ArgumentOrdner;
+    QString name = ArgumentName;
+    if (auto* d = ModContCls::ContDatei)
+        d->DateiEinsort(ordner, name);
+    else
+        ModDatei::LtzEinsort(ordner, name);
+    ModDiverses::PrjLaden();
+    Seiten::LtzListeAnzeigen();
+    Seiten::VorschauAnzeigen();
+}
+
+void Kavel::ArgumentNehmen(enArgument art)
+{
+    using namespace ModDiverses;
+    switch (art) {
+    case enArgument::Keins:
+        return;
+    case enArgument::Projekt:
+        // A project that is not there is told without entering the list.
+        if (PrjDateiFinden(ArgumentOrdner + ArgumentName + QStringLiteral(".Kavel")).isEmpty())
+            PrjOhneDateiMelden(ArgumentOrdner + ArgumentName + QStringLiteral(".Kavel"), ArgumentDatei);
+        else
+            ProjektOeffnen();
+        return;
+    case enArgument::Zeichnung:
+        Seiten::Rufen(ModDatei::Import.DateiImportieren, ArgumentDatei);
+        Seiten::VorschauAnzeigen();
+        return;
+    case enArgument::Fremd:
+        DateiFehlerMelden(
+            ModEingabe::Sprache(QStringLiteral("Die Datei ist weder ein Kavel-Projekt noch eine Zeichnung, "
+                                               "die sich importieren lässt (DXF, PLT, KV4):"),
+                                QStringLiteral("The file is neither a Kavel project nor a drawing that "
+                                               "can be imported (DXF, PLT, KV4):"))
+            + KeyStrCR + ArgumentDatei);
+        return;
+    }
 }
 
 }

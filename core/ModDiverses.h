@@ -157,15 +157,15 @@ bool MarkerTest(const QString& line, const QString& kind);
 
 // A file that failed its marker test (Fremd) or was too large to be read
 // (ZuGross) is about to be replaced by defaults: it is kept beside it as
-// path + ".bad" (or ".bad1", ".bad2", ... when that name is taken: no file
-// is removed for it), a copy, or the file itself when it is too large to
-// copy cheaply, and the user is told why and where.
+// path + ".bad" (or ".bad1", ... when that name is taken, by a link too: no
+// file is removed or written through), a copy, or the file itself when it is
+// too large to copy cheaply, and the user is told why and where.
 // When neither copy nor move is possible, the file itself is kept: the
 // program works on the defaults in memory, and Dict_Speichern leaves the
-// file as it is while what it would write is what the defaults write (the
-// loader's own save of them, which follows, sets that); the first save of
-// something else (the user changed a value) writes it. A later load that
-// reads it ends the hold.
+// file as it is whatever it is asked to write (forced saves, the tool table
+// after a project load or merge, the settings after a window move) until
+// the user changes the file's own data on its page (VomBenutzerGeaendert,
+// core/BenutzerAenderung.h). A later load that reads it ends the hold too.
 void DateiBeiseitelegen(const QString& path, enDateiStatus grund = enDateiStatus::Fremd);
 // Whether the file is kept so (for the tests that set the state anew).
 bool DateiGehalten(const QString& path);

@@ -1,6 +1,7 @@
 // The settings file "Einstellungen.dat": the settings record, the machine
 // names, the backup folder and the four page sections.
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/CfgSeiten.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
@@ -14,10 +15,14 @@ namespace {
 
 const QString Strich = QStringLiteral("---");
 
+}
+
 QString CfgDateiName()
 {
     return AppDatPath + QStringLiteral("Einstellungen.dat");
 }
+
+namespace {
 
 int32_t Begrenzt(int32_t v, int32_t lo, int32_t hi)
 {

@@ -1,5 +1,6 @@
 // The key:value data files: writing a dictionary, reading one back, the
 // loaders' marker test, and what happens to a file that is not recognised.
+#include "core/BenutzerAenderung.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 
@@ -13,7 +14,6 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace ModDiverses {
@@ -52,21 +52,19 @@ void ZeileAblegen(Dictionary& dict, const char* z, qsizetype n)
     dict.setUtf8(QByteArrayView(z, k), QByteArrayView(doppel + 1, n - k - 1));
 }
 
-// The files kept because they could not be set aside, each with what the
-// defaults in their place write (none until the loader has saved them).
-struct GehalteneDatei {
-    QString Pfad;
-    std::optional<Dictionary> Vorgaben;
-    // While its message is open the loader has not put the defaults in
-    // place yet: a save then (the auto-save) is no save of them.
-    bool Meldung = false;
-};
-std::vector<GehalteneDatei> Gehaltene;
+// The files kept because they could not be set aside: only a change of the
+// user to their values ends the hold.
+std::vector<QString> Gehaltene;
 
-std::vector<GehalteneDatei>::iterator GehalteneSuchen(const QString& path)
+std::vector<QString>::iterator GehalteneSuchen(const QString& path)
 {
-    return std::find_if(Gehaltene.begin(), Gehaltene.end(), [&](const GehalteneDatei& g) { return g.Pfad == path; });
+    return std::find(Gehaltene.begin(), Gehaltene.end(), path);
 }
+
+// The data files' messages come before the language texts set the control
+// strings (an unusable settings file is told first of all): they break
+// their lines with a character of their own.
+const QString MeldungsUmbruch = QString(QChar(13));
 
 }
 
@@ -80,19 +78,18 @@ void GehalteneDateienVergessen()
     Gehaltene.clear();
 }
 
+void VomBenutzerGeaendert(GeaendertFlag& aenderung)
+{
+    aenderung = true;
+    if (const auto g = GehalteneSuchen(DateiDerAenderung(aenderung)); g != Gehaltene.end())
+        Gehaltene.erase(g);
+}
+
 bool Dict_Speichern(const Dictionary& dict, const QString& path)
 {
-    if (const auto g = GehalteneSuchen(path); g != Gehaltene.end()) {
-        // The defaults, or the data back as they were: the user's file stays.
-        if (!g->Vorgaben) {
-            if (!g->Meldung)
-                g->Vorgaben = dict;
-            return true;
-        }
-        if (*g->Vorgaben == dict)
-            return true;
-        Gehaltene.erase(g);
-    }
+    // The user's file stays until the user changes what it holds.
+    if (DateiGehalten(path))
+        return true;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -386,7 +383,7 @@ QString TxtDateiZuGross(const QString& path)
                                               "oder %2 MB oder eine Zeile über %3 MB):").arg(z, mb, zl),
                                QStringLiteral("The file is too large to be read (more than %1 lines or %2 MB "
                                               "or a line over %3 MB):").arg(z, mb, zl))
-           + KeyStrCR + path;
+           + MeldungsUmbruch + path;
 }
 
 QString TxtDateiUeberschreiben(const QString& name)
@@ -401,8 +398,14 @@ void DateiBeiseitelegen(const QString& path, enDateiStatus grund)
         return;
     // A ".bad" already there may be the user's own, or an older file set
     // aside: it stays, and this one goes beside it under the next free name.
+    // A link there takes the name too, also one to nowhere: a copy written
+    // through it would land wherever it points.
+    auto belegt = [](const QString& name) {
+        const QFileInfo i(name);
+        return i.exists() || i.isSymLink();
+    };
     QString bad = path + QStringLiteral(".bad");
-    for (int n = 1; QFileInfo::exists(bad); ++n)
+    for (int n = 1; belegt(bad); ++n)
         bad = path + QStringLiteral(".bad%1").arg(n);
     // A file too large to be read is moved aside rather than copied: it is
     // replaced by defaults right afterwards anyway.
@@ -411,9 +414,9 @@ void DateiBeiseitelegen(const QString& path, enDateiStatus grund)
     QString text = zuGross ? TxtDateiZuGross(path)
                            : ModEingabe::Sprache(QStringLiteral("Die Datei ist unbrauchbar:"),
                                                  QStringLiteral("The file is unusable:"))
-                                 + KeyStrCR + path;
+                                 + MeldungsUmbruch + path;
     if (beiseite) {
-        text += KeyStrCR + ModEingabe::Sprache(QStringLiteral("Sie wird durch Vorgaben ersetzt. Der alte Inhalt liegt in "),
+        text += MeldungsUmbruch + ModEingabe::Sprache(QStringLiteral("Sie wird durch Vorgaben ersetzt. Der alte Inhalt liegt in "),
                                               QStringLiteral("It is replaced by defaults. Its old content is kept in "))
                 + bad;
     } else {
@@ -421,17 +424,15 @@ void DateiBeiseitelegen(const QString& path, enDateiStatus grund)
         // changes what it holds.
         if (const auto g = GehalteneSuchen(path); g != Gehaltene.end())
             Gehaltene.erase(g);
-        Gehaltene.push_back({path, std::nullopt, true});
-        text += KeyStrCR + ModEingabe::Sprache(QStringLiteral("Eine Kopie war nicht möglich: die Datei bleibt, wie sie "
+        Gehaltene.push_back(path);
+        text += MeldungsUmbruch + ModEingabe::Sprache(QStringLiteral("Eine Kopie war nicht möglich: die Datei bleibt, wie sie "
                                                               "ist. Kavel arbeitet mit Vorgaben und schreibt sie erst, "
-                                                              "wenn Sie etwas ändern."),
+                                                              "wenn Sie ihre Werte ändern."),
                                               QStringLiteral("A copy was not possible: the file stays as it is. Kavel "
                                                              "works with defaults and writes it only once you change "
-                                                             "something."));
+                                                             "its values."));
     }
     DateiFehlerMelden(text);
-    if (const auto g = GehalteneSuchen(path); g != Gehaltene.end())
-        g->Meldung = false;
 }
 
 }

@@ -1,6 +1,7 @@
 // The three files of a machine (machine file, tool table, tool corrections)
 // and the stroke-font files.
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/Wertebereich.h"
@@ -79,6 +80,22 @@ void WkzDictErstellen(Dictionary& d)
 }
 
 QString MaschDateiName(int32_t n) { return DateiName("Maschine_", n); }
+
+QString DateiDerAenderung(const GeaendertFlag& aenderung)
+{
+    if (&aenderung == &CfgGeandert)
+        return CfgDateiName();
+    const auto mas = ModContCls::CMas;
+    if (!mas)
+        return QString();
+    if (&aenderung == &MaschGeandert)
+        return MaschDateiName(mas->Nr);
+    if (&aenderung == &WkzGeandert)
+        return WkzDateiName(mas->Nr);
+    if (&aenderung == &WkzKorGeandert)
+        return WkzKorDateiName(mas->Nr);
+    return QString();
+}
 QString WkzDateiName(int32_t n) { return DateiName("Werkzeug_", n); }
 QString WkzKorDateiName(int32_t n) { return DateiName("Wkz_Kor_", n); }
 
@@ -101,7 +118,8 @@ void WkzSpeichern(bool force)
     const QString pfad = WkzDateiName(mas->Nr);
     if (WkzDatei.Haelt(pfad, FileWkz))
         return;
-    if (Schreiben(FileWkz, pfad, WkzGeandert))
+    // A kept file holds nothing of this table: it is not what was written.
+    if (Schreiben(FileWkz, pfad, WkzGeandert) && !DateiGehalten(pfad))
         WkzDatei.Merken(pfad, FileWkz);
 }
 

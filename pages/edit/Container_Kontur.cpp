@@ -3,6 +3,7 @@
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ClassStdIcon.h"
@@ -409,7 +410,7 @@ void Container_Kontur::CButPerfBreite_MouseUp()
     ModContCls::Cfg.PBr = *wahl->Tag;
     prj->DatenAnzeigen();
     ModZeich::Anzeigen();
-    ModDiverses::CfgGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
     ModDiverses::PrjGeandert = true;
 }
 
@@ -511,7 +512,7 @@ void Container_Kontur::MaxLaengeCommit()
     regel.Max = 1000;
     if (!ModEingabe::FeldUebernehmen(TextMaxLaenge, ModContCls::Cfg.MxL, regel))
         return;
-    ModDiverses::CfgGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
     DatenAnzeigen();
 }
 

@@ -4,6 +4,7 @@
 #include "app/Container_Bearb.h"
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/CfgSeiten.h"
 #include "core/ClassStdButton.h"
@@ -153,7 +154,7 @@ void Container_KopierFeld::CanvBut_MouseUp()
     if (auto* seite = ModContCls::ContKop)
         seite->AnzeigenAktDaten();
     CanvBut->update();
-    ModDiverses::CfgGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
 }
 
 void Container_KopierFeld::ZeichneWkzFeld(QPainter& g, int32_t code)
@@ -383,7 +384,7 @@ void Container_Kopieren::CButAuswahl_MouseUp()
 void Container_Kopieren::ChkAlleGruppen_ValueChanged()
 {
     ModContCls::Cfg.KpG = ChkAlleGruppen->isChecked();
-    ModDiverses::CfgGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
 }
 
 void Container_Kopieren::FktKopieren(int32_t code, QPainter* g)

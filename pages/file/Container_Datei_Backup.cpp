@@ -3,6 +3,7 @@
 // of its own and reports here through queued signals.
 #include "pages/file/Container_Datei.h"
 
+#include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/DateiDialog.h"
@@ -63,6 +64,7 @@ void Container_Datei::CButBackup_MouseUp()
     const QString ziel = QDir::toNativeSeparators(wahl.first());
     if (ziel != BackupPath) {
         BackupPath = ziel;
+        ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
         CfgSpeichern(true);
     }
     // A destination inside the copied tree would meet its own copies without end.

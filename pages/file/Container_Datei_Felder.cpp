@@ -5,6 +5,7 @@
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassStdIcon.h"
 #include "core/DateiDialog.h"
@@ -140,7 +141,7 @@ void Container_Datei::Feld_FocusLost(int feld)
     }
     wert = neu;
     DatenAnzeigen();
-    CfgGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
 }
 
 // ---- folders and import ----
@@ -160,7 +161,7 @@ void Container_Datei::CButZielPfad_MouseUp()
         ImpPrjPfad = wahl.first();
         if (!ImpPrjPfad.endsWith(u'/'))
             ImpPrjPfad += u'/';
-        CfgGeandert = true;
+        ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
     }
     DatenAnzeigen();
 }
@@ -178,14 +179,14 @@ void Container_Datei::OptStartPos_ValueChanged(int i)
     if (!ModDiverses::KeyFokus)
         return;
     ModContCls::Cfg.SPo = i;
-    ModDiverses::CfgGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
 }
 
 void Container_Datei::CIcoVorgRichtung_MouseUp(int i)
 {
     setIndexButRichtung(i);
     ModContCls::Cfg.VRi = i;
-    ModDiverses::CfgGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
 }
 
 void Container_Datei::ChkDrehenErlaubt_ValueChanged()
@@ -195,7 +196,7 @@ void Container_Datei::ChkDrehenErlaubt_ValueChanged()
     if (QWidget* w = QApplication::focusWidget())
         w->clearFocus();
     ModContCls::Cfg.DrE = ChkDrehenErlaubt->isChecked();
-    ModDiverses::CfgGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
 }
 
 // ---- description and preview ----

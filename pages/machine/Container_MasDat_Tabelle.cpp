@@ -3,6 +3,7 @@
 #include "pages/machine/Container_MasDat.h"
 
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/KeyState.h"
@@ -229,7 +230,7 @@ void Container_MasDat::ListDat_CellAction(int row, int column)
         if (neu != *wert) {
             const ModClass::AchsArray weg = m->VerfahrWegMax, steig = m->Steigung, steps = m->StepsUmdr;
             *wert = neu;
-            ModDiverses::MaschGeandert = true;
+            ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
             // The axis data are held within their limits, so the table shows
             // what is stored.
             m->AchsDatenTesten();
@@ -291,7 +292,7 @@ void Container_MasDat::MenuWahl(int row, int32_t achse)
     if (wahl && wahl->Tag && *wahl->Tag != wert) {
         wert = *wahl->Tag;
         m->DatenAnzeigen();
-        ModDiverses::MaschGeandert = true;
+        ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
     }
     setMasDatFokus(false);
 }
@@ -343,6 +344,6 @@ void Container_MasDat::CButComWahl_MouseUp()
     m->ComName = m->ComListe[*wahl->Tag];
     if (ModMaschine::CDrv)
         ModMaschine::VerbindungTesten();
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
     m->DatenAnzeigen();
 }

@@ -5,6 +5,7 @@
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ModDiverses.h"
@@ -431,7 +432,7 @@ void Container_MaschEA::ListEing_MouseUp(int x, int y)
         e->Refresh();
     if (row >= 0)
         mListEing->viewport()->update(mListEing->visualItemRect(mListEing->item(row, 2)));
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
 }
 
 // ---- outputs ----
@@ -502,5 +503,5 @@ void Container_MaschEA::CButInvPls_MouseUp()
     // The board learns it with the next configuration upload.
     m->InvPls = *wahl->Tag;
     m->DatenAnzeigen();
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
 }

@@ -5,6 +5,7 @@
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassSlider.h"
 #include "core/ClassStdButton.h"
@@ -699,7 +700,7 @@ void Container_MaschFrsMot::CButKorTyp_MouseUp()
         return;
     mot->KorTyp = *e->Tag;
     mot->DatenAnzeigen();
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
 }
 
 void Container_MaschFrsMot::CButStartFrsMit_MouseUp(int32_t index)
@@ -709,7 +710,7 @@ void Container_MaschFrsMot::CButStartFrsMit_MouseUp(int32_t index)
         return;
     setIndexButStartFrsMit(index);
     m->StartFrsMit = index;
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
     if (ModContCls::CPrj)
         ModContCls::CPrj->TesteProjekt();
 }
@@ -721,7 +722,7 @@ void Container_MaschFrsMot::CButStartLasMit_MouseUp(int32_t index)
         return;
     setIndexButStartLasMit(index);
     m->StartLasMit = index;
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
 }
 
 void Container_MaschFrsMot::TextOfs_FocusLost(int32_t index)
@@ -739,7 +740,7 @@ void Container_MaschFrsMot::TextOfs_FocusLost(int32_t index)
     }
     alt = wert;
     mot->DatenAnzeigen();
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
 }
 
 bool Container_MaschFrsMot::TextOfs_KeyDown(int32_t index, int key)
@@ -761,7 +762,7 @@ void Container_MaschFrsMot::ListEing_MouseUp(int x, int y)
     if (ModMaschine::CDrv)
         ModMaschine::CDrv->ConfigUpload(0);
     m->DatenAnzeigen();
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
 }
 
 bool Container_MaschFrsMot::FeldEreignis(QLineEdit* f, QEvent* e, const std::function<void()>& fokusWeg,
@@ -867,7 +868,7 @@ void Container_MaschFrsMot::TextDrehz_FocusLost(int32_t index)
         mot->DatenAnzeigen();
         return;
     }
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
     mot->DatenAnzeigen();
     // The current tool's speed follows its drive's range.
     if (ModContCls::CWkz)
@@ -896,7 +897,7 @@ void Container_MaschFrsMot::ZahlMenu(int32_t von, int32_t bis, const QString& ei
         return;
     mot->*wert = *e->Tag;
     mot->DatenAnzeigen();
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
     FrsMotorSenden();
 }
 
@@ -932,7 +933,7 @@ void Container_MaschFrsMot::CButSaege_MouseUp(int32_t welcher)
         return;
     wert = *e->Tag;
     saege.DatenAnzeigen();
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
 }
 
 void Container_MaschFrsMot::TextDatLaser_FocusLost(int32_t index)
@@ -949,7 +950,7 @@ void Container_MaschFrsMot::TextDatLaser_FocusLost(int32_t index)
         return;
     }
     wert = ModBereich::LaserPoint.Begrenzt(wert);
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
     alt = wert;
     mot->DatenAnzeigen();
 }

@@ -5,6 +5,7 @@
 #include "pages/machine/Container_MaschPosit.h"
 
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
@@ -138,18 +139,18 @@ void Container_MaschPosit::Feld_FocusLost(Feld& f)
             v, 0, f.art == Art::KorPos && i == 2 ? m->WkzKorZMax() : m->VerfahrWegMax[i]));
         *p = v;
         m->DatenAnzeigen();
-        ModDiverses::MaschGeandert = true;
+        ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
         break;
     case Art::WkzRueckzug:
         *p = B::WkzRueckzug.Begrenzt(v);
         m->DatenAnzeigen();
-        ModDiverses::MaschGeandert = true;
+        ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
         break;
     case Art::KorVorsch:
         // The low bound first: a start feed above half the rapid feed wins
         // below it.
         *p = B::VorschKor.Begrenzt(ModMathe::Begrenzung(v, m->VorschStart[2], m->VorschEil[2] / 2));
-        ModDiverses::MaschGeandert = true;
+        ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
         m->DatenAnzeigen();
         break;
     case Art::WkzKorEinstHoehe:
@@ -162,7 +163,7 @@ void Container_MaschPosit::Feld_FocusLost(Feld& f)
         m->WkzKorUngueltig();
         *p = v;
         m->DatenAnzeigen();
-        ModDiverses::MaschGeandert = true;
+        ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
         break;
     case Art::WkzAutMan:
         break;

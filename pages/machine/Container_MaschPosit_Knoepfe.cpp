@@ -4,6 +4,7 @@
 #include "pages/machine/Container_MaschPosit.h"
 
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "machine/ClassMaschine.h"
@@ -121,7 +122,7 @@ void Container_MaschPosit::Uebernehmen(Position p)
         break;
     }
     m->DatenAnzeigen();
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
 }
 
 void Container_MaschPosit::Anfahren(Position p)

@@ -4,6 +4,7 @@
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/KeyState.h"
@@ -307,8 +308,8 @@ void Container_MaschWahl::TextMaschName_FocusLost()
         d->SendenWarte(QStringLiteral("$I=") + neu, 50, false);
         d->SendenWarte(QStringLiteral("$I"), 100, false);
     }
-    ModDiverses::MaschGeandert = true;
-    ModDiverses::CfgGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
     DatenAnzeigen();
 }
 
@@ -333,6 +334,7 @@ void Container_MaschWahl::CButTreiberWahl_MouseUp()
         ModMaschine::SetDrvOk(false);
     ModMaschine::RS232().Schliessen();
     mas->TreiberWaehlen(*wahl->Tag);
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
     ModDiverses::MaschSpeichern(true);
     DatenAnzeigen();
     TreiberInit();

@@ -4,6 +4,7 @@
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/ClassStdButton.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
@@ -87,7 +88,8 @@ void Container_MaschWahl::CButMaschWahl_MouseUp(int32_t c)
     // 12. The project again, computed with the new machine, and checked.
     PrjLaden();
     ModClass::PrjTesten();
-    // 13. The new slot is stored at once.
+    // 13. The new slot is stored at once: the user chose it.
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
     CfgSpeichern(true);
     // 14. The pages repaint, then the link to the new machine.
     QCoreApplication::processEvents();
@@ -137,6 +139,8 @@ void Container_MaschWahl::NeueMasch(int32_t n)
     // its correction file is written.
     WkzKorGeandert = true;
     mas->WkzKorUngueltig();
+    // The settings name the new machine.
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
     AllesSpeichern(true);
     ModMaschine::DrvOk = false;
     ModMaschine::M_Sperren();
@@ -173,6 +177,7 @@ void Container_MaschWahl::KopiereMasch(int32_t n)
     // The copy gets the machine, the tool table and the corrections in
     // memory, each in a file of its own slot.
     WkzKorGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
     AllesSpeichern(true);
     TextMaschName->setFocus();
 }
@@ -219,6 +224,7 @@ void Container_MaschWahl::LoescheMasch(int32_t n)
     }
     MaschName[size_t(n)].clear();
     MaschVorh[size_t(n)] = false;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
     CfgSpeichern(true);
     DatenAnzeigen();
     if (const auto mas = ModContCls::CMas)

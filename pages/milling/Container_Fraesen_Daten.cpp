@@ -3,6 +3,7 @@
 #include "pages/milling/Container_Fraesen.h"
 
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "machine/ClassMotor.h"
@@ -107,7 +108,7 @@ void Container_Fraesen::WkzDatenGeandert()
         if (ModDiverses::Msg(text, Sprache(QStringLiteral("Vorschub"), QStringLiteral("Feed")) + titelEnde,
                              ModDiverses::MsgUebernehmen)) {
             wkz->VorschXY = neuXY;
-            ModDiverses::WkzGeandert = true;
+            ModDiverses::VomBenutzerGeaendert(ModDiverses::WkzGeandert);
         }
     }
 
@@ -124,7 +125,7 @@ void Container_Fraesen::WkzDatenGeandert()
         if (ModDiverses::Msg(text, Sprache(QStringLiteral("Drehzahl"), QStringLiteral("Speed")) + titelEnde,
                              ModDiverses::MsgUebernehmen)) {
             wkz->DrehzUpm = neuUpm;
-            ModDiverses::WkzGeandert = true;
+            ModDiverses::VomBenutzerGeaendert(ModDiverses::WkzGeandert);
         }
     }
 

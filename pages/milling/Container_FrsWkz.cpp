@@ -2,6 +2,7 @@
 // measured length correction, the tool-change position, start, cancel and
 // the captions.
 #include "pages/milling/Container_FrsWkz.h"
+#include "core/BenutzerAenderung.h"
 #include "pages/tools/WkzKorEingabe.h"
 
 #include "app/MenuKnoepfe.h"
@@ -240,6 +241,7 @@ void Container_FrsWkz::KorrekturGeaendert()
     mSeite.PosAnzeigen();
     t->DatenAnzeigen();
     DatenAnzeigen();
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::WkzKorGeandert);
     ModDiverses::WkzKorSpeichern();
     mSeite.CapStartPauseWeiter();
 }

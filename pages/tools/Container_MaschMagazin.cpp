@@ -3,6 +3,7 @@
 #include "pages/tools/Container_MaschMagazin.h"
 
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/KeyState.h"
@@ -459,7 +460,7 @@ void Container_MaschMagazin::CBut_Richt_MouseUp(int32_t i)
     w->PosAnfahrenXY = w->AchseEinfahren != 0 ? w->PosStationEcke.y : w->PosStationEcke.x;
     w->BerechnePositionen();
     DatenAnzeigen();
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
 }
 
 // ---- type and stations ----
@@ -479,7 +480,7 @@ void Container_MaschMagazin::CanvButTyp_MouseUp()
         return;
     w->Typ = *wahl->Tag;
     DatenAnzeigen();
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
     // The magazine decides the X travel and has findings of its own: what
     // the checks list goes and comes with it.
     if (const auto prj = ModContCls::CPrj)
@@ -523,7 +524,7 @@ void Container_MaschMagazin::CButAnzStat_MouseUp()
         ModDiverses::Anzeige.MagazinInitListe();
     // Both pages show the new stations.
     w->DatenAnzeigen();
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
     if (const auto prj = ModContCls::CPrj)
         prj->TesteProjekt();
 }
@@ -571,7 +572,7 @@ void Container_MaschMagazin::TextStatAbstand_FocusLost()
     ModEingabe::FeldRegel regel = ModEingabe::BereichRegel(ModBereich::MagStatAbstand);
     regel.Format = ModEingabe::Fmt2Genau;
     if (ModEingabe::FeldUebernehmen(TextStatAbstand, w->StatAbstand, regel))
-        ModDiverses::MaschGeandert = true;
+        ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
     DatenAnzeigen();
     if (const auto prj = ModContCls::CPrj)
         prj->TesteProjekt();
@@ -618,7 +619,7 @@ bool Container_MaschMagazin::TeachFrage(const QString& frage)
 void Container_MaschMagazin::TeachEnde()
 {
     DatenAnzeigen();
-    ModDiverses::MaschGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
 }
 
 void Container_MaschMagazin::CButPosStatEcke_MouseUp(int32_t i)

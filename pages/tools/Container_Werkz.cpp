@@ -1,5 +1,6 @@
 // The tool table page: controls, tool list, tabs and captions.
 #include "pages/tools/Container_Werkz.h"
+#include "core/BenutzerAenderung.h"
 #include "pages/tools/Container_WkzDaten.h"
 #include "pages/tools/WkzListen.h"
 #include "pages/tools/Container_WkzMagazin.h"
@@ -409,7 +410,7 @@ void Container_Werkz::CButWkzMenu_MouseUp(int i)
 
 void Container_Werkz::Geaendert()
 {
-    ModDiverses::WkzGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::WkzGeandert);
     if (auto w = ModContCls::CWkzWahl; w && w->Verwendet)
         ModDiverses::PrjGeandert = true;
 }

@@ -4,6 +4,7 @@
 
 #include "app/ModContCls.h"
 #include "app/ModFarben.h"
+#include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ModDiverses.h"
 #include "model/ClassWkz.h"
@@ -99,7 +100,7 @@ void Container_Werkz::ListFarbe_MouseUp(int x, int y)
     const auto w = ModContCls::CWkzWahl;
     if (w && x >= 58 && x <= 78 && w->WkzNr >= 1) {
         w->Verriegelt = !w->Verriegelt;
-        ModDiverses::WkzGeandert = true;
+        ModDiverses::VomBenutzerGeaendert(ModDiverses::WkzGeandert);
         w->DatenAnzeigen();
     }
 }

@@ -1,6 +1,7 @@
 // The tool table page: tool-length correction, typed or measured on the
 // machine (also through the magazine), homing and the tool-change position.
 #include "pages/tools/Container_Werkz.h"
+#include "core/BenutzerAenderung.h"
 #include "pages/tools/WkzKorEingabe.h"
 
 #include "app/KavelSeitenHooks.h"
@@ -106,6 +107,7 @@ void Container_Werkz::TextWkzKor_FocusLost()
     const int32_t wert = *neu;
     w->SetKorrektur(ModBereich::WkzKorrektur.Begrenzt(wert));
     w->DatenAnzeigen();
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::WkzKorGeandert);
     ModDiverses::WkzKorSpeichern();
 }
 
@@ -115,6 +117,7 @@ void Container_Werkz::KorSpeichern(int32_t wkzNr, int32_t wert)
     if (!w)
         return;
     w->SetKorrektur(wert);
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::WkzKorGeandert);
     ModDiverses::WkzKorSpeichern();
     w->DatenAnzeigen();
 }

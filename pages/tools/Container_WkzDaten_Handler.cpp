@@ -3,6 +3,7 @@
 #include "pages/tools/Container_WkzDaten.h"
 
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassSlider.h"
 #include "core/ClassStdButton.h"
@@ -52,7 +53,7 @@ void FokusWeg()
 
 void Container_WkzDaten::Geaendert()
 {
-    ModDiverses::WkzGeandert = true;
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::WkzGeandert);
     if (auto w = Wahl(); w && w->Verwendet)
         ModDiverses::PrjGeandert = true;
 }

@@ -2,6 +2,9 @@
 // the machine slot, the window's placement and the command line.
 #include "ShellUmgebung.h"
 
+#include "common/SchreibSperre.h"
+
+#include "app/Container_Menu.h"
 #include "app/ModFarben.h"
 #include "core/ClassStdButton.h"
 #include "core/ModMaschineText.h"
@@ -9,6 +12,8 @@
 #include "machine/ClassMaschine.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
+#include "pages/file/Container_Datei.h"
+#include "pages/file/ModDatei.h"
 #include "view/ClassZeich.h"
 #include "view/Container_Zeich.h"
 
@@ -281,24 +286,35 @@ TEST_F(StartTest, StartKeepsEveryFileBesideTheDataFiles)
     }
 }
 
-// Data files that are unusable and cannot be copied aside (a link to
-// nowhere stands where the copy would go) are kept as they are through the
-// whole start and the close: each is told once, the program runs on the
-// defaults, and nothing is written over them while the user changes nothing.
+// Data files that are unusable and cannot be copied aside (the data folder
+// cannot be written) are kept as they are through the whole start and the
+// close: each is told once, the program runs on the defaults, and nothing is
+// written over them while the user changes nothing.
 TEST_F(StartTest, UnusableDataFilesThatCannotBeSetAsideOutlastStartAndClose)
 {
-    ASSERT_TRUE(QDir().mkpath(Dat(QString())));
+    // The folders of an earlier run.
+    for (const QString& ordner : {Dat(QString()), mProg + QStringLiteral("/Font"), mProg + QStringLiteral("/Dok"),
+                                  mWurzel + QStringLiteral("/PRJ")})
+        ASSERT_TRUE(QDir().mkpath(ordner));
     const QStringList namen = {"Einstellungen.dat", "Maschine_1.dat", "Werkzeug_1.dat", "Wkz_Kor_1.dat"};
     const QByteArray kaputt = "kein Kavel:---\nSpr:1\nW1_Rad:77\n";
-    for (const QString& n : namen) {
+    for (const QString& n : namen)
         DateiSchreiben(Dat(n), kaputt);
-        ASSERT_TRUE(QFile::link(mTmp.path() + QStringLiteral("/nirgends/") + n, Dat(n) + QStringLiteral(".bad")));
-    }
+    TestHilfe::SchreibSperre sperre(Dat(QString()).chopped(1), mTmp.path());
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        // Open again once the last of the four is told.
+        if (mMeldungen.filter(QStringLiteral("Eine Kopie war nicht möglich")).size() == namen.size())
+            sperre.Aufheben();
+        return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+    };
     Kavel::Kavel& k = Starten();
+    EXPECT_FALSE(sperre.Aktiv());
     EXPECT_EQ(mMeldungen.size(), namen.size()) << mMeldungen.join(u'|').toStdString();
     for (const QString& n : namen) {
         EXPECT_EQ(mMeldungen.filter(Dat(n)).size(), 1) << n.toStdString();
         EXPECT_EQ(TestHilfe::DateiLesen(Dat(n)), kaputt) << n.toStdString() << " after the start";
+        EXPECT_FALSE(QFileInfo::exists(Dat(n) + QStringLiteral(".bad"))) << n.toStdString();
     }
     EXPECT_EQ(mMeldungen.filter(QStringLiteral("Eine Kopie war nicht möglich")).size(), namen.size());
     EXPECT_EQ(ModContCls::Cfg.Spr, 0);
@@ -313,46 +329,52 @@ TEST_F(StartTest, UnusableDataFilesThatCannotBeSetAsideOutlastStartAndClose)
 
 TEST_F(StartTest, CommandLineNamesAProjectForTheRecentList)
 {
+    using enArgument = Kavel::Kavel::enArgument;
+    // A name given without a folder is one in the folder the program was
+    // started in.
+    const QString hier = QDir::currentPath() + u'/';
     struct Fall {
         QStringList argumente;
-        QString pfad;  // empty: no project taken
+        enArgument art;
+        QString pfad; // the whole folder of a project
         QString name;
     };
     const Fall faelle[] = {
-        {{"prog/Kavel", "/x/y/part1"}, "/x/y/", "part1"},
-        {{"prog/Kavel", "VonKavel", "/x/y/part1"}, "/x/y/", "part1"},
-        {{"prog/Kavel", "vonkavel", "/x/y/part1.Kavel"}, "/x/y/", "part1"},
-        {{"prog/Kavel", "VonKavel/x/y/part1"}, "", ""},
-        {{"prog/Kavel", "part2"}, "", "part2"},
-        {{"prog/Kavel"}, "", ""},
-        {{"prog/Kavel", "/home/Kavel/PRJ/a.Kavel"}, "/Kavel/PRJ/", "a"},
+        {{"prog/Kavel", "/x/y/part1"}, enArgument::Projekt, "/x/y/", "part1"},
+        {{"prog/Kavel", "VonKavel", "/x/y/part1"}, enArgument::Projekt, "/x/y/", "part1"},
+        {{"prog/Kavel", "vonkavel", "/x/y/part1.Kavel"}, enArgument::Projekt, "/x/y/", "part1"},
+        {{"prog/Kavel", "VonKavel/x/y/part1"}, enArgument::Keins, "", ""},
+        {{"prog/Kavel", "part2"}, enArgument::Projekt, hier, "part2"},
+        {{"prog/Kavel", "Gitarre.v2.Kavel"}, enArgument::Projekt, hier, "Gitarre.v2"},
+        {{"prog/Kavel", "werk/../werk/Gitarre.Kavel"}, enArgument::Projekt, hier + "werk/", "Gitarre"},
+        {{"prog/Kavel"}, enArgument::Keins, "", ""},
+        {{"prog/Kavel", "/home/Kavel/PRJ/a.Kavel"}, enArgument::Projekt, "/home/Kavel/PRJ/", "a"},
         // An argument is one file name, blanks and all.
-        {{"prog/Kavel", "/x/my part"}, "/x/", "my part"},
-        {{"prog/Kavel", "VonKavel", "/x/Fräse 2/Hals 2.Kavel", "mehr"}, "/x/Fräse 2/", "Hals 2"},
+        {{"prog/Kavel", "/x/my part"}, enArgument::Projekt, "/x/", "my part"},
+        {{"prog/Kavel", "VonKavel", "/x/Fräse 2/Hals 2.Kavel", "mehr"}, enArgument::Projekt, "/x/Fräse 2/", "Hals 2"},
         // Only the last extension goes: the name names the file given.
-        {{"prog/Kavel", "/x/y/name.with.dot.Kavel"}, "/x/y/", "name.with.dot"},
-        {{"prog/Kavel", "VonKavel", "/x/v1.2/Gitarre.v2.Kavel"}, "/x/v1.2/", "Gitarre.v2"},
+        {{"prog/Kavel", "/x/y/name.with.dot.Kavel"}, enArgument::Projekt, "/x/y/", "name.with.dot"},
+        {{"prog/Kavel", "VonKavel", "/x/v1.2/Gitarre.v2.Kavel"}, enArgument::Projekt, "/x/v1.2/", "Gitarre.v2"},
+        {{"prog/Kavel", "/x/Gitarre.dxf"}, enArgument::Zeichnung, "/x/", "Gitarre"},
+        {{"prog/Kavel", "notiz.txt"}, enArgument::Fremd, hier, "notiz"},
     };
     Kavel::Kavel k;
     for (const Fall& f : faelle) {
         ModContCls::ProtokollDat.clear();
-        ModDiverses::LtzDatei.clear();
-        ModDiverses::LtzDateiIdx = -1;
-        k.KommandozeileAuswerten(f.argumente);
-        const QStringList& log = ModContCls::ProtokollDat;
         const std::string zeile = f.argumente.join(u' ').toStdString();
+        EXPECT_EQ(k.KommandozeileAuswerten(f.argumente), f.art) << zeile;
+        const QStringList& log = ModContCls::ProtokollDat;
         EXPECT_EQ(log.first(), QStringLiteral("Command : ") + f.argumente.join(u' '));
         EXPECT_EQ(log.last(), QStringLiteral("---"));
-        if (f.name.isEmpty()) {
+        EXPECT_TRUE(ModDiverses::LtzDatei.empty()) << "taken only once the start has shown its project";
+        if (f.art == enArgument::Keins) {
             EXPECT_EQ(log.size(), 2) << zeile;
-            EXPECT_TRUE(ModDiverses::LtzDatei.empty());
             continue;
         }
         ASSERT_EQ(log.size(), 4) << zeile;
-        ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u) << zeile;
-        EXPECT_EQ(ModDiverses::LtzDatei[0].Pfad, f.pfad) << zeile;
-        EXPECT_EQ(ModDiverses::LtzDatei[0].Name, f.name) << zeile;
-        EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
+        EXPECT_EQ(log[1], f.pfad) << zeile;
+        EXPECT_EQ(k.ArgumentOrdner, f.pfad) << zeile;
+        EXPECT_EQ(k.ArgumentName, f.name) << zeile;
     }
 }
 
@@ -491,16 +513,164 @@ TEST_F(StartTest, FileOnTheCommandLineIsTakenByItsKind)
     }
 }
 
+// While the message about a file named on the command line is open (a
+// project that is not there, a file of another kind, a project the reader
+// refuses, the question before a drawing's import replaces a project), the
+// window shows the project that stays: it is loaded and drawn, its title
+// stands, nothing is marked to save, the error button shows its checks, and
+// the recent list holds no row of the file named. As it is once the
+// message is answered.
+TEST_F(StartTest, TheMessageAboutAnArgumentShowsTheProjectThatStays)
+{
+    const QString werk = mTmp.path() + QStringLiteral("/werk/");
+    ASSERT_TRUE(QDir().mkpath(werk));
+    DateiSchreiben(werk + QStringLiteral("x.kavel"), "Kavel_Projekt:---\nEND----:---\n");
+    DateiSchreiben(werk + QStringLiteral("notiz.txt"), "Notiz\n");
+    DateiSchreiben(werk + QStringLiteral("gezaehlt.Kavel"),
+                   "Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:50000\nPGY:45000\nPGZ:20000\nPrjDat_End:---\n"
+                   "P_Anz:2147483647\nEND----:---\n");
+    DateiSchreiben(werk + QStringLiteral("Deckel.dxf"), ImportSaat::DxfAlles());
+
+    struct Zustand {
+        int32_t breite = 0;
+        QString titel;
+        bool speichern = false;
+        bool fehler = false;
+        QStringList zeilen;
+        bool vorschau = false;
+        bool operator==(const Zustand&) const = default;
+    };
+    auto zustand = [this] {
+        Zustand z;
+        z.breite = ModContCls::CPrj ? ModContCls::CPrj->GroesseX() : -1;
+        z.titel = mFenster->windowTitle();
+        z.speichern = ModContCls::ContMenu->ButSpeichern->Enabled();
+        z.fehler = mFenster->ButFehler->Enabled();
+        for (const auto& r : ModDiverses::LtzDatei)
+            z.zeilen << r.Pfad + u'|' + r.Name;
+        z.vorschau = ModContCls::ContDatei->CanvVorschau->isVisible()
+                     && !ModContCls::ContDatei->CanvVorschau->backdrop().isNull();
+        return z;
+    };
+    auto text = [](const Zustand& z) {
+        return QStringLiteral("%1 '%2' save %3 error %4 preview %5 rows %6")
+            .arg(z.breite)
+            .arg(z.titel)
+            .arg(z.speichern)
+            .arg(z.fehler)
+            .arg(z.vorschau)
+            .arg(z.zeilen.join(u','))
+            .toStdString();
+    };
+    struct Fall {
+        const char* datei;
+        const char* meldung;
+        bool zeilePruefen; // a project the reader refuses stands in the list while it is read
+    };
+    const Fall faelle[] = {
+        {"Fehlt.Kavel", "kann nicht gelesen werden", true},
+        {"x.kavel", "weder ein Kavel-Projekt noch eine Zeichnung", true},
+        {"notiz.txt", "weder ein Kavel-Projekt noch eine Zeichnung", true},
+        {"gezaehlt.Kavel", "2147483648 Pfade", false},
+        {"Deckel.dxf", "Überschreiben", true},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        mFenster.reset();
+        ModulZustandZuruecksetzen();
+        mMeldungen.clear();
+        mWurzel = mTmp.path() + QStringLiteral("/start%1").arg(++n);
+        mProg = mWurzel + QStringLiteral("/prog");
+        const QString prj = mWurzel + QStringLiteral("/PRJ/");
+        ASSERT_TRUE(QDir().mkpath(Dat(QString())));
+        ASSERT_TRUE(QDir().mkpath(prj));
+        DateiSchreiben(prj + QStringLiteral("vorher.Kavel"),
+                       "Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:77000\nPGY:45000\nPGZ:20000\nPrjDat_End:---\nEND----:---\n");
+        // The drawing's project is there already: its import asks first.
+        const QByteArray deckel = "Kavel_Projekt:---\nEND----:---\n";
+        DateiSchreiben(prj + QStringLiteral("Deckel.Kavel"), deckel);
+        DateiSchreiben(Dat(QStringLiteral("Einstellungen.dat")),
+                       "Kavel_Einstellungen:---\nOS_:L\nDat_Anf:---\nD_PPf:" + prj.toUtf8()
+                           + "\nDL_Anz:0\nD0_LPf:" + prj.toUtf8() + "\nD0_LPj:vorher\nDat_End:---\nEND----:---\n");
+        std::vector<Zustand> offen;
+        ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+            mMeldungen << box.text();
+            offen.push_back(zustand());
+            // "Nein" to the question, "OK" to a message.
+            return box.buttons().size() == 1 ? box.buttons().first() : nullptr;
+        };
+        mKommando = {QStringLiteral("prog/Kavel"), werk + QString::fromLatin1(f.datei)};
+        Starten();
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.meldung))) << mMeldungen[0].toStdString();
+        const Zustand danach = zustand();
+        EXPECT_EQ(danach.breite, 77000);
+        EXPECT_EQ(danach.zeilen, QStringList{ModDatei::LtzOrdner(prj) + QStringLiteral("|vorher")});
+        ASSERT_EQ(offen.size(), 1u);
+        Zustand waehrend = offen[0];
+        if (!f.zeilePruefen)
+            waehrend.zeilen = danach.zeilen;
+        EXPECT_EQ(waehrend, danach) << "while the message is open: " << text(waehrend) << "\n  after it: "
+                                    << text(danach);
+        EXPECT_EQ(TestHilfe::DateiLesen(prj + QStringLiteral("Deckel.Kavel")), deckel);
+    }
+}
+
+// A project named without its folder, as the program is started in that
+// folder ("Kavel Gitarre.v2.Kavel"), is listed with its whole folder: the
+// next start without an argument opens it from the top of the list.
+TEST_F(StartTest, AProjectNamedWithoutItsFolderIsListedWithIt)
+{
+    const QString werk = mTmp.path() + QStringLiteral("/werk/");
+    ASSERT_TRUE(QDir().mkpath(werk));
+    DateiSchreiben(werk + QStringLiteral("Gitarre.v2.Kavel"),
+                   "Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:66000\nPGY:45000\nPGZ:20000\nPrjDat_End:---\nEND----:---\n");
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(werk));
+    mKommando = {QStringLiteral("Kavel"), QStringLiteral("Gitarre.v2.Kavel")};
+    Starten();
+    ASSERT_TRUE(QDir::setCurrent(vorher));
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+    ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
+    EXPECT_EQ(ModDiverses::LtzDatei[0].Pfad, werk);
+    EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("Gitarre.v2"));
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 66000);
+    mFenster->Event_Closing();
+    EXPECT_TRUE(DateiZeilen(Dat(QStringLiteral("Einstellungen.dat"))).contains(QStringLiteral("D0_LPf:") + werk));
+
+    mFenster.reset();
+    ModulZustandZuruecksetzen();
+    mKommando = {QStringLiteral("Kavel")};
+    Starten();
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+    ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
+    EXPECT_EQ(ModDiverses::PrjGeladenName, werk + QStringLiteral("Gitarre.v2.Kavel"));
+    EXPECT_EQ(ModContCls::CPrj->GroesseX(), 66000);
+}
+
 TEST_F(StartTest, ProjectFromTheCommandLineMovesToTheTopOfTheList)
 {
-    Kavel::Kavel k;
-    ModDiverses::LtzDatei = {{"/a/", "eins"}, {"/x/y/", "part1"}, {"/b/", "zwei"}};
-    ModDiverses::CfgGeandert = false;
-    k.KommandozeileAuswerten({QStringLiteral("Kavel"), QStringLiteral("VonKavel"), QStringLiteral("/x/y/part1")});
+    const QString prj = mWurzel + QStringLiteral("/PRJ/");
+    ASSERT_TRUE(QDir().mkpath(prj));
+    ASSERT_TRUE(QDir().mkpath(Dat(QString())));
+    QByteArray liste = "Kavel_Einstellungen:---\nOS_:L\nDat_Anf:---\nDL_Anz:2\n";
+    int i = 0;
+    for (const char* name : {"eins", "part1", "zwei"}) {
+        DateiSchreiben(prj + QString::fromLatin1(name) + QStringLiteral(".Kavel"),
+                       "Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:50000\nPGY:45000\nPGZ:20000\nPrjDat_End:---\nEND----:---\n");
+        liste += "D" + QByteArray::number(i) + "_LPf:" + prj.toUtf8() + "\nD" + QByteArray::number(i) + "_LPj:" + name + "\n";
+        ++i;
+    }
+    DateiSchreiben(Dat(QStringLiteral("Einstellungen.dat")), liste + "Dat_End:---\nEND----:---\n");
+    mKommando = {QStringLiteral("Kavel"), QStringLiteral("VonKavel"), prj + QStringLiteral("part1")};
+    Starten();
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
     ASSERT_EQ(ModDiverses::LtzDatei.size(), 3u);
     EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("part1"));
     EXPECT_EQ(ModDiverses::LtzDatei[1].Name, QStringLiteral("eins"));
     EXPECT_EQ(ModDiverses::LtzDatei[2].Name, QStringLiteral("zwei"));
+    EXPECT_EQ(ModDiverses::PrjGeladenName, prj + QStringLiteral("part1.Kavel"));
     EXPECT_TRUE(ModDiverses::CfgGeandert);
 }
 
