@@ -28,6 +28,19 @@ void PrjSpeichern(bool force)
     PrjGeandert = false;
     ZurueckBakErstellen();
     const QString pfad = NameMitDrive(name);
+    // The file is never replaced by one that its reader refuses: that would
+    // lose the project at the next opening. The user's file stays as it is,
+    // and the project keeps its change mark.
+    QString grund = PrjModell.Grenzen ? PrjModell.Grenzen(FilePrj) : QString();
+    if (grund.isEmpty() && !DictLiestSichZurueck(FilePrj, QStringLiteral("Projekt")))
+        grund = TxtDateiZuGross(pfad);
+    if (!grund.isEmpty()) {
+        PrjGeandert.Wiederherstellen();
+        DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Projekt konnte nicht gespeichert werden:"),
+                                              QStringLiteral("Project could not be saved:"))
+                          + KeyStrCR + pfad + KeyStrCR + grund);
+        return;
+    }
     if (!Dict_Speichern(FilePrj, pfad)) {
         PrjGeandert.Wiederherstellen();
         DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Projekt konnte nicht gespeichert werden:"),

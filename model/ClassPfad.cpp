@@ -647,13 +647,29 @@ void ClassPfad::LinienTeilen()
 
 // ---- project file ----
 
-void ClassPfad::DictErstellen(const QString& p, bool mitVec) const
+namespace {
+
+// A vertex line's value: x, y and the perforation flag.
+qsizetype VecWert(char* buf, const ClassVector& v)
 {
-    auto& d = ModDiverses::FilePrj;
+    char* z = buf;
+    ZahlAnhaengen(z, v.X);
+    *z++ = ',';
+    ZahlAnhaengen(z, v.Y);
+    *z++ = ',';
+    ZahlAnhaengen(z, v.Perfor);
+    return z - buf;
+}
+
+}
+
+template <class Ziel>
+void ClassPfad::SatzSchreiben(Ziel&& ziel, const QByteArray& praefixText, int32_t nr, int32_t grpNr, bool mitVec) const
+{
     // Every key is the prefix and a field, and every value a number, made in
     // one buffer each without a text of their own: a large project has tens
     // of thousands of paths and a million vertices.
-    QByteArray key = p.toUtf8();
+    QByteArray key = praefixText;
     const qsizetype praefix = key.size();
     char buf[80];
     auto setze = [&](const char* feld, int64_t wert) {
@@ -661,11 +677,11 @@ void ClassPfad::DictErstellen(const QString& p, bool mitVec) const
         key.append(feld);
         char* z = buf;
         ZahlAnhaengen(z, wert);
-        d.setUtf8(key, QByteArrayView(buf, z - buf));
+        ziel(key, QByteArrayView(buf, z - buf));
     };
-    const QByteArray n = QByteArray::number(PfadNr);
-    d.setUtf8("Pfad_Anf_" + n, "---");
-    setze("_GNr", GrpNr);
+    const QByteArray n = QByteArray::number(nr);
+    ziel("Pfad_Anf_" + n, "---");
+    setze("_GNr", grpNr);
     setze("_SpF", IstSpezFkt);
     setze("_WNr", WkzNr());
     setze("_Typ", PfadTyp);
@@ -696,26 +712,50 @@ void ClassPfad::DictErstellen(const QString& p, bool mitVec) const
         key.append('V');
         const qsizetype vPraefix = key.size();
         for (int32_t i = 0; i <= LastVec(); ++i) {
-            const ClassVector& v = *CVec[size_t(i)];
             char* z = buf;
             ZahlAnhaengen(z, i);
             key.truncate(vPraefix);
             key.append(buf, z - buf);
-            z = buf;
-            ZahlAnhaengen(z, v.X);
-            *z++ = ',';
-            ZahlAnhaengen(z, v.Y);
-            *z++ = ',';
-            ZahlAnhaengen(z, v.Perfor);
-            d.setUtf8(key, QByteArrayView(buf, z - buf));
+            ziel(key, QByteArrayView(buf, VecWert(buf, *CVec[size_t(i)])));
         }
         key.truncate(praefix);
         key.append("V_End");
-        d.setUtf8(key, "-");
+        ziel(key, "-");
     } else {
         setze("_VAn", -1);
     }
-    d.setUtf8("Pfad_End_" + n, "---");
+    ziel("Pfad_End_" + n, "---");
+}
+
+void ClassPfad::DictErstellen(const QString& p, bool mitVec) const
+{
+    auto& d = ModDiverses::FilePrj;
+    SatzSchreiben([&d](QByteArrayView key, QByteArrayView wert) { d.setUtf8(key, wert); }, p.toUtf8(), PfadNr, GrpNr,
+                  mitVec);
+}
+
+ClassPfad::DateiZeilen ClassPfad::DateiUmfang(int32_t nr, int32_t grpNr, bool mitVec) const
+{
+    DateiZeilen u;
+    SatzSchreiben(
+        [&u](QByteArrayView key, QByteArrayView wert) {
+            ++u.Zeilen;
+            // The key, its colon, the value and the line feed.
+            u.Bytes += key.size() + wert.size() + 2;
+        },
+        "P" + QByteArray::number(nr), nr, grpNr, mitVec);
+    return u;
+}
+
+ClassPfad::DateiZeilen ClassPfad::VecUmfang(int32_t nr, int32_t i, const ClassVector& v)
+{
+    char buf[80];
+    const qsizetype wert = VecWert(buf, v);
+    char* z = buf;
+    ZahlAnhaengen(z, nr);
+    *z++ = 'V';
+    ZahlAnhaengen(z, i);
+    return {1, 1 + (z - buf) + wert + 2};
 }
 
 void ClassPfad::DictAuslesen(const QString& p)

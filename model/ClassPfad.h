@@ -265,6 +265,16 @@ public:
     void WieGelesen();
     // Adds the path's block to ModDiverses::FilePrj.
     virtual void DictErstellen(const QString& prefix, bool mitVec) const;
+    // The lines and bytes of the path's block in the project file, as
+    // DictErstellen writes it for path number `nr` in group `grpNr`, counted
+    // without writing it (a large project is mostly vertex lines).
+    struct DateiZeilen {
+        int64_t Zeilen = 0;
+        int64_t Bytes = 0;
+    };
+    DateiZeilen DateiUmfang(int32_t nr, int32_t grpNr, bool mitVec) const;
+    // The line of vertex i of path number `nr` in the project file.
+    static DateiZeilen VecUmfang(int32_t nr, int32_t i, const ClassVector& v);
     // Divides every line longer than the settings' maximum line length.
     virtual void LinienTeilen();
     // Rebuilds the kind of path, the contour lines and the sense of rotation.
@@ -438,6 +448,11 @@ public:
     void TascheDurchgaenge(const std::vector<const PosListe*>& bahnen);
 
 private:
+    // The path's block as key and value lines handed to `ziel`, in file
+    // order: the writer stores them, the count only measures them.
+    // Its keys start with `praefix`, its first and last line name `nr`.
+    template <class Ziel>
+    void SatzSchreiben(Ziel&& ziel, const QByteArray& praefix, int32_t nr, int32_t grpNr, bool mitVec) const;
     // Entry nr of the tool table, or none.
     static ClassWkz* TabellenWkz(int32_t nr);
     // The move of Verschieben and VerticesVerschieben, the lines left as

@@ -91,7 +91,11 @@ void ClassPrj::NummeriereGruppen()
 
 std::shared_ptr<ModText::ClassText> ClassPrj::AddText()
 {
-    auto t = std::make_shared<ModText::ClassText>();
+    return AddText(std::make_shared<ModText::ClassText>());
+}
+
+std::shared_ptr<ModText::ClassText> ClassPrj::AddText(std::shared_ptr<ModText::ClassText> t)
+{
     ClsText.push_back(t);
     t->SetTextNr(LastText());
     return t;

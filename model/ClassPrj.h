@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -118,6 +119,8 @@ public:
     std::shared_ptr<ClassPfad> AddPfad();
     std::shared_ptr<ClassGruppe> AddGruppe();
     std::shared_ptr<ModText::ClassText> AddText();
+    // Appends the text made beforehand.
+    std::shared_ptr<ModText::ClassText> AddText(std::shared_ptr<ModText::ClassText> t);
     void NummerierePfade();
     void NummeriereGruppen();
     void NummeriereTexte();
@@ -146,7 +149,10 @@ public:
     ModDiverses::PosStruct NullpunktTeachPos();
 
     // ---- project file ----
-    void DictErstellen();
+    struct Umfang;
+    // With `pfadeZaehlen`, the paths' records are not written but their
+    // lines and bytes added to it.
+    void DictErstellen(Umfang* pfadeZaehlen = nullptr);
     void DictAuslesen();
     // Makes this project, just written to FilePrj and saved, what DictAuslesen
     // of that file gives: what the file does not hold takes the value a
@@ -158,20 +164,56 @@ public:
     // than a project may, or the other project's file lacks records it
     // announces (the user has been told; nothing was merged).
     int32_t DictGrpAuslesen(const QString& name);
-    // What a project holds, as counted against the limits above.
+    // What a project holds, as counted against the limits above and those of
+    // a data file (ModDiverses::DateiMaxZeilen, DateiMaxBytes). What an
+    // operation adds to a project is one too, with negative parts for what
+    // it takes away.
     struct Umfang {
         int64_t Gruppen = 0;
         int64_t Pfade = 0;
         int64_t Texte = 0;
         int64_t Zeichen = 0;
+        // The lines and bytes of the project file.
+        int64_t Zeilen = 0;
+        int64_t Bytes = 0;
+        Umfang& operator+=(const Umfang& u);
+        Umfang& operator-=(const Umfang& u);
     };
     // What the reader would take of the project file in `d`: the counts as
-    // bounded by the lines the file has, the characters of the texts.
+    // bounded by the lines the file has, the characters of the texts, and
+    // the lines and bytes that `d` is written in.
     static Umfang DateiUmfang(const ModDiverses::Dictionary& d);
+    // The groups, paths, texts and characters the project holds.
     Umfang Groesse() const;
+    // The same with the lines and bytes of the file that saving the project
+    // would write now, counted without writing it: all but the paths'
+    // records is written into a dictionary of its own and measured, the
+    // paths' records (mostly vertex lines) are only counted.
+    Umfang DateiGroesse();
+    // The lines and bytes that `schreiben` adds to ModDiverses::FilePrj,
+    // measured in a dictionary of their own; FilePrj stays as it is.
+    static Umfang SchreibUmfang(const std::function<void()>& schreiben);
     // Why a project of this size is beyond the limits above, or an empty text
     // when it is within them.
     static QString GrenzenText(const Umfang& u);
+    // The same for a project that an operation brings to `nachher` by adding
+    // `zuwachs`: only a limit that the operation adds to is named, so that
+    // what leaves a project alone or makes it smaller is never refused.
+    static QString GrenzenText(const Umfang& nachher, const Umfang& zuwachs);
+    // The one check before an operation grows this project by `zuwachs`:
+    // true when the project stays within what its reader takes; otherwise
+    // the user is told the reader's reason (ModDiverses::Msg) and the
+    // operation must leave the project as it is.
+    bool ZuwachsErlaubt(const Umfang& zuwachs);
+    // The reason ZuwachsErlaubt tells, an empty text when there is none.
+    QString ZuwachsText(const Umfang& zuwachs);
+    // What a record adds when it is written under the number given: a group,
+    // a path (with its vertices when `mitVec`), a text, and the text group
+    // that TextGruppeHolen makes for a tool with its placeholder path.
+    static Umfang GruppeUmfang(const ClassGruppe& g);
+    static Umfang PfadUmfang(const ClassPfad& p, int32_t nr, int32_t grpNr, bool mitVec);
+    static Umfang TextUmfang(const ModText::ClassText& t, int32_t nr);
+    static Umfang TextGruppeUmfang(int32_t wkz, int32_t grpNr, int32_t pfadNr);
     // Why the project file in `d` is damaged, or an empty text when it is
     // whole: it lacks its last line (it was cut short), or it announces
     // tools, groups, texts or paths that it holds no record of (reading it

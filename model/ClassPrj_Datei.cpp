@@ -142,7 +142,7 @@ QString ClassPrj::TxtWkzNichtKompatibel()
 
 // ---- writer ----
 
-void ClassPrj::DictErstellen()
+void ClassPrj::DictErstellen(Umfang* pfadeZaehlen)
 {
     auto& d = ModDiverses::FilePrj;
     d.clear();
@@ -206,6 +206,18 @@ void ClassPrj::DictErstellen()
 
     ModText::TexteDictErstellen(ClsText);
 
+    if (pfadeZaehlen) {
+        d.set(QStringLiteral("PrjPfad_Anf"), "---");
+        d.set(QStringLiteral("P_Anz"), LastPfad());
+        for (const auto& p : ClsPfad) {
+            const auto z = p->DateiUmfang(p->PfadNr, p->GrpNr, p->IstSpezFkt == 0);
+            pfadeZaehlen->Zeilen += z.Zeilen;
+            pfadeZaehlen->Bytes += z.Bytes;
+        }
+        d.set(QStringLiteral("PrjPfad_End"), "---");
+        d.set(QStringLiteral("END----"), "---");
+        return;
+    }
     // A large project is mostly its vertex lines: room for them and the
     // other lines of the paths (at most 30 a path, mostly about 10) at once.
     qsizetype zeilen = d.size() + 2;
@@ -406,7 +418,32 @@ ClassPrj::Umfang ClassPrj::DateiUmfang(const ModDiverses::Dictionary& d)
     const ModDiverses::Dictionary leer;
     for (int32_t n = 0; n <= bis; ++n)
         u.Zeichen += ModText::TextZeichenLesen(da[size_t(n)] ? d : leer, n);
+    u.Zeilen = d.size();
+    for (qsizetype i = 0; i < d.size(); ++i)
+        u.Bytes += d.keyUtf8(i).size() + d.valueUtf8(i).size() + 2;
     return u;
+}
+
+ClassPrj::Umfang& ClassPrj::Umfang::operator+=(const Umfang& u)
+{
+    Gruppen += u.Gruppen;
+    Pfade += u.Pfade;
+    Texte += u.Texte;
+    Zeichen += u.Zeichen;
+    Zeilen += u.Zeilen;
+    Bytes += u.Bytes;
+    return *this;
+}
+
+ClassPrj::Umfang& ClassPrj::Umfang::operator-=(const Umfang& u)
+{
+    Gruppen -= u.Gruppen;
+    Pfade -= u.Pfade;
+    Texte -= u.Texte;
+    Zeichen -= u.Zeichen;
+    Zeilen -= u.Zeilen;
+    Bytes -= u.Bytes;
+    return *this;
 }
 
 ClassPrj::Umfang ClassPrj::Groesse() const
@@ -416,25 +453,59 @@ ClassPrj::Umfang ClassPrj::Groesse() const
     u.Pfade = int64_t(ClsPfad.size());
     u.Texte = int64_t(ClsText.size());
     for (const auto& t : ClsText)
-        u.Zeichen += t->Txt.size();
+        u.Zeichen += ModText::ZeichenZahl(t->Txt);
+    return u;
+}
+
+ClassPrj::Umfang ClassPrj::SchreibUmfang(const std::function<void()>& schreiben)
+{
+    ModDiverses::Dictionary eigen;
+    std::swap(eigen, ModDiverses::FilePrj);
+    schreiben();
+    std::swap(eigen, ModDiverses::FilePrj);
+    Umfang u;
+    u.Zeilen = eigen.size();
+    for (qsizetype i = 0; i < eigen.size(); ++i)
+        u.Bytes += eigen.keyUtf8(i).size() + eigen.valueUtf8(i).size() + 2;
+    return u;
+}
+
+ClassPrj::Umfang ClassPrj::DateiGroesse()
+{
+    Umfang pfade;
+    Umfang u = SchreibUmfang([&] { DictErstellen(&pfade); });
+    u += pfade;
+    const Umfang n = Groesse();
+    u.Gruppen = n.Gruppen;
+    u.Pfade = n.Pfade;
+    u.Texte = n.Texte;
+    u.Zeichen = n.Zeichen;
     return u;
 }
 
 QString ClassPrj::GrenzenText(const Umfang& u)
 {
+    return GrenzenText(u, u);
+}
+
+QString ClassPrj::GrenzenText(const Umfang& u, const Umfang& zuwachs)
+{
     struct Grenze {
-        int64_t wert, max;
+        int64_t wert, dazu, max;
         const char* de;
         const char* en;
     };
+    // A file beyond the lines or bytes of a data file is not read at all.
     const Grenze g[] = {
-        {u.Gruppen, PrjMaxGruppen, "Gruppen", "groups"},
-        {u.Pfade, PrjMaxPfade, "Pfade", "paths"},
-        {u.Texte, PrjMaxTexte, "Texte", "texts"},
-        {u.Zeichen, PrjMaxTextZeichen, "Zeichen in Texten", "characters in texts"},
+        {u.Gruppen, zuwachs.Gruppen, PrjMaxGruppen, "Gruppen", "groups"},
+        {u.Pfade, zuwachs.Pfade, PrjMaxPfade, "Pfade", "paths"},
+        {u.Texte, zuwachs.Texte, PrjMaxTexte, "Texte", "texts"},
+        {u.Zeichen, zuwachs.Zeichen, PrjMaxTextZeichen, "Zeichen in Texten", "characters in texts"},
+        {u.Zeilen, zuwachs.Zeilen, ModDiverses::DateiMaxZeilen, "Zeilen", "lines"},
+        {u.Bytes, zuwachs.Bytes, ModDiverses::DateiMaxBytes, "Bytes", "bytes"},
     };
     for (const auto& x : g)
-        if (x.wert > x.max)
+        if (x.wert > x.max && x.dazu > 0)
             return ModEingabe::Sprache(
                 QStringLiteral("Das Projekt ist zu groß: %1 %2, höchstens %3 sind möglich.")
                     .arg(x.wert).arg(QString::fromUtf8(x.de)).arg(x.max),
@@ -491,6 +562,25 @@ QString ClassPrj::BeschaedigtText(const ModDiverses::Dictionary& d)
     return QString();
 }
 
+QString ClassPrj::ZuwachsText(const Umfang& zuwachs)
+{
+    Umfang nachher = Groesse();
+    // The file is counted only when the operation adds lines or bytes to it.
+    if (zuwachs.Zeilen > 0 || zuwachs.Bytes > 0)
+        nachher = DateiGroesse();
+    nachher += zuwachs;
+    return GrenzenText(nachher, zuwachs);
+}
+
+bool ClassPrj::ZuwachsErlaubt(const Umfang& zuwachs)
+{
+    const QString grund = ZuwachsText(zuwachs);
+    if (grund.isEmpty())
+        return true;
+    ModDiverses::Msg(grund, QString(), ModDiverses::MsgOK);
+    return false;
+}
+
 QString ClassPrj::DateiFehlerText(const ModDiverses::Dictionary& d)
 {
     // The limits first: they are told for a file beyond them whatever else
@@ -501,14 +591,58 @@ QString ClassPrj::DateiFehlerText(const ModDiverses::Dictionary& d)
 
 // ---- merge as a group ----
 
+ClassPrj::Umfang ClassPrj::GruppeUmfang(const ClassGruppe& g)
+{
+    Umfang u = SchreibUmfang([&g] { g.DictErstellen(); });
+    u.Gruppen = 1;
+    return u;
+}
+
+ClassPrj::Umfang ClassPrj::PfadUmfang(const ClassPfad& p, int32_t nr, int32_t grpNr, bool mitVec)
+{
+    const auto z = p.DateiUmfang(nr, grpNr, mitVec);
+    Umfang u;
+    u.Pfade = 1;
+    u.Zeilen = z.Zeilen;
+    u.Bytes = z.Bytes;
+    return u;
+}
+
+ClassPrj::Umfang ClassPrj::TextUmfang(const ModText::ClassText& t, int32_t nr)
+{
+    Umfang u = SchreibUmfang([&] { t.DictErstellen(nr); });
+    u.Texte = 1;
+    u.Zeichen = ModText::ZeichenZahl(t.Txt);
+    return u;
+}
+
+ClassPrj::Umfang ClassPrj::TextGruppeUmfang(int32_t wkz, int32_t grpNr, int32_t pfadNr)
+{
+    // As TextGruppeHolen makes it: the group and its placeholder path.
+    ClassGruppe g;
+    g.GrpNr = grpNr;
+    g.GrpName = QStringLiteral("TEXT");
+    g.IstSpezFkt = 4;
+    g.WkzNr = wkz;
+    ClassPfad p;
+    p.IstSpezFkt = 4;
+    p.SetWkzNr(wkz);
+    Umfang u = GruppeUmfang(g);
+    u += PfadUmfang(p, pfadNr, grpNr, false);
+    return u;
+}
+
 int32_t ClassPrj::DictGrpAuslesen(const QString& name)
 {
     const auto& d = ModDiverses::FilePrj;
     if (d.intValue(QStringLiteral("SpF"), 0) >= 1)
         return -1;
     // The other project arrives as one group (and the text groups of its
-    // tools); its paths, texts and characters add to this project's.
+    // tools); its paths, texts and characters add to this project's. They
+    // are counted before any record is read; the lines they bring are
+    // counted once they are read, as this project will write them.
     Umfang u = DateiUmfang(d);
+    u.Zeilen = u.Bytes = 0;
     const Umfang hier = Groesse();
     u.Gruppen = hier.Gruppen + 1;
     u.Pfade += hier.Pfade;
@@ -545,6 +679,58 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
             liste[size_t(i)] = true;
         }
     }
+
+    // Every record the file announces is read, also one it has no key of
+    // (it gives a path or text of the defaults): such a record is read from
+    // an empty dictionary, without looking up each of its fields. They are
+    // read beside the project, which takes them only once they fit.
+    const ModDiverses::Dictionary leer;
+    const int32_t pAnz = AnzahlBegrenzt(d, QStringLiteral("P_Anz"), PrjMaxPfade);
+    const std::vector<bool> pfadDa = d.SaetzeMitSchluessel("P", pAnz);
+    const int32_t neueGrp = LastGrp() + 1;
+    std::vector<std::shared_ptr<ClassPfad>> pfade;
+    pfade.reserve(size_t(std::max(pAnz + 1, 0)));
+    Umfang zuwachs;
+    for (int32_t n = 0; n <= pAnz; ++n) {
+        auto p = std::make_shared<ClassPfad>();
+        char praefix[16] = {'P'};
+        const char* ende = std::to_chars(praefix + 1, praefix + sizeof praefix, n).ptr;
+        p->DictAuslesen(pfadDa[size_t(n)] ? d : leer, QByteArrayView(praefix, ende - praefix));
+        if (p->IstSpezFkt != 0)
+            continue;
+        zuwachs += PfadUmfang(*p, LastPfad() + 1 + int32_t(pfade.size()), neueGrp, true);
+        pfade.push_back(std::move(p));
+    }
+    const int32_t tAnz = ModText::TextAnzLesen(d);
+    const std::vector<bool> textDa = d.SaetzeMitSchluessel("T", tAnz);
+    std::vector<std::shared_ptr<ModText::ClassText>> texte;
+    texte.reserve(size_t(std::max(tAnz + 1, 0)));
+    for (int32_t n = 0; n <= tAnz; ++n) {
+        auto t = std::make_shared<ModText::ClassText>();
+        t->DictAuslesen(textDa[size_t(n)] ? d : leer, n, GroesseX(), GroesseY());
+        zuwachs += TextUmfang(*t, LastText() + 1 + int32_t(texte.size()));
+        texte.push_back(std::move(t));
+    }
+    if (!pfade.empty()) {
+        ClassGruppe g;
+        g.GrpNr = neueGrp;
+        g.GrpName = name;
+        zuwachs += GruppeUmfang(g);
+    }
+    // The text groups of tools that have none yet.
+    std::vector<int32_t> neueWkz;
+    for (const auto& t : texte)
+        if (TextGruppeErmitteln(t->WkzNr()) < 0
+            && std::find(neueWkz.begin(), neueWkz.end(), t->WkzNr()) == neueWkz.end())
+            neueWkz.push_back(t->WkzNr());
+    for (size_t k = 0; k < neueWkz.size(); ++k)
+        zuwachs += TextGruppeUmfang(neueWkz[k], LastGrp() + 1 + int32_t(!pfade.empty()) + int32_t(k),
+                                    LastPfad() + 1 + int32_t(pfade.size() + k));
+    if (grund = ZuwachsText(zuwachs); !grund.isEmpty()) {
+        ModDiverses::Msg(name + ModDiverses::KeyStrCR + grund, QString(), ModDiverses::MsgOK);
+        return -3;
+    }
+
     // The other project's tools go into the table's own objects, so every
     // path, text and page that holds a table tool keeps holding it.
     for (int32_t j = 1; j <= last; ++j) {
@@ -556,28 +742,13 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
         ModDiverses::WkzGeandert = true;
     }
 
-    // Every record the file announces is read, also one it has no key of
-    // (it gives a path or text of the defaults): such a record is read from
-    // an empty dictionary, without looking up each of its fields.
-    const ModDiverses::Dictionary leer;
-    const int32_t pAnz = AnzahlBegrenzt(d, QStringLiteral("P_Anz"), PrjMaxPfade);
-    const std::vector<bool> pfadDa = d.SaetzeMitSchluessel("P", pAnz);
-    const int32_t neueGrp = LastGrp() + 1;
-    bool angehaengt = false;
-    ClsPfad.reserve(ClsPfad.size() + size_t(std::max(pAnz + 1, 0)));
-    for (int32_t n = 0; n <= pAnz; ++n) {
-        auto p = std::make_shared<ClassPfad>();
-        char praefix[16] = {'P'};
-        const char* ende = std::to_chars(praefix + 1, praefix + sizeof praefix, n).ptr;
-        p->DictAuslesen(pfadDa[size_t(n)] ? d : leer, QByteArrayView(praefix, ende - praefix));
-        if (p->IstSpezFkt != 0)
-            continue;
+    ClsPfad.reserve(ClsPfad.size() + pfade.size());
+    for (const auto& p : pfade) {
         p->GrpNr = neueGrp;
         ClsPfad.push_back(p);
         p->BerechneFrsBahn();
-        angehaengt = true;
     }
-    if (angehaengt) {
+    if (!pfade.empty()) {
         auto g = AddGruppe();
         g->GrpName = name;
         g->MinMaxErmitteln();
@@ -587,13 +758,9 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
     // Texts: each goes among the texts of its tool, in front of those the
     // project had, and into the text group of its tool (made when the tool
     // has none), so that its group number always names its own text group.
-    const int32_t tAnz = ModText::TextAnzLesen(d);
-    const std::vector<bool> textDa = d.SaetzeMitSchluessel("T", tAnz);
     int32_t letztesWkz = -1, einfuegen = 0;
-    ClsText.reserve(ClsText.size() + size_t(std::max(tAnz + 1, 0)));
-    for (int32_t n = 0; n <= tAnz; ++n) {
-        auto t = std::make_shared<ModText::ClassText>();
-        t->DictAuslesen(textDa[size_t(n)] ? d : leer, n, GroesseX(), GroesseY());
+    ClsText.reserve(ClsText.size() + texte.size());
+    for (const auto& t : texte) {
         if (t->WkzNr() != letztesWkz) {
             letztesWkz = t->WkzNr();
             einfuegen = ErsterTextVonWkz(letztesWkz);

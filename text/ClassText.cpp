@@ -593,14 +593,29 @@ bool ClassText::SpiegelnDrehen(int32_t modus, int32_t bezug, const ModClass::Cla
                           grp ? grp->GrpPos : PosStruct{});
 }
 
-void ClassText::Aufloesen()
+bool ClassText::Aufloesen()
 {
     const auto& prj = ModContCls::CPrj;
     if (!prj)
-        return;
+        return false;
+    const QString name = QStringLiteral("Txt_") + Txt.left(8);
+    {
+        // Every stroke becomes a path with its vertices, one a line of the
+        // file: 20,000 characters make some 80,000 paths.
+        ModClass::ClassGruppe g;
+        g.GrpNr = prj->LastGrp() + 1;
+        g.GrpName = name;
+        g.GrpPos = Pos;
+        ModClass::ClassPrj::Umfang zuwachs = ModClass::ClassPrj::GruppeUmfang(g);
+        for (size_t i = 0; i < ClsPfad.size(); ++i)
+            zuwachs += ModClass::ClassPrj::PfadUmfang(*ClsPfad[i], prj->LastPfad() + 1 + int32_t(i), g.GrpNr, true);
+        zuwachs -= ModClass::ClassPrj::TextUmfang(*this, TextNr());
+        if (!prj->ZuwachsErlaubt(zuwachs))
+            return false;
+    }
     auto grp = prj->AddGruppe();
     ModContCls::CAktGrp = grp;
-    grp->GrpName = QStringLiteral("Txt_") + Txt.left(8);
+    grp->GrpName = name;
     grp->IstSpezFkt = 0;
     grp->GrpPos = Pos;
     for (const auto& p : ClsPfad) {
@@ -610,6 +625,7 @@ void ClassText::Aufloesen()
     }
     prj->NummerierePfade();
     grp->MinMaxErmitteln();
+    return true;
 }
 
 // ---- project file ----

@@ -125,8 +125,10 @@ public:
     // Turns the text into a new ordinary group of the current project: the
     // group is named "Txt_" and the first 8 characters, placed at Pos and made
     // the current group; the stroke paths become its ordinary paths. The text
-    // itself stays in the project; the caller deletes it.
-    virtual void Aufloesen();
+    // itself stays in the project; the caller deletes it. Refused (false,
+    // the user told, nothing changed) when the project so changed, the text
+    // deleted, would be beyond what its reader takes.
+    virtual bool Aufloesen();
     // Mirrors (mode 1 left/right, 2 top/bottom) or turns (3 a quarter left,
     // 4 a quarter right, 5 half around) the text about the centre of the
     // current project (bezug 1) or about the group's position, then lays it

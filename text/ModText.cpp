@@ -86,9 +86,14 @@ int32_t TextAnzLesen(const ModDiverses::Dictionary& d)
     return std::clamp(n, -1, grenze);
 }
 
+int64_t ZeichenZahl(QStringView text)
+{
+    return text.size();
+}
+
 int64_t TextZeichenLesen(const ModDiverses::Dictionary& d, int32_t n)
 {
-    return ClassText::TxtLesen(d, n).size();
+    return ZeichenZahl(ClassText::TxtLesen(d, n));
 }
 
 void TexteDictErstellen(const std::vector<std::shared_ptr<ClassText>>& clsText)

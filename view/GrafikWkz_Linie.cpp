@@ -165,6 +165,32 @@ void Loslassen(ModClass::ClassZeich& z)
     if (selbe && s.LinAnfTyp == s.LinEndTyp)
         return;
 
+    // What the segment adds to the project file: a new path of two vertices,
+    // or one vertex more of a path it extends or closes. Joining two paths
+    // only takes lines away.
+    {
+        ModClass::ClassPrj::Umfang zuwachs;
+        const int32_t grpNr = ModContCls::CAktGrp ? ModContCls::CAktGrp->GrpNr : 0;
+        if (s.LinAnfTyp == 0) {
+            ClassPfad neu;
+            if (const auto& akt = ModContCls::CAktPfad)
+                neu.SetWkzNr(akt->WkzNr());
+            neu.CVec = {NeuerVec(s.Pos1), NeuerVec(s.Pos2)};
+            zuwachs = ModClass::ClassPrj::PfadUmfang(neu, prj->LastPfad() + 1, grpNr, true);
+        } else if (s.LinEndTyp == 0 || selbe) {
+            const ClassPfad& p = *s.CP1;
+            const ClassVector neuVec = s.LinEndTyp == 0 ? *NeuerVec(s.Pos2) : *p.CVec.front();
+            const auto zeile = ClassPfad::VecUmfang(p.PfadNr, p.LastVec() + 1, neuVec);
+            zuwachs.Zeilen = zeile.Zeilen;
+            zuwachs.Bytes = zeile.Bytes;
+        }
+        if (!prj->ZuwachsErlaubt(zuwachs)) {
+            // The line stays pending from where it began.
+            z.MausKey = 15;
+            return;
+        }
+    }
+
     bool endet = false;
     ClassPfad* p1 = s.CP1.get();
     if (s.LinAnfTyp == 0) {

@@ -17,10 +17,16 @@
 #include "pages/edit/Container_Text.h"
 #include "text/ClassFont.h"
 #include "text/ClassText.h"
+#include "text/ModText.h"
 #include "view/Container_Zeich.h"
 #include "view/ModZeich.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -117,6 +123,10 @@ Container_TextDaten::Container_TextDaten(QWidget* parent) : QWidget(parent)
 
     TextTxt = NeuesFeld(g0, 5, 16, 115);
     TextTxt->setEnabled(false);
+    // Room for every text the project can hold, also one of characters
+    // beyond the first plane (two units each): what the project cannot hold
+    // is refused by its limits before the field would cut it.
+    TextTxt->setMaxLength(int(2 * ModClass::PrjMaxTextZeichen));
     CButNeu = NeueCanvas(g0, 5, 41, 43, 20);
     CButLoeschen = NeueCanvas(g0, 50, 41, 68, 20);
     CButTextUmwandeln = NeueCanvas(g0, 50, 64, 68, 20);
@@ -344,9 +354,57 @@ void Container_TextDaten::TextTxt_FocusLost()
         ModDiverses::PrjGeandert = true;
         ModZeich::Anzeigen();
     } else if (!ModEingabe::CompareString(neu, t->Txt)) {
+        if (!TextErlaubt(*t, neu)) {
+            TextTxt->setText(t->Txt);
+            return;
+        }
         t->Txt = neu;
         NeuBerechnen();
     }
+}
+
+bool Container_TextDaten::TextErlaubt(const ClassText& t, const QString& neu)
+{
+    ModClass::ClassPrj::Umfang zuwachs;
+    zuwachs.Zeichen = ModText::ZeichenZahl(neu) - ModText::ZeichenZahl(t.Txt);
+    zuwachs.Bytes = neu.toUtf8().size() - t.Txt.toUtf8().size();
+    return ModContCls::CPrj->ZuwachsErlaubt(zuwachs);
+}
+
+bool Container_TextDaten::TextTxt_Einfuegen(QEvent* e)
+{
+    // What a paste, a middle click (the selection) or a drop would put into
+    // the field; nothing when the event brings no text.
+    QString einfuegen;
+    int32_t an = TextTxt->cursorPosition();
+    bool ersetzt = TextTxt->hasSelectedText();
+    auto* ablage = QGuiApplication::clipboard();
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
+        einfuegen = ablage->text(QClipboard::Clipboard);
+    } else if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton
+               && ablage->supportsSelection()) {
+        einfuegen = ablage->text(QClipboard::Selection);
+        an = TextTxt->cursorPositionAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        ersetzt = false;
+    } else if (e->type() == QEvent::Drop && static_cast<QDropEvent*>(e)->mimeData()->hasText()) {
+        einfuegen = static_cast<QDropEvent*>(e)->mimeData()->text();
+        an = TextTxt->cursorPositionAt(static_cast<QDropEvent*>(e)->position().toPoint());
+        ersetzt = false;
+    } else {
+        return false;
+    }
+    const auto t = AktText();
+    if (!t || !ModContCls::CPrj || einfuegen.isEmpty())
+        return false;
+    QString neu = TextTxt->text();
+    if (ersetzt)
+        neu.replace(TextTxt->selectionStart(), TextTxt->selectedText().size(), einfuegen);
+    else
+        neu.insert(an, einfuegen);
+    // The field holds any text the project can (its limit is not the
+    // field's); one that the project cannot hold is refused here, before
+    // the field would take or cut it.
+    return !TextErlaubt(*t, neu);
 }
 
 void Container_TextDaten::CButNeu_MouseUp()
@@ -355,8 +413,7 @@ void Container_TextDaten::CButNeu_MouseUp()
     if (!prj)
         return;
     const auto vorher = ModContCls::CAktText ? ModContCls::CAktText : std::make_shared<ClassText>();
-    const auto t = prj->AddText();
-    ModContCls::CAktText = t;
+    const auto t = std::make_shared<ClassText>();
     t->Txt = QStringLiteral("TEXT");
     t->SetFontName(vorher->FontName());
     t->FontNr = vorher->FontNr;
@@ -370,7 +427,7 @@ void Container_TextDaten::CButNeu_MouseUp()
     t->mWkzTiefe = vorher->mWkzTiefe;
     t->HotSpot = vorher->HotSpot;
 
-    if (prj->LastText() == 0) {
+    if (prj->ClsText.empty()) {
         t->Pos = {ModMathe::TruncInt(double(prj->GroesseX()) * 0.5), ModMathe::TruncInt(double(prj->GroesseY()) * 0.5)};
     } else {
         // One line away from the previous text, across its writing direction.
@@ -388,6 +445,14 @@ void Container_TextDaten::CButNeu_MouseUp()
         default: t->Pos = {0, 0}; break;
         }
     }
+    // The new text and, for a tool without texts so far, its text group.
+    ModClass::ClassPrj::Umfang zuwachs = ModClass::ClassPrj::TextUmfang(*t, prj->LastText() + 1);
+    if (prj->TextGruppeErmitteln(t->WkzNr()) < 0)
+        zuwachs += ModClass::ClassPrj::TextGruppeUmfang(t->WkzNr(), prj->LastGrp() + 1, prj->LastPfad() + 1);
+    if (!prj->ZuwachsErlaubt(zuwachs))
+        return;
+    prj->AddText(t);
+    ModContCls::CAktText = t;
     auto* menu = ModContCls::ContText;
     if (menu)
         menu->TextSortieren();
@@ -424,7 +489,8 @@ void Container_TextDaten::CButTextUmwandeln_MouseUp()
     if (!ModDiverses::Msg(Sprache(QStringLiteral("Text in Gruppe umwandeln ?"), QStringLiteral("Convert text to group ?")),
                           QString(), ModDiverses::MsgJaNein))
         return;
-    t->Aufloesen();
+    if (!t->Aufloesen())
+        return;
     ModContCls::CPrj->LoescheText(t->TextNr());
     ModDiverses::PrjGeandert = true;
     ModZeich::Anzeigen();
@@ -601,6 +667,8 @@ bool Container_TextDaten::CanvHotSpot_MouseDown(int32_t x, int32_t y)
 
 bool Container_TextDaten::eventFilter(QObject* obj, QEvent* e)
 {
+    if (obj == TextTxt && TextTxt_Einfuegen(e))
+        return true;
     auto* feld = qobject_cast<QLineEdit*>(obj);
     if (feld && PfadSeite::FeldEreignis(*this, feld, e))
         return true;

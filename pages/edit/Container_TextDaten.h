@@ -14,6 +14,7 @@
 class Canvas;
 class QGroupBox;
 class QLabel;
+class QEvent;
 class QLineEdit;
 
 namespace ModClass {
@@ -116,5 +117,11 @@ private:
     bool WertMenu(int32_t lo, int32_t hi, int32_t aktuell, const std::function<QString(int32_t)>& text,
                   int32_t& wahl);
     void TextTxt_FocusLost();
+    // The project's limits for the text `t` given the string `neu`: false,
+    // the user told, when the project could not hold it.
+    bool TextErlaubt(const ModText::ClassText& t, const QString& neu);
+    // A paste, middle click or drop into the text field that would bring
+    // the project beyond its limits: refused (true, the event is taken).
+    bool TextTxt_Einfuegen(QEvent* e);
     bool TextTxt_KeyDown(const QString& taste);
 };

@@ -199,6 +199,16 @@ bool DateiImportieren(const QString& datei)
         erg = HpglImport(datei);
     else if (art == QStringLiteral("KV4"))
         erg = KV4Import(datei);
+    // The drawing's limits keep what is read within a project's memory;
+    // what the project becomes must also open again once saved.
+    if (erg.Status == enLeseStatus::Gelesen) {
+        const QString grund = ModClass::ClassPrj::GrenzenText(ModContCls::CPrj->DateiGroesse());
+        if (!grund.isEmpty()) {
+            erg = {};
+            erg.Status = enLeseStatus::Fehler;
+            erg.HinweisDe = erg.HinweisEn = grund;
+        }
+    }
     if (erg.Status != enLeseStatus::Gelesen) {
         ModContCls::CPrj = altPrj;
         ModContCls::CAktGrp = altGrp;

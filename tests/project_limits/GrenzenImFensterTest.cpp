@@ -1,0 +1,305 @@
+// The project's limits in the started main window: every route that grows a
+// project (typing and pasting on the text page, a new text, turning a text
+// into a group, drawing a line in the graphic editor, the group page's
+// import) refuses an operation that would take the project beyond what its
+// reader opens, with the reader's message, and leaves the project as it was;
+// saved and opened again through the program's own save and open, the
+// project opens. A save never replaces a file with one the reader refuses.
+#include "menus/MenuUmgebung.h"
+
+#include "readers/GrenzDateien.h"
+#include "text/FontTestHilfe.h"
+
+#include "app/Kavel.h"
+#include "core/DateiDialog.h"
+#include "pages/edit/Container_Gruppe.h"
+#include "pages/edit/Container_Grafik.h"
+#include "pages/edit/Container_Text.h"
+#include "pages/edit/Container_TextDaten.h"
+#include "text/ClassFont.h"
+#include "text/ClassText.h"
+#include "view/ClassZeich.h"
+#include "view/Container_Zeich.h"
+#include "view/GrafikWkz.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <functional>
+
+using namespace MenuTest;
+
+namespace {
+
+// A project file: tool 1, `pfade` short lines of no tool in group 0 (as many
+// as wanted, quickly read), and the texts given, each with tool 1.
+QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices = 2)
+{
+    GrenzDateien::PrjText t;
+    t.Fraeser(1, 500, 1000, 0);
+    t.Zeile("G_Anz:0");
+    t.Zeile("T_Anz:" + QByteArray::number(int(texte.size()) - 1));
+    for (size_t n = 0; n < texte.size(); ++n)
+        t.Text(int(n), 1, texte[n], 20000 + 30000 * int(n % 5), 100000, 5000, false);
+    t.Zeile("P_Anz:" + QByteArray::number(pfade - 1));
+    QByteArray zeilen;
+    for (int n = 0; n < pfade; ++n) {
+        const QByteArray p = "P" + QByteArray::number(n);
+        zeilen += p + "_WNr:0\n" + p + "_VAn:" + QByteArray::number(vertices - 1) + "\n";
+        for (int i = 0; i < vertices; ++i)
+            zeilen += p + "V" + QByteArray::number(i) + ":" + QByteArray::number(1000 + (i % 2) * 500 + n % 100) + ","
+                      + QByteArray::number(1000 + i % 1000) + ",0\n";
+    }
+    t.Zeile(zeilen.chopped(1));
+    return t.Ende();
+}
+
+class GrenzenImFenster : public MenuFixture {
+protected:
+    void SetUp() override
+    {
+        MenuFixture::SetUp();
+        mAlteFonts = ModContCls::ClsFont;
+        const QString ziel = mProg + QStringLiteral("/Font");
+        ASSERT_TRUE(QDir().mkpath(ziel));
+        const QDir quelle(FontTest::FontOrdner());
+        for (const QString& n : quelle.entryList({QStringLiteral("*.kvf")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(quelle.filePath(n), ziel + QLatin1Char('/') + n));
+        ASSERT_TRUE(QDir().mkpath(PrjOrdner()));
+    }
+    void TearDown() override
+    {
+        GrafikWkz::ZustandLeeren();
+        ModDiverses::DateiDialogAntwort = nullptr;
+        MenuFixture::TearDown();
+        ModContCls::ClsFont = mAlteFonts;
+    }
+
+    QString PrjOrdner() const { return mWurzel + QStringLiteral("/PRJ/"); }
+    QString Datei() const { return PrjOrdner() + QStringLiteral("Teil.Kavel"); }
+
+    // The window started with the project file `inhalt` opened from the
+    // recent list, the edit menu shown.
+    void Oeffnen(const QByteArray& inhalt)
+    {
+        MitProjektdatei();
+        TestHilfe::DateiSchreiben(Datei(), inhalt);
+        ModDiverses::LtzDatei = {{PrjOrdner(), QStringLiteral("Teil")}};
+        ModDiverses::LtzDateiIdx = 0;
+        ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+        ASSERT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+        mFenster->show();
+        mFenster->activateWindow();
+        QApplication::setActiveWindow(mFenster.get());
+        ModContCls::ContMenu->setIndexButMenu(1);
+    }
+
+    // The project as its writer puts it into a file, without the time of
+    // the change.
+    static QStringList Inhalt()
+    {
+        ModDiverses::PrjModell.DictErstellen();
+        QStringList l;
+        for (const auto& [k, v] : ModDiverses::FilePrj.entries())
+            if (k != QStringLiteral("Geändert"))
+                l << k + u':' + v;
+        ModDiverses::FilePrj.clear();
+        return l;
+    }
+
+    // Ctrl+S in the window, then the project opened again from the list.
+    void SpeichernUndOeffnen()
+    {
+        QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
+        QCoreApplication::sendEvent(mFenster.get(), &s);
+        mMeldungen.clear();
+        EXPECT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+    }
+
+    Container_TextDaten& TextSeite()
+    {
+        Klick(ModContCls::ContBearb->CButBearbMenu[3]);
+        ModContCls::CAktText = ModContCls::CPrj->ClsText.front();
+        ModContCls::CAktText->DatenAnzeigen(true);
+        return *ModContCls::ContTextDaten;
+    }
+
+    static void Einfuegen(QLineEdit* feld, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        QCoreApplication::sendEvent(feld, &e);
+    }
+
+    static void Tippen(QWidget* w, const QString& text)
+    {
+        for (QChar c : text) {
+            QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w, &e);
+        }
+    }
+
+    // Hover (with its paint pass), press and release at a point in micrometres.
+    static void Klicke(int32_t x, int32_t y)
+    {
+        auto* c = ModContCls::ContZeich;
+        auto& z = *ModContCls::CZB;
+        const int px = z.mm2PixX(x);
+        const int py = z.mm2PixY(y);
+        c->CanvZeich_MouseMove(px, py);
+        QImage bild(c->CanvZeich->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter g(&bild);
+        c->CanvZeich_Paint(g);
+        g.end();
+        c->CanvZeich_MouseDown(px, py, false, false);
+        c->CanvZeich_MouseUp(px, py);
+    }
+
+private:
+    std::vector<std::shared_ptr<ModText::ClassFont>> mAlteFonts;
+};
+
+// Each route at the limit: refused with the reader's message naming what
+// would be over, the project as it was; saved and opened again, it opens.
+TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
+{
+    const QByteArray leer(26000, ' ');
+    struct Fall {
+        const char* was;
+        std::function<QByteArray()> datei;
+        std::function<void(GrenzenImFenster&)> weg;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"one character typed at 50,000 characters",
+         [] { return Projekt(1, {"B", QByteArray(49999, ' ')}); },
+         [](GrenzenImFenster& f) {
+             auto& s = f.TextSeite();
+             s.TextTxt->setFocus(Qt::OtherFocusReason);
+             s.TextTxt->end(false);
+             Tippen(s.TextTxt, QStringLiteral("C"));
+             s.TextTxt->clearFocus();
+         },
+         "50001 Zeichen in Texten"},
+        {"26,000 characters pasted beside 26,000",
+         [&] { return Projekt(1, {"B", leer}); },
+         [](GrenzenImFenster& f) {
+             auto& s = f.TextSeite();
+             s.TextTxt->setFocus(Qt::OtherFocusReason);
+             s.TextTxt->selectAll();
+             Einfuegen(s.TextTxt, QString(26000, u'C'));
+             s.TextTxt->clearFocus();
+         },
+         "52000 Zeichen in Texten"},
+        {"a new text at 50,000 characters",
+         [] { return Projekt(1, {"B", QByteArray(49998, ' ')}); },
+         [](GrenzenImFenster& f) { Klick(f.TextSeite().CButNeu); },
+         "50003 Zeichen in Texten"},
+        {"a text turned into a group at 50,000 paths",
+         // With the placeholder path of the text group: 50,000 paths.
+         [] { return Projekt(49999, {"AB"}); },
+         [](GrenzenImFenster& f) { Klick(f.TextSeite().CButTextUmwandeln); },
+         "Pfade, h"},
+        {"a line drawn at 50,000 paths",
+         [] { return Projekt(50000, {}); },
+         [](GrenzenImFenster&) {
+             ModContCls::ContBearb->CButBearbMenu_MouseUp(1);
+             ModContCls::ContPfadMenu->CButPfadMenu_MouseUp(2);
+             Klick(ModContCls::ContGrafik->CIcoGrafik[0]);
+             const auto prj = ModContCls::CPrj;
+             Klicke(prj->GroesseX() / 5, prj->GroesseY() / 5);
+             Klicke(prj->GroesseX() * 3 / 5, prj->GroesseY() / 5);
+         },
+         "50001 Pfade"},
+        {"a project of 1,000,000 points imported as a group beside 1,000,000",
+         [] { return Projekt(1, {}, 1000000); },
+         [](GrenzenImFenster& f) {
+             const QString andere = f.PrjOrdner() + QStringLiteral("Zeichnung.Kavel");
+             TestHilfe::DateiSchreiben(andere, Projekt(1, {}, 1000000));
+             ModDiverses::DateiDialogAntwort = [andere](const ModDiverses::DateiDialog&) {
+                 return QStringList{andere};
+             };
+             Klick(ModContCls::ContBearb->CButBearbMenu[2]);
+             Klick(ModContCls::ContGruppe->CButGrpNeu);
+         },
+         "Zeilen, h"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Oeffnen(f.datei());
+        const QStringList vorher = Inhalt();
+        mMeldungen.clear();
+        f.weg(*this);
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.meldung))) << mMeldungen[0].toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Das Projekt ist zu gro"))) << mMeldungen[0].toStdString();
+        EXPECT_TRUE(Inhalt() == vorher);
+        SpeichernUndOeffnen();
+        EXPECT_TRUE(Inhalt() == vorher);
+        mFenster.reset();
+        GrafikWkz::ZustandLeeren();
+        ModDiverses::DateiDialogAntwort = nullptr;
+    }
+}
+
+// A paste of 40,000 characters is taken whole where the project can hold
+// it: the field cuts nothing, and the text is saved and opened so.
+TEST_F(GrenzenImFenster, EinLangerEingefuegterTextWirdGanzGenommen)
+{
+    Oeffnen(Projekt(1, {"B"}));
+    auto& s = TextSeite();
+    s.TextTxt->setFocus(Qt::OtherFocusReason);
+    s.TextTxt->selectAll();
+    const QString lang = QString(39999, u' ') + u'A';
+    Einfuegen(s.TextTxt, lang);
+    s.TextTxt->clearFocus();
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+    EXPECT_EQ(ModContCls::CPrj->ClsText.front()->Txt, lang);
+    SpeichernUndOeffnen();
+    ASSERT_EQ(ModContCls::CPrj->ClsText.size(), 1u);
+    EXPECT_EQ(ModContCls::CPrj->ClsText.front()->Txt, lang);
+}
+
+// A project beyond what its reader opens is not saved: the file stays byte
+// for byte, the user is told why, and the project keeps its change mark.
+TEST_F(GrenzenImFenster, SpeichernErsetztKeineDateiDurchEineUnlesbare)
+{
+    struct Fall {
+        const char* was;
+        std::function<void(ModClass::ClassPrj&)> wachsen;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"50,001 paths",
+         [](ModClass::ClassPrj& p) {
+             while (p.ClsPfad.size() <= size_t(ModClass::PrjMaxPfade))
+                 p.AddPfad();
+         },
+         "50001 Pfade"},
+        {"50,001 characters",
+         [](ModClass::ClassPrj& p) { p.ClsText.front()->Txt = QString(50001, u' '); },
+         "50001 Zeichen in Texten"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Oeffnen(Projekt(1, {"B"}));
+        const QByteArray datei = TestHilfe::DateiLesen(Datei());
+        f.wachsen(*ModContCls::CPrj);
+        ModDiverses::PrjGeandert = true;
+        mMeldungen.clear();
+        QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
+        QCoreApplication::sendEvent(mFenster.get(), &s);
+        EXPECT_EQ(TestHilfe::DateiLesen(Datei()), datei);
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.meldung))) << mMeldungen[0].toStdString();
+        EXPECT_TRUE(ModDiverses::PrjGeandert);
+        mFenster.reset();
+    }
+}
+
+}
