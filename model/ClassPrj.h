@@ -34,6 +34,9 @@ inline constexpr int32_t PrjMaxPfade = 50000;
 inline constexpr int32_t PrjMaxTexte = 10000;
 // All characters of all texts together (each becomes a glyph of strokes).
 inline constexpr int64_t PrjMaxTextZeichen = 50000;
+// The characters of the project's description: a note of a few lines. The
+// file page shows it in a field that lays out all of it.
+inline constexpr int64_t PrjMaxBeschreibung = 10000;
 
 class ClassGruppe;
 class ClassNutzen;
@@ -164,6 +167,7 @@ public:
         int64_t Pfade = 0;
         int64_t Texte = 0;
         int64_t Zeichen = 0;
+        int64_t Beschreibung = 0; // characters
     };
     // What the reader would take of the project file in `d`: the counts as
     // bounded by the lines the file has, the characters of the texts.
@@ -173,9 +177,12 @@ public:
     // when it is within them.
     static QString GrenzenText(const Umfang& u);
     // Why the project file in `d` is damaged, or an empty text when it is
-    // whole: it lacks its last line (it was cut short), or it announces
-    // tools, groups, texts or paths that it holds no record of (reading it
-    // would make up the records it lacks). Names what the file holds.
+    // whole: it lacks its last line (it was cut short) or has lines after it,
+    // it announces tools, groups, texts or paths that it holds no record of
+    // (reading it would make up the records it lacks), holds group, text or
+    // path records beyond its count (the next save would drop them), or a
+    // path holds other vertex lines than its count names. Names what the
+    // file holds.
     static QString BeschaedigtText(const ModDiverses::Dictionary& d);
     // Why the project file in `d` is not read: beyond the limits, or damaged;
     // an empty text when it can be read.
