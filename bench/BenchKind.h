@@ -79,7 +79,7 @@ int NutzSeiteLauf(int argc, char** argv);
 // iteration is timed by the child's whole run, or by what `zeit` reads from
 // its fields (in seconds). The last run's fields (at least `felder`: for
 // `Start` "bereit", milliseconds since main, paths, texts, peak kilobytes,
-// and what the child adds), or none after a failure, which skips the
+// messages, and what the child adds), or none after a failure, which skips the
 // benchmark.
 QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
                              const std::function<bool(const QString&)>& schreiben, const char* kind = Start,

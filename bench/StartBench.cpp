@@ -32,6 +32,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -124,6 +126,42 @@ void BM_StartMitProjekt(benchmark::State& state)
 }
 BENCHMARK(BM_StartMitProjekt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
+// A project whose description is one unbroken word, as the argument of the
+// program's own start: from process start until the window's first paint,
+// with the project opened or refused. Goal: under 2 s and a peak under
+// 300 MB, or one message. A description up to its limit of 10,000
+// characters opens; beyond it (256 KiB, 1 MiB, 16 MiB less 100 bytes, within
+// the reader's line limit) the file is refused with one message. Before the
+// limit, 256 KiB took 6.6-8.1 s and 16 MiB reached 721 MB and never painted.
+void BM_ProjektMitLangerBeschreibung(benchmark::State& state)
+{
+    const qsizetype laenge = qsizetype(state.range(0));
+    auto schreiben = [laenge](const QString& datei) {
+        QFile f(datei);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write("Kavel_Projekt:---\nPrjDat_Anf:---\nTxt:");
+        f.write(QByteArray(laenge, 'w'));
+        f.write("\nPGX:100000\nPGY:100000\nPGZ:20000\nPrjDat_End:---\nG_Anz:0\nT_Anz:-1\nP_Anz:-1\nEND----:---\n");
+        return true;
+    };
+    const QStringList f = BenchKind::StartJeDurchlauf(state, QStringLiteral("Beschreibung"), schreiben,
+                                                      BenchKind::Start, 6);
+    if (f.isEmpty())
+        return;
+    state.counters["peakMB"] = f[4].toDouble() / 1024.0;
+    state.counters["messages"] = f[5].toDouble();
+    state.counters["descriptionKB"] = double(laenge) / 1024.0;
+}
+BENCHMARK(BM_ProjektMitLangerBeschreibung)
+    ->Arg(10000)
+    ->Arg(256 << 10)
+    ->Arg(1 << 20)
+    ->Arg((16 << 20) - 100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2);
+
 }
 
 namespace BenchKind {
@@ -165,22 +203,29 @@ QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
 // The child: the program's start-up with the program folder argv[2] and the
 // project argv[3] on its command line. After the last step of the start-up
 // and the window's first paint it writes "bereit", the milliseconds since
-// it entered main, the paths and the texts loaded and its peak resident size
-// in kilobytes, and ends at once.
+// it entered main, the paths and the texts loaded, its peak resident size
+// in kilobytes and the messages shown (each answered with its first button),
+// and ends at once.
 int StartLauf(int argc, char** argv)
 {
     if (argc < 4)
         return 1;
     static QElapsedTimer seitMain;
     seitMain.start();
+    static int meldungen = 0;
+    ModDiverses::MsgAntwort = [](QMessageBox& box) -> QAbstractButton* {
+        ++meldungen;
+        return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+    };
     return ProgrammStarten(argv[0], QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), [] {
         QCoreApplication::processEvents();
         const auto prj = ModContCls::CPrj;
-        return QStringLiteral("bereit %1 %2 %3 %4")
+        return QStringLiteral("bereit %1 %2 %3 %4 %5")
             .arg(double(seitMain.nsecsElapsed()) / 1e6, 0, 'f', 3)
             .arg(prj ? int(prj->ClsPfad.size()) : -1)
             .arg(prj ? int(prj->ClsText.size()) : -1)
-            .arg(SpitzeKB());
+            .arg(SpitzeKB())
+            .arg(meldungen);
     });
 }
 

@@ -123,8 +123,9 @@ bool DictLiestSichZurueck(const Dictionary& dict, const QString& kind);
 
 // Reads the remaining lines of `stream` (the caller has read the marker line)
 // into the emptied dictionary: the key is the text before the first ":", the
-// value everything after it; a later line of the same key wins; a carriage
-// return before the line feed is dropped. At least one line is read, so a file
+// value everything after it; a later line of the same key wins; a line ends
+// at a line feed, a carriage return and line feed, or a carriage return alone
+// (a file of an old editor), all read alike. At least one line is read, so a file
 // of only its marker line gives one entry with empty key and value. Returns
 // false when the stream reported a read error, or when what is left of it is
 // beyond the limits above (the dictionary is then left empty).
@@ -146,8 +147,10 @@ enum class enDateiStatus {
 enDateiStatus DictLesen(Dictionary& dict, QIODevice& stream, const QString& kind);
 enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QString& kind);
 
-// The loaders' road: tests that the file exists (Fehlt when it does not),
-// opens it (Fremd when it cannot be opened) and hands it to the reader.
+// The loaders' road: tests that the file exists (Fehlt when it does not) and
+// is a regular file (Fremd at once for a pipe or a device, which is never
+// opened), opens it (Fremd when it cannot be opened) and hands it to the
+// reader.
 enDateiStatus DateiLesen(const QString& path, const std::function<enDateiStatus(QIODevice&)>& lesen);
 // DateiLesen with DictLesen as the reader.
 enDateiStatus DictDateiLaden(Dictionary& dict, const QString& path, const QString& kind);

@@ -168,8 +168,56 @@ void Anhaengen(QByteArray& ziel, const char* p, qsizetype n)
     ziel.append(p, n);
 }
 
-// Dict_Laden with the reason of a failure told apart.
-enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream)
+// Finds the line ends of a piece of a file: a line feed, a carriage return
+// followed by a line feed, or a carriage return alone (a file of an old
+// editor), all alike. The next line feed is looked for once and kept, so that
+// a piece of carriage returns alone is searched once, not once per line.
+struct ZeilenEnden {
+    const char* lf = nullptr;
+    bool gesucht = false;
+    // The first line end in [p, ende), nullptr when the piece has none; the
+    // same `ende` on every call.
+    const char* naechstes(const char* p, const char* ende)
+    {
+        if (!gesucht || (lf && lf < p)) {
+            lf = static_cast<const char*>(memchr(p, '\n', size_t(ende - p)));
+            gesucht = true;
+        }
+        const char* cr = static_cast<const char*>(memchr(p, '\r', size_t((lf ? lf : ende) - p)));
+        return cr ? cr : lf;
+    }
+};
+
+// The number of lines of a piece, a carriage return and line feed counted
+// once; `crVorher` tells whether the piece before ended in a carriage return,
+// and is set for the next.
+qsizetype ZeilenZaehlen(const char* p, const char* ende, bool& crVorher)
+{
+    qsizetype n = 0;
+    if (p < ende && crVorher && *p == '\n')
+        ++p;
+    crVorher = false;
+    ZeilenEnden suche;
+    while (p < ende) {
+        const char* e = suche.naechstes(p, ende);
+        if (!e)
+            break;
+        ++n;
+        if (*e == '\r') {
+            if (e + 1 == ende)
+                crVorher = true;
+            else if (e[1] == '\n')
+                ++e;
+        }
+        p = e + 1;
+    }
+    return n;
+}
+
+// Dict_Laden with the reason of a failure told apart. `lfUeberspringen`: the
+// line before ended in a carriage return, so a line feed right at the start
+// belongs to it.
+enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream, bool lfUeberspringen = false)
 {
     dict.clear();
     // A file (not a pipe) is measured and counted first: one beyond the limits
@@ -182,8 +230,9 @@ enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream)
     if (!stream.isSequential()) {
         const qint64 start = stream.pos();
         qsizetype zeilen = 1;
+        bool cr = lfUeberspringen;
         for (qint64 n; (n = stream.read(block.data(), block.size())) > 0;) {
-            zeilen += std::count(block.constData(), block.constData() + n, '\n');
+            zeilen += ZeilenZaehlen(block.constData(), block.constData() + n, cr);
             if (zeilen > DateiMaxZeilen)
                 return enLesen::ZuGross;
         }
@@ -195,6 +244,7 @@ enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream)
     }
     QByteArray rest;     // start of a line whose end is still to come
     bool zeileGelesen = false;
+    bool crOffen = lfUeberspringen; // the last line ended in a carriage return
     qint64 bytes = 0;
     qsizetype zeilen = 0;
     // Stores a line; false once a stream has more lines than a file may have.
@@ -214,31 +264,46 @@ enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream)
             return enLesen::ZuGross;
         const char* p = block.constData();
         const char* ende = p + n;
+        if (crOffen && *p == '\n')
+            ++p;
+        crOffen = false;
+        ZeilenEnden suche;
+        // Past the line end at e: a carriage return takes the line feed that
+        // follows it, here or at the start of the next piece.
+        auto weiter = [&](const char* e) {
+            if (*e == '\r') {
+                if (e + 1 == ende)
+                    crOffen = true;
+                else if (e[1] == '\n')
+                    ++e;
+            }
+            return e + 1;
+        };
         if (!rest.isEmpty()) {
-            const char* lf = static_cast<const char*>(memchr(p, '\n', size_t(ende - p)));
-            if (!lf) {
+            const char* e = suche.naechstes(p, ende);
+            if (!e) {
                 Anhaengen(rest, p, ende - p);
                 if (rest.size() > DateiMaxZeilenLaenge)
                     return enLesen::ZuGross;
                 continue;
             }
-            Anhaengen(rest, p, lf - p);
+            Anhaengen(rest, p, e - p);
             if (rest.size() > DateiMaxZeilenLaenge || !ablegen(rest.constData(), rest.size()))
                 return enLesen::ZuGross;
             rest.clear();
-            p = lf + 1;
+            p = weiter(e);
         }
         while (p < ende) {
-            const char* lf = static_cast<const char*>(memchr(p, '\n', size_t(ende - p)));
-            if (!lf) {
+            const char* e = suche.naechstes(p, ende);
+            if (!e) {
                 Anhaengen(rest, p, ende - p);
                 if (rest.size() > DateiMaxZeilenLaenge)
                     return enLesen::ZuGross;
                 break;
             }
-            if (lf - p > DateiMaxZeilenLaenge || !ablegen(p, lf - p))
+            if (e - p > DateiMaxZeilenLaenge || !ablegen(p, e - p))
                 return enLesen::ZuGross;
-            p = lf + 1;
+            p = weiter(e);
         }
     }
     // The last line may lack its line feed; and the first read counts as a
@@ -273,32 +338,42 @@ enDateiStatus DictLesen(Dictionary& dict, QIODevice& stream, const QString& kind
         return enDateiStatus::ZuGross;
     }
     // The marker line is read piece by piece, with the same bound on its
-    // length as any line.
+    // length as any line, and taken from the stream up to its line end only.
     QByteArray erste;
+    bool crOffen = false;
     for (;;) {
-        const QByteArray teil = stream.readLine(4097);
-        Anhaengen(erste, teil.constData(), teil.size());
-        if (teil.isEmpty() || erste.endsWith('\n'))
+        char teil[4096];
+        const qint64 n = stream.peek(teil, sizeof teil);
+        if (n <= 0)
             break;
+        ZeilenEnden suche;
+        const char* e = suche.naechstes(teil, teil + n);
+        const qint64 bis = e ? e - teil : n;
+        Anhaengen(erste, teil, bis);
+        qint64 weg = e ? bis + 1 : n;
+        if (e && *e == '\r') {
+            if (e + 1 == teil + n)
+                crOffen = true;
+            else if (e[1] == '\n')
+                ++weg;
+        }
+        if (stream.skip(weg) != weg) {
+            stream.close();
+            return enDateiStatus::Fremd;
+        }
         if (erste.size() > DateiMaxZeilenLaenge) {
             stream.close();
             return enDateiStatus::ZuGross;
         }
+        if (e)
+            break;
     }
-    if (erste.endsWith('\n'))
-        erste.chop(1);
-    if (erste.size() > DateiMaxZeilenLaenge) {
-        stream.close();
-        return enDateiStatus::ZuGross;
-    }
-    if (erste.endsWith('\r'))
-        erste.chop(1);
     if (!MarkerTest(QString::fromUtf8(erste), kind)) {
         stream.close();
         return enDateiStatus::Fremd;
     }
     Dictionary neu;
-    const enLesen r = ZeilenLesen(neu, stream);
+    const enLesen r = ZeilenLesen(neu, stream, crOffen);
     stream.close();
     if (r == enLesen::ZuGross)
         return enDateiStatus::ZuGross;
@@ -317,16 +392,24 @@ enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QStrin
         return enDateiStatus::ZuGross;
     const char* p = inhalt.constData();
     const char* const ende = p + inhalt.size();
-    const char* lf = static_cast<const char*>(memchr(p, '\n', size_t(ende - p)));
-    QByteArrayView erste(p, (lf ? lf : ende) - p);
+    ZeilenEnden suche;
+    // Past the line end at e, a carriage return with the line feed after it.
+    auto weiter = [&](const char* e) {
+        if (!e)
+            return ende;
+        if (*e == '\r' && e + 1 < ende && e[1] == '\n')
+            ++e;
+        return e + 1;
+    };
+    const char* e = suche.naechstes(p, ende);
+    const QByteArrayView erste(p, (e ? e : ende) - p);
     if (erste.size() > DateiMaxZeilenLaenge)
         return enDateiStatus::ZuGross;
-    if (erste.endsWith('\r'))
-        erste.chop(1);
     if (!MarkerTest(QString::fromUtf8(erste), kind))
         return enDateiStatus::Fremd;
-    p = lf ? lf + 1 : ende;
-    const qsizetype zeilen = 1 + std::count(p, ende, '\n');
+    p = weiter(e);
+    bool cr = false;
+    const qsizetype zeilen = 1 + ZeilenZaehlen(p, ende, cr);
     if (zeilen > DateiMaxZeilen)
         return enDateiStatus::ZuGross;
     Dictionary neu;
@@ -335,13 +418,13 @@ enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QStrin
     // line still counts as one line.
     bool zeileGelesen = false;
     while (p < ende) {
-        lf = static_cast<const char*>(memchr(p, '\n', size_t(ende - p)));
-        const char* e = lf ? lf : ende;
-        if (e - p > DateiMaxZeilenLaenge)
+        e = suche.naechstes(p, ende);
+        const char* z = e ? e : ende;
+        if (z - p > DateiMaxZeilenLaenge)
             return enDateiStatus::ZuGross;
-        ZeileAblegen(neu, p, e - p);
+        ZeileAblegen(neu, p, z - p);
         zeileGelesen = true;
-        p = lf ? lf + 1 : ende;
+        p = weiter(e);
     }
     if (!zeileGelesen)
         ZeileAblegen(neu, p, 0);
@@ -351,8 +434,14 @@ enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QStrin
 
 enDateiStatus DateiLesen(const QString& path, const std::function<enDateiStatus(QIODevice&)>& lesen)
 {
-    if (!QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists())
         return enDateiStatus::Fehlt;
+    // Only a regular file is opened: a named pipe would keep the opening
+    // waiting for a writer, a device (a link to /dev/zero) gives bytes
+    // without end. Such a file is one that cannot be read.
+    if (!info.isFile())
+        return enDateiStatus::Fremd;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return enDateiStatus::Fremd;
@@ -410,7 +499,9 @@ void DateiBeiseitelegen(const QString& path, enDateiStatus grund)
     // A file too large to be read is moved aside rather than copied: it is
     // replaced by defaults right afterwards anyway.
     const bool zuGross = grund == enDateiStatus::ZuGross;
-    const bool beiseite = zuGross ? QFile::rename(path, bad) : QFile::copy(path, bad);
+    // A pipe or a device is not copied (the copy would wait or never end):
+    // it is kept as it is.
+    const bool beiseite = QFileInfo(path).isFile() && (zuGross ? QFile::rename(path, bad) : QFile::copy(path, bad));
     QString text = zuGross ? TxtDateiZuGross(path)
                            : ModEingabe::Sprache(QStringLiteral("Die Datei ist unbrauchbar:"),
                                                  QStringLiteral("The file is unusable:"))

@@ -3,6 +3,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModDiverses_Lauf.h"
 #include "core/ModEingabe.h"
+#include "core/Wertebereich.h"
 #include "machine/ModMaschine_Link.h"
 
 #include <QFileDevice>
@@ -122,7 +123,11 @@ enDateiStatus PrjLesen(QIODevice& stream)
         return st;
     FilePrj = std::move(neu);
     if (PrjModell.NeuAusDict) {
+        // The values the records gave beyond their fields' ranges are named
+        // once, after the whole file.
+        ModBereich::Ersetzt.clear();
         PrjModell.NeuAusDict();
+        ModBereich::ErsetztMelden(name);
         // The open project now holds what the file gave, and makes the text
         // anew whenever it is saved or an undo copy is taken: the text read
         // is not kept beside it (for a large project some three times the
@@ -269,6 +274,8 @@ bool ZurueckBakHolen()
     ZurueckBakAnzeigen();
     if (PrjModell.NeuAusDict)
         PrjModell.NeuAusDict();
+    // An undo copy was made by the program: nothing in it lies beyond a range.
+    ModBereich::Ersetzt.clear();
     if (PrjModell.Refresh)
         PrjModell.Refresh();
     // The project now differs from its file: it must be saved again.

@@ -115,6 +115,37 @@ inline constexpr Bereich Eintauchen{0, 3, 0, true};
 inline constexpr Bereich NachBearb{0, 4, 0, true};
 inline constexpr Bereich AnzSchneiden{1, 4, 1, true};
 
+// ---- paths, texts and groups of a project ----
+// The three kinds of a path: open, closed, a circle (one vertex).
+inline constexpr Bereich PfadTyp{0, 2, 0, true};
+// An ordinary path or group, the fret board's two, the neck's, a text's.
+inline constexpr Bereich SpezFkt{0, 4, 0, true};
+// A path's or text's own value in place of its tool's preset; -1 follows
+// the tool. Lengths are held within the travel.
+inline constexpr Bereich EigeneLaenge{-1, MaxVerfahrWeg, -1};
+// Inner corners, flush ends and the finish's depth: one of two, or the
+// tool's.
+inline constexpr Bereich EigeneWahl{-1, 1, -1, true};
+inline constexpr Bereich EigeneNachBearb{-1, NachBearb.Max, -1, true};
+// The depth reached at rapid feed.
+inline constexpr Bereich EilTiefe{0, MaxVerfahrWeg, 0};
+// On the contour, or beside it to the one or the other side.
+inline constexpr Bereich FrsPos{-1, 1, 0, true};
+// A path's feed in percent of its tool's: what the path page's menu offers.
+inline constexpr Bereich PfadVorschubProz{20, 200, 100, true};
+// Off, complete, with islands, raised, sunk, spiral.
+inline constexpr Bereich TascheTyp{0, 5, 0, true};
+// The colour of the drawing a path was imported from, -1 none.
+inline constexpr Bereich ImpFarbe{-1, std::numeric_limits<int32_t>::max(), -1};
+
+// A text's height, micrometres, within the travel; its width and spacing in
+// tens of percent and its angle in quarter turns, as the text page's menus
+// offer them.
+inline constexpr Bereich TextHoehe{0, MaxVerfahrWeg, 1000};
+inline constexpr Bereich TextBreite{3, 15, 10, true};
+inline constexpr Bereich TextAbstand{0, 10, 3, true};
+inline constexpr Bereich TextWinkel{0, 3, 0, true};
+
 // ---- tool lengths ----
 inline constexpr Bereich WkzKorrektur{0, MaxVerfahrWeg, 0};
 

@@ -4,6 +4,7 @@
 
 #include "app/ModContCls.h"
 #include "core/ModEingabe.h"
+#include "core/Wertebereich.h"
 #include "core/ModMathe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
@@ -263,11 +264,11 @@ void ClassGruppe::DictAuslesen()
     GrpName = d.value(p + QStringLiteral("_Nam"), QString());
     GrpPos.x = d.intValue(p + QStringLiteral("_PoX"), 0);
     GrpPos.y = d.intValue(p + QStringLiteral("_PoY"), 0);
-    IstSpezFkt = d.intValue(p + QStringLiteral("_SpF"), 0);
-    // A kind the program does not know would be handled by no operation.
-    if (IstSpezFkt < 0 || IstSpezFkt > 4)
-        IstSpezFkt = 0;
-    WkzNr = d.intValue(p + QStringLiteral("_WNr"), 0);
+    // A kind the program does not know would be handled by no operation; it
+    // is replaced, as a tool beyond the table is, and named in the file's
+    // one message.
+    IstSpezFkt = ModBereich::Lesen(d, p + QStringLiteral("_SpF"), ModBereich::SpezFkt);
+    WkzNr = ModBereich::Lesen(d, p + QStringLiteral("_WNr"), ModBereich::WkzNummer);
     SpezSektion.clear();
     if (IstSpezFkt == 1 || IstSpezFkt == 2) {
         if (auto prj = ModContCls::CPrj)

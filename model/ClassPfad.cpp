@@ -778,36 +778,35 @@ void ClassPfad::DictAuslesen(const ModDiverses::Dictionary& d, QByteArrayView pr
 {
     const ModDiverses::SatzFelder k(d, praefix);
     auto lese = [&](const char* key, int32_t def) { return k.Int(key, def); };
-    GrpNr = lese("_GNr", 0);
-    IstSpezFkt = lese("_SpF", 0);
-    SetWkzNr(lese("_WNr", 0));
-    PfadTyp = lese("_Typ", 0);
-    // The path's own depths and allowances are held within the machine's
-    // travel as they enter (-1: the tool's preset; the writer stores no other
-    // negative value).
-    auto laenge = [&](const char* key, int32_t min) {
-        return std::clamp(lese(key, min), min, MaxVerfahrWeg);
-    };
-    mWkzTiefe = laenge("_WTi", -1);
-    mWkzAbstechen = laenge("_WAb", -1);
-    mWkzSchlichtXY = laenge("_WSX", -1);
-    mWkzSchlichtZ = laenge("_WSZ", -1);
-    mWkzEckeAbrunden = laenge("_WEA", -1);
-    mWkzEckeInnen = lese("_WEI", -1);
-    mWkzBuendig = lese("_WBu", -1);
-    mWkzGanzSchlichtXY = lese("_WGS", -1);
-    WkzEilTiefe = laenge("_WET", 0);
-    WkzFrsPos = lese("_WFP", 0);
-    WkzVorschubProz = lese("_WVP", 100);
-    Tasche = lese("_Tas", 0);
+    // Every value is one its field on the pages can hold: a value beyond is
+    // replaced as it enters, and its key named in the file's one message
+    // (a feed of two million percent would reach the board as it stands).
+    namespace B = ModBereich;
+    auto im = [&](const char* key, const B::Bereich& b) { return k.Im(key, b); };
+    GrpNr = im("_GNr", B::Bereich{0, std::numeric_limits<int32_t>::max(), 0});
+    IstSpezFkt = im("_SpF", B::SpezFkt);
+    SetWkzNr(im("_WNr", B::WkzNummer));
+    PfadTyp = im("_Typ", B::PfadTyp);
+    mWkzTiefe = im("_WTi", B::EigeneLaenge);
+    mWkzAbstechen = im("_WAb", B::EigeneLaenge);
+    mWkzSchlichtXY = im("_WSX", B::EigeneLaenge);
+    mWkzSchlichtZ = im("_WSZ", B::EigeneLaenge);
+    mWkzEckeAbrunden = im("_WEA", B::EigeneLaenge);
+    mWkzEckeInnen = im("_WEI", B::EigeneWahl);
+    mWkzBuendig = im("_WBu", B::EigeneWahl);
+    mWkzGanzSchlichtXY = im("_WGS", B::EigeneWahl);
+    WkzEilTiefe = im("_WET", B::EilTiefe);
+    WkzFrsPos = im("_WFP", B::FrsPos);
+    WkzVorschubProz = im("_WVP", B::PfadVorschubProz);
+    Tasche = im("_Tas", B::TascheTyp);
     // Kind 4 marks the stand-in path of a text's group. A text's pockets are
     // those of the strokes it lays out, paid for with its fill; one read from
     // a file clears none, or it would be computed beyond every budget.
     if (IstSpezFkt == 4)
         Tasche = 0;
-    IstKeineInsel = lese("_IKI", 0);
-    ImpFarbNr = lese("_IFN", -1);
-    mWkzNachBearb = lese("_WNB", -1);
+    IstKeineInsel = im("_IKI", B::JaNein);
+    ImpFarbNr = im("_IFN", B::ImpFarbe);
+    mWkzNachBearb = im("_WNB", B::EigeneNachBearb);
 
     const int32_t letzter = lese("_VAn", 0);
     CVec.clear();

@@ -35,6 +35,9 @@ inline constexpr int32_t PrjMaxPfade = 50000;
 inline constexpr int32_t PrjMaxTexte = 10000;
 // All characters of all texts together (each becomes a glyph of strokes).
 inline constexpr int64_t PrjMaxTextZeichen = 50000;
+// The characters of the project's description: a note of a few lines. The
+// file page shows it in a field that lays out all of it.
+inline constexpr int64_t PrjMaxBeschreibung = 10000;
 
 class ClassGruppe;
 class ClassNutzen;
@@ -176,6 +179,7 @@ public:
         // The lines and bytes of the project file.
         int64_t Zeilen = 0;
         int64_t Bytes = 0;
+        int64_t Beschreibung = 0; // characters
         Umfang& operator+=(const Umfang& u);
         Umfang& operator-=(const Umfang& u);
     };
@@ -215,9 +219,12 @@ public:
     static Umfang TextUmfang(const ModText::ClassText& t, int32_t nr);
     static Umfang TextGruppeUmfang(int32_t wkz, int32_t grpNr, int32_t pfadNr);
     // Why the project file in `d` is damaged, or an empty text when it is
-    // whole: it lacks its last line (it was cut short), or it announces
-    // tools, groups, texts or paths that it holds no record of (reading it
-    // would make up the records it lacks). Names what the file holds.
+    // whole: it lacks its last line (it was cut short) or has lines after it,
+    // it announces tools, groups, texts or paths that it holds no record of
+    // (reading it would make up the records it lacks), holds group, text or
+    // path records beyond its count (the next save would drop them), or a
+    // path holds other vertex lines than its count names. Names what the
+    // file holds.
     static QString BeschaedigtText(const ModDiverses::Dictionary& d);
     // Why the project file in `d` is not read: beyond the limits, or damaged;
     // an empty text when it can be read.

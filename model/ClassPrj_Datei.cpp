@@ -3,6 +3,7 @@
 #include "model/ClassPrj.h"
 
 #include "core/ModEingabe.h"
+#include "core/Wertebereich.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassWkz.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace ModClass {
@@ -96,6 +99,58 @@ std::shared_ptr<ClassWkz> TabWkz(int32_t i)
     if (i < 0 || i >= int32_t(ModContCls::ClsWkz.size()))
         return nullptr;
     return ModContCls::ClsWkz[size_t(i)];
+}
+
+// A number at k[i...] written plainly (no sign, no leading zero), i moved
+// past it; false when there is none.
+bool SchluesselZahl(QByteArrayView k, qsizetype& i, int64_t& n)
+{
+    const qsizetype anf = i;
+    n = 0;
+    for (; i < k.size() && k[i] >= '0' && k[i] <= '9'; ++i)
+        n = std::min<int64_t>(n * 10 + (k[i] - '0'), int64_t(1) << 40);
+    return i > anf && (k[anf] != '0' || i == anf + 1);
+}
+
+// A path whose vertex lines are not those its "_VAn" names (its last index):
+// a line deleted, or one added beyond it, would silently change the path's
+// shape. A path without the key is read as the file has it.
+struct VecAbweichung {
+    int64_t pfad, genannt, da;
+};
+std::optional<VecAbweichung> VecZeilenPruefen(const ModDiverses::Dictionary& d, int32_t pAnz)
+{
+    if (pAnz < 0)
+        return std::nullopt;
+    const size_t n = size_t(pAnz) + 1;
+    std::vector<int64_t> zeilen(n, 0), hoechste(n, -1), letzter(n, std::numeric_limits<int64_t>::min());
+    for (qsizetype z = 0; z < d.size(); ++z) {
+        const QByteArrayView k = d.keyUtf8(z);
+        if (k.size() < 3 || k[0] != 'P')
+            continue;
+        qsizetype i = 1;
+        int64_t pfad = 0;
+        if (!SchluesselZahl(k, i, pfad) || pfad > pAnz || i >= k.size())
+            continue;
+        if (k[i] == 'V') {
+            ++i;
+            int64_t v = 0;
+            if (SchluesselZahl(k, i, v) && i == k.size()) {
+                ++zeilen[size_t(pfad)];
+                hoechste[size_t(pfad)] = std::max(hoechste[size_t(pfad)], v);
+            }
+        } else if (k.sliced(i) == "_VAn") {
+            letzter[size_t(pfad)] = ModBereich::GanzeZahl(d.valueUtf8(z)).value_or(-1);
+        }
+    }
+    for (size_t p = 0; p < n; ++p) {
+        if (letzter[p] == std::numeric_limits<int64_t>::min())
+            continue;
+        const int64_t genannt = std::max<int64_t>(letzter[p] + 1, 0);
+        if (zeilen[p] != genannt || hoechste[p] >= genannt)
+            return VecAbweichung{int64_t(p), genannt, zeilen[p]};
+    }
+    return std::nullopt;
 }
 
 }
@@ -296,8 +351,10 @@ void ClassPrj::DictAuslesen()
         auto p = AddPfad();
         p->DictAuslesen(QStringLiteral("P") + QString::number(n));
         // A path that names no group would be neither drawn nor deletable.
-        if (p->GrpNr < 0 || p->GrpNr > LastGrp())
+        if (p->GrpNr < 0 || p->GrpNr > LastGrp()) {
             p->GrpNr = 0;
+            ModBereich::Notieren(QStringLiteral("P") + QString::number(n) + QStringLiteral("_GNr"));
+        }
     }
     // A text that names no group goes to the text group of its tool.
     for (const auto& t : ClsText)
@@ -421,6 +478,8 @@ ClassPrj::Umfang ClassPrj::DateiUmfang(const ModDiverses::Dictionary& d)
     u.Zeilen = d.size();
     for (qsizetype i = 0; i < d.size(); ++i)
         u.Bytes += d.keyUtf8(i).size() + d.valueUtf8(i).size() + 2;
+    if (const qsizetype i = d.indexOfUtf8("Txt"); i >= 0)
+        u.Beschreibung = ModText::ZeichenZaehlen(QString::fromUtf8(d.valueUtf8(i)));
     return u;
 }
 
@@ -430,6 +489,7 @@ ClassPrj::Umfang& ClassPrj::Umfang::operator+=(const Umfang& u)
     Pfade += u.Pfade;
     Texte += u.Texte;
     Zeichen += u.Zeichen;
+    Beschreibung += u.Beschreibung;
     Zeilen += u.Zeilen;
     Bytes += u.Bytes;
     return *this;
@@ -441,6 +501,7 @@ ClassPrj::Umfang& ClassPrj::Umfang::operator-=(const Umfang& u)
     Pfade -= u.Pfade;
     Texte -= u.Texte;
     Zeichen -= u.Zeichen;
+    Beschreibung -= u.Beschreibung;
     Zeilen -= u.Zeilen;
     Bytes -= u.Bytes;
     return *this;
@@ -453,7 +514,8 @@ ClassPrj::Umfang ClassPrj::Groesse() const
     u.Pfade = int64_t(ClsPfad.size());
     u.Texte = int64_t(ClsText.size());
     for (const auto& t : ClsText)
-        u.Zeichen += ModText::ZeichenZahl(t->Txt);
+        u.Zeichen += ModText::ZeichenZaehlen(t->Txt);
+    u.Beschreibung = ModText::ZeichenZaehlen(Beschreibung);
     return u;
 }
 
@@ -480,6 +542,7 @@ ClassPrj::Umfang ClassPrj::DateiGroesse()
     u.Pfade = n.Pfade;
     u.Texte = n.Texte;
     u.Zeichen = n.Zeichen;
+    u.Beschreibung = n.Beschreibung;
     return u;
 }
 
@@ -503,6 +566,7 @@ QString ClassPrj::GrenzenText(const Umfang& u, const Umfang& zuwachs)
         {u.Zeichen, zuwachs.Zeichen, PrjMaxTextZeichen, "Zeichen in Texten", "characters in texts"},
         {u.Zeilen, zuwachs.Zeilen, ModDiverses::DateiMaxZeilen, "Zeilen", "lines"},
         {u.Bytes, zuwachs.Bytes, ModDiverses::DateiMaxBytes, "Bytes", "bytes"},
+        {u.Beschreibung, zuwachs.Beschreibung, PrjMaxBeschreibung, "Zeichen in der Beschreibung", "characters in the description"},
     };
     for (const auto& x : g)
         if (x.wert > x.max && x.dazu > 0)
@@ -520,8 +584,14 @@ QString ClassPrj::BeschaedigtText(const ModDiverses::Dictionary& d)
     // Every project file ends with this line: a file without it was cut short
     // (a disk that ran full, a copy broken off), and what is missing of it
     // cannot be told from what is there.
-    if (d.value(QStringLiteral("END----")) != QLatin1String("---"))
+    // It is the last line: lines after it are no part of what was saved (an
+    // end line put earlier, or the rest of a file cut and pieced together).
+    const qsizetype endZeile = d.indexOfUtf8("END----");
+    if (endZeile < 0 || d.valueUtf8(endZeile) != "---")
         return ModEingabe::Sprache(de + QStringLiteral("ihr Ende fehlt."), en + QStringLiteral("its end is missing."));
+    if (endZeile != d.size() - 1)
+        return ModEingabe::Sprache(de + QStringLiteral("nach ihrem Ende folgen weitere Zeilen."),
+                                   en + QStringLiteral("more lines follow its end."));
 
     // Group 0 every project has: a file may leave it to its defaults, as a
     // file without groups does. The tools' records carry their tool numbers.
@@ -532,6 +602,19 @@ QString ClassPrj::BeschaedigtText(const ModDiverses::Dictionary& d)
         const char* de;
         const char* en;
     };
+    auto Gezaehlt = [&](int64_t angesagt, const char* wasDe, const char* wasEn, int64_t da) {
+        const bool nur = da < angesagt;
+        return ModEingabe::Sprache(de + (nur ? QStringLiteral("sie nennt %1 %2, enthält aber nur %3.")
+                                             : QStringLiteral("sie nennt %1 %2, enthält aber %3."))
+                                            .arg(angesagt)
+                                            .arg(QString::fromUtf8(wasDe))
+                                            .arg(da),
+                                   en + (nur ? QStringLiteral("it names %1 %2 but holds only %3.")
+                                             : QStringLiteral("it names %1 %2 but holds %3."))
+                                            .arg(angesagt)
+                                            .arg(QString::fromUtf8(wasEn))
+                                            .arg(da));
+    };
     static constexpr Art arten[] = {
         {"W_Anz", nullptr, 0, "Werkzeuge", "tools"},
         {"G_Anz", "G", 1, "Gruppen", "groups"},
@@ -540,24 +623,30 @@ QString ClassPrj::BeschaedigtText(const ModDiverses::Dictionary& d)
     };
     for (const Art& a : arten) {
         const int64_t angesagt = int64_t(d.intValue(QString::fromLatin1(a.anz), -1)) + 1;
-        if (angesagt <= a.erster)
-            continue;
         int64_t da = a.erster;
         if (a.praefix) {
-            da += d.SaetzeZaehlen(a.praefix, a.erster, angesagt - 1);
+            // Records beyond the count would be dropped unseen by the next
+            // save: a count below the records held is as wrong as one above.
+            const int64_t bis = std::max<int64_t>(angesagt, a.erster);
+            da += d.SaetzeZaehlen(a.praefix, a.erster, bis - 1);
+            const int64_t mehr = d.SaetzeZaehlen(a.praefix, bis, std::numeric_limits<int32_t>::max());
+            if (mehr > 0)
+                return Gezaehlt(std::max<int64_t>(angesagt, 0), a.de, a.en, da + mehr);
         } else {
+            if (angesagt <= a.erster)
+                continue;
             for (int32_t i = 1; i <= ModDiverses::LastWkz(); ++i)
                 da += HatWkzSatz(d, i);
         }
-        if (da < angesagt)
-            return ModEingabe::Sprache(de + QStringLiteral("sie nennt %1 %2, enthält aber nur %3.")
-                                                .arg(angesagt)
-                                                .arg(QString::fromUtf8(a.de))
-                                                .arg(da),
-                                       en + QStringLiteral("it names %1 %2 but holds only %3.")
-                                                .arg(angesagt)
-                                                .arg(QString::fromUtf8(a.en))
-                                                .arg(da));
+        if (angesagt > a.erster && da < angesagt)
+            return Gezaehlt(angesagt, a.de, a.en, da);
+    }
+    if (const auto v = VecZeilenPruefen(d, d.intValue(QStringLiteral("P_Anz"), -1))) {
+        const QString pfad = QStringLiteral("P") + QString::number(v->pfad);
+        return ModEingabe::Sprache(de + QStringLiteral("Pfad %1 nennt %2 Punkte, enthält aber %3.")
+                                            .arg(pfad).arg(v->genannt).arg(v->da),
+                                   en + QStringLiteral("path %1 names %2 points but holds %3.")
+                                            .arg(pfad).arg(v->genannt).arg(v->da));
     }
     return QString();
 }
@@ -612,7 +701,7 @@ ClassPrj::Umfang ClassPrj::TextUmfang(const ModText::ClassText& t, int32_t nr)
 {
     Umfang u = SchreibUmfang([&] { t.DictErstellen(nr); });
     u.Texte = 1;
-    u.Zeichen = ModText::ZeichenZahl(t.Txt);
+    u.Zeichen = ModText::ZeichenZaehlen(t.Txt);
     return u;
 }
 
@@ -648,6 +737,8 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
     u.Pfade += hier.Pfade;
     u.Texte += hier.Texte;
     u.Zeichen += hier.Zeichen;
+    // The other project's description is not taken.
+    u.Beschreibung = hier.Beschreibung;
     QString grund = GrenzenText(u);
     if (grund.isEmpty())
         grund = BeschaedigtText(d);
@@ -656,6 +747,7 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
         return -3;
     }
 
+    ModBereich::Ersetzt.clear();
     const int32_t last = ModDiverses::LastWkz();
     // A tool's start key is "Wkz_Anf_<n>" or "W<n>_---": only a tool with a
     // key of either form is looked for.
@@ -775,6 +867,7 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
     NummerierePfade();
     NummeriereTexte();
     ModDiverses::PrjGeandert = true;
+    ModBereich::ErsetztMelden(name);
     return 0;
 }
 

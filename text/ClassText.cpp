@@ -1,9 +1,12 @@
 #include "text/ClassText.h"
 
+#include "core/Wertebereich.h"
+
 #include "app/ModContCls.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "core/SatzFelder.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassMatrix.h"
@@ -680,17 +683,19 @@ void ClassText::DictAuslesen(const ModDiverses::Dictionary& d, int32_t n, int32_
     Txt = TxtLesen(d, n);
     SetFontName(k.Text("Fnt", QStringLiteral("Standard")));
     GrpNr = k.Int("GNr", 0);
-    Winkel = k.Int("Win", 0);
-    SetWkzNr(k.Int("WNr", 0));
-    // Depths and the height are held within the machine's travel as they
-    // enter (-1: the tool's preset depth).
-    mWkzTiefe = std::clamp(k.Int("WTi", -1), -1, ModClass::MaxVerfahrWeg);
-    WkzEilTiefe = std::clamp(k.Int("WET", 0), 0, ModClass::MaxVerfahrWeg);
-    WkzFrsPos = k.Int("FPo", 0);
+    // Every value is one its field on the text page can hold: a value beyond
+    // is replaced as it enters, and its key named in the file's one message.
+    namespace B = ModBereich;
+    Winkel = k.Im("Win", B::TextWinkel);
+    SetWkzNr(k.Im("WNr", B::WkzNummer));
+    mWkzTiefe = k.Im("WTi", B::EigeneLaenge);
+    WkzEilTiefe = k.Im("WET", B::EilTiefe);
+    WkzFrsPos = k.Im("FPo", B::FrsPos);
+    auto halten = [&](const char* key, int32_t v, const B::Bereich& b) { return B::Halten(int64_t(v), k.Schluessel(key), b); };
     const auto gro = k.Komma<3>("Gro", {1000, 10, 3});
-    Hoehe = std::clamp(gro[0], 0, ModClass::MaxVerfahrWeg);
-    FaktBreite = gro[1];
-    FaktAbstand = gro[2];
+    Hoehe = halten("Gro", gro[0], B::TextHoehe);
+    FaktBreite = halten("Gro", gro[1], B::TextBreite);
+    FaktAbstand = halten("Gro", gro[2], B::TextAbstand);
     const auto hos = k.Komma<2>("HoS", {0, 0});
     HotSpot = {hos[0], hos[1]};
     // Without a stored position the text lands at the centre of the project
@@ -698,10 +703,10 @@ void ClassText::DictAuslesen(const ModDiverses::Dictionary& d, int32_t n, int32_
     const auto pos = k.Komma<2>("Pos", {prjGroesseX / 2, prjGroesseY / 2});
     Pos = {pos[0], pos[1]};
     const auto des = k.Komma<4>("Des", {0, 0, 0, 0});
-    Kursiv = des[0];
-    Fett = des[1];
-    Gespiegelt = des[2];
-    Gefuellt = des[3];
+    Kursiv = halten("Des", des[0], B::JaNein);
+    Fett = halten("Des", des[1], B::JaNein);
+    Gespiegelt = halten("Des", des[2], B::JaNein);
+    Gefuellt = halten("Des", des[3], B::JaNein);
 }
 
 }

@@ -86,14 +86,21 @@ int32_t TextAnzLesen(const ModDiverses::Dictionary& d)
     return std::clamp(n, -1, grenze);
 }
 
-int64_t ZeichenZahl(QStringView text)
+int64_t ZeichenZaehlen(QStringView text)
 {
-    return text.size();
+    // A pair of surrogates is one character: its high half is not counted.
+    int64_t n = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+            --n;
+            ++i;
+        }
+    return n;
 }
 
 int64_t TextZeichenLesen(const ModDiverses::Dictionary& d, int32_t n)
 {
-    return ZeichenZahl(ClassText::TxtLesen(d, n));
+    return ZeichenZaehlen(ClassText::TxtLesen(d, n));
 }
 
 void TexteDictErstellen(const std::vector<std::shared_ptr<ClassText>>& clsText)

@@ -45,10 +45,10 @@ TextSortErgebnis TextSortieren(std::vector<std::shared_ptr<ClassText>>& clsText,
 // never holds more than ModClass::PrjMaxTexte texts; anything below -1 gives
 // -1.
 int32_t TextAnzLesen(const ModDiverses::Dictionary& d);
-// The characters of a text as the project's limit on characters in texts
-// counts them: the reader, the project's own count and every check before a
-// text grows count through this one function.
-int64_t ZeichenZahl(QStringView text);
+// The characters of a text as the user counts them: code points, so that a
+// character beyond the basic plane (an emoji, stored as two UTF-16 units)
+// counts once. Every limit on characters in texts is counted by it.
+int64_t ZeichenZaehlen(QStringView text);
 // The number of characters that text record n of a project dictionary gives
 // its text.
 int64_t TextZeichenLesen(const ModDiverses::Dictionary& d, int32_t n);

@@ -366,7 +366,7 @@ void Container_TextDaten::TextTxt_FocusLost()
 bool Container_TextDaten::TextErlaubt(const ClassText& t, const QString& neu)
 {
     ModClass::ClassPrj::Umfang zuwachs;
-    zuwachs.Zeichen = ModText::ZeichenZahl(neu) - ModText::ZeichenZahl(t.Txt);
+    zuwachs.Zeichen = ModText::ZeichenZaehlen(neu) - ModText::ZeichenZaehlen(t.Txt);
     zuwachs.Bytes = neu.toUtf8().size() - t.Txt.toUtf8().size();
     return ModContCls::CPrj->ZuwachsErlaubt(zuwachs);
 }

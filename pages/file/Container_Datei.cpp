@@ -291,6 +291,9 @@ void Container_Datei::_CreateControls1()
     TextBeschreibung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextBeschreibung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextBeschreibung->setLineWrapMode(QTextEdit::WidgetWidth);
+    // A word longer than the field is broken where the field ends: no line
+    // grows beyond the field, however the description was written.
+    TextBeschreibung->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     TextBeschreibung->setTabChangesFocus(true);
     TextBeschreibung->setContextMenuPolicy(Qt::NoContextMenu);
 

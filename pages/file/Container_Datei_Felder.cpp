@@ -13,6 +13,7 @@
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "model/ClassPrj.h"
+#include "text/ModText.h"
 #include "pages/file/ModDatei.h"
 #include "view/ClassZeich.h"
 #include "view/ModZeich.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -212,6 +214,20 @@ void Container_Datei::TextBeschreibung_TextChanged()
     QString text = TextBeschreibung->toPlainText();
     for (QChar umbruch : {QChar(13), QChar(10), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
         text.replace(umbruch, u'~');
+    // A description beyond what a project file may hold is not taken: the
+    // field shows the one kept, and the user is told with the reader's words.
+    if (const int64_t n = ModText::ZeichenZaehlen(text); n > ModClass::PrjMaxBeschreibung) {
+        ModClass::ClassPrj::Umfang u;
+        u.Beschreibung = n;
+        QString kept = prj->Beschreibung;
+        kept.replace(u'~', QChar(10));
+        mBeschreibungSetzen = true;
+        TextBeschreibung->setPlainText(kept);
+        TextBeschreibung->moveCursor(QTextCursor::End);
+        mBeschreibungSetzen = false;
+        ModDiverses::Msg(ModClass::ClassPrj::GrenzenText(u));
+        return;
+    }
     prj->Beschreibung = text;
     ModDiverses::PrjGeandert = true;
 }

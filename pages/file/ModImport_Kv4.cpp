@@ -546,7 +546,7 @@ int32_t Kv4Leser::Projekt()
             return 0;
         int32_t r = 0;
         switch (tag) {
-        case -2: mPrj.Beschreibung = TextEinlesen().left(ModClass::PrjMaxTextZeichen); break;
+        case -2: mPrj.Beschreibung = TextEinlesen().left(ModClass::PrjMaxBeschreibung); break;
         case -1: mS.I32(), mS.I32(); break;
         case 10: {
             const int32_t x = mS.I32(), y = mS.I32(), z = mS.I32();

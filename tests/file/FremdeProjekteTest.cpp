@@ -5,6 +5,10 @@
 // stand on the refused file, and no file is written. A project that opens is
 // not written back when the program closes unless the user changed it.
 #include "file/DateiUmgebung.h"
+#include "core/Wertebereich.h"
+#include "model/ClassGruppe.h"
+#include "model/ClassPfad.h"
+#include "model/ClassVector.h"
 #include "text/ClassText.h"
 
 #include <QDir>
@@ -12,6 +16,8 @@
 #include <QMimeData>
 #include <QUrl>
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace DateiTest {
 
@@ -32,6 +38,20 @@ QByteArray Inhalt(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// n paths of three vertices each, the second of each at (40, 20) mm.
+void PfadeAnlegen(ModClass::ClassPrj& p, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        auto pfad = p.AddPfad();
+        for (const auto& [x, y] : {std::pair{10000, 10000}, std::pair{40000, 20000}, std::pair{60000, 50000}}) {
+            auto v = std::make_shared<ModClass::ClassVector>();
+            v->X = x;
+            v->Y = y;
+            pfad->CVec.push_back(v);
+        }
+    }
 }
 
 QByteArray Zufall(int n)
@@ -118,6 +138,17 @@ TEST_F(FremdeProjekte, AnArgumentThatIsNoProjectLeavesTheStartAsWithoutIt)
     ASSERT_TRUE(ganz.endsWith("\nEND----:---\n"));
     const QByteArray langerText = geschrieben(
         [](ModClass::ClassPrj& p) { p.AddText()->Txt = QString(100000, u'A'); }, "T_Anz:0", "T_Anz:0");
+    // Two paths of three vertices each, their count lowered, a vertex line
+    // deleted; the end line moved up, also in a file cut inside a vertex line.
+    const auto zweiPfade = [](ModClass::ClassPrj& p) { PfadeAnlegen(p, 2); };
+    const QByteArray pfadNull = geschrieben(zweiPfade, "P_Anz:1", "P_Anz:0");
+    const QByteArray pfadNegativ = geschrieben(zweiPfade, "P_Anz:1", "P_Anz:-7");
+    const QByteArray ohneVertex = geschrieben(zweiPfade, "P1V1:40000,20000,0\n", "");
+    const QByteArray endeOben = geschrieben(zweiPfade, "PrjDat_Anf:---\n", "END----:---\nPrjDat_Anf:---\n");
+    const QByteArray endeObenGeschnitten = endeOben.left(endeOben.indexOf("P1V2:") + 8);
+    // A description of one unbroken word, twice as long as a description
+    // may be.
+    const QByteArray beschreibung = geschrieben(leer, "\nTxt:\n", "\nTxt:" + QByteArray(20000, 'w') + "\n");
     struct Fall {
         const char* was;
         QByteArray inhalt;
@@ -133,6 +164,12 @@ TEST_F(FremdeProjekte, AnArgumentThatIsNoProjectLeavesTheStartAsWithoutIt)
         {"cut in its last line", ganz.left(ganz.size() - 3), "Ende fehlt"},
         {"cut in a line", ganz.left(ganz.indexOf("\nPrjGrp_Anf") - 2), "Ende fehlt"},
         {"a text beyond the limit", langerText, "100000 Zeichen"},
+        {"a path count below its records", pfadNull, "nennt 1 Pfade, enthält aber 2"},
+        {"a negative path count", pfadNegativ, "nennt 0 Pfade, enthält aber 2"},
+        {"a deleted vertex line", ohneVertex, "Pfad P1 nennt 3 Punkte, enthält aber 2"},
+        {"an end line on line 2", endeOben, "nach ihrem Ende folgen weitere Zeilen"},
+        {"an end line on line 2, cut in a vertex line", endeObenGeschnitten, "nach ihrem Ende folgen weitere Zeilen"},
+        {"a description of one unbroken word", beschreibung, "20000 Zeichen in der Beschreibung, höchstens 10000"},
         // No file at all (a null content writes none).
         {"a file that is not there", QByteArray(), "kann nicht gelesen werden"},
     };
@@ -259,6 +296,207 @@ TEST_F(FremdeProjekte, OpeningAndClosingWritesNothingBack)
     ModContCls::CPrj->DatenAenderung();
     mFenster->Event_Closing();
     EXPECT_TRUE(Inhalt(mGut).contains("Txt:geändert"));
+}
+
+}
+
+namespace DateiTest {
+
+// Saved projects changed by hand into what the program reads: line ends of
+// another system, texts of characters beyond the basic plane up to the limit,
+// values beyond what their fields take. Each opens as the argument of a start
+// and through Open, with the paths and texts the file holds; values beyond
+// their fields are replaced and named in one message with the file. Closing
+// writes nothing back.
+TEST_F(FremdeProjekte, AHandChangedProjectOpensWithinWhatItsFieldsTake)
+{
+    auto geschrieben = [this](const std::function<void(ModClass::ClassPrj&)>& aendern) {
+        PrjSchreiben(mGut, aendern);
+        return Inhalt(mGut);
+    };
+    const auto zweiPfade = [](ModClass::ClassPrj& p) { PfadeAnlegen(p, 2); };
+    const QByteArray lf = geschrieben(zweiPfade);
+    ASSERT_FALSE(lf.contains('\r'));
+    QByteArray cr = lf, crlf = lf;
+    cr.replace('\n', '\r');
+    crlf.replace("\n", "\r\n");
+    // 49,999 emoji, each two UTF-16 units: within the 50,000 characters.
+    QString emoji;
+    for (int i = 0; i < 49999; ++i)
+        emoji += QString::fromUcs4(U"\U0001F600", 1);
+    const QByteArray bunt = geschrieben([&](ModClass::ClassPrj& p) { p.AddText()->Txt = emoji; });
+    // Every key of a path, text and group beyond its field.
+    QByteArray weit = geschrieben([](ModClass::ClassPrj& p) {
+        PfadeAnlegen(p, 2);
+        p.AddText()->Txt = QStringLiteral("Hallo");
+        p.AddGruppe();
+    });
+    const QByteArray pfad0 = "P0_Typ:0\n";
+    ASSERT_TRUE(weit.contains(pfad0));
+    weit.replace(pfad0, pfad0 + "P0_WVP:2147483647\nP0_WFP:5\nP0_Tas:99\nP0_WEI:7\nP0_WBu:-3\nP0_WGS:2\nP0_IKI:9\n"
+                            "P0_WNB:17\nP0_WTi:-50\nP0_WET:999999999\n");
+    weit.replace("P1_Typ:0\n", "P1_Typ:7\nP1_WVP:-100\nP1_SpF:12\n");
+    ASSERT_TRUE(weit.contains("T0_Gro:4000,10,3\n"));
+    weit.replace("T0_Gro:4000,10,3\n", "T0_Gro:-5,99,-1\nT0_Win:45\nT0_FPo:3\nT0_Des:2,0,0,0\n");
+    ASSERT_TRUE(weit.contains("G1_SpF:0\n"));
+    weit.replace("G1_SpF:0\n", "G1_SpF:9\n");
+    weit.replace("G1_WNr:0\n", "G1_WNr:5000\n");
+
+    struct Fall {
+        const char* was;
+        QByteArray inhalt;
+        size_t pfade;
+        QStringList ersetzt; // the keys the message names
+    };
+    const Fall faelle[] = {
+        {"line feeds", lf, 2, {}},
+        {"carriage returns alone", cr, 2, {}},
+        {"carriage returns and line feeds", crlf, 2, {}},
+        {"49999 emoji", bunt, 0, {}},
+        {"values beyond their fields", weit, 2,
+         {"P0_WTi", "P0_WEI", "P0_WBu", "P0_WGS", "P0_WET", "P0_WFP", "P0_WVP", "P0_Tas", "P0_IKI", "P0_WNB",
+          "P1_Typ", "P1_WVP", "P1_SpF", "T0_Win", "T0_FPo", "T0_Gro", "T0_Des", "G1_SpF", "G1_WNr"}},
+    };
+    const QString datei = PrjOrdner() + QStringLiteral("hand.Kavel");
+    for (const bool perDialog : {false, true}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.was) + (perDialog ? " through Open" : " as the argument"));
+            TestHilfe::DateiSchreiben(datei, f.inhalt);
+            if (perDialog) {
+                PrjSchreiben(mGut, [](ModClass::ClassPrj&) {});
+                StartenMit(mGut);
+                mMeldungen.clear();
+                mAntworten.push_back({datei});
+                Seite().CButPrjLaden_MouseUp();
+            } else {
+                StartenMit(datei);
+            }
+            EXPECT_EQ(ModDiverses::PrjGeladenName, datei);
+            const auto prj = ModContCls::CPrj;
+            ASSERT_TRUE(prj);
+            EXPECT_EQ(prj->GroesseX(), 123000);
+            ASSERT_EQ(prj->ClsPfad.size(), f.pfade);
+            for (const auto& p : prj->ClsPfad) {
+                ASSERT_EQ(p->CVec.size(), 3u);
+                EXPECT_EQ(p->CVec[1]->X, 40000);
+                EXPECT_EQ(p->CVec[1]->Y, 20000);
+                // Within what the path page offers.
+                EXPECT_GE(p->WkzVorschubProz, 20);
+                EXPECT_LE(p->WkzVorschubProz, 200);
+                EXPECT_GE(p->WkzFrsPos, -1);
+                EXPECT_LE(p->WkzFrsPos, 1);
+                EXPECT_LE(p->Tasche, 5);
+                EXPECT_LE(p->IstKeineInsel, 1);
+                EXPECT_LE(p->WkzEilTiefe, ModBereich::MaxVerfahrWeg);
+                EXPECT_LE(p->IstSpezFkt, 4);
+            }
+            if (f.inhalt == bunt) {
+                ASSERT_EQ(prj->ClsText.size(), 1u);
+                EXPECT_EQ(prj->ClsText[0]->Txt, emoji);
+            }
+            for (const auto& t : prj->ClsText) {
+                EXPECT_GE(t->Winkel, 0);
+                EXPECT_LE(t->Winkel, 3);
+                EXPECT_GE(t->FaktBreite, 3);
+                EXPECT_LE(t->FaktBreite, 15);
+                EXPECT_GE(t->FaktAbstand, 0);
+                EXPECT_LE(t->FaktAbstand, 10);
+                EXPECT_GE(t->Hoehe, 0);
+                EXPECT_LE(t->Kursiv, 1);
+            }
+            for (const auto& g : prj->ClsGrp) {
+                EXPECT_LE(g->IstSpezFkt, 4);
+                EXPECT_LE(g->WkzNr, 50);
+            }
+            if (f.ersetzt.isEmpty()) {
+                EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+            } else {
+                ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+                EXPECT_TRUE(mMeldungen[0].contains(datei)) << mMeldungen[0].toStdString();
+                for (const QString& k : f.ersetzt)
+                    EXPECT_TRUE(mMeldungen[0].contains(k)) << k.toStdString() << ": " << mMeldungen[0].toStdString();
+            }
+            mFenster->Event_Closing();
+            EXPECT_EQ(Inhalt(datei), f.inhalt);
+            mFenster.reset();
+            TearDown();
+            SetUp();
+        }
+    }
+}
+
+}
+
+namespace DateiTest {
+
+// A named pipe, a link to /dev/zero and a folder, each named as a project, and
+// a pipe named as a drawing: as the argument of a start, through Open and
+// dropped on the list, each is refused at once with one message naming it,
+// and the project before stays. Nothing opens them (a pipe would keep the
+// program waiting for a writer; the device would be read up to the limit).
+TEST_F(FremdeProjekte, AFileThatIsNoRegularFileIsRefusedWithoutOpeningIt)
+{
+    struct Fall {
+        const char* was;
+        const char* name;
+        std::function<bool(const QString&)> anlegen;
+    };
+    const Fall faelle[] = {
+        {"a named pipe", "rohr.Kavel",
+         [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        {"a link to /dev/zero", "null.Kavel", [](const QString& p) { return QFile::link("/dev/zero", p); }},
+        {"a folder", "ordner.Kavel", [](const QString& p) { return QDir().mkdir(p); }},
+        {"a named pipe as a drawing", "strom.dxf",
+         [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+    };
+    enum Weg { Argument, Oeffnen, Ablegen };
+    for (const Fall& f : faelle) {
+        const QString datei = PrjOrdner() + QString::fromLatin1(f.name);
+        ASSERT_TRUE(f.anlegen(datei)) << f.was;
+        const bool zeichnung = datei.endsWith(QStringLiteral(".dxf"));
+        for (const Weg weg : {Argument, Oeffnen, Ablegen}) {
+            // A drawing is not opened as a project.
+            if (zeichnung && weg == Oeffnen)
+                continue;
+            SCOPED_TRACE(std::string(f.was) + (weg == Argument ? " as the argument" : weg == Oeffnen ? " through Open" : " dropped"));
+            PrjSchreiben(mGut, [](ModClass::ClassPrj&) {});
+            // A drawing goes to the program's own import, not the recorder.
+            if (zeichnung)
+                ModDatei::Import = {};
+            StartenMit(mGut);
+            ASSERT_EQ(ModContCls::CPrj->GroesseX(), 123000);
+            mMeldungen.clear();
+            if (weg == Argument) {
+                if (zeichnung) {
+                    mFenster->Event_Closing();
+                    mFenster.reset();
+                    TearDown();
+                    SetUp();
+                    ModDatei::Import = {};
+                    StartenMit(datei);
+                } else {
+                    Neustart(datei);
+                }
+            } else if (weg == Oeffnen) {
+                mAntworten.push_back({datei});
+                Seite().CButPrjLaden_MouseUp();
+            } else {
+                auto daten = std::make_unique<QMimeData>();
+                daten->setUrls({QUrl::fromLocalFile(datei)});
+                Seite().ListLtzDatei_DropObject(*daten);
+            }
+            ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+            EXPECT_TRUE(mMeldungen[0].contains(QFileInfo(datei).fileName())) << mMeldungen[0].toStdString();
+            EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("kann nicht gelesen werden"))) << mMeldungen[0].toStdString();
+            EXPECT_EQ(ModDiverses::AktDateiName(), mGut);
+            EXPECT_EQ(ModContCls::CPrj->GroesseX(), 123000);
+            mFenster->Event_Closing();
+            EXPECT_TRUE(QFileInfo::exists(datei) && !QFileInfo(datei).isFile());
+            mFenster.reset();
+            TearDown();
+            SetUp();
+        }
+    }
 }
 
 }

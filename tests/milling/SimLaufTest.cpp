@@ -9,6 +9,7 @@
 #include "app/KavelMaschine.h"
 #include "core/ModDiverses_Lauf.h"
 #include "fuzz/ImportSaat.h"
+#include "model/ClassVector.h"
 #include "pages/file/ModImport.h"
 #include "link/PtyBoard.h"
 
@@ -220,9 +221,10 @@ protected:
     }
 
     // Every path of the project milled with the external start, to its end:
-    // the board is sent feeds no faster than the tool page's feed field
-    // takes, and the fastest of them, the tool's replaced feed.
-    void NurFeldVorschuebe()
+    // the board is sent feeds no faster than `hoechstens` mm/s (what the
+    // fields take; the tool page's feed field by default), and among them
+    // `erwartet` (by default the tool's replaced feed).
+    void NurFeldVorschuebe(double hoechstens = 50.0, double erwartet = 50.0)
     {
         masch->StartFrsMit = 2;
         AllesFraesen();
@@ -233,8 +235,8 @@ protected:
         const std::vector<double> f = Vorschuebe();
         ASSERT_FALSE(f.empty());
         for (double v : f)
-            EXPECT_LE(v, 50.0);
-        EXPECT_NE(std::find(f.begin(), f.end(), 50.0), f.end());
+            EXPECT_LE(v, hoechstens);
+        EXPECT_NE(std::find(f.begin(), f.end(), erwartet), f.end());
     }
 
     size_t Positionen() const
@@ -933,4 +935,65 @@ TEST_F(SimLaufTest, ARefusedLineIsNamedOnceWithTheBoardsAnswer)
     EXPECT_NE(a.InfoFrsPauseCap, "CYCLE HOLD");
     EXPECT_TRUE(a.InfoFrsPauseCap.contains("!E99 Test")) << a.InfoFrsPauseCap.toStdString();
     EXPECT_EQ(a.ButFrsPauseCap, ModEingabe::TxtAbbruch);
+}
+
+// A saved project whose paths' feed percentages were changed by hand to two
+// thousand million and to -100 percent: opened, each is replaced within the
+// 20 ... 200 % the path page offers and named in one message with the file;
+// milled on the simulator, the board is sent no feed beyond 200 % of the
+// tool's feed, the replaced paths at the tool's own.
+TEST_F(SimLaufTest, AProjectFeedPercentageBeyondItsFieldNeverReachesTheBoard)
+{
+    w3->VorschXY = 20000;
+    for (int k = 0; k < 2; ++k) {
+        auto p = prj->AddPfad();
+        p->SetWkzNr(3);
+        p->PfadTyp = 1;
+        p->SetWkzTiefe(1000);
+        const int32_t y = 10000 + 40000 * k;
+        for (const auto& [x, dy] : {std::pair{10000, 0}, std::pair{60000, 0}, std::pair{60000, 30000},
+                                    std::pair{10000, 30000}, std::pair{10000, 0}}) {
+            auto v = std::make_shared<ModClass::ClassVector>();
+            v->X = x;
+            v->Y = y + dy;
+            p->CVec.push_back(v);
+        }
+    }
+    ModClass::PrjModellAnbinden();
+    ModDiverses::FilePrj.clear();
+    prj->DictErstellen();
+    const QString pfad = ordner.filePath("schnell.Kavel");
+    ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, pfad));
+    QByteArray b;
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        b = f.readAll();
+    }
+    ASSERT_TRUE(b.contains("P0_Typ:1\n") && b.contains("P1_Typ:1\n") && !b.contains("_WVP"));
+    b.replace("P0_Typ:1\n", "P0_Typ:1\nP0_WVP:2147483647\n");
+    b.replace("P1_Typ:1\n", "P1_Typ:1\nP1_WVP:-100\n");
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+    }
+    // Opened as a pick in the recent list opens it.
+    ModDiverses::LtzDatei = {{ordner.path() + '/', QStringLiteral("schnell")}};
+    ModDiverses::LtzDateiIdx = 0;
+    ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+    ASSERT_EQ(Meldungen.size(), 1) << Meldungen.join(" | ").toStdString();
+    EXPECT_TRUE(Meldungen[0].contains(pfad) && Meldungen[0].contains("P0_WVP") && Meldungen[0].contains("P1_WVP"))
+        << Meldungen[0].toStdString();
+    Meldungen.clear();
+    prj = ModContCls::CPrj;
+    ASSERT_EQ(prj->ClsPfad.size(), 2u);
+    for (const auto& p : prj->ClsPfad) {
+        EXPECT_GE(p->WkzVorschubProz, 20);
+        EXPECT_LE(p->WkzVorschubProz, 200);
+        EXPECT_EQ(p->WkzNr(), 3);
+    }
+    // The machine positions, as the milling menu computes them when it opens.
+    seite->AlleFrsBahnenBerechnen();
+    NurFeldVorschuebe(2 * 20.0, 20.0);
 }

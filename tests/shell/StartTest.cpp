@@ -23,6 +23,8 @@
 #include <QStackedWidget>
 #include <map>
 
+#include <sys/stat.h>
+
 using namespace ShellTest;
 
 namespace {
@@ -323,6 +325,37 @@ TEST_F(StartTest, UnusableDataFilesThatCannotBeSetAsideOutlastStartAndClose)
     for (const QString& n : namen)
         EXPECT_EQ(TestHilfe::DateiLesen(Dat(n)), kaputt) << n.toStdString() << " after the close";
     EXPECT_EQ(mMeldungen.size(), namen.size()) << mMeldungen.join(u'|').toStdString();
+}
+
+// Data files that are no regular files (a link to /dev/zero, a named pipe)
+// are never opened: each is told once as unusable and kept, the start runs
+// on the defaults to its end (a pipe would keep it waiting for a writer, the
+// device would be read up to the size limit), and the close leaves them.
+TEST_F(StartTest, DataFilesThatAreNoRegularFilesAreNeverOpened)
+{
+    ASSERT_TRUE(QDir().mkpath(Dat(QString())));
+    const QStringList namen = {"Einstellungen.dat", "Maschine_1.dat", "Werkzeug_1.dat", "Wkz_Kor_1.dat"};
+    for (const QString& n : namen) {
+        if (n == QStringLiteral("Werkzeug_1.dat"))
+            ASSERT_EQ(::mkfifo(QFile::encodeName(Dat(n)).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Dat(n)));
+    }
+    Kavel::Kavel& k = Starten();
+    EXPECT_TRUE(ModDiverses::KavelOpen);
+    EXPECT_EQ(mMeldungen.size(), namen.size()) << mMeldungen.join(u'|').toStdString();
+    for (const QString& n : namen) {
+        const QStringList m = mMeldungen.filter(Dat(n));
+        ASSERT_EQ(m.size(), 1) << n.toStdString() << ": " << mMeldungen.join(u'|').toStdString();
+        EXPECT_TRUE(m[0].contains(QStringLiteral("unbrauchbar"))) << m[0].toStdString();
+    }
+    k.Event_Closing();
+    for (const QString& n : namen) {
+        const QFileInfo f(Dat(n));
+        EXPECT_TRUE(f.exists() && !f.isFile()) << n.toStdString();
+        EXPECT_EQ(f.isSymLink(), n != QStringLiteral("Werkzeug_1.dat")) << n.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Dat(n) + QStringLiteral(".bad"))) << n.toStdString();
+    }
 }
 
 // ---- command line ----
