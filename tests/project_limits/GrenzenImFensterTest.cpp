@@ -240,9 +240,11 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
         f.weg();
         // One message of the limits (turning a text into a group asks first).
         const QStringList grenzen = mMeldungen.filter(QStringLiteral("Das Projekt ist zu gro"));
-        ASSERT_EQ(grenzen.size(), 1) << mMeldungen.join(" | ").toStdString();
-        EXPECT_EQ(mMeldungen.last(), grenzen[0]);
-        EXPECT_TRUE(grenzen[0].contains(QString::fromUtf8(f.meldung))) << grenzen[0].toStdString();
+        EXPECT_EQ(grenzen.size(), 1) << mMeldungen.join(" | ").toStdString();
+        if (!grenzen.isEmpty()) {
+            EXPECT_EQ(mMeldungen.last(), grenzen[0]);
+            EXPECT_TRUE(grenzen[0].contains(QString::fromUtf8(f.meldung))) << grenzen[0].toStdString();
+        }
         EXPECT_TRUE(Inhalt() == vorher);
         SpeichernUndOeffnen();
         EXPECT_TRUE(Inhalt() == vorher);
