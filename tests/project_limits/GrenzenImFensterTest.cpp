@@ -310,3 +310,24 @@ TEST_F(GrenzenImFenster, SpeichernErsetztKeineDateiDurchEineUnlesbare)
 }
 
 }
+
+// What the limits count of a project is what its save writes: the lines and
+// bytes of the file, for paths, texts and groups of all kinds.
+TEST_F(GrenzenImFenster, GezaehltWirdWasDasSpeichernSchreibt)
+{
+    Oeffnen(Projekt(120, {"Kavel", "ÄÖÜ ß", QByteArray(3000, 'x')}, 15));
+    // A text turned into a group besides.
+    auto& s = TextSeite();
+    Klick(s.CButTextUmwandeln);
+    const auto prj = ModContCls::CPrj;
+    const auto u = prj->DateiGroesse();
+    ModDiverses::PrjGeandert = true;
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
+    QCoreApplication::sendEvent(mFenster.get(), &e);
+    const QByteArray datei = TestHilfe::DateiLesen(Datei());
+    EXPECT_EQ(u.Zeilen, datei.count('\n'));
+    EXPECT_EQ(u.Bytes, datei.size());
+    EXPECT_EQ(u.Pfade, int64_t(prj->ClsPfad.size()));
+    EXPECT_EQ(u.Texte, 2);
+    EXPECT_GT(u.Pfade, 121);
+}
