@@ -53,8 +53,8 @@ QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices
         const QByteArray p = "P" + QByteArray::number(n);
         zeilen += p + "_WNr:0\n" + p + "_VAn:" + QByteArray::number(vertices - 1) + "\n";
         for (int i = 0; i < vertices; ++i)
-            zeilen += p + "V" + QByteArray::number(i) + ":" + QByteArray::number(1000 + (i % 2) * 500 + n % 100) + ","
-                      + QByteArray::number(1000 + i % 1000) + ",0\n";
+            zeilen += p + "V" + QByteArray::number(i) + ":" + QByteArray::number(1000 + (i % 1000) * 100 + n % 100)
+                      + "," + QByteArray::number(1000 + (i / 1000) * 50) + ",0\n";
     }
     t.Zeile(zeilen.chopped(1));
     return t.Ende();
@@ -172,6 +172,11 @@ private:
 TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
 {
     const QByteArray leer(26000, ' ');
+    // The lines a project of one path writes besides its vertices: a path
+    // of as many more makes a file of 2,000,000 lines.
+    Oeffnen(Projekt(1, {}, 10));
+    const int64_t rahmen = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+    mFenster.reset();
     struct Fall {
         const char* was;
         std::function<QByteArray()> datei;
@@ -219,6 +224,18 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
              Klicke(prj->GroesseX() * 3 / 5, prj->GroesseY() / 5);
          },
          "50001 Pfade"},
+        {"a line drawn at 2,000,000 lines",
+         [&] { return Projekt(1, {}, int(ModDiverses::DateiMaxZeilen - rahmen)); },
+         [] {
+             // The file the project makes is just within the limit.
+             EXPECT_EQ(ModContCls::CPrj->DateiGroesse().Zeilen, ModDiverses::DateiMaxZeilen);
+             Klick(ModContCls::ContBearb->CButBearbMenu[1]);
+             Klick(ModContCls::ContPfadMenu->CButPfadMenu[2]);
+             Klick(ModContCls::ContGrafik->CIcoGrafik[0]);
+             Klicke(10000, 150000);
+             Klicke(30000, 150000);
+         },
+         "Zeilen, h"},
         {"a project of 1,000,000 points imported as a group beside 1,000,000",
          [] { return Projekt(1, {}, 1000000); },
          [this] {
