@@ -40,6 +40,8 @@ namespace {
 QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices = 2)
 {
     GrenzDateien::PrjText t;
+    // A date of its own, so that opening it again gives the same project.
+    t.Zeile("Erstellt:01.01.26 12:00");
     t.Fraeser(1, 500, 1000, 0);
     t.Zeile("G_Anz:0");
     t.Zeile("T_Anz:" + QByteArray::number(int(texte.size()) - 1));
@@ -51,8 +53,8 @@ QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices
         const QByteArray p = "P" + QByteArray::number(n);
         zeilen += p + "_WNr:0\n" + p + "_VAn:" + QByteArray::number(vertices - 1) + "\n";
         for (int i = 0; i < vertices; ++i)
-            zeilen += p + "V" + QByteArray::number(i) + ":" + QByteArray::number(1000 + (i % 2) * 500 + n % 100) + ","
-                      + QByteArray::number(1000 + i % 1000) + ",0\n";
+            zeilen += p + "V" + QByteArray::number(i) + ":" + QByteArray::number(1000 + (i % 1000) * 100 + n % 100)
+                      + "," + QByteArray::number(1000 + (i / 1000) * 50) + ",0\n";
     }
     t.Zeile(zeilen.chopped(1));
     return t.Ende();
@@ -88,6 +90,7 @@ protected:
     {
         MitProjektdatei();
         TestHilfe::DateiSchreiben(Datei(), inhalt);
+        mMeldungen.clear();
         ModDiverses::LtzDatei = {{PrjOrdner(), QStringLiteral("Teil")}};
         ModDiverses::LtzDateiIdx = 0;
         ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
@@ -169,17 +172,22 @@ private:
 TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
 {
     const QByteArray leer(26000, ' ');
+    // The lines a project of one path writes besides its vertices: a path
+    // of as many more makes a file of 2,000,000 lines.
+    Oeffnen(Projekt(1, {}, 10));
+    const int64_t rahmen = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+    mFenster.reset();
     struct Fall {
         const char* was;
         std::function<QByteArray()> datei;
-        std::function<void(GrenzenImFenster&)> weg;
+        std::function<void()> weg;
         const char* meldung;
     };
     const Fall faelle[] = {
         {"one character typed at 50,000 characters",
          [] { return Projekt(1, {"B", QByteArray(49999, ' ')}); },
-         [](GrenzenImFenster& f) {
-             auto& s = f.TextSeite();
+         [this] {
+             auto& s = TextSeite();
              s.TextTxt->setFocus(Qt::OtherFocusReason);
              s.TextTxt->end(false);
              Tippen(s.TextTxt, QStringLiteral("C"));
@@ -188,8 +196,8 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
          "50001 Zeichen in Texten"},
         {"26,000 characters pasted beside 26,000",
          [&] { return Projekt(1, {"B", leer}); },
-         [](GrenzenImFenster& f) {
-             auto& s = f.TextSeite();
+         [this] {
+             auto& s = TextSeite();
              s.TextTxt->setFocus(Qt::OtherFocusReason);
              s.TextTxt->selectAll();
              Einfuegen(s.TextTxt, QString(26000, u'C'));
@@ -198,28 +206,40 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
          "52000 Zeichen in Texten"},
         {"a new text at 50,000 characters",
          [] { return Projekt(1, {"B", QByteArray(49998, ' ')}); },
-         [](GrenzenImFenster& f) { Klick(f.TextSeite().CButNeu); },
+         [this] { Klick(TextSeite().CButNeu); },
          "50003 Zeichen in Texten"},
         {"a text turned into a group at 50,000 paths",
          // With the placeholder path of the text group: 50,000 paths.
          [] { return Projekt(49999, {"AB"}); },
-         [](GrenzenImFenster& f) { Klick(f.TextSeite().CButTextUmwandeln); },
+         [this] { Klick(TextSeite().CButTextUmwandeln); },
          "Pfade, h"},
         {"a line drawn at 50,000 paths",
          [] { return Projekt(50000, {}); },
-         [](GrenzenImFenster&) {
-             ModContCls::ContBearb->CButBearbMenu_MouseUp(1);
-             ModContCls::ContPfadMenu->CButPfadMenu_MouseUp(2);
+         [] {
+             Klick(ModContCls::ContBearb->CButBearbMenu[1]);
+             Klick(ModContCls::ContPfadMenu->CButPfadMenu[2]);
              Klick(ModContCls::ContGrafik->CIcoGrafik[0]);
              const auto prj = ModContCls::CPrj;
              Klicke(prj->GroesseX() / 5, prj->GroesseY() / 5);
              Klicke(prj->GroesseX() * 3 / 5, prj->GroesseY() / 5);
          },
          "50001 Pfade"},
+        {"a line drawn at 2,000,000 lines",
+         [&] { return Projekt(1, {}, int(ModDiverses::DateiMaxZeilen - rahmen)); },
+         [] {
+             // The file the project makes is just within the limit.
+             EXPECT_EQ(ModContCls::CPrj->DateiGroesse().Zeilen, ModDiverses::DateiMaxZeilen);
+             Klick(ModContCls::ContBearb->CButBearbMenu[1]);
+             Klick(ModContCls::ContPfadMenu->CButPfadMenu[2]);
+             Klick(ModContCls::ContGrafik->CIcoGrafik[0]);
+             Klicke(10000, 150000);
+             Klicke(30000, 150000);
+         },
+         "Zeilen, h"},
         {"a project of 1,000,000 points imported as a group beside 1,000,000",
          [] { return Projekt(1, {}, 1000000); },
-         [](GrenzenImFenster& f) {
-             const QString andere = f.PrjOrdner() + QStringLiteral("Zeichnung.Kavel");
+         [this] {
+             const QString andere = PrjOrdner() + QStringLiteral("Zeichnung.Kavel");
              TestHilfe::DateiSchreiben(andere, Projekt(1, {}, 1000000));
              ModDiverses::DateiDialogAntwort = [andere](const ModDiverses::DateiDialog&) {
                  return QStringList{andere};
@@ -234,10 +254,14 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
         Oeffnen(f.datei());
         const QStringList vorher = Inhalt();
         mMeldungen.clear();
-        f.weg(*this);
-        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
-        EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.meldung))) << mMeldungen[0].toStdString();
-        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Das Projekt ist zu gro"))) << mMeldungen[0].toStdString();
+        f.weg();
+        // One message of the limits (turning a text into a group asks first).
+        const QStringList grenzen = mMeldungen.filter(QStringLiteral("Das Projekt ist zu gro"));
+        EXPECT_EQ(grenzen.size(), 1) << mMeldungen.join(" | ").toStdString();
+        if (!grenzen.isEmpty()) {
+            EXPECT_EQ(mMeldungen.last(), grenzen[0]);
+            EXPECT_TRUE(grenzen[0].contains(QString::fromUtf8(f.meldung))) << grenzen[0].toStdString();
+        }
         EXPECT_TRUE(Inhalt() == vorher);
         SpeichernUndOeffnen();
         EXPECT_TRUE(Inhalt() == vorher);
@@ -302,4 +326,25 @@ TEST_F(GrenzenImFenster, SpeichernErsetztKeineDateiDurchEineUnlesbare)
     }
 }
 
+}
+
+// What the limits count of a project is what its save writes: the lines and
+// bytes of the file, for paths, texts and groups of all kinds.
+TEST_F(GrenzenImFenster, GezaehltWirdWasDasSpeichernSchreibt)
+{
+    Oeffnen(Projekt(120, {"Kavel", "ÄÖÜ ß", QByteArray(3000, 'x')}, 15));
+    // A text turned into a group besides.
+    auto& s = TextSeite();
+    Klick(s.CButTextUmwandeln);
+    const auto prj = ModContCls::CPrj;
+    const auto u = prj->DateiGroesse();
+    ModDiverses::PrjGeandert = true;
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
+    QCoreApplication::sendEvent(mFenster.get(), &e);
+    const QByteArray datei = TestHilfe::DateiLesen(Datei());
+    EXPECT_EQ(u.Zeilen, datei.count('\n'));
+    EXPECT_EQ(u.Bytes, datei.size());
+    EXPECT_EQ(u.Pfade, int64_t(prj->ClsPfad.size()));
+    EXPECT_EQ(u.Texte, 2);
+    EXPECT_GT(u.Pfade, 121);
 }
