@@ -333,11 +333,19 @@ TEST_F(FremdeProjekte, AHandChangedProjectOpensWithinWhatItsFieldsTake)
     });
     const QByteArray pfad0 = "P0_Typ:0\n";
     ASSERT_TRUE(weit.contains(pfad0));
-    weit.replace(pfad0, pfad0 + "P0_WVP:2147483647\nP0_WFP:5\nP0_Tas:99\nP0_WEI:7\nP0_WBu:-3\nP0_WGS:2\nP0_IKI:9\n"
-                            "P0_WNB:17\nP0_WTi:-50\nP0_WET:999999999\n");
+    weit.replace(pfad0, pfad0 + "P0_WVP:2147483647\nP0_WFP:5\nP0_Tas:99\nP0_WEI:7\nP0_IKI:9\nP0_WTi:-50\n"
+                            "P0_WET:999999999\n");
+    // Keys a new path writes with its own value.
+    for (const auto& [alt, neu] : {std::pair{"P0_WBu:0\n", "P0_WBu:-3\n"}, std::pair{"P0_WGS:0\n", "P0_WGS:2\n"},
+                                   std::pair{"P0_WNB:0\n", "P0_WNB:17\n"}}) {
+        ASSERT_TRUE(weit.contains(alt)) << alt;
+        weit.replace(alt, neu);
+    }
     weit.replace("P1_Typ:0\n", "P1_Typ:7\nP1_WVP:-100\nP1_SpF:12\n");
     ASSERT_TRUE(weit.contains("T0_Gro:4000,10,3\n"));
-    weit.replace("T0_Gro:4000,10,3\n", "T0_Gro:-5,99,-1\nT0_Win:45\nT0_FPo:3\nT0_Des:2,0,0,0\n");
+    weit.replace("T0_Gro:4000,10,3\n", "T0_Gro:-5,99,-1\nT0_Win:45\nT0_Des:2,0,0,0\n");
+    ASSERT_TRUE(weit.contains("T0_FPo:0\n"));
+    weit.replace("T0_FPo:0\n", "T0_FPo:3\n");
     ASSERT_TRUE(weit.contains("G1_SpF:0\n"));
     weit.replace("G1_SpF:0\n", "G1_SpF:9\n");
     weit.replace("G1_WNr:0\n", "G1_WNr:5000\n");
