@@ -61,8 +61,8 @@ void Kavel::Event_Closing()
     });
     // The stop has ended the run with the board's link (the link's end stops
     // the milling page's run), so the save below writes what the run held
-    // back, the project's changes included, as after any run.
-    // Every wait for the board that is still under way ends at its next pass.
+    // back, the project's changes included, as after any run. Every wait for
+    // the board that is still under way ends at its next pass.
     ModDiverses::KavelClose = true;
     // A save that fails is reported by the save itself; an error thrown here
     // is logged, and the run log is still written.
