@@ -149,7 +149,7 @@ LAUF_AKTIONEN = [
     ("strg-z", 3, ("taste", ["ctrl+z"])),
     ("strg-s", 3, ("taste", ["ctrl+s"])),
     ("schliessen-nein", 3, ("schliessen", False)),
-    ("schliessen-ja", 0.4, ("schliessen", True)),
+    ("schliessen-ja", 1, ("schliessen", True)),
 ]
 ARTEN = sorted({a[0] for a in LAUF_AKTIONEN} | {"werkzeug-start", "werkzeug-messen", "abbrechen"})
 
@@ -237,6 +237,7 @@ class Fahrer:
         self.gemeldet = set()
         self.englisch = False
         self.schonen = False
+        self.schluss = time.time()
         self.aktionen_zeit = []  # (seconds of the day, text)
 
     # ---- log ----
@@ -622,11 +623,24 @@ class Fahrer:
         else:
             dauer = self.zufall.uniform(10, self.a.lauf_s)
         self.notiz(f"Lauf fuer hoechstens {dauer:.0f} s")
-        lauf_ende = time.time() + dauer
-        abgebrochen = False
+        # The driver's own end comes before the run's.
+        lauf_ende = min(time.time() + dauer, self.schluss)
+        abgebrochen = 0.0  # when the last cancel was given
         while self.kavel.poll() is None and self.beobachten():
             b = self.bild()
+            ueberzeit = time.time() > lauf_ende
+            if ueberzeit and time.time() < abgebrochen + 20:
+                # A cancel is under way (the park, the question, the retract).
+                self.warte(1.0)
+                continue
             if b and self.werkzeugfeld_da(b):
+                if ueberzeit:
+                    self.notiz("Zeit des Laufs um: Abbrechen am Werkzeugfeld")
+                    self.klick("wkz_abbruch")
+                    self.erreicht["abbrechen"] += 1
+                    abgebrochen = time.time()
+                    self.warte(2.0)
+                    continue
                 # The run waits for its tool: now and then something else
                 # first, then measure it and start.
                 if self.zufall.random() < 0.3:
@@ -642,11 +656,9 @@ class Fahrer:
                 self.erreicht["werkzeug-start"] += 1
                 self.warte(1.5)
                 continue
-            if time.time() > lauf_ende:
-                if abgebrochen:
-                    self.warte(1.0)
-                    continue
-                # Long enough: paused and cancelled.
+            if ueberzeit:
+                # Long enough: paused and cancelled (again, when a question
+                # was declined).
                 self.notiz("Zeit des Laufs um: Pause, Abbrechen")
                 if not self.pausiert():
                     self.klick("pos_pause")
@@ -654,8 +666,7 @@ class Fahrer:
                     self.warte(2.0)
                 self.klick("pos_pause")
                 self.erreicht["abbrechen"] += 1
-                abgebrochen = True
-                lauf_ende = time.time() + 20
+                abgebrochen = time.time()
                 self.warte(2.0)
                 continue
             if not self.lauf_aktion():
@@ -710,11 +721,11 @@ class Fahrer:
         print("\n".join(zeilen))
 
     def fahren(self):
-        schluss = time.time() + self.a.minuten * 60
+        self.schluss = time.time() + self.a.minuten * 60
         try:
             self.sim_starten()
             self.kavel_starten()
-            while time.time() < schluss:
+            while time.time() < self.schluss:
                 self.zahlen["runden"] += 1
                 self.notiz(f"--- Runde {self.zahlen['runden']}")
                 self.runde()
