@@ -191,7 +191,7 @@ TEST_F(PfadZaehler, AfterAFindingsJumpAndAnArrowAPickStillShowsThePickedPath)
     Malen();
     ASSERT_EQ(ModContCls::CAktPfad, prj->ClsPfad[0]);
     EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    1 / 2"), false, true, Schwarz})) << Text(Browser(k));
-    Bild(k, "zaehler_pfeil");
+    Bild(k, "zaehler_sprung_pfeil");
 
     Picken(1);
     EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[1]);
@@ -221,7 +221,10 @@ TEST_F(PfadZaehler, BackOnTheEditPageTheArrowsWorkAgain)
     }
     Bild(k, "zaehler_zurueck");
     Klick(k.CButPfadBlaettern[1]);
+    Malen();
     EXPECT_EQ(ModContCls::CAktPfad, ModContCls::CPrj->ClsPfad[1]);
+    EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    2 / 2"), true, false, Schwarz})) << Text(Browser(k));
+    Bild(k, "zaehler_vor");
 }
 
 }
