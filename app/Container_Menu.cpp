@@ -5,6 +5,7 @@
 
 #include "app/Container_PfadMenu.h"
 #include "app/Kavel.h"
+#include "app/KavelSeiten.h"
 #include "app/KavelSeitenHooks.h"
 #include "app/MenuKnoepfe.h"
 #include "app/ModContCls.h"
@@ -447,6 +448,9 @@ bool Container_Menu::CanvEinstell_MouseDown(int, int)
         ModEingabe::SpracheText();
         if (auto* k = Kavel::Instanz())
             k->SpracheEinstellen();
+        // The current path shows its data again: the window's path counter
+        // names it in the new language on every page.
+        Kavel::Seiten::PfadAnzeigen();
     } else if (tag == 20 || tag == 21) {
         cfg.Key = tag - 20;
         Rufen(Hooks.TeachIn.KeyInit);

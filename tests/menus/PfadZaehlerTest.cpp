@@ -4,6 +4,8 @@
 #include "MenuUmgebung.h"
 
 #include "core/ModEingabe.h"
+#include "machine/ClassMaschine.h"
+#include "model/ClassWkz.h"
 #include "pages/file/ModImport.h"
 #include "view/ClassZeich.h"
 
@@ -159,35 +161,44 @@ TEST_F(PfadZaehler, APickInTheDrawingShowsItsNumberAndOpensTheArrowsItMayUse)
 TEST_F(PfadZaehler, AfterAFindingsJumpAndAnArrowAPickStillShowsThePickedPath)
 {
     Kavel::Kavel& k = MitZeichnung();
-    // The first square's depth goes beyond the material: a finding that
-    // names its path.
+    // Both squares cut with a cutter that has no depth of its own, the first
+    // with a depth set on the path: the finding names the second one.
     auto prj = ModContCls::CPrj;
-    prj->ClsPfad[0]->mWkzTiefe = prj->GroesseZ + 1000;
-    Picken(1);
+    ASSERT_TRUE(ModContCls::CMas);
+    ModContCls::CMas->VerfahrWegMax = {1000000, 1000000, 200000};
+    prj->GroesseZ = 20000;
+    ModContCls::ClsWkz[1]->SetWkzTyp(1);
+    ModContCls::ClsWkz[1]->DrehzUpm = 12000;
+    for (const auto& p : prj->ClsPfad)
+        p->SetWkzNr(1);
+    prj->ClsPfad[0]->SetWkzTiefe(1000);
+    Picken(0);
     ASSERT_TRUE(k.ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
     mWahl = [](const ModDiverses::PopupMenu& m) -> const ModDiverses::PopupEintrag* {
-        for (const ModDiverses::PopupEintrag* e : m.AlleEintraege())
-            if (e->Tag && Kavel::Kavel::FehlerCode(size_t(*e->Tag)).contains(QStringLiteral("P0")))
-                return e;
+        // Item i of the pop-up is finding i.
+        for (size_t i = 0; i < m.Eintraege.size(); ++i)
+            if (Kavel::Kavel::FehlerCode(i).section(u',', 1).contains(QStringLiteral("P1")))
+                return &m.Eintraege[i];
         return nullptr;
     };
     Klick(k.CButFehler);
     Malen();
-    ASSERT_EQ(ModContCls::CAktPfad, prj->ClsPfad[0]) << "the finding led nowhere";
-    EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    1 / 2"), false, true, Schwarz})) << Text(Browser(k));
-
-    Klick(k.CButPfadBlaettern[1]);
-    Malen();
-    ASSERT_EQ(ModContCls::CAktPfad, prj->ClsPfad[1]);
+    ASSERT_EQ(ModContCls::CAktPfad, prj->ClsPfad[1])
+        << "the finding led nowhere: " << ModEingabe::Fehler.join(u'|').toStdString();
     EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    2 / 2"), true, false, Schwarz})) << Text(Browser(k));
-    Bild(k, "zaehler_pfeil");
 
-    Picken(0);
-    EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[0]);
-    EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    1 / 2"), false, true, Schwarz})) << Text(Browser(k));
-    Klick(k.CButPfadBlaettern[1]);
+    Klick(k.CButPfadBlaettern[0]);
     Malen();
-    EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[1]) << "the arrow took the picked path as its start";
+    ASSERT_EQ(ModContCls::CAktPfad, prj->ClsPfad[0]);
+    EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    1 / 2"), false, true, Schwarz})) << Text(Browser(k));
+    Bild(k, "zaehler_sprung_pfeil");
+
+    Picken(1);
+    EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[1]);
+    EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    2 / 2"), true, false, Schwarz})) << Text(Browser(k));
+    Klick(k.CButPfadBlaettern[0]);
+    Malen();
+    EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[0]) << "the arrow took the picked path as its start";
 }
 
 TEST_F(PfadZaehler, BackOnTheEditPageTheArrowsWorkAgain)
@@ -196,7 +207,7 @@ TEST_F(PfadZaehler, BackOnTheEditPageTheArrowsWorkAgain)
     Picken(0);
     const Stand erster{QStringLiteral("Pfad    1 / 2"), false, true, Schwarz};
     ASSERT_EQ(Browser(k), erster) << Text(Browser(k));
-    for (int32_t seite : {4, 0, 2}) {
+    for (int32_t seite : {4, 0, 5}) {
         SCOPED_TRACE(seite);
         Klick(ModContCls::ContMenu->CButMenu[size_t(seite)]);
         Malen();
@@ -210,7 +221,10 @@ TEST_F(PfadZaehler, BackOnTheEditPageTheArrowsWorkAgain)
     }
     Bild(k, "zaehler_zurueck");
     Klick(k.CButPfadBlaettern[1]);
+    Malen();
     EXPECT_EQ(ModContCls::CAktPfad, ModContCls::CPrj->ClsPfad[1]);
+    EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    2 / 2"), true, false, Schwarz})) << Text(Browser(k));
+    Bild(k, "zaehler_vor");
 }
 
 }

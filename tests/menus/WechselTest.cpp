@@ -397,10 +397,14 @@ TEST_F(Wechsel, EditEntrySetsTheToolModeOfTheSubPageShown)
 TEST_F(Wechsel, PathBrowserWorksOnTheEditPageOnly)
 {
     Container_Menu& m = MitProjektdatei();
-    for (auto& b : mFenster->ButPfadBlaettern)
-        b->setEnabled(true);
+    // The second of two paths is current: back is possible, on the edit page.
+    auto prj = ModContCls::CPrj;
+    while (prj->LastPfad() < 1)
+        prj->AddPfad();
+    ModContCls::CAktPfad = prj->ClsPfad[1];
     m.setIndexButMenu(1);
     EXPECT_TRUE(mFenster->ButPfadBlaettern[0]->Enabled());
+    EXPECT_FALSE(mFenster->ButPfadBlaettern[1]->Enabled());
     m.setIndexButMenu(2);
     EXPECT_FALSE(mFenster->ButPfadBlaettern[0]->Enabled());
     EXPECT_FALSE(mFenster->ButPfadBlaettern[1]->Enabled());

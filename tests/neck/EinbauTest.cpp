@@ -5,6 +5,7 @@
 #include "neck/HalsUmgebung.h"
 
 #include "app/KavelSeitenHooks.h"
+#include "machine/ClassMaschine.h"
 #include "model/ClassGitarrenHals.h"
 #include "model/ClassFrsCode.h"
 #include "model/ClassPfad.h"
@@ -17,6 +18,7 @@
 #include "view/ClassZeich.h"
 #include "pages/milling/Container_Fraesen.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QStackedWidget>
 
@@ -60,8 +62,14 @@ TEST_F(HalsEinbau, TheNeckPageJudgesTheSizeItSetsAndTheEditViewShowsItWhole)
     ASSERT_TRUE(prj);
     HalsTest::ZweiProfile(*prj, 4);
     ModContCls::ClsWkz[4]->DrehzUpm = 12000;
-    // A project of no height: the checks name it and hold the milling back.
+    ModContCls::ClsWkz[4]->VorgTiefe = 5000;
+    // A project of no height on a machine it fits: the checks name the height
+    // and hold the milling back.
+    ModContCls::CMas->VerfahrWegMax = {1000000, 1000000, 200000};
     prj->GroesseZ = 0;
+    // The connection test found no board: the milling page would be the
+    // simulation, open once the checks find nothing.
+    ModDiverses::Demo = true;
     m.setIndexButMenu(1);
     ModContCls::ContBearb->setIndexBearbMenu(2);
     const auto fehler = [] { return ModEingabe::Fehler.join(u'|'); };
@@ -105,10 +113,13 @@ TEST_F(HalsEinbau, TheNeckPageJudgesTheSizeItSetsAndTheEditViewShowsItWhole)
     // user's holds while the size does.
     auto* seite = ModContCls::ContGH;
     ASSERT_TRUE(seite);
+    // Into the field, the text, out of it: the field takes its entry over.
     const auto tippen = [](QLineEdit* f, const QString& text) {
-        f->setFocus();
+        QFocusEvent hinein(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(f, &hinein);
         f->setText(text);
-        f->clearFocus();
+        QFocusEvent hinaus(QEvent::FocusOut, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(f, &hinaus);
     };
     const int32_t laenge = prj->GroesseX();
     tippen(seite->TextGesLaenge, ModEingabe::Fmt2(laenge + 100000));

@@ -195,7 +195,7 @@ TEST_F(KnoepfeTest, BrowserArrowsAndNumberFollowThePathDisplay)
         {4, 4, 1, true, true, false, "Pfad    5 / 5"},
         {0, 0, 1, true, false, false, "Pfad    1 / 1"},
         {2, 4, 3, true, false, false, "Pfad    3 / 5"}, // not on the edit page
-        {2, 4, 1, false, false, false, "Pfad    3 / 5"}, // shown in passing
+        {3, 4, 1, false, false, false, "Pfad    4 / 5"}, // shown in passing
         {122, 199, 1, true, true, true, "Pfad   123 / 200"},
     };
     for (const Fall& f : faelle) {
