@@ -357,7 +357,8 @@ enDateiStatus DictLesen(Dictionary& dict, QIODevice& stream, const QString& kind
             else if (e[1] == '\n')
                 ++weg;
         }
-        if (stream.skip(weg) != weg) {
+        // Taken from the stream into the piece it was seen in.
+        if (stream.read(teil, weg) != weg) {
             stream.close();
             return enDateiStatus::Fremd;
         }

@@ -58,21 +58,21 @@ TEST_F(PfadDatei, EveryOptionalKeyInItsPlace)
     p->mWkzSchlichtXY = 3;
     p->mWkzSchlichtZ = 4;
     p->mWkzEckeAbrunden = 5;
-    p->mWkzEckeInnen = 6;
+    p->mWkzEckeInnen = 1;
     p->mWkzNachBearb = 3;
     p->mWkzGanzSchlichtXY = 1;
     p->mWkzBuendig = 0;
     p->WkzFrsPos = -1;
     p->WkzEilTiefe = 1;
-    p->WkzVorschubProz = 0;
+    p->WkzVorschubProz = 60;
     p->Tasche = 5;
     p->IstKeineInsel = 1;
     p->ImpFarbNr = 0;
     p->DictErstellen(QStringLiteral("GH0"), true);
     EXPECT_EQ(Zeilen().toStdString(), Text({"Pfad_Anf_0:---", "GH0_GNr:4", "GH0_SpF:0", "GH0_WNr:7", "GH0_Typ:2",
                                       "GH0_WTi:1", "GH0_WAb:2", "GH0_WSX:3", "GH0_WSZ:4", "GH0_WEA:5",
-                                      "GH0_WEI:6", "GH0_WNB:3", "GH0_WGS:1", "GH0_WBu:0", "GH0_WFP:-1",
-                                      "GH0_WET:1", "GH0_WVP:0", "GH0_Tas:5", "GH0_IKI:1", "GH0_IFN:0",
+                                      "GH0_WEI:1", "GH0_WNB:3", "GH0_WGS:1", "GH0_WBu:0", "GH0_WFP:-1",
+                                      "GH0_WET:1", "GH0_WVP:60", "GH0_Tas:5", "GH0_IKI:1", "GH0_IFN:0",
                                       "GH0_VAn:0", "GH0V0:12500,-3000,1", "GH0V_End:-", "Pfad_End_0:---"}).toStdString());
 
     ClassPfad q;
@@ -86,13 +86,13 @@ TEST_F(PfadDatei, EveryOptionalKeyInItsPlace)
     EXPECT_EQ(q.mWkzSchlichtXY, 3);
     EXPECT_EQ(q.mWkzSchlichtZ, 4);
     EXPECT_EQ(q.mWkzEckeAbrunden, 5);
-    EXPECT_EQ(q.mWkzEckeInnen, 6);
+    EXPECT_EQ(q.mWkzEckeInnen, 1);
     EXPECT_EQ(q.mWkzNachBearb, 3);
     EXPECT_EQ(q.mWkzGanzSchlichtXY, 1);
     EXPECT_EQ(q.mWkzBuendig, 0);
     EXPECT_EQ(q.WkzFrsPos, -1);
     EXPECT_EQ(q.WkzEilTiefe, 1);
-    EXPECT_EQ(q.WkzVorschubProz, 0);
+    EXPECT_EQ(q.WkzVorschubProz, 60);
     EXPECT_EQ(q.Tasche, 5);
     EXPECT_EQ(q.IstKeineInsel, 1);
     EXPECT_EQ(q.ImpFarbNr, 0);

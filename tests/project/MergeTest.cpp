@@ -16,9 +16,18 @@ protected:
         PrjFixture::SetUp();
         for (int i = 1; i <= 50; ++i)
             Fraeser(i, 1000 + i);
-        // The other project's file is whole: its last line is there (where
-        // it stands among the keys is not looked at).
-        FilePrj.set("END----", "---");
+    }
+    // Merges the other project's file, made whole: its last line after the
+    // lines the test has set.
+    static int32_t Mischen(ModClass::ClassPrj& p, const QString& name)
+    {
+        ModDiverses::Dictionary d;
+        for (qsizetype i = 0; i < FilePrj.size(); ++i)
+            if (FilePrj.keyUtf8(i) != "END----")
+                d.setUtf8(FilePrj.keyUtf8(i), FilePrj.valueUtf8(i));
+        d.set(QStringLiteral("END----"), "---");
+        FilePrj = std::move(d);
+        return p.DictGrpAuslesen(name);
     }
     void Satz(int nr, int32_t radius, bool fix = false)
     {
@@ -50,7 +59,7 @@ TEST_F(Merge, SonderteilWirdAbgelehnt)
 {
     FilePrj.set("SpF", 2);
     AnderePfade({0});
-    EXPECT_EQ(Prj().DictGrpAuslesen("X"), -1);
+    EXPECT_EQ(Mischen(Prj(), "X"), -1);
     EXPECT_EQ(Prj().LastPfad(), -1);
     EXPECT_EQ(Prj().LastGrp(), 0);
     EXPECT_FALSE(ModDiverses::PrjGeandert);
@@ -63,7 +72,7 @@ TEST_F(Merge, UnpassendesBenutztesWerkzeug)
     Satz(4, 77);     // tool 4 is not used: would be taken over
     Satz(5, 999);    // tool 5 is used and does not fit
     AnderePfade({0});
-    EXPECT_EQ(Prj().DictGrpAuslesen("X"), -2);
+    EXPECT_EQ(Mischen(Prj(), "X"), -2);
     EXPECT_EQ(Prj().LastPfad(), 0);
     EXPECT_EQ(Wkz(4).Radius, 1004);
     EXPECT_EQ(Wkz(5).Radius, 1005);
@@ -80,7 +89,7 @@ TEST_F(Merge, FreiesWerkzeugWirdUebernommenImSelbenObjekt)
     Wkz(5).Verwendet = false;
     Satz(5, 2500, true);
     AnderePfade({0});
-    ASSERT_EQ(Prj().DictGrpAuslesen("X"), 0);
+    ASSERT_EQ(Mischen(Prj(), "X"), 0);
     EXPECT_EQ(ModContCls::ClsWkz[5], tab5);
     EXPECT_EQ(halter->CWkz, tab5);
     EXPECT_EQ(Wkz(5).Radius, 2500);
@@ -98,7 +107,7 @@ TEST_F(Merge, PassendesBenutztesWerkzeugBleibt)
     Prj().WkzVerwendet();
     Satz(5, 1005);
     AnderePfade({0});
-    ASSERT_EQ(Prj().DictGrpAuslesen("X"), 0);
+    ASSERT_EQ(Mischen(Prj(), "X"), 0);
     EXPECT_NE(Wkz(5).VorschXY, 4242);
     EXPECT_FALSE(ModDiverses::WkzGeandert);
 }
@@ -110,7 +119,7 @@ TEST_F(Merge, PfadeWerdenNeueGruppe)
     p.AddGruppe();
     Pfad(1, 2, {{0, 0}, {5, 5}});
     AnderePfade({0, 0, 4, 0});
-    ASSERT_EQ(p.DictGrpAuslesen("Deckel"), 0);
+    ASSERT_EQ(Mischen(p, "Deckel"), 0);
     ASSERT_EQ(p.LastGrp(), 3);
     ASSERT_EQ(p.LastPfad(), 3);
     for (int i = 1; i <= 3; ++i) {
@@ -132,10 +141,12 @@ TEST_F(Merge, PfadeWerdenNeueGruppe)
     EXPECT_EQ(ModContCls::CAktGrp, p.ClsGrp[0]);
 }
 
+// A path record without a count is a record beyond it: the file is damaged
+// and nothing of it is merged.
 TEST_F(Merge, OhnePfadzahlKeineGruppe)
 {
     FilePrj.set("P0_WNr", 1);
-    ASSERT_EQ(Prj().DictGrpAuslesen("X"), 0);
+    ASSERT_EQ(Mischen(Prj(), "X"), -3);
     EXPECT_EQ(Prj().LastGrp(), 0);
     EXPECT_EQ(Prj().LastPfad(), -1);
     EXPECT_EQ(Prj().LastText(), -1);
@@ -194,21 +205,27 @@ TEST_F(Merge, AngesagteSaetzeWieEinzelnGelesen)
          -1, 0},
         {"a text missing", {{"P_Anz", "0"}, {"P0_WNr", "3"}, {"T_Anz", "1"}, {"T1_Txt", "eins"}}, -1, 0},
         {"only vertex lines", {{"P_Anz", "1"}, {"P1V0", "5,6"}, {"P1V1", "7,8,1"}, {"P0V1", "1,1"}}, 2, 0},
-        {"only a start line", {{"P_Anz", "0"}, {"P0_VAn", "2"}, {"T_Anz", "0"}, {"T0_Pos", "-3,4"}}, 1, 1},
+        // A path naming vertex lines it does not hold is damaged.
+        {"only a start line", {{"P_Anz", "0"}, {"P0_VAn", "2"}, {"T_Anz", "0"}, {"T0_Pos", "-3,4"}}, -1, 0},
         {"duplicates, the later wins",
          {{"P_Anz", "0"}, {"P0_WNr", "3"}, {"P0_WNr", "9"}, {"P_Anz", "1"}, {"P1_WNr", "4"}, {"T_Anz", "0"},
           {"T0_Txt", "a"}, {"T0_Txt", "b"}},
          2, 1},
         {"numbers that are no record numbers",
-         {{"P_Anz", "1"}, {"P0_WNr", "3"}, {"P01_SpF", "1"}, {"P+1_WNr", "5"}, {"P12_WNr", "5"}, {"P1x_WNr", "6"},
-          {"T_Anz", "0"}, {"T0_Txt", "null"}, {"T01_Txt", "null-eins"}, {"T11_Txt", "elf"}},
+         {{"P_Anz", "1"}, {"P0_WNr", "3"}, {"P01_SpF", "1"}, {"P+1_WNr", "5"}, {"P1x_WNr", "6"},
+          {"T_Anz", "0"}, {"T0_Txt", "null"}, {"T01_Txt", "null-eins"}},
          2, 1},
+        // Records beyond the counts (path 12, text 11) would be dropped.
+        {"records beyond the counts",
+         {{"P_Anz", "1"}, {"P0_WNr", "3"}, {"P1_WNr", "5"}, {"P12_WNr", "5"}, {"T_Anz", "0"}, {"T0_Txt", "null"},
+          {"T11_Txt", "elf"}},
+         -1, 0},
         {"numbers that are no record numbers only", {{"P_Anz", "1"}, {"P01_SpF", "1"}, {"P+1_WNr", "5"}}, -1, 0},
         {"counts beyond the lines",
          {{"P_Anz", "99999"}, {"P4_WNr", "2"}, {"T_Anz", "99999"}, {"T5_Win", "1"}, {"T5_Des", "1,0,1,1"}},
          -1, 0},
         {"counts of 20 digits", {{"P_Anz", "99999999999999999999"}, {"P0_WNr", "2"}}, -1, 0},
-        {"counts below -1", {{"P_Anz", "-7"}, {"T_Anz", "-9"}, {"P0_WNr", "1"}, {"T0_Txt", "x"}}, 0, 0},
+        {"counts below -1", {{"P_Anz", "-7"}, {"T_Anz", "-9"}, {"P0_WNr", "1"}, {"T0_Txt", "x"}}, -1, 0},
         {"text and vertex beyond ASCII",
          {{"P_Anz", "0"}, {"P0_VAn", "0"}, {"P0V0", " 12 , -4 "}, {"T_Anz", "0"}, {"T0_Txt", "Grüße"},
           {"T0_Fnt", "Outline"}},
@@ -223,7 +240,7 @@ TEST_F(Merge, AngesagteSaetzeWieEinzelnGelesen)
             FilePrj.set(QString::fromUtf8(k), QString::fromUtf8(v));
         if (f.pfade < 0) {
             auto& p = Prj();
-            EXPECT_EQ(p.DictGrpAuslesen("Kaputt"), -3);
+            EXPECT_EQ(Mischen(p, "Kaputt"), -3);
             EXPECT_EQ(p.LastPfad(), -1);
             EXPECT_EQ(p.LastText(), -1);
             EXPECT_EQ(p.LastGrp(), 0);
@@ -253,7 +270,7 @@ TEST_F(Merge, AngesagteSaetzeWieEinzelnGelesen)
             texte << TextWerte(t);
         }
 
-        ASSERT_EQ(p.DictGrpAuslesen("X"), 0);
+        ASSERT_EQ(Mischen(p, "X"), 0);
         std::vector<std::vector<int64_t>> gemischt;
         for (const auto& pf : p.ClsPfad)
             if (pf->IstSpezFkt == 0)
@@ -287,7 +304,7 @@ TEST_F(Merge, WerkzeugSatzMitEinerDerStartzeilen)
     FilePrj.set("Wkz_Anf_08", "---");
     FilePrj.set("W8_Rad", 808);
     FilePrj.set("W9_Rad", 909);
-    ASSERT_EQ(Prj().DictGrpAuslesen("X"), 0);
+    ASSERT_EQ(Mischen(Prj(), "X"), 0);
     EXPECT_EQ(Wkz(6).Radius, 606);
     EXPECT_EQ(Wkz(7).Radius, 707);
     EXPECT_EQ(Wkz(8).Radius, 1008);

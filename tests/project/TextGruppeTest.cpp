@@ -333,11 +333,13 @@ TEST_F(TextGruppe, TexteImZusammenfuehren)
     GruppenStimmen();
 }
 
+// A text record without a count is a record beyond it: the file is damaged
+// and nothing of it is merged.
 TEST_F(TextGruppe, ZusammenfuehrenOhneTextzahl)
 {
     FilePrj.set("T0_Txt", "verwaist");
     FilePrj.set("END----", "---");
-    ASSERT_EQ(Prj().DictGrpAuslesen("X"), 0);
+    ASSERT_EQ(Prj().DictGrpAuslesen("X"), -3);
     EXPECT_EQ(Prj().LastText(), -1);
     EXPECT_EQ(Prj().LastGrp(), 0);
 }

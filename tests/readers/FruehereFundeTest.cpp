@@ -127,6 +127,9 @@ TEST_F(FruehereFunde, ProjekteAbgelehntOderInDenGrenzen)
         ModClass::PrjModellAnbinden();
         const auto vorher = ModContCls::CPrj;
         ASSERT_EQ(PrjOeffnen(Frueher(QString::fromLatin1(f.datei))), f.status);
+        // Values beyond their fields (depths beyond the travel) are named in
+        // a message of their own as the file is read.
+        mMeldungen.removeIf([](const QString& m) { return m.contains(QStringLiteral("kein Feld annimmt")); });
         QStringList alle = mMeldungen;
         EXPECT_LE(mMeldungen.size(), 1) << mMeldungen.join('|').toStdString();
         if (f.status != enDateiStatus::Geladen) {

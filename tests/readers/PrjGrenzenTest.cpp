@@ -306,7 +306,9 @@ TEST_F(PrjGrenzen, LaengenWerdenAufDenVerfahrwegBegrenzt)
 TEST_F(PrjGrenzen, TiefeZweiMilliardenBleibtBeimVerfahrweg)
 {
     ASSERT_EQ(PrjOeffnen(GrenzDateien::Tiefe2e9()), enDateiStatus::Geladen);
-    EXPECT_TRUE(mMeldungen.isEmpty());
+    // The depth beyond the travel is named as replaced.
+    ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join('|').toStdString();
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("P0_WTi"))) << mMeldungen[0].toStdString();
     auto& p = *Prj().ClsPfad[0];
     EXPECT_EQ(p.WkzTiefe(), MaxVerfahrWeg);
     EXPECT_EQ(p.WkzAbstechen(), 1);

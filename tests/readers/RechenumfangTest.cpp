@@ -43,6 +43,14 @@ protected:
     // in 1 mm passes, enters the milling menu and gives each path's
     // positions (none when it could not be opened).
     std::vector<int64_t> RechteckeGefraest(int anzahl, int proZeile);
+    // The one message of opening a repro file: its depths beyond the travel
+    // were replaced (held at the travel). Taken off the messages.
+    void ErsetzteTiefen()
+    {
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join('|').toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("_WTi"))) << mMeldungen[0].toStdString();
+        mMeldungen.clear();
+    }
     // The path with the user's number n ("Pfad n").
     ModClass::ClassPfad& Pfad(int n) { return *Prj().ClsPfad[size_t(n - 1)]; }
 };
@@ -56,7 +64,7 @@ protected:
 TEST_F(Rechenumfang, ZweiMeterInMikrometerSchritten)
 {
     ASSERT_EQ(PrjOeffnen(Repro(0)), enDateiStatus::Geladen);
-    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+    ErsetzteTiefen();
     Pfad(1).SetWkzTiefe(3000);
     Pfad(1).SetWkzAbstechen(1000);
     FraesenMenu();
@@ -102,7 +110,7 @@ TEST_F(Rechenumfang, MeldungNurWennSichDieAblehnungAendert)
 {
     const QByteArray prj = Repro(0);
     ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
-    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+    ErsetzteTiefen();
     auto pfad1 = [this](int32_t tiefe, int32_t schritt) {
         Pfad(1).SetWkzTiefe(tiefe);
         Pfad(1).SetWkzAbstechen(schritt);
@@ -125,7 +133,12 @@ TEST_F(Rechenumfang, MeldungNurWennSichDieAblehnungAendert)
         {"the menu with path 1 milled", [this] { FraesenMenu(); }, 0, false, false},
         {"the pages' recompute after it", [] { ModDiverses::PrjModell.Refresh(); }, 0, false, false},
         {"path 1 two metres deep again", [&] { pfad1(ModClass::MaxVerfahrWeg, 1); FraesenMenu(); }, 1, true, true},
-        {"the same project opened again", [&] { ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen); FraesenMenu(); },
+        {"the same project opened again",
+         [&] {
+             ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+             ErsetzteTiefen();
+             FraesenMenu();
+         },
          1, true, true},
         {"and the menu after it", [this] { FraesenMenu(); }, 0, false, true},
     };

@@ -207,7 +207,9 @@ TEST_F(TextDatei, FehlenderSatzGibtVorgaben)
 
 // Comma lists with more fields ignore the rest; with fewer fields the missing
 // members keep their defaults; fields that are not numbers read as their
-// leading number. The tool number is brought into the table's range.
+// leading number. A tool number that is none or lies beyond the table, and a
+// width or spacing beyond what the text page's menus offer, take their
+// defaults (tool 0, 100 %, 30 %).
 TEST_F(TextDatei, AbweichendeWerte)
 {
     struct Fall {
@@ -220,12 +222,12 @@ TEST_F(TextDatei, AbweichendeWerte)
     };
     const Fall faelle[] = {
         {"5000,12,4,99", "1,2,3", "7", 5000, 12, 4, {1, 2}, 7},
-        {"5000", "17", "51", 5000, 10, 3, {17, 50000}, 50},
+        {"5000", "17", "51", 5000, 10, 3, {17, 50000}, 0},
         {"", "", "-4", 0, 10, 3, {0, 50000}, 0},
-        {"7000,x,2mm", "1.5,-8", "12abc", 7000, 0, 2, {1, -8}, 12},
-        {",,", ",", "99999999999", 0, 0, 0, {0, 0}, 50},
-        {" 5000 , +12,\t-4", "  -3 ,  9", " 7", 5000, 12, -4, {-3, 9}, 7},
-        {"8000,\xc3\xa4" "2,3", "1,2,", "3", 8000, 0, 3, {1, 2}, 3},
+        {"7000,x,2mm", "1.5,-8", "12abc", 7000, 10, 2, {1, -8}, 0},
+        {",,", ",", "99999999999", 0, 10, 0, {0, 0}, 0},
+        {" 5000 , +12,\t-4", "  -3 ,  9", " 7", 5000, 12, 3, {-3, 9}, 7},
+        {"8000,\xc3\xa4" "2,3", "1,2,", "3", 8000, 10, 3, {1, 2}, 3},
     };
     for (const auto& f : faelle) {
         auto& d = ModDiverses::FilePrj;
