@@ -416,11 +416,20 @@ void Kavel::ArgumentNehmen(enArgument art)
         return;
     case enArgument::Projekt:
         // A project that is not there is told without entering the list.
-        if (PrjDateiFinden(ArgumentOrdner + ArgumentName + QStringLiteral(".Kavel")).isEmpty())
+    {
+        const QString datei = PrjDateiFinden(ArgumentOrdner + ArgumentName + QStringLiteral(".Kavel"));
+        if (datei.isEmpty()) {
             PrjOhneDateiMelden(ArgumentOrdner + ArgumentName + QStringLiteral(".Kavel"), ArgumentDatei);
-        else
+        } else if (!PrjGeladenName.isEmpty()
+                   && QFileInfo(datei).canonicalFilePath() == QFileInfo(PrjGeladenName).canonicalFilePath()) {
+            // The project on top of the list, loaded and shown already: a
+            // second load would only tell what the first told again.
+            return;
+        } else {
             ProjektOeffnen();
+        }
         return;
+    }
     case enArgument::Zeichnung:
         Seiten::Rufen(ModDatei::Import.DateiImportieren, ArgumentDatei);
         Seiten::VorschauAnzeigen();
