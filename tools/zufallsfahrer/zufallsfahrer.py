@@ -34,7 +34,8 @@ It leaves in the output folder: the actions with their times (aktionen.txt),
 the simulator's log (boardsim-log.txt), the program's run log
 (Protokoll-N.txt for its N-th start), every violation with the seed, the
 actions before it and the board's lines around it (verstoesse.txt), the
-figures (zahlen.txt) and a screenshot at the end. Exit status 0 when no
+runs' times as the screen showed them (laeufe.txt), the figures
+(zahlen.txt) and a screenshot at the end. Exit status 0 when no
 violation was found, 1 when one was (or the program did not come up).
 
 The same seed gives the same choices; the timing of program and board is
@@ -116,6 +117,9 @@ BEREICH = {
     "pos_abbrechen": (38, 545, 48, 558),
 }
 
+# The yellow field above "Weiter": "CYCLE HOLD" (or "PAUSIERT").
+GEHALTEN = (20, 465)
+
 # The entries of the settings menu.
 EINSTELLUNGEN = {"Deutsch": (800, 24), "English": (800, 46), "Nur Tastatur": (800, 70), "Keypad": (800, 93)}
 
@@ -188,6 +192,13 @@ class Bild:
             return 255
         i = 3 * (y * self.breite + x)
         return sum(self.pixel[i:i + 3]) // 3
+
+    def gelb(self, x, y):
+        if not (0 <= x < self.breite and 0 <= y < self.hoehe):
+            return False
+        i = 3 * (y * self.breite + x)
+        r, g, b = self.pixel[i:i + 3]
+        return r > 200 and g > 200 and b < 80
 
     def dunkel(self, x0, y0, x1, y1, grenze=90):
         """Whether any pixel of the rectangle is dark (black text or the
@@ -434,13 +445,13 @@ class Fahrer:
                     self.lesen()
                     boxen = self.boxen()
                 for w, name in boxen:
-                    self.antworten(w, name, ja or gefragt)
                     if ja and not gefragt and self.lauf_seit is not None:
-                        # The run ends with the program: what follows is
-                        # the close's park and stop.
+                        # The run ends with the program: what follows the
+                        # answer is the close's park and stop.
                         self.laeufe[-1][1] = sekunden_jetzt()
                         self.lauf_seit = None
                         self.notiz("LAUF endet mit dem Programm")
+                    self.antworten(w, name, ja or gefragt)
                 gefragt = True
                 if not ja:
                     self.warte(0.5, antworten=False)
@@ -660,6 +671,12 @@ class Fahrer:
                 # Long enough: paused and cancelled (again, when a question
                 # was declined).
                 self.notiz("Zeit des Laufs um: Pause, Abbrechen")
+                if b and b.gelb(*GEHALTEN) and not self.pausiert(b):
+                    # "CYCLE HOLD": the pause button does nothing in a hold of
+                    # the board; the cycle start lets the run go on first.
+                    self.taste("Delete")
+                    self.erreicht["zyklusstart"] += 1
+                    self.warte(1.0)
                 if not self.pausiert():
                     self.klick("pos_pause")
                     self.erreicht["pause"] += 1
@@ -716,6 +733,8 @@ class Fahrer:
         zeilen += [f"  {k}: {self.erreicht[k]}" for k in ARTEN]
         zeilen.append("violations:")
         zeilen += [f"  {k}: {arten.get(k, 0)}" for k in logpruefung.ARTEN]
+        with open(os.path.join(self.a.ausgabe, "laeufe.txt"), "w", encoding="utf-8") as f:
+            f.write("".join(f"{logpruefung.zeit_text(a)} {logpruefung.zeit_text(e)}\n" for a, e in self.laeufe))
         with open(os.path.join(self.a.ausgabe, "zahlen.txt"), "w", encoding="utf-8") as f:
             f.write("\n".join(zeilen) + "\n")
         print("\n".join(zeilen))
