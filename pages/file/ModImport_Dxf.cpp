@@ -184,6 +184,7 @@ public:
         , mZaehlen(modus == enModus::Zaehlen)
         , mRadius(ModContCls::Cfg.FRa)
         , mIndex(ModContCls::Cfg.FRa)
+        , mErsterPfad(mPrj.ClsPfad.size())
     {
         for (const auto& p : mPrj.ClsPfad) {
             mAnzVec += int64_t(p->CVec.size());
@@ -233,6 +234,16 @@ private:
     {
         if (p && p->PfadNr >= 0)
             mIndex.Eintragen(p->PfadNr, *p);
+        if (!mIndex.Veraltet())
+            return;
+        // The present ends of every path this drawing made that a line may
+        // join; the others are passed over by the joining all the same.
+        const size_t n = mPrj.ClsPfad.size();
+        mIndex.Erneuern(n - mErsterPfad, [&] {
+            for (size_t k = mErsterPfad; k < n; ++k)
+                if (mPrj.ClsPfad[k]->LastVec() >= 1)
+                    mIndex.Eintragen(int32_t(k), *mPrj.ClsPfad[k]);
+        });
     }
 
     ModClass::ClassPrj& mPrj;
@@ -247,6 +258,8 @@ private:
     VecWerte mBogen;
     int32_t mRadius;
     intern::EndIndex mIndex;
+    // The first path of this drawing: those before it are never joined.
+    size_t mErsterPfad = 0;
     int64_t mAnzVec = 0;
     bool mVoll = false;
 
