@@ -193,7 +193,8 @@ public:
         }
     }
 
-    LeseErgebnis Lesen(const QByteArray& inhalt, bool sortieren);
+    // The bytes are let go once the entities are read.
+    LeseErgebnis Lesen(QByteArray inhalt, bool sortieren);
     // Whether the drawing surely gives more points than a project holds,
     // found without a path built (a counting reader).
     bool ZuGross(const QByteArray& inhalt);
@@ -878,7 +879,7 @@ bool DxfLeser::ZuGross(const QByteArray& inhalt)
     return mVoll;
 }
 
-LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
+LeseErgebnis DxfLeser::Lesen(QByteArray inhalt, bool sortieren)
 {
     LeseErgebnis erg;
     // A binary drawing holds NUL bytes at its very start; no text drawing does.
@@ -889,6 +890,7 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
         return erg;
     }
     const bool eof = Durchgang(inhalt);
+    inhalt = QByteArray();
     if (mVoll)
         return ZuGrossErgebnis();
     mPrj.ImportFormat = 1;
@@ -926,7 +928,7 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
 
 }
 
-LeseErgebnis DxfLesen(const QByteArray& inhalt, bool sortieren)
+LeseErgebnis DxfLesen(QByteArray inhalt, bool sortieren)
 {
     if (!ModContCls::CPrj)
         return {enLeseStatus::Fehler, {}, {}};
@@ -938,7 +940,7 @@ LeseErgebnis DxfLesen(const QByteArray& inhalt, bool sortieren)
     if (DxfLeser(DxfLeser::enModus::Zaehlen).ZuGross(inhalt))
         return ZuGrossErgebnis();
     DxfLeser l;
-    return l.Lesen(inhalt, sortieren);
+    return l.Lesen(std::move(inhalt), sortieren);
 }
 
 }
