@@ -217,13 +217,17 @@ BENCHMARK(BM_DxfImportGanz)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 // polylines of 1,000 points; or 2,000 chains of 1,000 lines end to end
 // (each chain 1,001 points once joined). The rows lie 5 mm apart, so
 // nothing else joins. Written as a file here (60 to 110 MB), never kept.
+// With `reihen` and `je` given: that many rows of that many vertices or
+// lines.
 enum enGrosseForm { EinePolylinie, VielePolylinien, Linienketten };
 
-QString GrosseZeichnungSchreiben(const QString& ordner, enGrosseForm form)
+QString GrosseZeichnungSchreiben(const QString& ordner, enGrosseForm form, int reihen = 0, int je = 0)
 {
-    const int reihen = form == EinePolylinie ? 1 : 2000;
-    const int je = 2'000'000 / reihen;
-    const QString datei = ordner + QStringLiteral("/punkte%1.dxf").arg(int(form));
+    if (reihen <= 0) {
+        reihen = form == EinePolylinie ? 1 : 2000;
+        je = 2'000'000 / reihen;
+    }
+    const QString datei = ordner + QStringLiteral("/punkte%1-%2-%3.dxf").arg(int(form)).arg(reihen).arg(je);
     QFile f(datei);
     if (!f.open(QIODevice::WriteOnly))
         return {};
@@ -304,6 +308,51 @@ void BM_DxfZuGrossAbgelehnt(benchmark::State& state)
                                              : "2,000 chains of lines");
 }
 BENCHMARK(BM_DxfZuGrossAbgelehnt)
+    ->Arg(EinePolylinie)
+    ->Arg(VielePolylinien)
+    ->Arg(Linienketten)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+// A drawing of 1,500,000 points, the most a project takes, imported whole
+// (from the chosen file to the project saved) in the same three forms:
+// one polyline; 1,500 polylines of 1,000 points; 1,500 chains of 999 lines
+// (1,000 points each once joined). Goal: a peak under 300 MB. The import
+// runs in a fresh child process; `peakMB` is its peak resident memory.
+void BM_DxfAnDerGrenze(benchmark::State& state)
+{
+    QTemporaryDir tmp;
+    const auto form = enGrosseForm(state.range(0));
+    const int reihen = form == EinePolylinie ? 1 : 1500;
+    const int je = form == EinePolylinie ? 1'500'000 : form == VielePolylinien ? 1000 : 999;
+    const QString datei = GrosseZeichnungSchreiben(tmp.path(), form, reihen, je);
+    if (datei.isEmpty()) {
+        state.SkipWithError("the drawing could not be written");
+        return;
+    }
+    QStringList f;
+    for (auto _ : state) {
+        f = BenchKind::KindAusfuehren({QString::fromLatin1(BenchKind::DxfImport), datei}, 240000);
+        if (f.size() < 8) {
+            state.SkipWithError("the child did not finish");
+            return;
+        }
+        if (f[6] != QStringLiteral("1")) {
+            state.SkipWithError("the drawing was not taken");
+            return;
+        }
+        state.SetIterationTime(f[0].toDouble() / 1000.0);
+    }
+    state.counters["beforeMB"] = f[2].toDouble() / 1024.0;
+    state.counters["peakMB"] = f[3].toDouble() / 1024.0;
+    state.counters["points"] = f[5].toDouble();
+    state.counters["fileMB"] = double(QFileInfo(datei).size()) / 1048576.0;
+    state.SetLabel(form == EinePolylinie     ? "one polyline"
+                   : form == VielePolylinien ? "1,500 polylines"
+                                             : "1,500 chains of lines");
+}
+BENCHMARK(BM_DxfAnDerGrenze)
     ->Arg(EinePolylinie)
     ->Arg(VielePolylinien)
     ->Arg(Linienketten)

@@ -1,9 +1,13 @@
 #pragma once
 // The ends of open paths, bucketed by a square grid whose cell is the catch
 // radius, so that finding the paths whose end lies within the catch radius of
-// a point looks at nine cells instead of every path. Entries are never
-// removed: a path whose ends moved is entered again, and the caller measures
-// each candidate at its present ends, so a stale entry only costs a look.
+// a point looks at nine cells instead of every path. Entries are not
+// removed one by one: a path whose ends moved is entered again, and the
+// caller measures each candidate at its present ends, so a stale entry only
+// costs a look. Once the stale entries outnumber the others, the caller
+// enters its paths' present ends into an empty index (Erneuern): a chain of
+// a million lines joined one by one would otherwise leave an entry and a
+// cell for every point it passed (some 100 MB).
 #include "model/ClassPfad.h"
 
 #include <algorithm>
@@ -32,6 +36,20 @@ public:
         EintragenPunkt(nr, p.CVec.front()->X, p.CVec.front()->Y);
         if (p.CVec.size() > 1)
             EintragenPunkt(nr, p.CVec.back()->X, p.CVec.back()->Y);
+    }
+
+    // Whether most entries are stale: more than twice those the index held
+    // after it was last made anew, and more than a few thousand.
+    bool Veraltet() const { return mEintraege.size() > 2 * mFrisch + 4096; }
+
+    // Empties the index, sized for `pfade` paths, and lets `eintragen` enter
+    // the present ends again.
+    template <class F>
+    void Erneuern(size_t pfade, F&& eintragen)
+    {
+        *this = EndIndex(int32_t(mZelle), pfade);
+        eintragen();
+        mFrisch = mEintraege.size();
     }
 
     // Hands every number entered in the nine cells around (x, y) to `f`
@@ -75,8 +93,11 @@ private:
     // The slot of the key: its own, or the empty one where it would go.
     size_t Platz(uint64_t k) const
     {
+        // The upper half of the product depends on both halves of the key;
+        // lower bits alone would leave the column out of a small table's
+        // slot, and every cell of a row would share one.
         const size_t maske = mPlaetze.size() - 1;
-        size_t i = size_t((k * 0x9E3779B97F4A7C15ull) >> 20) & maske;
+        size_t i = size_t((k * 0x9E3779B97F4A7C15ull) >> 32) & maske;
         while (mPlaetze[i].Kopf >= 0 && mPlaetze[i].Schluessel != k)
             i = (i + 1) & maske;
         return i;
@@ -120,6 +141,8 @@ private:
     std::vector<Slot> mPlaetze;
     std::vector<Eintrag> mEintraege;
     size_t mBelegt = 0;
+    // The entries right after the index was last made anew.
+    size_t mFrisch = 0;
 };
 
 }

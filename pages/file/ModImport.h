@@ -94,8 +94,10 @@ void UnbrauchbareNotieren(int32_t anzahl, QStringList& de, QStringList& en);
 // empty. DXF and HPGL end with the pipeline (ImportSortieren).
 
 // With `sortieren` false the DXF reader leaves the pieces as read, without
-// the pipeline (the benchmark times the two apart).
-LeseErgebnis DxfLesen(const QByteArray& inhalt, bool sortieren = true);
+// the pipeline (the benchmark times the two apart). The drawing's bytes are
+// let go once its entities are read: a file handed over whole (moved in) is
+// not held through the pipeline.
+LeseErgebnis DxfLesen(QByteArray inhalt, bool sortieren = true);
 LeseErgebnis HpglLesen(const QByteArray& inhalt);
 LeseErgebnis Kv4Lesen(const QByteArray& inhalt);
 // The readers from a file: a missing or unreadable file, or one beyond the

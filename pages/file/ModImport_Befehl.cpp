@@ -95,7 +95,7 @@ LeseErgebnis DateiBytes(const QString& pfad, QByteArray& inhalt)
     return erg;
 }
 
-LeseErgebnis AusDatei(const QString& pfad, LeseErgebnis (*lesen)(const QByteArray&))
+LeseErgebnis AusDatei(const QString& pfad, LeseErgebnis (*lesen)(QByteArray))
 {
     if (auto* d = ModContCls::ContDatei)
         d->Augenblick(true);
@@ -103,7 +103,7 @@ LeseErgebnis AusDatei(const QString& pfad, LeseErgebnis (*lesen)(const QByteArra
     LeseErgebnis erg = DateiBytes(pfad, inhalt);
     if (erg.Status != enLeseStatus::Gelesen)
         return erg;
-    return lesen(inhalt);
+    return lesen(std::move(inhalt));
 }
 
 void Augenblick(bool zeigen)
@@ -156,17 +156,17 @@ void Melden(const QString& datei, const LeseErgebnis& erg)
 
 LeseErgebnis DxfImport(const QString& pfad)
 {
-    return AusDatei(pfad, [](const QByteArray& b) { return DxfLesen(b); });
+    return AusDatei(pfad, [](QByteArray b) { return DxfLesen(std::move(b)); });
 }
 
 LeseErgebnis HpglImport(const QString& pfad)
 {
-    return AusDatei(pfad, HpglLesen);
+    return AusDatei(pfad, [](QByteArray b) { return HpglLesen(b); });
 }
 
 LeseErgebnis KV4Import(const QString& pfad)
 {
-    return AusDatei(pfad, Kv4Lesen);
+    return AusDatei(pfad, [](QByteArray b) { return Kv4Lesen(b); });
 }
 
 bool DateiImportieren(const QString& datei)

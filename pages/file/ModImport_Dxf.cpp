@@ -184,6 +184,7 @@ public:
         , mZaehlen(modus == enModus::Zaehlen)
         , mRadius(ModContCls::Cfg.FRa)
         , mIndex(ModContCls::Cfg.FRa)
+        , mErsterPfad(mPrj.ClsPfad.size())
     {
         for (const auto& p : mPrj.ClsPfad) {
             mAnzVec += int64_t(p->CVec.size());
@@ -192,7 +193,8 @@ public:
         }
     }
 
-    LeseErgebnis Lesen(const QByteArray& inhalt, bool sortieren);
+    // The bytes are let go once the entities are read.
+    LeseErgebnis Lesen(QByteArray inhalt, bool sortieren);
     // Whether the drawing surely gives more points than a project holds,
     // found without a path built (a counting reader).
     bool ZuGross(const QByteArray& inhalt);
@@ -233,6 +235,16 @@ private:
     {
         if (p && p->PfadNr >= 0)
             mIndex.Eintragen(p->PfadNr, *p);
+        if (!mIndex.Veraltet())
+            return;
+        // The present ends of every path this drawing made that a line may
+        // join; the others are passed over by the joining all the same.
+        const size_t n = mPrj.ClsPfad.size();
+        mIndex.Erneuern(n - mErsterPfad, [&] {
+            for (size_t k = mErsterPfad; k < n; ++k)
+                if (mPrj.ClsPfad[k]->LastVec() >= 1)
+                    mIndex.Eintragen(int32_t(k), *mPrj.ClsPfad[k]);
+        });
     }
 
     ModClass::ClassPrj& mPrj;
@@ -247,6 +259,8 @@ private:
     VecWerte mBogen;
     int32_t mRadius;
     intern::EndIndex mIndex;
+    // The first path of this drawing: those before it are never joined.
+    size_t mErsterPfad = 0;
     int64_t mAnzVec = 0;
     bool mVoll = false;
 
@@ -865,7 +879,7 @@ bool DxfLeser::ZuGross(const QByteArray& inhalt)
     return mVoll;
 }
 
-LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
+LeseErgebnis DxfLeser::Lesen(QByteArray inhalt, bool sortieren)
 {
     LeseErgebnis erg;
     // A binary drawing holds NUL bytes at its very start; no text drawing does.
@@ -876,6 +890,7 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
         return erg;
     }
     const bool eof = Durchgang(inhalt);
+    inhalt = QByteArray();
     if (mVoll)
         return ZuGrossErgebnis();
     mPrj.ImportFormat = 1;
@@ -913,7 +928,7 @@ LeseErgebnis DxfLeser::Lesen(const QByteArray& inhalt, bool sortieren)
 
 }
 
-LeseErgebnis DxfLesen(const QByteArray& inhalt, bool sortieren)
+LeseErgebnis DxfLesen(QByteArray inhalt, bool sortieren)
 {
     if (!ModContCls::CPrj)
         return {enLeseStatus::Fehler, {}, {}};
@@ -925,7 +940,7 @@ LeseErgebnis DxfLesen(const QByteArray& inhalt, bool sortieren)
     if (DxfLeser(DxfLeser::enModus::Zaehlen).ZuGross(inhalt))
         return ZuGrossErgebnis();
     DxfLeser l;
-    return l.Lesen(inhalt, sortieren);
+    return l.Lesen(std::move(inhalt), sortieren);
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include "model/ClassPrj.h"
 
+#include <cmath>
 #include <functional>
 
 namespace ImportTest {
@@ -87,6 +88,43 @@ TEST_F(DxfLeser, LinesJoinOnlyStrictlyWithinTheCatchRadius)
         ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
         EXPECT_EQ(Prj().ClsPfad.size(), f.pfade) << f.abstand;
         TearDown();
+    }
+}
+
+// Two long chains of lines given in turns, one grown at its end (every third
+// line reversed), the other from its last line back to its first: each
+// becomes one path of all its points in order while it is read, however
+// often the index of the paths' ends has been made anew on the way.
+TEST_F(DxfLeser, LongChainsOfLinesGivenInTurnsJoinWhileRead)
+{
+    constexpr int n = 5000;
+    auto punkt = [](int i, double y0) { return std::pair<double, double>{i * 1.0, y0 + (i % 2) * 0.5}; };
+    Dxf d;
+    d.Abschnitt("ENTITIES");
+    for (int k = 0; k < n; ++k) {
+        auto [ax, ay] = punkt(k, 0);
+        auto [ex, ey] = punkt(k + 1, 0);
+        if (k % 3 == 2) {
+            std::swap(ax, ex);
+            std::swap(ay, ey);
+        }
+        d.Linie(ax, ay, ex, ey, 1);
+        const int r = n - 1 - k;
+        const auto [bx, by] = punkt(r, 100);
+        const auto [cx, cy] = punkt(r + 1, 100);
+        d.Linie(bx, by, cx, cy, 1);
+    }
+    d.Ende().Eof();
+    ASSERT_EQ(DxfLesen(d.Bytes(), false).Status, enLeseStatus::Gelesen);
+    ASSERT_EQ(Prj().ClsPfad.size(), 2u);
+    for (size_t p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        Punkte soll;
+        for (int i = 0; i <= n; ++i) {
+            const auto [x, y] = punkt(i, p == 0 ? 0 : 100);
+            soll.emplace_back(int32_t(std::lround(x * 1000)), int32_t(std::lround(y * 1000)));
+        }
+        EXPECT_EQ(PunkteVon(*Prj().ClsPfad[p]), soll);
     }
 }
 
