@@ -188,16 +188,13 @@ void ClassWkz::DictErstellen(ModDiverses::Dictionary& d) const
     d.set(QStringLiteral("Wkz_End_") + n, "---");
 }
 
-void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bool geprueft)
+void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bool eigeneTabelle)
 {
     const ModDiverses::SatzFelder f(d, 'W', satzNr < 0 ? WkzNr : satzNr);
     // Values that index the pages' text lists and tables are checked: a value
     // outside its list takes the default.
     namespace B = ModBereich;
-    // A choice from a list: a project's record takes the default silently.
-    auto wahl = [&](const char* key, const B::Bereich& b) {
-        return geprueft ? f.Im(key, b) : f.Bereich(key, b.Def, b.Min, b.Max);
-    };
+    auto wahl = [&](const char* key, const B::Bereich& b) { return f.Im(key, b); };
     SetWkzTyp(wahl("Typ", B::WkzTyp));
     // A tool in use holds every value its record gives within the range its
     // field on the tool page accepts; a value that is none, or lies beyond,
@@ -205,9 +202,9 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bo
     // gave, a value of 0 is one not set yet (the program writes it for a tool
     // whose page was never shown, which sets it), and a tool without a type
     // keeps what the table holds for it, its lengths within the travel. A
-    // project's records are read as they are: they are matched with the
-    // table's tools.
-    const bool benutzt = geprueft && mWkzTyp != 0;
+    // project's records are read so too: the one taken goes into the table
+    // and on to the board.
+    const bool benutzt = mWkzTyp != 0;
     auto ungesetzt = [&](const char* key) {
         const auto w = f.Wert(key);
         return !w || ModBereich::GanzeZahl(*w) == 0;
@@ -220,11 +217,12 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bo
     // from them (a depth of two kilometres would ask for a table of a billion
     // passes). Pockets bound their rasters themselves. The tool table names
     // a length it held, of a tool with a type or without.
-    auto laenge = [&](const char* key) {
-        return geprueft ? f.Im(key, B::WkzLaenge) : B::WkzLaenge.Begrenzt(f.Int(key, 0));
-    };
-    // A laser's radius follows its drive's spot, set below.
-    Radius = benutzt && mWkzTyp != 6 && !ungesetzt("Rad") ? f.Im("Rad", B::WkzRadius) : laenge("Rad");
+    auto laenge = [&](const char* key) { return f.Im(key, B::WkzLaenge); };
+    // A laser's radius follows its drive's spot, set below. A project's
+    // record keeps a radius below the tool page's within the travel: the
+    // limits of the computations are what hold such a tool's rasters.
+    Radius = benutzt && mWkzTyp != 6 && !ungesetzt("Rad") && eigeneTabelle ? f.Im("Rad", B::WkzRadius)
+                                                                           : laenge("Rad");
     SpitzenWinkel = mWkzTyp == 2 ? wert("SWi", B::SpitzenWinkel, 0) : f.Int("SWi", 0);
     Farbe = wahl("Frb", B::WkzFarbe);
     VorschXY = wert("VXY", B::WkzVorschXY, 0);
@@ -256,17 +254,16 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bo
             nb += 2;
     }
     VorgNachBearb = B::NachBearb.Enthaelt(nb) ? nb : B::NachBearb.Def;
-    // The tool table names a value it replaced.
-    auto notieren = [&](const char* key, bool ersetzt) {
-        if (geprueft && ersetzt)
-            B::Notieren(f.Schluessel(key));
-    };
-    notieren(nbKey, VorgNachBearb != nb);
+    if (VorgNachBearb != nb)
+        B::Notieren(f.Schluessel(nbKey));
 
-    // A laser's radius follows the laser drive's focal point.
+    // A laser's radius follows the laser drive's focal point. The table's
+    // own file names a radius that differs from it; a project made on a
+    // machine of another spot is only brought to this one's.
     if (mWkzTyp == 6) {
         const int32_t r = LaserRadius();
-        notieren("Rad", r != Radius);
+        if (eigeneTabelle && r != Radius)
+            B::Notieren(f.Schluessel("Rad"));
         Radius = r;
     }
 }

@@ -139,9 +139,10 @@ public:
     // changed when anything changes) and returns what the pages show.
     WkzAnzeige AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld);
     // Reads a tool record; `satzNr` -1 is the tool-table form (with the lock
-    // flag), 0 and above the project form of record `satzNr`. The tool
-    // table's file is read `geprueft`: each value within its field's range.
-    void DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bool geprueft = false);
+    // flag), 0 and above the project form of record `satzNr`. Each value is
+    // read within its field's range, a replaced one's key noted for the
+    // file's one message; `eigeneTabelle` for the tool table's own file.
+    void DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bool eigeneTabelle = false);
     // Writes the tool's record.
     void DictErstellen(ModDiverses::Dictionary& d) const;
     // Speed as whole percent of the drive's maximum.

@@ -9,6 +9,7 @@
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
+#include "model/ClassWkz.h"
 #include "text/ClassText.h"
 
 #include <QDir>
@@ -349,6 +350,11 @@ TEST_F(FremdeProjekte, AHandChangedProjectOpensWithinWhatItsFieldsTake)
     ASSERT_TRUE(weit.contains("G1_SpF:0\n"));
     weit.replace("G1_SpF:0\n", "G1_SpF:9\n");
     weit.replace("G1_WNr:0\n", "G1_WNr:5000\n");
+    // The project's own record of a tool, taken into the table and on to
+    // the board.
+    ASSERT_TRUE(weit.contains("W_Anz:-1\n"));
+    weit.replace("W_Anz:-1\n", "W_Anz:0\nWkz_Anf_1:---\nW1_Typ:1\nW1_Rad:1500\nW1_VXY:2147483647\nW1_VZP:-3\n"
+                               "W1_Drz:99999999\nW1_VTi:-1\nW1_Frb:26\nWkz_End_1:---\n");
 
     struct Fall {
         const char* was;
@@ -363,7 +369,8 @@ TEST_F(FremdeProjekte, AHandChangedProjectOpensWithinWhatItsFieldsTake)
         {"49999 emoji", bunt, 0, {}},
         {"values beyond their fields", weit, 2,
          {"P0_WTi", "P0_WEI", "P0_WBu", "P0_WGS", "P0_WET", "P0_WFP", "P0_WVP", "P0_Tas", "P0_IKI", "P0_WNB",
-          "P1_Typ", "P1_WVP", "P1_SpF", "T0_Win", "T0_FPo", "T0_Gro", "T0_Des", "G1_SpF", "G1_WNr"}},
+          "P1_Typ", "P1_WVP", "P1_SpF", "T0_Win", "T0_FPo", "T0_Gro", "T0_Des", "G1_SpF", "G1_WNr", "N_EDr",
+          "N_PGd", "N_RFo", "N_CRX", "N_POY", "N_ROY", "W1_VXY", "W1_VZP", "W1_Drz", "W1_VTi", "W1_Frb"}},
     };
     const QString datei = PrjOrdner() + QStringLiteral("hand.Kavel");
     for (const bool perDialog : {false, true}) {
@@ -415,6 +422,16 @@ TEST_F(FremdeProjekte, AHandChangedProjectOpensWithinWhatItsFieldsTake)
             for (const auto& g : prj->ClsGrp) {
                 EXPECT_LE(g->IstSpezFkt, 4);
                 EXPECT_LE(g->WkzNr, 50);
+            }
+            // The table's tool as its page would take it.
+            if (f.inhalt == weit) {
+                const auto& w = *ModContCls::ClsWkz[1];
+                EXPECT_EQ(w.WkzTyp(), 1);
+                EXPECT_EQ(w.VorschXY, ModBereich::WkzVorschXY.Max);
+                EXPECT_EQ(w.VorschZProz, ModBereich::VorschZProz.Def);
+                EXPECT_EQ(w.DrehzUpm, ModBereich::WkzDrehzahl.Max);
+                EXPECT_EQ(w.VorgTiefe, 0);
+                EXPECT_EQ(w.Farbe, ModBereich::WkzFarbe.Def);
             }
             if (f.ersetzt.isEmpty()) {
                 EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();

@@ -70,9 +70,9 @@ const Fall ProjektFaelle[] = {
     {"slow-filled-text-radius1.Kavel",
      enDateiStatus::Geladen,
      {QStringLiteral("Füllung des Textes \"Abc xyz 0189 %&/\"")}},
-    {"slow-filled-text-radius1-found.Kavel",
-     enDateiStatus::Geladen,
-     {QStringLiteral("Füllung des Textes \"Abc xyz 0189 %&/\"")}},
+    // Its radius is no number ("1!500"): replaced and named as the file is
+    // read, the tool of no radius fills nothing, and nothing is refused.
+    {"slow-filled-text-radius1-found.Kavel", enDateiStatus::Geladen, {}},
     // One filled text of 20 mm under a 4 um tool, just within the limit:
     // computed, without a message.
     {"filled-1-r4-h20000.Kavel", enDateiStatus::Geladen, {}, FuellungGanz},
