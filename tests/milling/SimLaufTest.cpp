@@ -8,6 +8,7 @@
 #include "common/Zuege.h"
 #include "app/KavelMaschine.h"
 #include "core/ModDiverses_Lauf.h"
+#include "core/Wertebereich.h"
 #include "fuzz/ImportSaat.h"
 #include "model/ClassVector.h"
 #include "pages/file/ModImport.h"
@@ -996,4 +997,53 @@ TEST_F(SimLaufTest, AProjectFeedPercentageBeyondItsFieldNeverReachesTheBoard)
     // The machine positions, as the milling menu computes them when it opens.
     seite->AlleFrsBahnenBerechnen();
     NurFeldVorschuebe(2 * 20.0, 20.0);
+}
+
+// A project's own record of its tool, taken into the tool table as the
+// project opens: a feed beyond what the tool page takes is held at its
+// limit in the table and named, and the board is sent no more.
+TEST_F(SimLaufTest, AProjectToolFeedBeyondItsFieldNeverReachesTheBoard)
+{
+    w3->VorschXY = 20000;
+    auto p = prj->AddPfad();
+    p->SetWkzNr(3);
+    p->PfadTyp = 1;
+    p->SetWkzTiefe(1000);
+    for (const auto& [x, y] : {std::pair{10000, 10000}, std::pair{60000, 10000}, std::pair{60000, 40000},
+                               std::pair{10000, 40000}, std::pair{10000, 10000}}) {
+        auto v = std::make_shared<ModClass::ClassVector>();
+        v->X = x;
+        v->Y = y;
+        p->CVec.push_back(v);
+    }
+    ModClass::PrjModellAnbinden();
+    ModDiverses::FilePrj.clear();
+    prj->DictErstellen();
+    const QString pfad = ordner.filePath("werkzeug.Kavel");
+    ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, pfad));
+    QByteArray b;
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        b = f.readAll();
+    }
+    ASSERT_TRUE(b.contains("W3_VXY:20000\n"));
+    b.replace("W3_VXY:20000\n", "W3_VXY:2147483647\n");
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+    }
+    ModDiverses::LtzDatei = {{ordner.path() + '/', QStringLiteral("werkzeug")}};
+    ModDiverses::LtzDateiIdx = 0;
+    ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+    EXPECT_EQ(Meldungen.size(), 1) << Meldungen.join(" | ").toStdString();
+    const QString meldung = Meldungen.join(u'|');
+    EXPECT_TRUE(meldung.contains(pfad) && meldung.contains("W3_VXY")) << meldung.toStdString();
+    Meldungen.clear();
+    prj = ModContCls::CPrj;
+    ASSERT_EQ(prj->ClsPfad.size(), 1u);
+    EXPECT_EQ(w3->VorschXY, ModBereich::WkzVorschXY.Max);
+    seite->AlleFrsBahnenBerechnen();
+    NurFeldVorschuebe(ModBereich::WkzVorschXY.Max / 1000.0, ModBereich::WkzVorschXY.Max / 1000.0);
 }
