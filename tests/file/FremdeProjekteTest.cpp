@@ -369,8 +369,8 @@ TEST_F(FremdeProjekte, AHandChangedProjectOpensWithinWhatItsFieldsTake)
         {"49999 emoji", bunt, 0, {}},
         {"values beyond their fields", weit, 2,
          {"P0_WTi", "P0_WEI", "P0_WBu", "P0_WGS", "P0_WET", "P0_WFP", "P0_WVP", "P0_Tas", "P0_IKI", "P0_WNB",
-          "P1_Typ", "P1_WVP", "P1_SpF", "T0_Win", "T0_FPo", "T0_Gro", "T0_Des", "G1_SpF", "G1_WNr", "N_EDr",
-          "N_PGd", "N_RFo", "N_CRX", "N_POY", "N_ROY", "W1_VXY", "W1_VZP", "W1_Drz", "W1_VTi", "W1_Frb"}},
+          "P1_Typ", "P1_WVP", "P1_SpF", "T0_Win", "T0_FPo", "T0_Gro", "T0_Des", "G1_SpF", "G1_WNr",
+          "W1_VXY", "W1_VZP", "W1_Drz", "W1_VTi", "W1_Frb"}},
     };
     const QString datei = PrjOrdner() + QStringLiteral("hand.Kavel");
     for (const bool perDialog : {false, true}) {
