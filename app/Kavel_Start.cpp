@@ -17,7 +17,6 @@
 #include "machine/ModMaschine.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
-#include "pages/file/Container_Datei.h"
 #include "pages/file/ModDatei.h"
 
 #include <QApplication>
@@ -397,12 +396,7 @@ void Kavel::ProjektOeffnen()
     // As the file page's Open takes a picked file: on top of the list and
     // loaded; a file that is refused leaves the list, and the project before
     // stays.
-    QString ordner = ArgumentOrdner;
-    QString name = ArgumentName;
-    if (auto* d = ModContCls::ContDatei)
-        d->DateiEinsort(ordner, name);
-    else
-        ModDatei::LtzEinsort(ordner, name);
+    Seiten::Rufen(Seiten::Hooks.Datei.DateiEinsort, ArgumentOrdner, ArgumentName, false);
     ModDiverses::PrjLaden();
     Seiten::LtzListeAnzeigen();
     Seiten::VorschauAnzeigen();
