@@ -95,8 +95,8 @@ void Inhalt(benchmark::State& state, const QByteArray& inhalt)
 }
 
 void BM_Tiefe2e9(benchmark::State& s) { Inhalt(s, GrenzDateien::Tiefe2e9()); }
-void BM_Radius1GefuellterText(benchmark::State& s) { Inhalt(s, GrenzDateien::Radius1GefuellterText()); }
-void BM_Radius1DuenneTasche(benchmark::State& s) { Inhalt(s, GrenzDateien::Radius1DuenneTasche()); }
+void BM_FeinsterFraeserGefuellterText(benchmark::State& s) { Inhalt(s, GrenzDateien::FeinsterFraeserGefuellterText()); }
+void BM_FeinsterFraeserGrosseTasche(benchmark::State& s) { Inhalt(s, GrenzDateien::FeinsterFraeserGrosseTasche()); }
 void BM_Gruppen100000(benchmark::State& s) { Inhalt(s, GrenzDateien::VieleGruppen(int(s.range(0)))); }
 void BM_Texte100000(benchmark::State& s) { Inhalt(s, GrenzDateien::VieleTexte(int(s.range(0)))); }
 void BM_Pfade100000(benchmark::State& s) { Inhalt(s, GrenzDateien::VielePfade(int(s.range(0)))); }
@@ -115,20 +115,20 @@ void BM_Zeilen30Mio(benchmark::State& s)
 }
 
 BENCHMARK(BM_Tiefe2e9)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Radius1GefuellterText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Radius1DuenneTasche)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FeinsterFraeserGefuellterText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FeinsterFraeserGrosseTasche)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Gruppen100000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Texte100000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Pfade100000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Zeilen30Mio)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// The thin pocket of the same tool as long as its raster stays within the
-// limit, upright (a row per raster step): the most a single pocket computes.
-void BM_Radius1DuenneTascheImRaster(benchmark::State& s)
+// A pocket of the same tool as large as its raster stays within the limit:
+// the most a single pocket computes.
+void BM_FeinsterFraeserTascheImRaster(benchmark::State& s)
 {
-    Inhalt(s, GrenzDateien::Radius1DuenneTascheImRaster());
+    Inhalt(s, GrenzDateien::FeinsterFraeserTascheImRaster());
 }
-BENCHMARK(BM_Radius1DuenneTascheImRaster)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FeinsterFraeserTascheImRaster)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The fuzz targets' entry points over their seed corpus, as the normal build
 // runs them (the replay test's road): inputs a second of each reader.

@@ -146,6 +146,26 @@ inline constexpr Bereich TextBreite{3, 15, 10, true};
 inline constexpr Bereich TextAbstand{0, 10, 3, true};
 inline constexpr Bereich TextWinkel{0, 3, 0, true};
 
+// ---- the copies of a project ----
+// The quarter turns of every copy, plain copies or rotated pairs, and the
+// milling order's four patterns, as the copy page's buttons set them.
+inline constexpr Bereich NutzEckeDrehen{0, 3, 0, true};
+inline constexpr Bereich NutzPaarGedreht{0, 1, 0, true};
+inline constexpr Bereich NutzReihenfolge{0, 3, 0, true};
+// Columns and rows: at most the copies one grid holds. 0 is the record of a
+// project whose copies were never laid out (a fret board or neck made and
+// saved so writes it); the next layout counts them from the material.
+inline constexpr Bereich NutzAnzahl{0, 100000, 1, true};
+// The pitches of the columns and rows, micrometres: what the copy page's
+// distance fields and drags take (1 mm up to a material of 32 bits), the
+// copy's size where the page sets it, 0 in a record never laid out. A file
+// without them takes the project's size.
+inline constexpr Bereich NutzAbstand{0, std::numeric_limits<int32_t>::max(), 0};
+// The upward shift of the odd columns of rotated pairs: a drag keeps it
+// between 0 and the copy's height less 1 mm, which lies below 0 for a copy
+// under 1 mm.
+inline constexpr Bereich NutzPaarVersatz{-1000, std::numeric_limits<int32_t>::max(), 0};
+
 // ---- tool lengths ----
 inline constexpr Bereich WkzKorrektur{0, MaxVerfahrWeg, 0};
 

@@ -218,11 +218,9 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bo
     // passes). Pockets bound their rasters themselves. The tool table names
     // a length it held, of a tool with a type or without.
     auto laenge = [&](const char* key) { return f.Im(key, B::WkzLaenge); };
-    // A laser's radius follows its drive's spot, set below. A project's
-    // record keeps a radius below the tool page's within the travel: the
-    // limits of the computations are what hold such a tool's rasters.
-    Radius = benutzt && mWkzTyp != 6 && !ungesetzt("Rad") && eigeneTabelle ? f.Im("Rad", B::WkzRadius)
-                                                                           : laenge("Rad");
+    // A laser's radius follows its drive's spot, set below. A tool in use,
+    // the table's or a project's, has the radius the tool page takes.
+    Radius = benutzt && mWkzTyp != 6 && !ungesetzt("Rad") ? f.Im("Rad", B::WkzRadius) : laenge("Rad");
     SpitzenWinkel = mWkzTyp == 2 ? wert("SWi", B::SpitzenWinkel, 0) : f.Int("SWi", 0);
     Farbe = wahl("Frb", B::WkzFarbe);
     VorschXY = wert("VXY", B::WkzVorschXY, 0);

@@ -334,20 +334,36 @@ void DictErstellen(ModDiverses::Dictionary& d, const structNutz& n, const NutzGi
 void DictAuslesen(const ModDiverses::Dictionary& d, const ClassPrj& prj, structNutz& n, NutzGitter& g)
 {
     // A value that reads as the most negative 32-bit number means "unchanged".
-    auto lesen = [&](const char* key, int32_t def, int32_t& ziel) {
-        const int32_t v = d.intValue(QString::fromUtf8(key), def);
-        if (v != std::numeric_limits<int32_t>::min())
-            ziel = v;
+    // Any other is held within what the copy page sets and the program
+    // writes (core/Wertebereich.h); a replaced one's key is named in the
+    // file's one message.
+    namespace B = ModBereich;
+    auto lesen = [&](const char* key, const B::Bereich& b, int32_t fehlt, int32_t& ziel) {
+        const QString k = QString::fromUtf8(key);
+        const qsizetype i = d.indexOf(k);
+        if (i < 0) {
+            ziel = fehlt;
+            return;
+        }
+        const auto z = B::GanzeZahl(d.valueUtf8(i));
+        if (z == std::numeric_limits<int32_t>::min())
+            return;
+        if (!z) {
+            B::Notieren(k);
+            ziel = fehlt;
+            return;
+        }
+        ziel = B::Halten(*z, k, b);
     };
-    lesen("N_EDr", 0, n.EckeDrehen);
-    lesen("N_POX", prj.GroesseX(), n.PaarOfs[0]);
-    lesen("N_POY", 0, n.PaarOfs[1]);
-    lesen("N_PGd", 0, n.PaarGedreht);
-    lesen("N_ROX", prj.GroesseX(), n.ColRowOfs[0]);
-    lesen("N_ROY", prj.GroesseY(), n.ColRowOfs[1]);
-    lesen("N_CRX", 1, n.AnzColRow[0]);
-    lesen("N_CRY", 1, n.AnzColRow[1]);
-    lesen("N_RFo", 0, n.Reihenfolge);
+    lesen("N_EDr", B::NutzEckeDrehen, 0, n.EckeDrehen);
+    lesen("N_POX", B::NutzAbstand, prj.GroesseX(), n.PaarOfs[0]);
+    lesen("N_POY", B::NutzPaarVersatz, 0, n.PaarOfs[1]);
+    lesen("N_PGd", B::NutzPaarGedreht, 0, n.PaarGedreht);
+    lesen("N_ROX", B::NutzAbstand, prj.GroesseX(), n.ColRowOfs[0]);
+    lesen("N_ROY", B::NutzAbstand, prj.GroesseY(), n.ColRowOfs[1]);
+    lesen("N_CRX", B::NutzAnzahl, 1, n.AnzColRow[0]);
+    lesen("N_CRY", B::NutzAnzahl, 1, n.AnzColRow[1]);
+    lesen("N_RFo", B::NutzReihenfolge, 0, n.Reihenfolge);
     // The copy as this project lays it, so that the next computation
     // compares the project with itself and not with the one open before.
     n.PrjGroesse = KopieGroesse(prj, n);

@@ -5,6 +5,7 @@
 // what it computes through the hooks below, and without the page the layout
 // is still computed, ordered, saved and read.
 #include "core/ModDiverses.h"
+#include "core/Wertebereich.h"
 
 #include <QString>
 #include <array>
@@ -39,7 +40,7 @@ namespace ModNutzen {
 
 // No grid holds more copies: the counting stops there, and a file asking for
 // more builds none.
-inline constexpr int32_t MaxNutzen = 100000;
+inline constexpr int32_t MaxNutzen = ModBereich::NutzAnzahl.Max;
 
 // The copy grid of the nesting page: every copy, blocked ones included; the
 // copy in column c of row r is element columns x r + c.

@@ -10,6 +10,7 @@
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
 #include "model/ClassWkz.h"
+#include "model/ModNutzen.h"
 #include "text/ClassText.h"
 
 #include <QDir>
@@ -355,6 +356,21 @@ TEST_F(FremdeProjekte, AHandChangedProjectOpensWithinWhatItsFieldsTake)
     ASSERT_TRUE(weit.contains("W_Anz:-1\n"));
     weit.replace("W_Anz:-1\n", "W_Anz:0\nWkz_Anf_1:---\nW1_Typ:1\nW1_Rad:1500\nW1_VXY:2147483647\nW1_VZP:-3\n"
                                "W1_Drz:99999999\nW1_VTi:-1\nW1_Frb:26\nWkz_End_1:---\n");
+    // The copies' record beyond what the copy page sets: a fifth turn, a
+    // third pair mode and order, pitches and a shift below 0, a pitch of no
+    // number, counts below 0 and beyond a grid. It stands where the program
+    // writes it, before the tools.
+    QByteArray kopien = lf;
+    ASSERT_TRUE(kopien.contains("PrjWkz_Anf:---\n"));
+    kopien.replace("PrjWkz_Anf:---\n", "Nutz_Anf:---\nN_EDr:4\nN_POX:-1\nN_POY:-1001\nN_PGd:2\nN_ROX:-5\n"
+                                       "N_ROY:1e6\nN_CRX:-1\nN_CRY:100001\nN_RFo:-1\nN_Spe:\nNutz_End:---\n"
+                                       "PrjWkz_Anf:---\n");
+    // The project's own record of a tool of 1 um radius and one of 20 mm,
+    // beyond the tool page's 0.05 to 10 mm.
+    QByteArray radien = lf;
+    ASSERT_TRUE(radien.contains("W_Anz:-1\n"));
+    radien.replace("W_Anz:-1\n", "W_Anz:1\nWkz_Anf_1:---\nW1_Typ:1\nW1_Rad:1\nWkz_End_1:---\n"
+                                 "Wkz_Anf_2:---\nW2_Typ:1\nW2_Rad:20000\nWkz_End_2:---\n");
 
     struct Fall {
         const char* was;
@@ -371,12 +387,16 @@ TEST_F(FremdeProjekte, AHandChangedProjectOpensWithinWhatItsFieldsTake)
          {"P0_WTi", "P0_WEI", "P0_WBu", "P0_WGS", "P0_WET", "P0_WFP", "P0_WVP", "P0_Tas", "P0_IKI", "P0_WNB",
           "P1_Typ", "P1_WVP", "P1_SpF", "T0_Win", "T0_FPo", "T0_Gro", "T0_Des", "G1_SpF", "G1_WNr",
           "W1_VXY", "W1_VZP", "W1_Drz", "W1_VTi", "W1_Frb"}},
+        {"a copy record beyond its fields", kopien, 2,
+         {"N_EDr", "N_POX", "N_POY", "N_PGd", "N_ROX", "N_ROY", "N_CRX", "N_CRY", "N_RFo"}},
+        {"tool radii beyond their field", radien, 2, {"W1_Rad", "W2_Rad"}},
     };
     const QString datei = PrjOrdner() + QStringLiteral("hand.Kavel");
     for (const bool perDialog : {false, true}) {
         for (const Fall& f : faelle) {
             SCOPED_TRACE(std::string(f.was) + (perDialog ? " through Open" : " as the argument"));
             TestHilfe::DateiSchreiben(datei, f.inhalt);
+            mMeldungen.clear();
             if (perDialog) {
                 PrjSchreiben(mGut, [](ModClass::ClassPrj&) {});
                 StartenMit(mGut);
@@ -433,6 +453,24 @@ TEST_F(FremdeProjekte, AHandChangedProjectOpensWithinWhatItsFieldsTake)
                 EXPECT_EQ(w.VorgTiefe, 0);
                 EXPECT_EQ(w.Farbe, ModBereich::WkzFarbe.Def);
             }
+            if (f.inhalt == radien) {
+                EXPECT_EQ(ModContCls::ClsWkz[1]->Radius, ModBereich::WkzRadius.Min);
+                EXPECT_EQ(ModContCls::ClsWkz[2]->Radius, ModBereich::WkzRadius.Max);
+            }
+            // The copies as the copy page lays them.
+            const auto& n = ModContCls::Nutz;
+            EXPECT_GE(n.EckeDrehen, 0);
+            EXPECT_LE(n.EckeDrehen, 3);
+            EXPECT_GE(n.PaarGedreht, 0);
+            EXPECT_LE(n.PaarGedreht, 1);
+            EXPECT_GE(n.Reihenfolge, 0);
+            EXPECT_LE(n.Reihenfolge, 3);
+            for (size_t a = 0; a < 2; ++a) {
+                EXPECT_GE(n.AnzColRow[a], 1);
+                EXPECT_GE(n.ColRowOfs[a], 0);
+            }
+            EXPECT_GE(n.PaarOfs[0], 0);
+            EXPECT_GE(n.PaarOfs[1], ModBereich::NutzPaarVersatz.Min);
             if (f.ersetzt.isEmpty()) {
                 EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
             } else {

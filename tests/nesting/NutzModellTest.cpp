@@ -501,19 +501,20 @@ TEST_F(NutzModellTest, BlockedListIsWrittenAscendingAndReadBack)
     for (int32_t i : {0, 2, 5})
         g.ClsNutzen[size_t(i)]->Gesperrt = 1;
     g.ClsNutzen[4]->Gesperrt = 2;
-    n.ColRowOfs[0] = -7;
-    n.PaarOfs[1] = -12000;
+    n.ColRowOfs[0] = 70000;
+    // The shift a drag gives a copy 0.1 mm high lies below 0.
+    n.PaarOfs[1] = -900;
     ModDiverses::Dictionary d;
     DictErstellen(d, n, g);
     EXPECT_EQ(d.value("N_Spe"), "0;2;5");
-    EXPECT_EQ(d.value("N_ROX"), "-7");
-    EXPECT_EQ(d.value("N_POY"), "-12000");
+    EXPECT_EQ(d.value("N_ROX"), "70000");
+    EXPECT_EQ(d.value("N_POY"), "-900");
 
     n = structNutz{};
     g = NutzGitter{};
     DictAuslesen(d, *prj, n, g);
-    EXPECT_EQ(n.ColRowOfs[0], -7);
-    EXPECT_EQ(n.PaarOfs[1], -12000);
+    EXPECT_EQ(n.ColRowOfs[0], 70000);
+    EXPECT_EQ(n.PaarOfs[1], -900);
     ASSERT_EQ(g.ClsNutzen.size(), 6u);
     EXPECT_EQ(SperrListe(g), "0;2;5");
     EXPECT_EQ(g.LetztAnzSpalten, 3);
@@ -571,16 +572,24 @@ TEST_F(NutzModellTest, MissingSectionReadsAsOneCopy)
 
 TEST_F(NutzModellTest, ReadingGuardsCountsAndTheUnchangedMarker)
 {
-    // Counts of 0 or less, or beyond the bound, build no copies.
-    for (auto [c, r] : {std::pair{0, 5}, std::pair{3, -1}, std::pair{1000, 1000}}) {
+    // A count of 0 (a record never laid out) or a grid beyond the bound
+    // builds no copies; a count below 0 is none the program writes and
+    // reads as one.
+    struct Fall {
+        int32_t c, r;
+        size_t kopien;
+    };
+    for (const Fall f : {Fall{0, 5, 0}, Fall{3, -1, 3}, Fall{1000, 1000, 0}, Fall{100000, 2, 0}}) {
         ModDiverses::Dictionary d;
-        d.set("N_CRX", c);
-        d.set("N_CRY", r);
+        d.set("N_CRX", f.c);
+        d.set("N_CRY", f.r);
         d.set("N_Spe", "0");
         g = NutzGitter{};
         DictAuslesen(d, *prj, n, g);
-        EXPECT_TRUE(g.ClsNutzen.empty()) << c << "x" << r;
+        EXPECT_EQ(g.ClsNutzen.size(), f.kopien) << f.c << "x" << f.r;
     }
+    EXPECT_EQ(ModBereich::Ersetzt, QStringList{QStringLiteral("N_CRY")});
+    ModBereich::Ersetzt.clear();
     // The most negative value leaves the member as it was.
     n.ColRowOfs[1] = 4242;
     ModDiverses::Dictionary d;
@@ -588,7 +597,10 @@ TEST_F(NutzModellTest, ReadingGuardsCountsAndTheUnchangedMarker)
     d.set("N_ROX", "-99999999999");
     DictAuslesen(d, *prj, n, g);
     EXPECT_EQ(n.ColRowOfs[1], 4242);
-    EXPECT_NE(n.ColRowOfs[0], std::numeric_limits<int32_t>::min());
+    // Any other value beyond the page's range is held within it.
+    EXPECT_EQ(n.ColRowOfs[0], ModBereich::NutzAbstand.Min);
+    EXPECT_EQ(ModBereich::Ersetzt, QStringList{QStringLiteral("N_ROX")});
+    ModBereich::Ersetzt.clear();
 }
 
 TEST_F(NutzModellTest, ReaderRebuildsTheGridButNotTheCopyList)

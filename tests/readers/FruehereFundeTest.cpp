@@ -4,7 +4,9 @@
 // must now be refused with one message or be computed within its bounds.
 #include "LeserFixture.h"
 
+#include "core/Wertebereich.h"
 #include "model/ClassTasche.h"
+#include "model/ClassWkz.h"
 #include "text/ClassText.h"
 
 #include <QBuffer>
@@ -43,6 +45,7 @@ struct Fall {
 
 void NurPfad1OhnePositionen(const ModClass::ClassPrj& prj);
 void KonturenDerTaschenGefraest(const ModClass::ClassPrj& prj);
+void FeinsterFraeser(const ModClass::ClassPrj& prj);
 void FuellungGanz(const ModClass::ClassPrj& prj);
 
 const Fall ProjektFaelle[] = {
@@ -59,23 +62,21 @@ const Fall ProjektFaelle[] = {
     {"counts-20digits.Kavel",
      enDateiStatus::ZuGross,
      {QStringLiteral("beschädigt"), QStringLiteral("2147483648 Werkzeuge"), QStringLiteral("nur 2.")}},
-    // Four pockets of 4 um x 7 m for a 1 um tool: none is rastered.
-    {"slow-thin-pockets.Kavel",
-     enDateiStatus::Geladen,
-     {QStringLiteral("Tasche von Pfad 1: "), QStringLiteral("Tasche von Pfad 2: "),
-      QStringLiteral("Tasche von Pfad 3: "), QStringLiteral("Tasche von Pfad 4: ")},
-     KonturenDerTaschenGefraest},
+    // Four pockets of 4 um x 7 m for a 1 um tool: the radius is below the
+    // tool page's and read as its finest cutter's, named as the file is
+    // read; the pockets and their contours are then computed within the
+    // budget.
+    {"slow-thin-pockets.Kavel", enDateiStatus::Geladen, {}, KonturenDerTaschenGefraest},
     // Filled texts in every shipped font under a 1 um tool (the second file
-    // as the fuzzer changed it): the fills beyond the budget are named.
-    {"slow-filled-text-radius1.Kavel",
-     enDateiStatus::Geladen,
-     {QStringLiteral("Füllung des Textes \"Abc xyz 0189 %&/\"")}},
+    // as the fuzzer changed it): under the finest cutter the fills are
+    // computed within the budget.
+    {"slow-filled-text-radius1.Kavel", enDateiStatus::Geladen, {}, FeinsterFraeser},
     // Its radius is no number ("1!500"): replaced and named as the file is
     // read, the tool of no radius fills nothing, and nothing is refused.
     {"slow-filled-text-radius1-found.Kavel", enDateiStatus::Geladen, {}},
-    // One filled text of 20 mm under a 4 um tool, just within the limit:
+    // One filled text of 280 mm under the finest cutter, just within the limit:
     // computed, without a message.
-    {"filled-1-r4-h20000.Kavel", enDateiStatus::Geladen, {}, FuellungGanz},
+    {"filled-1-r50-h280000.Kavel", enDateiStatus::Geladen, {}, FuellungGanz},
 };
 
 const char* const FontDatei = "slow-font-layout.kvf";
@@ -177,17 +178,24 @@ void NurPfad1OhnePositionen(const ModClass::ClassPrj& prj)
     }
 }
 
-// The thin pockets are not rastered; their contours are milled. The file's
-// text group had no path of its own: reading gives it one, after the four.
+// The file's tool of 1 um is the finest cutter the tool page takes.
+void FeinsterFraeser(const ModClass::ClassPrj&)
+{
+    ASSERT_TRUE(ModContCls::ClsWkz[1]);
+    EXPECT_EQ(ModContCls::ClsWkz[1]->Radius, ModBereich::WkzRadius.Min);
+}
+
+// The thin pockets are rastered for the finest cutter, their contours milled.
+// The file's text group had no path of its own: reading gives it one, after
+// the four.
 void KonturenDerTaschenGefraest(const ModClass::ClassPrj& prj)
 {
+    FeinsterFraeser(prj);
     ASSERT_EQ(prj.ClsPfad.size(), 5u);
     EXPECT_EQ(prj.ClsPfad[4]->IstSpezFkt, 4);
     for (size_t i = 0; i < 4; ++i) {
         const auto& p = prj.ClsPfad[i];
         ASSERT_TRUE(p->CTasche);
-        EXPECT_TRUE(p->CTasche->CFrsBahn.empty());
-        EXPECT_TRUE(p->ClsFrsBahnTasche->FrsDat.empty());
         EXPECT_FALSE(p->ClsFrsBahnSchlicht->FrsDat.empty());
     }
 }

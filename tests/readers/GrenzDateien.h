@@ -1,7 +1,7 @@
 #pragma once
 // Project files made to hurt: values far beyond any real job (a depth of
-// 2,000,000,000 micrometres, a tool radius of 1 micrometre under a filled
-// text and a thin pocket), counts of 100,000 groups, texts or paths, and a
+// 2,000,000,000 micrometres, the finest cutter under a large filled text and
+// a large pocket), counts of 100,000 groups, texts or paths, and a
 // file of 30 million lines. Shared by the reader tests and the reader
 // benchmark, which open each of them as the program does.
 #include <QByteArray>
@@ -96,41 +96,45 @@ inline QByteArray Tiefe2e9()
     return t.Ende();
 }
 
-// A filled text in an outline font, cut by a tool of 1 micrometre radius.
-inline QByteArray Radius1GefuellterText()
+// The finest cutter the tool page takes: 0.05 mm radius, its raster step
+// 0.07 mm.
+inline constexpr int32_t FeinsterRadius = 50;
+
+// A filled text in an outline font, 200 mm high, cut by the finest cutter:
+// its glyphs' rasters together lie beyond the limit.
+inline QByteArray FeinsterFraeserGefuellterText()
 {
     PrjText t;
-    t.Fraeser(1, 1, 1000, 0);
+    t.Fraeser(1, FeinsterRadius, 1000, 0);
     t.Zeile("G_Anz:0");
     t.Zeile("T_Anz:0");
-    t.Text(0, 1, "KAVEL FILL 0123456789", 20000, 50000, 20000, true, "Outline");
+    t.Text(0, 1, "KAVEL FILL 0123456789", 20000, 50000, 200000, true, "Outline");
     return t.Ende();
 }
 
-// A pocket of the given width and height cut by a tool of 1 micrometre
-// radius.
-inline QByteArray Radius1Tasche(int32_t breite, int32_t hoehe)
+// A pocket of the given width and height cut by the finest cutter.
+inline QByteArray FeinsterFraeserTasche(int32_t breite, int32_t hoehe)
 {
     PrjText t;
-    t.Fraeser(1, 1, 1000, 0);
+    t.Fraeser(1, FeinsterRadius, 1000, 0);
     t.Zeile("G_Anz:0");
     t.Zeile("P_Anz:0");
     t.Rechteck(0, 0, 1, 10000, 10000, 10000 + breite, 10000 + hoehe, 1);
     return t.Ende();
 }
 
-// The thin pocket: 250 mm long and half a millimetre wide, its raster far
-// beyond the limit.
-inline QByteArray Radius1DuenneTasche()
+// A pocket of 600 x 600 mm: its raster (some 74 million cells) beyond the
+// limit.
+inline QByteArray FeinsterFraeserGrosseTasche()
 {
-    return Radius1Tasche(250000, 500);
+    return FeinsterFraeserTasche(600000, 600000);
 }
 
-// The same pocket upright and 90 mm long: its raster (some 46 million cells)
-// stays within the limit and is computed.
-inline QByteArray Radius1DuenneTascheImRaster()
+// One of 470 x 470 mm: its raster (some 45 million cells) stays within the
+// limit and is computed.
+inline QByteArray FeinsterFraeserTascheImRaster()
 {
-    return Radius1Tasche(500, 90000);
+    return FeinsterFraeserTasche(470000, 470000);
 }
 
 // `anzahl` groups, each only named.

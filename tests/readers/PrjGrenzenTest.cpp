@@ -4,6 +4,7 @@
 #include "GrenzDateien.h"
 #include "LeserFixture.h"
 #include "model/Rechenumfang.h"
+#include "core/Wertebereich.h"
 #include "model/ClassTasche.h"
 
 #include <functional>
@@ -251,8 +252,9 @@ TEST_F(PrjGrenzen, GrenzenGeltenAbDemErstenZuviel)
     EXPECT_TRUE(ClassPrj::GrenzenText(u).isEmpty());
 }
 
-// Depths, pass steps, allowances, radii and the text height from a file are
-// held within the machine's travel; an own depth below -1 means the tool's.
+// Depths, pass steps, allowances and the text height from a file are held
+// within the machine's travel, a radius within the tool page's; an own depth
+// below -1 means the tool's.
 TEST_F(PrjGrenzen, LaengenWerdenAufDenVerfahrwegBegrenzt)
 {
     GrenzDateien::PrjText t;
@@ -274,7 +276,7 @@ TEST_F(PrjGrenzen, LaengenWerdenAufDenVerfahrwegBegrenzt)
     ASSERT_EQ(PrjOeffnen(t.Ende()), enDateiStatus::Geladen);
 
     const auto& w = *ModContCls::ClsWkz[1];
-    EXPECT_EQ(w.Radius, MaxVerfahrWeg);
+    EXPECT_EQ(w.Radius, ModBereich::WkzRadius.Max);
     EXPECT_EQ(w.VorgTiefe, MaxVerfahrWeg);
     EXPECT_EQ(w.VorgAbstechen, 0);
     EXPECT_EQ(w.VorgEilTiefe, 0);
@@ -318,12 +320,12 @@ TEST_F(PrjGrenzen, TiefeZweiMilliardenBleibtBeimVerfahrweg)
     EXPECT_EQ(ModMaschine::AbstechTab.back(), MaxVerfahrWeg);
 }
 
-// A tool of one micrometre radius: a thin pocket whose raster would pass the
+// The finest cutter the tool page takes: a pocket whose raster would pass the
 // limit, and a filled text whose glyphs together would, are not computed and
 // the user is told; the rest of the project is computed.
-TEST_F(PrjGrenzen, RadiusEinMikrometer)
+TEST_F(PrjGrenzen, FeinsterFraeser)
 {
-    ASSERT_EQ(PrjOeffnen(GrenzDateien::Radius1DuenneTasche()), enDateiStatus::Geladen);
+    ASSERT_EQ(PrjOeffnen(GrenzDateien::FeinsterFraeserGrosseTasche()), enDateiStatus::Geladen);
     ASSERT_EQ(mMeldungen.size(), 1);
     EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Raster"))) << mMeldungen[0].toStdString();
     const auto& p = *Prj().ClsPfad[0];
@@ -333,7 +335,7 @@ TEST_F(PrjGrenzen, RadiusEinMikrometer)
 
     mMeldungen.clear();
     FontsLaden({"Standard", "Outline"});
-    ASSERT_EQ(PrjOeffnen(GrenzDateien::Radius1GefuellterText()), enDateiStatus::Geladen);
+    ASSERT_EQ(PrjOeffnen(GrenzDateien::FeinsterFraeserGefuellterText()), enDateiStatus::Geladen);
     ASSERT_EQ(mMeldungen.size(), 1);
     EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("KAVEL FILL"))) << mMeldungen[0].toStdString();
     EXPECT_TRUE(mMeldungen[0].contains(QString::number(ModClass::MaxTascheZellen)));

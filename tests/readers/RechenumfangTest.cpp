@@ -206,9 +206,10 @@ TEST_F(Rechenumfang, AbstechTabelleBleibtInDerGrenze)
     }
 }
 
-// The thin pocket of a 1 um tool is refused before any of its raster is
-// built, by every computation, and told once; its contour is still milled.
-TEST_F(Rechenumfang, DuenneTascheEinmalProRechnung)
+// The pocket of the finest cutter beyond its raster is refused before any of
+// its raster is built, by every computation, and told once; its contour is
+// still milled.
+TEST_F(Rechenumfang, GrosseTascheEinmalProRechnung)
 {
     ASSERT_EQ(PrjOeffnen(Repro(1)), enDateiStatus::Geladen);
     ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join('|').toStdString();
@@ -246,12 +247,12 @@ TEST_F(Rechenumfang, TaschenTeilenEinBudget)
         EXPECT_FALSE(Pfad(n).ClsFrsBahnSchlicht->FrsDat.empty());
     }
 
-    // A 200 um tool: about 10,000 cells a pocket.
+    // A 5 mm tool: about 7,000 cells a pocket.
     Grenzen = {};
     mMeldungen.clear();
     QByteArray grob = Repro(2);
-    ASSERT_TRUE(grob.contains("W1_Rad:1\n"));
-    grob.replace("W1_Rad:1\n", "W1_Rad:200\n");
+    ASSERT_TRUE(grob.contains("W1_Rad:50\n"));
+    grob.replace("W1_Rad:50\n", "W1_Rad:5000\n");
     ASSERT_EQ(PrjOeffnen(grob), enDateiStatus::Geladen);
     EXPECT_TRUE(mMeldungen.isEmpty());
     int64_t drei = 0;
@@ -275,8 +276,8 @@ TEST_F(Rechenumfang, GefuellteTexteTeilenEinBudget)
 {
     FontsLaden({"Standard", "Outline"});
     QByteArray grob = Repro(3);
-    ASSERT_TRUE(grob.contains("W1_Rad:4\n"));
-    grob.replace("W1_Rad:4\n", "W1_Rad:300\n");
+    ASSERT_TRUE(grob.contains("W1_Rad:50\n"));
+    grob.replace("W1_Rad:50\n", "W1_Rad:4200\n");
     // Each text its own wording, so that the message can name it.
     for (int i = 0; i < 20; ++i)
         grob.replace(QStringLiteral("T%1_Txt:ABCDE\n").arg(i).toLatin1(),
@@ -323,8 +324,8 @@ TEST_F(Rechenumfang, GleichnamigeTexteGezaehlt)
 {
     FontsLaden({"Standard", "Outline"});
     QByteArray grob = Repro(3);
-    ASSERT_TRUE(grob.contains("W1_Rad:4\n"));
-    grob.replace("W1_Rad:4\n", "W1_Rad:300\n");
+    ASSERT_TRUE(grob.contains("W1_Rad:50\n"));
+    grob.replace("W1_Rad:50\n", "W1_Rad:4200\n");
     // Two metres deep in passes of one micrometre.
     ASSERT_TRUE(grob.contains("W1_VTi:1000\n") && grob.contains("W1_VAb:0\n"));
     grob.replace("W1_VTi:1000\n", "W1_VTi:2000000\n");

@@ -14,13 +14,14 @@
 namespace LeserTest {
 
 // depth2e9-allpaths: paths two metres deep in passes of one micrometre;
-// pocket-r1-4um-x-7m: a pocket of 4 um x 7 m with a 1 um tool;
-// pockets-10x-0.5x90mm-r1: ten pockets each just within a pocket's raster;
-// filled-20-r4-h20000: twenty filled texts each just within it;
+// pocket-r50-800x800mm: a pocket of 800 x 800 mm with the finest cutter the
+// tool page takes (0.05 mm radius), its raster beyond the limit;
+// pockets-10x-475x475mm-r50: ten pockets each just within a pocket's raster;
+// filled-20-r50-h280000: twenty filled texts each just within it;
 // text5000-d100-s0.1 and text49000-d100-s0.1: a text of 5,000 and one of
 // 49,000 characters whose graver is preset to 100 mm in 0.1 mm passes.
-inline constexpr const char* ReproDateien[] = {"depth2e9-allpaths",   "pocket-r1-4um-x-7m",
-                                               "pockets-10x-0.5x90mm-r1", "filled-20-r4-h20000",
+inline constexpr const char* ReproDateien[] = {"depth2e9-allpaths",   "pocket-r50-800x800mm",
+                                               "pockets-10x-475x475mm-r50", "filled-20-r50-h280000",
                                                "text5000-d100-s0.1",  "text49000-d100-s0.1"};
 
 // The vertices of a closed path, the first not repeated at the end.
