@@ -5,11 +5,13 @@
 // stand on the refused file, and no file is written. A project that opens is
 // not written back when the program closes unless the user changed it.
 #include "file/DateiUmgebung.h"
+#include "neck/HalsUmgebung.h"
 #include "core/Wertebereich.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
 #include "model/ClassWkz.h"
+#include "pages/edit/Container_Gruppe.h"
 #include "model/ModNutzen.h"
 #include "text/ClassText.h"
 
@@ -365,6 +367,11 @@ TEST_F(FremdeProjekte, AHandChangedProjectOpensWithinWhatItsFieldsTake)
     kopien.replace("PrjWkz_Anf:---\n", "Nutz_Anf:---\nN_EDr:4\nN_POX:-1\nN_POY:-1001\nN_PGd:2\nN_ROX:-5\n"
                                        "N_ROY:1e6\nN_CRX:-1\nN_CRY:100001\nN_RFo:-1\nN_Spe:\nNutz_End:---\n"
                                        "PrjWkz_Anf:---\n");
+    // The record a fret board or neck made before its copies were ever laid
+    // out is saved with (every member 0): the program's own, read as it is.
+    QByteArray nieGelegt = lf;
+    nieGelegt.replace("PrjWkz_Anf:---\n", "Nutz_Anf:---\nN_EDr:0\nN_POX:0\nN_POY:0\nN_PGd:0\nN_ROX:0\nN_ROY:0\n"
+                                          "N_CRX:0\nN_CRY:0\nN_RFo:0\nN_Spe:\nNutz_End:---\nPrjWkz_Anf:---\n");
     // The project's own record of a tool of 1 um radius and one of 20 mm,
     // beyond the tool page's 0.05 to 10 mm.
     QByteArray radien = lf;
@@ -387,6 +394,7 @@ TEST_F(FremdeProjekte, AHandChangedProjectOpensWithinWhatItsFieldsTake)
          {"P0_WTi", "P0_WEI", "P0_WBu", "P0_WGS", "P0_WET", "P0_WFP", "P0_WVP", "P0_Tas", "P0_IKI", "P0_WNB",
           "P1_Typ", "P1_WVP", "P1_SpF", "T0_Win", "T0_FPo", "T0_Gro", "T0_Des", "G1_SpF", "G1_WNr",
           "W1_VXY", "W1_VZP", "W1_Drz", "W1_VTi", "W1_Frb"}},
+        {"a copy record never laid out", nieGelegt, 2, {}},
         {"a copy record beyond its fields", kopien, 2,
          {"N_EDr", "N_POX", "N_POY", "N_PGd", "N_ROX", "N_ROY", "N_CRX", "N_CRY", "N_RFo"}},
         {"tool radii beyond their field", radien, 2, {"W1_Rad", "W2_Rad"}},
@@ -485,6 +493,50 @@ TEST_F(FremdeProjekte, AHandChangedProjectOpensWithinWhatItsFieldsTake)
             TearDown();
             SetUp();
         }
+    }
+}
+
+}
+
+namespace DateiTest {
+
+// A fret board and a neck made on the group page of a project opened at the
+// start, saved when the program closes, open again as the argument of the
+// next start without a message (their copies' record is what the program
+// writes for them), and closing leaves the file byte for byte.
+TEST_F(FremdeProjekte, AFretBoardOrNeckTheProgramSavedOpensAgainAsItWasSaved)
+{
+    struct Fall {
+        const char* was;
+        int32_t spezFkt;
+    };
+    for (const Fall f : {Fall{"fret board", 1}, Fall{"neck", 3}}) {
+        SCOPED_TRACE(f.was);
+        PrjSchreiben(mGut, [](ModClass::ClassPrj&) {});
+        StartenMit(mGut);
+        ASSERT_EQ(ModDiverses::PrjGeladenName, mGut);
+        const auto prj = ModContCls::CPrj;
+        ASSERT_TRUE(prj && ModContCls::ContGruppe);
+        if (f.spezFkt == 3)
+            HalsTest::ZweiProfile(*prj, 4);
+        mMeldungen.clear();
+        ModContCls::ContGruppe->SpezialFktWahl(f.spezFkt);
+        ASSERT_EQ(ModContCls::CPrj->HatSpezFkt, f.spezFkt) << mMeldungen.join(u'|').toStdString();
+        mFenster->Event_Closing();
+        const QByteArray gespeichert = Inhalt(mGut);
+        ASSERT_TRUE(gespeichert.contains("\nSpF:" + QByteArray::number(f.spezFkt) + "\n"));
+        ASSERT_TRUE(gespeichert.contains("\nNutz_Anf:---\n"));
+
+        Neustart(mGut);
+        EXPECT_EQ(ModDiverses::PrjGeladenName, mGut);
+        EXPECT_EQ(ModContCls::CPrj->HatSpezFkt, f.spezFkt);
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+        mFenster->Event_Closing();
+        EXPECT_EQ(Inhalt(mGut), gespeichert);
+        mFenster.reset();
+        TearDown();
+        SetUp();
     }
 }
 
