@@ -13,7 +13,7 @@ protected:
         PrjFixture::SetUp();
         FilePrj.set("Kavel_Projekt", "---");
         for (int i = 1; i <= 50; ++i) {
-            Fraeser(i, 10000 + i);
+            Fraeser(i, 5000 + i);
             Wkz(i).SetKorrektur(100 + i);
         }
         ModDiverses::WkzKorGeandert = false;
@@ -43,7 +43,7 @@ protected:
 TEST_F(WkzPass, PassendesWerkzeugUebernimmtWerte)
 {
     Wkz(3).Verriegelt = true;
-    Satz(3, 10003, 555, 0);
+    Satz(3, 5003, 555, 0);
     auto& p = Lesen();
     EXPECT_EQ(Wkz(3).VorschXY, 555);
     EXPECT_EQ(Wkz(3).Korrektur(), 103);
@@ -59,7 +59,7 @@ TEST_F(WkzPass, UnveraendertesWerkzeugMarkiertNichts)
 {
     ModClass::ClassWkz w(3);
     w.SetWkzTyp(1);
-    w.Radius = 10003;
+    w.Radius = 5003;
     Wkz(3).DictErstellen(FilePrj);
     Lesen();
     EXPECT_FALSE(ModDiverses::WkzGeandert);
@@ -80,10 +80,10 @@ TEST_F(WkzPass, AlleGesperrtLetzterPlatz)
 {
     for (int i = 1; i <= 50; ++i)
         Wkz(i).Verriegelt = true;
-    Satz(3, 1, 333, 0);
+    Satz(3, 100, 333, 0);
     auto& p = Lesen();
-    EXPECT_EQ(Wkz(3).Radius, 10003);
-    EXPECT_EQ(Wkz(50).Radius, 1);
+    EXPECT_EQ(Wkz(3).Radius, 5003);
+    EXPECT_EQ(Wkz(50).Radius, 100);
     EXPECT_FALSE(Wkz(50).Verriegelt);
     EXPECT_EQ(Wkz(50).Korrektur(), 0);
     EXPECT_EQ(Wkz(50).WkzNr, 50);
@@ -101,11 +101,11 @@ TEST_F(WkzPass, ErstesFreiesWerkzeugDannWeiter)
 {
     for (int i = 1; i <= 50; ++i)
         Wkz(i).Verriegelt = i != 4 && i != 9;
-    Satz(2, 1, 1, 0);
-    Satz(3, 2, 2, 1);
+    Satz(2, 100, 100, 0);
+    Satz(3, 200, 200, 1);
     auto& p = Lesen();
-    EXPECT_EQ(Wkz(4).Radius, 1);
-    EXPECT_EQ(Wkz(9).Radius, 2);
+    EXPECT_EQ(Wkz(4).Radius, 100);
+    EXPECT_EQ(Wkz(9).Radius, 200);
     EXPECT_EQ(p.ClsPfad[0]->WkzNr(), 4);
     EXPECT_EQ(p.ClsPfad[1]->WkzNr(), 9);
     // Several moved tools, one notice.
@@ -135,8 +135,8 @@ TEST_F(WkzPass, NieZweiGespeicherteInEinemWerkzeug)
     Wkz(8).Radius = 4444;
     Satz(2, 4444, 222, 0); // fits table 5 and 8; 5 has a record of its own
     Satz(5, 4444, 555, 1);
-    Satz(6, 1, 666, 2);    // fits nothing: the last place
-    Satz(7, 1, 777, 3);    // fits nothing: the place before
+    Satz(6, 100, 666, 2);    // fits nothing: the last place
+    Satz(7, 100, 777, 3);    // fits nothing: the place before
     auto& p = Lesen();
     EXPECT_EQ(p.ClsPfad[0]->WkzNr(), 8);
     EXPECT_EQ(Wkz(8).VorschXY, 222);
@@ -160,7 +160,7 @@ TEST_F(WkzPass, AelterSatzanfangUndGrenzen)
     // table are never read.
     FilePrj.set("W4_---", "");
     FilePrj.set("W4_Typ", 1);
-    FilePrj.set("W4_Rad", 10004);
+    FilePrj.set("W4_Rad", 5004);
     FilePrj.set("W4_VXY", 4321);
     Wkz(0).Radius = 17;
     ModClass::ClassWkz null(0);
