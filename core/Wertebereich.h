@@ -152,9 +152,10 @@ inline constexpr Bereich TextWinkel{0, 3, 0, true};
 inline constexpr Bereich NutzEckeDrehen{0, 3, 0, true};
 inline constexpr Bereich NutzPaarGedreht{0, 1, 0, true};
 inline constexpr Bereich NutzReihenfolge{0, 3, 0, true};
-// Columns and rows: at most the copies one grid holds. 0 is the record of a
-// project whose copies were never laid out (a fret board or neck made and
-// saved so writes it); the next layout counts them from the material.
+// Columns and rows: at most the copies one grid holds. 0 is the record as it
+// stands before any layout, which a project saved before its copies were
+// laid out writes (a fret board made so); the next layout counts them from
+// the material.
 inline constexpr Bereich NutzAnzahl{0, 100000, 1, true};
 // The pitches of the columns and rows, micrometres: what the copy page's
 // distance fields and drags take (1 mm up to a material of 32 bits), the
