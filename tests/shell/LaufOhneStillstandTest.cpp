@@ -79,6 +79,8 @@ struct FrueheEingabe {
     void (*geben)(QMessageBox& box);
 };
 
+void PrintTo(const FrueheEingabe& f, std::ostream* os) { *os << f.fehler << " / " << f.name; }
+
 void TasteAn(QWidget& w, int taste)
 {
     for (QEvent::Type typ : {QEvent::KeyPress, QEvent::KeyRelease}) {
