@@ -30,6 +30,8 @@ QString Eintrag(const QStringList& liste, qsizetype i)
 // would be answered before anybody saw it. Keys and clicks reach the box only
 // once it has stood on the screen (painted) for longer than anybody needs to
 // react to it; what comes before is dropped, not kept for later.
+constexpr qint64 MsgEingabeSperreMs = 300;
+
 class FrueheEingabeSperre : public QObject {
 public:
     explicit FrueheEingabeSperre(QWidget& box) : mBox(box) { qApp->installEventFilter(this); }

@@ -34,10 +34,6 @@ enum enMSG : int64_t {
 
 // True while a message box is open.
 inline bool MsgBoxOffen = false;
-// Keys and clicks that reach a message box sooner than this after it was
-// first painted were given before anybody could have read it (a key pressed at
-// the machine as the box came up): they are dropped and do not answer it.
-inline constexpr int32_t MsgEingabeSperreMs = 300;
 
 // The one modal message box. Returns true when the action button was pressed.
 // Return presses the default button: the action button, or the cancel button
