@@ -3,6 +3,7 @@
 #include "core/ModEingabe.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -21,6 +22,59 @@ QString Eintrag(const QStringList& liste, qsizetype i)
 {
     return i < liste.size() ? liste[i] : QString();
 }
+
+// A box often opens while the operator is busy with the machine: a link lost
+// in a run pops up its message just as he presses Escape, Return or Space at
+// the stalled machine, or clicks where the box then stands. The window system
+// hands such a key to the box as soon as it has the keyboard, and the box
+// would be answered before anybody saw it. Keys and clicks reach the box only
+// once it has stood on the screen (painted) for longer than anybody needs to
+// react to it; what comes before is dropped, not kept for later.
+constexpr qint64 MsgEingabeSperreMs = 300;
+
+class FrueheEingabeSperre : public QObject {
+public:
+    explicit FrueheEingabeSperre(QWidget& box) : mBox(box) { qApp->installEventFilter(this); }
+    ~FrueheEingabeSperre() override { qApp->removeEventFilter(this); }
+    FrueheEingabeSperre(const FrueheEingabeSperre&) = delete;
+    FrueheEingabeSperre& operator=(const FrueheEingabeSperre&) = delete;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(ziel);
+        if (!w || (w != &mBox && !mBox.isAncestorOf(w)))
+            return false;
+        if (e->type() == QEvent::Paint) {
+            if (!mSeit.isValid())
+                mSeit.start();
+            return false;
+        }
+        if (!Eingabe(e->type()))
+            return false;
+        return !mSeit.isValid() || mSeit.elapsed() < MsgEingabeSperreMs;
+    }
+
+private:
+    static bool Eingabe(QEvent::Type t)
+    {
+        switch (t) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    QWidget& mBox;
+    QElapsedTimer mSeit; // since the box was first painted
+};
 
 }
 
@@ -84,6 +138,7 @@ bool Msg(const QString& message, const QString& title, enMSG kind, const QString
                         gitter->columnCount());
     }
 
+    FrueheEingabeSperre sperre(box);
     QAbstractButton* gedrueckt = nullptr;
     if (MsgAntwort) {
         gedrueckt = MsgAntwort(box);

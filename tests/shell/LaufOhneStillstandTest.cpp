@@ -67,6 +67,93 @@ INSTANTIATE_TEST_SUITE_P(Wege, LinkImLaufVerloren, ::testing::Values("silent on"
                              return std::string(i.param).substr(0, std::string(i.param).find(' '));
                          });
 
+// The operator presses a key at the stalled machine, or clicks, just as the
+// link's message comes up: the window system hands the key to the box as soon
+// as the box has the keyboard. The message stands all the same, shown once,
+// until it is answered once it has been seen; the board got no position after
+// the loss, and the one that still hears got the reset that ends the link.
+struct FrueheEingabe {
+    const char* fehler;
+    const char* name;
+    bool hoert; // the board still receives (and echoes) what is sent
+    void (*geben)(QMessageBox& box);
+};
+
+void PrintTo(const FrueheEingabe& f, std::ostream* os) { *os << f.fehler << " / " << f.name; }
+
+void TasteAn(QWidget& w, int taste)
+{
+    for (QEvent::Type typ : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(typ, taste, Qt::NoModifier, taste == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        QApplication::sendEvent(&w, &e);
+    }
+}
+
+QWidget& Tastaturziel(QMessageBox& box) { return box.focusWidget() ? *box.focusWidget() : box; }
+
+class LinkVerlorenFruehe : public LaufOhneStillstand, public ::testing::WithParamInterface<FrueheEingabe> {};
+
+TEST_P(LinkVerlorenFruehe, AKeyOrClickGivenAsTheMessageComesUpDoesNotAnswerIt)
+{
+    const FrueheEingabe& f = GetParam();
+    Bereit();
+    auto* seite = ModContCls::ContFraesen;
+    JobAnlegen(400);
+    ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+    ASSERT_TRUE(SimProgramm::LaufenBis([this] { return Positionen() >= 30; }, 15000));
+    mMeldungen.clear();
+    bool stand = false;
+    int positionenBeiMeldung = -1;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        positionenBeiMeldung = Positionen();
+        box.show();
+        f.geben(box);
+        SimProgramm::Laufen(50);
+        stand = box.isVisible() && box.clickedButton() == nullptr;
+        // Read, then answered with Return: the box takes it once it has stood.
+        SimProgramm::LaufenBis([&box] {
+            if (box.isVisible())
+                TasteAn(Tastaturziel(box), Qt::Key_Return);
+            return !box.isVisible();
+        }, 10000);
+        return box.clickedButton();
+    };
+    const qsizetype ab = mSim.Empfangen().size();
+    mSim.Befehl(QString::fromUtf8(f.fehler));
+    ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv() && !ModMaschine::DrvOk; }, 15000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    SimProgramm::Laufen(1500);
+    const QStringList verloren = mMeldungen.filter(QRegularExpression("Verbindung zur Steuerung unterbrochen|RS232/USB"));
+    ASSERT_EQ(verloren.size(), 1) << mMeldungen.join(" | ").toStdString();
+    EXPECT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(stand) << "the message was answered by " << f.name << " before anybody saw it";
+    EXPECT_EQ(Positionen(), positionenBeiMeldung) << "a position went out after the link was lost";
+    if (f.hoert) {
+        const QStringList danach = AbZeile(ab);
+        ASSERT_TRUE(danach.contains(QStringLiteral("byte 133"))) << danach.join(" | ").toStdString();
+        EXPECT_TRUE(danach.mid(danach.lastIndexOf(QStringLiteral("byte 133"))).filter(QRegularExpression("^%")).isEmpty())
+            << danach.join(" | ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wege, LinkVerlorenFruehe,
+    ::testing::Values(
+        FrueheEingabe{"silent on", "Escape", false, [](QMessageBox& b) { TasteAn(Tastaturziel(b), Qt::Key_Escape); }},
+        FrueheEingabe{"noise on", "Return", true, [](QMessageBox& b) { TasteAn(Tastaturziel(b), Qt::Key_Return); }},
+        FrueheEingabe{"drop", "Space", false, [](QMessageBox& b) { TasteAn(Tastaturziel(b), Qt::Key_Space); }},
+        FrueheEingabe{"noise on", "a click", true,
+                      [](QMessageBox& b) {
+                          QAbstractButton* ok = b.buttons().value(0);
+                          if (ok)
+                              Klick(ok);
+                      }}),
+    [](const ::testing::TestParamInfo<FrueheEingabe>& i) {
+        return std::string(i.param.fehler).substr(0, std::string(i.param.fehler).find(' ')) + "_"
+               + (std::string(i.param.name) == "a click" ? std::string("click") : std::string(i.param.name));
+    });
+
 // The close question stays open for a while during the run and is answered
 // "Nein": the board kept receiving positions meanwhile, the run went on to
 // its end with every position, and the help icon opened no box at all.
