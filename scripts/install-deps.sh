@@ -8,6 +8,9 @@ set -e
 PKGS="cmake g++ make ninja-build ccache pkg-config qt6-base-dev qt6-serialport-dev libgl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-urw-base35 fonts-dejavu-core hershey-fonts-data \
 xvfb xauth openbox libmimalloc-dev"
+# xdotool: the end-to-end test that starts a run in the built program with
+# the mouse, as a user does, and then ends the process with SIGTERM.
+PKGS="$PKGS xdotool"
 # libpolyclipping-dev: the tool-path test's independent check of whether a
 # tool fits into a shape (tests only).
 PKGS="$PKGS libpolyclipping-dev"

@@ -11,6 +11,7 @@
 #include "common/FraesWerkzeug.h"
 #include "common/Zuege.h"
 #include "core/Canvas.h"
+#include "core/HilfeDrop.h"
 #include "core/ClassStdButton.h"
 #include "core/ModDiverses_Lauf.h"
 #include "core/PopupMenu.h"
@@ -109,6 +110,8 @@ protected:
         if (auto* s = ModContCls::ContFraesen; s && s->LaufAktiv() && ModMaschine::DrvOk)
             s->F_Beenden(0);
         ModDiverses::PopupAntwort = nullptr;
+        ModDiverses::HilfeDragAusfuehren = nullptr;
+        Container_Menu::HandbuchOeffnen = nullptr;
         ModMaschine::WatchdogStop();
         ModMaschine::RS232().Schliessen();
         ModMaschine::CDrv.reset();

@@ -1,12 +1,11 @@
 // The whole window on the board simulator: a job is milled once untouched,
 // then again while every control of the main window is clicked (and Ctrl+S
-// and a close answered "No" are given) while the machine moves with the
-// planner full, while it is held and while it stands parked. By the board's
-// bytes: no reset, no connection test, no spindle or coolant off while the
-// job's motion goes on, and every position the same as in the untouched run.
+// and Ctrl+Z are pressed and a close answered "No") while the machine moves
+// with the planner full, while it is held and while it stands parked. By the
+// board's bytes: no reset, no connection test, no spindle or coolant off
+// while the job's motion goes on, and every position the same as in the
+// untouched run; the project is neither tested, saved nor taken back.
 #include "LaufMitBoard.h"
-
-#include "core/HilfeDrop.h"
 
 #include <QDrag>
 
@@ -34,23 +33,58 @@ TEST_F(LaufMitBoard, EveryControlOfTheWindowLeavesTheRunAlone)
     ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
     ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000));
 
-    // The same job with every control of the window clicked in each state.
-    // Each control is enabled before its click, as a stray enable would
-    // leave it (a language switch once enabled the special menu during a
-    // run): what keeps the run alone is each control's own guard, not its
-    // grey look. No pop-up opens, no box but the close question, no page
-    // changes, no language changes.
+    // The project has its file, and a change not yet saved when the run
+    // starts (the auto-save's countdown still running): the run holds it
+    // back, so no save of the window writes the project meanwhile.
+    const QString ordner = mWurzel + QStringLiteral("/PRJ/");
+    ModDiverses::LtzDatei = {{ordner, QStringLiteral("Teil")}};
+    ModDiverses::LtzDateiIdx = 0;
+    ModDiverses::PrjSpeichern(true);
+    const QString datei = ordner + QStringLiteral("Teil.Kavel");
+    const QStringList gespeichert = DateiZeilen(datei);
+    ASSERT_FALSE(gespeichert.isEmpty());
+    ModContCls::CPrj->Beschreibung = QStringLiteral("Vor dem Lauf");
+    ModDiverses::PrjGeandert = true;
+
+    // The same job with every control of the window reached in each state:
+    // clicked (each enabled right before its click, as a stray enable would
+    // leave it: a language switch once enabled the special menu during a
+    // run; what keeps the run alone is each control's own guard, not its
+    // grey look), Ctrl+S and Ctrl+Z pressed, the close answered "No". A
+    // pop-up that opens all the same chooses its first entry that changes
+    // something, a language, a page, a view, a manual. No pop-up opens, no
+    // box but the close question, no page or language changes, the
+    // project is neither tested nor saved nor taken back.
     ModDiverses::FilePrjBak[0].set(QStringLiteral("Kavel_Projekt"), "---");
     int popups = 0;
-    ModDiverses::PopupAntwort = [&popups](const ModDiverses::PopupMenu&) -> const ModDiverses::PopupEintrag* {
+    ModDiverses::PopupAntwort = [&popups](const ModDiverses::PopupMenu& m) -> const ModDiverses::PopupEintrag* {
         ++popups;
+        for (const ModDiverses::PopupEintrag* e : m.AlleEintraege())
+            if (e->Waehlbar() && !e->Haken)
+                return e;
         return nullptr;
     };
+    int handbuecher = 0;
+    Container_Menu::HandbuchOeffnen = [&handbuecher](const QString&) { ++handbuecher; };
     // A manual to offer, and a help pointer that is let go on the help icon.
     ASSERT_TRUE(QDir().mkpath(ModDiverses::AppDokPath));
     DateiSchreiben(ModDiverses::AppDokPath + QStringLiteral("Handbuch.pdf"), "%PDF");
     ModDiverses::HilfeDragAusfuehren = [menu](QDrag&) { return menu->CIcoHelp->mapToGlobal(QPoint(5, 5)); };
     ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+    // Every control of the window that a click reaches, with its button.
+    std::vector<std::pair<Canvas*, ModClass::ClassStdButton*>> knoepfe;
+    for (size_t i = 0; i < menu->CButMenu.size(); ++i)
+        knoepfe.emplace_back(menu->CButMenu[i], menu->ButMenu[i].get());
+    knoepfe.insert(knoepfe.end(), {{menu->CButInfo, menu->ButInfo.get()},
+                                   {menu->CButAnsicht, menu->ButAnsicht.get()},
+                                   {menu->CButSpeichern, menu->ButSpeichern.get()},
+                                   {menu->CanvEinstell, nullptr},
+                                   {menu->CIcoHelp, nullptr},
+                                   {k.CButZurueck, k.ButZurueck.get()},
+                                   {k.CButFehler, k.ButFehler.get()},
+                                   {k.CButMaschOk, k.ButMaschOk.get()},
+                                   {k.CButPfadBlaettern[0], k.ButPfadBlaettern[0].get()},
+                                   {k.CButPfadBlaettern[1], k.ButPfadBlaettern[1].get()}});
     auto klicken = [&](const char* zustand) {
         SCOPED_TRACE(zustand);
         for (const auto& b : menu->ButMenu)
@@ -58,36 +92,40 @@ TEST_F(LaufMitBoard, EveryControlOfTheWindowLeavesTheRunAlone)
         EXPECT_FALSE(menu->ButInfo->Enabled());
         EXPECT_FALSE(menu->ButAnsicht->Enabled());
         EXPECT_FALSE(k.ButZurueck->Enabled());
-        ModEingabe::Fehler = {QStringLiteral("H5 M0\tMaterial außerhalb Verfahrweg  ")};
+        EXPECT_FALSE(k.ButPfadBlaettern[0]->Enabled());
+        EXPECT_FALSE(k.ButPfadBlaettern[1]->Enabled());
+        const QStringList befunde{QStringLiteral("H5 M0\tMaterial außerhalb Verfahrweg  ")};
+        ModEingabe::Fehler = befunde;
         popups = 0;
+        handbuecher = 0;
         mMeldungen.clear();
         const int32_t sprache = ModContCls::Cfg.Spr;
-        std::vector<ModClass::ClassStdButton*> knoepfe{menu->ButInfo.get(), menu->ButAnsicht.get(),
-                                                        menu->ButSpeichern.get(), k.ButZurueck.get(),
-                                                        k.ButFehler.get(), k.ButMaschOk.get(),
-                                                        k.ButPfadBlaettern[0].get(), k.ButPfadBlaettern[1].get()};
-        for (const auto& b : menu->ButMenu)
-            knoepfe.push_back(b.get());
-        for (auto* b : knoepfe)
-            b->setEnabled(true);
-        for (Canvas* c : menu->CButMenu)
-            Klick(c);
-        for (Canvas* c : {menu->CButInfo, menu->CButAnsicht, menu->CButSpeichern, menu->CanvEinstell, menu->CIcoHelp,
-                          k.CButZurueck, k.CButFehler, k.CButMaschOk, k.CButPfadBlaettern[0], k.CButPfadBlaettern[1]})
-            Klick(c);
-        QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
-        QApplication::sendEvent(&k, &ctrlS);
+        for (const auto& [canvas, knopf] : knoepfe) {
+            if (knopf)
+                knopf->setEnabled(true);
+            Klick(canvas);
+        }
+        for (Qt::Key taste : {Qt::Key_S, Qt::Key_Z}) {
+            QKeyEvent e(QEvent::KeyPress, taste, Qt::ControlModifier, QString(QChar(taste).toLower()));
+            QApplication::sendEvent(&k, &e);
+        }
         EXPECT_FALSE(k.close());
         EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Fräsen läuft – beenden?")}) << mMeldungen.join(" | ").toStdString();
         EXPECT_EQ(popups, 0) << "a pop-up opened";
+        EXPECT_EQ(handbuecher, 0) << "a manual opened";
         EXPECT_EQ(ModContCls::Cfg.Spr, sprache);
         EXPECT_TRUE(seite->LaufAktiv());
         EXPECT_EQ(k.PageMenu->currentIndex(), 3);
         EXPECT_TRUE(ModMaschine::DrvOk);
-        EXPECT_FALSE(ModDiverses::FilePrjBak[0].isEmpty());
+        EXPECT_EQ(ModEingabe::Fehler, befunde) << "the project was tested";
+        EXPECT_FALSE(ModDiverses::FilePrjBak[0].isEmpty()) << "a snapshot was taken back";
+        EXPECT_TRUE(ModDiverses::PrjGeandert) << "the project was saved";
+        EXPECT_EQ(DateiZeilen(datei), gespeichert) << "the project's file was written";
         // Grey again as the run leaves them.
         menu->setHauptMenuEnable(false);
         ModDiverses::ZurueckBakAnzeigen();
+        for (const auto& b : k.ButPfadBlaettern)
+            b->setEnabled(false);
     };
     ASSERT_TRUE(SimProgramm::LaufenBis(
         [this] { return mSim.Empfangen().filter(QRegularExpression("^%X")).size() >= 150 + 20; }, 15000));
@@ -100,10 +138,13 @@ TEST_F(LaufMitBoard, EveryControlOfTheWindowLeavesTheRunAlone)
     seite->ParkenStarten();
     ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::F_Status == 4; }, 5000));
     klicken("parked");
-    ModDiverses::HilfeDragAusfuehren = nullptr;
     // The external start continues from the park position on its own.
     ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000))
         << ModContCls::ProtokollDat.join(" | ").toStdString();
+    // The change held back is saved once the run has ended.
+    QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
+    QApplication::sendEvent(&k, &ctrlS);
+    EXPECT_TRUE(DateiZeilen(datei).contains(QStringLiteral("Txt:Vor dem Lauf"))) << DateiZeilen(datei).join(" | ").toStdString();
 
     // Everything the simulator received has been told.
     SimProgramm::Laufen(500);
