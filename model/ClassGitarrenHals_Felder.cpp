@@ -91,6 +91,11 @@ bool ClassGitarrenHals::EintragSpeichern(GHFeld f, int32_t eintrag)
     // The tool's values are its own: they keep the range of its fields.
     if (f == GHFeld::SchlichtenYZ || f == GHFeld::Abstechen)
         eintrag = ModBereich::WkzLaenge.Begrenzt(eintrag);
+    // The width is the blank's, the project's size: a relative entry that
+    // takes it to nothing or below is refused, as the project page refuses
+    // it; a negative size would be saved and read back as something else.
+    if (f == GHFeld::HalsBreite && eintrag <= 0)
+        return false;
     if (eintrag == FeldWert(f))
         return false;
     switch (f) {

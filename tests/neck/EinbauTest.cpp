@@ -130,6 +130,18 @@ TEST_F(HalsEinbau, TheNeckPageJudgesTheSizeItSetsAndTheEditViewShowsItWhole)
     tippen(seite->TextHalsHoehe, ModEingabe::Fmt2(prj->GroesseZ));
     EXPECT_EQ(fenster.Links, gezoomt.Links);
     EXPECT_EQ(fenster.Rechts, gezoomt.Rechts);
+
+    // A width taken down to nothing or below by a relative entry is refused
+    // as the project page refuses it: the blank keeps its width, the field
+    // shows it again, and no project with a negative size is saved.
+    const int32_t breite = prj->GroesseY();
+    ModDiverses::PrjGeandert = false;
+    for (const int32_t weniger : {breite, breite + 10000}) {
+        tippen(seite->TextHalsBreite, QStringLiteral("-") + ModEingabe::Fmt2(weniger));
+        EXPECT_EQ(prj->GroesseY(), breite) << weniger;
+        EXPECT_EQ(seite->TextHalsBreite->text(), ModEingabe::Fmt2(breite)) << weniger;
+    }
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
 }
 

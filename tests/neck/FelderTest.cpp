@@ -72,6 +72,7 @@ TEST_F(Felder, BoundsAfterTheChangeTest)
         {GHFeld::HalsHoehe, "+2.5", true, 15000},
         {GHFeld::HalsHoehe, "15", false, 15000},  // the stored value: no change
         {GHFeld::HalsBreite, "-5", true, 55000},
+        {GHFeld::HalsBreite, "-55", false, 55000}, // the blank keeps a width
         {GHFeld::Abstand0, "8", true, 8000},
         {GHFeld::Aufloesung, "0.5", true, 500},
     };
