@@ -12,6 +12,8 @@
 
 #include "app/Kavel.h"
 #include "core/DateiDialog.h"
+#include "fuzz/ImportSaat.h"
+#include "pages/file/Container_Datei.h"
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Grafik.h"
 #include "pages/edit/Container_Text.h"
@@ -58,6 +60,27 @@ QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices
     }
     t.Zeile(zeilen.chopped(1));
     return t.Ende();
+}
+
+// A kv4 drawing within the drawing's limits (50,000 paths, 1,200,000
+// points) whose paths each carry their machining data: each path writes 19
+// lines besides its vertices, 2,150,000 lines in all, more than a project
+// file may have.
+QByteArray Kv4Zeichnung()
+{
+    ImportSaat::Kv4 k;
+    k.Tag(10).I32(400000).I32(300000).I32(19000);
+    for (int n = 0; n < 50000; ++n) {
+        k.Tag(2).I32(0).I32(0).I32(23);
+        for (int i = 0; i < 24; ++i)
+            k.I32(1000 + (n % 200) * 1500 + (i % 2) * 1000).I32(1000 + (n / 200) * 1000 + i * 30);
+        k.Tag(3).I16(60);
+        k.Tag(5).I32(1000).I16(500).I8(1);
+        k.Tag(6).I16(100).I16(100);
+        k.Tag(8).I16(0).I16(1).I32(2000);
+    }
+    k.Tag(999);
+    return k.mBytes;
 }
 
 class GrenzenImFenster : public MenuFixture {
@@ -248,13 +271,40 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
              Klick(ModContCls::ContGruppe->CButGrpNeu);
          },
          "Zeilen, h"},
+        {"a drawing imported on the file page that its project file could not hold",
+         [] { return Projekt(1, {"B"}); },
+         [this] {
+             const QString zeichnung = mWurzel + QStringLiteral("/Fremd.kv4");
+             TestHilfe::DateiSchreiben(zeichnung, Kv4Zeichnung());
+             ModDiverses::ImpPrjPfad = PrjOrdner();
+             ModDiverses::DateiDialogAntwort = [zeichnung](const ModDiverses::DateiDialog&) {
+                 return QStringList{zeichnung};
+             };
+             auto zeilen = [] {
+                 QStringList l;
+                 for (const auto& z : ModDiverses::LtzDatei)
+                     l << z.Pfad + z.Name;
+                 return l.join(u'|').toStdString();
+             };
+             const std::string liste = zeilen();
+             ModContCls::ContMenu->setIndexButMenu(0);
+             Klick(ModContCls::ContDatei->CButImportieren);
+             // Nothing of the drawing is kept: no project file, no row.
+             EXPECT_FALSE(QFile::exists(PrjOrdner() + QStringLiteral("Fremd.Kavel")));
+             EXPECT_EQ(zeilen(), liste);
+             EXPECT_TRUE(mMeldungen.join(u'|').startsWith(QStringLiteral("Fremd.kv4")))
+                 << mMeldungen.join(u'|').toStdString();
+         },
+         "Zeilen, h"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Oeffnen(f.datei());
         const QStringList vorher = Inhalt();
+        const QByteArray datei = TestHilfe::DateiLesen(Datei());
         mMeldungen.clear();
         f.weg();
+        EXPECT_EQ(TestHilfe::DateiLesen(Datei()), datei);
         // One message of the limits (turning a text into a group asks first).
         const QStringList grenzen = mMeldungen.filter(QStringLiteral("Das Projekt ist zu gro"));
         EXPECT_EQ(grenzen.size(), 1) << mMeldungen.join(" | ").toStdString();
