@@ -1,10 +1,12 @@
 // The project's limits in the started main window: every route that grows a
 // project (typing and pasting on the text page, a new text, turning a text
-// into a group, drawing a line in the graphic editor, the group page's
-// import) refuses an operation that would take the project beyond what its
-// reader opens, with the reader's message, and leaves the project as it was;
-// saved and opened again through the program's own save and open, the
-// project opens. A save never replaces a file with one the reader refuses.
+// into a group, drawing a line or closing a path in the graphic editor,
+// dividing lines on the contour page, the group page's import, a drawing
+// imported on the file page) refuses an operation that would take the
+// project beyond what its reader opens, with the reader's message, and leaves
+// the project and its file as they were; saved and opened again through the
+// program's own save and open, the project opens. A save never replaces a
+// file with one the reader refuses.
 #include "menus/MenuUmgebung.h"
 
 #include "readers/GrenzDateien.h"
@@ -16,6 +18,7 @@
 #include "pages/file/Container_Datei.h"
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Grafik.h"
+#include "pages/edit/Container_Kontur.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
 #include "text/ClassFont.h"
@@ -38,8 +41,10 @@ using namespace MenuTest;
 namespace {
 
 // A project file: tool 1, `pfade` short lines of no tool in group 0 (as many
-// as wanted, quickly read), and the texts given, each with tool 1.
-QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices = 2)
+// as wanted, quickly read), and the texts given, each with tool 1. With
+// `offen`, one more path: the open path of tool 1 through three vertices
+// (150, 150), (200, 150), (250, 180) mm.
+QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices = 2, bool offen = false)
 {
     GrenzDateien::PrjText t;
     // A date of its own, so that opening it again gives the same project.
@@ -49,7 +54,7 @@ QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices
     t.Zeile("T_Anz:" + QByteArray::number(int(texte.size()) - 1));
     for (size_t n = 0; n < texte.size(); ++n)
         t.Text(int(n), 1, texte[n], 20000 + 30000 * int(n % 5), 100000, 5000, false);
-    t.Zeile("P_Anz:" + QByteArray::number(pfade - 1));
+    t.Zeile("P_Anz:" + QByteArray::number(pfade - int(!offen)));
     QByteArray zeilen;
     for (int n = 0; n < pfade; ++n) {
         const QByteArray p = "P" + QByteArray::number(n);
@@ -57,6 +62,11 @@ QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices
         for (int i = 0; i < vertices; ++i)
             zeilen += p + "V" + QByteArray::number(i) + ":" + QByteArray::number(1000 + (i % 1000) * 100 + n % 100)
                       + "," + QByteArray::number(1000 + (i / 1000) * 50) + ",0\n";
+    }
+    if (offen) {
+        const QByteArray p = "P" + QByteArray::number(pfade);
+        zeilen += p + "_WNr:1\n" + p + "_VAn:2\n" + p + "V0:150000,150000,0\n" + p + "V1:200000,150000,0\n" + p
+                  + "V2:250000,180000,0\n";
     }
     t.Zeile(zeilen.chopped(1));
     return t.Ende();
@@ -200,6 +210,10 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
     Oeffnen(Projekt(1, {}, 10));
     const int64_t rahmen = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
     mFenster.reset();
+    // The same with the open path of three vertices besides.
+    Oeffnen(Projekt(1, {}, 10, true));
+    const int64_t rahmenOffen = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+    mFenster.reset();
     struct Fall {
         const char* was;
         std::function<QByteArray()> datei;
@@ -269,6 +283,37 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
              };
              Klick(ModContCls::ContBearb->CButBearbMenu[2]);
              Klick(ModContCls::ContGruppe->CButGrpNeu);
+         },
+         "Zeilen, h"},
+        {"the lines of the whole project divided at 2,000,000 lines",
+         [&] { return Projekt(1, {}, int(ModDiverses::DateiMaxZeilen - rahmen)); },
+         [this] {
+             Klick(ModContCls::ContBearb->CButBearbMenu[1]);
+             Klick(ModContCls::ContPfadMenu->CButPfadMenu[1]);
+             WaehleTag(-2);
+             Klick(ModContCls::ContKontur->CButLinienTeilen);
+             mWahl = nullptr;
+         },
+         "Zeilen, h"},
+        {"the lines of the current path divided at 2,000,000 lines",
+         [&] { return Projekt(1, {}, int(ModDiverses::DateiMaxZeilen - rahmen)); },
+         [this] {
+             Klick(ModContCls::ContBearb->CButBearbMenu[1]);
+             Klick(ModContCls::ContPfadMenu->CButPfadMenu[1]);
+             ModContCls::CAktPfad = ModContCls::CPrj->ClsPfad.front();
+             WaehleTag(-1);
+             Klick(ModContCls::ContKontur->CButLinienTeilen);
+             mWahl = nullptr;
+         },
+         "Zeilen, h"},
+        {"an open path of three vertices closed in the graphic editor at 2,000,000 lines",
+         [&] { return Projekt(1, {}, int(ModDiverses::DateiMaxZeilen - rahmenOffen), true); },
+         [] {
+             Klick(ModContCls::ContBearb->CButBearbMenu[1]);
+             Klick(ModContCls::ContPfadMenu->CButPfadMenu[2]);
+             Klick(ModContCls::ContGrafik->CIcoGrafik[1]);
+             Klicke(150000, 150000);
+             Klicke(250000, 180000);
          },
          "Zeilen, h"},
         {"a drawing imported on the file page that its project file could not hold",
