@@ -118,7 +118,8 @@ void Schliesse(const std::shared_ptr<ClassPfad>& p, int32_t vec1, int32_t vec2)
         p->CVec.front()->CopyTo(*v);
         ClassPfad::VecListe neu = p->CVec;
         neu.push_back(v);
-        if (const auto prj = ModContCls::CPrj; prj && !prj->ZuwachsErlaubt(ModClass::ClassPrj::VecTauschUmfang(*p, neu)))
+        const auto prj = ModContCls::CPrj;
+        if (prj && !prj->ZuwachsErlaubt(ModClass::ClassPrj::VecTauschUmfang(*p, neu)))
             return;
         p->CVec = std::move(neu);
     } else {
