@@ -610,36 +610,75 @@ void ClassPfad::CopyNach(ClassPfad& ziel, bool nurDaten) const
     ziel.BerechneFrsBahn();
 }
 
-void ClassPfad::LinienTeilen()
+namespace {
+
+// The longest line the division leaves, in micrometres: at least 1 mm, and
+// within the range whose micrometres fit 32 bits.
+int32_t TeilLaenge()
 {
-    // At least 1 mm, and within the range whose micrometres fit 32 bits.
     const int32_t mxl = std::clamp<int32_t>(ModContCls::Cfg.MxL, 1, std::numeric_limits<int32_t>::max() / 1000);
-    const int32_t l = mxl * 1000;
-    bool geteilt = false;
-    for (int32_t k = LastVec() - 1; k >= 0; --k) {
+    return mxl * 1000;
+}
+
+// Into how many pieces the division cuts a line of length d.
+int32_t Teilstuecke(int32_t d, int32_t l)
+{
+    return d <= l ? 1 : TruncInt(std::ceil(double(d) / double(l)));
+}
+
+}
+
+int64_t ClassPfad::LinienTeilenNeueVec() const
+{
+    const int32_t l = TeilLaenge();
+    int64_t neu = 0;
+    for (int32_t k = 0; k < LastVec(); ++k)
+        neu += Teilstuecke(ModMathe::AbstandVec(CVec[size_t(k)], CVec[size_t(k) + 1]), l) - 1;
+    return neu;
+}
+
+ClassPfad::VecListe ClassPfad::LinienGeteilt() const
+{
+    const int32_t l = TeilLaenge();
+    const int64_t neu = LinienTeilenNeueVec();
+    if (neu == 0)
+        return {};
+    VecListe liste;
+    liste.reserve(CVec.size() + size_t(neu));
+    for (int32_t k = 0; k <= LastVec(); ++k) {
         const auto a = CVec[size_t(k)];
+        liste.push_back(a);
+        if (k == LastVec())
+            break;
         const auto b = CVec[size_t(k) + 1];
         const int32_t d = ModMathe::AbstandVec(a, b);
-        if (d <= l)
+        const int32_t n = Teilstuecke(d, l);
+        if (n <= 1)
             continue;
-        const int32_t n = TruncInt(std::ceil(double(d) / double(l)));
         const int32_t s = TruncInt(double(d) / double(n));
         const int32_t dx = Wrap32(int64_t(b->X) - a->X);
         const int32_t dy = Wrap32(int64_t(b->Y) - a->Y);
-        std::vector<std::shared_ptr<ClassVector>> neue;
-        neue.reserve(size_t(n) - 1);
         for (int32_t j = 1; j <= n - 1; ++j) {
             const float t = float(double(Wrap32(int64_t(j) * s)) / double(d));
             auto v = std::make_shared<ClassVector>();
             v->X = TruncInt(double(a->X) + double(dx) * double(t));
             v->Y = TruncInt(double(a->Y) + double(dy) * double(t));
-            neue.push_back(std::move(v));
+            liste.push_back(std::move(v));
         }
-        CVec.insert(CVec.begin() + (k + 1), neue.begin(), neue.end());
-        geteilt = true;
     }
-    if (!geteilt)
+    return liste;
+}
+
+void ClassPfad::LinienTeilen()
+{
+    LinienTeilen(LinienGeteilt());
+}
+
+void ClassPfad::LinienTeilen(VecListe geteilt)
+{
+    if (geteilt.empty())
         return;
+    CVec = std::move(geteilt);
     Init();
     BerechneFrsBahn();
     ModDiverses::PrjGeandert = true;

@@ -277,6 +277,13 @@ public:
     static DateiZeilen VecUmfang(int32_t nr, int32_t i, const ClassVector& v);
     // Divides every line longer than the settings' maximum line length.
     virtual void LinienTeilen();
+    // The vertices the division gives, the path left as it is; none when
+    // no line is longer than the maximum.
+    VecListe LinienGeteilt() const;
+    // How many vertices the division adds, counted without making them.
+    int64_t LinienTeilenNeueVec() const;
+    // Takes the vertices of LinienGeteilt (none: the path stays as it is).
+    void LinienTeilen(VecListe geteilt);
     // Rebuilds the kind of path, the contour lines and the sense of rotation.
     virtual void Init();
     // The kind of path Init gives the vertices now: 2 for a single vertex or

@@ -218,6 +218,9 @@ public:
     static Umfang PfadUmfang(const ClassPfad& p, int32_t nr, int32_t grpNr, bool mitVec);
     static Umfang TextUmfang(const ModText::ClassText& t, int32_t nr);
     static Umfang TextGruppeUmfang(int32_t wkz, int32_t grpNr, int32_t pfadNr);
+    // What path `p` adds to the file when the vertices `neu` take the place
+    // of its own; measured with them in place, then both are given back.
+    static Umfang VecTauschUmfang(ClassPfad& p, std::vector<std::shared_ptr<ClassVector>>& neu);
     // Why the project file in `d` is damaged, or an empty text when it is
     // whole: it lacks its last line (it was cut short) or has lines after it,
     // it announces tools, groups, texts or paths that it holds no record of

@@ -705,6 +705,17 @@ ClassPrj::Umfang ClassPrj::TextUmfang(const ModText::ClassText& t, int32_t nr)
     return u;
 }
 
+ClassPrj::Umfang ClassPrj::VecTauschUmfang(ClassPfad& p, ClassPfad::VecListe& neu)
+{
+    const bool mitVec = p.IstSpezFkt == 0;
+    const Umfang alt = PfadUmfang(p, p.PfadNr, p.GrpNr, mitVec);
+    std::swap(p.CVec, neu);
+    Umfang u = PfadUmfang(p, p.PfadNr, p.GrpNr, mitVec);
+    std::swap(p.CVec, neu);
+    u -= alt;
+    return u;
+}
+
 ClassPrj::Umfang ClassPrj::TextGruppeUmfang(int32_t wkz, int32_t grpNr, int32_t pfadNr)
 {
     // As TextGruppeHolen makes it: the group and its placeholder path.

@@ -112,9 +112,16 @@ void Schliesse(const std::shared_ptr<ClassPfad>& p, int32_t vec1, int32_t vec2)
         return;
     }
     if (p->LastVec() == 2) {
+        // The closing vertex is one more line of the project file: taken
+        // only while the project can still be saved and opened.
         auto v = std::make_shared<ClassVector>();
         p->CVec.front()->CopyTo(*v);
-        p->CVec.push_back(v);
+        ClassPfad::VecListe neu = p->CVec;
+        neu.push_back(v);
+        const auto prj = ModContCls::CPrj;
+        if (prj && !prj->ZuwachsErlaubt(ModClass::ClassPrj::VecTauschUmfang(*p, neu)))
+            return;
+        p->CVec = std::move(neu);
     } else {
         const size_t l = size_t(p->LastVec());
         PosStruct pos;

@@ -535,14 +535,41 @@ void Container_Kontur::CButLinienTeilen_MouseUp()
         return;
     }
     const int32_t tag = *wahl->Tag;
+    std::vector<std::shared_ptr<ModClass::ClassPfad>> pfade;
     if (tag == -1) {
         if (auto p = ModContCls::CAktPfad)
-            p->LinienTeilen();
+            pfade.push_back(p);
     } else if (const auto prj = ModContCls::CPrj) {
         for (const auto& p : prj->ClsPfad)
             if (p && (tag == -2 || p->WkzNr() == tag))
-                p->LinienTeilen();
+                pfade.push_back(p);
     }
+    // The vertices the division adds go into the project only when it can
+    // still be saved and opened: counted first (a lengthy division is not
+    // made only to be refused), then the file's bytes with the vertices made.
+    if (const auto prj = ModContCls::CPrj) {
+        ModClass::ClassPrj::Umfang zuwachs;
+        for (const auto& p : pfade)
+            zuwachs.Zeilen += p->LinienTeilenNeueVec();
+        if (!prj->ZuwachsErlaubt(zuwachs)) {
+            DatenAnzeigen();
+            return;
+        }
+    }
+    std::vector<ModClass::ClassPfad::VecListe> geteilt;
+    geteilt.reserve(pfade.size());
+    ModClass::ClassPrj::Umfang zuwachs;
+    for (const auto& p : pfade) {
+        geteilt.push_back(p->LinienGeteilt());
+        if (!geteilt.back().empty())
+            zuwachs += ModClass::ClassPrj::VecTauschUmfang(*p, geteilt.back());
+    }
+    if (const auto prj = ModContCls::CPrj; prj && !prj->ZuwachsErlaubt(zuwachs)) {
+        DatenAnzeigen();
+        return;
+    }
+    for (size_t i = 0; i < pfade.size(); ++i)
+        pfade[i]->LinienTeilen(std::move(geteilt[i]));
     ModDiverses::PrjGeandert = true;
     ModZeich::Anzeigen();
     DatenAnzeigen();

@@ -1,10 +1,12 @@
 // The project's limits in the started main window: every route that grows a
 // project (typing and pasting on the text page, a new text, turning a text
-// into a group, drawing a line in the graphic editor, the group page's
-// import) refuses an operation that would take the project beyond what its
-// reader opens, with the reader's message, and leaves the project as it was;
-// saved and opened again through the program's own save and open, the
-// project opens. A save never replaces a file with one the reader refuses.
+// into a group, drawing a line or closing a path in the graphic editor,
+// dividing lines on the contour page, the group page's import, a drawing
+// imported on the file page) refuses an operation that would take the
+// project beyond what its reader opens, with the reader's message, and leaves
+// the project and its file as they were; saved and opened again through the
+// program's own save and open, the project opens. A save never replaces a
+// file with one the reader refuses.
 #include "menus/MenuUmgebung.h"
 
 #include "readers/GrenzDateien.h"
@@ -12,8 +14,11 @@
 
 #include "app/Kavel.h"
 #include "core/DateiDialog.h"
+#include "fuzz/ImportSaat.h"
+#include "pages/file/Container_Datei.h"
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Grafik.h"
+#include "pages/edit/Container_Kontur.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
 #include "text/ClassFont.h"
@@ -36,8 +41,10 @@ using namespace MenuTest;
 namespace {
 
 // A project file: tool 1, `pfade` short lines of no tool in group 0 (as many
-// as wanted, quickly read), and the texts given, each with tool 1.
-QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices = 2)
+// as wanted, quickly read), and the texts given, each with tool 1. With
+// `offen`, one more path: the open path of tool 1 through three vertices
+// (150, 150), (200, 150), (250, 180) mm.
+QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices = 2, bool offen = false)
 {
     GrenzDateien::PrjText t;
     // A date of its own, so that opening it again gives the same project.
@@ -47,7 +54,7 @@ QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices
     t.Zeile("T_Anz:" + QByteArray::number(int(texte.size()) - 1));
     for (size_t n = 0; n < texte.size(); ++n)
         t.Text(int(n), 1, texte[n], 20000 + 30000 * int(n % 5), 100000, 5000, false);
-    t.Zeile("P_Anz:" + QByteArray::number(pfade - 1));
+    t.Zeile("P_Anz:" + QByteArray::number(pfade - int(!offen)));
     QByteArray zeilen;
     for (int n = 0; n < pfade; ++n) {
         const QByteArray p = "P" + QByteArray::number(n);
@@ -56,8 +63,34 @@ QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices
             zeilen += p + "V" + QByteArray::number(i) + ":" + QByteArray::number(1000 + (i % 1000) * 100 + n % 100)
                       + "," + QByteArray::number(1000 + (i / 1000) * 50) + ",0\n";
     }
+    if (offen) {
+        const QByteArray p = "P" + QByteArray::number(pfade);
+        zeilen += p + "_WNr:1\n" + p + "_VAn:2\n" + p + "V0:150000,150000,0\n" + p + "V1:200000,150000,0\n" + p
+                  + "V2:250000,180000,0\n";
+    }
     t.Zeile(zeilen.chopped(1));
     return t.Ende();
+}
+
+// A kv4 drawing within the drawing's limits (50,000 paths, 1,200,000
+// points) whose paths each carry their machining data: each path writes 19
+// lines besides its vertices, 2,150,000 lines in all, more than a project
+// file may have.
+QByteArray Kv4Zeichnung()
+{
+    ImportSaat::Kv4 k;
+    k.Tag(10).I32(400000).I32(300000).I32(19000);
+    for (int n = 0; n < 50000; ++n) {
+        k.Tag(2).I32(0).I32(0).I32(23);
+        for (int i = 0; i < 24; ++i)
+            k.I32(1000 + (n % 200) * 1500 + (i % 2) * 1000).I32(1000 + (n / 200) * 1000 + i * 30);
+        k.Tag(3).I16(60);
+        k.Tag(5).I32(1000).I16(500).I8(1);
+        k.Tag(6).I16(100).I16(100);
+        k.Tag(8).I16(0).I16(1).I32(2000);
+    }
+    k.Tag(999);
+    return k.mBytes;
 }
 
 class GrenzenImFenster : public MenuFixture {
@@ -177,6 +210,10 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
     Oeffnen(Projekt(1, {}, 10));
     const int64_t rahmen = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
     mFenster.reset();
+    // The same with the open path of three vertices besides.
+    Oeffnen(Projekt(1, {}, 10, true));
+    const int64_t rahmenOffen = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+    mFenster.reset();
     struct Fall {
         const char* was;
         std::function<QByteArray()> datei;
@@ -248,13 +285,71 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
              Klick(ModContCls::ContGruppe->CButGrpNeu);
          },
          "Zeilen, h"},
+        {"the lines of the whole project divided at 2,000,000 lines",
+         [&] { return Projekt(1, {}, int(ModDiverses::DateiMaxZeilen - rahmen)); },
+         [this] {
+             Klick(ModContCls::ContBearb->CButBearbMenu[1]);
+             Klick(ModContCls::ContPfadMenu->CButPfadMenu[1]);
+             WaehleTag(-2);
+             Klick(ModContCls::ContKontur->CButLinienTeilen);
+             mWahl = nullptr;
+         },
+         "Zeilen, h"},
+        {"the lines of the current path divided at 2,000,000 lines",
+         [&] { return Projekt(1, {}, int(ModDiverses::DateiMaxZeilen - rahmen)); },
+         [this] {
+             Klick(ModContCls::ContBearb->CButBearbMenu[1]);
+             Klick(ModContCls::ContPfadMenu->CButPfadMenu[1]);
+             ModContCls::CAktPfad = ModContCls::CPrj->ClsPfad.front();
+             WaehleTag(-1);
+             Klick(ModContCls::ContKontur->CButLinienTeilen);
+             mWahl = nullptr;
+         },
+         "Zeilen, h"},
+        {"an open path of three vertices closed in the graphic editor at 2,000,000 lines",
+         [&] { return Projekt(1, {}, int(ModDiverses::DateiMaxZeilen - rahmenOffen), true); },
+         [] {
+             Klick(ModContCls::ContBearb->CButBearbMenu[1]);
+             Klick(ModContCls::ContPfadMenu->CButPfadMenu[2]);
+             Klick(ModContCls::ContGrafik->CIcoGrafik[1]);
+             Klicke(150000, 150000);
+             Klicke(250000, 180000);
+         },
+         "Zeilen, h"},
+        {"a drawing imported on the file page that its project file could not hold",
+         [] { return Projekt(1, {"B"}); },
+         [this] {
+             const QString zeichnung = mWurzel + QStringLiteral("/Fremd.kv4");
+             TestHilfe::DateiSchreiben(zeichnung, Kv4Zeichnung());
+             ModDiverses::ImpPrjPfad = PrjOrdner();
+             ModDiverses::DateiDialogAntwort = [zeichnung](const ModDiverses::DateiDialog&) {
+                 return QStringList{zeichnung};
+             };
+             auto zeilen = [] {
+                 QStringList l;
+                 for (const auto& z : ModDiverses::LtzDatei)
+                     l << z.Pfad + z.Name;
+                 return l.join(u'|').toStdString();
+             };
+             const std::string liste = zeilen();
+             ModContCls::ContMenu->setIndexButMenu(0);
+             Klick(ModContCls::ContDatei->CButImportieren);
+             // Nothing of the drawing is kept: no project file, no row.
+             EXPECT_FALSE(QFile::exists(PrjOrdner() + QStringLiteral("Fremd.Kavel")));
+             EXPECT_EQ(zeilen(), liste);
+             EXPECT_TRUE(mMeldungen.join(u'|').startsWith(QStringLiteral("Fremd.kv4")))
+                 << mMeldungen.join(u'|').toStdString();
+         },
+         "Zeilen, h"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Oeffnen(f.datei());
         const QStringList vorher = Inhalt();
+        const QByteArray datei = TestHilfe::DateiLesen(Datei());
         mMeldungen.clear();
         f.weg();
+        EXPECT_EQ(TestHilfe::DateiLesen(Datei()), datei);
         // One message of the limits (turning a text into a group asks first).
         const QStringList grenzen = mMeldungen.filter(QStringLiteral("Das Projekt ist zu gro"));
         EXPECT_EQ(grenzen.size(), 1) << mMeldungen.join(" | ").toStdString();
