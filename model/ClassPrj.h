@@ -208,9 +208,11 @@ public:
     // true when the project stays within what its reader takes; otherwise
     // the user is told the reader's reason (ModDiverses::Msg) and the
     // operation must leave the project as it is.
-    bool ZuwachsErlaubt(const Umfang& zuwachs);
+    // With `angewandt`, the operation has been applied already (to be given
+    // back on a refusal): the project as it stands is the one after it.
+    bool ZuwachsErlaubt(const Umfang& zuwachs, bool angewandt = false);
     // The reason ZuwachsErlaubt tells, an empty text when there is none.
-    QString ZuwachsText(const Umfang& zuwachs);
+    QString ZuwachsText(const Umfang& zuwachs, bool angewandt = false);
     // What a record adds when it is written under the number given: a group,
     // a path (with its vertices when `mitVec`), a text, and the text group
     // that TextGruppeHolen makes for a tool with its placeholder path.
@@ -221,6 +223,11 @@ public:
     // What path `p` adds to the file when the vertices `neu` take the place
     // of its own; measured with them in place, then both are given back.
     static Umfang VecTauschUmfang(ClassPfad& p, std::vector<std::shared_ptr<ClassVector>>& neu);
+    // The lines and bytes the records of the paths `pfade` (without their
+    // vertices) and the tools' records write: measured before and after a
+    // change of the paths' settings or tools, the difference is what the
+    // change adds (see PfadDatenVorher).
+    Umfang PfadDatenUmfang(const std::vector<std::shared_ptr<ClassPfad>>& pfade);
     // Why the project file in `d` is damaged, or an empty text when it is
     // whole: it lacks its last line (it was cut short) or has lines after it,
     // it announces tools, groups, texts or paths that it holds no record of
@@ -246,6 +253,11 @@ public:
     // Puts the text into the text group of its tool (made when the tool has
     // none) and makes that group current.
     void TextGruppeNeu(ModText::ClassText& text);
+    // What giving `text` the tool `wkz` adds to the project, TextGruppeNeu
+    // included: the change of its record, the tool's record when no path or
+    // text uses the tool yet, the tool's text group with its placeholder path
+    // when it has none, less the old tool's text group that it leaves empty.
+    Umfang TextWkzUmfang(ModText::ClassText& text, int32_t wkz);
     void TextAusGrpEntfernen(const ModText::ClassText& text);
     int32_t ErsterTextVonWkz(int32_t wkz) const;
     int32_t LetzterTextVonWkz(int32_t wkz) const;
@@ -297,9 +309,35 @@ public:
 
 private:
     void WkzPass();
+    // The tools' section of the project file: the record of every tool a
+    // path or text uses.
+    void WkzDictErstellen();
     // The number of the text group of tool wkz; a new text group with its
     // placeholder path when the tool has none.
     int32_t TextGruppeHolen(int32_t wkz);
+};
+
+// The settings of paths (their tool among them) before a page changes them,
+// for the one check of the change: a setting of a path's own writes a line
+// that following the tool's preset does not, and a tool no path or text used
+// so far writes its record. Taken before the change, Erlaubt after it; a
+// change the project cannot take is given back, so the pages change their
+// paths as they always do and check once where they apply it.
+class PfadDatenVorher {
+public:
+    // Paths of the current project.
+    explicit PfadDatenVorher(std::vector<std::shared_ptr<ClassPfad>> pfade);
+    ~PfadDatenVorher();
+    // True when the project takes the change; otherwise the user is told the
+    // reader's reason (ClassPrj::ZuwachsErlaubt) and every path has its
+    // settings and tool path back.
+    bool Erlaubt();
+
+private:
+    std::shared_ptr<ClassPrj> mPrj;
+    std::vector<std::shared_ptr<ClassPfad>> mPfade;
+    std::vector<std::unique_ptr<ClassPfad>> mAlt;
+    ClassPrj::Umfang mVorher;
 };
 
 // A section of FilePrj as it stands: the entries from key `anf` to key `end`

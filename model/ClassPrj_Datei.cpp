@@ -197,6 +197,23 @@ QString ClassPrj::TxtWkzNichtKompatibel()
 
 // ---- writer ----
 
+void ClassPrj::WkzDictErstellen()
+{
+    auto& d = ModDiverses::FilePrj;
+    d.set(QStringLiteral("PrjWkz_Anf"), "---");
+    WkzVerwendet();
+    const int32_t last = ModDiverses::LastWkz();
+    int32_t anz = 0;
+    for (int32_t i = 1; i <= last; ++i)
+        if (auto w = TabWkz(i); w && w->Verwendet)
+            ++anz;
+    d.set(QStringLiteral("W_Anz"), anz - 1);
+    for (int32_t i = 1; i <= last; ++i)
+        if (auto w = TabWkz(i); w && w->Verwendet)
+            w->DictErstellen(d);
+    d.set(QStringLiteral("PrjWkz_End"), "---");
+}
+
 void ClassPrj::DictErstellen(Umfang* pfadeZaehlen)
 {
     auto& d = ModDiverses::FilePrj;
@@ -240,18 +257,7 @@ void ClassPrj::DictErstellen(Umfang* pfadeZaehlen)
     else
         SektionSchreiben(NutzSektion);
 
-    d.set(QStringLiteral("PrjWkz_Anf"), "---");
-    WkzVerwendet();
-    const int32_t last = ModDiverses::LastWkz();
-    int32_t anz = 0;
-    for (int32_t i = 1; i <= last; ++i)
-        if (auto w = TabWkz(i); w && w->Verwendet)
-            ++anz;
-    d.set(QStringLiteral("W_Anz"), anz - 1);
-    for (int32_t i = 1; i <= last; ++i)
-        if (auto w = TabWkz(i); w && w->Verwendet)
-            w->DictErstellen(d);
-    d.set(QStringLiteral("PrjWkz_End"), "---");
+    WkzDictErstellen();
 
     d.set(QStringLiteral("PrjGrp_Anf"), "---");
     d.set(QStringLiteral("G_Anz"), LastGrp());
@@ -651,19 +657,20 @@ QString ClassPrj::BeschaedigtText(const ModDiverses::Dictionary& d)
     return QString();
 }
 
-QString ClassPrj::ZuwachsText(const Umfang& zuwachs)
+QString ClassPrj::ZuwachsText(const Umfang& zuwachs, bool angewandt)
 {
     Umfang nachher = Groesse();
     // The file is counted only when the operation adds lines or bytes to it.
     if (zuwachs.Zeilen > 0 || zuwachs.Bytes > 0)
         nachher = DateiGroesse();
-    nachher += zuwachs;
+    if (!angewandt)
+        nachher += zuwachs;
     return GrenzenText(nachher, zuwachs);
 }
 
-bool ClassPrj::ZuwachsErlaubt(const Umfang& zuwachs)
+bool ClassPrj::ZuwachsErlaubt(const Umfang& zuwachs, bool angewandt)
 {
-    const QString grund = ZuwachsText(zuwachs);
+    const QString grund = ZuwachsText(zuwachs, angewandt);
     if (grund.isEmpty())
         return true;
     ModDiverses::Msg(grund, QString(), ModDiverses::MsgOK);
@@ -714,6 +721,53 @@ ClassPrj::Umfang ClassPrj::VecTauschUmfang(ClassPfad& p, ClassPfad::VecListe& ne
     std::swap(p.CVec, neu);
     u -= alt;
     return u;
+}
+
+ClassPrj::Umfang ClassPrj::PfadDatenUmfang(const std::vector<std::shared_ptr<ClassPfad>>& pfade)
+{
+    Umfang u = SchreibUmfang([this] { WkzDictErstellen(); });
+    for (const auto& p : pfade) {
+        const auto z = p->DateiUmfang(p->PfadNr, p->GrpNr, false);
+        u.Zeilen += z.Zeilen;
+        u.Bytes += z.Bytes;
+    }
+    return u;
+}
+
+PfadDatenVorher::PfadDatenVorher(std::vector<std::shared_ptr<ClassPfad>> pfade)
+    : mPrj(ModContCls::CPrj), mPfade(std::move(pfade))
+{
+    if (!mPrj)
+        return;
+    mAlt.reserve(mPfade.size());
+    for (const auto& p : mPfade) {
+        auto alt = std::make_unique<ClassPfad>();
+        p->CopyNach(*alt, true);
+        mAlt.push_back(std::move(alt));
+    }
+    mVorher = mPrj->PfadDatenUmfang(mPfade);
+}
+
+PfadDatenVorher::~PfadDatenVorher() = default;
+
+bool PfadDatenVorher::Erlaubt()
+{
+    if (!mPrj)
+        return true;
+    ClassPrj::Umfang zuwachs = mPrj->PfadDatenUmfang(mPfade);
+    zuwachs -= mVorher;
+    if (mPrj->ZuwachsErlaubt(zuwachs, true))
+        return true;
+    bool taschen = false;
+    for (size_t i = 0; i < mPfade.size(); ++i) {
+        auto& p = *mPfade[i];
+        taschen = taschen || p.Tasche != mAlt[i]->Tasche || p.IstKeineInsel != mAlt[i]->IstKeineInsel;
+        mAlt[i]->CopyNach(p, true);
+        p.BerechneFrsBahn();
+    }
+    if (taschen)
+        mPrj->RefreshTaschen();
+    return false;
 }
 
 ClassPrj::Umfang ClassPrj::TextGruppeUmfang(int32_t wkz, int32_t grpNr, int32_t pfadNr)

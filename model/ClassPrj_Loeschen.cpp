@@ -151,6 +151,36 @@ void ClassPrj::TextGruppeNeu(ModText::ClassText& text)
     text.GrpNr = g;
 }
 
+ClassPrj::Umfang ClassPrj::TextWkzUmfang(ModText::ClassText& text, int32_t wkz)
+{
+    const auto it = std::find_if(ClsText.begin(), ClsText.end(), [&text](const auto& t) { return t.get() == &text; });
+    const int32_t nr = int32_t(it - ClsText.begin());
+    auto messen = [&] {
+        Umfang u = SchreibUmfang([&] { WkzDictErstellen(); });
+        u += TextUmfang(text, nr);
+        return u;
+    };
+    // Measured with the tool given for a moment.
+    const int32_t alt = text.WkzNr();
+    const Umfang vorher = messen();
+    text.SetWkzNr(wkz);
+    Umfang u = messen();
+    text.SetWkzNr(alt);
+    u -= vorher;
+    // Only the text's lines and bytes: its characters stay.
+    u.Texte = u.Zeichen = 0;
+    const bool geht = NurTextgruppeVon(*this, text) && ClsGrp[size_t(text.GrpNr)]->WkzNr != wkz;
+    if (geht) {
+        u -= GruppeUmfang(*ClsGrp[size_t(text.GrpNr)]);
+        for (const auto& p : ClsPfad)
+            if (p->IstSpezFkt == 4 && p->GrpNr == text.GrpNr)
+                u -= PfadUmfang(*p, p->PfadNr, p->GrpNr, false);
+    }
+    if (TextGruppeErmitteln(wkz) < 0)
+        u += TextGruppeUmfang(wkz, LastGrp() + 1 - int32_t(geht), LastPfad() + 1 - int32_t(geht));
+    return u;
+}
+
 int32_t ClassPrj::ErsterTextVonWkz(int32_t wkz) const
 {
     for (size_t i = 0; i < ClsText.size(); ++i)

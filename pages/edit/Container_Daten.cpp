@@ -309,6 +309,7 @@ void Container_Daten::Feld_FocusLost(QLineEdit* feld)
     auto p = AktPfad();
     if (!p)
         return;
+    ModClass::PfadDatenVorher vorher({p});
     enum Art { Geometrie, NurWerte, EilTiefe };
     int32_t zeile = 0;
     int32_t neu = 0;
@@ -386,6 +387,8 @@ void Container_Daten::Feld_FocusLost(QLineEdit* feld)
     } else {
         return;
     }
+    if (!vorher.Erlaubt())
+        return zeigen();
 
     switch (art) {
     case Geometrie:
@@ -433,8 +436,13 @@ void Container_Daten::Toggle_MouseUp(Canvas* toggle)
         return;
     }
     AltDat = *wert;
+    ModClass::PfadDatenVorher vorher({p});
     // The path keeps the tool's present value as its own, or follows the tool again.
     *wert = *wert == -1 ? vorg : -1;
+    if (!vorher.Erlaubt()) {
+        p->DatenAnzeigen(true);
+        return;
+    }
     if (zeile == 1 || zeile == 4) {
         Aendern(zeile, AltDat, *wert);
         p->BerechneFrsBahn();
@@ -499,7 +507,10 @@ void Container_Daten::VorgabeMenu(int32_t ClassPfad::*wert, int32_t ModClass::Cl
     const auto* wahl = ModDiverses::PopupZeigen(m);
     if (!wahl || !wahl->Tag)
         return;
+    ModClass::PfadDatenVorher vorher({p});
     (*p).*wert = *wahl->Tag;
+    if (!vorher.Erlaubt())
+        return p->DatenAnzeigen(true);
     p->DatenAnzeigen(true);
     ModDiverses::PrjGeandert = true;
     Aendern(zeile, AltDat, (*p).*wert);
@@ -526,7 +537,10 @@ void Container_Daten::CButVorschub_MouseUp()
     const auto* wahl = ModDiverses::PopupZeigen(m);
     if (!wahl || !wahl->Tag)
         return;
+    ModClass::PfadDatenVorher vorher({p});
     p->WkzVorschubProz = *wahl->Tag;
+    if (!vorher.Erlaubt())
+        return p->DatenAnzeigen(true);
     ModDiverses::PrjGeandert = true;
     p->DatenAnzeigen(true);
     Aendern(6, AltDat, p->WkzVorschubProz);
@@ -553,7 +567,10 @@ void Container_Daten::CButTascheAuswahl_MouseUp()
     const auto* wahl = ModDiverses::PopupZeigen(m);
     if (!wahl || !wahl->Tag)
         return;
+    ModClass::PfadDatenVorher vorher({p});
     p->Tasche = *wahl->Tag;
+    if (!vorher.Erlaubt())
+        return p->DatenAnzeigen(true);
     if (auto prj = ModContCls::CPrj)
         prj->DatenAenderungMitWkz(true);
 }

@@ -342,7 +342,10 @@ void Container_Kontur::CIcoBuendig_MouseUp(int32_t index)
     setIndexButKontur(-1);
     auto p = AktPfad();
     if (p && p->WkzBuendig() != index) {
+        ModClass::PfadDatenVorher vorher({p});
         p->SetWkzBuendig(index);
+        if (!vorher.Erlaubt())
+            return p->DatenAnzeigenBuendig();
         p->BerechneFrsBahn();
         p->DatenAnzeigenBuendig();
         ButAendern->setEnabled(false);
@@ -360,7 +363,10 @@ void Container_Kontur::CanvBuendigWkz_MouseUp()
         return;
     // The tool's present value becomes the path's own, or the path follows
     // its tool again.
+    ModClass::PfadDatenVorher vorher({p});
     p->mWkzBuendig = p->mWkzBuendig == -1 ? p->CWkz->VorgBuendig : -1;
+    if (!vorher.Erlaubt())
+        return p->DatenAnzeigenBuendig();
     p->DatenAnzeigenBuendig();
     p->BerechneFrsBahn();
     ModDiverses::PrjGeandert = true;
@@ -444,7 +450,10 @@ void Container_Kontur::EckeAbrundenCommit()
     if (v != e) {
         // Stored as the path's own radius even when it equals the tool's;
         // exactly -1 makes the path follow its tool again.
+        ModClass::PfadDatenVorher vorher({p});
         p->SetWkzEckeAbrunden(v);
+        if (!vorher.Erlaubt())
+            return p->DatenAnzeigen(true);
         p->BerechneFrsBahn();
         if (auto prj = ModContCls::CPrj)
             prj->RefreshTaschen();
@@ -462,7 +471,10 @@ void Container_Kontur::CanvEckeAbrunden_MouseUp()
     if (!p)
         return;
     AltDat = p->mWkzEckeAbrunden;
+    ModClass::PfadDatenVorher vorher({p});
     p->SetWkzEckeAbrunden(AltDat == -1 ? p->CWkz->VorgEckeAbrunden : -1);
+    if (!vorher.Erlaubt())
+        return p->DatenAnzeigen(true);
     p->DatenAnzeigen(true);
     p->BerechneFrsBahn();
     if (auto prj = ModContCls::CPrj)
@@ -491,7 +503,10 @@ void Container_Kontur::CButEckeInnen_MouseUp()
         m.Eintraege[size_t(haken)].Haken = true;
     const auto* wahl = ModDiverses::PopupZeigen(m);
     if (wahl && wahl->Tag) {
+        ModClass::PfadDatenVorher vorher({p});
         p->SetWkzEckeInnen(*wahl->Tag - 1);
+        if (!vorher.Erlaubt())
+            return p->DatenAnzeigen(true);
         p->DatenAnzeigen(true);
         p->BerechneFrsBahn();
         ModDiverses::PrjGeandert = true;

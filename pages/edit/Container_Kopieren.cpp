@@ -342,21 +342,26 @@ void Container_Kopieren::AendernAutom()
     if (!akt || !prj)
         return;
     const bool ja = ModDiverses::Msg(KopierDaten::AendernFrage(Pending, *akt), QString(), ModDiverses::MsgJaNein);
+    bool erlaubt = true;
     if (ja) {
         if (ModDiverses::PrjGeandert)
             ModDiverses::PrjSpeichern(false);
         const int32_t grp = ModContCls::CAktGrp ? ModContCls::CAktGrp->GrpNr : akt->GrpNr;
         // The list may not change while the event loop runs between paths:
         // work on a snapshot of the shared references.
-        const auto pfade = prj->ClsPfad;
-        for (const auto& p : pfade) {
-            if (!p || p->IstSpezFkt != 0 || p->GrpNr != grp || p->PfadNr == akt->PfadNr)
-                continue;
+        std::vector<std::shared_ptr<ClassPfad>> ziele;
+        for (const auto& p : prj->ClsPfad)
+            if (p && p->IstSpezFkt == 0 && p->GrpNr == grp && p->PfadNr != akt->PfadNr)
+                ziele.push_back(p);
+        ModClass::PfadDatenVorher vorher(ziele);
+        for (const auto& p : ziele) {
             DatenAendern(*p);
             QCoreApplication::processEvents();
         }
+        erlaubt = vorher.Erlaubt();
     }
-    prj->DatenAenderungMitWkz(false);
+    if (erlaubt)
+        prj->DatenAenderungMitWkz(false);
     // A group number without group keeps the current group.
     if (akt->GrpNr >= 0 && size_t(akt->GrpNr) < prj->ClsGrp.size() && prj->ClsGrp[size_t(akt->GrpNr)])
         ModContCls::CAktGrp = prj->ClsGrp[size_t(akt->GrpNr)];
@@ -411,9 +416,11 @@ void Container_Kopieren::FktKopieren(int32_t code, QPainter* g)
             z->MausKey = 0;
             return;
         }
+        ModClass::PfadDatenVorher vorher({ziel});
         DatenKopieren(*ziel);
+        const bool erlaubt = vorher.Erlaubt();
         AnzeigenZielDaten(ziel);
-        if (auto prj = ModContCls::CPrj)
+        if (auto prj = ModContCls::CPrj; prj && erlaubt)
             prj->DatenAenderungMitWkz(true);
         z->MausKey = 0;
     }
@@ -496,19 +503,24 @@ void Container_Kopieren::FktKopiereFenster(int32_t code, QPainter* g)
         }
     } else if (code == 12) {
         // Copy on a snapshot: the copy may not reorder what is walked.
-        const auto pfade = prj->ClsPfad;
-        bool kopiert = false;
-        for (const auto& p : pfade) {
+        std::vector<std::shared_ptr<ClassPfad>> ziele;
+        for (const auto& p : prj->ClsPfad) {
             if (!p || !p->Merker)
                 continue;
             p->Merker = false;
+            ziele.push_back(p);
+        }
+        ModClass::PfadDatenVorher vorher(ziele);
+        for (const auto& p : ziele)
             DatenKopieren(*p, false);
-            kopiert = true;
+        z->MausKey = 0;
+        if (!vorher.Erlaubt()) {
+            ModZeich::Anzeigen();
+            return;
         }
         // One pocket refresh for all marked paths.
-        if (kopiert && KopChk()[7] == 1)
+        if (!ziele.empty() && KopChk()[7] == 1)
             prj->RefreshTaschen();
         prj->DatenAenderungMitWkz(true);
-        z->MausKey = 0;
     }
 }

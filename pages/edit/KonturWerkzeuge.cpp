@@ -145,12 +145,19 @@ void KonturWerkzeuge::FktFraesPosSetzen(ModDiverses::enMaus code, QPainter* g)
                     z->CVec = p->CVec.empty() ? nullptr : p->CVec.front();
                 }
                 break;
-            case 3:
+            case 3: {
+                ModClass::PfadDatenVorher vorher({p});
                 p->WkzFrsPos = z->FrsPos;
+                if (!vorher.Erlaubt()) {
+                    FrsPos_Fkt = 0;
+                    z->MausKey = 0;
+                    return;
+                }
                 PfadSeite::Aendern(8, Alt, p->WkzFrsPos);
                 p->Init();
                 gebaut = true;
                 break;
+            }
             default:
                 break;
             }

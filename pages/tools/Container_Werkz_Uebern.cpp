@@ -48,7 +48,12 @@ void Container_Werkz::WkzUebernehmen()
     case 1:
         if (auto pfad = ModContCls::CAktPfad) {
             const int32_t alt = ziel.DatenAltDat ? ziel.DatenAltDat() : pfad->WkzNr();
+            // A tool no path or text used so far brings its record into the
+            // file; the page stays for another choice when there is no room.
+            ModClass::PfadDatenVorher vorher({pfad});
             pfad->SetWkzNr(n);
+            if (!vorher.Erlaubt())
+                return;
             pfad->ImpFarbNr = -1;
             pfad->BerechneFrsBahn();
             pfad->DatenAnzeigen(true);
@@ -88,6 +93,8 @@ void Container_Werkz::WkzUebernehmen()
         break;
     case 5:
         if (auto text = ModContCls::CAktText) {
+            if (prj && !prj->ZuwachsErlaubt(prj->TextWkzUmfang(*text, n)))
+                return;
             text->SetWkzNr(n);
             HauptMenu(1);
             TextMenu(1);

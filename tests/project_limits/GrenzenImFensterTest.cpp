@@ -16,11 +16,15 @@
 #include "core/DateiDialog.h"
 #include "fuzz/ImportSaat.h"
 #include "pages/file/Container_Datei.h"
+#include "pages/edit/Container_Daten.h"
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Grafik.h"
 #include "pages/edit/Container_Kontur.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
+#include "pages/edit/Container_TextWkz.h"
+#include "pages/tools/Container_Werkz.h"
+#include "core/ClassStdButton.h"
 #include "text/ClassFont.h"
 #include "text/ClassText.h"
 #include "view/ClassZeich.h"
@@ -40,17 +44,21 @@ using namespace MenuTest;
 
 namespace {
 
-// A project file: tool 1, `pfade` short lines of no tool in group 0 (as many
-// as wanted, quickly read), and the texts given, each with tool 1. With
+// A project file: tool 1, `pfade` lines of tool `wkz` (none by default) in
+// group 0 (as many as wanted, quickly read), the first of `vertices`
+// vertices, the others of two, and the texts given, each with tool 1. With
 // `offen`, one more path: the open path of tool 1 through three vertices
-// (150, 150), (200, 150), (250, 180) mm.
-QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices = 2, bool offen = false)
+// (150, 150), (200, 150), (250, 180) mm. `gruppen` groups.
+QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices = 2, bool offen = false, int wkz = 0,
+                   int gruppen = 1)
 {
     GrenzDateien::PrjText t;
     // A date of its own, so that opening it again gives the same project.
     t.Zeile("Erstellt:01.01.26 12:00");
     t.Fraeser(1, 500, 1000, 0);
-    t.Zeile("G_Anz:0");
+    t.Zeile("G_Anz:" + QByteArray::number(gruppen - 1));
+    for (int g = 1; g < gruppen; ++g)
+        t.Zeile("G" + QByteArray::number(g) + "_Nam:G" + QByteArray::number(g));
     t.Zeile("T_Anz:" + QByteArray::number(int(texte.size()) - 1));
     for (size_t n = 0; n < texte.size(); ++n)
         t.Text(int(n), 1, texte[n], 20000 + 30000 * int(n % 5), 100000, 5000, false);
@@ -58,8 +66,9 @@ QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices
     QByteArray zeilen;
     for (int n = 0; n < pfade; ++n) {
         const QByteArray p = "P" + QByteArray::number(n);
-        zeilen += p + "_WNr:0\n" + p + "_VAn:" + QByteArray::number(vertices - 1) + "\n";
-        for (int i = 0; i < vertices; ++i)
+        const int anzahl = n == 0 ? vertices : 2;
+        zeilen += p + "_WNr:" + QByteArray::number(wkz) + "\n" + p + "_VAn:" + QByteArray::number(anzahl - 1) + "\n";
+        for (int i = 0; i < anzahl; ++i)
             zeilen += p + "V" + QByteArray::number(i) + ":" + QByteArray::number(1000 + (i % 1000) * 100 + n % 100)
                       + "," + QByteArray::number(1000 + (i / 1000) * 50) + ",0\n";
     }
@@ -214,11 +223,37 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
     Oeffnen(Projekt(1, {}, 10, true));
     const int64_t rahmenOffen = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
     mFenster.reset();
+    // The same with four paths of tool 1.
+    Oeffnen(Projekt(4, {}, 10, false, 1));
+    const int64_t rahmenVier = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+    mFenster.reset();
+    // The path data page of the current path `nr`.
+    auto datenSeite = [](size_t nr) -> Container_Daten& {
+        Klick(ModContCls::ContBearb->CButBearbMenu[1]);
+        Klick(ModContCls::ContPfadMenu->CButPfadMenu[0]);
+        ModContCls::CAktPfad = ModContCls::CPrj->ClsPfad.at(nr);
+        ModContCls::CAktPfad->DatenAnzeigen(true);
+        return *ModContCls::ContDaten;
+    };
+    auto tiefe = [](Container_Daten& s, const QString& mm) {
+        s.TextDatTiefe->setFocus(Qt::OtherFocusReason);
+        s.TextDatTiefe->setText(mm);
+        s.TextDatTiefe->clearFocus();
+    };
+    // Tool 2, which the project does not use, taken on the tool page.
+    auto werkzeugZwei = [] {
+        auto* w = ModContCls::ContWkz;
+        ASSERT_GE(ModDiverses::LastWkz(), 2);
+        w->WkzAuswahl(2);
+        Klick(w->CButUebernehmen);
+    };
     struct Fall {
         const char* was;
         std::function<QByteArray()> datei;
         std::function<void()> weg;
         const char* meldung;
+        // A step before, saved: the project the route starts from.
+        std::function<void()> vorbereiten = nullptr;
     };
     const Fall faelle[] = {
         {"one character typed at 50,000 characters",
@@ -341,10 +376,48 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
                  << mMeldungen.join(u'|').toStdString();
          },
          "Zeilen, h"},
+        {"a path's depth set from its tool's to its own at 2,000,000 lines",
+         [&] { return Projekt(1, {}, int(ModDiverses::DateiMaxZeilen - rahmenOffen), true); },
+         [&] { tiefe(datenSeite(1), QStringLiteral("3")); },
+         "Zeilen, h"},
+        {"a change of the depth carried over to the paths of the tool at 2,000,000 lines",
+         // The current path's own depth brings the file to the limit.
+         [&] { return Projekt(4, {}, int(ModDiverses::DateiMaxZeilen - 1 - rahmenVier), false, 1); },
+         [] { Klick(ModContCls::ContDaten->CButAendern); },
+         "Zeilen, h",
+         [&] {
+             tiefe(datenSeite(1), QStringLiteral("3"));
+             EXPECT_EQ(ModContCls::CPrj->DateiGroesse().Zeilen, ModDiverses::DateiMaxZeilen);
+             ASSERT_TRUE(ModContCls::ContDaten->ButAendern->Enabled());
+         }},
+        {"a path given a tool the project does not use at 2,000,000 lines",
+         // Tool 1 stays in use by the other paths.
+         [&] { return Projekt(4, {}, int(ModDiverses::DateiMaxZeilen - rahmenVier), false, 1); },
+         [&] {
+             datenSeite(1);
+             Klick(ModContCls::ContDaten->CButWkzAuswahl);
+             werkzeugZwei();
+         },
+         "Zeilen, h"},
+        {"a text given a tool without texts at 1,000 groups",
+         [] { return Projekt(1, {"A", "B"}, 2, false, 0, 1000); },
+         [&] {
+             ASSERT_EQ(ModContCls::CPrj->ClsGrp.size(), size_t(ModClass::PrjMaxGruppen));
+             TextSeite();
+             Klick(ModContCls::ContText->CButTextMenu[1]);
+             Klick(ModContCls::ContTextWkz->CButWkzAuswahl);
+             werkzeugZwei();
+         },
+         "1001 Gruppen"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Oeffnen(f.datei());
+        if (f.vorbereiten) {
+            f.vorbereiten();
+            QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
+            QCoreApplication::sendEvent(mFenster.get(), &s);
+        }
         const QStringList vorher = Inhalt();
         const QByteArray datei = TestHilfe::DateiLesen(Datei());
         mMeldungen.clear();
