@@ -30,6 +30,8 @@
 #include "view/ClassZeich.h"
 #include "view/Container_Zeich.h"
 #include "view/GrafikWkz.h"
+#include "view/ModZeich.h"
+#include "core/CfgSeiten.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -390,6 +392,32 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
              EXPECT_EQ(ModContCls::CPrj->DateiGroesse().Zeilen, ModDiverses::DateiMaxZeilen);
              ASSERT_TRUE(ModContCls::ContDaten->ButAendern->Enabled());
          }},
+        {"the current path's own depth copied to the paths in a window at 2,000,000 lines",
+         [&] { return Projekt(4, {}, int(ModDiverses::DateiMaxZeilen - 1 - rahmenVier), false, 1); },
+         [] {
+             // The depth row, to the paths of the same tool in the window.
+             ModContCls::Cfg.KpT = 1;
+             ModDiverses::SekKopie.KopChk.fill(0);
+             ModDiverses::SekKopie.KopChk[1] = 1;
+             Klick(ModContCls::ContDaten->CButKopieren);
+             ASSERT_EQ(ModDiverses::ZeichFkt, 31);
+             ModZeich::ZoomVoll();
+             auto* zeich = ModContCls::ContZeich;
+             auto& z = *ModContCls::CZ;
+             // Around the short paths at (1, 1) mm, not the long first one.
+             const QPoint von(z.mm2PixX(-2000), z.mm2PixY(4000));
+             const QPoint bis(z.mm2PixX(4000), z.mm2PixY(-2000));
+             zeich->CanvZeich_MouseMove(von.x(), von.y());
+             zeich->CanvZeich->grab();
+             zeich->CanvZeich_MouseDown(von.x(), von.y(), false, false);
+             zeich->CanvZeich_MouseDrag(bis.x(), bis.y());
+             zeich->CanvZeich->grab();
+             const auto& pfade = ModContCls::CPrj->ClsPfad;
+             EXPECT_TRUE(pfade[2]->Merker && pfade[3]->Merker && !pfade[0]->Merker);
+             zeich->CanvZeich_MouseUp(bis.x(), bis.y());
+         },
+         "Zeilen, h",
+         [&] { tiefe(datenSeite(1), QStringLiteral("3")); }},
         {"a path given a tool the project does not use at 2,000,000 lines",
          // Tool 1 stays in use by the other paths.
          [&] { return Projekt(4, {}, int(ModDiverses::DateiMaxZeilen - rahmenVier), false, 1); },
