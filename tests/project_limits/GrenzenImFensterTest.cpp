@@ -2,7 +2,8 @@
 // project (typing and pasting on the text page, a new text, turning a text
 // into a group, drawing a line or closing a path in the graphic editor,
 // dividing lines on the contour page, the group page's import, a drawing
-// imported on the file page) refuses an operation that would take the
+// imported on the file page, a path's own setting entered, copied or carried
+// over, a path's or a text's tool chosen on the tool page) refuses an operation that would take the
 // project beyond what its reader opens, with the reader's message, and leaves
 // the project and its file as they were; saved and opened again through the
 // program's own save and open, the project opens. A save never replaces a
