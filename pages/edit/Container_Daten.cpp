@@ -464,12 +464,16 @@ void Container_Daten::ChkIstKeineInsel_ValueChanged()
     if (!p)
         return;
     FokusWeg();
+    // An island setting of the path's own is one more line of the file.
+    ModClass::PfadDatenVorher vorher({p});
     if (ChkIstKeineInsel->isChecked()) {
         p->IstKeineInsel = 1;
         p->CMatrix.reset();
     } else {
         p->IstKeineInsel = 0;
     }
+    if (!vorher.Erlaubt())
+        return p->DatenAnzeigen(true);
     if (auto prj = ModContCls::CPrj)
         prj->RefreshTaschen();
     ModDiverses::PrjGeandert = true;

@@ -19,6 +19,7 @@
 #include "view/ModZeich.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -350,10 +351,31 @@ void Container_TextWkz::Feld_FocusLost(QLineEdit* feld)
         t->DatenAnzeigen(true);
         return;
     }
-    if (tiefe)
-        t->SetWkzTiefe(neu);
-    else
-        t->WkzEilTiefe = neu;
+    // A depth of the text's own is one more line of its record: measured
+    // with the value set, and set back when the project cannot take it.
+    const auto setzen = [&](int32_t wert) {
+        if (tiefe)
+            t->SetWkzTiefe(wert);
+        else
+            t->WkzEilTiefe = wert;
+    };
+    // What the text holds, -1 while it follows its tool.
+    const int32_t gespeichert = tiefe ? t->mWkzTiefe : t->WkzEilTiefe;
+    if (const auto prj = ModContCls::CPrj) {
+        const auto it = std::find(prj->ClsText.begin(), prj->ClsText.end(), t);
+        const int32_t nr = int32_t(it - prj->ClsText.begin());
+        const auto vorher = ModClass::ClassPrj::TextUmfang(*t, nr);
+        setzen(neu);
+        auto zuwachs = ModClass::ClassPrj::TextUmfang(*t, nr);
+        zuwachs -= vorher;
+        if (!prj->ZuwachsErlaubt(zuwachs, true)) {
+            setzen(gespeichert);
+            t->DatenAnzeigen(true);
+            return;
+        }
+    } else {
+        setzen(neu);
+    }
     Rufen(Hooks.WerkzZiel.TextNeuBerechnen);
 }
 

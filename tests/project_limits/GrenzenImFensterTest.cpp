@@ -38,6 +38,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -230,6 +231,24 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
     Oeffnen(Projekt(4, {}, 10, false, 1));
     const int64_t rahmenVier = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
     mFenster.reset();
+    // The same with a closed path of tool 1 besides the open one's place: a
+    // pocket, whose island box the path page offers.
+    const auto mitTasche = [](int vertices) {
+        QByteArray d = Projekt(1, {}, vertices, true);
+        const QByteArray offen = "P1_VAn:2\nP1V0:150000,150000,0\nP1V1:200000,150000,0\nP1V2:250000,180000,0\n";
+        const QByteArray zu = "P1_VAn:3\nP1V0:150000,150000,0\nP1V1:200000,150000,0\nP1V2:200000,200000,0\n"
+                              "P1V3:150000,150000,0\n";
+        EXPECT_TRUE(d.contains(offen));
+        return d.replace(offen, zu);
+    };
+    // The same with one text.
+    Oeffnen(Projekt(1, {"B"}, 10));
+    const int64_t rahmenText = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+    mFenster.reset();
+    Oeffnen(mitTasche(10));
+    ASSERT_EQ(ModContCls::CPrj->ClsPfad.at(1)->PfadTyp, 1);
+    const int64_t rahmenTasche = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+    mFenster.reset();
     // The path data page of the current path `nr`.
     auto datenSeite = [](size_t nr) -> Container_Daten& {
         Klick(ModContCls::ContBearb->CButBearbMenu[1]);
@@ -419,6 +438,27 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
          },
          "Zeilen, h",
          [&] { tiefe(datenSeite(1), QStringLiteral("3")); }},
+        {"a pocket's island box ticked at 2,000,000 lines",
+         [&] { return mitTasche(int(ModDiverses::DateiMaxZeilen - rahmenTasche)); },
+         [&] {
+             auto& s = datenSeite(1);
+             ASSERT_TRUE(s.ChkIstKeineInsel->isEnabled());
+             ASSERT_FALSE(s.ChkIstKeineInsel->isChecked());
+             s.ChkIstKeineInsel->setFocus(Qt::MouseFocusReason);
+             s.ChkIstKeineInsel->click();
+             EXPECT_FALSE(s.ChkIstKeineInsel->isChecked()) << "the box shows what the path keeps";
+         },
+         "Zeilen, h"},
+        {"a text's own depth typed at 2,000,000 lines",
+         [&] { return Projekt(1, {"B"}, int(ModDiverses::DateiMaxZeilen - rahmenText)); },
+         [this] {
+             TextSeite();
+             auto* f = ModContCls::ContTextWkz->TextTiefe;
+             f->setFocus(Qt::OtherFocusReason);
+             f->setText(QStringLiteral("3"));
+             f->clearFocus();
+         },
+         "Zeilen, h"},
         {"a path given a tool the project does not use at 2,000,000 lines",
          // Tool 1 stays in use by the other paths.
          [&] { return Projekt(4, {}, int(ModDiverses::DateiMaxZeilen - rahmenVier), false, 1); },
