@@ -29,6 +29,16 @@ QString Jetzt()
     return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 }
 
+// The bytes of the file a dictionary is written to: each line its key, the
+// colon, its value and the line feed.
+int64_t DateiBytes(const ModDiverses::Dictionary& d)
+{
+    int64_t n = 0;
+    for (qsizetype i = 0; i < d.size(); ++i)
+        n += d.keyUtf8(i).size() + d.valueUtf8(i).size() + 2;
+    return n;
+}
+
 QString HilfLinText(const std::array<int32_t, 5>& zeile)
 {
     QString s;
@@ -482,8 +492,7 @@ ClassPrj::Umfang ClassPrj::DateiUmfang(const ModDiverses::Dictionary& d)
     for (int32_t n = 0; n <= bis; ++n)
         u.Zeichen += ModText::TextZeichenLesen(da[size_t(n)] ? d : leer, n);
     u.Zeilen = d.size();
-    for (qsizetype i = 0; i < d.size(); ++i)
-        u.Bytes += d.keyUtf8(i).size() + d.valueUtf8(i).size() + 2;
+    u.Bytes = DateiBytes(d);
     if (const qsizetype i = d.indexOfUtf8("Txt"); i >= 0)
         u.Beschreibung = ModText::ZeichenZaehlen(QString::fromUtf8(d.valueUtf8(i)));
     return u;
@@ -533,8 +542,7 @@ ClassPrj::Umfang ClassPrj::SchreibUmfang(const std::function<void()>& schreiben)
     std::swap(eigen, ModDiverses::FilePrj);
     Umfang u;
     u.Zeilen = eigen.size();
-    for (qsizetype i = 0; i < eigen.size(); ++i)
-        u.Bytes += eigen.keyUtf8(i).size() + eigen.valueUtf8(i).size() + 2;
+    u.Bytes = DateiBytes(eigen);
     return u;
 }
 

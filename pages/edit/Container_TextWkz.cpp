@@ -19,13 +19,13 @@
 #include "view/ModZeich.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -361,20 +361,16 @@ void Container_TextWkz::Feld_FocusLost(QLineEdit* feld)
     };
     // What the text holds, -1 while it follows its tool.
     const int32_t gespeichert = tiefe ? t->mWkzTiefe : t->WkzEilTiefe;
-    if (const auto prj = ModContCls::CPrj) {
-        const auto it = std::find(prj->ClsText.begin(), prj->ClsText.end(), t);
-        const int32_t nr = int32_t(it - prj->ClsText.begin());
-        const auto vorher = ModClass::ClassPrj::TextUmfang(*t, nr);
-        setzen(neu);
-        auto zuwachs = ModClass::ClassPrj::TextUmfang(*t, nr);
-        zuwachs -= vorher;
-        if (!prj->ZuwachsErlaubt(zuwachs, true)) {
-            setzen(gespeichert);
-            t->DatenAnzeigen(true);
-            return;
-        }
-    } else {
-        setzen(neu);
+    const auto prj = ModContCls::CPrj;
+    const int32_t nr = prj ? int32_t(std::find(prj->ClsText.begin(), prj->ClsText.end(), t) - prj->ClsText.begin()) : 0;
+    const auto vorher = ModClass::ClassPrj::TextUmfang(*t, nr);
+    setzen(neu);
+    auto zuwachs = ModClass::ClassPrj::TextUmfang(*t, nr);
+    zuwachs -= vorher;
+    if (prj && !prj->ZuwachsErlaubt(zuwachs, true)) {
+        setzen(gespeichert);
+        t->DatenAnzeigen(true);
+        return;
     }
     Rufen(Hooks.WerkzZiel.TextNeuBerechnen);
 }
