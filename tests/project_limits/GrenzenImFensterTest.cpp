@@ -8,7 +8,7 @@
 // the project and its file as they were; saved and opened again through the
 // program's own save and open, the project opens. A save never replaces a
 // file with one the reader refuses.
-#include "menus/MenuUmgebung.h"
+#include "menus/MenuMitFonts.h"
 
 #include "readers/GrenzDateien.h"
 #include "text/FontTestHilfe.h"
@@ -106,25 +106,18 @@ QByteArray Kv4Zeichnung()
     return k.mBytes;
 }
 
-class GrenzenImFenster : public MenuFixture {
+class GrenzenImFenster : public MenuMitFonts {
 protected:
     void SetUp() override
     {
-        MenuFixture::SetUp();
-        mAlteFonts = ModContCls::ClsFont;
-        const QString ziel = mProg + QStringLiteral("/Font");
-        ASSERT_TRUE(QDir().mkpath(ziel));
-        const QDir quelle(FontTest::FontOrdner());
-        for (const QString& n : quelle.entryList({QStringLiteral("*.kvf")}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(quelle.filePath(n), ziel + QLatin1Char('/') + n));
+        MenuMitFonts::SetUp();
         ASSERT_TRUE(QDir().mkpath(PrjOrdner()));
     }
     void TearDown() override
     {
         GrafikWkz::ZustandLeeren();
         ModDiverses::DateiDialogAntwort = nullptr;
-        MenuFixture::TearDown();
-        ModContCls::ClsFont = mAlteFonts;
+        MenuMitFonts::TearDown();
     }
 
     QString PrjOrdner() const { return mWurzel + QStringLiteral("/PRJ/"); }
@@ -208,9 +201,6 @@ protected:
         c->CanvZeich_MouseDown(px, py, false, false);
         c->CanvZeich_MouseUp(px, py);
     }
-
-private:
-    std::vector<std::shared_ptr<ModText::ClassFont>> mAlteFonts;
 };
 
 // Each route at the limit: refused with the reader's message naming what

@@ -35,6 +35,15 @@ protected:
 
     int Positionen() const { return int(mSim.Empfangen().filter(QRegularExpression("^%X")).size()); }
 
+    // A job of `zuege` moves started on the milling page and running until
+    // the board has received `positionen` of its positions.
+    void LaeuftBis(int32_t zuege, int positionen)
+    {
+        JobAnlegen(zuege);
+        ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+        ASSERT_TRUE(SimProgramm::LaufenBis([this, positionen] { return Positionen() >= positionen; }, 15000));
+    }
+
     // The lines the board received from the `ab`-th on.
     QStringList AbZeile(qsizetype ab) const { return mSim.Empfangen().mid(ab); }
 };
@@ -47,9 +56,7 @@ TEST_P(LinkImLaufVerloren, TheRunEndsWithTheLinksOneMessage)
 {
     Bereit();
     auto* seite = ModContCls::ContFraesen;
-    JobAnlegen(400);
-    ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
-    ASSERT_TRUE(SimProgramm::LaufenBis([this] { return Positionen() >= 30; }, 15000));
+    ASSERT_NO_FATAL_FAILURE(LaeuftBis(400, 30));
     mMeldungen.clear();
     mSim.Befehl(QString::fromUtf8(GetParam()));
     ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv() && !ModMaschine::DrvOk; }, 15000))
@@ -98,9 +105,7 @@ TEST_P(LinkVerlorenFruehe, AKeyOrClickGivenAsTheMessageComesUpDoesNotAnswerIt)
     const FrueheEingabe& f = GetParam();
     Bereit();
     auto* seite = ModContCls::ContFraesen;
-    JobAnlegen(400);
-    ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
-    ASSERT_TRUE(SimProgramm::LaufenBis([this] { return Positionen() >= 30; }, 15000));
+    ASSERT_NO_FATAL_FAILURE(LaeuftBis(400, 30));
     mMeldungen.clear();
     bool stand = false;
     int positionenBeiMeldung = -1;
@@ -161,9 +166,7 @@ TEST_F(LaufOhneStillstand, TheCloseQuestionDoesNotStopTheRunAndTheHelpIconIsIner
 {
     Kavel::Kavel& k = Bereit();
     auto* seite = ModContCls::ContFraesen;
-    JobAnlegen(300);
-    ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
-    ASSERT_TRUE(SimProgramm::LaufenBis([this] { return Positionen() >= 20; }, 15000));
+    ASSERT_NO_FATAL_FAILURE(LaeuftBis(300, 20));
     int vorher = -1;
     int nachher = -1;
     ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
@@ -201,9 +204,7 @@ TEST_F(LaufOhneStillstand, PauseParksAHeldRun)
 {
     Bereit();
     auto* seite = ModContCls::ContFraesen;
-    JobAnlegen(150);
-    ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
-    ASSERT_TRUE(SimProgramm::LaufenBis([this] { return Positionen() >= 20; }, 15000));
+    ASSERT_NO_FATAL_FAILURE(LaeuftBis(150, 20));
     ModMaschine::RS232().SchreibeByte(131);
     ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::MaschStatus() == ModMaschine::MasGestoppt; }, 5000));
     ASSERT_TRUE(mSim.Erhalten(QStringLiteral("byte 131")));

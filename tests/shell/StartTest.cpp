@@ -29,7 +29,25 @@ using namespace ShellTest;
 
 namespace {
 
-class StartTest : public ShellTest::ShellTest {};
+class StartTest : public ShellTest::ShellTest {
+protected:
+    // The `n`-th case's start of its own: the window and the modules as
+    // before any start, a program folder with its data folder, and the
+    // project folder `prj` holding the project "vorher" (77 mm wide).
+    void EigenerStart(int n, QString& prj)
+    {
+        mFenster.reset();
+        ModulZustandZuruecksetzen();
+        mMeldungen.clear();
+        mWurzel = mTmp.path() + QStringLiteral("/start%1").arg(n);
+        mProg = mWurzel + QStringLiteral("/prog");
+        prj = mWurzel + QStringLiteral("/PRJ/");
+        ASSERT_TRUE(QDir().mkpath(Dat(QString())));
+        ASSERT_TRUE(QDir().mkpath(prj));
+        DateiSchreiben(prj + QStringLiteral("vorher.Kavel"),
+                       "Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:77000\nPGY:45000\nPGZ:20000\nPrjDat_End:---\nEND----:---\n");
+    }
+};
 
 TEST_F(StartTest, FirstStartCreatesFoldersSettingsAndMachineFiles)
 {
@@ -492,15 +510,8 @@ TEST_F(StartTest, FileOnTheCommandLineIsTakenByItsKind)
     for (const Fall& f : faelle) {
         const QString datei = werk + QString::fromLatin1(f.datei);
         SCOPED_TRACE(f.datei);
-        mFenster.reset();
-        ModulZustandZuruecksetzen();
-        mMeldungen.clear();
-        mWurzel = mTmp.path() + QStringLiteral("/start%1").arg(++n);
-        mProg = mWurzel + QStringLiteral("/prog");
-        const QString prj = mWurzel + QStringLiteral("/PRJ/");
-        ASSERT_TRUE(QDir().mkpath(Dat(QString())));
-        ASSERT_TRUE(QDir().mkpath(prj));
-        DateiSchreiben(prj + QStringLiteral("vorher.Kavel"), projekt(77000));
+        QString prj;
+        ASSERT_NO_FATAL_FAILURE(EigenerStart(++n, prj));
         DateiSchreiben(Dat(QStringLiteral("Einstellungen.dat")),
                        "Kavel_Einstellungen:---\nOS_:L\nDat_Anf:---\nDL_Anz:0\nD0_LPf:" + prj.toUtf8()
                            + "\nD0_LPj:vorher\nDat_End:---\nEND----:---\n");
@@ -610,16 +621,8 @@ TEST_F(StartTest, TheMessageAboutAnArgumentShowsTheProjectThatStays)
     int n = 0;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
-        mFenster.reset();
-        ModulZustandZuruecksetzen();
-        mMeldungen.clear();
-        mWurzel = mTmp.path() + QStringLiteral("/start%1").arg(++n);
-        mProg = mWurzel + QStringLiteral("/prog");
-        const QString prj = mWurzel + QStringLiteral("/PRJ/");
-        ASSERT_TRUE(QDir().mkpath(Dat(QString())));
-        ASSERT_TRUE(QDir().mkpath(prj));
-        DateiSchreiben(prj + QStringLiteral("vorher.Kavel"),
-                       "Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:77000\nPGY:45000\nPGZ:20000\nPrjDat_End:---\nEND----:---\n");
+        QString prj;
+        ASSERT_NO_FATAL_FAILURE(EigenerStart(++n, prj));
         // The drawing's project is there already: its import asks first.
         const QByteArray deckel = "Kavel_Projekt:---\nEND----:---\n";
         DateiSchreiben(prj + QStringLiteral("Deckel.Kavel"), deckel);

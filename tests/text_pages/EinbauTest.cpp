@@ -1,9 +1,7 @@
 // The text pages in the started main window: page 3 of the edit page with
 // the text data page in its panel 0, the text tool mode, the error button's
 // way to the text menu, and a picture of the pages in both languages.
-#include "menus/MenuUmgebung.h"
-
-#include "text/FontTestHilfe.h"
+#include "menus/MenuMitFonts.h"
 
 #include "app/Kavel.h"
 #include "pages/edit/Container_Text.h"
@@ -22,28 +20,8 @@ using namespace MenuTest;
 
 namespace {
 
-class Einbau : public MenuFixture {
-protected:
-    void SetUp() override
-    {
-        MenuFixture::SetUp();
-        mAlteFonts = ModContCls::ClsFont;
-        // The program folder gets the committed fonts.
-        const QString ziel = mProg + QStringLiteral("/Font");
-        ASSERT_TRUE(QDir().mkpath(ziel));
-        const QDir quelle(FontTest::FontOrdner());
-        for (const QString& n : quelle.entryList({QStringLiteral("*.kvf")}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(quelle.filePath(n), ziel + QLatin1Char('/') + n));
-    }
-    void TearDown() override
-    {
-        MenuFixture::TearDown();
-        ModContCls::ClsFont = mAlteFonts;
-    }
-
-private:
-    std::vector<std::shared_ptr<ModText::ClassFont>> mAlteFonts;
-};
+// The program folder gets the committed fonts.
+class Einbau : public MenuMitFonts {};
 
 void Tippen(QWidget* w, const QString& text)
 {
