@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <execinfo.h>
@@ -20,14 +21,6 @@ namespace App {
 
 namespace {
 bool gImHandler = false;
-bool gBeendet = false;
-
-void StandardBeenden()
-{
-    gBeendet = true;
-    QCoreApplication::exit(0);
-}
-
 }
 
 void FehlerBehandeln(std::exception_ptr p)
@@ -54,9 +47,42 @@ namespace {
     // being handled): stop, log, release the lock and end at once.
     if (!gImHandler)
         FehlerBehandeln(std::current_exception());
-    Event_Closing();
+    ProgrammBeenden(EndeAnlass::Fehler);
+    // Only a test's own end comes back here; a terminate handler must not.
     std::_Exit(0);
 }
+}
+
+void ProgrammBeenden(EndeAnlass anlass)
+{
+    static bool laeuft = false;
+    if (!laeuft) {
+        laeuft = true;
+        // No question holds the end up: those that stand go, and every one
+        // still to come is answered with its default and logged.
+        ModDiverses::MsgEndeErzwingen();
+        if (anlass == EndeAnlass::Signal) {
+            if (auto* fenster = Kavel::Instanz()) {
+                try {
+                    fenster->Event_Closing();
+                } catch (...) {
+                    ModContCls::Protokoll(QStringLiteral("RuntimeErr 0 Event_Closing"));
+                    ModContCls::ProtokollSpeichern();
+                }
+            }
+        }
+        laeuft = false;
+    }
+    if (Beenden) {
+        Beenden();
+        ModDiverses::EndeErzwungen = false;
+        return;
+    }
+    // Whatever waits below (a box, the start-up, a wait for the board) is
+    // not returned to: it would only go on where the end has stopped.
+    Event_Closing();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 QString SperrPfad()
@@ -122,10 +148,7 @@ bool Event_UnhandledException(int64_t nummer, const QString& meldung, const QStr
     } catch (...) {
         qWarning() << "Run log could not be written after an unhandled error";
     }
-    if (Beenden)
-        Beenden();
-    else
-        StandardBeenden();
+    ProgrammBeenden(EndeAnlass::Fehler);
     gImHandler = false;
     return false;
 }
@@ -147,9 +170,9 @@ QWidget* HauptfensterErstellen()
     return new Kavel::Kavel;
 }
 
-std::unique_ptr<SignalEnde> EndeSignaleBeobachten(Kavel::Kavel& fenster)
+std::unique_ptr<SignalEnde> EndeSignaleBeobachten()
 {
-    return std::make_unique<SignalEnde>([&fenster] { fenster.SystemEnde(); });
+    return std::make_unique<SignalEnde>([] { ProgrammBeenden(EndeAnlass::Signal); });
 }
 
 int Starten(int argc, char** argv)
@@ -166,15 +189,14 @@ int Starten(int argc, char** argv)
     {
         Kavel::Kavel fenster;
         // A logout, a shutdown or a `kill` ends the program through the
-        // window's close: a run is parked and the board stopped.
-        const auto signale = EndeSignaleBeobachten(fenster);
+        // window's closing sequence: a run is parked and the board stopped.
+        const auto signale = EndeSignaleBeobachten();
         try {
             fenster.Event_Opening();
         } catch (...) {
             FehlerBehandeln(std::current_exception());
         }
-        if (!gBeendet)
-            app.exec();
+        app.exec();
     }
     Event_Closing();
     return 0;

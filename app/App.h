@@ -12,9 +12,6 @@
 #include <memory>
 
 class QWidget;
-namespace Kavel {
-class Kavel;
-}
 
 namespace App {
 inline constexpr const char* Titel = "Kavel";
@@ -41,7 +38,21 @@ bool Event_UnhandledException(int64_t nummer, const QString& meldung, const QStr
 // The handler for an error object: its number (that of a system error, else
 // 0) and message go to Event_UnhandledException.
 void FehlerBehandeln(std::exception_ptr fehler);
-// How the program ends after an unhandled error (tests put their own).
+// Why the program ends on request.
+enum class EndeAnlass {
+    Signal, // the system ends it (SIGTERM, SIGINT, SIGHUP): the window's close runs
+    Fehler, // an unhandled error: the board is stopped and the run log written already
+};
+// The one way the program ends on request, from wherever it stands (a box,
+// the start-up, a wait for the board): every box that stands goes and every
+// later one is answered with its default, each written to the run log; for
+// a signal the window's closing sequence runs unasked (a run parked, the
+// board stopped, what changed saved, the run log written). Then the lock is
+// released and the process ends with exit code 0 at once. A call while
+// another is under way goes straight to the end.
+void ProgrammBeenden(EndeAnlass anlass);
+// Tests put their own end here: ProgrammBeenden then calls it instead of
+// ending the process, and returns.
 inline std::function<void()> Beenden;
 // The call stack of the caller, one entry per frame.
 QStringList Stapel();
@@ -58,9 +69,10 @@ QWidget* HauptfensterErstellen();
 
 class SignalEnde;
 // While the returned watch lives, a signal with which the system ends the
-// process (SIGTERM, SIGINT, SIGHUP) closes `fenster` as its close cannot be
-// refused, in the event loop, and the program ends.
-std::unique_ptr<SignalEnde> EndeSignaleBeobachten(Kavel::Kavel& fenster);
+// process (SIGTERM, SIGINT, SIGHUP) ends the program through
+// ProgrammBeenden, in the event loop (a box's own included); a second one
+// ends the process at once, by the signal itself.
+std::unique_ptr<SignalEnde> EndeSignaleBeobachten();
 
 // Runs the program; every way out ends with exit code 0.
 int Starten(int argc, char** argv);

@@ -106,11 +106,9 @@ public:
     void Event_Minimized();
     void Event_Maximized();
     void Event_Restored();
-    // The closing sequence: stop the machine, save, write the run log.
+    // The closing sequence: stop the machine, save, write the run log. Runs
+    // once; the window's close and App::ProgrammBeenden call it.
     void Event_Closing();
-    // The end the system asks for (a signal to end the process): the
-    // window's own close, which cannot be refused, then the program ends.
-    void SystemEnde();
 
     // ---- handlers of the status bar ----
     void PageMenu_PanelChanged(int index);
@@ -151,8 +149,6 @@ private:
     // The window's own controls in creation order (the start-up sets them up).
     std::vector<QWidget*> mControls;
     bool mGeschlossen = false;
-    // The close comes from the system and is not asked.
-    bool mErzwungen = false;
 };
 
 // The one main window while it exists; empty before and after.

@@ -10,7 +10,6 @@
 #include "core/ModDiverses.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <exception>
 
@@ -20,8 +19,9 @@ void Kavel::closeEvent(QCloseEvent* e)
 {
     // A close the user asks for while a run owns the machine is asked first;
     // "No" keeps the run, and is what a stray Return gives. An end the
-    // system forces is not asked.
-    if (!mGeschlossen && !mErzwungen && ModDiverses::LaufAktiv()
+    // system forces runs the closing sequence itself, without this question
+    // (App::ProgrammBeenden), and takes over from a question that stands.
+    if (!mGeschlossen && ModDiverses::LaufAktiv()
         && !ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Fräsen läuft – beenden?"),
                                                  QStringLiteral("Milling in progress – quit?")),
                              QString(), ModDiverses::MsgJaNein, QString(), QString(), true)) {
@@ -30,17 +30,6 @@ void Kavel::closeEvent(QCloseEvent* e)
     }
     Event_Closing();
     e->accept();
-}
-
-void Kavel::SystemEnde()
-{
-    if (mErzwungen)
-        return;
-    mErzwungen = true;
-    close();
-    // Every event loop ends, a box's own included: the program ends with
-    // the window, whatever else was open.
-    QCoreApplication::exit(0);
 }
 
 void Kavel::Event_Closing()

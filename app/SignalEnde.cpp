@@ -19,12 +19,26 @@ constexpr std::array<int, 3> Signale{SIGTERM, SIGINT, SIGHUP};
 // [0] written by the handler, [1] read in the event loop.
 int gPaar[2] = {-1, -1};
 std::array<struct sigaction, Signale.size()> gVorher{};
+// A first signal has come: the end is under way.
+volatile sig_atomic_t gGekommen = 0;
 
-// Nothing but a write that cannot block: a full pair already holds a signal
-// that will be read.
+// The first signal: nothing but a write that cannot block (a full pair
+// already holds a signal that will be read). A second one is not kept
+// waiting for the end under way: it ends the process as if it had never
+// been watched.
 extern "C" void SignalHandler(int nr)
 {
     const int gesichert = errno;
+    if (gGekommen) {
+        struct sigaction sa {};
+        sa.sa_handler = SIG_DFL;
+        sigemptyset(&sa.sa_mask);
+        ::sigaction(nr, &sa, nullptr);
+        ::raise(nr);
+        errno = gesichert;
+        return;
+    }
+    gGekommen = 1;
     const char c = char(nr);
     [[maybe_unused]] const ssize_t n = ::write(gPaar[0], &c, 1);
     errno = gesichert;
@@ -47,6 +61,7 @@ SignalEnde::SignalEnde(std::function<void()> ende, QObject* parent) : QObject(pa
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     mNotifier = new QSocketNotifier(qintptr(gPaar[1]), QSocketNotifier::Read, this);
     connect(mNotifier, &QSocketNotifier::activated, this, [this] { Gelesen(); });
+    gGekommen = 0;
     struct sigaction sa {};
     sa.sa_handler = SignalHandler;
     sigemptyset(&sa.sa_mask);
@@ -75,7 +90,7 @@ void SignalEnde::Gelesen()
     char puffer[16];
     while (::read(gPaar[1], puffer, sizeof puffer) > 0) {
     }
-    // A second signal while the end is under way changes nothing.
+    // The handler ends the process at a second signal; the pair is read once.
     if (mGerufen)
         return;
     mGerufen = true;

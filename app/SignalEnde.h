@@ -3,8 +3,9 @@
 // shutdown or a `kill`, SIGINT, SIGHUP) brought into the event loop: the
 // handler only writes the signal's number to one end of a socket pair; a
 // notifier on the other end calls the program's end where it is safe to do
-// work. One watch at a time; it gives the signals back to their former
-// handling when it goes.
+// work. A second signal of these ends the process at once: the handler
+// gives it back its default handling and raises it again. One watch at a
+// time; it gives the signals back to their former handling when it goes.
 #include <QObject>
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "core/ModDiverses.h"
 
+#include "app/ModContCls.h"
 #include "core/ModEingabe.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +79,29 @@ private:
     QElapsedTimer mSeit; // since the box was first painted
 };
 
+// The boxes that stand, the innermost last: an end on request answers them.
+std::vector<QMessageBox*> gOffen;
+
+// The run log's line for a message answered without the user.
+void ErzwungenProtokollieren(const QString& text, const QString& antwort)
+{
+    QString zeile = text;
+    zeile.replace(u"\r\n"_s, u" "_s).replace(u'\r', u' ').replace(u'\n', u' ');
+    ModContCls::Protokoll(u"Meldung ("_s + antwort + u") "_s + zeile);
+}
+
+}
+
+void MsgEndeErzwingen()
+{
+    EndeErzwungen = true;
+    for (QMessageBox* box : std::as_const(gOffen)) {
+        if (!box->isVisible())
+            continue;
+        ErzwungenProtokollieren(box->text(), box->defaultButton() ? box->defaultButton()->text() : QString());
+        // The box's own loop ends once the caller returns to it.
+        box->done(0);
+    }
 }
 
 bool Msg(const QString& message, const QString& title, enMSG kind, const QString& actionCaption,
@@ -83,11 +109,6 @@ bool Msg(const QString& message, const QString& title, enMSG kind, const QString
 {
     if (MsgOhneBox)
         return MsgOhneBox(message, kind);
-    MsgBoxOffen = true;
-    // A field being edited commits in its focus-out handler before the box.
-    if (QWidget* f = QApplication::focusWidget())
-        f->clearFocus();
-
     const QString titel = title.isEmpty() ? Sprache(u"ACHTUNG !"_s, u"WARNING !"_s) : title;
     QString aktion = actionCaption;
     QString abbruch = cancelCaption;
@@ -116,6 +137,17 @@ bool Msg(const QString& message, const QString& title, enMSG kind, const QString
         }
     }
 
+    // The answer a box gives that nobody answers: its default button's.
+    const bool vorgabe = !(abbruchVorgewaehlt && !abbruch.isEmpty());
+    if (EndeErzwungen) {
+        ErzwungenProtokollieren(ModEingabe::Umlaute(message), vorgabe ? aktion : abbruch);
+        return vorgabe;
+    }
+
+    MsgBoxOffen = true;
+    // A field being edited commits in its focus-out handler before the box.
+    if (QWidget* f = QApplication::focusWidget())
+        f->clearFocus();
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(titel);
@@ -140,6 +172,10 @@ bool Msg(const QString& message, const QString& title, enMSG kind, const QString
 
     FrueheEingabeSperre sperre(box);
     QAbstractButton* gedrueckt = nullptr;
+    gOffen.push_back(&box);
+    struct Gegangen {
+        ~Gegangen() { gOffen.pop_back(); }
+    } gegangen;
     if (MsgAntwort) {
         gedrueckt = MsgAntwort(box);
     } else {
@@ -147,6 +183,8 @@ bool Msg(const QString& message, const QString& title, enMSG kind, const QString
         gedrueckt = box.clickedButton();
     }
     MsgBoxOffen = false;
+    if (EndeErzwungen)
+        return vorgabe;
     return gedrueckt != nullptr && gedrueckt == aktionsKnopf;
 }
 

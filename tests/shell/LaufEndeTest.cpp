@@ -6,6 +6,7 @@
 // for the board's report that Z is up and only then stop the board; the
 // project keeps what the run held back.
 #include "LaufMitBoard.h"
+#include "common/ProgrammAmBoard.h"
 
 #include "app/App.h"
 #include "app/SignalEnde.h"
@@ -18,42 +19,9 @@
 #include <cstdio>
 
 using namespace LaufTest;
+using namespace ProgrammTest;
 
 namespace {
-
-// Where `text` stands in `z` from `ab` on; -1 when it does not.
-qsizetype Stelle(const QStringList& z, const QString& text, qsizetype ab = 0)
-{
-    return ab < 0 ? -1 : z.indexOf(text, ab);
-}
-
-// The end of a run in the board's log, from the run's first position on:
-// a park (byte 128, a held machine let go first with 132), the board's
-// report of Z up, then the stop (133); spindle, coolant and laser are not
-// switched off by a line from the job's first move until Z is up, and
-// nothing moves after the park.
-void ParkDannStopp(const QStringList& log, bool gehalten)
-{
-    const qsizetype ein = Stelle(log, QStringLiteral("> >P100"));
-    ASSERT_GE(ein, 0) << "no run in the log";
-    const qsizetype park = Stelle(log, QStringLiteral("> byte 128"), ein);
-    ASSERT_GT(park, ein) << log.mid(ein).join(" | ").toStdString();
-    if (gehalten) {
-        const qsizetype weiter = log.lastIndexOf(QStringLiteral("> byte 132"), park);
-        EXPECT_GT(weiter, Stelle(log, QStringLiteral("> byte 131"), ein)) << "the held machine was not let go";
-    }
-    const qsizetype oben = Stelle(log, QStringLiteral("< /P:3"), park);
-    ASSERT_GT(oben, park) << log.mid(park).join(" | ").toStdString();
-    const qsizetype stopp = Stelle(log, QStringLiteral("> byte 133"), ein);
-    EXPECT_GT(stopp, oben) << "the board was stopped before it reported Z up";
-    const qsizetype zug = log.indexOf(QRegularExpression(QStringLiteral("> %.*")), ein);
-    for (qsizetype i = zug < 0 ? ein : zug; i < oben; ++i) {
-        const QString& z = log[i];
-        EXPECT_FALSE(z == "> >P0" || z == "> >K0" || z == "> >A") << i << ": " << z.toStdString();
-    }
-    for (qsizetype i = park; i < log.size(); ++i)
-        EXPECT_FALSE(log[i].startsWith(QStringLiteral("> %"))) << "a move after the park: " << log[i].toStdString();
-}
 
 // The window on the connected, homed board with a job of `anzahl` moves
 // running on the milling page.
@@ -161,8 +129,11 @@ protected:
 
 TEST_F(SignalKind, RunsAJobUntilTheSystemEndsTheProgram)
 {
-    Kavel::Kavel& k = MitLauf(400);
-    const auto wache = App::EndeSignaleBeobachten(k);
+    MitLauf(400);
+    const auto wache = App::EndeSignaleBeobachten();
+    // The end comes back here instead of ending the process, so that the
+    // child can tell what it did.
+    App::Beenden = [] { QCoreApplication::exit(0); };
     ASSERT_TRUE(wache->Aktiv());
     ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
     std::printf("LAUF\n");
@@ -180,45 +151,22 @@ TEST_F(SignalKind, RunsAJobUntilTheSystemEndsTheProgram)
 // its "Close", and the program ends with exit code 0.
 TEST(SignalEnde, ASigtermWithoutARunStopsTheBoardAsAClose)
 {
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    const QString prog = tmp.path() + QStringLiteral("/cnc/prog");
-    const QString dev = tmp.path() + QStringLiteral("/kaveldev");
-    ASSERT_TRUE(QDir().mkpath(prog + QStringLiteral("/Dat")) && QDir().mkpath(dev));
-    ASSERT_TRUE(QDir().mkpath(tmp.path() + QStringLiteral("/tmp")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_BINARY_DIR "/Kavel"), prog + QStringLiteral("/Kavel")));
-    QFile::setPermissions(prog + QStringLiteral("/Kavel"), QFileDevice::ExeOwner | QFileDevice::ReadOwner);
-    TestHilfe::DateiSchreiben(prog + QStringLiteral("/Dat/Maschine_1.dat"),
-                              "Kavel_Maschine:---\nDrv:1\nCmN:ttyUSB0\nEND----:---\n");
-    SimProgramm::Simulator sim;
-    ASSERT_TRUE(sim.Starten(dev + QStringLiteral("/ttyUSB0")));
+    ProgrammAmBoard k;
+    ASSERT_NO_FATAL_FAILURE(k.Vorbereiten("", {"--period", "200", "--speed", "20"}));
+    ASSERT_NO_FATAL_FAILURE(k.Starten());
+    ASSERT_TRUE(k.Verbunden(20000)) << BoardLog(k.log).join(" | ").toStdString();
+    const qsizetype vorher = BoardLog(k.log).count(QStringLiteral("> byte 133"));
 
-    QProcess kavel;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), tmp.path() + QStringLiteral("/tmp"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QString::fromLatin1(ModMaschine::DevOrdnerVariable), dev);
-    kavel.setProcessEnvironment(env);
-    kavel.setWorkingDirectory(prog);
-    kavel.setProcessChannelMode(QProcess::MergedChannels);
-    kavel.start(prog + QStringLiteral("/Kavel"), {});
-    ASSERT_TRUE(kavel.waitForStarted(5000));
-    // The connection test has uploaded the machine (its last setting is $P).
-    ASSERT_TRUE(SimProgramm::LaufenBis(
-        [&] { return !sim.Empfangen().filter(QRegularExpression("^\\$P")).isEmpty(); }, 20000))
-        << sim.Empfangen().join(" | ").toStdString();
-    const qsizetype vorher = sim.Empfangen().count(QStringLiteral("byte 133"));
-
-    kavel.terminate();
-    ASSERT_TRUE(kavel.waitForFinished(20000));
-    EXPECT_EQ(kavel.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
-    EXPECT_EQ(kavel.exitCode(), 0) << kavel.readAll().toStdString();
-    SimProgramm::LaufenBis([&] { return sim.Empfangen().count(QStringLiteral("byte 133")) > vorher; }, 5000);
-    EXPECT_EQ(sim.Empfangen().count(QStringLiteral("byte 133")), vorher + 1)
-        << "the close's stop: " << sim.Empfangen().join(" | ").toStdString() << "\nlog: "
-        << DateiZeilen(tmp.path() + QStringLiteral("/cnc/Protokoll.txt")).join(" | ").toStdString();
-    EXPECT_FALSE(sim.Empfangen().contains(QStringLiteral("byte 128"))) << "a park without a run";
-    const QStringList log = DateiZeilen(tmp.path() + QStringLiteral("/cnc/Protokoll.txt"));
+    k.kavel.p.terminate();
+    ASSERT_TRUE(k.kavel.p.waitForFinished(20000));
+    EXPECT_EQ(k.kavel.p.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
+    EXPECT_EQ(k.kavel.p.exitCode(), 0) << k.kavel.p.readAll().toStdString();
+    SimProgramm::LaufenBis([&] { return BoardLog(k.log).count(QStringLiteral("> byte 133")) > vorher; }, 5000);
+    EXPECT_EQ(BoardLog(k.log).count(QStringLiteral("> byte 133")), vorher + 1)
+        << "the close's stop: " << BoardLog(k.log).join(" | ").toStdString() << "\nlog: "
+        << k.RunLog().join(" | ").toStdString();
+    EXPECT_FALSE(BoardLog(k.log).contains(QStringLiteral("> byte 128"))) << "a park without a run";
+    const QStringList log = k.RunLog();
     EXPECT_EQ(log.value(log.size() - 1), QStringLiteral("Close")) << log.join(" | ").toStdString();
 }
 
@@ -275,32 +223,6 @@ TEST(SignalEnde, ASigtermDuringARunParksWaitsForZUpThenStops)
 
 // ---- the built program on an X server, its run started with the mouse ----
 
-// A process of the test that is ended with the test.
-class Prozess {
-public:
-    ~Prozess()
-    {
-        if (p.state() != QProcess::NotRunning) {
-            p.kill();
-            p.waitForFinished(5000);
-        }
-    }
-    QProcess p;
-};
-
-// xdotool on the test's display: what it printed.
-QString Xdo(const QProcessEnvironment& env, const QStringList& args)
-{
-    QProcess x;
-    x.setProcessEnvironment(env);
-    x.start(QStringLiteral("xdotool"), args);
-    if (!x.waitForFinished(10000)) {
-        x.kill();
-        x.waitForFinished(1000);
-    }
-    return QString::fromLocal8Bit(x.readAllStandardOutput()).trimmed();
-}
-
 // The built program in a program folder of its own on the board simulator
 // under Xvfb with openbox, with a project of two tools named on its command
 // line; a run is started as a user starts it, with the mouse and Return:
@@ -311,152 +233,17 @@ QString Xdo(const QProcessEnvironment& env, const QStringList& args)
 // ends with exit code 0.
 TEST(SignalEnde, ASigtermToTheProgramDuringARunStartedWithTheMouseParksThenStops)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xvfb.isEmpty() || openbox.isEmpty() || xdotool.isEmpty())
+    ProgrammAmBoard k;
+    if (!k.XDa())
         GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    const QString prog = tmp.path() + QStringLiteral("/cnc/prog");
-    const QString dev = tmp.path() + QStringLiteral("/kaveldev");
-    const QString log = tmp.path() + QStringLiteral("/board.log");
-    for (const QString& d : {prog + QStringLiteral("/Dat"), dev, tmp.path() + QStringLiteral("/home"),
-                             tmp.path() + QStringLiteral("/tmp")})
-        ASSERT_TRUE(QDir().mkpath(d));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_BINARY_DIR "/Kavel"), prog + QStringLiteral("/Kavel")));
-    QFile::setPermissions(prog + QStringLiteral("/Kavel"), QFileDevice::ExeOwner | QFileDevice::ReadOwner);
-    TestHilfe::DateiSchreiben(prog + QStringLiteral("/Dat/Maschine_1.dat"),
-                              "Kavel_Maschine:---\nNam:Simulator\nDrv:1\nCmN:ttyUSB0\nFSM:0\nEND----:---\n");
-    const QString projekt = tmp.path() + QStringLiteral("/fahrt.Kavel");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/tools/zufallsfahrer/fahrt.Kavel"), projekt));
-    SimProgramm::Simulator sim;
-    ASSERT_TRUE(sim.Starten(dev + QStringLiteral("/ttyUSB0"), {"--period", "200", "--speed", "10", "--log", log}));
+    ASSERT_NO_FATAL_FAILURE(k.FahrtImSchnitt());
 
-    // The server picks a free display and tells its number.
-    Prozess server;
-    server.p.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(server.p.waitForStarted(5000));
-    QByteArray nummer;
-    while (!nummer.contains('\n') && server.p.waitForReadyRead(10000))
-        nummer += server.p.readAllStandardOutput();
-    ASSERT_TRUE(!nummer.trimmed().isEmpty()) << "Xvfb gave no display";
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(nummer.trimmed()));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("HOME"), tmp.path() + QStringLiteral("/home"));
-    env.insert(QStringLiteral("TMPDIR"), tmp.path() + QStringLiteral("/tmp"));
-    env.insert(QString::fromLatin1(ModMaschine::DevOrdnerVariable), dev);
-    Prozess wm;
-    wm.p.setProcessEnvironment(env);
-    wm.p.setProcessChannelMode(QProcess::MergedChannels);
-    wm.p.start(openbox, {});
-    ASSERT_TRUE(wm.p.waitForStarted(5000));
-
-    Prozess kavel;
-    kavel.p.setProcessEnvironment(env);
-    kavel.p.setWorkingDirectory(prog);
-    kavel.p.setProcessChannelMode(QProcess::MergedChannels);
-    kavel.p.start(prog + QStringLiteral("/Kavel"), {projekt});
-    ASSERT_TRUE(kavel.p.waitForStarted(5000));
-    const QString pid = QString::number(kavel.p.processId());
-    QString fenster;
-    ASSERT_TRUE(SimProgramm::LaufenBis(
-        [&] {
-            fenster = Xdo(env, {"search", "--onlyvisible", "--pid", pid, "--name", "^Kavel"}).section(u'\n', 0, 0);
-            return !fenster.isEmpty();
-        },
-        30000))
-        << "the window did not appear";
-    // In the board's log from `ab` on.
-    auto imLog = [&](const QString& text, qsizetype ab = 0) { return Stelle(BoardLog(log), text, ab); };
-    // The connection test has uploaded the machine and let the board go.
-    ASSERT_TRUE(SimProgramm::LaufenBis([&] { return imLog("> ~", imLog("> $P0")) >= 0; }, 30000))
-        << BoardLog(log).join(" | ").toStdString();
-    auto klick = [&](int x, int y) {
-        Xdo(env, {"mousemove", "--window", fenster, QString::number(x), QString::number(y), "click", "1"});
-    };
-    // A box of the program (every window but the main one), answered with
-    // Return, its default button; false when none came within `ms`.
-    auto antworten = [&](int ms) {
-        QString box;
-        if (!SimProgramm::LaufenBis(
-                [&] {
-                    for (const QString& w : Xdo(env, {"search", "--onlyvisible", "--pid", pid}).split(u'\n'))
-                        if (!w.isEmpty() && w != fenster && !Xdo(env, {"getwindowname", w}).isEmpty())
-                            box = w;
-                    return !box.isEmpty();
-                },
-                ms))
-            return false;
-        Xdo(env, {"windowactivate", "--sync", box});
-        Xdo(env, {"key", "--clearmodifiers", "Return"});
-        return SimProgramm::LaufenBis(
-            [&] { return !Xdo(env, {"search", "--onlyvisible", "--pid", pid}).split(u'\n').contains(box); }, 10000);
-    };
-
-    // A click that asks a question: clicked again until the question comes
-    // (a click while the window still ends a box's modal state is lost; one
-    // while the question is on its way is blocked by it).
-    auto frage = [&](int x, int y) {
-        for (int i = 0; i < 10; ++i) {
-            klick(x, y);
-            if (antworten(3000))
-                return true;
-        }
-        return false;
-    };
-
-    // The milling menu and the homing.
-    klick(317, 14);
-    ASSERT_TRUE(SimProgramm::LaufenBis(
-        [&] {
-            klick(67, 89);
-            return SimProgramm::LaufenBis([&] { return imLog("> %RZ") >= 0; }, 1000);
-        },
-        30000))
-        << "no homing";
-    ASSERT_TRUE(SimProgramm::LaufenBis([&] { return imLog("< /I", imLog("> %RX")) >= 0; }, 30000))
-        << "no homing: " << BoardLog(log).join(" | ").toStdString();
-    // "Fräsen Alles" is enabled once the program has the board's report;
-    // the start asks for the tool.
-    bool gestartet = false;
-    for (int i = 0; i < 10 && !gestartet; ++i) {
-        klick(67, 168);
-        klick(67, 520);
-        gestartet = antworten(3000);
-    }
-    ASSERT_TRUE(gestartet) << "the run did not start";
-    // The tool's length, measured on "Automatisch" after its question.
-    ASSERT_TRUE(frage(70, 413)) << "no question before the measurement";
-    ASSERT_TRUE(SimProgramm::LaufenBis([&] { return imLog("< &", imLog("> %K100,5")) >= 0; }, 30000))
-        << "no measurement: " << BoardLog(log).join(" | ").toStdString();
-    // "Fräsen Start", the spindle confirmed.
-    ASSERT_TRUE(frage(68, 520)) << "no question before the cut";
-    // In the cut: the planner full and the board reporting the tool in the
-    // material (the project's work zero lies 30 mm below the top, its cut
-    // 0.97 mm deeper).
-    ASSERT_TRUE(SimProgramm::LaufenBis(
-        [&] {
-            const QStringList z = BoardLog(log);
-            const qsizetype ein = Stelle(z, QStringLiteral("> >P100"));
-            if (ein < 0 || z.mid(ein).filter(QRegularExpression("^> %X")).size() < 40)
-                return false;
-            for (const QString& m : z.mid(ein).filter(QRegularExpression("^< %M:")))
-                if (m.section(u',', 2).toDouble() > 30.5)
-                    return true;
-            return false;
-        },
-        30000))
-        << "no cut: " << BoardLog(log).join(" | ").toStdString();
-
-    ::kill(pid_t(kavel.p.processId()), SIGTERM);
-    ASSERT_TRUE(kavel.p.waitForFinished(30000)) << "the program did not end";
-    EXPECT_EQ(kavel.p.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
-    EXPECT_EQ(kavel.p.exitCode(), 0) << kavel.p.readAll().toStdString();
-    ASSERT_TRUE(SimProgramm::LaufenBis([&] { return imLog("> byte 133", imLog("> >P100")) >= 0; }, 5000));
-    ParkDannStopp(BoardLog(log), false);
+    ::kill(pid_t(k.kavel.p.processId()), SIGTERM);
+    ASSERT_TRUE(k.kavel.p.waitForFinished(30000)) << "the program did not end";
+    EXPECT_EQ(k.kavel.p.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
+    EXPECT_EQ(k.kavel.p.exitCode(), 0) << k.kavel.p.readAll().toStdString();
+    ASSERT_TRUE(SimProgramm::LaufenBis([&] { return k.ImLog("> byte 133", k.ImLog("> >P100")) >= 0; }, 5000));
+    ParkDannStopp(BoardLog(k.log), false);
 }
 
 }

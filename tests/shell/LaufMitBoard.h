@@ -9,6 +9,7 @@
 #include "app/Container_Menu.h"
 #include "app/KavelSeiten.h"
 #include "common/FraesWerkzeug.h"
+#include "common/ProgrammAmBoard.h"
 #include "common/Zuege.h"
 #include "core/Canvas.h"
 #include "core/HilfeDrop.h"
@@ -41,6 +42,7 @@ namespace LaufTest {
 
 using namespace ShellTest;
 using TestZuege::Punkt;
+using ProgrammTest::BoardLog;
 
 
 inline void Klick(QWidget* w)
@@ -57,23 +59,6 @@ inline std::vector<std::string> Zeilen(const QStringList& l)
     std::vector<std::string> z;
     for (const QString& s : l)
         z.push_back(s.toStdString());
-    return z;
-}
-
-// The simulator's log: every line and byte it received ("> ...") and every
-// line it sent ("< ..."), in order, without their times.
-inline QStringList BoardLog(const QString& pfad)
-{
-    QStringList z;
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return z;
-    for (const QByteArray& zeile : f.readAll().split('\n')) {
-        const QString s = QString::fromUtf8(zeile).trimmed();
-        const qsizetype leer = s.indexOf(u' ');
-        if (leer > 0)
-            z << s.mid(leer + 1);
-    }
     return z;
 }
 

@@ -1,0 +1,191 @@
+// The end the system forces (SIGTERM, SIGINT, SIGHUP) on the built program
+// and the board simulator, judged by the bytes the board receives and by how
+// the process ends: the end cannot be refused and cannot be held up by a
+// box, by the start-up or by the link; a second signal ends it at once.
+#include "common/ProgrammAmBoard.h"
+
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <csignal>
+
+using namespace ProgrammTest;
+
+namespace {
+
+// The longest a forced end may take, from the signal to the process's end.
+constexpr int EndeGrenzeMs = 10000;
+
+// The program's run log holds a line of a message answered without the
+// user: the message's text and the answer taken.
+bool Beantwortet(const QStringList& runLog, const QString& antwort, const QString& text)
+{
+    const QString anfang = QStringLiteral("Meldung (") + antwort + QStringLiteral(") ");
+    return std::any_of(runLog.begin(), runLog.end(),
+                       [&](const QString& z) { return z.startsWith(anfang) && z.contains(text); });
+}
+
+// The program's window on an X server of its own, on the simulator, with a
+// run started with the mouse and well into the cut.
+class SignalEnde : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!k.XDa())
+            GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+    }
+    void Signal(int nr)
+    {
+        ::kill(pid_t(k.kavel.p.processId()), nr);
+        if (!mUhr.isValid())
+            mUhr.start();
+    }
+
+    // The process ended by itself with exit code 0 within the limit after
+    // the first signal.
+    void EndeMitNull()
+    {
+        const bool beendet = k.kavel.p.waitForFinished(EndeGrenzeMs + 5000);
+        const qint64 ms = mUhr.elapsed();
+        ASSERT_TRUE(beendet) << "the program still runs: " << k.RunLog().join(" | ").toStdString();
+        EXPECT_LE(ms, EndeGrenzeMs);
+        EXPECT_EQ(k.kavel.p.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
+        EXPECT_EQ(k.kavel.p.exitCode(), 0) << k.kavel.p.readAll().toStdString();
+    }
+
+    // The end of the board's log, for the messages of a failure.
+    std::string NachDemSignal() const
+    {
+        const QStringList z = BoardLog(k.log);
+        return z.mid(std::max<qsizetype>(0, z.size() - 40)).join(" | ").toStdString();
+    }
+
+    ProgrammAmBoard k;
+    QElapsedTimer mUhr;
+};
+
+// Alt+F4 during the run brings the close question, and the positions go on
+// flowing under it. SIGTERM then takes over: the question goes unanswered,
+// the run's machine is parked, the board's report of Z up awaited and only
+// then the board stopped; the process ends with exit code 0.
+TEST_F(SignalEnde, ASigtermWhileTheCloseQuestionStandsParksThenStops)
+{
+    ASSERT_NO_FATAL_FAILURE(k.FahrtImSchnitt());
+    Xdo(k.env, {"windowactivate", "--sync", k.fenster});
+    Xdo(k.env, {"key", "--clearmodifiers", "alt+F4"});
+    ASSERT_FALSE(k.Box(10000).isEmpty()) << "no close question";
+    // The run goes on under the question.
+    const qsizetype zuege = BoardLog(k.log).filter(QRegularExpression("^> %X")).size();
+    ASSERT_TRUE(SimProgramm::LaufenBis(
+        [&] { return BoardLog(k.log).filter(QRegularExpression("^> %X")).size() > zuege; }, 10000));
+
+    Signal(SIGTERM);
+    ASSERT_NO_FATAL_FAILURE(EndeMitNull());
+    ASSERT_TRUE(SimProgramm::LaufenBis([&] { return k.ImLog("> byte 133", k.ImLog("> >P100")) >= 0; }, 5000))
+        << NachDemSignal();
+    ParkDannStopp(BoardLog(k.log), false);
+    const QStringList runLog = k.RunLog();
+    EXPECT_TRUE(runLog.contains(QStringLiteral("Ende geparkt"))) << runLog.join(" | ").toStdString();
+    EXPECT_TRUE(Beantwortet(runLog, QStringLiteral("Nein"), QStringLiteral("beenden?")))
+        << runLog.join(" | ").toStdString();
+}
+
+// The board sends only line noise from just before SIGTERM on: the park
+// (128) waits for a report of Z up that never comes, the link is found lost
+// and ended with the board's reset (133), and its message ("Alarm !") is
+// written to the run log instead of waiting for a click; the process ends
+// with exit code 0.
+TEST_F(SignalEnde, ALinkLostWhileTheParkWaitsEndsTheProgramAllTheSame)
+{
+    ASSERT_NO_FATAL_FAILURE(k.FahrtImSchnitt());
+    k.sim.Befehl(QStringLiteral("noise on"));
+    Signal(SIGTERM);
+    ASSERT_NO_FATAL_FAILURE(EndeMitNull());
+    const QStringList log = BoardLog(k.log);
+    const qsizetype park = Stelle(log, QStringLiteral("> byte 128"), Stelle(log, QStringLiteral("> >P100")));
+    ASSERT_GT(park, 0) << NachDemSignal();
+    EXPECT_GT(Stelle(log, QStringLiteral("> byte 133"), park), park) << NachDemSignal();
+    const QStringList runLog = k.RunLog();
+    EXPECT_TRUE(Beantwortet(runLog, QStringLiteral("OK"), QStringLiteral("Verbindung zur Steuerung unterbrochen")))
+        << runLog.join(" | ").toStdString();
+}
+
+// A second signal while the forced end waits for the board (parked, the
+// board sending only noise) is not kept waiting: the process ends at once, by the
+// signal itself, after the park it had sent.
+TEST_F(SignalEnde, ASecondSignalEndsTheProcessAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(k.FahrtImSchnitt());
+    k.sim.Befehl(QStringLiteral("noise on"));
+    const qsizetype ein = k.ImLog(QStringLiteral("> >P100"));
+    Signal(SIGTERM);
+    ASSERT_TRUE(SimProgramm::LaufenBis([&] { return k.ImLog("> byte 128", ein) >= 0; }, 2000)) << NachDemSignal();
+    QElapsedTimer zweites;
+    zweites.start();
+    ::kill(pid_t(k.kavel.p.processId()), SIGINT);
+    ASSERT_TRUE(k.kavel.p.waitForFinished(EndeGrenzeMs)) << "the second signal was not heeded";
+    EXPECT_LE(zweites.elapsed(), 1000);
+    EXPECT_EQ(k.kavel.p.exitStatus(), QProcess::CrashExit) << "ended by itself, not by the signal";
+}
+
+// SIGTERM while a box of the start-up stands (the file named on the command
+// line refused, or missing), or with a save at the close that is refused
+// (the folder of the data files gone): the box goes or never comes, is
+// answered with its default and written to the run log, the board gets the
+// close's stop (133) and the process ends with exit code 0, its
+// single-instance lock free for the next start.
+TEST(SignalEndeOhneLauf, ABoxOfTheStartOrOfTheCloseDoesNotHoldTheEndUp)
+{
+    struct Fall {
+        const char* name;
+        const char* datei;   // named on the command line, in the test's folder
+        QByteArray inhalt;   // the file's contents; no file when empty
+        bool dataOrdnerWeg;  // the program's Dat folder replaced by a file before the signal
+        const char* meldung; // a part of the message answered
+    };
+    QFile fahrt(QStringLiteral(KAVEL_SOURCE_DIR "/tools/zufallsfahrer/fahrt.Kavel"));
+    ASSERT_TRUE(fahrt.open(QIODevice::ReadOnly));
+    const Fall faelle[] = {
+        {"a file that is no project", "notiz.txt", "Einkauf: Fräser\n", false,
+         "weder ein Kavel-Projekt noch eine Zeichnung"},
+        {"a project that is missing", "Fehlt.Kavel", {}, false, "Fehlt.Kavel"},
+        // The project opened tops the recent list, which the close saves.
+        {"a save refused at the close", "fahrt.Kavel", fahrt.readAll(), true,
+         "Einstellungen konnten nicht gespeichert werden"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ProgrammAmBoard p;
+        ASSERT_NO_FATAL_FAILURE(p.Vorbereiten("", {"--period", "200", "--speed", "20"}));
+        const QString datei = p.tmp.path() + u'/' + QString::fromLatin1(f.datei);
+        if (!f.inhalt.isEmpty())
+            TestHilfe::DateiSchreiben(datei, f.inhalt);
+        ASSERT_NO_FATAL_FAILURE(p.Starten({datei}));
+        // The connection test comes (under the box of the start-up).
+        ASSERT_TRUE(p.Verbunden(20000)) << BoardLog(p.log).join(" | ").toStdString();
+        const qsizetype vorher = BoardLog(p.log).count(QStringLiteral("> byte 133"));
+        ASSERT_FALSE(p.kavel.p.waitForFinished(500));
+        if (f.dataOrdnerWeg) {
+            ASSERT_TRUE(QDir(p.prog + QStringLiteral("/Dat")).removeRecursively());
+            TestHilfe::DateiSchreiben(p.prog + QStringLiteral("/Dat"), "kein Ordner\n");
+        }
+
+        QElapsedTimer uhr;
+        uhr.start();
+        ::kill(pid_t(p.kavel.p.processId()), SIGTERM);
+        ASSERT_TRUE(p.kavel.p.waitForFinished(EndeGrenzeMs + 5000)) << "the program still runs";
+        EXPECT_LE(uhr.elapsed(), EndeGrenzeMs);
+        EXPECT_EQ(p.kavel.p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.kavel.p.exitCode(), 0);
+        SimProgramm::LaufenBis([&] { return BoardLog(p.log).count(QStringLiteral("> byte 133")) > vorher; }, 3000);
+        EXPECT_EQ(BoardLog(p.log).count(QStringLiteral("> byte 133")), vorher + 1)
+            << BoardLog(p.log).join(" | ").toStdString();
+        const QStringList runLog = p.RunLog();
+        EXPECT_TRUE(Beantwortet(runLog, QStringLiteral("OK"), QString::fromUtf8(f.meldung)))
+            << runLog.join(" | ").toStdString();
+        QLockFile sperre(p.tmp.path() + QStringLiteral("/tmp/Kavel"));
+        sperre.setStaleLockTime(0);
+        EXPECT_TRUE(sperre.tryLock(0)) << "a new start would find Kavel running";
+    }
+}
+
+}
