@@ -70,9 +70,16 @@ protected:
 TEST_F(SignalEnde, ASigtermWhileTheCloseQuestionStandsParksThenStops)
 {
     ASSERT_NO_FATAL_FAILURE(k.FahrtImSchnitt());
-    Xdo(k.env, {"windowactivate", "--sync", k.fenster});
-    Xdo(k.env, {"key", "--clearmodifiers", "alt+F4"});
-    ASSERT_FALSE(k.Box(10000).isEmpty()) << "no close question";
+    // Alt+F4 to the window, pressed again while no question came (a key
+    // pressed while the window manager has not yet given the window the
+    // keyboard is lost).
+    bool frage = false;
+    for (int i = 0; i < 5 && !frage; ++i) {
+        Xdo(k.env, {"windowactivate", "--sync", k.fenster});
+        Xdo(k.env, {"key", "--clearmodifiers", "alt+F4"});
+        frage = !k.Box(3000).isEmpty();
+    }
+    ASSERT_TRUE(frage) << "no close question";
     // The run goes on under the question.
     const qsizetype zuege = BoardLog(k.log).filter(QRegularExpression("^> %X")).size();
     ASSERT_TRUE(SimProgramm::LaufenBis(
