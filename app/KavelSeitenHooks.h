@@ -89,7 +89,9 @@ struct WerkzZielHooks {
     std::function<int32_t()> DatenAltDat;
     // Import page: its colour list, and a tool for its selected colour row.
     std::function<void()> ImpFarbListeErstellen;
-    std::function<void(int32_t)> ImportWkzUebernehmen;
+    // Import colour table: the current colour's tool; false when the project
+    // cannot take it (told, nothing changed).
+    std::function<bool(int32_t)> ImportWkzUebernehmen;
     // Guitar-neck page: its tool (binds radius and side margin).
     std::function<void(int32_t)> GHSetWkzNr;
     // Text menu: recomputation after a text change.

@@ -4,6 +4,7 @@
 #include "app/KavelMaschine.h"
 #include "app/KavelSeiten.h"
 #include "app/KavelSeitenHooks.h"
+#include "app/MenuKnoepfe.h"
 #include "app/ModContCls.h"
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
@@ -270,8 +271,12 @@ void BalkenAus()
 void Kavel::keyPressEvent(QKeyEvent* e)
 {
     const bool ctrl = (e->modifiers() & Qt::ControlModifier) || KeyState::TasteUnten(59);
-    if (ctrl && e->key() == Qt::Key_S)
+    if (ctrl && e->key() == Qt::Key_S) {
+        // What the field being edited holds is saved, as with the save
+        // button: the field commits first.
+        Seiten::FokusWeg();
         ModDiverses::AllesSpeichern(false);
+    }
     e->accept();
 }
 

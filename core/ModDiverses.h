@@ -129,6 +129,11 @@ inline constexpr qsizetype DateiMaxZeilenLaenge = qsizetype(16) << 20;
 // is the kind's marker, no key holds a ':' or a line break, no value a line
 // break, and the file is within the limits above.
 bool DictLiestSichZurueck(const Dictionary& dict, const QString& kind);
+// Why the file that Dict_Speichern writes of `dict` would not be read as a
+// file of `kind` (DictLesen), in a sentence; empty when it is read. A line
+// break is no reason: it is written as a blank, and `umbruch` (when given)
+// tells whether there is one.
+QString DictUnlesbar(const Dictionary& dict, const QString& kind, bool* umbruch = nullptr);
 
 // Reads the remaining lines of `stream` (the caller has read the marker line)
 // into the emptied dictionary: the key is the text before the first ":", the
@@ -404,6 +409,9 @@ struct PrjModellHooks {
     // Why a project file's dictionary is beyond what the program can hold (an
     // empty text when it is not): it is then refused before it is read.
     std::function<QString(const Dictionary&)> Grenzen;
+    // Why the open project, as a save would write it now, is beyond what the
+    // program can hold (an empty text when it is not).
+    std::function<QString()> GrenzenBeimSpeichern;
     std::function<void()> Berechnen;       // after a load: current path, group,
                                            // text, fret board or neck, tool paths
     std::function<void()> Anzeigen;        // after a load: used tools, displays,

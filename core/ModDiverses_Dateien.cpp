@@ -126,33 +126,52 @@ bool Dict_Speichern(const Dictionary& dict, const QString& path)
     return f.commit();
 }
 
-bool DictLiestSichZurueck(const Dictionary& dict, const QString& kind)
+QString DictUnlesbar(const Dictionary& dict, const QString& kind, bool* umbruch)
 {
+    using ModEingabe::Sprache;
     // The marker line is read on its own and the rest from the next line; a
     // file of the marker alone would read as one empty line.
-    if (dict.size() < 2 || dict.size() > DateiMaxZeilen)
-        return false;
-    const QString marker = dict.keyAt(0) + u':' + dict.valueAt(0);
-    if (!MarkerTest(marker, kind))
-        return false;
+    if (dict.size() < 2 || !MarkerTest(dict.keyAt(0) + u':' + dict.valueAt(0), kind))
+        return Sprache(QStringLiteral("Die Kennzeile der Datei fehlt."), QStringLiteral("The file's marker line is missing."));
+    if (dict.size() > DateiMaxZeilen)
+        return Sprache(QStringLiteral("Die Datei hätte mehr als %1 Zeilen."), QStringLiteral("The file would have more than %1 lines."))
+            .arg(DateiMaxZeilen);
     qint64 bytes = 0;
     // Or-ed over all bytes rather than searched, so that the loop is one pass
     // without a branch per byte.
-    bool umbruch = false, doppel = false;
+    bool bruch = false, doppel = false;
     for (qsizetype i = 0; i < dict.size(); ++i) {
         const QByteArrayView key = dict.keyUtf8(i), value = dict.valueUtf8(i);
         for (const char c : key) {
-            umbruch |= (c == '\n') | (c == '\r');
+            bruch |= (c == '\n') | (c == '\r');
             doppel |= c == ':';
         }
         for (const char c : value)
-            umbruch |= (c == '\n') | (c == '\r');
+            bruch |= (c == '\n') | (c == '\r');
         const qsizetype zeile = key.size() + 1 + value.size();
         if (zeile > DateiMaxZeilenLaenge)
-            return false;
+            return Sprache(QStringLiteral("Eine Zeile der Datei wäre länger als %1 MB: %2"),
+                           QStringLiteral("A line of the file would be longer than %1 MB: %2"))
+                .arg(DateiMaxZeilenLaenge >> 20)
+                .arg(QString::fromUtf8(key.first(std::min<qsizetype>(key.size(), 40))));
         bytes += zeile + 1;
     }
-    return !umbruch && !doppel && bytes <= DateiMaxBytes;
+    if (umbruch)
+        *umbruch = bruch;
+    // A key holding ':' would be read as a shorter key.
+    if (doppel)
+        return Sprache(QStringLiteral("Ein Schlüssel enthält einen Doppelpunkt."), QStringLiteral("A key holds a colon."));
+    if (bytes > DateiMaxBytes)
+        return Sprache(QStringLiteral("Die Datei wäre größer als %1 MB."), QStringLiteral("The file would be larger than %1 MB."))
+            .arg(DateiMaxBytes >> 20);
+    return QString();
+}
+
+bool DictLiestSichZurueck(const Dictionary& dict, const QString& kind)
+{
+    // A line break is written as a blank: the file reads, but not as `dict`.
+    bool umbruch = false;
+    return DictUnlesbar(dict, kind, &umbruch).isEmpty() && !umbruch;
 }
 
 namespace {

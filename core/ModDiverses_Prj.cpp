@@ -31,10 +31,11 @@ void PrjSpeichern(bool force)
     const QString pfad = NameMitDrive(name);
     // The file is never replaced by one that its reader refuses: that would
     // lose the project at the next opening. The user's file stays as it is,
-    // and the project keeps its change mark.
+    // and the project keeps its change mark; the user is told what stands in
+    // the way.
     QString grund = PrjModell.Grenzen ? PrjModell.Grenzen(FilePrj) : QString();
-    if (grund.isEmpty() && !DictLiestSichZurueck(FilePrj, QStringLiteral("Projekt")))
-        grund = TxtDateiZuGross(pfad);
+    if (grund.isEmpty())
+        grund = DictUnlesbar(FilePrj, QStringLiteral("Projekt"));
     if (!grund.isEmpty()) {
         PrjGeandert.Wiederherstellen();
         DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Projekt konnte nicht gespeichert werden:"),
@@ -195,6 +196,14 @@ enDateiStatus PrjLaden()
         GeladeneZeileWaehlen();
     }
     NachDemLesen();
+    // A file within the limits may still make a larger one when saved (one
+    // written by hand leaves out what the writer writes of every path): the
+    // user hears it once now, not at every save that follows.
+    if (st == enDateiStatus::Geladen && PrjModell.GrenzenBeimSpeichern)
+        if (const QString grund = PrjModell.GrenzenBeimSpeichern(); !grund.isEmpty())
+            DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Das Projekt kann so nicht gespeichert werden:"),
+                                                  QStringLiteral("The project cannot be saved as it stands:"))
+                              + KeyStrCR + pfad + KeyStrCR + grund);
     // What the reading and the computation after it set right in memory (a
     // material position held within the travel, a tool moved to another
     // place of the table, ...) is done again at every opening: the file is

@@ -117,8 +117,11 @@ void AllesSpeichern(bool force)
     const bool prjWartet = PrjVorhanden() && LaufAktiv();
     if (PrjVorhanden() && !prjWartet)
         PrjSpeichern(force);
+    // The button stays while a change is unsaved: one waiting for the run's
+    // end, or one whose save failed or was refused. A project without a file
+    // name has nowhere to be saved.
     if (Anzeige.SpeichernButEnabled)
-        Anzeige.SpeichernButEnabled(prjWartet && PrjGeandert);
+        Anzeige.SpeichernButEnabled(PrjVorhanden() && PrjGeandert && !AktDateiName().isEmpty());
 }
 
 }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QValidator>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -413,6 +414,35 @@ bool FeldUebernehmen(QLineEdit* feld, int32_t& wert, const FeldRegel& regel)
 bool CompareString(const QString& a, const QString& b)
 {
     return a == b;
+}
+
+QString Einzeilig(QString text)
+{
+    text.replace(QChar(10), QChar(32));
+    text.replace(QChar(13), QChar(32));
+    return text;
+}
+
+namespace {
+
+// Accepts every text and gives it back one-line: the field applies a
+// validator's change to what it holds, whatever the edit was.
+class EinzeiligPruefer : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override
+    {
+        if (text.contains(QChar(10)) || text.contains(QChar(13)))
+            text = Einzeilig(std::move(text));
+        return Acceptable;
+    }
+};
+
+}
+
+void EinzeiligMachen(QLineEdit* feld)
+{
+    feld->setValidator(new EinzeiligPruefer(feld));
 }
 
 QString Umlaute(const QString& text)

@@ -165,6 +165,13 @@ void FeldZeigen(QLineEdit* feld, int32_t wert, const FeldRegel& regel);
 
 // Equal character for character, letter case counting.
 bool CompareString(const QString& a, const QString& b);
+// A name or text that the project file keeps on one line: every line feed
+// and carriage return becomes a blank, as the file's writer would write it,
+// so that what the user sees is what the file holds.
+QString Einzeilig(QString text);
+// Makes the field one-line in the same way: a line break typed, pasted or
+// dropped into it (or set by the program) arrives as a blank.
+void EinzeiligMachen(QLineEdit* feld);
 // The text as UTF-8 (texts are Unicode throughout, so unchanged).
 QString Umlaute(const QString& text);
 // UTF-8 bytes of the text with the first of each of ä Ä ö Ö ü Ü as its single

@@ -351,6 +351,10 @@ void PrjModellAnbinden(bool mitProjekt)
         p->DictAuslesen();
     };
     h.Grenzen = [](const ModDiverses::Dictionary& d) { return ClassPrj::DateiFehlerText(d); };
+    h.GrenzenBeimSpeichern = [] {
+        auto p = ModContCls::CPrj;
+        return p ? ClassPrj::GrenzenText(p->DateiGroesse()) : QString();
+    };
     h.Berechnen = [] {
         auto p = ModContCls::CPrj;
         if (!p)

@@ -310,8 +310,10 @@ public:
 private:
     void WkzPass();
     // The tools' section of the project file: the record of every tool a
-    // path or text uses.
-    void WkzDictErstellen();
+    // path or text uses. With `dazu`, also the record it gives of a tool
+    // none uses yet (the tools an operation would bring into use; nullptr
+    // for the others), for measuring the section the operation would write.
+    void WkzDictErstellen(const std::function<const ClassWkz*(int32_t)>& dazu = nullptr);
     // The number of the text group of tool wkz; a new text group with its
     // placeholder path when the tool has none.
     int32_t TextGruppeHolen(int32_t wkz);

@@ -207,20 +207,22 @@ QString ClassPrj::TxtWkzNichtKompatibel()
 
 // ---- writer ----
 
-void ClassPrj::WkzDictErstellen()
+void ClassPrj::WkzDictErstellen(const std::function<const ClassWkz*(int32_t)>& dazu)
 {
     auto& d = ModDiverses::FilePrj;
     d.set(QStringLiteral("PrjWkz_Anf"), "---");
     WkzVerwendet();
     const int32_t last = ModDiverses::LastWkz();
-    int32_t anz = 0;
-    for (int32_t i = 1; i <= last; ++i)
+    std::vector<const ClassWkz*> saetze;
+    for (int32_t i = 1; i <= last; ++i) {
         if (auto w = TabWkz(i); w && w->Verwendet)
-            ++anz;
-    d.set(QStringLiteral("W_Anz"), anz - 1);
-    for (int32_t i = 1; i <= last; ++i)
-        if (auto w = TabWkz(i); w && w->Verwendet)
-            w->DictErstellen(d);
+            saetze.push_back(w.get());
+        else if (const ClassWkz* neu = dazu ? dazu(i) : nullptr)
+            saetze.push_back(neu);
+    }
+    d.set(QStringLiteral("W_Anz"), int32_t(saetze.size()) - 1);
+    for (const ClassWkz* w : saetze)
+        w->DictErstellen(d);
     d.set(QStringLiteral("PrjWkz_End"), "---");
 }
 
@@ -891,6 +893,29 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
     for (size_t k = 0; k < neueWkz.size(); ++k)
         zuwachs += TextGruppeUmfang(neueWkz[k], LastGrp() + 1 + int32_t(!pfade.empty()) + int32_t(k),
                                     LastPfad() + 1 + int32_t(pfade.size() + k));
+    // The tools the other project's paths and texts bring into use write
+    // their records with this project, as the other project has them.
+    {
+        std::vector<std::unique_ptr<ClassWkz>> gelesen(size_t(std::max(last, 0)) + 1);
+        std::vector<const ClassWkz*> saetze(gelesen.size(), nullptr);
+        auto merken = [&](int32_t nr) {
+            if (nr < 1 || nr > last || saetze[size_t(nr)] || !TabWkz(nr))
+                return;
+            saetze[size_t(nr)] = TabWkz(nr).get();
+            if (liste[size_t(nr)]) {
+                gelesen[size_t(nr)] = std::make_unique<ClassWkz>(nr);
+                gelesen[size_t(nr)]->DictAuslesen(d, -1);
+                saetze[size_t(nr)] = gelesen[size_t(nr)].get();
+            }
+        };
+        for (const auto& p : pfade)
+            merken(p->WkzNr());
+        for (const auto& t : texte)
+            merken(t->WkzNr());
+        Umfang wkz = SchreibUmfang([&] { WkzDictErstellen([&](int32_t i) { return saetze[size_t(i)]; }); });
+        wkz -= SchreibUmfang([this] { WkzDictErstellen(); });
+        zuwachs += wkz;
+    }
     if (grund = ZuwachsText(zuwachs); !grund.isEmpty()) {
         ModDiverses::Msg(name + ModDiverses::KeyStrCR + grund, QString(), ModDiverses::MsgOK);
         return -3;

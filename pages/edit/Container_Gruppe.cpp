@@ -65,6 +65,8 @@ Container_Gruppe::Container_Gruppe(QWidget* parent) : QWidget(parent)
     Grp[1] = new QGroupBox(QStringLiteral("Gruppen"), this);
     Grp[1]->setGeometry(0, 50, 125, 416);
     TextGrpName = NeuesTextFeld(Grp[1], this, 5, 136, 115);
+    // A group's name is kept on one line of the project file.
+    ModEingabe::EinzeiligMachen(TextGrpName);
     LabCap[0] = NeuesLabel(Grp[1], this, QStringLiteral("Name"), 13, 116, 65, Qt::AlignLeft);
     ListGruppe = new QListWidget(this);
     ListGruppe->setGeometry(2, 304, 121, 155);
@@ -224,12 +226,21 @@ void Container_Gruppe::TextGrpName_FocusLost()
 {
     TextGrpName->deselect();
     const auto grp = ModContCls::CAktGrp;
-    if (ModDiverses::KeyFokus && grp && TextGrpName->text() != grp->GrpName) {
-        grp->GrpName = TextGrpName->text();
-        ModDiverses::PrjGeandert = true;
-        grp->DatenAnzeigen(true);
-    }
+    const bool bearbeitet = ModDiverses::KeyFokus;
     ModDiverses::KeyFokus = false;
+    if (!bearbeitet || !grp || TextGrpName->text() == grp->GrpName)
+        return;
+    // A longer name is a longer line of the file: beyond what the project can
+    // hold, the field shows the name kept.
+    ModClass::ClassPrj::Umfang zuwachs;
+    zuwachs.Bytes = TextGrpName->text().toUtf8().size() - grp->GrpName.toUtf8().size();
+    if (const auto prj = ModContCls::CPrj; prj && !prj->ZuwachsErlaubt(zuwachs)) {
+        TextGrpName->setText(grp->GrpName);
+        return;
+    }
+    grp->GrpName = TextGrpName->text();
+    ModDiverses::PrjGeandert = true;
+    grp->DatenAnzeigen(true);
 }
 
 bool Container_Gruppe::TextGrpName_KeyDown(const QString& taste)
@@ -302,7 +313,7 @@ namespace GruppeSeite {
 
 QString GruppenName(const QString& pfad)
 {
-    return ModDiverses::NameOhneExt(pfad.section(QLatin1Char('/'), -1));
+    return ModEingabe::Einzeilig(ModDiverses::NameOhneExt(pfad.section(QLatin1Char('/'), -1)));
 }
 
 }

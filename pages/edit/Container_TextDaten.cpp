@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <functional>
 
 using ModEingabe::Sprache;
 using ModText::ClassText;
@@ -65,6 +66,33 @@ QLabel* NeuesLabel(QWidget* eltern, const QString& text, int x, int y, int b)
     p.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(p);
     return l;
+}
+
+// Changes a setting of text `t` by `setzen`. Its record grows with it (a
+// style or an angle other than the default writes a line of its own, a
+// longer number or font name longer lines): measured before and after, and
+// given back by `zurueck` when the project cannot take it (the user told).
+bool Aendern(ClassText& t, const std::function<void()>& setzen, const std::function<void()>& zurueck)
+{
+    const auto prj = ModContCls::CPrj;
+    const auto vorher = ModClass::ClassPrj::TextUmfang(t, t.TextNr());
+    setzen();
+    if (!prj)
+        return true;
+    auto zuwachs = ModClass::ClassPrj::TextUmfang(t, t.TextNr());
+    zuwachs -= vorher;
+    if (prj->ZuwachsErlaubt(zuwachs, true))
+        return true;
+    zurueck();
+    return false;
+}
+
+// One value of text `t` set to `wert` in this way.
+template <class T>
+bool Setzen(ClassText& t, T& feld, const T& wert)
+{
+    const T alt = feld;
+    return Aendern(t, [&] { feld = wert; }, [&] { feld = alt; });
 }
 
 void Markieren(std::array<std::unique_ptr<ModClass::ClassStdIcon>, 2>& paar, int32_t v)
@@ -127,6 +155,8 @@ Container_TextDaten::Container_TextDaten(QWidget* parent) : QWidget(parent)
     // beyond the first plane (two units each): what the project cannot hold
     // is refused by its limits before the field would cut it.
     TextTxt->setMaxLength(int(2 * ModClass::PrjMaxTextZeichen));
+    // A text is drawn on one line and kept on one line of the project file.
+    ModEingabe::EinzeiligMachen(TextTxt);
     CButNeu = NeueCanvas(g0, 5, 41, 43, 20);
     CButLoeschen = NeueCanvas(g0, 50, 41, 68, 20);
     CButTextUmwandeln = NeueCanvas(g0, 50, 64, 68, 20);
@@ -523,7 +553,9 @@ void Container_TextDaten::CButFont_MouseUp()
         return;
     if (!fonts[size_t(wahl)])
         return;
-    t->SetFontName(fonts[size_t(wahl)]->FontName);
+    const QString alt = t->FontName();
+    if (!Aendern(*t, [&] { t->SetFontName(fonts[size_t(wahl)]->FontName); }, [&] { t->SetFontName(alt); }))
+        return;
     NeuBerechnen();
 }
 
@@ -534,8 +566,8 @@ void Container_TextDaten::CButBreite_MouseUp()
     if (!t || !WertMenu(3, 15, t->FaktBreite, [](int32_t v) { return QString::number(v * 10) + QStringLiteral("%"); },
                         wahl))
         return;
-    t->FaktBreite = wahl;
-    NeuBerechnen();
+    if (Setzen(*t, t->FaktBreite, wahl))
+        NeuBerechnen();
 }
 
 void Container_TextDaten::CButAbstand_MouseUp()
@@ -545,8 +577,8 @@ void Container_TextDaten::CButAbstand_MouseUp()
     if (!t || !WertMenu(0, 10, t->FaktAbstand, [](int32_t v) { return QString::number(v * 10) + QStringLiteral("%"); },
                         wahl))
         return;
-    t->FaktAbstand = wahl;
-    NeuBerechnen();
+    if (Setzen(*t, t->FaktAbstand, wahl))
+        NeuBerechnen();
 }
 
 void Container_TextDaten::CButWinkel_MouseUp()
@@ -556,37 +588,34 @@ void Container_TextDaten::CButWinkel_MouseUp()
     if (!t || !WertMenu(0, 3, t->Winkel, [](int32_t v) { return QString::number(v * 90) + QStringLiteral(" °"); },
                         wahl))
         return;
-    t->Winkel = wahl;
-    NeuBerechnen();
+    if (Setzen(*t, t->Winkel, wahl))
+        NeuBerechnen();
 }
 
 // ---- style icons ----
 
 void Container_TextDaten::CIcoKursiv_MouseUp(int32_t i)
 {
-    setIndexButKursiv(i);
-    if (const auto t = AktText()) {
-        t->Kursiv = i;
+    const auto t = AktText();
+    if (t && Setzen(*t, t->Kursiv, i))
         NeuBerechnen();
-    }
+    setIndexButKursiv(t ? t->Kursiv : i);
 }
 
 void Container_TextDaten::CIcoGespiegelt_MouseUp(int32_t i)
 {
-    setIndexButGespiegelt(i);
-    if (const auto t = AktText()) {
-        t->Gespiegelt = i;
+    const auto t = AktText();
+    if (t && Setzen(*t, t->Gespiegelt, i))
         NeuBerechnen();
-    }
+    setIndexButGespiegelt(t ? t->Gespiegelt : i);
 }
 
 void Container_TextDaten::CIcoGefuellt_MouseUp(int32_t i)
 {
-    setIndexButGefuellt(i);
-    if (const auto t = AktText()) {
-        t->Gefuellt = i;
+    const auto t = AktText();
+    if (t && Setzen(*t, t->Gefuellt, i))
         NeuBerechnen();
-    }
+    setIndexButGefuellt(t ? t->Gefuellt : i);
 }
 
 // ---- hot spot ----
@@ -655,10 +684,8 @@ bool Container_TextDaten::CanvHotSpot_MouseDown(int32_t x, int32_t y)
     // nothing, so only -1, 0 and 1 ever reach the text.
     HotspotMaus = {ZoneX(x), ZoneY(y)};
     const auto t = AktText();
-    if (t && HotspotMaus.x != KeinPunkt && HotspotMaus.y != KeinPunkt) {
-        t->HotSpot = HotspotMaus;
+    if (t && HotspotMaus.x != KeinPunkt && HotspotMaus.y != KeinPunkt && Setzen(*t, t->HotSpot, HotspotMaus))
         NeuBerechnen();
-    }
     CanvHotSpot->update();
     return true;
 }
@@ -698,10 +725,8 @@ void Container_TextDaten::Feld_FocusLost(QLineEdit* feld)
         int32_t v = ModEingabe::FeldZahl(t->Hoehe, feld, 1).value_or(t->Hoehe);
         // Never below 0.1 mm, also on a sheet smaller than that.
         ModMathe::Bereich(v, 100, std::max(ModMathe::MaxInt(prj->GroesseX(), prj->GroesseY()), 100));
-        if (v != t->Hoehe) {
-            t->Hoehe = v;
+        if (v != t->Hoehe && Setzen(*t, t->Hoehe, v))
             NeuBerechnen();
-        }
         t->DatenAnzeigen(true);
         return;
     }
@@ -709,10 +734,8 @@ void Container_TextDaten::Feld_FocusLost(QLineEdit* feld)
     int32_t& wert = x ? t->Pos.x : t->Pos.y;
     int32_t v = ModEingabe::FeldZahl(wert, feld, 1).value_or(wert);
     ModMathe::Bereich(v, 0, x ? prj->GroesseX() : prj->GroesseY());
-    if (v != wert) {
-        wert = v;
+    if (v != wert && Setzen(*t, wert, v))
         NeuBerechnen();
-    }
     t->DatenAnzeigen(true);
 }
 

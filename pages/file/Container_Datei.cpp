@@ -447,6 +447,19 @@ void Container_Datei::SpracheEinstellen()
     JetztZeigen(CanvBackText);
 }
 
+bool Container_Datei::BeschreibungNimmtTaste(const QKeyEvent& k)
+{
+    // A held key repeats. Return held on a message box (or pressed just as
+    // the box went, its release coming late) goes on repeating once the box
+    // is gone, and the window gives the keyboard to the first control that
+    // takes it, which on this page is the description: each repeat would be
+    // a new line, taken into the project keystroke by keystroke. Only the
+    // repeats of a key whose press the description saw are typed.
+    if (!k.isAutoRepeat())
+        mBeschreibungTaste = k.key();
+    return !k.isAutoRepeat() || k.key() == mBeschreibungTaste;
+}
+
 bool Container_Datei::eventFilter(QObject* o, QEvent* e)
 {
     const QEvent::Type typ = e->type();
@@ -474,6 +487,8 @@ bool Container_Datei::eventFilter(QObject* o, QEvent* e)
     // description also commits on focus loss and takes Escape.
     if (typ == QEvent::FocusIn) {
         ModDiverses::KeyFokus = true;
+        if (o == TextBeschreibung)
+            mBeschreibungTaste = 0;
     } else if (typ == QEvent::FocusOut) {
         if (o == TextBeschreibung) {
             QTextCursor c = TextBeschreibung->textCursor();
@@ -481,6 +496,8 @@ bool Container_Datei::eventFilter(QObject* o, QEvent* e)
             TextBeschreibung->setTextCursor(c);
         }
         ModDiverses::KeyFokus = false;
+    } else if (o == TextBeschreibung && !BeschreibungNimmtTaste(*static_cast<QKeyEvent*>(e))) {
+        return true;
     } else if (o == TextBeschreibung && KeyState::TastenText(*static_cast<QKeyEvent*>(e)) == QString(QChar(27))) {
         if (QWidget* f = QApplication::focusWidget())
             f->clearFocus();

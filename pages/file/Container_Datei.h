@@ -13,6 +13,7 @@ class Canvas;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QMimeData;
 class QPainter;
@@ -139,6 +140,8 @@ public:
     void OptStartPos_ValueChanged(int i);
     void ChkDrehenErlaubt_ValueChanged();
     void TextBeschreibung_TextChanged();
+    // Whether the description takes this key press (see the .cpp).
+    bool BeschreibungNimmtTaste(const QKeyEvent& k);
     void CanvVorschau_MouseMove(int x, int y);
 
     // ---- backup ----
@@ -190,6 +193,9 @@ private:
     bool mEintraegeAngezeigt = false;
     // The description is being filled by the program, not typed.
     bool mBeschreibungSetzen = false;
+    // The last key whose press the description saw since it got the
+    // keyboard (0 none): only that key's repeats are typed into it.
+    int mBeschreibungTaste = 0;
 
     ModDatei::Kopierer* mKopierer = nullptr;
     QThread* mKopierThread = nullptr;

@@ -96,7 +96,7 @@ void Container_Datei::CButPrjNeu_MouseUp()
     prj->DatumErstellt = Jetzt();
     prj->PerforBreite = ModContCls::Cfg.PBr;
     if (auto g = ModContCls::CAktGrp)
-        g->GrpName = name;
+        g->GrpName = ModEingabe::Einzeilig(name);
     Kavel::Seiten::Rufen(ModClass::PrjSeiten.NutzInit);
     Kavel::Seiten::Rufen(ModClass::PrjSeiten.NutzLoeschen);
 
@@ -124,7 +124,7 @@ void Container_Datei::CButPrjSpeichern_MouseUp()
     if (prj && !ModDatei::GleicheDatei(AktDateiName(), alt)) {
         prj->DatumErstellt = Jetzt();
         if (!prj->ClsGrp.empty())
-            prj->ClsGrp.front()->GrpName = name;
+            prj->ClsGrp.front()->GrpName = ModEingabe::Einzeilig(name);
         prj->WkzBereichErmitteln();
     }
     PrjSpeichern(true);

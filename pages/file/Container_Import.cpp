@@ -128,7 +128,7 @@ Container_Import::Container_Import(QWidget* parent) : QWidget(parent)
         Rufen(Hooks.Werkz.WkzSeiteOeffnen, 2, GetFarbWkz(n));
     };
     Hooks.WerkzZiel.ImpFarbListeErstellen = [this] { ImpFarbListeErstellen(); };
-    Hooks.WerkzZiel.ImportWkzUebernehmen = [this](int32_t n) { WkzUebernehmen(n); };
+    Hooks.WerkzZiel.ImportWkzUebernehmen = [this](int32_t n) { return WkzUebernehmen(n); };
     Hooks.Bearb.ImportSprache = [this] { SpracheEinstellen(); };
 }
 
@@ -269,22 +269,36 @@ void Container_Import::ZeigeAktFarbNr(int32_t farbNr)
     AktFarbNr = farbNr;
 }
 
-void Container_Import::WkzUebernehmen(int32_t wkzNr)
+bool Container_Import::WkzUebernehmen(int32_t wkzNr)
 {
+    // A tool no path or text used so far brings its record into the file.
+    const auto pfade = FarbPfade({AktFarbNr});
+    ModClass::PfadDatenVorher vorher(pfade);
+    for (const auto& p : pfade)
+        p->WkzUebernehmen(wkzNr);
+    if (!vorher.Erlaubt())
+        return false;
     SetFarbWkz(AktFarbNr, wkzNr);
     const int z = ListImpFarbe->currentRow();
     if (z >= 0 && ListImpFarbe->item(z, 1))
         ListImpFarbe->item(z, 1)->setText(WkzName(wkzNr));
-    if (const auto prj = ModContCls::CPrj)
-        for (const auto& p : prj->ClsPfad)
-            if (p->ImpFarbNr == AktFarbNr)
-                p->WkzUebernehmen(wkzNr);
     if (auto* b = ModContCls::ContBearb) {
         b->ButBearbMenu[0]->setEnabled(true);
         b->ButBearbMenu[2]->setEnabled(true);
     }
     ModDiverses::ZeichFkt = 26;
     ModZeich::Anzeigen();
+    return true;
+}
+
+std::vector<std::shared_ptr<ModClass::ClassPfad>> Container_Import::FarbPfade(const std::vector<int32_t>& farben) const
+{
+    std::vector<std::shared_ptr<ModClass::ClassPfad>> pfade;
+    if (const auto prj = ModContCls::CPrj)
+        for (const auto& p : prj->ClsPfad)
+            if (std::find(farben.begin(), farben.end(), p->ImpFarbNr) != farben.end())
+                pfade.push_back(p);
+    return pfade;
 }
 
 void Container_Import::ImpAnzeigen()
@@ -334,6 +348,18 @@ void Container_Import::CButUebernehmen_MouseUp()
 {
     const auto prj = ModContCls::CPrj;
     if (prj) {
+        // The tools first: one that no path or text used so far brings its
+        // record into the file, and a project that cannot take it keeps its
+        // paths as they were.
+        std::vector<int32_t> farben;
+        for (int z = 0; z < ListImpFarbe->rowCount(); ++z)
+            farben.push_back(ZeilenFarbe(z));
+        const auto pfade = FarbPfade(farben);
+        ModClass::PfadDatenVorher vorher(pfade);
+        for (const auto& p : pfade)
+            p->SetWkzNr(GetFarbWkz(p->ImpFarbNr));
+        if (!vorher.Erlaubt())
+            return;
         const auto mas = ModContCls::CMas;
         const auto saege = mas ? mas->CMotSaege : nullptr;
         for (int z = 0; z < ListImpFarbe->rowCount(); ++z) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class Canvas;
 class QLabel;
@@ -14,6 +15,7 @@ class QTableWidget;
 
 namespace ModClass {
 class ClassStdButton;
+class ClassPfad;
 }
 
 class Container_Import : public QWidget {
@@ -41,7 +43,9 @@ public:
     // done and the menus are free again.
     void ImpFarbListeErstellen();
     // The tool chosen on the tool page for the current colour.
-    void WkzUebernehmen(int32_t wkzNr);
+    // The current colour's paths take tool `wkzNr`; false (told, nothing
+    // changed) when the project cannot take the tool's record.
+    bool WkzUebernehmen(int32_t wkzNr);
     // Marks the row of the colour and makes it current.
     void ZeigeAktFarbNr(int32_t farbNr);
     int32_t FarbeSuchen(int32_t farbNr) const;
@@ -64,6 +68,8 @@ protected:
 
 private:
     int32_t ZeilenFarbe(int zeile) const;
+    // The project's paths of the import colours `farben`.
+    std::vector<std::shared_ptr<ModClass::ClassPfad>> FarbPfade(const std::vector<int32_t>& farben) const;
     void Unterstreichen(int zeile);
     void Sortieren();
     void MenusFreigeben(bool frei);

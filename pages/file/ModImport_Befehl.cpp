@@ -232,7 +232,7 @@ bool DateiImportieren(const QString& datei)
     const auto prj = ModContCls::CPrj;
     if (!prj->ClsGrp.empty()) {
         ModContCls::CAktGrp = prj->ClsGrp.front();
-        ModContCls::CAktGrp->GrpName = basis;
+        ModContCls::CAktGrp->GrpName = ModEingabe::Einzeilig(basis);
     }
     QString ordner = ImpPrjPfad;
     QString eintrag = basis;

@@ -17,6 +17,27 @@
 using ModEingabe::Sprache;
 using namespace Kavel::Seiten;
 
+namespace {
+
+// The tool of the fret board or the neck: one that no path or text used so
+// far brings its record into the file. The tool is set, checked, and the
+// one before given back when the project cannot take it.
+bool SpezWkzErlaubt(const std::function<int32_t()>& holen, const std::function<void(int32_t)>& setzen, int32_t n)
+{
+    if (!setzen)
+        return true;
+    const int32_t alt = holen ? holen() : -1;
+    ModClass::PfadDatenVorher vorher({});
+    setzen(n);
+    if (vorher.Erlaubt())
+        return true;
+    if (alt >= 0)
+        setzen(alt);
+    return false;
+}
+
+}
+
 void Container_Werkz::WkzSeiteOeffnen(int32_t code, int32_t wkzNr)
 {
     // Entering the tool page resets the code and disables the button; the
@@ -68,13 +89,15 @@ void Container_Werkz::WkzUebernehmen()
         }
         break;
     case 2:
-        Rufen(ziel.ImportWkzUebernehmen, n);
+        if (ziel.ImportWkzUebernehmen && !ziel.ImportWkzUebernehmen(n))
+            return;
         HauptMenu(1);
         ButUebernehmen->setEnabled(true);
         ModDiverses::ZeichFkt = 26;
         break;
     case 3:
-        Rufen(ModClass::PrjSeiten.MensSetWkzNr, n);
+        if (!SpezWkzErlaubt(ModClass::PrjSeiten.MensWkzNr, ModClass::PrjSeiten.MensSetWkzNr, n))
+            return;
         Rufen(ModClass::PrjSeiten.MensDatenAnzeigen);
         HauptMenu(8);
         ModZeich::Anzeigen();
@@ -85,7 +108,8 @@ void Container_Werkz::WkzUebernehmen()
                                      QStringLiteral("Guitar neck can only be machined with a radius cutter !")),
                              QString(), ModDiverses::MsgOK);
         } else {
-            Rufen(ziel.GHSetWkzNr, n);
+            if (!SpezWkzErlaubt(ModClass::PrjSeiten.GHWkzNr, ziel.GHSetWkzNr, n))
+                return;
             Rufen(ModClass::PrjSeiten.GHDatenAnzeigen, false);
             HauptMenu(9);
             ModZeich::Anzeigen();

@@ -17,6 +17,7 @@
 #include "core/DateiDialog.h"
 #include "fuzz/ImportSaat.h"
 #include "pages/file/Container_Datei.h"
+#include "pages/file/Container_Import.h"
 #include "pages/edit/Container_Daten.h"
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Grafik.h"
@@ -41,6 +42,10 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QPainter>
 #include <functional>
 
@@ -83,6 +88,16 @@ QByteArray Projekt(int pfade, const std::vector<QByteArray>& texte, int vertices
     }
     t.Zeile(zeilen.chopped(1));
     return t.Ende();
+}
+
+// The project of Projekt() as an import whose colour table is still open:
+// its first path has the import colour 3.
+QByteArray ImportProjekt(int vertices)
+{
+    QByteArray d = Projekt(1, {}, vertices);
+    const QByteArray erstellt = "Erstellt:01.01.26 12:00\n", pfad = "P0_WNr:0\n";
+    EXPECT_TRUE(d.contains(erstellt) && d.contains(pfad));
+    return d.replace(erstellt, erstellt + "IpF:1\n").replace(pfad, pfad + "P0_IFN:3\n");
 }
 
 // A kv4 drawing within the drawing's limits (50,000 paths, 1,200,000
@@ -178,6 +193,27 @@ protected:
         QCoreApplication::sendEvent(feld, &e);
     }
 
+    // Ctrl+S pressed where the keyboard is: sent to the focused control
+    // (from which the window gets it), or to the window.
+    void StrgS()
+    {
+        QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
+        QWidget* ziel = QApplication::focusWidget();
+        QCoreApplication::sendEvent(ziel ? ziel : mFenster.get(), &s);
+    }
+
+    // The file `name` in the project folder, holding `inhalt`, merged as a
+    // group on the group page.
+    void Zusammenfuehren(const QString& name, const QByteArray& inhalt)
+    {
+        const QString andere = PrjOrdner() + name;
+        TestHilfe::DateiSchreiben(andere, inhalt);
+        ModDiverses::DateiDialogAntwort = [andere](const ModDiverses::DateiDialog&) { return QStringList{andere}; };
+        Klick(ModContCls::ContBearb->CButBearbMenu[2]);
+        Klick(ModContCls::ContGruppe->CButGrpNeu);
+        ModDiverses::DateiDialogAntwort = nullptr;
+    }
+
     static void Tippen(QWidget* w, const QString& text)
     {
         for (QChar c : text) {
@@ -238,6 +274,19 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
     Oeffnen(mitTasche(10));
     ASSERT_EQ(ModContCls::CPrj->ClsPfad.at(1)->PfadTyp, 1);
     const int64_t rahmenTasche = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+    mFenster.reset();
+    // The same for an import whose colours still wait for their tools.
+    Oeffnen(ImportProjekt(10));
+    ASSERT_EQ(ModContCls::CPrj->ImportFormat, 1);
+    const int64_t rahmenImport = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+    mFenster.reset();
+    // What a project of one path of tool 1 merged as a group adds where tool
+    // 1 is in use already (its record is written anyway).
+    Oeffnen(Projekt(1, {}, 10, false, 1));
+    const int64_t ohneMerge = ModContCls::CPrj->DateiGroesse().Zeilen;
+    Zusammenfuehren(QStringLiteral("Andere.Kavel"), Projekt(1, {}, 2, false, 1));
+    const int64_t gruppeUndPfad = ModContCls::CPrj->DateiGroesse().Zeilen - ohneMerge;
+    ASSERT_GT(gruppeUndPfad, 2);
     mFenster.reset();
     // The path data page of the current path `nr`.
     auto datenSeite = [](size_t nr) -> Container_Daten& {
@@ -458,6 +507,53 @@ TEST_F(GrenzenImFenster, JederWegLehntAnDerGrenzeAbUndDasProjektOeffnetWieder)
              werkzeugZwei();
          },
          "Zeilen, h"},
+        {"a text set italic at 2,000,000 lines",
+         // A style other than the default writes a line of its own.
+         [&] { return Projekt(1, {"B"}, int(ModDiverses::DateiMaxZeilen - rahmenText)); },
+         [this] {
+             Klick(TextSeite().CIcoKursiv[1]);
+             EXPECT_EQ(ModContCls::CPrj->ClsText.front()->Kursiv, 0);
+         },
+         "Zeilen, h"},
+        {"a text turned by 90 degrees at 2,000,000 lines",
+         [&] { return Projekt(1, {"B"}, int(ModDiverses::DateiMaxZeilen - rahmenText)); },
+         [this] {
+             auto& s = TextSeite();
+             WaehleTag(1);
+             Klick(s.CButWinkel);
+             mWahl = nullptr;
+             EXPECT_EQ(ModContCls::CPrj->ClsText.front()->Winkel, 0);
+         },
+         "Zeilen, h"},
+        {"a project merged on the group page whose path brings a tool into use, at 2,000,000 lines",
+         // The group and its path just fit; the record of tool 1, which only
+         // the other project uses, does not.
+         [&] { return Projekt(1, {}, int(ModDiverses::DateiMaxZeilen - gruppeUndPfad - rahmen)); },
+         [&] {
+             EXPECT_EQ(ModContCls::CPrj->DateiGroesse().Zeilen + gruppeUndPfad, ModDiverses::DateiMaxZeilen);
+             Zusammenfuehren(QStringLiteral("Werkzeug.Kavel"), Projekt(1, {}, 2, false, 1));
+         },
+         "Zeilen, h"},
+        {"an import colour given a tool the project does not use at 2,000,000 lines",
+         [&] { return ImportProjekt(int(ModDiverses::DateiMaxZeilen - rahmenImport)); },
+         [&] {
+             auto* imp = ModContCls::ContImport;
+             ASSERT_EQ(imp->ListImpFarbe->rowCount(), 1);
+             emit imp->ListImpFarbe->cellPressed(0, 1);
+             werkzeugZwei();
+             EXPECT_EQ(ModContCls::CPrj->ClsPfad.front()->WkzNr(), 0);
+         },
+         "Zeilen, h"},
+        {"the colour table's tools taken at 2,000,000 lines",
+         [&] { return ImportProjekt(int(ModDiverses::DateiMaxZeilen - rahmenImport)); },
+         [&] {
+             // Colour 3 of this import format is set to tool 2 in the settings.
+             ModDiverses::SekImport.Tabelle = {{1, 3, 2}};
+             Klick(ModContCls::ContImport->CButUebernehmen);
+             ModDiverses::SekImport.Tabelle.clear();
+             EXPECT_EQ(ModContCls::CPrj->ClsPfad.front()->ImpFarbNr, 3);
+         },
+         "Zeilen, h"},
         {"a text given a tool without texts at 1,000 groups",
          [] { return Projekt(1, {"A", "B"}, 2, false, 0, 1000); },
          [&] {
@@ -535,6 +631,11 @@ TEST_F(GrenzenImFenster, SpeichernErsetztKeineDateiDurchEineUnlesbare)
         {"50,001 characters",
          [](ModClass::ClassPrj& p) { p.ClsText.front()->Txt = QString(50001, u' '); },
          "50001 Zeichen in Texten"},
+        // Within every count, but one line longer than the reader takes: the
+        // user is told that, not a number of lines the file does not have.
+        {"a group name longer than a line of the file may be",
+         [](ModClass::ClassPrj& p) { p.ClsGrp.front()->GrpName = QString(ModDiverses::DateiMaxZeilenLaenge, u'G'); },
+         "Eine Zeile der Datei wäre länger als 16 MB: G0_Nam"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -549,8 +650,164 @@ TEST_F(GrenzenImFenster, SpeichernErsetztKeineDateiDurchEineUnlesbare)
         ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
         EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.meldung))) << mMeldungen[0].toStdString();
         EXPECT_TRUE(ModDiverses::PrjGeandert);
+        // The change is still unsaved: the save button stays for it.
+        EXPECT_TRUE(ModContCls::ContMenu->ButSpeichern->Enabled());
         mFenster.reset();
     }
+}
+
+// A line break never stops a save: where one comes in (typed, pasted or
+// dropped into a field, a file's name taken as a group's), it becomes a
+// blank; one already in a project's text is written as a blank. Saved with
+// Ctrl+S, the file is replaced without a word and opens with what was shown.
+TEST_F(GrenzenImFenster, EinZeilenumbruchWirdZumLeerzeichenUndDasProjektGespeichert)
+{
+    struct Fall {
+        const char* was;
+        std::function<void()> weg;
+        // The value as the project holds it.
+        std::function<QString()> wert;
+        // After the route, and after opening the saved file again.
+        QString gezeigt, erwartet;
+    };
+    const auto text = [] { return ModContCls::CPrj->ClsText.front()->Txt; };
+    const auto textFeld = [this]() -> QLineEdit* {
+        auto* f = TextSeite().TextTxt;
+        f->setFocus(Qt::OtherFocusReason);
+        f->selectAll();
+        return f;
+    };
+    // The name of group 1 (the first one that has a name of its own).
+    const auto gruppeFeld = []() -> QLineEdit* {
+        Klick(ModContCls::ContBearb->CButBearbMenu[2]);
+        auto* liste = ModContCls::ContGruppe->ListGruppe;
+        emit liste->itemPressed(liste->item(1));
+        auto* f = ModContCls::ContGruppe->TextGrpName;
+        EXPECT_TRUE(f->isEnabled());
+        f->setFocus(Qt::OtherFocusReason);
+        f->selectAll();
+        return f;
+    };
+    const Fall faelle[] = {
+        {"pasted into the text field",
+         [&] {
+             auto* f = textFeld();
+             Einfuegen(f, QStringLiteral("AB\nCD"));
+             EXPECT_EQ(f->text(), QStringLiteral("AB CD"));
+             f->clearFocus();
+         },
+         text, QStringLiteral("AB CD"), QStringLiteral("AB CD")},
+        {"dropped into the text field",
+         [&] {
+             auto* f = textFeld();
+             f->clear();
+             QMimeData daten;
+             daten.setText(QStringLiteral("AB\r\nCD"));
+             QDragEnterEvent hinein(QPoint(2, 2), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(f, &hinein);
+             QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(f, &drop);
+             EXPECT_EQ(f->text(), QStringLiteral("AB  CD"));
+             f->clearFocus();
+         },
+         text, QStringLiteral("AB  CD"), QStringLiteral("AB  CD")},
+        {"pasted into the group name",
+         [&] {
+             auto* f = gruppeFeld();
+             Einfuegen(f, QStringLiteral("G\nH"));
+             f->clearFocus();
+         },
+         [] { return ModContCls::CPrj->ClsGrp.at(1)->GrpName; }, QStringLiteral("G H"), QStringLiteral("G H")},
+        {"the name of a project file merged as a group",
+         [this] { Zusammenfuehren(QStringLiteral("Dec\nkel.Kavel"), Projekt(1, {}, 2)); },
+         [] { return ModContCls::CPrj->ClsGrp.back()->GrpName; }, QStringLiteral("Dec kel"),
+         QStringLiteral("Dec kel")},
+        {"a text that holds one already (as a drawing's text may bring it)",
+         [] {
+             ModContCls::CPrj->ClsText.front()->Txt = QStringLiteral("AB\nCD");
+             ModDiverses::PrjGeandert = true;
+         },
+         text, QStringLiteral("AB\nCD"), QStringLiteral("AB CD")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Oeffnen(Projekt(1, {"B"}, 2, false, 0, 2));
+        const QByteArray vorher = TestHilfe::DateiLesen(Datei());
+        mMeldungen.clear();
+        f.weg();
+        EXPECT_EQ(f.wert(), f.gezeigt);
+        StrgS();
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+        EXPECT_NE(TestHilfe::DateiLesen(Datei()), vorher);
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+        mMeldungen.clear();
+        ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+        EXPECT_EQ(f.wert(), f.erwartet);
+        mFenster.reset();
+    }
+}
+
+// Ctrl+S while the text field holds typing or a paste not yet committed
+// saves what the field shows, and the save button then says that nothing is
+// left unsaved.
+TEST_F(GrenzenImFenster, StrgSSpeichertWasDasFeldZeigt)
+{
+    for (const bool einfuegen : {false, true}) {
+        SCOPED_TRACE(einfuegen ? "pasted" : "typed");
+        Oeffnen(Projekt(1, {"B"}));
+        auto& s = TextSeite();
+        s.TextTxt->setFocus(Qt::OtherFocusReason);
+        s.TextTxt->end(false);
+        if (einfuegen)
+            Einfuegen(s.TextTxt, QStringLiteral("CD"));
+        else
+            Tippen(s.TextTxt, QStringLiteral("CD"));
+        ASSERT_EQ(s.TextTxt->text(), QStringLiteral("BCD"));
+        mMeldungen.clear();
+        StrgS();
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+        EXPECT_EQ(s.TextTxt->text(), QStringLiteral("BCD"));
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+        EXPECT_FALSE(ModContCls::ContMenu->ButSpeichern->Enabled());
+        ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+        EXPECT_EQ(ModContCls::CPrj->ClsText.front()->Txt, QStringLiteral("BCD"));
+        mFenster.reset();
+    }
+}
+
+// A project file within the limits whose project a save would write beyond
+// them (made by hand, without the lines the writer writes of every path) is
+// named once as it opens; a save of it then leaves the file as it is.
+TEST_F(GrenzenImFenster, EinProjektDasSoNichtGespeichertWerdenKannWirdBeimOeffnenGenannt)
+{
+    Oeffnen(Projekt(1, {}, 10));
+    const int64_t rahmen = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+    mFenster.reset();
+    const QByteArray inhalt = Projekt(1, {}, int(ModDiverses::DateiMaxZeilen - rahmen + 1));
+    ASSERT_LT(inhalt.count('\n'), ModDiverses::DateiMaxZeilen);
+    MitProjektdatei();
+    TestHilfe::DateiSchreiben(Datei(), inhalt);
+    ModDiverses::LtzDatei = {{PrjOrdner(), QStringLiteral("Teil")}};
+    ModDiverses::LtzDateiIdx = 0;
+    mMeldungen.clear();
+    ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+    ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(mMeldungen[0].startsWith(QStringLiteral("Das Projekt kann so nicht gespeichert werden:")))
+        << mMeldungen[0].toStdString();
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Das Projekt ist zu groß: %1 Zeilen, höchstens %2")
+                                           .arg(ModDiverses::DateiMaxZeilen + 1)
+                                           .arg(ModDiverses::DateiMaxZeilen)))
+        << mMeldungen[0].toStdString();
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+    // A change that adds no line: the save refuses it and keeps the file.
+    mFenster->show();
+    ModContCls::CPrj->ClsGrp.front()->GrpName = QStringLiteral("X");
+    ModDiverses::PrjGeandert = true;
+    mMeldungen.clear();
+    StrgS();
+    EXPECT_EQ(TestHilfe::DateiLesen(Datei()), inhalt);
+    EXPECT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
 }
 
 }
@@ -575,3 +832,41 @@ TEST_F(GrenzenImFenster, GezaehltWirdWasDasSpeichernSchreibt)
     EXPECT_EQ(u.Texte, 2);
     EXPECT_GT(u.Pfade, 121);
 }
+
+// The description takes what is typed into it, Return as a new line, and a
+// held key's repeats; the repeats of a key that went down before it had the
+// keyboard (Return that answered a message box, after which the window gives
+// the keyboard back to its first control) are not typed into it: a letter
+// typed next is saved as the description, not after a row of line breaks.
+TEST_F(GrenzenImFenster, DieBeschreibungNimmtKeineWiederholungEinerTasteVonAnderswo)
+{
+    Oeffnen(Projekt(1, {}));
+    ModContCls::ContMenu->setIndexButMenu(0);
+    auto* b = ModContCls::ContDatei->TextBeschreibung;
+    ASSERT_TRUE(b->toPlainText().isEmpty());
+    auto taste = [b](QEvent::Type typ, int key, const QString& text, bool wiederholt) {
+        QKeyEvent e(typ, key, Qt::NoModifier, text, wiederholt);
+        QCoreApplication::sendEvent(b, &e);
+    };
+    b->setFocus(Qt::ActiveWindowFocusReason);
+    for (int i = 0; i < 10; ++i)
+        taste(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), true);
+    taste(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), false);
+    taste(QEvent::KeyPress, Qt::Key_A, QStringLiteral("A"), false);
+    taste(QEvent::KeyRelease, Qt::Key_A, QStringLiteral("A"), false);
+    EXPECT_EQ(b->toPlainText(), QStringLiteral("A"));
+    // Return typed here, and a letter held here, are taken.
+    taste(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), false);
+    taste(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), false);
+    taste(QEvent::KeyPress, Qt::Key_B, QStringLiteral("B"), false);
+    taste(QEvent::KeyPress, Qt::Key_B, QStringLiteral("B"), true);
+    taste(QEvent::KeyRelease, Qt::Key_B, QStringLiteral("B"), false);
+    EXPECT_EQ(b->toPlainText(), QStringLiteral("A\nBB"));
+    EXPECT_EQ(ModContCls::CPrj->Beschreibung, QStringLiteral("A~BB"));
+    b->clearFocus();
+    StrgS();
+    ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+    EXPECT_EQ(ModContCls::CPrj->Beschreibung, QStringLiteral("A~BB"));
+    EXPECT_TRUE(TestHilfe::DateiLesen(Datei()).contains("\nTxt:A~BB\n"));
+}
+

@@ -65,7 +65,10 @@ TEST_F(WerkzUebern, ImportFarbeUndBundstaebchenUndText)
 {
     int32_t importWkz = -1, mensWkz = -1;
     int mensAnzeigen = 0, neuBerechnet = 0, sortiert = 0;
-    Hooks.WerkzZiel.ImportWkzUebernehmen = [&](int32_t n) { importWkz = n; };
+    Hooks.WerkzZiel.ImportWkzUebernehmen = [&](int32_t n) {
+        importWkz = n;
+        return true;
+    };
     ModClass::PrjSeiten.MensSetWkzNr = [&](int32_t n) { mensWkz = n; };
     ModClass::PrjSeiten.MensDatenAnzeigen = [&] { ++mensAnzeigen; };
     Hooks.WerkzZiel.TextNeuBerechnen = [&] { ++neuBerechnet; };
