@@ -542,6 +542,17 @@ bool PfadWaehlen(int32_t n, int32_t& grpNr, int32_t& istSpezFkt)
     return true;
 }
 
+int32_t NaechsterGezaehlterPfad(int32_t n, int32_t schritt)
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj)
+        return -1;
+    for (int32_t i = n + schritt; i >= 0 && i <= prj->LastPfad(); i += schritt)
+        if (const auto& p = prj->ClsPfad[size_t(i)]; p && ModClass::PfadGezaehlt(*p))
+            return i;
+    return -1;
+}
+
 bool GrpWaehlen(int32_t n)
 {
     const auto prj = ModContCls::CPrj;

@@ -64,6 +64,9 @@ int32_t LastPfad();
 int32_t LastGrp();
 // Makes path n / group n current and shows it; false when there is none.
 bool PfadWaehlen(int32_t n, int32_t& grpNr, int32_t& istSpezFkt);
+// The index of the next path from path n on in the direction `schritt` (1 or
+// -1) that the path counter counts; -1 when there is none.
+int32_t NaechsterGezaehlterPfad(int32_t n, int32_t schritt);
 bool GrpWaehlen(int32_t n);
 // PfadNr of the current path (0 without one); the current path shows its
 // data (path pages, path counter and arrows).

@@ -68,9 +68,10 @@ void Kavel::CButPfadBlaettern_MouseUp(int i)
     int32_t spez = 0;
     // The arrows are enabled only inside the path list; a path number outside
     // it (the project changed meanwhile) selects nothing.
-    const int32_t aktuell = Seiten::PfadNrAktuell();
-    const int32_t n = aktuell + (i == 0 ? -1 : 1);
-    if (n < 0 || n > Seiten::LastPfad() || !Seiten::PfadWaehlen(n, grpNr, spez))
+    // A text group's placeholder path is stepped over, as the counter leaves
+    // it out.
+    const int32_t n = Seiten::NaechsterGezaehlterPfad(Seiten::PfadNrAktuell(), i == 0 ? -1 : 1);
+    if (n < 0 || !Seiten::PfadWaehlen(n, grpNr, spez))
         return;
     if (grpNr != LetztGrpNr) {
         LetztGrpNr = grpNr;
@@ -97,7 +98,7 @@ void Kavel::PfadBrowserAnzeigen(const ModClass::PfadAnzeige& a)
     QPalette pal = LabPfadNr->palette();
     pal.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(a.TextCol)));
     LabPfadNr->setPalette(pal);
-    LabPfadNr->setVisible(true);
+    LabPfadNr->setVisible(a.LabPfadNrSichtbar);
 }
 
 // ---- back ----

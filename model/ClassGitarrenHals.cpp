@@ -165,8 +165,12 @@ bool ClassGitarrenHals::PrjUmwandeln()
         prj->ClsGrp[0]->WkzNr = mWkzNr;
     }
     prj->HatSpezFkt = SpezFktHals;
+    // The drawn profiles left the project: the neck's path is its one path
+    // now, and the current one.
+    ModContCls::CAktPfad = CPGH;
     if (PrjSeiten.GHDatenAnzeigen)
         PrjSeiten.GHDatenAnzeigen(true);
+    CPGH->DatenAnzeigen(true);
     ModDiverses::PrjGeandert = true;
     return true;
 }

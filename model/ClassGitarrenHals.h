@@ -146,6 +146,11 @@ public:
     void QuerschnitteBerechnen();
     // Whether the samples and sections of the last recomputation can be milled.
     bool Berechnet() const { return mBerechnet; }
+    // The depth of the ball's tip below the top face at the deepest point
+    // the roughing or the finishing reaches, from the last recomputation; 0
+    // when there is nothing to mill. A profile drawn hollow (its middle below
+    // its ends) sends the cutter below the base board.
+    int32_t TiefsterSchnitt() const;
 
     // ---- the page's values ----
     GHAnzeige AnzeigeErmitteln() const;

@@ -163,6 +163,24 @@ void ClassGitarrenHals::QuerschnitteBerechnen()
     mBerechnet = true;
 }
 
+int32_t ClassGitarrenHals::TiefsterSchnitt() const
+{
+    if (!mBerechnet)
+        return 0;
+    // Every position of both lists stands on a cross-section point (the
+    // roughing, whose last pass is at full depth) or on a kind-1 sample (the
+    // finishing): the deepest of these is the deepest cut.
+    int32_t tiefste = 0;
+    auto tiefe = [&](const Pos3d& p) { tiefste = std::max(tiefste, Wrap32(int64_t(GroesseZ()) - p.y + Rad)); };
+    for (const auto& q : QPos)
+        for (const auto& p : q)
+            tiefe(p);
+    for (const auto& profil : Pos[1])
+        for (const auto& p : profil)
+            tiefe(p);
+    return tiefste;
+}
+
 // ---- machine positions ----
 
 void ClassGitarrenHals::Anhaengen(int32_t x, int32_t y, int32_t z, int32_t code)

@@ -25,6 +25,7 @@ void GitarrenHalsEinrichten(const std::shared_ptr<ClassGitarrenHals>& hals)
             CGH->Berechnen();
     };
     h.GHWkzNr = [] { return CGH ? CGH->WkzNr() : 0; };
+    h.GHTiefe = [] { return CGH ? CGH->TiefsterSchnitt() : 0; };
     h.GHDim = [](ClassMinMax& k, ClassMinMax& fp, ClassMinMax& fb) {
         if (!CGH)
             return;
@@ -63,6 +64,7 @@ void GitarrenHalsLoesen()
     h.GHDictAuslesen = nullptr;
     h.GHDatenAnzeigen = nullptr;
     h.GHWkzNr = nullptr;
+    h.GHTiefe = nullptr;
     h.GHDim = nullptr;
     h.GHAnzeigenUmrisse = nullptr;
     h.GHAnzeigNormSchrupp = nullptr;

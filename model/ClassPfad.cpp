@@ -1110,15 +1110,45 @@ QString ClassPfad::DatNachBearb() const
     return kurz.value(mWkzNachBearb);
 }
 
+bool PfadGezaehlt(const ClassPfad& p)
+{
+    // A text group's placeholder has no contour: the drawing shows nothing
+    // of it.
+    return p.IstSpezFkt != 4;
+}
+
+PfadZaehler PfadZaehlerIn(const ClassPrj* prj, const ClassPfad& pfad)
+{
+    PfadZaehler z;
+    z.Gezaehlt = false;
+    if (!prj)
+        return z;
+    for (const auto& p : prj->ClsPfad) {
+        if (!p || !PfadGezaehlt(*p))
+            continue;
+        ++z.Last;
+        if (p.get() == &pfad) {
+            z.Nr = z.Last;
+            z.Gezaehlt = true;
+        }
+    }
+    return z;
+}
+
 PfadAnzeige ClassPfad::AnzeigeErmitteln(int32_t hauptSeite, int32_t lastPfad, int32_t materialHoehe) const
+{
+    return AnzeigeErmitteln(hauptSeite, PfadZaehler{PfadNr, lastPfad, true}, materialHoehe);
+}
+
+PfadAnzeige ClassPfad::AnzeigeErmitteln(int32_t hauptSeite, const PfadZaehler& zaehler, int32_t materialHoehe) const
 {
     using ModEingabe::Sprache;
     PfadAnzeige a;
     const ClassWkz* tab = TabellenWkz(mWkzNr);
 
-    if (hauptSeite == 1) {
-        a.ButPfadZurueckEna = PfadNr != 0;
-        a.ButPfadVorEna = PfadNr != lastPfad;
+    if (hauptSeite == 1 && zaehler.Gezaehlt) {
+        a.ButPfadZurueckEna = zaehler.Nr != 0;
+        a.ButPfadVorEna = zaehler.Nr != zaehler.Last;
     }
     if (Tasche == 0 || Tasche == 1 || Tasche == 2 || Tasche == 5) {
         a.TascheCapNeu = true;
@@ -1129,9 +1159,11 @@ PfadAnzeige ClassPfad::AnzeigeErmitteln(int32_t hauptSeite, int32_t lastPfad, in
         a.ButTascheAuswahlCap = Sprache(QStringLiteral("Stempel;"), QStringLiteral("Stamp;"))
             + ModEingabe::TxtTascheTyp.value(Tasche);
     }
-    a.LabPfadNr = Sprache(QStringLiteral("Pfad"), QStringLiteral("Path"))
-        + (QStringLiteral("    ") + QString::number(int64_t(PfadNr) + 1)).right(6) + QStringLiteral(" / ")
-        + QString::number(int64_t(lastPfad) + 1);
+    a.LabPfadNrSichtbar = zaehler.Gezaehlt;
+    if (zaehler.Gezaehlt)
+        a.LabPfadNr = Sprache(QStringLiteral("Pfad"), QStringLiteral("Path"))
+            + (QStringLiteral("    ") + QString::number(int64_t(zaehler.Nr) + 1)).right(6) + QStringLiteral(" / ")
+            + QString::number(int64_t(zaehler.Last) + 1);
 
     a.ButWkzAuswahlCap = (CWkz ? CWkz->Name() : QString()) + QLatin1Char(' ');
     a.TextDatTiefe = DatTiefe();
@@ -1194,7 +1226,9 @@ void ClassPfad::DatenAnzeigen(bool alles)
     PrjTesten();
     const auto& prj = ModContCls::CPrj;
     const int32_t seite = PfadSeiten.HauptSeite ? PfadSeiten.HauptSeite() : 0;
-    PfadAnzeige a = AnzeigeErmitteln(seite, prj ? prj->LastPfad() : -1, prj ? prj->GroesseZ : 0);
+    // A path the project no longer holds (none left, the profiles a neck
+    // replaced) shows no counter and no arrow.
+    PfadAnzeige a = AnzeigeErmitteln(seite, PfadZaehlerIn(prj.get(), *this), prj ? prj->GroesseZ : 0);
     a.TextCol = alles ? 0x000000 : 0xF81818;
     // A path shown only in passing (under the pointer) is not the one the
     // arrows step from: they stay off until the current path is shown again.

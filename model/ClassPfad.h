@@ -24,6 +24,22 @@ class ClassTasche;
 class ClassMatrix;
 class ClassFrsCode;
 class ClassWkz;
+class ClassPfad;
+class ClassPrj;
+
+// Where a path stands among the paths the window's path counter counts: the
+// paths the drawing shows, a text group's placeholder path not among them.
+struct PfadZaehler {
+    int32_t Nr = 0;           // its place, from 0
+    int32_t Last = -1;        // the last place
+    bool Gezaehlt = true;     // false: not one of them (not in the project)
+};
+
+// Whether the path counter counts this path of a project.
+bool PfadGezaehlt(const ClassPfad& p);
+// The place of `pfad` among the counted paths of `prj`; not counted when it
+// is none of them or there is no project.
+PfadZaehler PfadZaehlerIn(const ClassPrj* prj, const ClassPfad& pfad);
 
 // What the path data page, the contour page and the main window's path
 // browser show for one path; filled by ClassPfad::AnzeigeErmitteln, copied into
@@ -34,6 +50,7 @@ struct PfadAnzeige {
     bool ButPfadZurueckEna = false;   // previous path
     bool ButPfadVorEna = false;       // next path
     QString LabPfadNr;
+    bool LabPfadNrSichtbar = true;    // false: the path is none of the counted
     // path data page
     // Colour of the values: black for the current path, red for a path
     // previewed under the pointer.
@@ -374,6 +391,8 @@ public:
     // show (1 the drawing view with the edit page), lastPfad the project's
     // last path index and materialHoehe its material height.
     PfadAnzeige AnzeigeErmitteln(int32_t hauptSeite, int32_t lastPfad, int32_t materialHoehe) const;
+    // The same with the path's place among the counted paths of a project.
+    PfadAnzeige AnzeigeErmitteln(int32_t hauptSeite, const PfadZaehler& zaehler, int32_t materialHoehe) const;
 
     // ---- tool path and machine positions (ClassPfad_Bahn.cpp, ClassPfad_FrsPos.cpp) ----
     // Rebuilds the tool path from the vertices and the effective values: the

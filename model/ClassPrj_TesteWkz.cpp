@@ -8,6 +8,7 @@
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
+#include "model/PrjSeiten.h"
 #include "text/ClassText.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ constexpr int32_t TypKontur = 0;
 constexpr int32_t TypBohrer = 4;
 constexpr int32_t TypSaege = 5;
 constexpr int32_t TypLaser = 6;
+constexpr int32_t SpezFktHals = 3;
 
 // Fret-board, guitar-neck and hidden text-group paths are checked by their
 // own pages, not here.
@@ -171,11 +173,21 @@ bool ClassPrj::Teste_PfadTiefe()
         for (const auto& p : ClsPfad) {
             if (!p || (art == Fehlt && IstSpezPfad(*p)))
                 continue;
-            if (!befund(Teste::WkzTyp(p->CWkz), p->WkzTiefe(), p->WkzEilTiefe, p->WkzSchlichtZ()))
+            // The neck's path reaches as deep as the neck's passes go, not to
+            // a depth of its own; its sizes are set on the neck page, which
+            // the special menu opens.
+            const bool hals = p->IstSpezFkt == SpezFktHals && PrjSeiten.GHTiefe;
+            const int32_t tiefe = hals ? PrjSeiten.GHTiefe() : p->WkzTiefe();
+            if (!befund(Teste::WkzTyp(p->CWkz), tiefe, p->WkzEilTiefe, p->WkzSchlichtZ()))
                 continue;
             melden();
-            FehlerAdd(QStringLiteral("H1 B1 P0"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),
-                      Teste::PfadText(*this, p->GrpNr, p->PfadNr));
+            if (hals && art == GroesserMaterial)
+                FehlerAdd(QStringLiteral("H6"), QString(),
+                          Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ")
+                              + Sprache(QStringLiteral("Gitarrenhals"), QStringLiteral("Guitar neck")));
+            else
+                FehlerAdd(QStringLiteral("H1 B1 P0"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),
+                          Teste::PfadText(*this, p->GrpNr, p->PfadNr));
         }
         for (const auto& t : ClsText) {
             if (!t)

@@ -51,6 +51,10 @@ struct PrjSeitenHooks {
     std::function<void(int32_t, int32_t, bool)> GHAnzeigenUmrisse;
     std::function<void(int32_t, int32_t, bool)> GHAnzeigNormSchrupp;
     std::function<void(int32_t, int32_t, bool)> GHAnzeigNormSchlicht;
+    // How deep below the top face the neck's passes cut at their deepest, as
+    // the neck was last recomputed; 0 before that. The depth check judges
+    // the neck's path by it.
+    std::function<int32_t()> GHTiefe;
 
     // ---- milling: position lists of the special pieces ----
     // The fret-board page computes the slot positions into the fret-board

@@ -300,6 +300,9 @@ void Container_Gruppe::CButGrpNeu_MouseUp()
     ModDiverses::ZeichFkt = 27;
     if (auto g = ModContCls::CAktGrp)
         g->DatenAnzeigen(true);
+    // The window's path counter counts the merged paths at once.
+    if (auto p = ModContCls::CAktPfad)
+        p->DatenAnzeigen(true);
     ModZeich::ZoomVoll();
     ModZeich::Anzeigen();
 }

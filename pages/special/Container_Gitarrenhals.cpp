@@ -258,6 +258,10 @@ void Container_Gitarrenhals::_CreateControls1()
     LabCap[10] = label(g1, QStringLiteral("Fräsbahnen Anzeigen"), 510, 270, 66, 30, Qt::AlignLeft, true);
     CButSchlichtSchrupp = canvas(g1, 585, 276, 80, 20);
     CButLinksRechts = canvas(g1, 680, 276, 80, 20);
+    // Which way a profile faces decides where the cutter goes: a profile
+    // drawn hollow sends it below the blank.
+    LabCap[11] = label(this, QStringLiteral("Profile gewölbt zeichnen: die Mitte höher als die Enden"), 505, 214, 260,
+                       36, Qt::AlignLeft, true);
 
     setTabOrder(TextAufloesung, TextAbstechen);
     setTabOrder(TextAbstechen, TextSchlichtenYZ);
@@ -340,6 +344,8 @@ void Container_Gitarrenhals::SpracheEinstellen()
     text(LabCap[9], QStringLiteral("(Wkz- Abstechen)"), QStringLiteral("(Tool cutting off)"));
     LabCap[9]->move(LabCap[9]->x(), Sprache(QStringLiteral("128"), QStringLiteral("135")).toInt() - Grp[0]->y());
     text(LabCap[10], QStringLiteral("Fräsbahnen Anzeigen"), QStringLiteral("Show milling path"));
+    text(LabCap[11], QStringLiteral("Profile gewölbt zeichnen: die Mitte höher als die Enden"),
+         QStringLiteral("Draw the profiles arched: the middle higher than the ends"));
     OptParallel[1]->setText(Sprache(QStringLiteral("Beliebig"), QStringLiteral("Arbitrary")));
     switch (ModContCls::Cfg.Spr) {
     case 0:

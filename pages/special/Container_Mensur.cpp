@@ -299,6 +299,10 @@ void Container_Mensur::SpracheEinstellen()
     LabCap[12]->setText(Sprache(QStringLiteral("Raster Länge"), QStringLiteral("Grid length")));
     LabCap[13]->setText(Sprache(QStringLiteral("Anzahl Schlitze"), QStringLiteral("Number of slots")));
     LabCap[15]->setText(Sprache(QStringLiteral("Rand Unten/Oben"), QStringLiteral("Border top/bottom")));
+    // The saw's name on the buttons and the slot list's texts are made in
+    // the language of their making: a board on show is laid out again.
+    if (const auto prj = ModContCls::CPrj; prj && (prj->HatSpezFkt == 1 || prj->HatSpezFkt == 2))
+        DatenAnzeigen();
 }
 
 // ---- refresh ----
@@ -532,7 +536,20 @@ void Container_Mensur::Feld_FocusLost(QLineEdit* f)
     // apart on the scale (their slots would run into one).
     const bool ganz = it->second.Art == 1;
     int32_t neu = ModEingabe::FeldZahl(wert, f, ganz ? 0 : 2, ganz).value_or(wert);
-    if (ganz && (neu < 0 || neu > m.HoechsteBundZahl()))
+    if (ganz && neu > m.HoechsteBundZahl()) {
+        // Told, with the limit and its reason: nothing else shows why the
+        // count stays.
+        const QString saege = ModEingabe::Fmt2Genau(ModMathe::Wrap32(2 * int64_t(m.Radius())));
+        ModDiverses::Msg(Sprache(QStringLiteral("Höchstens %1 Bünde: der letzte Abstand zwischen zwei Bünden muss "
+                                                "mindestens so breit sein wie die Säge (%2 mm) !"),
+                                 QStringLiteral("At most %1 frets: the last gap between two frets must be at least "
+                                                "as wide as the saw (%2 mm) !"))
+                             .arg(m.HoechsteBundZahl())
+                             .arg(saege),
+                         QString(), ModDiverses::MsgOK);
+        neu = wert;
+    }
+    if (ganz && neu < 0)
         neu = wert;
     if (neu == wert) {
         DatenAnzeigen();

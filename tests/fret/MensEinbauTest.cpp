@@ -222,3 +222,45 @@ TEST_F(MensEinbau, ASawTakenOverOnThePageSawsTheBoardAndFitsItsFretCount)
     mitSaege(1);
     EXPECT_EQ(m.AnzBuende, hoechste);
 }
+
+// A switch of the language in the settings popup, the fret-board page on
+// show: the saw's name on both tool buttons and the slot list's texts follow
+// at once, not only when the page is entered again.
+TEST_F(MensEinbau, TheLanguageSwitchRenamesTheSawAndTheSlotListAtOnce)
+{
+    Container_Menu& menu = MitProjektdatei();
+    auto* seite = ModContCls::ContMens;
+    ASSERT_TRUE(seite && ModContCls::ContGruppe);
+    auto& w = *ModContCls::ClsWkz[4];
+    w.SetWkzTyp(5);
+    w.Radius = 300;
+    w.VorgTiefe = 2500;
+    auto& m = Brett(500000, 648000, 3);
+    m.AufLaenge = 470000;
+    m.TrennTiefe = 6000;
+    ModContCls::ContGruppe->SpezialFktWahl(1);
+    ASSERT_EQ(seite->WkzNr(), 4);
+    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 8);
+
+    // The texts of the page in the language shown: the saw's name and the
+    // slot list's third and fourth columns.
+    const auto texte = [&] {
+        QStringList t{seite->ButWkzAuswahl[0]->Caption(), seite->ButWkzAuswahl[1]->Caption()};
+        for (int r = 0; r < seite->ListMensur->rowCount(); ++r)
+            t << seite->ListMensur->item(r, 3)->text();
+        return t;
+    };
+    for (int32_t tag : {11, 10}) {
+        SCOPED_TRACE(tag);
+        WaehleTag(tag);
+        menu.CanvEinstell_MouseDown(3, 3);
+        ASSERT_EQ(ModContCls::Cfg.Spr, tag - 10);
+        const QString name = w.Name() + " ";
+        EXPECT_EQ(name.contains(QStringLiteral("Saw")), tag == 11) << name.toStdString();
+        const QString trennen = tag == 11 ? QStringLiteral("Cut") : QStringLiteral("Trennen");
+        const QStringList t = texte();
+        EXPECT_EQ(t.mid(0, 2), (QStringList{name, name}));
+        EXPECT_TRUE(t.contains(trennen)) << t.join(u'|').toStdString();
+    }
+}
+

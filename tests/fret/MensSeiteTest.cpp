@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -56,9 +57,16 @@ protected:
         if (QWidget* f = QApplication::focusWidget())
             f->clearFocus();
         ModDiverses::KeyFokus = false;
+        // Message boxes are answered at once with their first button; their
+        // texts are kept.
+        ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
+            meldungen << box.text();
+            return box.buttons().value(0);
+        };
     }
     void TearDown() override
     {
+        ModDiverses::MsgAntwort = nullptr;
         fenster.reset();
         Kavel::Seiten::Hooks.Werkz = {};
         ModContCls::CZMR.reset();
@@ -92,6 +100,7 @@ protected:
 
     std::unique_ptr<QWidget> fenster;
     Container_Mensur* seite = nullptr;
+    QStringList meldungen;
 };
 
 }
@@ -387,17 +396,22 @@ TEST_F(MensSeiteTest, FretCountsBelowZeroOrBeyondWhatTheSawSeparatesAreRefused)
     struct Fall {
         QString text;
         int32_t nachher; // 3: refused, the stored count stays
+        bool gesagt = false; // the refusal tells the limit and its reason
     };
     const Fall faelle[] = {
-        {"-5", 3}, {"-1", 3}, {"abc", 3}, {"1000", 3}, {QString::number(hoechste + 1), 3},
+        {"-5", 3}, {"-1", 3}, {"abc", 3}, {"1000", 3, true}, {QString::number(hoechste + 1), 3, true},
         {"0", 0},  {"22", 22}, {QString::number(hoechste), hoechste},
     };
+    const QString grund = QStringLiteral("Höchstens 63 Bünde: der letzte Abstand zwischen zwei Bünden muss mindestens "
+                                         "so breit sein wie die Säge (1.00 mm) !");
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text.toStdString());
         m.AnzBuende = 3;
         seite->DatenAnzeigen();
         ModDiverses::PrjGeandert = false;
+        meldungen.clear();
         Tippen(seite->TextAnzBuende, f.text);
+        EXPECT_EQ(meldungen, f.gesagt ? QStringList{grund} : QStringList{});
         EXPECT_EQ(m.AnzBuende, f.nachher);
         EXPECT_EQ(bool(ModDiverses::PrjGeandert), f.nachher != 3);
         // The field shows what is stored, as for any refused entry.

@@ -1,11 +1,16 @@
 // The main window's path counter and its two arrows follow every display of
 // a path: a pick in the drawing, a finding's jump, an arrow, the way back to
-// the edit page. A drawing of two squares is imported as a user imports it.
+// the edit page, a merged project, a language switch. A drawing of two
+// squares is imported as a user imports it. The counter counts the paths the
+// drawing shows: a text group's placeholder is none of them.
 #include "MenuUmgebung.h"
 
 #include "core/ModEingabe.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassWkz.h"
+#include "core/DateiDialog.h"
+#include "pages/edit/Container_Gruppe.h"
+#include "pages/edit/Container_TextDaten.h"
 #include "pages/file/ModImport.h"
 #include "view/ClassZeich.h"
 
@@ -225,6 +230,79 @@ TEST_F(PfadZaehler, BackOnTheEditPageTheArrowsWorkAgain)
     EXPECT_EQ(ModContCls::CAktPfad, ModContCls::CPrj->ClsPfad[1]);
     EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    2 / 2"), true, false, Schwarz})) << Text(Browser(k));
     Bild(k, "zaehler_vor");
+}
+
+// Without a project there is no path to count: a switch of the language
+// leaves the counter hidden and the arrows off, as the start left them.
+TEST_F(PfadZaehler, WithoutAProjectTheLanguageSwitchShowsNoCounter)
+{
+    Container_Menu& m = MenuStarten();
+    Kavel::Kavel& k = *mFenster;
+    ASSERT_TRUE(ModDiverses::LtzDatei.empty());
+    ASSERT_EQ(ModContCls::CPrj->LastPfad(), -1);
+    const Stand nichts{QStringLiteral("(hidden)"), false, false, Schwarz};
+    for (int32_t tag : {11, 10}) {
+        SCOPED_TRACE(tag);
+        WaehleTag(tag);
+        m.CanvEinstell_MouseDown(3, 3);
+        ASSERT_EQ(ModContCls::Cfg.Spr, tag - 10);
+        EXPECT_EQ(Browser(k), nichts) << Text(Browser(k));
+    }
+}
+
+// A text's group brings a placeholder path that the drawing does not show:
+// the counter leaves it out, and no arrow leads onto it.
+TEST_F(PfadZaehler, ATextsPlaceholderPathIsNotCounted)
+{
+    Kavel::Kavel& k = MitZeichnung();
+    auto prj = ModContCls::CPrj;
+    // A new text on the text page, with the tool of the drawing.
+    ModContCls::ContBearb->setIndexBearbMenu(3);
+    ASSERT_TRUE(ModContCls::ContTextDaten);
+    Klick(ModContCls::ContTextDaten->CButNeu);
+    ASSERT_EQ(prj->LastText(), 0);
+    ASSERT_EQ(prj->LastPfad(), 2) << "the text group's placeholder";
+    ASSERT_EQ(prj->ClsPfad[2]->IstSpezFkt, 4);
+    ModContCls::ContBearb->setIndexBearbMenu(1);
+    ModContCls::ContPfadMenu->setIndexPfadMenu(0);
+    Malen();
+
+    const Stand erster{QStringLiteral("Pfad    1 / 2"), false, true, Schwarz};
+    const Stand zweiter{QStringLiteral("Pfad    2 / 2"), true, false, Schwarz};
+    ASSERT_EQ(ModDiverses::ZeichFkt, 19);
+    Picken(0);
+    ASSERT_EQ(ModContCls::CAktPfad, prj->ClsPfad[0]);
+    EXPECT_EQ(Browser(k), erster) << Text(Browser(k));
+    Klick(k.CButPfadBlaettern[1]);
+    Malen();
+    ASSERT_EQ(ModContCls::CAktPfad, prj->ClsPfad[1]);
+    EXPECT_EQ(Browser(k), zweiter) << Text(Browser(k));
+    Klick(k.CButPfadBlaettern[1]);
+    Malen();
+    EXPECT_EQ(ModContCls::CAktPfad, prj->ClsPfad[1]) << "no step onto the placeholder";
+    EXPECT_EQ(Browser(k), zweiter) << Text(Browser(k));
+}
+
+// A project merged as a group on the group page: its paths are counted at
+// once, not at the next display of a path.
+TEST_F(PfadZaehler, AMergedProjectIsCountedAtOnce)
+{
+    Kavel::Kavel& k = MitZeichnung();
+    Picken(1);
+    ASSERT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    2 / 2"), true, false, Schwarz})) << Text(Browser(k));
+
+    const QString datei = mTmp.path() + QStringLiteral("/Deckel.Kavel");
+    TestHilfe::DateiSchreiben(datei, QByteArrayLiteral("Kavel_Projekt:---\nP_Anz:0\nP0_SpF:0\nP0_WNr:1\nP0_GNr:0\n"
+                                                       "P0_VAn:1\nP0V0:30000,30000,0\nP0V1:40000,44000,0\n"
+                                                       "END----:---\n"));
+    ModDiverses::DateiDialogAntwort = [&](const ModDiverses::DateiDialog&) { return QStringList{datei}; };
+    ModContCls::ContBearb->setIndexBearbMenu(2);
+    ASSERT_TRUE(ModContCls::ContGruppe);
+    Klick(ModContCls::ContGruppe->CButGrpNeu);
+    ModDiverses::DateiDialogAntwort = nullptr;
+    Malen();
+    ASSERT_EQ(ModContCls::CPrj->LastPfad(), 2) << mMeldungen.join(" | ").toStdString();
+    EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    2 / 3"), true, true, Schwarz})) << Text(Browser(k));
 }
 
 }

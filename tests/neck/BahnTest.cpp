@@ -214,6 +214,32 @@ TEST_F(Fraesbahn, BothListsOfAConvertedNeck)
     EXPECT_EQ(Saetze(*gh.ClsFrsBahnSchlicht), s);
 }
 
+// The depth the checks judge the neck by (through the project's hook) is the
+// deepest position the run sends: above the bottom of the material for
+// profiles drawn arched, below it for profiles drawn hollow. Before a
+// recomputation there is none.
+TEST_F(Fraesbahn, TheDepthTheChecksJudgeIsTheDeepestPositionSent)
+{
+    for (const int32_t mitte : {18000, -18000}) {
+        SCOPED_TRACE(mitte);
+        ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+        mHals = std::make_shared<ModClass::ClassGitarrenHals>();
+        ModClass::GitarrenHalsEinrichten(mHals);
+        ASSERT_TRUE(ModClass::PrjSeiten.GHTiefe);
+        EXPECT_EQ(ModClass::PrjSeiten.GHTiefe(), 0);
+        ZweiProfile(Prj(), 4, mitte);
+        ASSERT_TRUE(Hals().PrjUmwandeln()) << mMeldungen.join(" | ").toStdString();
+        ASSERT_TRUE(Hals().UI_DrvFrsBahnBerechnen());
+        int32_t tief = 0;
+        for (const auto& l : {Hals().CPGH->ClsFrsBahnSchrupp, Hals().CPGH->ClsFrsBahnSchlicht})
+            for (const auto& x : Saetze(*l))
+                if (x.z != U)
+                    tief = std::max(tief, x.z);
+        EXPECT_EQ(ModClass::PrjSeiten.GHTiefe(), tief);
+        EXPECT_EQ(tief >= Prj().GroesseZ, mitte < 0) << tief << " in " << Prj().GroesseZ;
+    }
+}
+
 TEST_F(Fraesbahn, NothingToMillIsReportedByTheRun)
 {
     Hals_();

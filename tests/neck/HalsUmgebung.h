@@ -55,10 +55,11 @@ inline std::vector<Satz> Saetze(const ModClass::ClassFrsCode& l)
     return r;
 }
 
-// Two profile contours in the project, 56 and 40 mm wide and 18 mm high,
+// Two profile contours in the project, 56 and 40 mm wide, their middles
+// `mitte` above their ends (18 mm; below them when negative: drawn hollow),
 // drawn with tool wkz, which becomes a ball cutter of radius 3 mm (depth step
 // 2 mm, finishing allowance 0.5 mm): ready for the group page's neck choice.
-inline void ZweiProfile(ModClass::ClassPrj& prj, int32_t wkz)
+inline void ZweiProfile(ModClass::ClassPrj& prj, int32_t wkz, int32_t mitte = 18000)
 {
     auto& w = *ModContCls::ClsWkz[size_t(wkz)];
     w.SetWkzTyp(3);
@@ -68,7 +69,7 @@ inline void ZweiProfile(ModClass::ClassPrj& prj, int32_t wkz)
     for (const int32_t breite : {56000, 40000}) {
         auto p = prj.AddPfad();
         p->SetWkzNr(wkz);
-        for (const auto& [x, y] : {std::pair{0, 0}, {breite / 2, 18000}, {breite, 0}}) {
+        for (const auto& [x, y] : {std::pair{0, 0}, {breite / 2, mitte}, {breite, 0}}) {
             auto v = std::make_shared<ModClass::ClassVector>();
             v->X = x;
             v->Y = y;

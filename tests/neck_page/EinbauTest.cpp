@@ -6,17 +6,20 @@
 
 #include "app/Kavel.h"
 #include "app/KavelSeiten.h"
+#include "machine/ClassMaschine.h"
 #include "model/ClassGitarrenHals.h"
 #include "model/ClassVector.h"
 #include "model/ClassWkz.h"
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Projekt.h"
+#include "pages/milling/Container_FrsMenu.h"
 #include "pages/nesting/Container_Nutzen.h"
 #include "pages/special/Container_Gitarrenhals.h"
 #include "pages/tools/Container_Werkz.h"
 #include "view/ClassZeich.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -24,7 +27,31 @@ using namespace MenuTest;
 
 namespace {
 
-class HalsSeiteEinbau : public MenuFixture {};
+class HalsSeiteEinbau : public MenuFixture {
+protected:
+    // A neck made as the user makes it: two profiles, their middles `mitte`
+    // above their ends, turned into a neck by the group page's guitar-neck
+    // choice. The machine's travel takes the blank and the ball cutter turns,
+    // so whatever the checks find is the neck's own.
+    ModClass::ClassPrj& HalsUeberGruppenSeite(int32_t mitte)
+    {
+        MitProjektdatei();
+        ModContCls::CMas->VerfahrWegMax = {1000000, 1000000, 200000};
+        auto prj = ModContCls::CPrj;
+        HalsTest::ZweiProfile(*prj, 4, mitte);
+        ModContCls::ClsWkz[4]->DrehzUpm = 12000;
+        WaehleTag(3);
+        Klick(ModContCls::ContGruppe->CButSpezWahl);
+        EXPECT_EQ(prj->HatSpezFkt, 3) << mMeldungen.join(" | ").toStdString();
+        return *prj;
+    }
+
+    static bool Gemeldet(const QString& text)
+    {
+        return std::any_of(ModEingabe::Fehler.begin(), ModEingabe::Fehler.end(),
+                           [&](const QString& e) { return e.section(u'\t', 1) == text; });
+    }
+};
 
 TEST_F(HalsSeiteEinbau, GroupChoiceOpensThePageAndTheToolPageComesBack)
 {
@@ -125,6 +152,70 @@ TEST_F(HalsSeiteEinbau, GroupChoiceOpensThePageAndTheToolPageComesBack)
             EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Hals_%1.png").arg(spr)));
         }
     }
+}
+
+// Drawn arched, the profiles give a neck the checks pass: the error button
+// stays grey. The drawn profiles left the project with the conversion, and
+// the window's path counter names the neck's path, the one path left.
+TEST_F(HalsSeiteEinbau, AnArchedNeckPassesAndTheCounterNamesItsOnePath)
+{
+    HalsUeberGruppenSeite(18000);
+    Container_Menu& menu = *ModContCls::ContMenu;
+    auto* k = Kavel::Instanz();
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+    EXPECT_EQ(menu.IndexButMenu(), 9);
+    EXPECT_EQ(ModContCls::CAktPfad, ModClass::CGH->CPGH);
+    EXPECT_TRUE(k->LabPfadNr->isVisibleTo(k));
+    EXPECT_EQ(k->LabPfadNr->text(), QStringLiteral("Pfad    1 / 1"));
+    EXPECT_FALSE(k->ButPfadBlaettern[0]->Enabled());
+    EXPECT_FALSE(k->ButPfadBlaettern[1]->Enabled());
+    // A picture of the window for a look by eye (only when a folder is named).
+    if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
+        EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Hals_Zaehler.png")));
+    }
+}
+
+// Drawn hollow, the profiles send the cutter below the base board: the neck
+// is a finding like any path cut deeper than its material, so the error
+// button lights, the milling menu stays shut and the finding leads back to
+// the neck page.
+TEST_F(HalsSeiteEinbau, AHollowNeckCutsBelowItsMaterialAndTheRunDoesNotStart)
+{
+    ModClass::ClassPrj& prj = HalsUeberGruppenSeite(-18000);
+    Container_Menu& menu = *ModContCls::ContMenu;
+    auto& h = *ModClass::CGH;
+    auto* k = Kavel::Instanz();
+    EXPECT_GE(h.TiefsterSchnitt(), prj.GroesseZ);
+    ASSERT_TRUE(k->ButFehler->Enabled());
+    EXPECT_TRUE(Gemeldet(QStringLiteral("--- Tiefe größer als Materialhöhe ---")))
+        << ModEingabe::Fehler.join(u'|').toStdString();
+    const QString befund = QStringLiteral(" : Pfad 0 >> Gitarrenhals");
+    ASSERT_TRUE(Gemeldet(befund)) << ModEingabe::Fehler.join(u'|').toStdString();
+    // The milling menu offers no job to start.
+    menu.setIndexButMenu(3);
+    ASSERT_TRUE(ModContCls::ContFrsMenu);
+    for (const auto& b : ModContCls::ContFrsMenu->ButFrsMenu)
+        EXPECT_FALSE(b->Enabled());
+
+    // The finding opens the neck page, where the neck's sizes are set.
+    menu.setIndexButMenu(1);
+    mWahl = [&](const ModDiverses::PopupMenu& m) { return m.SucheText(befund); };
+    Klick(k->CButFehler);
+    EXPECT_EQ(menu.IndexButMenu(), 9);
+    EXPECT_EQ(k->PageMenu->currentIndex(), 9);
+    EXPECT_TRUE(k->ButFehler->Enabled()) << "the neck still cuts below its material";
+
+    // A base board as deep as the hollow takes the cut: the finding goes.
+    auto* seite = ModContCls::ContGH;
+    mFenster->activateWindow();
+    QApplication::processEvents();
+    seite->TextUnterlageHoehe->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), seite->TextUnterlageHoehe);
+    seite->TextUnterlageHoehe->setText(QStringLiteral("40"));
+    seite->TextUnterlageHoehe->clearFocus();
+    EXPECT_EQ(h.UnterlageHoehe, 40000);
+    EXPECT_LT(h.TiefsterSchnitt(), prj.GroesseZ);
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
 }
 
 }

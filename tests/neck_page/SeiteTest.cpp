@@ -495,6 +495,9 @@ TEST_F(HalsSeite, TextsInBothLanguages)
         {8, "(Wkz-\nSchlichten XY)", "(Tool finish XY)"},
         {9, "(Wkz- Abstechen)", "(Tool cutting off)"},
         {10, "Fräsbahnen Anzeigen", "Show milling path"},
+        // Which way a profile must face.
+        {11, "Profile gewölbt zeichnen: die Mitte höher als die Enden",
+         "Draw the profiles arched: the middle higher than the ends"},
     };
     auto oben = [s](int32_t i) { return s->LabCap[i]->mapTo(s, QPoint(0, 0)).y(); };
     for (int32_t spr : {0, 1}) {
