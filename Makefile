@@ -6,6 +6,9 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 # The simulator's own program folder, so its machine file never replaces the
 # one of a real machine in $(DIST)/Kavel.
 SIMDIST ?= $(DIST)/sim
+# `make sim SPEED=20`: the simulated machine moves 20 times faster than in
+# real time (the simulator's --speed); empty for real time.
+SPEED ?=
 
 # Kavel is a desktop program: without a display Qt would abort with a page of
 # messages, so `run` and `sim` stop before building with one line instead.
@@ -47,7 +50,7 @@ sim:
 	$(DESKTOP_PRUEFEN)
 	@$(MAKE) --no-print-directory install DIST=$(SIMDIST)
 	@cmake --build $(BUILD) -j $(JOBS) --target kavel-boardsim
-	@./scripts/sim.sh $(BUILD)/tools/boardsim/kavel-boardsim $(SIMDIST)/Kavel
+	@./scripts/sim.sh $(BUILD)/tools/boardsim/kavel-boardsim $(SIMDIST)/Kavel $(if $(SPEED),--speed $(SPEED))
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target kavel_bench

@@ -16,11 +16,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 using boardsim::BoardSim;
 using boardsim::Options;
@@ -1069,58 +1073,207 @@ TEST_F(BoardSimTest, ConnectionsComeAndGoWithoutLosingTheBoard)
 }
 
 #ifdef BOARDSIM_EXE
+namespace {
+
+// The simulator as a program of its own, as `make sim` starts it: its
+// standard output goes to a file, its standard input is a pipe, its device is
+// linked into a folder of the test's own.
+class SimProgram {
+public:
+    explicit SimProgram(const std::string& name)
+        : dir_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(dir_);
+        link_ = (dir_ / "ttyUSB0").string();
+        out_ = (dir_ / "boardsim.txt").string();
+    }
+    ~SimProgram()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (toChild_ >= 0)
+            ::close(toChild_);
+        std::filesystem::remove_all(dir_);
+    }
+    SimProgram(const SimProgram&) = delete;
+    SimProgram& operator=(const SimProgram&) = delete;
+
+    // Starts it with these options besides its link; both its outputs go to
+    // the file.
+    bool launch(std::vector<std::string> optionen = {})
+    {
+        int pipeIn[2];
+        if (::pipe(pipeIn) != 0)
+            return false;
+        optionen.insert(optionen.begin(), {BOARDSIM_EXE, "--link", link_});
+        std::vector<char*> argv;
+        for (auto& o : optionen)
+            argv.push_back(o.data());
+        argv.push_back(nullptr);
+        pid_ = ::fork();
+        if (pid_ < 0)
+            return false;
+        if (pid_ == 0) {
+            const int out = ::open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(pipeIn[0], 0);
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+            ::close(pipeIn[1]);
+            ::execv(BOARDSIM_EXE, argv.data());
+            ::_exit(127);
+        }
+        ::close(pipeIn[0]);
+        toChild_ = pipeIn[1];
+        return true;
+    }
+    // Starts it and waits until its device is linked.
+    bool start()
+    {
+        if (!launch())
+            return false;
+        for (int i = 0; i < 100; ++i) {
+            if (std::filesystem::exists(link_))
+                return true;
+            std::this_thread::sleep_for(ms(100));
+        }
+        return false;
+    }
+    void command(const std::string& text)
+    {
+        ASSERT_EQ(::write(toChild_, text.data(), text.size()), ssize_t(text.size()));
+    }
+    // Waits up to 10 s for its end; answers whether it exited by itself with 0.
+    bool endedCleanly() { return exitCode() == 0; }
+    // Its exit code once it has ended by itself (within 10 s).
+    std::optional<int> exitCode()
+    {
+        int status = 0;
+        pid_t done = 0;
+        for (int i = 0; i < 100 && done == 0; ++i) {
+            done = ::waitpid(pid_, &status, WNOHANG);
+            if (done == 0)
+                std::this_thread::sleep_for(ms(100));
+        }
+        if (done != pid_)
+            return std::nullopt;
+        pid_ = -1;
+        if (!WIFEXITED(status))
+            return std::nullopt;
+        return WEXITSTATUS(status);
+    }
+    std::vector<std::string> output() const
+    {
+        std::vector<std::string> zeilen;
+        std::FILE* f = std::fopen(out_.c_str(), "r");
+        if (!f)
+            return zeilen;
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, f))
+            zeilen.emplace_back(buf, std::strcspn(buf, "\n"));
+        std::fclose(f);
+        return zeilen;
+    }
+    // The lines of the output that echo what the board received.
+    std::vector<std::string> echo() const
+    {
+        std::vector<std::string> e;
+        for (const auto& z : output())
+            if (z.rfind("> ", 0) == 0)
+                e.push_back(z);
+        return e;
+    }
+
+    pid_t pid() const { return pid_; }
+    const std::string& link() const { return link_; }
+
+private:
+    std::filesystem::path dir_;
+    std::string link_, out_;
+    pid_t pid_ = -1;
+    int toChild_ = -1;
+};
+
+} // namespace
+
 TEST(BoardSimProgram, PrintsTheDeviceAnswersAndQuitsOnCommand)
 {
-    int toChild[2], fromChild[2];
-    ASSERT_EQ(::pipe(toChild), 0);
-    ASSERT_EQ(::pipe(fromChild), 0);
-    auto dir = std::filesystem::temp_directory_path() / ("kaveldev-exe-" + std::to_string(::getpid()));
-    const std::string link = (dir / "ttyS9").string();
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::dup2(toChild[0], 0);
-        ::dup2(fromChild[1], 1);
-        ::close(toChild[1]);
-        ::close(fromChild[0]);
-        ::execl(BOARDSIM_EXE, BOARDSIM_EXE, "--link", link.c_str(), "--quiet", (char*)nullptr);
-        ::_exit(127);
-    }
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    std::string out;
-    char c;
-    pollfd p{fromChild[0], POLLIN, 0};
-    while (out.find('\n') == std::string::npos && ::poll(&p, 1, 10000) > 0 && ::read(fromChild[0], &c, 1) == 1)
-        out.push_back(c);
-    ASSERT_NE(out.find('\n'), std::string::npos);
-    const std::string path = out.substr(0, out.find('\n'));
-    EXPECT_EQ(path.rfind("/dev/pts/", 0), 0u) << path;
+    SimProgram prog("kaveldev-exe");
+    ASSERT_TRUE(prog.start());
     {
-        PtyClient board(link);
+        PtyClient board(prog.link());
         ASSERT_TRUE(board.ok());
         board.line("?");
         EXPECT_EQ(board.waitReply().value_or(""), "&");
     }
-    const char quit[] = "quit\n";
-    ASSERT_EQ(::write(toChild[1], quit, sizeof quit - 1), ssize_t(sizeof quit - 1));
-    int status = 0;
-    pid_t done = 0;
-    for (int i = 0; i < 100 && done == 0; ++i) {
-        done = ::waitpid(pid, &status, WNOHANG);
-        if (done == 0)
-            std::this_thread::sleep_for(ms(100));
+    prog.command("quit\n");
+    EXPECT_TRUE(prog.endedCleanly());
+    const auto out = prog.output();
+    ASSERT_GE(out.size(), 2u);
+    EXPECT_EQ(out[0].rfind("/dev/pts/", 0), 0u) << out[0];
+    EXPECT_EQ(out[1], "link " + prog.link());
+    EXPECT_EQ(prog.echo(), std::vector<std::string>{"> ?"});
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(prog.link())));
+}
+
+// What the program wrote reaches the output in the order it came, lines and
+// real-time bytes interleaved, and whole however the simulator is ended right
+// after the program closed the device (as `make sim` ends it when Kavel
+// closes: the close's reset byte is the last thing written).
+TEST(BoardSimProgram, EchoHoldsWhatCameInOrderUpToTheEnd)
+{
+    const std::string gesendet = std::string("?\r") + char(144) + ">K1\r" + char(146) + "~>K0\r" + char(133);
+    const std::vector<std::string> echo{"> ?",        "> byte 144", "> >K1", "> byte 146",
+                                        "> byte 126", "> >K0",      "> byte 133"};
+    struct Fall {
+        const char* ende;
+        std::function<void(SimProgram&)> beenden;
+    };
+    const Fall faelle[] = {
+        {"the device closed, the simulator serving on", nullptr},
+        {"SIGTERM", [](SimProgram& p) { ::kill(p.pid(), SIGTERM); }},
+        {"SIGHUP", [](SimProgram& p) { ::kill(p.pid(), SIGHUP); }},
+        {"SIGINT", [](SimProgram& p) { ::kill(p.pid(), SIGINT); }},
+        {"quit", [](SimProgram& p) { p.command("quit\n"); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.ende);
+        SimProgram prog("kaveldev-echo");
+        ASSERT_TRUE(prog.start());
+        {
+            PtyClient board(prog.link());
+            ASSERT_TRUE(board.ok());
+            board.write(gesendet);
+        }
+        if (fall.beenden) {
+            fall.beenden(prog);
+        } else {
+            // Serving on: the echo is there without any stop, within moments.
+            for (int i = 0; i < 50 && prog.echo().size() < echo.size(); ++i)
+                std::this_thread::sleep_for(ms(100));
+            EXPECT_EQ(prog.echo(), echo);
+            ::kill(prog.pid(), SIGTERM);
+        }
+        EXPECT_TRUE(prog.endedCleanly());
+        EXPECT_EQ(prog.echo(), echo);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(prog.link())));
     }
-    if (done == 0) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
+}
+
+// The simulator's speed is a number above 0: anything else is refused at the
+// start instead of a board whose moves never end or end at once.
+TEST(BoardSimProgram, RefusesASpeedThatIsNoNumberAboveZero)
+{
+    for (const char* speed : {"0", "-2", "schnell", "20x", ""}) {
+        SCOPED_TRACE(speed);
+        SimProgram prog("kaveldev-speed");
+        ASSERT_TRUE(prog.launch({"--speed", speed}));
+        EXPECT_EQ(prog.exitCode(), 2);
+        const auto out = prog.output();
+        EXPECT_EQ(out, std::vector<std::string>{"kavel-boardsim: --speed takes a number above 0, not \"" + std::string(speed) + "\""});
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(prog.link())));
     }
-    EXPECT_EQ(done, pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link)));
-    ::close(toChild[1]);
-    ::close(fromChild[0]);
-    std::filesystem::remove_all(dir);
 }
 #endif
 

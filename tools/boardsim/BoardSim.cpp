@@ -27,6 +27,8 @@ constexpr std::size_t kMaxLine = 200;
 constexpr std::size_t kMaxPendingOut = 16 * 1024;
 constexpr int kStaleInput = 3072;
 constexpr std::size_t kMaxHeldLines = 32;
+// How long the line must be quiet at a stop before the board stops reading.
+constexpr int kLetzteRuheMs = 20;
 
 // Numbers from the program: "12", "12.5", "-3.25", ".5", "-.25" and also the
 // empty text, which its formatters make of a zero value. Locale-free.
@@ -313,6 +315,10 @@ void BoardSim::wake()
 
 void BoardSim::logLine(char richtung, const std::string& text)
 {
+    if (richtung == '>' && opts_.echo) {
+        std::fprintf(opts_.echo, "> %s\n", text.c_str());
+        std::fflush(opts_.echo);
+    }
     if (!log_)
         return;
     const auto jetzt = std::chrono::system_clock::now();
@@ -353,22 +359,16 @@ void BoardSim::run()
         auto now = Clock::now();
         if (master_ >= 0) {
             if (silent_) {
-                // Nothing is carried out; the real-time bytes are still noted,
-                // so that one can tell what reached the dead board.
-                for (unsigned char b : in)
-                    if (b >= 128 || b == '~')
-                        rtLog_.push_back(b);
                 for (const WireByte& w : inWire_)
-                    if (std::uint8_t(w.byte) >= 128 || w.byte == '~')
-                        rtLog_.push_back(std::uint8_t(w.byte));
-                in.clear();
+                    in.push_back(w.byte);
                 inWire_.clear();
+                takeInput(in);
+                in.clear();
                 lastAdvance_ = now;
             } else {
                 advance(now);
                 runTimed(now);
-                for (unsigned char b : in)
-                    handleByte(b);
+                takeInput(in);
                 in.clear();
                 takeWireInput(now);
                 processHeldLines();
@@ -489,9 +489,50 @@ void BoardSim::run()
         }
         cv_.notify_all();
     }
+    takeLastInput(in);
+}
+
+void BoardSim::takeLastInput(std::string& unread)
+{
+    if (master_ < 0)
+        return;
+    for (const WireByte& w : inWire_)
+        unread.push_back(w.byte);
+    inWire_.clear();
+    // What the program wrote just before the stop (the reset byte of its
+    // close) may still be on its way through the pty: read until the line
+    // has been quiet for a moment.
+    char buf[4096];
+    pollfd p{master_, POLLIN, 0};
+    while (::poll(&p, 1, kLetzteRuheMs) > 0 && (p.revents & POLLIN)) {
+        const ssize_t n = ::read(master_, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        unread.append(buf, std::size_t(n));
+    }
+    takeInput(unread);
+    unread.clear();
 }
 
 // ---------------------------------------------------------------- input
+
+void BoardSim::takeInput(const std::string& bytes)
+{
+    for (unsigned char b : bytes) {
+        if (!silent_)
+            handleByte(b);
+        else if (b >= 128 || b == '~')
+            // Nothing is carried out; the real-time bytes are still noted,
+            // so that one can tell what reached the dead board.
+            noteRealtime(b);
+    }
+}
+
+void BoardSim::noteRealtime(std::uint8_t b)
+{
+    rtLog_.push_back(b);
+    logLine('>', "byte " + std::to_string(b));
+}
 
 void BoardSim::handleByte(std::uint8_t b)
 {
@@ -502,8 +543,7 @@ void BoardSim::handleByte(std::uint8_t b)
     if (b == '~') {
         // Unlock: lifts a latched alarm; takes effect at once, like the
         // real-time bytes, and needs no line end.
-        rtLog_.push_back(b);
-        logLine('>', "~");
+        noteRealtime(b);
         if (alarm_) {
             alarm_ = false;
             alarmText_.clear();
@@ -537,8 +577,7 @@ void BoardSim::handleByte(std::uint8_t b)
 
 void BoardSim::handleRealtime(std::uint8_t b)
 {
-    rtLog_.push_back(b);
-    logLine('>', "byte " + std::to_string(b));
+    noteRealtime(b);
     switch (b) {
     case 128: // start parking: Z up to the top, motion queue kept
         if (alarm_ || park_ != Park::None)

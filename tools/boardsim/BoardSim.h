@@ -73,6 +73,12 @@ struct Options {
     // this file; empty for none. A received line that has to wait for a
     // planner slot is noted when it waits and when it is carried out.
     std::string logPath;
+    // Where each received line and real-time byte is echoed ("> line",
+    // "> byte 133"), in the order it came and written through at once, so
+    // that a reader of the stream sees what came even when the simulator is
+    // killed; nullptr for none. Bytes still in the pty when the board stops
+    // are taken first.
+    std::FILE* echo = nullptr;
 };
 
 // One consistent picture of the board for tests and the command-line front end.
@@ -227,6 +233,14 @@ private:
 
     // everything below runs with m_ held, on the worker thread
     void handleByte(std::uint8_t b);
+    // Bytes from the program as they came: carried out, or by a silent board
+    // only noted when they are real-time bytes.
+    void takeInput(const std::string& bytes);
+    // A real-time byte (or '~') into the received list and the logs.
+    void noteRealtime(std::uint8_t b);
+    // At the stop: whatever the program wrote and the board has not taken
+    // yet (read, on the paced wire or still in the pty) is taken now.
+    void takeLastInput(std::string& unread);
     void handleRealtime(std::uint8_t b);
     void handleLine(const std::string& line);
     void processHeldLines();
@@ -279,7 +293,8 @@ private:
     void wake();
     Clock::duration sim(double seconds) const;
     // One line of the conversation log: the time, the direction ('>' from
-    // the program, '<' to it, '=' a held line) and the text.
+    // the program, '<' to it, '=' a held line) and the text; what came from
+    // the program goes to the echo too.
     void logLine(char richtung, const std::string& text);
 
     Options opts_;

@@ -4,11 +4,14 @@
 //                  [--pace BAUD] [--log FILE] [--no-lid] [--quiet]
 //
 // Prints the slave device path on the first line of standard output, then the
-// command lines and single bytes the program sends (unless --quiet). Commands on standard input
-// inject faults and change inputs; "help" lists them. Ends on "quit", end of
-// input, SIGINT or SIGTERM.
+// command lines and single bytes the program sends (unless --quiet), in the
+// order they come, each as soon as it came. Commands on standard input inject
+// faults and change inputs; "help" lists them. Ends on "quit", SIGINT, SIGTERM
+// or SIGHUP, after taking what the program wrote up to then; the end of its
+// input leaves it serving.
 #include "BoardSim.h"
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +57,17 @@ const char* kHelp =
     "  drop                      close the connection (board unplugged)\n"
     "  reconnect                 plug it in again (new device path)\n"
     "  quit\n";
+
+// A number above 0, as the whole text.
+bool positive(const char* text, double& out)
+{
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !(v > 0.0) || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
 
 std::string fromHex(std::istringstream& in)
 {
@@ -164,8 +178,12 @@ int main(int argc, char** argv)
             opts.linkPath = v;
         else if (a == "--period" && (v = next()))
             opts.reportPeriodMs = std::atoi(v);
-        else if (a == "--speed" && (v = next()))
-            opts.speedFactor = std::strtod(v, nullptr);
+        else if (a == "--speed" && (v = next())) {
+            if (!positive(v, opts.speedFactor)) {
+                std::cerr << "kavel-boardsim: --speed takes a number above 0, not \"" << v << "\"\n";
+                return 2;
+            }
+        }
         else if (a == "--queue" && (v = next()))
             opts.queueCapacity = std::atoi(v);
         else if (a == "--pace" && (v = next()))
@@ -186,9 +204,13 @@ int main(int argc, char** argv)
     sigemptyset(&sigs);
     sigaddset(&sigs, SIGINT);
     sigaddset(&sigs, SIGTERM);
+    // A closed terminal ends it in order too, so its echo is whole.
+    sigaddset(&sigs, SIGHUP);
     sigprocmask(SIG_BLOCK, &sigs, nullptr);
     int sfd = signalfd(-1, &sigs, SFD_CLOEXEC);
 
+    if (!quiet)
+        opts.echo = stdout;
     boardsim::BoardSim sim(opts);
     if (!sim.start()) {
         std::cerr << "kavel-boardsim: cannot open a pseudo-terminal"
@@ -200,27 +222,13 @@ int main(int argc, char** argv)
         std::printf("link %s\n", opts.linkPath.c_str());
     std::fflush(stdout);
 
-    std::size_t shown = 0, shownRt = 0;
     bool stdinOpen = true;
     std::string pending;
     for (;;) {
         pollfd fds[2] = {{sfd, POLLIN, 0}, {stdinOpen ? 0 : -1, POLLIN, 0}};
-        int rc = ::poll(fds, 2, 200);
+        int rc = ::poll(fds, 2, -1);
         if (rc > 0 && (fds[0].revents & POLLIN))
             break;
-        if (!quiet) {
-            auto lines = sim.receivedLines();
-            if (lines.size() < shown)
-                shown = 0;
-            for (; shown < lines.size(); ++shown)
-                std::printf("> %s\n", lines[shown].c_str());
-            auto rt = sim.receivedRealtime();
-            if (rt.size() < shownRt)
-                shownRt = 0;
-            for (; shownRt < rt.size(); ++shownRt)
-                std::printf("> byte %u\n", unsigned(rt[shownRt]));
-            std::fflush(stdout);
-        }
         if (rc > 0 && (fds[1].revents & (POLLIN | POLLHUP))) {
             char buf[512];
             ssize_t n = ::read(0, buf, sizeof buf);
