@@ -183,6 +183,8 @@ bool BoardSim::start()
     }
     if (!opts_.logPath.empty() && !log_)
         log_ = std::fopen(opts_.logPath.c_str(), "a");
+    if (opts_.echo && echoFd_ < 0)
+        echoFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     powerOn();
     stopReq_ = false;
     started_ = true;
@@ -210,6 +212,9 @@ void BoardSim::stop()
     if (log_)
         std::fclose(log_);
     log_ = nullptr;
+    if (echoFd_ >= 0)
+        ::close(echoFd_);
+    echoFd_ = -1;
     started_ = false;
     cv_.notify_all();
 }
@@ -315,9 +320,10 @@ void BoardSim::wake()
 
 void BoardSim::logLine(char richtung, const std::string& text)
 {
-    if (richtung == '>' && opts_.echo) {
-        std::fprintf(opts_.echo, "> %s\n", text.c_str());
-        std::fflush(opts_.echo);
+    if (richtung == '>' && echoFd_ >= 0) {
+        echo_ += "> " + text + "\n";
+        const std::uint64_t one = 1;
+        [[maybe_unused]] auto n = ::write(echoFd_, &one, sizeof one);
     }
     if (!log_)
         return;
@@ -1754,6 +1760,24 @@ void BoardSim::clearLogs()
     std::unique_lock lk(m_);
     lineLog_.clear();
     rtLog_.clear();
+}
+
+std::string BoardSim::takeEcho()
+{
+    std::unique_lock lk(m_);
+    if (echoFd_ >= 0) {
+        std::uint64_t n;
+        [[maybe_unused]] auto r = ::read(echoFd_, &n, sizeof n);
+    }
+    std::string e;
+    e.swap(echo_);
+    return e;
+}
+
+int BoardSim::echoFd() const
+{
+    std::unique_lock lk(m_);
+    return echoFd_;
 }
 
 bool BoardSim::waitUntil(const std::function<bool(const Snapshot&)>& pred,
