@@ -320,11 +320,6 @@ void BoardSim::wake()
 
 void BoardSim::logLine(char richtung, const std::string& text)
 {
-    if (richtung == '>' && echoFd_ >= 0) {
-        echo_ += "> " + text + "\n";
-        const std::uint64_t one = 1;
-        [[maybe_unused]] auto n = ::write(echoFd_, &one, sizeof one);
-    }
     if (!log_)
         return;
     const auto jetzt = std::chrono::system_clock::now();
@@ -537,7 +532,26 @@ void BoardSim::takeInput(const std::string& bytes)
 void BoardSim::noteRealtime(std::uint8_t b)
 {
     rtLog_.push_back(b);
-    logLine('>', "byte " + std::to_string(b));
+    const std::string text = "byte " + std::to_string(b);
+    // The log names the unlock as the character it is.
+    logLine('>', b == '~' ? std::string("~") : text);
+    echo(text);
+}
+
+void BoardSim::noteLine(const std::string& line)
+{
+    lineLog_.push_back(line);
+    logLine('>', line);
+    echo(line);
+}
+
+void BoardSim::echo(const std::string& text)
+{
+    if (echoFd_ < 0)
+        return;
+    echo_ += "> " + text + "\n";
+    const std::uint64_t one = 1;
+    [[maybe_unused]] auto n = ::write(echoFd_, &one, sizeof one);
 }
 
 void BoardSim::handleByte(std::uint8_t b)
@@ -559,8 +573,7 @@ void BoardSim::handleByte(std::uint8_t b)
     }
     if (b == '\r' || b == '\n') {
         if (partialOverflow_) {
-            lineLog_.push_back(partial_);
-            logLine('>', partial_);
+            noteLine(partial_);
             send("!E5 Zeile zu lang");
             partialOverflow_ = false;
             partial_.clear();
@@ -656,8 +669,7 @@ void BoardSim::handleRealtime(std::uint8_t b)
 
 void BoardSim::handleLine(const std::string& line)
 {
-    lineLog_.push_back(line);
-    logLine('>', line);
+    noteLine(line);
     bool loseAck = false;
     std::optional<ShortStop> kurz;
     for (auto it = lineFaults_.begin(); it != lineFaults_.end(); ++it) {

@@ -240,8 +240,12 @@ private:
     // Bytes from the program as they came: carried out, or by a silent board
     // only noted when they are real-time bytes.
     void takeInput(const std::string& bytes);
-    // A real-time byte (or '~') into the received list and the logs.
+    // A received real-time byte (or '~') or command line into its list, the
+    // log and the echo.
     void noteRealtime(std::uint8_t b);
+    void noteLine(const std::string& line);
+    // One received line or byte onto the echo text (Options::echo).
+    void echo(const std::string& text);
     // At the stop: whatever the program wrote and the board has not taken
     // yet (read, on the paced wire or still in the pty) is taken now.
     void takeLastInput(std::string& unread);
@@ -297,8 +301,7 @@ private:
     void wake();
     Clock::duration sim(double seconds) const;
     // One line of the conversation log: the time, the direction ('>' from
-    // the program, '<' to it, '=' a held line) and the text; what came from
-    // the program goes to the echo too.
+    // the program, '<' to it, '=' a held line) and the text.
     void logLine(char richtung, const std::string& text);
 
     Options opts_;
