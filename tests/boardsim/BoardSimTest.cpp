@@ -1095,17 +1095,19 @@ public:
         }
         if (toChild_ >= 0)
             ::close(toChild_);
+        if (ungelesen_ >= 0)
+            ::close(ungelesen_);
         std::filesystem::remove_all(dir_);
     }
     SimProgram(const SimProgram&) = delete;
     SimProgram& operator=(const SimProgram&) = delete;
 
     // Starts it with these options besides its link; both its outputs go to
-    // the file.
-    bool launch(std::vector<std::string> optionen = {})
+    // the file, or with `ungelesen` to a pipe that nobody reads.
+    bool launch(std::vector<std::string> optionen = {}, bool ungelesen = false)
     {
-        int pipeIn[2];
-        if (::pipe(pipeIn) != 0)
+        int pipeIn[2], pipeOut[2] = {-1, -1};
+        if (::pipe(pipeIn) != 0 || (ungelesen && ::pipe(pipeOut) != 0))
             return false;
         optionen.insert(optionen.begin(), {BOARDSIM_EXE, "--link", link_});
         std::vector<char*> argv;
@@ -1116,7 +1118,7 @@ public:
         if (pid_ < 0)
             return false;
         if (pid_ == 0) {
-            const int out = ::open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int out = ungelesen ? pipeOut[1] : ::open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(pipeIn[0], 0);
             ::dup2(out, 1);
             ::dup2(out, 2);
@@ -1126,12 +1128,16 @@ public:
         }
         ::close(pipeIn[0]);
         toChild_ = pipeIn[1];
+        if (ungelesen) {
+            ::close(pipeOut[1]);
+            ungelesen_ = pipeOut[0];
+        }
         return true;
     }
     // Starts it and waits until its device is linked.
-    bool start()
+    bool start(bool ungelesen = false)
     {
-        if (!launch())
+        if (!launch({}, ungelesen))
             return false;
         for (int i = 0; i < 100; ++i) {
             if (std::filesystem::exists(link_))
@@ -1193,6 +1199,7 @@ private:
     std::string link_, out_;
     pid_t pid_ = -1;
     int toChild_ = -1;
+    int ungelesen_ = -1;
 };
 
 } // namespace
@@ -1258,6 +1265,25 @@ TEST(BoardSimProgram, EchoHoldsWhatCameInOrderUpToTheEnd)
         EXPECT_TRUE(prog.endedCleanly());
         EXPECT_EQ(prog.echo(), echo);
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(prog.link())));
+    }
+}
+
+// A reader that does not take the echo (a full pipe, a terminal on hold)
+// never holds the board up: it goes on answering every line.
+TEST(BoardSimProgram, AnswersWhileNobodyReadsItsEcho)
+{
+    SimProgram prog("kaveldev-ungelesen");
+    ASSERT_TRUE(prog.start(true));
+    PtyClient board(prog.link());
+    ASSERT_TRUE(board.ok());
+    // Some 80 kB of echo, more than a pipe holds, in rounds the pty takes.
+    for (int runde = 0; runde < 200; ++runde) {
+        std::string zeilen;
+        for (int i = 0; i < 100; ++i)
+            zeilen += "?\r";
+        board.write(zeilen);
+        for (int i = 0; i < 100; ++i)
+            ASSERT_TRUE(board.waitExact("&", ms(3000))) << "round " << runde << ", line " << i;
     }
 }
 

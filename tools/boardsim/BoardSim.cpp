@@ -183,6 +183,8 @@ bool BoardSim::start()
     }
     if (!opts_.logPath.empty() && !log_)
         log_ = std::fopen(opts_.logPath.c_str(), "a");
+    if (opts_.echo && echoFd_ < 0)
+        echoFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     powerOn();
     stopReq_ = false;
     started_ = true;
@@ -210,6 +212,9 @@ void BoardSim::stop()
     if (log_)
         std::fclose(log_);
     log_ = nullptr;
+    if (echoFd_ >= 0)
+        ::close(echoFd_);
+    echoFd_ = -1;
     started_ = false;
     cv_.notify_all();
 }
@@ -315,10 +320,6 @@ void BoardSim::wake()
 
 void BoardSim::logLine(char richtung, const std::string& text)
 {
-    if (richtung == '>' && opts_.echo) {
-        std::fprintf(opts_.echo, "> %s\n", text.c_str());
-        std::fflush(opts_.echo);
-    }
     if (!log_)
         return;
     const auto jetzt = std::chrono::system_clock::now();
@@ -531,7 +532,26 @@ void BoardSim::takeInput(const std::string& bytes)
 void BoardSim::noteRealtime(std::uint8_t b)
 {
     rtLog_.push_back(b);
-    logLine('>', "byte " + std::to_string(b));
+    const std::string text = "byte " + std::to_string(b);
+    // The log names the unlock as the character it is.
+    logLine('>', b == '~' ? std::string("~") : text);
+    echo(text);
+}
+
+void BoardSim::noteLine(const std::string& line)
+{
+    lineLog_.push_back(line);
+    logLine('>', line);
+    echo(line);
+}
+
+void BoardSim::echo(const std::string& text)
+{
+    if (echoFd_ < 0)
+        return;
+    echo_ += "> " + text + "\n";
+    const std::uint64_t one = 1;
+    [[maybe_unused]] auto n = ::write(echoFd_, &one, sizeof one);
 }
 
 void BoardSim::handleByte(std::uint8_t b)
@@ -553,8 +573,7 @@ void BoardSim::handleByte(std::uint8_t b)
     }
     if (b == '\r' || b == '\n') {
         if (partialOverflow_) {
-            lineLog_.push_back(partial_);
-            logLine('>', partial_);
+            noteLine(partial_);
             send("!E5 Zeile zu lang");
             partialOverflow_ = false;
             partial_.clear();
@@ -650,8 +669,7 @@ void BoardSim::handleRealtime(std::uint8_t b)
 
 void BoardSim::handleLine(const std::string& line)
 {
-    lineLog_.push_back(line);
-    logLine('>', line);
+    noteLine(line);
     bool loseAck = false;
     std::optional<ShortStop> kurz;
     for (auto it = lineFaults_.begin(); it != lineFaults_.end(); ++it) {
@@ -1754,6 +1772,24 @@ void BoardSim::clearLogs()
     std::unique_lock lk(m_);
     lineLog_.clear();
     rtLog_.clear();
+}
+
+std::string BoardSim::takeEcho()
+{
+    std::unique_lock lk(m_);
+    if (echoFd_ >= 0) {
+        std::uint64_t n;
+        [[maybe_unused]] auto r = ::read(echoFd_, &n, sizeof n);
+    }
+    std::string e;
+    e.swap(echo_);
+    return e;
+}
+
+int BoardSim::echoFd() const
+{
+    std::unique_lock lk(m_);
+    return echoFd_;
 }
 
 bool BoardSim::waitUntil(const std::function<bool(const Snapshot&)>& pred,

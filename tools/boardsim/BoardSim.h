@@ -73,12 +73,11 @@ struct Options {
     // this file; empty for none. A received line that has to wait for a
     // planner slot is noted when it waits and when it is carried out.
     std::string logPath;
-    // Where each received line and real-time byte is echoed ("> line",
-    // "> byte 133"), in the order it came and written through at once, so
-    // that a reader of the stream sees what came even when the simulator is
-    // killed; nullptr for none. Bytes still in the pty when the board stops
-    // are taken first.
-    std::FILE* echo = nullptr;
+    // Keep each received line and real-time byte as echo text ("> line\n",
+    // "> byte 133\n"), in the order it came, for takeEcho(). The board never
+    // waits for whoever shows it; bytes still in the pty when the board
+    // stops are taken first, so the echo ends with them.
+    bool echo = false;
 };
 
 // One consistent picture of the board for tests and the command-line front end.
@@ -178,6 +177,11 @@ public:
     std::vector<std::string> receivedLines() const;       // complete command lines
     std::vector<std::uint8_t> receivedRealtime() const;   // bytes 128..255 and '~'
     void clearLogs();
+    // The echo text that came since the last call (Options::echo), in order.
+    std::string takeEcho();
+    // Readable while echo text waits, for a front end's poll(); -1 without
+    // the echo or while stopped.
+    int echoFd() const;
     // Waits until pred holds for a snapshot (re-evaluated whenever the board
     // changes) or the timeout ends; answers whether it held.
     bool waitUntil(const std::function<bool(const Snapshot&)>& pred,
@@ -236,8 +240,12 @@ private:
     // Bytes from the program as they came: carried out, or by a silent board
     // only noted when they are real-time bytes.
     void takeInput(const std::string& bytes);
-    // A real-time byte (or '~') into the received list and the logs.
+    // A received real-time byte (or '~') or command line into its list, the
+    // log and the echo.
     void noteRealtime(std::uint8_t b);
+    void noteLine(const std::string& line);
+    // One received line or byte onto the echo text (Options::echo).
+    void echo(const std::string& text);
     // At the stop: whatever the program wrote and the board has not taken
     // yet (read, on the paced wire or still in the pty) is taken now.
     void takeLastInput(std::string& unread);
@@ -293,8 +301,7 @@ private:
     void wake();
     Clock::duration sim(double seconds) const;
     // One line of the conversation log: the time, the direction ('>' from
-    // the program, '<' to it, '=' a held line) and the text; what came from
-    // the program goes to the echo too.
+    // the program, '<' to it, '=' a held line) and the text.
     void logLine(char richtung, const std::string& text);
 
     Options opts_;
@@ -318,6 +325,8 @@ private:
     std::vector<std::string> lineLog_;
     std::vector<std::uint8_t> rtLog_;
     std::FILE* log_ = nullptr;
+    std::string echo_;
+    int echoFd_ = -1;
 
     // paced wire (wireBaud > 0)
     Clock::duration byteTime_{};

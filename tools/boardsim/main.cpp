@@ -164,6 +164,15 @@ bool command(boardsim::BoardSim& sim, const std::string& text)
     return true;
 }
 
+void showEcho(boardsim::BoardSim& sim)
+{
+    const std::string echo = sim.takeEcho();
+    if (echo.empty())
+        return;
+    std::fwrite(echo.data(), 1, echo.size(), stdout);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -209,8 +218,7 @@ int main(int argc, char** argv)
     sigprocmask(SIG_BLOCK, &sigs, nullptr);
     int sfd = signalfd(-1, &sigs, SFD_CLOEXEC);
 
-    if (!quiet)
-        opts.echo = stdout;
+    opts.echo = !quiet;
     boardsim::BoardSim sim(opts);
     if (!sim.start()) {
         std::cerr << "kavel-boardsim: cannot open a pseudo-terminal"
@@ -224,9 +232,13 @@ int main(int argc, char** argv)
 
     bool stdinOpen = true;
     std::string pending;
+    // The board keeps the echo for this loop to show, so that a reader who
+    // is slow to take the output never holds the board up.
+    const int echoFd = sim.echoFd();
     for (;;) {
-        pollfd fds[2] = {{sfd, POLLIN, 0}, {stdinOpen ? 0 : -1, POLLIN, 0}};
-        int rc = ::poll(fds, 2, -1);
+        pollfd fds[3] = {{sfd, POLLIN, 0}, {stdinOpen ? 0 : -1, POLLIN, 0}, {echoFd, POLLIN, 0}};
+        int rc = ::poll(fds, 3, -1);
+        showEcho(sim);
         if (rc > 0 && (fds[0].revents & POLLIN))
             break;
         if (rc > 0 && (fds[1].revents & (POLLIN | POLLHUP))) {
@@ -250,6 +262,8 @@ int main(int argc, char** argv)
                 break;
         }
     }
+    // The stop takes what the program wrote up to now; its echo ends the output.
     sim.stop();
+    showEcho(sim);
     return 0;
 }
