@@ -1,5 +1,6 @@
 #include "core/ModDiverses.h"
 
+#include "core/DatenDateien.h"
 #include "core/ModEingabe.h"
 
 #include <QApplication>
@@ -116,7 +117,10 @@ bool Msg(const QString& message, const QString& title, enMSG kind, const QString
         }
     }
 
-    QMessageBox box(QApplication::activeWindow());
+    QWidget* eltern = QApplication::activeWindow();
+    if (!eltern)
+        eltern = MsgHauptfenster;
+    QMessageBox box(eltern);
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(titel);
     // Lines are joined with carriage returns; the dialog breaks at line feeds.
