@@ -87,16 +87,28 @@ void ProgrammBeenden(EndeAnlass anlass)
 
 QString SperrPfad()
 {
-    return QDir::tempPath() + QStringLiteral("/Kavel");
+    // The program folder holds the data files, and the projects lie beside
+    // it: a copy started with a temporary folder of its own still meets the
+    // lock of the copy that runs on them.
+    return Kavel::ProgOrdner() + QStringLiteral("/Kavel.lock");
 }
 
 bool Event_Opening()
 {
-    auto sperre = std::make_unique<QLockFile>(SperrPfad());
-    // The lock counts as long as its owner runs, however old it is; only a
-    // lock left behind by a copy that no longer runs is taken over.
-    sperre->setStaleLockTime(0);
-    if (sperre->tryLock(0)) {
+    auto sperren = [](const QString& pfad) {
+        auto sperre = std::make_unique<QLockFile>(pfad);
+        // The lock counts as long as its owner runs, however old it is; only
+        // a lock left behind by a copy that no longer runs is taken over.
+        sperre->setStaleLockTime(0);
+        sperre->tryLock(0);
+        return sperre;
+    };
+    auto sperre = sperren(SperrPfad());
+    // A program folder where no lock can be made (no right to write there)
+    // takes the lock in the temporary folder instead.
+    if (sperre->error() != QLockFile::NoError && sperre->error() != QLockFile::LockFailedError)
+        sperre = sperren(QDir::tempPath() + QStringLiteral("/Kavel"));
+    if (sperre->isLocked()) {
         AppInstanz = std::move(sperre);
         return true;
     }

@@ -22,7 +22,7 @@ inline constexpr int32_t VersionPatch = KAVEL_VERSION_PATCH;
 // ---- single instance ----
 // The lock that proves this copy is the only one; empty when none is held.
 inline std::unique_ptr<QLockFile> AppInstanz;
-// The lock file: "Kavel" in the temporary folder.
+// The lock file: "Kavel.lock" in the program folder (see Event_Opening).
 QString SperrPfad();
 // Takes the lock. When another copy holds it, tells the user and answers
 // false (this copy must end with exit code 0).

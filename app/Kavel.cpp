@@ -8,6 +8,7 @@
 #include "app/ModContCls.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
+#include "core/DatenDateien.h"
 #include "core/ModDiverses.h"
 #include "core/ModMathe.h"
 #include "machine/LinkSeiten.h"
@@ -43,6 +44,7 @@ Kavel* Instanz()
 Kavel::Kavel(QWidget* parent) : QWidget(parent)
 {
     gInstanz = this;
+    ModDiverses::MsgHauptfenster = this;
     setWindowTitle(QStringLiteral("Kavel"));
     setMinimumSize(DesignBreite, DesignHoehe);
     setMaximumSize(32000, 32000);

@@ -32,6 +32,10 @@ namespace Kavel {
 inline constexpr int DesignBreite = 780;
 inline constexpr int DesignHoehe = 680;
 
+// The program folder the start-up works in: the test hook's folder, else
+// the executable's.
+QString ProgOrdner();
+
 class Kavel : public QWidget {
 public:
     explicit Kavel(QWidget* parent = nullptr);

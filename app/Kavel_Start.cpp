@@ -11,6 +11,7 @@
 #include "app/ModFarben.h"
 #include "app/ModellAnbindung.h"
 #include "core/ClassStdButton.h"
+#include "core/DatenDateien.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
@@ -36,14 +37,14 @@ namespace Kavel {
 // file with the machine model's (both name the list); see KavelTexte.cpp.
 void TreiberNameSetzen();
 
-namespace {
-
 QString ProgOrdner()
 {
     if (ProgrammOrdner)
         return ProgrammOrdner();
     return QCoreApplication::applicationDirPath();
 }
+
+namespace {
 
 QStringList KommandoZeile()
 {
@@ -82,6 +83,10 @@ void Kavel::Event_Opening()
 {
     using namespace ModDiverses;
 
+    // The data files' messages wait until the window shows, built and
+    // captioned (below): a box before it would stand alone, or be covered
+    // by the window coming up.
+    DateiMeldungenHalten();
     // 1. Version label.
     LabVersion->setText(VersionText());
     Schritt(1);
@@ -157,6 +162,7 @@ void Kavel::Event_Opening()
     Schritt(18);
     // 19. Captions.
     SpracheEinstellen();
+    DateiMeldungenZeigen();
     Schritt(19);
     // 20. Deferred: the connection test after 2 s, the version file after 4 s.
     QTimer::singleShot(TreiberInitVerzoegerung, this, [] { Seiten::TreiberInit(); });

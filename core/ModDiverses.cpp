@@ -1,6 +1,7 @@
 #include "core/ModDiverses.h"
 
 #include "app/ModContCls.h"
+#include "core/DatenDateien.h"
 #include "core/ModEingabe.h"
 
 #include <QApplication>
@@ -148,7 +149,10 @@ bool Msg(const QString& message, const QString& title, enMSG kind, const QString
     // A field being edited commits in its focus-out handler before the box.
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
-    QMessageBox box(QApplication::activeWindow());
+    QWidget* eltern = QApplication::activeWindow();
+    if (!eltern)
+        eltern = MsgHauptfenster;
+    QMessageBox box(eltern);
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(titel);
     // Lines are joined with carriage returns; the dialog breaks at line feeds.

@@ -3,6 +3,7 @@
 #include "app/ModContCls.h"
 #include "core/BenutzerAenderung.h"
 #include "core/CfgSeiten.h"
+#include "core/DatenDateien.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 
@@ -248,7 +249,7 @@ void CfgDictLaden()
 
 enDateiStatus CfgLesen(QIODevice& stream)
 {
-    const enDateiStatus st = DictLesen(FileCfg, stream, QStringLiteral("Einstellungen"));
+    const enDateiStatus st = DatenDictLesen(FileCfg, stream, QStringLiteral("Einstellungen"));
     if (st == enDateiStatus::Geladen)
         CfgDictLaden();
     return st;

@@ -1,6 +1,7 @@
 // The key:value data files: writing a dictionary, reading one back, the
 // loaders' marker test, and what happens to a file that is not recognised.
 #include "core/BenutzerAenderung.h"
+#include "core/DatenDateien.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 
@@ -14,7 +15,10 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace ModDiverses {
 
@@ -56,6 +60,9 @@ void ZeileAblegen(Dictionary& dict, const char* z, qsizetype n)
 // user to their values ends the hold.
 std::vector<QString> Gehaltene;
 
+// The data files found cut short, until they are set aside.
+std::vector<QString> Abgeschnittene;
+
 std::vector<QString>::iterator GehalteneSuchen(const QString& path)
 {
     return std::find(Gehaltene.begin(), Gehaltene.end(), path);
@@ -76,6 +83,7 @@ bool DateiGehalten(const QString& path)
 void GehalteneDateienVergessen()
 {
     Gehaltene.clear();
+    Abgeschnittene.clear();
 }
 
 void VomBenutzerGeaendert(GeaendertFlag& aenderung)
@@ -90,8 +98,13 @@ bool Dict_Speichern(const Dictionary& dict, const QString& path)
     // The user's file stays until the user changes what it holds.
     if (DateiGehalten(path))
         return true;
+    // Unbuffered: each block goes to the disk in its own write, whose failure
+    // (a full disk, a size limit) is seen there. Through the device's buffer
+    // a file smaller than the buffer would reach the disk only inside the
+    // commit, which takes a failed last write for success and puts the cut
+    // file in the old one's place.
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     QByteArray buf(BlockGroesse, Qt::Uninitialized);
     qsizetype belegt = 0;
@@ -119,7 +132,11 @@ bool Dict_Speichern(const Dictionary& dict, const QString& path)
         *z++ = '\n';
         belegt = z - buf.constData();
     }
-    if (belegt > 0 && !schreiben()) {
+    // A file system that reserves its blocks only when it stores the data
+    // (a network share, a disk of delayed allocation) tells of a full disk
+    // first here: the whole file is on the disk before it takes the old
+    // one's name.
+    if ((belegt > 0 && !schreiben()) || f.error() != QFileDevice::NoError || ::fsync(f.handle()) != 0) {
         f.cancelWriting();
         return false;
     }
@@ -452,6 +469,24 @@ enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QStrin
     return enDateiStatus::Geladen;
 }
 
+enDateiStatus DatenDictLesen(Dictionary& dict, QIODevice& stream, const QString& kind)
+{
+    Dictionary neu;
+    const enDateiStatus st = DictLesen(neu, stream, kind);
+    if (st != enDateiStatus::Geladen)
+        return st;
+    // What is missing of a cut file cannot be told from what is there: read
+    // as it stands, a tool table would lose its last tools unseen.
+    const qsizetype ende = neu.size() - 1;
+    if (ende < 0 || neu.keyUtf8(ende) != "END----" || neu.valueUtf8(ende) != "---") {
+        if (const auto* datei = qobject_cast<const QFileDevice*>(&stream))
+            Abgeschnittene.push_back(datei->fileName());
+        return enDateiStatus::Fremd;
+    }
+    dict = std::move(neu);
+    return st;
+}
+
 enDateiStatus DateiLesen(const QString& path, const std::function<enDateiStatus(QIODevice&)>& lesen)
 {
     const QFileInfo info(path);
@@ -478,9 +513,30 @@ enDateiStatus DictDateiLaden(Dictionary& dict, const QString& path, const QStrin
     return DateiLesen(path, [&](QIODevice& f) { return DictLesen(dict, f, kind); });
 }
 
+namespace {
+bool MeldungenGehalten = false;
+QStringList GehalteneMeldungen;
+}
+
 void DateiFehlerMelden(const QString& text)
 {
-    Msg(text);
+    if (MeldungenGehalten)
+        GehalteneMeldungen << text;
+    else
+        Msg(text);
+}
+
+void DateiMeldungenHalten()
+{
+    MeldungenGehalten = true;
+}
+
+void DateiMeldungenZeigen()
+{
+    MeldungenGehalten = false;
+    const QStringList meldungen = std::exchange(GehalteneMeldungen, {});
+    for (const QString& m : meldungen)
+        Msg(m);
 }
 
 QString TxtDateiZuGross(const QString& path)
@@ -522,10 +578,18 @@ void DateiBeiseitelegen(const QString& path, enDateiStatus grund)
     // A pipe or a device is not copied (the copy would wait or never end):
     // it is kept as it is.
     const bool beiseite = QFileInfo(path).isFile() && (zuGross ? QFile::rename(path, bad) : QFile::copy(path, bad));
-    QString text = zuGross ? TxtDateiZuGross(path)
-                           : ModEingabe::Sprache(QStringLiteral("Die Datei ist unbrauchbar:"),
-                                                 QStringLiteral("The file is unusable:"))
-                                 + MeldungsUmbruch + path;
+    const bool abgeschnitten = std::find(Abgeschnittene.begin(), Abgeschnittene.end(), path) != Abgeschnittene.end();
+    Abgeschnittene.clear();
+    QString text;
+    if (zuGross)
+        text = TxtDateiZuGross(path);
+    else if (abgeschnitten)
+        text = ModEingabe::Sprache(QStringLiteral("Die Datei ist beschädigt: ihr Ende fehlt."),
+                                   QStringLiteral("The file is damaged: its end is missing."))
+               + MeldungsUmbruch + path;
+    else
+        text = ModEingabe::Sprache(QStringLiteral("Die Datei ist unbrauchbar:"), QStringLiteral("The file is unusable:"))
+               + MeldungsUmbruch + path;
     if (beiseite) {
         text += MeldungsUmbruch + ModEingabe::Sprache(QStringLiteral("Sie wird durch Vorgaben ersetzt. Der alte Inhalt liegt in "),
                                               QStringLiteral("It is replaced by defaults. Its old content is kept in "))

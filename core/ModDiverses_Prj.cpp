@@ -6,10 +6,56 @@
 #include "core/Wertebereich.h"
 #include "machine/ModMaschine_Link.h"
 
+#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace ModDiverses {
+
+namespace {
+
+// The project file as this program last read or wrote it. A save first looks
+// whether it is still that file: another copy of the program or an editor may
+// have saved over it since, and its work would go unseen. Every save of this
+// program puts a new file in the old one's place, so the file's identity on
+// the disk tells a replaced file even of the same size and time.
+struct PrjDateiStand {
+    QString Pfad;
+    dev_t Geraet = 0;
+    ino_t Knoten = 0;
+    off_t Groesse = -1;
+    timespec Zeit{};
+
+    static PrjDateiStand Von(const QString& pfad)
+    {
+        // What is no file (a folder put in its place) the save itself refuses.
+        struct stat st {};
+        if (::stat(QFile::encodeName(pfad).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return {};
+        return {pfad, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    }
+    bool operator==(const PrjDateiStand& b) const
+    {
+        return Pfad == b.Pfad && Geraet == b.Geraet && Knoten == b.Knoten && Groesse == b.Groesse
+               && Zeit.tv_sec == b.Zeit.tv_sec && Zeit.tv_nsec == b.Zeit.tv_nsec;
+    }
+};
+PrjDateiStand PrjStand;
+
+// Whether the file at `pfad`, read or written here last, has been changed or
+// replaced since. A file gone, or one this program has not opened, is no
+// such file.
+bool GeaendertSeitDemOeffnen(const QString& pfad)
+{
+    if (PrjStand.Pfad != pfad)
+        return false;
+    const PrjDateiStand jetzt = PrjDateiStand::Von(pfad);
+    return !jetzt.Pfad.isEmpty() && !(jetzt == PrjStand);
+}
+
+}
 
 bool PrjVorhanden()
 {
@@ -43,12 +89,25 @@ void PrjSpeichern(bool force)
                           + KeyStrCR + pfad + KeyStrCR + grund);
         return;
     }
+    // Asked with the project's change mark cleared, so that a save the
+    // auto-save starts while the question stands asks no second time.
+    if (GeaendertSeitDemOeffnen(pfad)
+        && !Msg(ModEingabe::Sprache(QStringLiteral("Die Datei wurde geändert, seit Kavel sie geöffnet hat:"),
+                                    QStringLiteral("The file was changed since Kavel opened it:"))
+                    + KeyStrCR + pfad + KeyStrCR
+                    + ModEingabe::Sprache(QStringLiteral("Überschreiben ?"), QStringLiteral("Overwrite ?")),
+                QString(), MsgJaNein, QString(), QString(), true)) {
+        PrjGeandert.Wiederherstellen();
+        return;
+    }
     if (!Dict_Speichern(FilePrj, pfad)) {
         PrjGeandert.Wiederherstellen();
         DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Projekt konnte nicht gespeichert werden:"),
                                               QStringLiteral("Project could not be saved:"))
                           + KeyStrCR + pfad);
+        return;
     }
+    PrjStand = PrjDateiStand::Von(pfad);
 }
 
 QString PrjDateiFinden(const QString& name)
@@ -190,6 +249,7 @@ enDateiStatus PrjLaden()
     });
     if (st == enDateiStatus::Geladen) {
         PrjGeladenName = name;
+        PrjStand = PrjDateiStand::Von(pfad);
     } else {
         Abgelehnt(name, pfad, st, gelesen);
         // The open project stays, and so does the name it is saved under.

@@ -2,6 +2,7 @@
 // and the stroke-font files.
 #include "app/ModContCls.h"
 #include "core/BenutzerAenderung.h"
+#include "core/DatenDateien.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/Wertebereich.h"
@@ -147,7 +148,7 @@ void WkzAusDict()
 enDateiStatus WkzLesen(QIODevice& stream)
 {
     ModBereich::Ersetzt.clear();
-    const enDateiStatus st = DictLesen(FileWkz, stream, QStringLiteral("WKZ"));
+    const enDateiStatus st = DatenDictLesen(FileWkz, stream, QStringLiteral("WKZ"));
     if (st != enDateiStatus::Geladen)
         FileWkz.clear();
     WkzAusDict();
@@ -212,7 +213,7 @@ void MaschSpeichern(bool force)
 enDateiStatus MaschLesen(QIODevice& stream)
 {
     ModBereich::Ersetzt.clear();
-    const enDateiStatus st = DictLesen(FileMas, stream, QStringLiteral("Maschine"));
+    const enDateiStatus st = DatenDictLesen(FileMas, stream, QStringLiteral("Maschine"));
     if (st != enDateiStatus::Geladen)
         FileMas.clear();
     if (const auto mas = ModContCls::CMas)
@@ -292,7 +293,7 @@ void WkzKorSpeichern()
 enDateiStatus WkzKorLesen(QIODevice& stream)
 {
     ModBereich::Ersetzt.clear();
-    const enDateiStatus st = DictLesen(FileWkzKor, stream, QStringLiteral("WKZKOR"));
+    const enDateiStatus st = DatenDictLesen(FileWkzKor, stream, QStringLiteral("WKZKOR"));
     if (st != enDateiStatus::Geladen)
         return st;
     // Only drives that keep their corrections take the stored values; the

@@ -11,10 +11,11 @@ using TestDaten::Zeilen;
 class CfgDatei : public TestDaten::DatenTest {
 protected:
     QString CfgPfad() const { return Dat(QStringLiteral("Einstellungen.dat")); }
-    // Writes a settings file of the given lines behind the marker and loads it.
+    // Writes a settings file of the given lines between the marker and the
+    // end line and loads it.
     void LadenAus(const QByteArray& zeilen)
     {
-        DateiSchreiben(CfgPfad(), "Kavel_Einstellungen:---\n" + zeilen);
+        DateiSchreiben(CfgPfad(), "Kavel_Einstellungen:---\n" + zeilen + "END----:---\n");
         CfgLaden();
     }
 };

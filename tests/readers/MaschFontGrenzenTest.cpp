@@ -12,7 +12,7 @@ protected:
     static enDateiStatus MaschineAus(const QByteArray& zeilen)
     {
         QBuffer b;
-        b.setData("Kavel_Maschine:---\n" + zeilen);
+        b.setData("Kavel_Maschine:---\n" + zeilen + "END----:---\n");
         return MaschLesen(b);
     }
     static enDateiStatus FontAus(const QByteArray& zeilen)

@@ -1,5 +1,6 @@
-// Only one copy of the program runs: a real copy of the program, started in
-// a temporary program folder, holds the lock while this process asks for it.
+// Only one copy of the program runs on a program folder: a real copy of the
+// program, started in a temporary program folder with a temporary folder of
+// its own, holds the lock while this process asks for it with another one.
 #include "ShellUmgebung.h"
 
 #include <QFileInfo>
@@ -18,8 +19,10 @@ protected:
         mAltTmp = qgetenv("TMPDIR");
         mSperrOrdner = mTmp.path() + QStringLiteral("/tmp");
         ASSERT_TRUE(QDir().mkpath(mSperrOrdner));
-        // The lock lives in the temporary folder, which TMPDIR names.
+        ASSERT_TRUE(QDir().mkpath(mProg));
+        // This process's temporary folder; the copy started below has another.
         qputenv("TMPDIR", mSperrOrdner.toLocal8Bit());
+        Kavel::ProgrammOrdner = [this] { return mProg; };
         ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
             mMeldungen << box.text();
             return box.buttons().isEmpty() ? nullptr : box.buttons().first();
@@ -33,6 +36,7 @@ protected:
             mProzess.waitForFinished(5000);
         }
         App::Event_Closing();
+        Kavel::ProgrammOrdner = nullptr;
         ModDiverses::MsgAntwort = nullptr;
         if (mAltTmp.isNull())
             qunsetenv("TMPDIR");
@@ -43,13 +47,14 @@ protected:
     QTemporaryDir mTmp;
     QByteArray mAltTmp;
     QString mSperrOrdner;
+    QString mProg = mTmp.path() + QStringLiteral("/cnc/prog");
     QStringList mMeldungen;
     QProcess mProzess;
 };
 
-TEST_F(EinzigeKopieTest, LockIsNamedKavelInTheTemporaryFolderAndReleasedAtTheEnd)
+TEST_F(EinzigeKopieTest, LockLivesInTheProgramFolderAndIsReleasedAtTheEnd)
 {
-    EXPECT_EQ(App::SperrPfad(), mSperrOrdner + QStringLiteral("/Kavel"));
+    EXPECT_EQ(App::SperrPfad(), mProg + QStringLiteral("/Kavel.lock"));
     ASSERT_TRUE(App::Event_Opening());
     EXPECT_TRUE(App::AppInstanz);
     EXPECT_TRUE(QFileInfo::exists(App::SperrPfad()));
@@ -59,17 +64,33 @@ TEST_F(EinzigeKopieTest, LockIsNamedKavelInTheTemporaryFolderAndReleasedAtTheEnd
     EXPECT_TRUE(mMeldungen.isEmpty());
 }
 
-TEST_F(EinzigeKopieTest, SecondCopyIsRefusedWhileTheFirstRunsAndAllowedAfterIt)
+// Where no lock can be made in the program folder, the temporary folder's
+// lock stands in for it.
+TEST_F(EinzigeKopieTest, ProgramFolderWithoutALockTakesTheTemporaryFolders)
+{
+    mProg = mTmp.path() + QStringLiteral("/fehlt/prog");
+    ASSERT_TRUE(App::Event_Opening());
+    EXPECT_TRUE(QFileInfo::exists(mSperrOrdner + QStringLiteral("/Kavel")));
+    QLockFile andere(mSperrOrdner + QStringLiteral("/Kavel"));
+    EXPECT_FALSE(andere.tryLock(0));
+    App::Event_Closing();
+    EXPECT_FALSE(QFileInfo::exists(mSperrOrdner + QStringLiteral("/Kavel")));
+    EXPECT_TRUE(mMeldungen.isEmpty());
+}
+
+TEST_F(EinzigeKopieTest, SecondCopyOnTheFolderIsRefusedWhateverItsTemporaryFolder)
 {
     // The program, copied into a program folder of its own so that its
-    // folders and files land in the temporary directory.
-    const QString prog = mTmp.path() + QStringLiteral("/cnc/prog");
-    ASSERT_TRUE(QDir().mkpath(prog));
+    // folders and files land in the temporary directory; its temporary
+    // folder is not this process's.
+    const QString& prog = mProg;
+    const QString andererTmp = mTmp.path() + QStringLiteral("/tmp2");
+    ASSERT_TRUE(QDir().mkpath(andererTmp));
     ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_BINARY_DIR "/Kavel"), prog + QStringLiteral("/Kavel")));
     QFile::setPermissions(prog + QStringLiteral("/Kavel"), QFileDevice::ExeOwner | QFileDevice::ReadOwner);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), mSperrOrdner);
+    env.insert(QStringLiteral("TMPDIR"), andererTmp);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     mProzess.setProcessEnvironment(env);
     mProzess.setWorkingDirectory(prog);

@@ -78,20 +78,22 @@ protected:
     }
 
     // Starts the program with the data folder closed to writing until the
-    // message about the kept file is answered.
+    // start has kept the file.
     Kavel::Kavel& StartenGesperrt()
     {
         mFenster.reset();
         ModulZustandZuruecksetzen();
         mMeldungen.clear();
         mSperre = std::make_unique<TestHilfe::SchreibSperre>(Dat(QString()).chopped(1), mTmp.path());
-        ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
-            mMeldungen << box.text();
-            if (box.text().contains(QStringLiteral("Eine Kopie war nicht möglich")))
-                mSperre->Aufheben();
-            return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+        // The folder is open again once the start has kept the file (its
+        // message comes later, when the window shows).
+        Kavel::StartBeobachter = [this](int) {
+            for (const char* name : {"Einstellungen.dat", "Maschine_1.dat", "Werkzeug_1.dat", "Wkz_Kor_1.dat"})
+                if (mSperre->Aktiv() && ModDiverses::DateiGehalten(Dat(QString::fromLatin1(name))))
+                    mSperre->Aufheben();
         };
         Kavel::Kavel& k = Starten();
+        Kavel::StartBeobachter = nullptr;
         EXPECT_FALSE(mSperre->Aktiv()) << "no message about the kept file";
         mSperre.reset();
         return k;

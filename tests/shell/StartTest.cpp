@@ -121,7 +121,8 @@ TEST_F(StartTest, StepsRunInOrderEachSeeingWhatTheEarlierOnesSetUp)
         QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/Font/") + f, mProg + "/Font/" + f);
     // English settings from an earlier run.
     QDir().mkpath(mProg + "/Dat");
-    DateiSchreiben(Dat("Einstellungen.dat"), "Kavel_Einstellungen:---\nOS_:L\nSpr:1\nWiW:900\nWiH:700\nLMN:3\n");
+    DateiSchreiben(Dat("Einstellungen.dat"),
+                   "Kavel_Einstellungen:---\nOS_:L\nSpr:1\nWiW:900\nWiH:700\nLMN:3\nEND----:---\n");
     DateiSchreiben(Dat("Maschine_2.dat"), "Kavel_Maschine:---\nEND----:---\n");
 
     std::vector<int> schritte;

@@ -1,0 +1,33 @@
+#pragma once
+// The program's own data files (settings, machine, tool table, tool
+// corrections) as their loaders read them, and the messages about them that
+// the start-up holds until its window shows.
+#include "core/ModDiverses.h"
+
+#include <QPointer>
+
+class QWidget;
+
+namespace ModDiverses {
+
+// DictLesen for a data file: a file whose last line is not the end line
+// "END----" with "---" was cut short (a disk that ran full, a copy broken
+// off) and is not read: Fremd, `dict` left as it was. DateiBeiseitelegen of
+// that file then names the missing end as the reason.
+enDateiStatus DatenDictLesen(Dictionary& dict, QIODevice& stream, const QString& kind);
+
+// The start-up reads the data files before its window shows and is built:
+// DateiFehlerMelden holds their messages from DateiMeldungenHalten on, and
+// DateiMeldungenZeigen shows them in their order, once the window stands
+// under them.
+void DateiMeldungenHalten();
+void DateiMeldungenZeigen();
+
+// The main window, named here while it lives. Msg puts its box over the
+// active window, or over this one when none of the program's windows is
+// active (the start, another program in front): a box with a parent stays
+// above it, so the main window coming up or raised never covers a box that
+// waits for its answer.
+inline QPointer<QWidget> MsgHauptfenster;
+
+}

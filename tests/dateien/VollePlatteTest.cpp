@@ -1,0 +1,253 @@
+// The program on a disk that has run full, and the data files it finds cut
+// short: the program folder lies on a small file system of its own (a tmpfs
+// mounted for the test, which needs root), filled to the last block before the
+// user's change is saved. Every file the program writes stays byte for byte
+// as it was, and one message names each file not saved; a data file found
+// without its end line is set aside and told, never read as a shorter table.
+#include "file/DateiUmgebung.h"
+
+#include "core/BenutzerAenderung.h"
+#include "model/ClassWkz.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <iostream>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace DateiTest;
+
+namespace {
+
+// The files of the first machine and the settings, in the program folder.
+const char* const DatenDateien[] = {"Einstellungen.dat", "Maschine_1.dat", "Werkzeug_1.dat", "Wkz_Kor_1.dat"};
+
+// The messages that name `datei`.
+int Nennungen(const QStringList& meldungen, const QString& datei)
+{
+    return int(meldungen.filter(datei).size());
+}
+
+// Fills the file system that holds `ordner` to its last block; the filler
+// stays until the file system goes.
+void Fuellen(const QString& ordner)
+{
+    const QByteArray name = QFile::encodeName(ordner + QStringLiteral("/Fueller"));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const QByteArray block(4096, 'x');
+    for (qsizetype n = block.size(); n > 0;) {
+        const ssize_t w = ::write(fd, block.constData(), size_t(n));
+        if (w < 0) {
+            EXPECT_EQ(errno, ENOSPC);
+            break;
+        }
+        // What a block did not take is tried alone, down to a single byte.
+        n = w == n ? n : n - w;
+    }
+    ::close(fd);
+}
+
+}
+
+class VollePlatte : public DateiFixture {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "a file system of its own for the program folder is mounted as root only";
+        DateiFixture::SetUp();
+        // Large enough for the program's first start, small enough to fill.
+        ASSERT_EQ(::mount("tmpfs", QFile::encodeName(mWurzel).constData(), "tmpfs", 0, "size=2m"), 0)
+            << "mount: " << strerror(errno);
+        mGemountet = true;
+        ASSERT_TRUE(QDir().mkpath(mProg));
+        ASSERT_TRUE(QDir().mkpath(PrjOrdner()));
+    }
+    void TearDown() override
+    {
+        if (::geteuid() != 0)
+            return;
+        DateiFixture::TearDown();
+        if (mGemountet) {
+            EXPECT_EQ(::umount2(QFile::encodeName(mWurzel).constData(), MNT_DETACH), 0) << strerror(errno);
+        }
+    }
+
+    // A project file of about `bytes` bytes: a description long enough.
+    QString Projekt(qint64 bytes)
+    {
+        const QString datei = PrjOrdner() + QStringLiteral("Schild.Kavel");
+        PrjDateiSchreiben(datei, 100000);
+        const qint64 rest = bytes - QFileInfo(datei).size();
+        // A character of three bytes: a description within its length
+        // makes a file of some 25 KB.
+        PrjDateiSchreiben(datei, 100000, QString(rest / 3, QChar(0x20AC)));
+        return datei;
+    }
+
+    // The bytes of each file named, by name.
+    static std::map<QString, QByteArray> Stand(const QStringList& dateien)
+    {
+        std::map<QString, QByteArray> m;
+        for (const QString& d : dateien)
+            m[d] = TestHilfe::DateiLesen(d);
+        return m;
+    }
+
+    // Each file as it was, byte for byte, its sizes shown before and after.
+    static void GleichGeblieben(const std::map<QString, QByteArray>& vorher)
+    {
+        for (const auto& [datei, bytes] : vorher) {
+            const QByteArray jetzt = TestHilfe::DateiLesen(datei);
+            std::cout << "  " << QFileInfo(datei).fileName().toStdString() << ": " << bytes.size() << " bytes before, "
+                      << jetzt.size() << " after\n";
+            EXPECT_TRUE(jetzt == bytes) << datei.toStdString() << " changed";
+        }
+    }
+
+    // Types one letter into the project's description and presses Ctrl+S.
+    void BeschreibungAendernUndSpeichern()
+    {
+        Container_Datei& s = Seite();
+        ASSERT_TRUE(Fokus(s.TextBeschreibung)) << "the platform gives no keyboard focus";
+        Tippen(QStringLiteral("a"));
+        ASSERT_TRUE(ModDiverses::PrjGeandert);
+        QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+        QApplication::sendEvent(mFenster.get(), &ctrlS);
+    }
+
+    // A project of `bytes` on a full disk: Ctrl+S after a change, then the
+    // close after a change of every data file.
+    void SpeichernAufVollerPlatte(qint64 bytes)
+    {
+        const QString prj = Projekt(bytes);
+        mKommando = {QStringLiteral("prog/Kavel"), prj};
+        Starten();
+        ASSERT_EQ(ModDiverses::PrjGeladenName, prj);
+        QStringList daten;
+        for (const char* d : DatenDateien)
+            daten << Dat(QString::fromLatin1(d));
+        // What the start changed is saved while the disk has room.
+        QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+        QApplication::sendEvent(mFenster.get(), &ctrlS);
+        const auto vorher = Stand(QStringList(daten) << prj);
+        Fuellen(mWurzel);
+        mMeldungen.clear();
+
+        BeschreibungAendernUndSpeichern();
+        EXPECT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+        EXPECT_EQ(Nennungen(mMeldungen, prj), 1) << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(ModDiverses::PrjGeandert) << "the change is kept for the next save";
+
+        // The user's changes on the tool, machine and settings pages, then
+        // the close: each file that cannot be saved is named once.
+        ModContCls::ClsWkz[17]->DrehzUpm += 1000;
+        for (ModDiverses::GeaendertFlag* f : {&ModDiverses::CfgGeandert, &ModDiverses::MaschGeandert,
+                                              &ModDiverses::WkzGeandert, &ModDiverses::WkzKorGeandert})
+            ModDiverses::VomBenutzerGeaendert(*f);
+        mMeldungen.clear();
+        EXPECT_TRUE(mFenster->close());
+        for (const QString& d : daten)
+            EXPECT_EQ(Nennungen(mMeldungen, d), 1) << d.toStdString() << ": " << mMeldungen.join(" | ").toStdString();
+        EXPECT_EQ(Nennungen(mMeldungen, prj), 1) << mMeldungen.join(" | ").toStdString();
+        std::cout << "Project of " << bytes << " bytes on a full disk:\n";
+        GleichGeblieben(vorher);
+        // No temporary file is left beside the files.
+        EXPECT_EQ(QDir(mProg + QStringLiteral("/Dat")).entryList(QDir::Files).size(), qsizetype(std::size(DatenDateien)))
+            << QDir(mProg + QStringLiteral("/Dat")).entryList(QDir::Files).join(" ").toStdString();
+        EXPECT_EQ(QDir(PrjOrdner()).entryList(QDir::Files), QStringList{QStringLiteral("Schild.Kavel")});
+    }
+
+    bool mGemountet = false;
+};
+
+// A project below the size of a write buffer reaches the disk only when the
+// file is completed; one above it while it is written. Both stay whole.
+TEST_F(VollePlatte, SmallProjectAndEveryDataFileStayWholeAndAreNamed)
+{
+    SpeichernAufVollerPlatte(4800);
+}
+
+TEST_F(VollePlatte, LargeProjectStaysWholeAndIsNamed)
+{
+    SpeichernAufVollerPlatte(24900);
+}
+
+// Each data file cut inside its lines (as a full disk cut it before), found
+// at the next start: one message names the file and its missing end, the cut
+// file is kept beside it as ".bad", and the program works on a whole file of
+// defaults, never on what was left of the old one.
+class Abgeschnitten : public DateiFixture {};
+
+TEST_F(Abgeschnitten, DataFileWithoutItsEndLineIsSetAsideAndTold)
+{
+    Starten();
+    mFenster->Event_Closing();
+    mFenster.reset();
+    for (const char* name : DatenDateien) {
+        SCOPED_TRACE(name);
+        const QString datei = Dat(QString::fromLatin1(name));
+        const QByteArray ganz = TestHilfe::DateiLesen(datei);
+        ASSERT_TRUE(ganz.endsWith("END----:---\n"));
+        // Cut at a line end within the file, as a block boundary of the
+        // disk may fall: every line left is whole.
+        const QByteArray cut = ganz.left(ganz.lastIndexOf('\n', ganz.size() * 2 / 5) + 1);
+        TestHilfe::DateiSchreiben(datei, cut);
+
+        ::ShellTest::ModulZustandZuruecksetzen();
+        mMeldungen.clear();
+        Starten();
+        EXPECT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+        EXPECT_EQ(Nennungen(mMeldungen, datei), 1) << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(mMeldungen.value(0).startsWith(QStringLiteral("Die Datei ist beschädigt: ihr Ende fehlt.\n")))
+            << mMeldungen.value(0).toStdString();
+        EXPECT_TRUE(TestHilfe::DateiLesen(datei + QStringLiteral(".bad")) == cut);
+        EXPECT_TRUE(TestHilfe::DateiLesen(datei).endsWith("END----:---\n"));
+        mFenster->Event_Closing();
+        mFenster.reset();
+        QFile::remove(datei + QStringLiteral(".bad"));
+    }
+}
+
+// The start reads the settings before its window shows and the tool table
+// before the window has its captions: their messages come once the window
+// stands built, each box over it (its parent), in the order the files were
+// read, so that the window coming up never covers a box.
+TEST_F(Abgeschnitten, StartMessagesStandOverTheShownWindow)
+{
+    Starten();
+    mFenster->Event_Closing();
+    mFenster.reset();
+    const QString cfg = Dat(QStringLiteral("Einstellungen.dat")), wkz = Dat(QStringLiteral("Werkzeug_1.dat"));
+    for (const QString& d : {cfg, wkz}) {
+        const QByteArray ganz = TestHilfe::DateiLesen(d);
+        TestHilfe::DateiSchreiben(d, ganz.left(ganz.indexOf("END----")));
+    }
+    ::ShellTest::ModulZustandZuruecksetzen();
+    struct Box {
+        QString text;
+        QWidget* eltern;
+        bool fensterSichtbar;
+        QString beschriftung;
+    };
+    std::vector<Box> boxen;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        auto* k = Kavel::Instanz();
+        boxen.push_back({box.text(), box.parentWidget(), k && k->isVisible(),
+                         k && k->ButZurueck ? k->ButZurueck->Caption() : QString()});
+        return box.buttons().value(0);
+    };
+    Starten();
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_TRUE(boxen[0].text.contains(cfg)) << boxen[0].text.toStdString();
+    EXPECT_TRUE(boxen[1].text.contains(wkz)) << boxen[1].text.toStdString();
+    for (const Box& b : boxen) {
+        EXPECT_EQ(b.eltern, mFenster.get()) << b.text.toStdString();
+        EXPECT_TRUE(b.fensterSichtbar) << b.text.toStdString();
+        EXPECT_EQ(b.beschriftung, QStringLiteral("Zurück")) << b.text.toStdString();
+    }
+}
