@@ -12,6 +12,7 @@
 #include "pages/milling/Container_FrsPosit.h"
 
 #include <QDialog>
+#include <QLabel>
 
 using namespace LaufTest;
 
@@ -364,6 +365,50 @@ TEST_F(LaufOhneStillstand, AKeyLetGoElsewhereDoesNotHoldTheNextRun)
         EXPECT_FALSE(danach.contains(QStringLiteral("byte 128"))) << "the run was parked";
         EXPECT_EQ(Ziele(lauf).size(), 60u);
         ++lauf;
+    }
+}
+
+// The machine dot and the Z read-out of the position panel against the Z
+// the board reports, in the first run of the window and in the next: the
+// board's Z grows downwards from the top of its travel. With the tool 2 mm
+// above the work zero the panel reads 2.00 and the dot is red; 2 mm deep in
+// the cut it reads -2.00 and the dot is light green.
+TEST_F(LaufOhneStillstand, TheMachineDotAndZReadOutFollowTheBoardsZInEveryRun)
+{
+    Bereit();
+    auto* seite = ModContCls::ContFraesen;
+    // The Z of the board's last position report, in micrometres.
+    auto gemeldetesZ = [this] {
+        const QStringList log = BoardLog(mSimLog);
+        for (qsizetype i = log.size(); i-- > 0;)
+            if (log[i].startsWith(QStringLiteral("< %M:")))
+                return int32_t(std::lround(log[i].mid(5).split(u',').value(2).toDouble() * 1000.0));
+        return INT32_MIN;
+    };
+    struct Fall {
+        int32_t tiefe; // of the job's positions: below the work zero > 0
+        const char* anzeige;
+        QColor punkt;
+    };
+    const Fall faelle[] = {{-2000, "2.00", QColor(248, 24, 24)}, {2000, "-2.00", QColor(128, 255, 128)}};
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        JobAnlegen(0);
+        auto& liste = *ModContCls::CPrj->ClsPfad[0]->ClsFrsBahnSchlicht;
+        for (const Fall& f : faelle)
+            for (int32_t i = 0; i < 20; ++i)
+                liste.SetPos(4000 * i, 9000 + 2000 * (i % 2), f.tiefe, 0);
+        ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.anzeige);
+            const int32_t z = ModMaschine::OfsWkzKorZ + f.tiefe;
+            ASSERT_TRUE(SimProgramm::LaufenBis([&] { return gemeldetesZ() == z; }, 15000)) << gemeldetesZ();
+            SimProgramm::Laufen(50);
+            EXPECT_EQ(ModContCls::ContFrsPos->LabFrsPos[2]->text(), QString::fromLatin1(f.anzeige));
+            EXPECT_TRUE(seite->OvalTeil->isVisible());
+            EXPECT_EQ(seite->OvalTeil->FuellFarbe(), f.punkt);
+        }
+        ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000));
     }
 }
 
