@@ -226,6 +226,9 @@ private:
     // holding the button must not fill the board's input with commands.
     int32_t mStartVorher = 0;
     int32_t mStartGewollt = -1;
+    // The run asked the board to park and has not yet been taken up again
+    // from the park position: it goes on to no next entry meanwhile.
+    bool mParkOffen = false;
     void StartWartenBeginnen();
     bool StartDrehzKuehl(bool an);
 };

@@ -210,6 +210,7 @@ void Container_Fraesen::F_Starten()
     F_Status = 1;
     CFrsPfad.reset();
     LaufFehler = false;
+    mParkOffen = false;
     // From here the run owns the machine and its project: every position
     // is placed from this project, and nothing a user can reach replaces it.
     CFrsPrj = ModContCls::CPrj;
@@ -477,6 +478,14 @@ bool Container_Fraesen::F_WarteAufIdle()
 {
     if (Abgebrochen())
         return false;
+    // A park asked for while the last lines ran holds the run here until the
+    // board has come back from the park position: the next entry (a tool's
+    // end, a tool change and its length probe) would go to a parked board.
+    if (mParkOffen) {
+        if (LetztParkNr != 7)
+            return true;
+        mParkOffen = false;
+    }
     if (AntwortVerloren()) {
         VerbindungVerloren(QStringLiteral("WarteIdle"));
         return true;
@@ -510,14 +519,20 @@ bool Container_Fraesen::F_WarteAufStart()
         mStartVorher = jetzt;
     } else if (modus == 0 && PerMausStarten) {
         PerMausStarten = false;
-        start = Msg(wkz->MotNr == 2 ? TxtIstLaserEin : TxtIstFrsMotEin, QString(), ModDiverses::MsgOKAbbruch);
-        if (vorbei())
-            return true;
+        start = true;
     }
     if (start) {
+        // What refuses the start (no tool length, a tool too short) is told
+        // before anything is asked: an operator who switches the spindle by
+        // hand would start it for a run that does not start.
         const bool ok = WkzKorTesten(wkz->WkzNr);
         if (vorbei() || !ok)
             return true;
+        if (modus == 0) {
+            const bool ein = Msg(wkz->MotNr == 2 ? TxtIstLaserEin : TxtIstFrsMotEin, QString(), ModDiverses::MsgOKAbbruch);
+            if (vorbei() || !ein)
+                return true;
+        }
         if (!StartDrehzKuehl(true))
             return vorbei();
         if (vorbei())
@@ -815,6 +830,13 @@ void Container_Fraesen::ParkenStarten()
         return;
     if (MaschStatus() == MasGestoppt)
         RS232().SchreibeByte(132);
+    // The run waits for this park's own reports: one of an earlier park
+    // must not let it go on.
+    if (LaufAktiv()) {
+        mParkOffen = true;
+        if (LetztParkNr != 2)
+            LetztParkNr = 0;
+    }
     d->ParkenStart();
     FrsModus(8);
     PosAnzeigen();

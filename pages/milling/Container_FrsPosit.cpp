@@ -220,11 +220,13 @@ void Container_FrsPosit::CButFrsPause_MouseUp()
         if (ModDiverses::Msg(Sprache(QStringLiteral("Bearbeitung Abbrechen ?"), QStringLiteral("Milling cancel ?")),
                              QString(), ModDiverses::MsgJaNein))
             mSeite.F_Beenden(0);
-    } else if (mSeite.LaufAktiv()
-               && (MaschStatus() == MasLaeuft || MaschStatus() == MasGestoppt || F_Status == 2 || F_Status == 6)) {
+    } else if (mSeite.LaufAktiv() && (F_Status == 2 || F_Status == 6)) {
         // Whatever the board reports while the run sends or waits for its
         // lines (moving, held, or standing with a line still open), the
-        // operator's pause parks it.
+        // operator's pause parks it. Once they have all been carried out the
+        // run's next entry has begun (a tool's end with spindle off and the
+        // way to the change position, a tool change): the pause does nothing
+        // there, and the run goes on as it would.
         mSeite.ParkenStarten();
     }
 }

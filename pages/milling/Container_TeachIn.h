@@ -154,7 +154,17 @@ private:
     static double Jetzt();
     void FeldRahmen(QPainter& g, const QColor& farbe, int w, int h) const;
 
+    // The run's keys and the feed while a message box stands (see UnterBox).
+    void UnterBox();
+
     bool mEscWartet = false;
+    // The last poll saw a box standing.
+    static inline bool mBoxStand = false;
+    // The box holds the feed: released once it has gone, unless the
+    // operator pressed the hold key meanwhile.
+    static inline bool mBoxHalt = false;
+    static inline bool mBoxHaltBleibt = false;
+    static inline double mBoxHaltNaechst = 0.0;
     int32_t mBeschaeftigt = 0;
     bool mEntfernen = false;
 };

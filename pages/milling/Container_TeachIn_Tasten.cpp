@@ -6,6 +6,7 @@
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
 #include "core/KeyState.h"
+#include "core/ModDiverses_Lauf.h"
 #include "core/ModEingabe.h"
 #include "machine/ClassMaschine.h"
 #include "machine/InterfaceDRV.h"
@@ -74,6 +75,10 @@ void Container_TeachIn::PollZuruecksetzen()
     Ticker = 0;
     LetztX = 0;
     LetztY = 0;
+    mBoxStand = false;
+    mBoxHalt = false;
+    mBoxHaltBleibt = false;
+    mBoxHaltNaechst = 0.0;
 }
 
 void Container_TeachIn::KeyInit()
@@ -201,9 +206,13 @@ void Container_TeachIn::TimerKeyTeach_Action()
 void Container_TeachIn::TimerKeyFrs_Action()
 {
     using namespace ModMaschine;
-    if (ModDiverses::MsgBoxOffen || ModContCls::ContTeachIn != this || !CKeyCycHold)
+    if (ModContCls::ContTeachIn != this || !CKeyCycHold)
         return;
     const Beschaeftigt b(*this);
+    if (ModDiverses::MsgBoxOffen || mBoxStand) {
+        UnterBox();
+        return;
+    }
 
     // Escape pressed in a paused run: the cancel comes once it is let go.
     if (mEscWartet) {
@@ -255,6 +264,51 @@ void Container_TeachIn::TimerKeyFrs_Action()
             if (auto* f = ModContCls::ContFraesen)
                 f->ParkenWeiter();
     }
+}
+
+void Container_TeachIn::UnterBox()
+{
+    using namespace ModMaschine;
+    const bool offen = ModDiverses::MsgBoxOffen;
+    mBoxStand = offen;
+    // The keys pressed while a box stands, and the one that answers it, are
+    // the box's: their presses are taken here and act on the run neither now
+    // nor once the box has gone (the Escape that answers "Nein" would park
+    // the run). A key still held after the box reads as held, not pressed.
+    // Only the hold key is the run's as ever: the machine stays held after
+    // the answer.
+    const bool shift = KeyState::ShiftUnten();
+    for (const KeyPtr& k : CKeyFrs)
+        k->Check(shift);
+    CKeyCycStart->Check(false);
+    const bool laeuft = ModDiverses::LaufAktiv() && (F_Status == 2 || F_Status == 6) && DrvOk && RS232().IstOffen();
+    if (CKeyCycHold->Check(false) == 1 && laeuft) {
+        Byte(131);
+        mBoxHaltBleibt = true;
+    }
+    if (offen) {
+        // A box standing while the run streams holds the feed, as the hold
+        // key does, for as long as it stands: the machine is never left
+        // cutting with nobody able to stop it. The hold is repeated while the
+        // board still reports motion (a line that had not begun to move when
+        // it came is not held by it).
+        auto* f = ModContCls::ContFraesen;
+        const bool geparkt = f && f->FrsModus() == 8;
+        if (laeuft && !geparkt && MaschStatus() == MasLaeuft && Jetzt() >= mBoxHaltNaechst) {
+            Byte(131);
+            mBoxHalt = true;
+            mBoxHaltNaechst = Jetzt() + 100000.0;
+        }
+        return;
+    }
+    // The box has gone: the run goes on as before it, unless the operator
+    // held, paused or ended it meanwhile.
+    auto* f = ModContCls::ContFraesen;
+    if (mBoxHalt && !mBoxHaltBleibt && laeuft && f && f->FrsModus() == 3 && !ModDiverses::KavelClose)
+        Byte(132);
+    mBoxHalt = false;
+    mBoxHaltBleibt = false;
+    mBoxHaltNaechst = 0.0;
 }
 
 void Container_TeachIn::KeyTeach(const QString& name)

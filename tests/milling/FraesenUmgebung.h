@@ -191,6 +191,21 @@ protected:
         prj->ClsNutz.push_back(n);
     }
 
+    // Every path of the project in a tool section of its own, milled from
+    // the selection's start.
+    void AllesFraesen()
+    {
+        for (const auto& p : prj->ClsPfad) {
+            auto b = std::make_shared<ModClass::ClassWkzBereich>();
+            b->WkzNr = p->WkzNr();
+            b->Von = b->Bis = p->PfadNr;
+            prj->ClsWkzBereich.push_back(b);
+        }
+        seite->Init();
+        seite->Auswahl[0] = {0, -1, -1, 0, seite->LastBereich(), 0};
+        seite->FraesenWkzBereich();
+    }
+
     bool ImProtokoll(const QString& zeile) const { return ModContCls::ProtokollDat.contains(zeile); }
 
     QTemporaryDir dat;

@@ -127,20 +127,6 @@ protected:
         return p;
     }
 
-    // Every tool section of the project milled.
-    void AllesFraesen()
-    {
-        for (const auto& p : prj->ClsPfad) {
-            auto b = std::make_shared<ModClass::ClassWkzBereich>();
-            b->WkzNr = p->WkzNr();
-            b->Von = b->Bis = p->PfadNr;
-            prj->ClsWkzBereich.push_back(b);
-        }
-        seite->Init();
-        seite->Auswahl[0] = {0, -1, -1, 0, seite->LastBereich(), 0};
-        seite->FraesenWkzBereich();
-    }
-
     // A list of `anzahl` positions started with the cycle-start input (the
     // operator presses and lets go): true once the run sends positions.
     bool MitCycleStartGestartet(int32_t anzahl)

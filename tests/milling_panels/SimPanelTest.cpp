@@ -16,6 +16,8 @@ namespace {
 
 bool LaufenBis(const std::function<bool()>& bed, int ms = 15000) { return PtyBoard::LaufenBis(bed, ms); }
 
+void Laufen(int ms) { PtyBoard::Laufen(ms); }
+
 bool IstZug(const std::string& z) { return z.size() > 1 && z[0] == '%' && z[1] != 'R' && z[1] != 'K'; }
 
 class SimPanel : public PanelFixture {
@@ -183,13 +185,7 @@ TEST_F(SimPanel, PauseWeiterUndAbbruchUeberDieKnoepfe)
     auto p = Pfad(3, 0, 0, 0);
     for (int32_t i = 0; i < 40; ++i)
         p->ClsFrsBahnSchlicht->SetPos(4000 * i, 9000 + 500 * (i % 3), -1000 - 250 * (i % 2), 0);
-    auto b = std::make_shared<ModClass::ClassWkzBereich>();
-    b->WkzNr = 3;
-    b->Von = b->Bis = 0;
-    prj->ClsWkzBereich.push_back(b);
-    seite->Init();
-    seite->Auswahl[0] = {0, -1, -1, 0, seite->LastBereich(), 0};
-    seite->FraesenWkzBereich();
+    AllesFraesen();
     ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
 
     // The tool panel waits for its start button.
@@ -226,4 +222,158 @@ TEST_F(SimPanel, PauseWeiterUndAbbruchUeberDieKnoepfe)
     EXPECT_EQ(park, (std::vector<uint8_t>{128, 129, 128, 130}));
     EXPECT_EQ(Meldungen.filter(QStringLiteral("Spindel Eingeschaltet ?")).size(), 2);
     EXPECT_EQ(Meldungen.filter(QStringLiteral("Bearbeitung Abbrechen ?")).size(), 1);
+}
+
+namespace {
+
+// A job of two paths whose tools differ, started with "Fräsen Start" on the
+// tool panel: tool 3 with 12 feed moves, then a tool change to tool 5.
+class SimPanelZweiWerkzeuge : public SimPanel {
+protected:
+    void Starten()
+    {
+        masch->StartFrsMit = 0;
+        masch->CMotFrs->KorTyp = 1;
+        Werkzeug(5);
+        for (auto [wkz, anzahl] : {std::pair{3, 12}, std::pair{5, 4}}) {
+            auto p = Pfad(wkz, 0, 0, 0);
+            for (int32_t i = 0; i < anzahl; ++i)
+                p->ClsFrsBahnSchlicht->SetPos(4000 * i, 9000 + 500 * (i % 3), -1000 - 250 * (i % 2), 0);
+        }
+        vorLauf = sim->receivedRealtime().size();
+        AllesFraesen();
+        ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
+        ASSERT_TRUE(LaufenBis([] { return F_Status == 3; }));
+        Klick(wkzPanel->CButWkzStart);
+        ASSERT_TRUE(LaufenBis([] { return F_Status == 2; }));
+    }
+
+    // The board's park, continue, cancel, hold, start and reset bytes since
+    // the run began.
+    std::vector<uint8_t> ParkBytes() const
+    {
+        const auto rt = sim->receivedRealtime();
+        std::vector<uint8_t> b;
+        for (size_t i = vorLauf; i < rt.size(); ++i)
+            if (rt[i] >= 128 && rt[i] <= 133)
+                b.push_back(rt[i]);
+        return b;
+    }
+
+    size_t vorLauf = 0;
+};
+
+// When the operator clicks "Pause" at the end of the first tool.
+struct PauseAmEnde {
+    const char* name;
+    bool (*jetzt)(const std::vector<std::string>& zeilen);
+    // The run parks and shows itself paused; else the pause does nothing.
+    bool parkt;
+};
+
+void PrintTo(const PauseAmEnde& p, std::ostream* os) { *os << p.name; }
+
+class PauseAmWerkzeugende : public SimPanelZweiWerkzeuge, public ::testing::WithParamInterface<PauseAmEnde> {};
+
+}
+
+// "Pause" clicked while the first tool's last lines still run parks the run
+// and shows it paused until "Weiter"; clicked once its end has gone out
+// (spindle off, Z on its way up to the change position) it does nothing.
+// Either way no command reaches a parked board, the tool change follows on a
+// board that answers, and the run ends with the link as it was.
+TEST_P(PauseAmWerkzeugende, ParktMitPausiertOderTutNichts)
+{
+    const PauseAmEnde& f = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Starten());
+    // The click comes from a timer, so it also falls into the run's waits
+    // for the board, as the operator's does.
+    size_t beimKlick = 0;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        const auto zeilen = sim->receivedLines();
+        if (F_Status == 4 || !f.jetzt(zeilen))
+            return;
+        wache.stop();
+        beimKlick = zeilen.size();
+        Klick(posPanel->CButFrsPause);
+    });
+    wache.start(2);
+    ASSERT_TRUE(LaufenBis([&wache] { return !wache.isActive(); })) << "the moment never came";
+    std::vector<uint8_t> erwartet;
+    if (f.parkt) {
+        ASSERT_TRUE(LaufenBis([] { return F_Status == 4; }));
+        EXPECT_TRUE(posPanel->InfoFrsPause->Visible());
+        EXPECT_EQ(posPanel->InfoFrsPause->Caption(), QStringLiteral("PAUSIERT"));
+        EXPECT_TRUE(posPanel->CButFrsWeiter->isEnabled());
+        const size_t geparkt = sim->receivedLines().size();
+        Laufen(600);
+        EXPECT_EQ(sim->receivedLines().size(), geparkt) << "a command went to the parked board";
+        EXPECT_EQ(F_Status, 4);
+        Klick(posPanel->CButFrsWeiter);
+        erwartet = {128, 129};
+    }
+    // The tool change of tool 5, then its start.
+    ASSERT_TRUE(LaufenBis([this] { return F_Status == 3 && seite->FrsModus() == 9; }))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_GT(sim->receivedLines().size(), beimKlick);
+    Klick(wkzPanel->CButWkzStart);
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }, 20000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(DrvOk);
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+    EXPECT_TRUE(Meldungen.filter(QStringLiteral("Verbindung")).isEmpty()) << Meldungen.join(" | ").toStdString();
+    EXPECT_EQ(ParkBytes(), erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Augenblicke, PauseAmWerkzeugende,
+    ::testing::Values(PauseAmEnde{"LetzteZeilen",
+                                  [](const std::vector<std::string>&) {
+                                      return F_Status == 6 && MaschStatus() == MasLaeuft;
+                                  },
+                                  true},
+                      PauseAmEnde{"WerkzeugendeGesendet",
+                                  [](const std::vector<std::string>& z) {
+                                      const auto ein = std::find(z.begin(), z.end(), ">P100");
+                                      return std::find(ein, z.end(), ">P0") != z.end() && MaschStatus() == MasLaeuft;
+                                  },
+                                  false}),
+    [](const ::testing::TestParamInfo<PauseAmEnde>& i) { return std::string(i.param.name); });
+
+// "Fräsen Start" for a tool without a length: the run refuses with the
+// missing correction before asking whether the spindle is on, and nothing
+// switches it on; once the length is typed in, the question comes and the
+// run starts.
+TEST_F(SimPanel, FraesenStartOhneWerkzeuglaengeFragtNichtsVorher)
+{
+    masch->StartFrsMit = 0;
+    masch->CMotFrs->KorTyp = 1;
+    w3->SetKorrektur(0);
+    auto p = Pfad(3, 0, 0, 0);
+    for (int32_t i = 0; i < 6; ++i)
+        p->ClsFrsBahnSchlicht->SetPos(4000 * i, 9000, -1000, 0);
+    AllesFraesen();
+    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
+    ASSERT_TRUE(LaufenBis([] { return F_Status == 3; }));
+    Meldungen.clear();
+    Klick(wkzPanel->CButWkzStart);
+    ASSERT_TRUE(LaufenBis([this] { return !Meldungen.isEmpty(); }));
+    Laufen(300);
+    EXPECT_EQ(Meldungen, QStringList{QStringLiteral("ACHTUNG !|Werkzeug-Korrektur fehlt !")});
+    EXPECT_EQ(F_Status, 3);
+    const auto zeilen = sim->receivedLines();
+    EXPECT_EQ(std::find(zeilen.begin(), zeilen.end(), ">P100"), zeilen.end()) << "the spindle was switched on";
+
+    Meldungen.clear();
+    Klick(wkzPanel->CButWkzKorEingabe);
+    wkzPanel->TextWkzKor->setText(QStringLiteral("20"));
+    Taste(wkzPanel->TextWkzKor, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_GT(w3->Korrektur(), 0);
+    Klick(wkzPanel->CButWkzStart);
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); })) << Meldungen.join(" | ").toStdString();
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+    const auto danach = sim->receivedLines();
+    EXPECT_NE(std::find(danach.begin(), danach.end(), ">P100"), danach.end());
+    EXPECT_EQ(Meldungen, QStringList{QStringLiteral("ACHTUNG !|Spindel Eingeschaltet ?")});
 }

@@ -12,6 +12,7 @@
 #include "pages/milling/Container_FrsPosit.h"
 
 #include <QDialog>
+#include <QLabel>
 
 using namespace LaufTest;
 
@@ -88,12 +89,18 @@ struct FrueheEingabe {
 
 void PrintTo(const FrueheEingabe& f, std::ostream* os) { *os << f.fehler << " / " << f.name; }
 
+// A key pressed or let go at a widget, as the window system hands it over.
+void TasteDruck(QWidget& w, int taste, QEvent::Type typ = QEvent::KeyPress)
+{
+    const QString text = taste == Qt::Key_Space ? QStringLiteral(" ") : taste == Qt::Key_Escape ? QStringLiteral("\x1b") : QString();
+    QKeyEvent e(typ, taste, Qt::NoModifier, text);
+    QApplication::sendEvent(&w, &e);
+}
+
 void TasteAn(QWidget& w, int taste)
 {
-    for (QEvent::Type typ : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent e(typ, taste, Qt::NoModifier, taste == Qt::Key_Space ? QStringLiteral(" ") : QString());
-        QApplication::sendEvent(&w, &e);
-    }
+    TasteDruck(w, taste);
+    TasteDruck(w, taste, QEvent::KeyRelease);
 }
 
 QWidget& Tastaturziel(QMessageBox& box) { return box.focusWidget() ? *box.focusWidget() : box; }
@@ -159,42 +166,132 @@ INSTANTIATE_TEST_SUITE_P(
                + (std::string(i.param.name) == "a click" ? std::string("click") : std::string(i.param.name));
     });
 
-// The close question stays open for a while during the run and is answered
-// "Nein": the board kept receiving positions meanwhile, the run went on to
-// its end with every position, and the help icon opened no box at all.
-TEST_F(LaufOhneStillstand, TheCloseQuestionDoesNotStopTheRunAndTheHelpIconIsInert)
+// What the operator gives while the close question stands in the cut, and
+// how he answers "Nein": nothing, an Escape as the box comes up (dropped)
+// and one that answers it, the hold key, or a click on "Pause".
+struct UnterFrage {
+    const char* name;
+    // Given once the question has stood and held the machine (may be empty).
+    void (*geben)(QWidget& fenster, QMessageBox& box);
+    // Answered by Escape pressed at the box (let go only later), else by
+    // its "Nein" button.
+    bool perEscape;
+    // The run after the answer: it goes on, stays held, or stands parked.
+    enum Danach { Weiter, Gehalten, Geparkt } danach;
+};
+
+void PrintTo(const UnterFrage& f, std::ostream* os) { *os << f.name; }
+
+class LaufUnterFrage : public LaufOhneStillstand, public ::testing::WithParamInterface<UnterFrage> {};
+
+// Whatever he does, the machine is never beyond his reach while the question
+// stands: the box holds the feed (byte 131) and nothing moves until it is
+// answered. A key that answers it does nothing to the run; after "Nein" the
+// run goes on as before (byte 132) unless he held or paused it meanwhile, and
+// every position of the job is milled once. Judged by the board's bytes.
+TEST_P(LaufUnterFrage, TheBoxHoldsTheFeedAndTheRunGoesOnAsTheOperatorLeftIt)
 {
+    const UnterFrage& f = GetParam();
     Kavel::Kavel& k = Bereit();
     auto* seite = ModContCls::ContFraesen;
     ASSERT_NO_FATAL_FAILURE(LaeuftBis(300, 20));
-    int vorher = -1;
-    int nachher = -1;
+    qsizetype offen = -1;
+    bool stand = false;
+    bool gehalten = false;
+    std::array<int32_t, 3> standVorher{}, standNachher{};
     ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
         mMeldungen << box.text();
-        if (box.text().contains(QStringLiteral("beenden?"))) {
-            vorher = Positionen();
-            SimProgramm::Laufen(2500);
-            nachher = Positionen();
+        offen = mSim.Empfangen().size();
+        box.show();
+        if (f.perEscape)
+            TasteDruck(Tastaturziel(box), Qt::Key_Escape);
+        SimProgramm::Laufen(500);
+        stand = box.isVisible() && box.clickedButton() == nullptr;
+        gehalten = SimProgramm::LaufenBis([] { return ModMaschine::MaschStatus() == ModMaschine::MasGestoppt; }, 2000);
+        standVorher = ModMaschine::M_Pos;
+        SimProgramm::Laufen(1000);
+        standNachher = ModMaschine::M_Pos;
+        if (f.geben)
+            f.geben(k, box);
+        SimProgramm::Laufen(500);
+        if (f.perEscape) {
+            TasteDruck(Tastaturziel(box), Qt::Key_Escape);
+            return box.clickedButton();
         }
         for (QAbstractButton* b : box.buttons())
-            if (box.buttonRole(b) == QMessageBox::RejectRole || box.buttonRole(b) == QMessageBox::NoRole)
+            if (box.buttonRole(b) == QMessageBox::RejectRole)
                 return b;
-        return box.buttons().value(0);
+        return nullptr;
     };
     mMeldungen.clear();
     EXPECT_FALSE(k.close());
     EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Fräsen läuft – beenden?")});
-    EXPECT_GE(nachher, vorher + 20) << "the board ran out of lines while the question was open";
+    EXPECT_TRUE(stand) << "the early Escape answered the question";
+    const qsizetype antwort = mSim.Empfangen().size();
+    ModDiverses::MsgAntwort = nullptr;
+    SimProgramm::Laufen(300);
+    // The Escape that answered is let go only now, at the window.
+    if (f.perEscape)
+        TasteDruck(k, Qt::Key_Escape, QEvent::KeyRelease);
+    SimProgramm::Laufen(1000);
+
+    const QStringList unter = mSim.Empfangen().mid(offen, antwort - offen);
+    EXPECT_TRUE(unter.contains(QStringLiteral("byte 131"))) << unter.mid(0, 8).join(" | ").toStdString();
+    EXPECT_TRUE(gehalten) << "the board never reported the hold";
+    EXPECT_EQ(standVorher, standNachher) << "the machine moved while the question stood";
+    const QStringList danach = AbZeile(antwort);
+    EXPECT_FALSE(danach.contains(QStringLiteral("byte 128"))) << "the answer parked the run";
+    EXPECT_EQ(danach.contains(QStringLiteral("byte 132")), f.danach == UnterFrage::Weiter)
+        << danach.join(" | ").toStdString();
     EXPECT_TRUE(seite->LaufAktiv());
-
-    mMeldungen.clear();
-    Klick(ModContCls::ContMenu->CIcoHelp);
-    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
-
+    switch (f.danach) {
+    case UnterFrage::Weiter:
+        break;
+    case UnterFrage::Gehalten:
+        EXPECT_EQ(ModMaschine::MaschStatus(), ModMaschine::MasGestoppt);
+        // Let go of the hold key, then the restart key (Delete) goes on.
+        TasteDruck(k, Qt::Key_Insert, QEvent::KeyRelease);
+        TasteDruck(k, Qt::Key_Delete);
+        SimProgramm::Laufen(200);
+        TasteDruck(k, Qt::Key_Delete, QEvent::KeyRelease);
+        break;
+    case UnterFrage::Geparkt:
+        EXPECT_TRUE(unter.contains(QStringLiteral("byte 128"))) << unter.join(" | ").toStdString();
+        EXPECT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::F_Status == 4; }, 5000));
+        Klick(ModContCls::ContFrsPos->CButFrsWeiter);
+        break;
+    }
     ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000))
         << ModContCls::ProtokollDat.join(" | ").toStdString();
     EXPECT_TRUE(ModMaschine::DrvOk);
+    EXPECT_FALSE(AbZeile(offen).contains(QStringLiteral("byte 133")));
     EXPECT_EQ(Ziele(0).size(), 300u);
+    EXPECT_EQ(mMeldungen.filter(QStringLiteral("beenden?")).size(), 1) << mMeldungen.join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wege, LaufUnterFrage,
+    ::testing::Values(UnterFrage{"nothing", nullptr, false, UnterFrage::Weiter},
+                      UnterFrage{"Escape", nullptr, true, UnterFrage::Weiter},
+                      UnterFrage{"hold_key",
+                                 [](QWidget&, QMessageBox& b) { TasteDruck(Tastaturziel(b), Qt::Key_Insert); },
+                                 false, UnterFrage::Gehalten},
+                      UnterFrage{"Pause", [](QWidget&, QMessageBox&) { Klick(ModContCls::ContFrsPos->CButFrsPause); },
+                                 false, UnterFrage::Geparkt}),
+    [](const ::testing::TestParamInfo<UnterFrage>& i) { return std::string(i.param.name); });
+
+// The help icon clicked during a run opens no box at all.
+TEST_F(LaufOhneStillstand, TheHelpIconIsInertDuringARun)
+{
+    Bereit();
+    auto* seite = ModContCls::ContFraesen;
+    ASSERT_NO_FATAL_FAILURE(LaeuftBis(100, 20));
+    mMeldungen.clear();
+    Klick(ModContCls::ContMenu->CIcoHelp);
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+    ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_EQ(Ziele(0).size(), 100u);
 }
 
 // The board held during a run: "Pause" on the position panel parks it (the
@@ -268,6 +365,50 @@ TEST_F(LaufOhneStillstand, AKeyLetGoElsewhereDoesNotHoldTheNextRun)
         EXPECT_FALSE(danach.contains(QStringLiteral("byte 128"))) << "the run was parked";
         EXPECT_EQ(Ziele(lauf).size(), 60u);
         ++lauf;
+    }
+}
+
+// The machine dot and the Z read-out of the position panel against the Z
+// the board reports, in the first run of the window and in the next: the
+// board's Z grows downwards from the top of its travel. With the tool 2 mm
+// above the work zero the panel reads 2.00 and the dot is red; 2 mm deep in
+// the cut it reads -2.00 and the dot is light green.
+TEST_F(LaufOhneStillstand, TheMachineDotAndZReadOutFollowTheBoardsZInEveryRun)
+{
+    Bereit();
+    auto* seite = ModContCls::ContFraesen;
+    // The Z of the board's last position report, in micrometres.
+    auto gemeldetesZ = [this] {
+        const QStringList log = BoardLog(mSimLog);
+        for (qsizetype i = log.size(); i-- > 0;)
+            if (log[i].startsWith(QStringLiteral("< %M:")))
+                return int32_t(std::lround(log[i].mid(5).split(u',').value(2).toDouble() * 1000.0));
+        return INT32_MIN;
+    };
+    struct Fall {
+        int32_t tiefe; // of the job's positions: below the work zero > 0
+        const char* anzeige;
+        QColor punkt;
+    };
+    const Fall faelle[] = {{-2000, "2.00", QColor(248, 24, 24)}, {2000, "-2.00", QColor(128, 255, 128)}};
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        JobAnlegen(0);
+        auto& liste = *ModContCls::CPrj->ClsPfad[0]->ClsFrsBahnSchlicht;
+        for (const Fall& f : faelle)
+            for (int32_t i = 0; i < 20; ++i)
+                liste.SetPos(4000 * i, 9000 + 2000 * (i % 2), f.tiefe, 0);
+        ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.anzeige);
+            const int32_t z = ModMaschine::OfsWkzKorZ + f.tiefe;
+            ASSERT_TRUE(SimProgramm::LaufenBis([&] { return gemeldetesZ() == z; }, 15000)) << gemeldetesZ();
+            SimProgramm::Laufen(50);
+            EXPECT_EQ(ModContCls::ContFrsPos->LabFrsPos[2]->text(), QString::fromLatin1(f.anzeige));
+            EXPECT_TRUE(seite->OvalTeil->isVisible());
+            EXPECT_EQ(seite->OvalTeil->FuellFarbe(), f.punkt);
+        }
+        ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000));
     }
 }
 
