@@ -1,6 +1,7 @@
 #include "core/ModDiverses.h"
 
 #include "app/ModContCls.h"
+#include "core/ModDiverses_Ende.h"
 #include "core/ModEingabe.h"
 
 #include <QApplication>
