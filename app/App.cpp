@@ -6,6 +6,7 @@
 #include "app/ModContCls.h"
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Ende.h"
 #include "core/ModEingabe.h"
 
 #include <QDebug>

@@ -2,6 +2,7 @@
 
 #include "app/ModContCls.h"
 #include "core/DatenDateien.h"
+#include "core/ModDiverses_Ende.h"
 #include "core/ModEingabe.h"
 
 #include <QApplication>

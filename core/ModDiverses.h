@@ -35,15 +35,6 @@ enum enMSG : int64_t {
 // True while a message box is open.
 inline bool MsgBoxOffen = false;
 
-// Set while the program ends on request (an end signal, an unhandled error):
-// such an end cannot be held up by a question. Msg then shows no box; it
-// writes the message to the run log with the answer it takes, that of its
-// default button, and returns that answer.
-inline bool EndeErzwungen = false;
-// Sets EndeErzwungen and answers every box that stands the same way: each
-// is written to the run log and goes, its Msg returning its default.
-void MsgEndeErzwingen();
-
 // The one modal message box. Returns true when the action button was pressed.
 // Return presses the default button: the action button, or the cancel button
 // where `abbruchVorgewaehlt` says so (a question whose "yes" must not be

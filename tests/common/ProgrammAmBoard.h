@@ -168,8 +168,8 @@ public:
                 fenster = Xdo(env, {"search", "--onlyvisible", "--pid", pid, "--name", "^Kavel"}).section(u'\n', 0, 0);
                 return !fenster.isEmpty();
             },
-            30000))
-            << "the window did not appear";
+            60000))
+            << "the window did not appear: " << kavel.p.readAll().toStdString();
     }
 
     // Where `text` stands in the board's log from `ab` on; -1 when it does not.

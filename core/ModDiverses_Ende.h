@@ -1,0 +1,16 @@
+#pragma once
+// Module ModDiverses, the message box while the program ends on request (an
+// end signal, an unhandled error): such an end cannot be held up by a
+// question. Msg then shows no box; it writes the message to the run log
+// ("Meldung (answer) text") with the answer it takes, that of its default
+// button, and returns that answer.
+namespace ModDiverses {
+
+// Set once the program ends on request; tests that end the program in their
+// own way clear it again.
+inline bool EndeErzwungen = false;
+// Sets EndeErzwungen and answers every box that stands the same way: each
+// is written to the run log and goes, its Msg returning its default.
+void MsgEndeErzwingen();
+
+}
