@@ -449,12 +449,12 @@ void Container_Datei::SpracheEinstellen()
 
 bool Container_Datei::BeschreibungNimmtTaste(const QKeyEvent& k)
 {
-    // A held key repeats. Return held on a message box (or pressed just as
-    // the box went, its release coming late) goes on repeating once the box
-    // is gone, and the window gives the keyboard to the first control that
-    // takes it, which on this page is the description: each repeat would be
-    // a new line, taken into the project keystroke by keystroke. Only the
-    // repeats of a key whose press the description saw are typed.
+    // A held key repeats, wherever the keyboard is by then. Held while the
+    // keyboard came to the description (a click, a page shown, a control
+    // given the focus by the program), its repeats would be typed here,
+    // Return each a new line taken into the project keystroke by keystroke,
+    // ahead of what is typed next. Only the repeats of a key whose press the
+    // description saw are typed.
     if (!k.isAutoRepeat())
         mBeschreibungTaste = k.key();
     return !k.isAutoRepeat() || k.key() == mBeschreibungTaste;

@@ -835,9 +835,8 @@ TEST_F(GrenzenImFenster, GezaehltWirdWasDasSpeichernSchreibt)
 
 // The description takes what is typed into it, Return as a new line, and a
 // held key's repeats; the repeats of a key that went down before it had the
-// keyboard (Return that answered a message box, after which the window gives
-// the keyboard back to its first control) are not typed into it: a letter
-// typed next is saved as the description, not after a row of line breaks.
+// keyboard are not typed into it: a letter typed next is saved as the
+// description, not after a row of line breaks.
 TEST_F(GrenzenImFenster, DieBeschreibungNimmtKeineWiederholungEinerTasteVonAnderswo)
 {
     Oeffnen(Projekt(1, {}));

@@ -3,6 +3,8 @@
 
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "model/ClassVector.h"
+#include "model/PrjSeiten.h"
 #include "text/ClassText.h"
 
 using namespace WerkzTest;
@@ -113,6 +115,52 @@ TEST_F(WerkzUebern, GitarrenhalsNurMitRadiusFraeser)
     Klick(Seite().CButUebernehmen);
     EXPECT_EQ(ghWkz, 8);
     EXPECT_EQ(HauptMenuIndex(), 9);
+}
+
+
+// The tool of the fret board or of the neck: one that no path or text uses
+// brings its record into the project file. Where the file holds no more
+// lines, the choice is refused with the reader's message, the special piece
+// keeps its tool and the tool page stays for another choice.
+TEST_F(WerkzUebern, BundstaebchenUndHalsBekommenEinWerkzeugNurMitPlatzInDerDatei)
+{
+    const auto prj = ModContCls::CPrj;
+    ASSERT_TRUE(prj);
+    // One path of tool 1, whose vertices bring the file to its last line.
+    const auto pfad = prj->ClsPfad.empty() ? prj->AddPfad() : prj->ClsPfad.front();
+    pfad->SetWkzNr(1);
+    int32_t mensWkz = 1, ghWkz = 1;
+    ModClass::PrjSeiten.MensWkzNr = [&] { return mensWkz; };
+    ModClass::PrjSeiten.MensSetWkzNr = [&](int32_t n) { mensWkz = n; };
+    ModClass::PrjSeiten.GHWkzNr = [&] { return ghWkz; };
+    Hooks.WerkzZiel.GHSetWkzNr = [&](int32_t n) { ghWkz = n; };
+    ModContCls::ClsWkz[8]->SetWkzTyp(3);
+    struct Fall {
+        const char* was;
+        int32_t spezFkt, code, neu;
+        int32_t& wkz;
+    };
+    const Fall faelle[] = {
+        {"the fret board", 1, 3, 4, mensWkz},
+        {"the neck", 3, 4, 8, ghWkz},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        prj->HatSpezFkt = f.spezFkt;
+        const int64_t zeilen = prj->DateiGroesse().Zeilen;
+        ASSERT_LT(zeilen, ModDiverses::DateiMaxZeilen);
+        for (int64_t i = zeilen; i < ModDiverses::DateiMaxZeilen; ++i)
+            pfad->CVec.push_back(std::make_shared<ModClass::ClassVector>());
+        ASSERT_EQ(prj->DateiGroesse().Zeilen, ModDiverses::DateiMaxZeilen);
+        mMeldungen.clear();
+        Anwenden(f.code, 1, f.neu);
+        EXPECT_EQ(f.wkz, 1);
+        ASSERT_EQ(mMeldungen.size(), 1);
+        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Zeilen, höchstens"))) << mMeldungen[0].toStdString();
+        EXPECT_EQ(HauptMenuIndex(), 4);
+        EXPECT_EQ(prj->DateiGroesse().Zeilen, ModDiverses::DateiMaxZeilen);
+        pfad->CVec.resize(2);
+    }
 }
 
 }
