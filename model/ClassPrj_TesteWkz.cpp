@@ -174,13 +174,14 @@ bool ClassPrj::Teste_PfadTiefe()
             if (!p || (art == Fehlt && IstSpezPfad(*p)))
                 continue;
             // The neck's path reaches as deep as the neck's passes go, not to
-            // a depth of its own; its sizes are set on the neck page, which
-            // the special menu opens.
+            // a depth of its own.
             const bool hals = p->IstSpezFkt == SpezFktHals && PrjSeiten.GHTiefe;
             const int32_t tiefe = hals ? PrjSeiten.GHTiefe() : p->WkzTiefe();
             if (!befund(Teste::WkzTyp(p->CWkz), tiefe, p->WkzEilTiefe, p->WkzSchlichtZ()))
                 continue;
             melden();
+            // A neck too deep for its material is changed on the neck page,
+            // which the special menu opens.
             if (hals && art == GroesserMaterial)
                 FehlerAdd(QStringLiteral("H6"), QString(),
                           Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ")

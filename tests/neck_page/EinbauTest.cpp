@@ -46,6 +46,15 @@ protected:
         return *prj;
     }
 
+    // A picture of the window for a look by eye (only when a folder is named).
+    void Bild(const char* name)
+    {
+        if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
+            EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + u'/' + QLatin1String(name)
+                                              + QStringLiteral(".png")));
+        }
+    }
+
     static bool Gemeldet(const QString& text)
     {
         return std::any_of(ModEingabe::Fehler.begin(), ModEingabe::Fehler.end(),
@@ -169,10 +178,7 @@ TEST_F(HalsSeiteEinbau, AnArchedNeckPassesAndTheCounterNamesItsOnePath)
     EXPECT_EQ(k->LabPfadNr->text(), QStringLiteral("Pfad    1 / 1"));
     EXPECT_FALSE(k->ButPfadBlaettern[0]->Enabled());
     EXPECT_FALSE(k->ButPfadBlaettern[1]->Enabled());
-    // A picture of the window for a look by eye (only when a folder is named).
-    if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
-        EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Hals_Zaehler.png")));
-    }
+    Bild("Hals_Gewoelbt");
 }
 
 // Drawn hollow, the profiles send the cutter below the base board: the neck
@@ -191,6 +197,7 @@ TEST_F(HalsSeiteEinbau, AHollowNeckCutsBelowItsMaterialAndTheRunDoesNotStart)
         << ModEingabe::Fehler.join(u'|').toStdString();
     const QString befund = QStringLiteral(" : Pfad 0 >> Gitarrenhals");
     ASSERT_TRUE(Gemeldet(befund)) << ModEingabe::Fehler.join(u'|').toStdString();
+    Bild("Hals_Hohl");
     // The milling menu offers no job to start.
     menu.setIndexButMenu(3);
     ASSERT_TRUE(ModContCls::ContFrsMenu);
