@@ -109,6 +109,15 @@ TEST_F(PrjGrenzen, AngesagteSaetzeOhneSatzWerdenAbgelehnt)
          }),
          nullptr},
         {"group 0 left to its defaults", datei([](auto& t) { t.Zeile("G_Anz:0"); }), nullptr},
+        // A count of none with group 0's record there: its name and place
+        // would be emptied by the next save.
+        {"no group named, group 0 there",
+         datei([](auto& t) {
+             t.Zeile("G_Anz:-1");
+             t.Zeile("G0_Nam:eins");
+             t.Zeile("G0_PoX:5000");
+         }),
+         "0 Gruppen, enthält aber 1"},
         {"groups of 20 digits", datei([](auto& t) { t.Zeile("G_Anz:99999999999999999999"); }), "2147483648 Gruppen"},
         {"a group missing",
          datei([](auto& t) {
@@ -215,6 +224,46 @@ TEST_F(PrjGrenzen, AbgeschnitteneDateiWirdAbgelehnt)
         EXPECT_EQ(ModContCls::CPrj, vorher);
         ASSERT_EQ(mMeldungen.size(), 1);
         EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("beschädigt: ihr Ende fehlt"))) << mMeldungen[0].toStdString();
+    }
+}
+
+// Empty lines after the end line (an editor's last line feed) hold nothing:
+// the file opens as it would without them. Any other line after it is more
+// than the program saved.
+TEST_F(PrjGrenzen, LeereZeilenNachDemEndeSindNichts)
+{
+    GrenzDateien::PrjText t;
+    t.Zeile("P_Anz:0");
+    t.Rechteck(0, 0, 1, 0, 0, 12345, 6789);
+    const QByteArray ganz = t.Ende();
+    ASSERT_TRUE(ganz.endsWith("END----:---\n"));
+    struct Fall {
+        const char* was;
+        QByteArray danach;
+        bool gelesen;
+    };
+    const Fall faelle[] = {
+        {"one empty line", "\n", true},
+        {"three empty lines", "\n\n\n", true},
+        {"empty lines of carriage returns", "\r\n\r\n", true},
+        {"an empty line, then a key", "\nZusatz:3\n", false},
+        {"a blank", " \n", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        mMeldungen.clear();
+        ModClass::PrjModellAnbinden();
+        const auto st = PrjOeffnen(ganz + f.danach);
+        if (f.gelesen) {
+            EXPECT_EQ(st, enDateiStatus::Geladen);
+            EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
+            ASSERT_EQ(Prj().ClsPfad.size(), 1u);
+            EXPECT_EQ(Prj().ClsPfad[0]->CVec[2]->X, 12345);
+            continue;
+        }
+        EXPECT_EQ(st, enDateiStatus::ZuGross);
+        ASSERT_EQ(mMeldungen.size(), 1);
+        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("weitere Zeilen"))) << mMeldungen[0].toStdString();
     }
 }
 
