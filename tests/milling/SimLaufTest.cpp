@@ -241,6 +241,35 @@ protected:
         EXPECT_NE(std::find(f.begin(), f.end(), erwartet), f.end());
     }
 
+    // The project saved by the program as `name`.Kavel, its file changed by
+    // hand (`aendern` gets its bytes), and opened again as a pick in the
+    // recent list opens it: the file's path.
+    QString HandGeaendertOeffnen(const QString& name, const std::function<void(QByteArray&)>& aendern)
+    {
+        ModClass::PrjModellAnbinden();
+        ModDiverses::FilePrj.clear();
+        prj->DictErstellen();
+        const QString pfad = ordner.filePath(name + ".Kavel");
+        EXPECT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, pfad));
+        QByteArray b;
+        {
+            QFile f(pfad);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            b = f.readAll();
+        }
+        aendern(b);
+        {
+            QFile f(pfad);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(b);
+        }
+        ModDiverses::LtzDatei = {{ordner.path() + '/', name}};
+        ModDiverses::LtzDateiIdx = 0;
+        EXPECT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+        prj = ModContCls::CPrj;
+        return pfad;
+    }
+
     size_t Positionen() const
     {
         size_t n = 0;
@@ -961,34 +990,15 @@ TEST_F(SimLaufTest, AProjectFeedPercentageBeyondItsFieldNeverReachesTheBoard)
             p->CVec.push_back(v);
         }
     }
-    ModClass::PrjModellAnbinden();
-    ModDiverses::FilePrj.clear();
-    prj->DictErstellen();
-    const QString pfad = ordner.filePath("schnell.Kavel");
-    ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, pfad));
-    QByteArray b;
-    {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        b = f.readAll();
-    }
-    ASSERT_TRUE(b.contains("P0_Typ:1\n") && b.contains("P1_Typ:1\n") && !b.contains("_WVP"));
-    b.replace("P0_Typ:1\n", "P0_Typ:1\nP0_WVP:2147483647\n");
-    b.replace("P1_Typ:1\n", "P1_Typ:1\nP1_WVP:-100\n");
-    {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(b);
-    }
-    // Opened as a pick in the recent list opens it.
-    ModDiverses::LtzDatei = {{ordner.path() + '/', QStringLiteral("schnell")}};
-    ModDiverses::LtzDateiIdx = 0;
-    ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+    const QString pfad = HandGeaendertOeffnen("schnell", [](QByteArray& b) {
+        ASSERT_TRUE(b.contains("P0_Typ:1\n") && b.contains("P1_Typ:1\n") && !b.contains("_WVP"));
+        b.replace("P0_Typ:1\n", "P0_Typ:1\nP0_WVP:2147483647\n");
+        b.replace("P1_Typ:1\n", "P1_Typ:1\nP1_WVP:-100\n");
+    });
     ASSERT_EQ(Meldungen.size(), 1) << Meldungen.join(" | ").toStdString();
     EXPECT_TRUE(Meldungen[0].contains(pfad) && Meldungen[0].contains("P0_WVP") && Meldungen[0].contains("P1_WVP"))
         << Meldungen[0].toStdString();
     Meldungen.clear();
-    prj = ModContCls::CPrj;
     ASSERT_EQ(prj->ClsPfad.size(), 2u);
     for (const auto& p : prj->ClsPfad) {
         EXPECT_GE(p->WkzVorschubProz, 20);
@@ -1017,32 +1027,14 @@ TEST_F(SimLaufTest, AProjectToolFeedBeyondItsFieldNeverReachesTheBoard)
         v->Y = y;
         p->CVec.push_back(v);
     }
-    ModClass::PrjModellAnbinden();
-    ModDiverses::FilePrj.clear();
-    prj->DictErstellen();
-    const QString pfad = ordner.filePath("werkzeug.Kavel");
-    ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, pfad));
-    QByteArray b;
-    {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        b = f.readAll();
-    }
-    ASSERT_TRUE(b.contains("W3_VXY:20000\n"));
-    b.replace("W3_VXY:20000\n", "W3_VXY:2147483647\n");
-    {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(b);
-    }
-    ModDiverses::LtzDatei = {{ordner.path() + '/', QStringLiteral("werkzeug")}};
-    ModDiverses::LtzDateiIdx = 0;
-    ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+    const QString pfad = HandGeaendertOeffnen("werkzeug", [](QByteArray& b) {
+        ASSERT_TRUE(b.contains("W3_VXY:20000\n"));
+        b.replace("W3_VXY:20000\n", "W3_VXY:2147483647\n");
+    });
     EXPECT_EQ(Meldungen.size(), 1) << Meldungen.join(" | ").toStdString();
     const QString meldung = Meldungen.join(u'|');
     EXPECT_TRUE(meldung.contains(pfad) && meldung.contains("W3_VXY")) << meldung.toStdString();
     Meldungen.clear();
-    prj = ModContCls::CPrj;
     ASSERT_EQ(prj->ClsPfad.size(), 1u);
     EXPECT_EQ(w3->VorschXY, ModBereich::WkzVorschXY.Max);
     seite->AlleFrsBahnenBerechnen();
@@ -1072,31 +1064,13 @@ TEST_F(SimLaufTest, APerforationDepthAboveTheMaterialNeverReachesTheBoard)
         v->Perfor = steg;
         p->CVec.push_back(v);
     }
-    ModClass::PrjModellAnbinden();
-    ModDiverses::FilePrj.clear();
-    prj->DictErstellen();
-    const QString pfad = ordner.filePath("steg.Kavel");
-    ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, pfad));
-    QByteArray b;
-    {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        b = f.readAll();
-    }
-    ASSERT_TRUE(b.contains("\nPeT:1000\n") && b.contains("P0V1:60000,10000,1\n"));
-    b.replace("\nPeT:1000\n", "\nPeT:-50000\n");
-    {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(b);
-    }
-    ModDiverses::LtzDatei = {{ordner.path() + '/', QStringLiteral("steg")}};
-    ModDiverses::LtzDateiIdx = 0;
-    ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+    const QString pfad = HandGeaendertOeffnen("steg", [](QByteArray& b) {
+        ASSERT_TRUE(b.contains("\nPeT:1000\n") && b.contains("P0V1:60000,10000,1\n"));
+        b.replace("\nPeT:1000\n", "\nPeT:-50000\n");
+    });
     ASSERT_EQ(Meldungen.size(), 1) << Meldungen.join(" | ").toStdString();
     EXPECT_TRUE(Meldungen[0].contains(pfad) && Meldungen[0].contains("PeT")) << Meldungen[0].toStdString();
     Meldungen.clear();
-    prj = ModContCls::CPrj;
     EXPECT_EQ(prj->PerforTiefe, ModBereich::PerforTiefe.Min);
 
     seite->AlleFrsBahnenBerechnen();
