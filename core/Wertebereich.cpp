@@ -101,7 +101,7 @@ int32_t Halten(int32_t v, const QString& key, int32_t min, int32_t max)
 }
 
 void ListeLesen(std::optional<QByteArrayView> wert, const QString& key, std::span<const Bereich> bereiche,
-                std::span<int32_t> ziel)
+                std::span<int32_t> ziel, int32_t keineZahl)
 {
     if (!wert)
         return;
@@ -109,8 +109,12 @@ void ListeLesen(std::optional<QByteArrayView> wert, const QString& key, std::spa
     bool ersetzt = false;
     for (size_t i = 0; i < bereiche.size() && i < ziel.size(); ++i) {
         const qsizetype komma = rest.indexOf(',');
+        // A part that is no whole number reads as its leading number, or
+        // `keineZahl` when it has none.
+        const QByteArrayView teil = komma < 0 ? rest : rest.first(komma);
+        const auto z = GanzeZahl(teil);
         bool e = false;
-        ziel[i] = Pruefen(komma < 0 ? rest : rest.first(komma), bereiche[i], e);
+        ziel[i] = ImBereich(z ? *z : ModDiverses::LeseInt(teil, keineZahl), bereiche[i], e);
         ersetzt = ersetzt || e;
         if (komma < 0)
             break;
@@ -214,7 +218,7 @@ std::vector<PrjSchluessel> TabelleBauen()
         Zahl1("W#_VAb", WkzLaenge), Zahl1("W#_VET", WkzLaenge), Zahl1("W#_VSX", WkzLaenge),
         Zahl1("W#_VSZ", WkzLaenge), Zahl1("W#_VEA", WkzLaenge), Zahl1("W#_VEI", JaNein), Zahl1("W#_VBu", JaNein),
         Zahl1("W#_VGS", JaNein), Zahl1("W#_ETa", Eintauchen), Zahl1("W#_ASp", WkzAusspitzen),
-        Zahl1("W#_VNA", NachBearb), Zahl1("W#_AzS", OderUngesetzt(AnzSchneiden)), Zahl1("W#_Fix", JaNein),
+        Zahl1("W#_VNA", NachBearbDatei), Zahl1("W#_AzS", OderUngesetzt(AnzSchneiden)), Zahl1("W#_Fix", JaNein),
 
         // The groups.
         {"G#_Nam", Text}, Zahl1("G#_PoX", PrjKoordinate), Zahl1("G#_PoY", PrjKoordinate),

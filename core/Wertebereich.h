@@ -236,6 +236,9 @@ inline constexpr Bereich GHAufloesung{0, MaxVerfahrWeg, 0};
 
 // ---- tools, as a file's record holds them ----
 inline constexpr Bereich WkzAusspitzen{0, 1, 0, true};
+// The finish's kind as a record holds it; -1 sends the reader to the older
+// keys.
+inline constexpr Bereich NachBearbDatei{-1, NachBearb.Max, NachBearb.Def, true};
 // A tool's value that may be 0, not set yet (the program writes it for a
 // tool whose page was never shown, which sets it): its field's range and 0.
 constexpr Bereich OderUngesetzt(const Bereich& b)
@@ -299,11 +302,11 @@ int32_t Halten(int32_t v, const QString& key, int32_t min, int32_t max);
 int32_t Halten(int64_t v, const QString& key, const Bereich& b);
 
 // A value listing numbers separated by commas, each held within its own
-// range as Pruefen holds one: a part that is missing keeps what `ziel`
-// holds, one that is no whole number or lies beyond is replaced, and the key
-// noted once.
+// range: a part that is missing keeps what `ziel` holds, one that is no
+// whole number reads as its leading number (`keineZahl` without one), one
+// beyond its range is replaced, and the key noted once.
 void ListeLesen(std::optional<QByteArrayView> wert, const QString& key, std::span<const Bereich> bereiche,
-                std::span<int32_t> ziel);
+                std::span<int32_t> ziel, int32_t keineZahl);
 
 // The one message after a file was read whose values Ersetzt names; nothing
 // when it names none. Empties Ersetzt.

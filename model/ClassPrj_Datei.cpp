@@ -316,7 +316,7 @@ void ClassPrj::DictAuslesen()
         const QString k = QString::fromUtf8(key);
         const qsizetype i = d.indexOf(k);
         ModBereich::ListeLesen(i < 0 ? std::nullopt : std::optional<QByteArrayView>(d.valueUtf8(i)), k,
-                               std::span(s.Bereiche).first(s.Teile), ziel);
+                               std::span(s.Bereiche).first(s.Teile), ziel, -1);
     };
 
     // The clock is read only for a file without a date.

@@ -248,13 +248,13 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bo
     AnzSchneiden = wert("AzS", B::AnzSchneiden, 1);
     // The lock is the table's own: only a record read for the table takes
     // it, but every record's is one of the two.
-    const int32_t fix = wahl("Fix", B::JaNein);
+    wahl("Fix", B::JaNein);
     if (satzNr == -1)
-        Verriegelt = fix != 0;
+        Verriegelt = f.Int("Fix", 0) != 0;
 
     // Post-processing: older records carry kind ("VNB") and direction ("VNR").
-    if (f.Wert("VNA")) {
-        VorgNachBearb = wahl("VNA", B::NachBearb);
+    if (const int32_t na = wahl("VNA", B::NachBearbDatei); f.Wert("VNA") && na != -1) {
+        VorgNachBearb = na;
     } else {
         int32_t nb = f.Int("VNB", 0);
         if (f.Int("VNR", 0) > 0)

@@ -673,7 +673,7 @@ void ClassText::DictAuslesen(const ModDiverses::Dictionary& d, int32_t n, int32_
     // The lists of numbers, each part in its own range of the table.
     auto liste = [&]<size_t N>(const char* key, std::array<int32_t, N> ziel) {
         const auto& s = *B::PrjSchluesselFinden(QByteArray("T#_") + key);
-        B::ListeLesen(k.Wert(key), k.Schluessel(key), std::span(s.Bereiche).first(s.Teile), ziel);
+        B::ListeLesen(k.Wert(key), k.Schluessel(key), std::span(s.Bereiche).first(s.Teile), ziel, 0);
         return ziel;
     };
     const auto gro = liste.operator()<3>("Gro", {1000, 10, 3});
