@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace ModBereich {
 
@@ -145,6 +147,9 @@ inline constexpr Bereich TextHoehe{0, MaxVerfahrWeg, 1000};
 inline constexpr Bereich TextBreite{3, 15, 10, true};
 inline constexpr Bereich TextAbstand{0, 10, 3, true};
 inline constexpr Bereich TextWinkel{0, 3, 0, true};
+// The point of the text at its place: left, centre, right; baseline,
+// middle, top.
+inline constexpr Bereich TextHotSpot{-1, 1, 0, true};
 
 // ---- the copies of a project ----
 // The quarter turns of every copy, plain copies or rotated pairs, and the
@@ -167,8 +172,106 @@ inline constexpr Bereich NutzAbstand{0, std::numeric_limits<int32_t>::max(), 0};
 // under 1 mm.
 inline constexpr Bereich NutzPaarVersatz{-1000, std::numeric_limits<int32_t>::max(), 0};
 
+// ---- the project's own record ----
+// The project's size: a drawing may be larger than any machine's travel
+// (it is milled in copies or parts), not beyond 32 bits. The material's
+// height is within the travel.
+inline constexpr Bereich PrjGroesse{0, std::numeric_limits<int32_t>::max(), 10000};
+inline constexpr Bereich MatHoehe{0, MaxVerfahrWeg, 0};
+// The material's place on the machine, within the travel; the whole sheet
+// (a file without it takes the project's size) and the corner of the
+// nesting layout on it, as large as a drawing.
+inline constexpr Bereich MatPosition{0, MaxVerfahrWeg, 0};
+inline constexpr Bereich GesMaterial{0, std::numeric_limits<int32_t>::max(), 0};
+inline constexpr Bereich EckePosition{-std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), 0};
+// A place in the project: a group's position, a text's place, the free
+// zero point.
+inline constexpr Bereich PrjKoordinate{-MaxVerfahrWeg, MaxVerfahrWeg, 0};
+// The perforation: the width's seven choices, and the depth to which its
+// bridges are cut, within the travel. The contour page's field, a drawing's
+// import and the project file hold the depth in this one range.
+inline constexpr Bereich PerforBreite{0, 6, 0, true};
+inline constexpr Bereich PerforTiefe{0, MaxVerfahrWeg, 0};
+// Margins to the milling path or to the contours.
+inline constexpr Bereich RandTyp{0, 1, 0, true};
+// A help line's place, -1 a free line.
+inline constexpr Bereich HilfLinie{-1, MaxVerfahrWeg, -1};
+// A drawing's colours not yet assigned: none, DXF, HPGL.
+inline constexpr Bereich ImportFormat{0, 2, 0, true};
+// An ordinary project, the fret board's two, the neck.
+inline constexpr Bereich PrjSpezFkt{0, 3, 0, true};
+// The zero point on the whole sheet or on a copy, that copy, and its nine
+// grid places and the free one.
+inline constexpr Bereich NullpMatNutz{0, 1, 0, true};
+inline constexpr Bereich NullpNutzNr{0, 100000 - 1, 0, true};
+inline constexpr Bereich NullpunktTyp{0, 9, 0, true};
+// The record a path or text names as its group (the reader holds it within
+// the groups the file has as well).
+inline constexpr Bereich GruppenNr{0, 1000 - 1, 0};
+// A vertex's coordinate: any 32-bit value, as the path data page takes it;
+// a file's value beyond 32 bits is held at the limit instead of wrapping.
+inline constexpr Bereich VecKoordinate{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), 0};
+
+// ---- the fret board ----
+// Lengths of the board (scale, borders, offsets, depths, the grid), within
+// the travel; below 1 the extra and saw-off positions are none.
+inline constexpr Bereich MensLaenge{0, MaxVerfahrWeg, 0};
+// The frets: at most the rows a fret board has (MensMaxReihen).
+inline constexpr Bereich MensBuende{0, 10000, 0};
+// The nut's distance from the board's start: above 0 a row of its own,
+// below 0 every fret moved towards the start.
+inline constexpr Bereich MensVersatz{-MaxVerfahrWeg, MaxVerfahrWeg, 0};
+
+// ---- the neck ----
+// Lengths of the neck and its blank, within the travel; the distances of the
+// profiles from the blank's edge may lie on either side of it.
+inline constexpr Bereich GHLaenge{0, MaxVerfahrWeg, 0};
+inline constexpr Bereich GHAbstand{-MaxVerfahrWeg, MaxVerfahrWeg, 0};
+// The finishing feed in percent: what the feed button offers (a file without
+// it is brought there by the size check).
+inline constexpr Bereich GHVorschub{20, 200, 20};
+// The sampling's spacing; the size check keeps it between 0.2 mm and the
+// tool's radius.
+inline constexpr Bereich GHAufloesung{0, MaxVerfahrWeg, 0};
+
+// ---- tools, as a file's record holds them ----
+inline constexpr Bereich WkzAusspitzen{0, 1, 0, true};
+// The finish's kind as a record holds it; -1 sends the reader to the older
+// keys.
+inline constexpr Bereich NachBearbDatei{-1, NachBearb.Max, NachBearb.Def, true};
+// A tool's value that may be 0, not set yet (the program writes it for a
+// tool whose page was never shown, which sets it): its field's range and 0.
+constexpr Bereich OderUngesetzt(const Bereich& b)
+{
+    return {0, b.Max, b.Def, b.Wahl};
+}
+
 // ---- tool lengths ----
 inline constexpr Bereich WkzKorrektur{0, MaxVerfahrWeg, 0};
+
+// ---- the keys of the project file ----
+// Every key the project's writer writes, with what it holds: a number in a
+// range of this table, a list of numbers (separated by commas) each in its
+// own, a text, a count of records (which the reader refuses when the records
+// do not bear it out), or a mark of a section. A record's keys are given by
+// pattern, '#' standing for its number ("P#_WNr", "W#_VXY", "P#V#").
+enum class Inhalt : uint8_t { Zahl, Liste, Text, Anzahl, Marke };
+struct PrjSchluessel {
+    const char* Muster;
+    Inhalt Art;
+    // Zahl: the first; Liste: each element's, Teile of them.
+    std::array<Bereich, 5> Bereiche{};
+    uint8_t Teile = 0;
+};
+// The whole table.
+const std::vector<PrjSchluessel>& PrjSchluesselTabelle();
+// The entry whose pattern the key fits; nullptr for a key the program never
+// writes.
+const PrjSchluessel* PrjSchluesselFinden(QByteArrayView key);
+// The range of a number's key: the reader of a record of a single instance
+// (the project's own, the fret board's, the neck's) takes each of its keys'
+// ranges from here, so that what it reads is what the table says.
+const Bereich& PrjBereich(QByteArrayView key);
 
 // A file's value as a whole number: blanks, a sign, digits, blanks; beyond
 // 64 bits it is held at their limit. Nothing for any other text ("NaN",
@@ -197,6 +300,13 @@ int32_t Halten(int32_t v, const QString& key, int32_t min, int32_t max);
 // A number a file gave (a binary one's field) held within its range as
 // Pruefen holds a text's, the key noted when it was replaced.
 int32_t Halten(int64_t v, const QString& key, const Bereich& b);
+
+// A value listing numbers separated by commas, each held within its own
+// range: a part that is missing keeps what `ziel` holds, one that is no
+// whole number reads as its leading number (`keineZahl` without one), one
+// beyond its range is replaced, and the key noted once.
+void ListeLesen(std::optional<QByteArrayView> wert, const QString& key, std::span<const Bereich> bereiche,
+                std::span<int32_t> ziel, int32_t keineZahl);
 
 // The one message after a file was read whose values Ersetzt names; nothing
 // when it names none. Empties Ersetzt.

@@ -5,6 +5,7 @@
 #include "app/ModContCls.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/Wertebereich.h"
 #include "model/ClassFrsCode.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassMinMax.h"
@@ -351,7 +352,15 @@ void ClassGitarrenHals::DictErstellen() const
 void ClassGitarrenHals::DictAuslesen()
 {
     const auto& d = ModDiverses::FilePrj;
-    auto gh = [&d](const char* k, int32_t def) { return d.intValue(QStringLiteral("GH_") + QLatin1String(k), def); };
+    // Each key held within its range of the table (core/Wertebereich.h) and
+    // named in the file's one message when it lay beyond; a missing one
+    // takes its own default.
+    auto gh = [&d](const char* k, int32_t def) {
+        const QByteArray key = QByteArray("GH_") + k;
+        ModBereich::Bereich b = ModBereich::PrjBereich(key);
+        b.Def = def;
+        return ModBereich::Lesen(d, QString::fromLatin1(key), b);
+    };
     SetWkzNr(gh("WNr", 0));
     MaxKonturBreite = gh("MKB", 0);
     MaxKonturHoehe = gh("MKH", 0);
@@ -365,6 +374,7 @@ void ClassGitarrenHals::DictAuslesen()
     Parallel = gh("Par", 0);
     UnterlageHoehe = gh("ULH", 0);
     Aufloesung = gh("Afl", 0);
+    // A file without it gives 0, which the size check brings to its least.
     VorschSchlichten = gh("VoS", 0);
     MaxBreitePfad = gh("MBP", 0);
     MaxHoehePfad = gh("MHP", 0);

@@ -52,6 +52,30 @@ GHAnzeige ClassGitarrenHals::AnzeigeErmitteln() const
     return a;
 }
 
+namespace {
+
+// The project file's key of a field's value; none for the tool's own values.
+const char* GHFeldSchluessel(GHFeld f)
+{
+    switch (f) {
+    case GHFeld::GesLaenge: return "PGX";
+    case GHFeld::RandLinks: return "GH_RLi";
+    case GHFeld::HalsLaenge: return "GH_HLa";
+    case GHFeld::RandRechts: return "GH_RRe";
+    case GHFeld::HalsHoehe: return "GH_HHo";
+    case GHFeld::UnterlageHoehe: return "GH_ULH";
+    case GHFeld::HalsBreite: return "PGY";
+    case GHFeld::Abstand0: return "GH_Ab0";
+    case GHFeld::Abstand1: return "GH_Ab1";
+    case GHFeld::Aufloesung: return "GH_Afl";
+    case GHFeld::SchlichtenYZ:
+    case GHFeld::Abstechen: return nullptr;
+    }
+    return nullptr;
+}
+
+}
+
 int32_t ClassGitarrenHals::FeldWert(GHFeld f) const
 {
     const auto prj = ModContCls::CPrj;
@@ -91,6 +115,10 @@ bool ClassGitarrenHals::EintragSpeichern(GHFeld f, int32_t eintrag)
     // The tool's values are its own: they keep the range of its fields.
     if (f == GHFeld::SchlichtenYZ || f == GHFeld::Abstechen)
         eintrag = ModBereich::WkzLaenge.Begrenzt(eintrag);
+    // The neck's own values and the blank's size within the ranges the
+    // project file holds them in, as its reader does.
+    if (const char* key = GHFeldSchluessel(f))
+        eintrag = ModBereich::PrjBereich(key).Begrenzt(eintrag);
     // The width is the blank's, the project's size: a relative entry that
     // takes it to nothing or below is refused, as the project page refuses
     // it; a negative size would be saved and read back as something else.

@@ -262,8 +262,10 @@ void ClassGruppe::DictAuslesen()
     const auto& d = ModDiverses::FilePrj;
     const QString p = QStringLiteral("G") + QString::number(GrpNr);
     GrpName = d.value(p + QStringLiteral("_Nam"), QString());
-    GrpPos.x = d.intValue(p + QStringLiteral("_PoX"), 0);
-    GrpPos.y = d.intValue(p + QStringLiteral("_PoY"), 0);
+    // A place within the project's coordinates, as every range of the
+    // table holds it (core/Wertebereich.h).
+    GrpPos.x = ModBereich::Lesen(d, p + QStringLiteral("_PoX"), ModBereich::PrjKoordinate);
+    GrpPos.y = ModBereich::Lesen(d, p + QStringLiteral("_PoY"), ModBereich::PrjKoordinate);
     // A kind the program does not know would be handled by no operation; it
     // is replaced, as a tool beyond the table is, and named in the file's
     // one message.

@@ -6,6 +6,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
 #include "machine/InterfaceDRV.h"
@@ -144,7 +145,12 @@ void ClassMensur::DictErstellen(int32_t mode) const
 void ClassMensur::DictAuslesen()
 {
     const auto& d = ModDiverses::FilePrj;
-    auto lesen = [&](const char* key) { return d.intValue(QString::fromLatin1(key), 0); };
+    // Each key held within its range of the table (core/Wertebereich.h) and
+    // named in the file's one message when it lay beyond: a scale of two
+    // kilometres or two thousand million frets is no board.
+    auto lesen = [&](const char* key) {
+        return ModBereich::Lesen(d, QString::fromLatin1(key), ModBereich::PrjBereich(key));
+    };
     const int32_t grpNr = lesen("R_GNr");
     SetWkzNr(lesen("R_WNr"));
     RandLinks = lesen("R_RLi");
@@ -160,8 +166,9 @@ void ClassMensur::DictAuslesen()
     AnfGanzDurch = lesen("R_AGD");
     Raster = lesen("R_Ras");
     RasterLaenge = lesen("R_RaL");
+    // The board's group is one of the project's groups.
     if (const auto prj = ModContCls::CPrj; prj && prj->CGrpMens)
-        prj->CGrpMens->GrpNr = grpNr;
+        prj->CGrpMens->GrpNr = ModBereich::Halten(grpNr, QStringLiteral("R_GNr"), 0, prj->LastGrp());
     mBundZahlGeladen = true;
 }
 

@@ -42,17 +42,17 @@ bool InInt32(int64_t v)
     return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
 }
 
-// A vertex field of the project file: a decimal integer read in 64 bit and
-// narrowed to 32. Empty or not a number gives ok = false.
-int32_t VecFeld(QStringView text, bool& ok)
+// A vertex field of the project file: a decimal integer read in 64 bit (the
+// reader holds it within its range). Empty or not a number gives ok = false.
+int64_t VecFeld(QStringView text, bool& ok)
 {
     const qlonglong v = text.trimmed().toLongLong(&ok);
-    return ok ? Wrap32(v) : 0;
+    return ok ? int64_t(v) : 0;
 }
 
 // A vertex field as a number: the fast road for the plain digits the writer
 // puts there, anything else as text.
-int32_t VecFeld(QByteArrayView feld, bool& ok)
+int64_t VecFeld(QByteArrayView feld, bool& ok)
 {
     QByteArrayView f = feld;
     while (!f.isEmpty() && (f.front() == ' ' || f.front() == '\t'))
@@ -70,7 +70,7 @@ int32_t VecFeld(QByteArrayView feld, bool& ok)
         v = v * 10 + (c - '0');
     }
     ok = true;
-    return Wrap32(neg ? -v : v);
+    return neg ? -v : v;
 }
 
 // True when `key` is the prefix, "V" and the number i: the key of vertex i.
@@ -822,7 +822,7 @@ void ClassPfad::DictAuslesen(const ModDiverses::Dictionary& d, QByteArrayView pr
     // (a feed of two million percent would reach the board as it stands).
     namespace B = ModBereich;
     auto im = [&](const char* key, const B::Bereich& b) { return k.Im(key, b); };
-    GrpNr = im("_GNr", B::Bereich{0, std::numeric_limits<int32_t>::max(), 0});
+    GrpNr = im("_GNr", B::GruppenNr);
     IstSpezFkt = im("_SpF", B::SpezFkt);
     SetWkzNr(im("_WNr", B::WkzNummer));
     PfadTyp = im("_Typ", B::PfadTyp);
@@ -881,15 +881,21 @@ void ClassPfad::DictAuslesen(const ModDiverses::Dictionary& d, QByteArrayView pr
             anf = e + 1;
         }
         bool okX = false, okY = false, okP = false;
-        const int32_t x = VecFeld(f[0], okX);
-        const int32_t y = VecFeld(f[1], okY);
-        const int32_t perfor = VecFeld(f[2], okP);
+        const int64_t x = VecFeld(f[0], okX);
+        const int64_t y = VecFeld(f[1], okY);
+        int64_t perfor = VecFeld(f[2], okP);
+        if (!okP)
+            perfor = 0;
         if (!okX || !okY)
             continue;
+        // Held within the ranges of the table, the key named when it was
+        // not (a coordinate beyond 32 bits, a perforation flag of 7).
+        if (!B::VecKoordinate.Enthaelt(x) || !B::VecKoordinate.Enthaelt(y) || !B::JaNein.Enthaelt(perfor))
+            B::Notieren(k.Schluessel("V") + QString::number(i));
         auto v = std::make_shared<ClassVector>();
-        v->X = x;
-        v->Y = y;
-        v->Perfor = okP ? perfor : 0;
+        v->X = int32_t(std::clamp<int64_t>(x, B::VecKoordinate.Min, B::VecKoordinate.Max));
+        v->Y = int32_t(std::clamp<int64_t>(y, B::VecKoordinate.Min, B::VecKoordinate.Max));
+        v->Perfor = B::JaNein.Enthaelt(perfor) ? int32_t(perfor) : B::JaNein.Def;
         CVec.push_back(std::move(v));
     }
     // Fewer vertices than the count named: the room left over goes.

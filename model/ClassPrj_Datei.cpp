@@ -50,15 +50,6 @@ QString HilfLinText(const std::array<int32_t, 5>& zeile)
     return s;
 }
 
-// Five help lines from a value; a missing part or one that is not a number
-// is a free line (-1), parts after the fifth are ignored.
-void HilfLinLesen(const QString& text, std::array<int32_t, 5>& zeile)
-{
-    const QStringList teile = text.split(u',');
-    for (int i = 0; i < 5; ++i)
-        zeile[size_t(i)] = i < teile.size() ? ModDiverses::LeseInt(teile[i], -1) : -1;
-}
-
 // The highest index that a file of this many entries can hold records for:
 // every record has at least one line, so a larger count is a broken file and
 // reads no more records than there are lines.
@@ -310,40 +301,52 @@ void ClassPrj::DictErstellen(Umfang* pfadeZaehlen)
 void ClassPrj::DictAuslesen()
 {
     const auto& d = ModDiverses::FilePrj;
-    auto zahl = [&](const char* key, int32_t def) { return d.intValue(QString::fromUtf8(key), def); };
+    // Every number is held within the range of the table that its field
+    // holds (core/Wertebereich.h); a value beyond is replaced as it enters,
+    // and its key named in the file's one message.
+    auto zahl = [&](const char* key) {
+        return ModBereich::Lesen(d, QString::fromUtf8(key), ModBereich::PrjBereich(key));
+    };
+    // The same for a key whose missing value follows another one.
+    auto zahlOder = [&](const char* key, int32_t fehlt) {
+        const QString k = QString::fromUtf8(key);
+        return d.contains(k) ? ModBereich::Lesen(d, k, ModBereich::PrjBereich(key)) : fehlt;
+    };
+    auto liste = [&](const char* key, std::array<int32_t, 5>& ziel) {
+        const auto& s = *ModBereich::PrjSchluesselFinden(key);
+        ziel.fill(-1);
+        const QString k = QString::fromUtf8(key);
+        const qsizetype i = d.indexOf(k);
+        ModBereich::ListeLesen(i < 0 ? std::nullopt : std::optional<QByteArrayView>(d.valueUtf8(i)), k,
+                               std::span(s.Bereiche).first(s.Teile), ziel, -1);
+    };
 
     // The clock is read only for a file without a date.
     const QString erstellt = QStringLiteral("Erstellt");
     DatumErstellt = d.contains(erstellt) ? d.value(erstellt) : Jetzt();
     Beschreibung = d.value(QStringLiteral("Txt"), QString());
-    SetGroesseX(zahl("PGX", 10000));
-    SetGroesseY(zahl("PGY", 10000));
-    GroesseZ = zahl("PGZ", 0);
-    MatPos[0] = zahl("MPX", 0);
-    MatPos[1] = zahl("MPY", 0);
-    GesMat[0] = zahl("GMX", GroesseX());
-    GesMat[1] = zahl("GMY", GroesseY());
-    EckePos[0] = zahl("EPX", 0);
-    EckePos[1] = zahl("EPY", 0);
+    SetGroesseX(zahl("PGX"));
+    SetGroesseY(zahl("PGY"));
+    GroesseZ = zahl("PGZ");
+    MatPos[0] = zahl("MPX");
+    MatPos[1] = zahl("MPY");
+    GesMat[0] = zahlOder("GMX", GroesseX());
+    GesMat[1] = zahlOder("GMY", GroesseY());
+    EckePos[0] = zahl("EPX");
+    EckePos[1] = zahl("EPY");
     // The perforation width indexes the list of seven widths.
-    PerforBreite = zahl("PeB", 0);
-    if (PerforBreite < 0 || PerforBreite > 6)
-        PerforBreite = 0;
-    PerforTiefe = zahl("PeT", 0);
-    ImportFormat = zahl("IpF", 0);
-    HatSpezFkt = zahl("SpF", 0);
-    if (HatSpezFkt < 0 || HatSpezFkt > 3)
-        HatSpezFkt = 0;
-    RandTyp = zahl("RTy", 0);
-    HilfLinLesen(d.value(QStringLiteral("HiH"), QStringLiteral("-1,-1,-1,-1,-1")), HilfLin[0]);
-    HilfLinLesen(d.value(QStringLiteral("HiV"), QStringLiteral("-1,-1,-1,-1,-1")), HilfLin[1]);
-    NullpMatNutz = zahl("NPM", 0);
-    NullpNutzNr = zahl("NPN", 0);
-    NullpunktTyp = zahl("NPT", 0);
-    if (NullpunktTyp < 0 || NullpunktTyp > 9)
-        NullpunktTyp = 0;
+    PerforBreite = zahl("PeB");
+    PerforTiefe = zahl("PeT");
+    ImportFormat = zahl("IpF");
+    HatSpezFkt = zahl("SpF");
+    RandTyp = zahl("RTy");
+    liste("HiH", HilfLin[0]);
+    liste("HiV", HilfLin[1]);
+    NullpMatNutz = zahl("NPM");
+    NullpNutzNr = zahl("NPN");
+    NullpunktTyp = zahl("NPT");
     if (NullpunktTyp == 9)
-        SetNullpunktPos({zahl("NPX", 0), zahl("NPY", 0)});
+        SetNullpunktPos({zahl("NPX"), zahl("NPY")});
 
     if (PrjSeiten.NutzDictAuslesen)
         PrjSeiten.NutzDictAuslesen();
@@ -602,10 +605,14 @@ QString ClassPrj::BeschaedigtText(const ModDiverses::Dictionary& d)
     // cannot be told from what is there.
     // It is the last line: lines after it are no part of what was saved (an
     // end line put earlier, or the rest of a file cut and pieced together).
+    // Empty lines after it (an editor's final line feed) hold nothing.
     const qsizetype endZeile = d.indexOfUtf8("END----");
     if (endZeile < 0 || d.valueUtf8(endZeile) != "---")
         return ModEingabe::Sprache(de + QStringLiteral("ihr Ende fehlt."), en + QStringLiteral("its end is missing."));
-    if (endZeile != d.size() - 1)
+    qsizetype letzte = d.size() - 1;
+    while (letzte > endZeile && d.keyUtf8(letzte).isEmpty() && d.valueUtf8(letzte).isEmpty())
+        --letzte;
+    if (endZeile != letzte)
         return ModEingabe::Sprache(de + QStringLiteral("nach ihrem Ende folgen weitere Zeilen."),
                                    en + QStringLiteral("more lines follow its end."));
 
@@ -643,7 +650,11 @@ QString ClassPrj::BeschaedigtText(const ModDiverses::Dictionary& d)
         if (a.praefix) {
             // Records beyond the count would be dropped unseen by the next
             // save: a count below the records held is as wrong as one above.
-            const int64_t bis = std::max<int64_t>(angesagt, a.erster);
+            // A count of none leaves group 0 no default either: its record
+            // would be emptied by the next save.
+            const int64_t bis = angesagt > 0 ? std::max<int64_t>(angesagt, a.erster) : 0;
+            if (angesagt <= 0)
+                da = 0;
             da += d.SaetzeZaehlen(a.praefix, a.erster, bis - 1);
             const int64_t mehr = d.SaetzeZaehlen(a.praefix, bis, std::numeric_limits<int32_t>::max());
             if (mehr > 0)

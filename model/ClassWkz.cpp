@@ -209,8 +209,12 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bo
         const auto w = f.Wert(key);
         return !w || ModBereich::GanzeZahl(*w) == 0;
     };
+    // A tool without a type, or a value not set, holds 0 or a value of the
+    // field's range all the same.
     auto wert = [&](const char* key, const B::Bereich& b, int32_t fehlt) {
-        return benutzt && !ungesetzt(key) ? f.Im(key, b) : f.Int(key, fehlt);
+        if (benutzt && !ungesetzt(key))
+            return f.Im(key, b);
+        return f.Wert(key) ? f.Im(key, B::OderUngesetzt(b)) : fehlt;
     };
     // The radius and the depths are lengths that nothing on a machine can
     // exceed: they are held within its travel before anything is computed
@@ -221,7 +225,10 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bo
     // A laser's radius follows its drive's spot, set below. A tool in use,
     // the table's or a project's, has the radius the tool page takes.
     Radius = benutzt && mWkzTyp != 6 && !ungesetzt("Rad") ? f.Im("Rad", B::WkzRadius) : laenge("Rad");
-    SpitzenWinkel = mWkzTyp == 2 ? wert("SWi", B::SpitzenWinkel, 0) : f.Int("SWi", 0);
+    // Only a V-cutter's angle is one it mills with; another tool's record
+    // holds 0 or an angle of the same range.
+    SpitzenWinkel = mWkzTyp == 2 ? wert("SWi", B::SpitzenWinkel, 0)
+                                 : (f.Wert("SWi") ? f.Im("SWi", B::OderUngesetzt(B::SpitzenWinkel)) : 0);
     Farbe = wahl("Frb", B::WkzFarbe);
     VorschXY = wert("VXY", B::WkzVorschXY, 0);
     VorschZProz = wert("VZP", B::VorschZProz, 100);
@@ -233,27 +240,29 @@ void ClassWkz::DictAuslesen(const ModDiverses::Dictionary& d, int32_t satzNr, bo
     VorgSchlichtXY = laenge("VSX");
     VorgSchlichtZ = laenge("VSZ");
     VorgEckeAbrunden = laenge("VEA");
-    VorgEckeInnen = f.Int("VEI", 0);
-    VorgBuendig = f.Int("VBu", 0);
+    VorgEckeInnen = wahl("VEI", B::JaNein);
+    VorgBuendig = wahl("VBu", B::JaNein);
     VorgGanzSchlichtXY = wahl("VGS", B::JaNein);
     Eintauchen = wahl("ETa", B::Eintauchen);
-    Ausspitzen = f.Int("ASp", 0);
+    Ausspitzen = wahl("ASp", B::WkzAusspitzen);
     AnzSchneiden = wert("AzS", B::AnzSchneiden, 1);
+    // The lock is the table's own: only a record read for the table takes
+    // it, but every record's is one of the two.
+    wahl("Fix", B::JaNein);
     if (satzNr == -1)
         Verriegelt = f.Int("Fix", 0) != 0;
 
     // Post-processing: older records carry kind ("VNB") and direction ("VNR").
-    const char* nbKey = "VNA";
-    int32_t nb = f.Int("VNA", -1);
-    if (nb == -1) {
-        nbKey = "VNB";
-        nb = f.Int("VNB", 0);
+    if (const int32_t na = wahl("VNA", B::NachBearbDatei); f.Wert("VNA") && na != -1) {
+        VorgNachBearb = na;
+    } else {
+        int32_t nb = f.Int("VNB", 0);
         if (f.Int("VNR", 0) > 0)
             nb += 2;
+        VorgNachBearb = B::NachBearb.Enthaelt(nb) ? nb : B::NachBearb.Def;
+        if (VorgNachBearb != nb)
+            B::Notieren(f.Schluessel("VNB"));
     }
-    VorgNachBearb = B::NachBearb.Enthaelt(nb) ? nb : B::NachBearb.Def;
-    if (VorgNachBearb != nb)
-        B::Notieren(f.Schluessel(nbKey));
 
     // A laser's radius follows the laser drive's focal point. The table's
     // own file names a radius that differs from it; a project made on a

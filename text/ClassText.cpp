@@ -51,33 +51,12 @@ int32_t Saettigen(int64_t v)
     return int32_t(v);
 }
 
-// The fields of text n's record ("T<n>_..."); a comma field splits into
-// numbers: part i goes to member i, a missing key or a missing part keeps
-// that member's default, a part that is not a number reads as its leading
-// number (0 when none). A comma is one byte in UTF-8 and no byte of a
-// longer character.
+// The fields of text n's record ("T<n>_...").
 class TextFelder : public ModDiverses::SatzFelder {
 public:
     TextFelder(const ModDiverses::Dictionary& d, int32_t n)
         : SatzFelder(d, 'T', n)
     {
-    }
-    template <size_t N>
-    std::array<int32_t, N> Komma(const char* feld, const std::array<int32_t, N>& vorgabe) const
-    {
-        std::array<int32_t, N> r = vorgabe;
-        const auto w = Wert(feld);
-        if (!w)
-            return r;
-        QByteArrayView rest = *w;
-        for (size_t i = 0; i < N; ++i) {
-            const qsizetype komma = rest.indexOf(',');
-            r[i] = ModDiverses::LeseInt(komma < 0 ? rest : rest.first(komma), 0);
-            if (komma < 0)
-                break;
-            rest = rest.sliced(komma + 1);
-        }
-        return r;
     }
 };
 
@@ -682,7 +661,7 @@ void ClassText::DictAuslesen(const ModDiverses::Dictionary& d, int32_t n, int32_
     const TextFelder k(d, n);
     Txt = TxtLesen(d, n);
     SetFontName(k.Text("Fnt", QStringLiteral("Standard")));
-    GrpNr = k.Int("GNr", 0);
+    GrpNr = k.Im("GNr", ModBereich::GruppenNr);
     // Every value is one its field on the text page can hold: a value beyond
     // is replaced as it enters, and its key named in the file's one message.
     namespace B = ModBereich;
@@ -691,22 +670,27 @@ void ClassText::DictAuslesen(const ModDiverses::Dictionary& d, int32_t n, int32_
     mWkzTiefe = k.Im("WTi", B::EigeneLaenge);
     WkzEilTiefe = k.Im("WET", B::EilTiefe);
     WkzFrsPos = k.Im("FPo", B::FrsPos);
-    auto halten = [&](const char* key, int32_t v, const B::Bereich& b) { return B::Halten(int64_t(v), k.Schluessel(key), b); };
-    const auto gro = k.Komma<3>("Gro", {1000, 10, 3});
-    Hoehe = halten("Gro", gro[0], B::TextHoehe);
-    FaktBreite = halten("Gro", gro[1], B::TextBreite);
-    FaktAbstand = halten("Gro", gro[2], B::TextAbstand);
-    const auto hos = k.Komma<2>("HoS", {0, 0});
+    // The lists of numbers, each part in its own range of the table.
+    auto liste = [&]<size_t N>(const char* key, std::array<int32_t, N> ziel) {
+        const auto& s = *B::PrjSchluesselFinden(QByteArray("T#_") + key);
+        B::ListeLesen(k.Wert(key), k.Schluessel(key), std::span(s.Bereiche).first(s.Teile), ziel, 0);
+        return ziel;
+    };
+    const auto gro = liste.operator()<3>("Gro", {1000, 10, 3});
+    Hoehe = gro[0];
+    FaktBreite = gro[1];
+    FaktAbstand = gro[2];
+    const auto hos = liste.operator()<2>("HoS", {0, 0});
     HotSpot = {hos[0], hos[1]};
     // Without a stored position the text lands at the centre of the project
     // it is read into (half a micrometre dropped).
-    const auto pos = k.Komma<2>("Pos", {prjGroesseX / 2, prjGroesseY / 2});
+    const auto pos = liste.operator()<2>("Pos", {prjGroesseX / 2, prjGroesseY / 2});
     Pos = {pos[0], pos[1]};
-    const auto des = k.Komma<4>("Des", {0, 0, 0, 0});
-    Kursiv = halten("Des", des[0], B::JaNein);
-    Fett = halten("Des", des[1], B::JaNein);
-    Gespiegelt = halten("Des", des[2], B::JaNein);
-    Gefuellt = halten("Des", des[3], B::JaNein);
+    const auto des = liste.operator()<4>("Des", {0, 0, 0, 0});
+    Kursiv = des[0];
+    Fett = des[1];
+    Gespiegelt = des[2];
+    Gefuellt = des[3];
 }
 
 }

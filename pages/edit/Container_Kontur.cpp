@@ -11,6 +11,7 @@
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "core/Wertebereich.h"
 #include "core/ModMathe.h"
 #include "core/PopupMenu.h"
 #include "model/ClassLinie.h"
@@ -425,8 +426,12 @@ void Container_Kontur::PerforTiefeCommit()
     const auto prj = ModContCls::CPrj;
     if (!prj)
         return;
-    const int32_t v = ModEingabe::FeldZahl(prj->PerforTiefe, TextPerforTiefe, 2).value_or(prj->PerforTiefe);
-    // An entry beyond the range changes nothing; the field shows the stored depth.
+    // The depth's one range, which a drawing's import and the project file
+    // hold it in as well: an entry beyond it is brought to the nearer limit
+    // (a bridge above the material's top would send the tool beyond the
+    // travel); text without a number changes nothing.
+    const int32_t v = ModEingabe::FeldWert(prj->PerforTiefe, TextPerforTiefe, ModEingabe::BereichRegel(ModBereich::PerforTiefe))
+                          .value_or(prj->PerforTiefe);
     if (v == prj->PerforTiefe) {
         prj->DatenAnzeigen();
         return;

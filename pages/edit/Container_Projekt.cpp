@@ -11,6 +11,7 @@
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassMinMax.h"
@@ -392,13 +393,13 @@ void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)
     if (!prj || !prj->CDimMat || !prj->CDimKontur)
         return;
     const int32_t alt = prj->PrjGroesse(index);
-    // A height of 0 or less makes no job, nor one beyond the longest travel
-    // of any machine: refused like text without a number.
+    // A height of 0 or less makes no job, nor a size beyond the longest
+    // travel of any machine (the range the project file holds them in):
+    // refused like text without a number.
     ModEingabe::FeldRegel regel;
-    if (index == 2) {
+    regel.OberGrenze = (index == 2 ? ModBereich::MatHoehe : ModBereich::PrjGroesse).Max;
+    if (index == 2)
         regel.UnterGrenze = 1;
-        regel.OberGrenze = ModClass::MaxVerfahrWeg;
-    }
     const auto eintrag = ModEingabe::FeldWert(alt, feld, regel);
     if (!eintrag || *eintrag == alt) {
         Zeigen(feld, ModEingabe::Fmt2Genau(alt));

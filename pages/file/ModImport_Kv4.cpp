@@ -133,6 +133,7 @@ private:
     // page takes; one replaced is noted by its key in the tool table
     // ("W23_VXY"), for the one message after the file.
     int32_t Halten(int64_t v, const char* feld, const ModBereich::Bereich& b) const;
+    static int32_t PrjFeld(int64_t v, const char* key);
     QString Key(const char* feld) const;
 
     Strom mS;
@@ -289,6 +290,14 @@ QString Kv4Leser::Key(const char* feld) const
 int32_t Kv4Leser::Halten(int64_t v, const char* feld, const ModBereich::Bereich& b) const
 {
     return ModBereich::Halten(v, Key(feld), b);
+}
+
+// A value of the project, the fret board or the neck held within the range
+// that the project file's key of it has (core/Wertebereich.h): one rule for
+// its field, this import and the project's reader.
+int32_t Kv4Leser::PrjFeld(int64_t v, const char* key)
+{
+    return ModBereich::Halten(v, QString::fromLatin1(key), ModBereich::PrjBereich(key));
 }
 
 // A tool in use (of a type other than contour) holds every value the tool
@@ -474,29 +483,29 @@ int32_t Kv4Leser::Mensur(int32_t tag)
         mS.I32();
         const int32_t links = mS.I32(), rand = mS.I32();
         if (m && !mS.Ende()) {
-            m->Versatz = versatz;
-            m->Mensur = mensur;
-            m->AnzBuende = anz;
-            m->Offset = ofs;
-            m->Raster = raster;
-            m->RandLinks = links;
-            m->RandUntenOben = rand;
+            m->Versatz = PrjFeld(versatz, "R_Ver");
+            m->Mensur = PrjFeld(mensur, "R_Men");
+            m->AnzBuende = PrjFeld(anz, "R_ABu");
+            m->Offset = PrjFeld(ofs, "R_Ofs");
+            m->Raster = PrjFeld(raster, "R_Ras");
+            m->RandLinks = PrjFeld(links, "R_RLi");
+            m->RandUntenOben = PrjFeld(rand, "R_RUO");
         }
         return 0;
     }
     case 403: {
         const int32_t zusatz = mS.I32();
         if (m && !mS.Ende())
-            m->ZusatzPos = zusatz;
+            m->ZusatzPos = PrjFeld(zusatz, "R_ZuP");
         return 0;
     }
     case 404: {
         const int32_t aur = mS.I32(), agd = mS.I32(), aufL = mS.I32(), trenn = mS.I32();
         if (m && !mS.Ende()) {
-            m->Ausraeumen = aur;
-            m->AnfGanzDurch = agd;
-            m->AufLaenge = aufL;
-            m->TrennTiefe = trenn;
+            m->Ausraeumen = PrjFeld(aur, "R_Aur");
+            m->AnfGanzDurch = PrjFeld(agd, "R_AGD");
+            m->AufLaenge = PrjFeld(aufL, "R_AuL");
+            m->TrennTiefe = PrjFeld(trenn, "R_TTi");
         }
         return 0;
     }
@@ -550,20 +559,28 @@ int32_t Kv4Leser::Projekt()
         case -1: mS.I32(), mS.I32(); break;
         case 10: {
             const int32_t x = mS.I32(), y = mS.I32(), z = mS.I32();
-            mPrj.SetGroesseX(Laenge(x, 0));
-            mPrj.SetGroesseY(Laenge(y, 0));
-            mPrj.GroesseZ = Laenge(z, 0);
+            mPrj.SetGroesseX(PrjFeld(x, "PGX"));
+            mPrj.SetGroesseY(PrjFeld(y, "PGY"));
+            mPrj.GroesseZ = PrjFeld(z, "PGZ");
             break;
         }
-        case 11: mPrj.MatPos[0] = mS.I32(), mPrj.MatPos[1] = mS.I32(); break;
-        case 12: mPrj.mNullpunktPos.x = mS.I32(), mPrj.mNullpunktPos.y = mS.I32(); break;
+        case 11: {
+            const int32_t x = mS.I32(), y = mS.I32();
+            mPrj.MatPos = {PrjFeld(x, "MPX"), PrjFeld(y, "MPY")};
+            break;
+        }
+        case 12: {
+            const int32_t x = mS.I32(), y = mS.I32();
+            mPrj.mNullpunktPos = {PrjFeld(x, "NPX"), PrjFeld(y, "NPY")};
+            break;
+        }
         case 13: {
             const int32_t t = mS.I16();
             mPrj.NullpunktTyp = (t == 0 || t < 0 || t > 9) ? 9 : t - 1;
             break;
         }
         case 14: {
-            mPrj.PerforTiefe = Laenge(mS.I32(), 0);
+            mPrj.PerforTiefe = PrjFeld(mS.I32(), "PeT");
             const int32_t p = mS.I16();
             mPrj.PerforBreite = p <= 50 ? 0 : (p <= 79 ? 1 : 2);
             break;

@@ -12,6 +12,7 @@
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "core/Wertebereich.h"
 #include "core/ModMathe.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassPfad.h"
@@ -185,11 +186,16 @@ Container_Mensur::Container_Mensur(QWidget* parent) : QWidget(parent)
     CanvBrett->MouseMove = [this](int x, int y) { CanvBrett_MouseMove(x, y); };
 
     // Fields and options with the values they edit.
-    mFelder = {{TextVersatz, {&W::Versatz, 0}},       {TextMensur, {&W::Mensur, 0}},
-               {TextAnzBuende, {&W::AnzBuende, 1}},   {TextZusatzPos, {&W::ZusatzPos, 0}},
-               {TextAufLaenge, {&W::AufLaenge, 0}},   {TextTrennTiefe, {&W::TrennTiefe, 0}},
-               {TextRaster, {&W::Raster, 0}},         {TextRasterLaenge, {&W::RasterLaenge, 0}},
-               {TextRandLinks, {&W::RandLinks, 0}},   {TextRandUntOb, {&W::RandUntenOben, 2}}};
+    mFelder = {{TextVersatz, {&W::Versatz, 0, "R_Ver"}},
+               {TextMensur, {&W::Mensur, 0, "R_Men"}},
+               {TextAnzBuende, {&W::AnzBuende, 1, "R_ABu"}},
+               {TextZusatzPos, {&W::ZusatzPos, 0, "R_ZuP"}},
+               {TextAufLaenge, {&W::AufLaenge, 0, "R_AuL"}},
+               {TextTrennTiefe, {&W::TrennTiefe, 0, "R_TTi"}},
+               {TextRaster, {&W::Raster, 0, "R_Ras"}},
+               {TextRasterLaenge, {&W::RasterLaenge, 0, "R_RaL"}},
+               {TextRandLinks, {&W::RandLinks, 0, "R_RLi"}},
+               {TextRandUntOb, {&W::RandUntenOben, 2, "R_RUO"}}};
     mOptionen = {{ChkOffset, &W::Offset}, {ChkAusraeumen, &W::Ausraeumen}, {ChkAnfGanzDurch, &W::AnfGanzDurch}};
     for (const auto& [f, art] : mFelder)
         f->installEventFilter(this);
@@ -559,6 +565,11 @@ void Container_Mensur::Feld_FocusLost(QLineEdit* f)
         const int32_t hoehe = ModContCls::CPrj ? ModContCls::CPrj->GroesseY() : 0;
         neu = ModMathe::Begrenzung(neu, 0, TruncInt(double(hoehe) / 3.0));
     }
+    // A length is brought within the range the project file holds it in
+    // (the reader and a drawing's import hold it there too); the count's
+    // range is the rows a board has, within which the saw bounds it above.
+    if (!ganz)
+        neu = ModBereich::PrjBereich(it->second.Key).Begrenzt(neu);
     wert = neu;
     ModDiverses::PrjGeandert = true;
     DatenAnzeigen();

@@ -99,6 +99,7 @@ private:
     struct FeldArt {
         int32_t ModClass::MensurWerte::*Wert;
         int32_t Art; // 0 millimetres, 1 whole number, 2 border bounded by a third of the height
+        const char* Key; // its key in the project file, whose range it holds
     };
     std::map<QLineEdit*, FeldArt> mFelder;
     std::map<QCheckBox*, int32_t ModClass::MensurWerte::*> mOptionen;

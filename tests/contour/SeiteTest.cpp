@@ -3,6 +3,7 @@
 // clicks on its canvases, field focus and keys.
 #include "KonturUmgebung.h"
 
+#include "core/Wertebereich.h"
 #include "model/ClassWkz.h"
 
 using namespace KonturTest;
@@ -272,9 +273,13 @@ TEST_F(Seite, PerforationDepthEntries)
     };
     const Fall faelle[] = {
         {"+0.5", 1500, true},
-        {"-1.5", -500, true},            // no limit on this page
+        // Held within the depth's one range, which the import and the
+        // project file hold it in: no bridge above the material's top.
+        {"-1.5", 0, true},
+        {"-50", 0, true},
+        {"2500", ModBereich::PerforTiefe.Max, true},
         {"1", 1000, false},              // the present value
-        {"99999999", 1000, false},       // beyond the range: nothing
+        {"99999999", 1000, false},       // beyond 32 bits: nothing
         {"abc", 1000, false},
     };
     for (const auto& f : faelle) {

@@ -59,14 +59,16 @@ TEST_F(MensTest, SectionLinesPerMode)
 
 TEST_F(MensTest, ReadingTakesAllKeysMissingOnesZero)
 {
-    // A scale section: the grid values read 0.
+    // A scale section: the grid values read 0. The last option is ticked.
     Setzen(m, 1);
+    m.AnfGanzDurch = 1;
     m.DictErstellen(1);
     Setzen(m, 100);
     m.SetWkzNr(9);
     m.DictAuslesen();
     ModClass::MensurWerte soll;
     Setzen(soll, 1);
+    soll.AnfGanzDurch = 1;
     soll.Raster = soll.RasterLaenge = 0;
     EXPECT_EQ(m.Mensur, soll.Mensur);
     EXPECT_EQ(m.AnfGanzDurch, soll.AnfGanzDurch);
@@ -75,8 +77,11 @@ TEST_F(MensTest, ReadingTakesAllKeysMissingOnesZero)
     EXPECT_EQ(m.RasterLaenge, 0);
     EXPECT_EQ(m.WkzNr(), 0);
 
-    // A grid section: the nine scale values read 0.
+    // A grid section: the nine scale values read 0. The board's group is
+    // the project's third.
     ModDiverses::FilePrj.clear();
+    prj->AddGruppe();
+    prj->AddGruppe();
     Setzen(m, 1);
     m.SetWkzNr(4);
     prj->CGrpMens->GrpNr = 2;

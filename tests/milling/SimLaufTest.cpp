@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 
 using namespace ModMaschine;
 using boardsim::BoardSim;
@@ -224,6 +225,35 @@ protected:
         for (double v : f)
             EXPECT_LE(v, hoechstens);
         EXPECT_NE(std::find(f.begin(), f.end(), erwartet), f.end());
+    }
+
+    // The project saved by the program as `name`.Kavel, its file changed by
+    // hand (`aendern` gets its bytes), and opened again as a pick in the
+    // recent list opens it: the file's path.
+    QString HandGeaendertOeffnen(const QString& name, const std::function<void(QByteArray&)>& aendern)
+    {
+        ModClass::PrjModellAnbinden();
+        ModDiverses::FilePrj.clear();
+        prj->DictErstellen();
+        const QString pfad = ordner.filePath(name + ".Kavel");
+        EXPECT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, pfad));
+        QByteArray b;
+        {
+            QFile f(pfad);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            b = f.readAll();
+        }
+        aendern(b);
+        {
+            QFile f(pfad);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(b);
+        }
+        ModDiverses::LtzDatei = {{ordner.path() + '/', name}};
+        ModDiverses::LtzDateiIdx = 0;
+        EXPECT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+        prj = ModContCls::CPrj;
+        return pfad;
     }
 
     size_t Positionen() const
@@ -946,34 +976,15 @@ TEST_F(SimLaufTest, AProjectFeedPercentageBeyondItsFieldNeverReachesTheBoard)
             p->CVec.push_back(v);
         }
     }
-    ModClass::PrjModellAnbinden();
-    ModDiverses::FilePrj.clear();
-    prj->DictErstellen();
-    const QString pfad = ordner.filePath("schnell.Kavel");
-    ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, pfad));
-    QByteArray b;
-    {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        b = f.readAll();
-    }
-    ASSERT_TRUE(b.contains("P0_Typ:1\n") && b.contains("P1_Typ:1\n") && !b.contains("_WVP"));
-    b.replace("P0_Typ:1\n", "P0_Typ:1\nP0_WVP:2147483647\n");
-    b.replace("P1_Typ:1\n", "P1_Typ:1\nP1_WVP:-100\n");
-    {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(b);
-    }
-    // Opened as a pick in the recent list opens it.
-    ModDiverses::LtzDatei = {{ordner.path() + '/', QStringLiteral("schnell")}};
-    ModDiverses::LtzDateiIdx = 0;
-    ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+    const QString pfad = HandGeaendertOeffnen("schnell", [](QByteArray& b) {
+        ASSERT_TRUE(b.contains("P0_Typ:1\n") && b.contains("P1_Typ:1\n") && !b.contains("_WVP"));
+        b.replace("P0_Typ:1\n", "P0_Typ:1\nP0_WVP:2147483647\n");
+        b.replace("P1_Typ:1\n", "P1_Typ:1\nP1_WVP:-100\n");
+    });
     ASSERT_EQ(Meldungen.size(), 1) << Meldungen.join(" | ").toStdString();
     EXPECT_TRUE(Meldungen[0].contains(pfad) && Meldungen[0].contains("P0_WVP") && Meldungen[0].contains("P1_WVP"))
         << Meldungen[0].toStdString();
     Meldungen.clear();
-    prj = ModContCls::CPrj;
     ASSERT_EQ(prj->ClsPfad.size(), 2u);
     for (const auto& p : prj->ClsPfad) {
         EXPECT_GE(p->WkzVorschubProz, 20);
@@ -1002,34 +1013,70 @@ TEST_F(SimLaufTest, AProjectToolFeedBeyondItsFieldNeverReachesTheBoard)
         v->Y = y;
         p->CVec.push_back(v);
     }
-    ModClass::PrjModellAnbinden();
-    ModDiverses::FilePrj.clear();
-    prj->DictErstellen();
-    const QString pfad = ordner.filePath("werkzeug.Kavel");
-    ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, pfad));
-    QByteArray b;
-    {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        b = f.readAll();
-    }
-    ASSERT_TRUE(b.contains("W3_VXY:20000\n"));
-    b.replace("W3_VXY:20000\n", "W3_VXY:2147483647\n");
-    {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(b);
-    }
-    ModDiverses::LtzDatei = {{ordner.path() + '/', QStringLiteral("werkzeug")}};
-    ModDiverses::LtzDateiIdx = 0;
-    ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+    const QString pfad = HandGeaendertOeffnen("werkzeug", [](QByteArray& b) {
+        ASSERT_TRUE(b.contains("W3_VXY:20000\n"));
+        b.replace("W3_VXY:20000\n", "W3_VXY:2147483647\n");
+    });
     EXPECT_EQ(Meldungen.size(), 1) << Meldungen.join(" | ").toStdString();
     const QString meldung = Meldungen.join(u'|');
     EXPECT_TRUE(meldung.contains(pfad) && meldung.contains("W3_VXY")) << meldung.toStdString();
     Meldungen.clear();
-    prj = ModContCls::CPrj;
     ASSERT_EQ(prj->ClsPfad.size(), 1u);
     EXPECT_EQ(w3->VorschXY, ModBereich::WkzVorschXY.Max);
     seite->AlleFrsBahnenBerechnen();
     NurFeldVorschuebe(ModBereich::WkzVorschXY.Max / 1000.0, ModBereich::WkzVorschXY.Max / 1000.0);
+}
+
+// A saved project with perforation bridges whose perforation depth was
+// changed by hand to -50 mm (a bridge 50 mm above the material's top):
+// opened, the depth is held at 0, the contour page's least, and named in the
+// one message with the file; milled on the simulator, no Z outside the
+// travel reaches the board, and the bridges stand at the material's top.
+TEST_F(SimLaufTest, APerforationDepthAboveTheMaterialNeverReachesTheBoard)
+{
+    w3->VorschXY = 20000;
+    prj->GroesseZ = 5000;
+    prj->PerforBreite = 4;
+    prj->PerforTiefe = 1000;
+    auto p = prj->AddPfad();
+    p->SetWkzNr(3);
+    p->PfadTyp = 1;
+    p->SetWkzTiefe(2000);
+    for (const auto& [x, y, steg] : {std::tuple{10000, 10000, 0}, std::tuple{60000, 10000, 1}, std::tuple{60000, 40000, 0},
+                                     std::tuple{10000, 40000, 1}, std::tuple{10000, 10000, 0}}) {
+        auto v = std::make_shared<ModClass::ClassVector>();
+        v->X = x;
+        v->Y = y;
+        v->Perfor = steg;
+        p->CVec.push_back(v);
+    }
+    const QString pfad = HandGeaendertOeffnen("steg", [](QByteArray& b) {
+        ASSERT_TRUE(b.contains("\nPeT:1000\n") && b.contains("P0V1:60000,10000,1\n"));
+        b.replace("\nPeT:1000\n", "\nPeT:-50000\n");
+    });
+    ASSERT_EQ(Meldungen.size(), 1) << Meldungen.join(" | ").toStdString();
+    EXPECT_TRUE(Meldungen[0].contains(pfad) && Meldungen[0].contains("PeT")) << Meldungen[0].toStdString();
+    Meldungen.clear();
+    EXPECT_EQ(prj->PerforTiefe, ModBereich::PerforTiefe.Min);
+
+    seite->AlleFrsBahnenBerechnen();
+    masch->StartFrsMit = 2;
+    AllesFraesen();
+    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
+    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }, 30000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+    const auto zuege = Zuege(sim->receivedLines(), start);
+    ASSERT_FALSE(zuege.empty());
+    std::set<int32_t> hoehen;
+    for (const auto& z : zuege) {
+        EXPECT_GE(z.ziel[2], 0) << sim->receivedLines()[z.zeile];
+        EXPECT_LE(z.ziel[2], masch->VerfahrWegMax[2]) << sim->receivedLines()[z.zeile];
+        hoehen.insert(z.ziel[2]);
+    }
+    // The bridges at the material's top (depth 0), the rest at the path's
+    // depth, both on the tool's length.
+    const int32_t ofsZ = w3->Korrektur() - prj->GroesseZ;
+    EXPECT_TRUE(hoehen.count(0 + ofsZ)) << ofsZ;
+    EXPECT_TRUE(hoehen.count(2000 + ofsZ)) << ofsZ;
 }

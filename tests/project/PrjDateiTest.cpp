@@ -234,7 +234,7 @@ TEST_F(PrjDatei, RundreiseUnveraendert)
     p.SetGroesseX(123456);
     p.SetGroesseY(65432);
     p.GroesseZ = 8000;
-    p.MatPos = {11, -12};
+    p.MatPos = {11, 12};
     p.GesMat = {300000, 200000};
     p.EckePos = {5000, 6000};
     p.PerforBreite = 3;

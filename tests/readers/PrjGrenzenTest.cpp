@@ -109,6 +109,15 @@ TEST_F(PrjGrenzen, AngesagteSaetzeOhneSatzWerdenAbgelehnt)
          }),
          nullptr},
         {"group 0 left to its defaults", datei([](auto& t) { t.Zeile("G_Anz:0"); }), nullptr},
+        // A count of none with group 0's record there: its name and place
+        // would be emptied by the next save.
+        {"no group named, group 0 there",
+         datei([](auto& t) {
+             t.Zeile("G_Anz:-1");
+             t.Zeile("G0_Nam:eins");
+             t.Zeile("G0_PoX:5000");
+         }),
+         "0 Gruppen, enthält aber 1"},
         {"groups of 20 digits", datei([](auto& t) { t.Zeile("G_Anz:99999999999999999999"); }), "2147483648 Gruppen"},
         {"a group missing",
          datei([](auto& t) {
@@ -170,7 +179,9 @@ TEST_F(PrjGrenzen, AngesagteSaetzeOhneSatzWerdenAbgelehnt)
 
 // A project file cut short, in the middle of a line or between two, lacks
 // its last line: refused with one message, the open project stays. Only the
-// line feed after the last line may be missing.
+// line feed after the last line may be missing. Empty lines after it (an
+// editor's last line feed) hold nothing; any other line after it is more
+// than the program saved.
 TEST_F(PrjGrenzen, AbgeschnitteneDateiWirdAbgelehnt)
 {
     GrenzDateien::PrjText t;
@@ -182,29 +193,37 @@ TEST_F(PrjGrenzen, AbgeschnitteneDateiWirdAbgelehnt)
     t.Zeile("P_Anz:0");
     t.Rechteck(0, 0, 1, 0, 0, 12345, 6789);
     const QByteArray ganz = t.Ende();
+    ASSERT_TRUE(ganz.endsWith("END----:---\n"));
+    const char* fehlt = "beschädigt: ihr Ende fehlt";
+    const char* mehr = "nach ihrem Ende folgen weitere Zeilen";
     struct Fall {
         const char* was;
-        qsizetype laenge;
-        bool gelesen;
+        QByteArray inhalt;
+        const char* meldung; // nullptr: read
     };
     const Fall faelle[] = {
-        {"whole", ganz.size(), true},
-        {"without the last line feed", ganz.size() - 1, true},
-        {"in the last line's value", ganz.size() - 3, false},
-        {"after the last line's key", ganz.size() - 4, false},
-        {"in the last line's key", ganz.indexOf("END----") + 3, false},
-        {"before the last line", ganz.indexOf("END----"), false},
-        {"in a vertex", ganz.indexOf("P0V2:") + 8, false},
-        {"in the text", ganz.indexOf("T0_Txt:") + 9, false},
-        {"in the tool count", ganz.indexOf("W_Anz:") + 3, false},
+        {"whole", ganz, nullptr},
+        {"without the last line feed", ganz.chopped(1), nullptr},
+        {"in the last line's value", ganz.chopped(3), fehlt},
+        {"after the last line's key", ganz.chopped(4), fehlt},
+        {"in the last line's key", ganz.left(ganz.indexOf("END----") + 3), fehlt},
+        {"before the last line", ganz.left(ganz.indexOf("END----")), fehlt},
+        {"in a vertex", ganz.left(ganz.indexOf("P0V2:") + 8), fehlt},
+        {"in the text", ganz.left(ganz.indexOf("T0_Txt:") + 9), fehlt},
+        {"in the tool count", ganz.left(ganz.indexOf("W_Anz:") + 3), fehlt},
+        {"one empty line after the end", ganz + "\n", nullptr},
+        {"three empty lines after the end", ganz + "\n\n\n", nullptr},
+        {"empty lines of carriage returns after the end", ganz + "\r\n\r\n", nullptr},
+        {"an empty line, then a key", ganz + "\nZusatz:3\n", mehr},
+        {"a blank after the end", ganz + " \n", mehr},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
         mMeldungen.clear();
         ModClass::PrjModellAnbinden();
         const auto vorher = ModContCls::CPrj;
-        const auto st = PrjOeffnen(ganz.left(f.laenge));
-        if (f.gelesen) {
+        const auto st = PrjOeffnen(f.inhalt);
+        if (!f.meldung) {
             EXPECT_EQ(st, enDateiStatus::Geladen);
             EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
             ASSERT_EQ(Prj().ClsPfad.size(), 1u);
@@ -214,7 +233,7 @@ TEST_F(PrjGrenzen, AbgeschnitteneDateiWirdAbgelehnt)
         EXPECT_EQ(st, enDateiStatus::ZuGross);
         EXPECT_EQ(ModContCls::CPrj, vorher);
         ASSERT_EQ(mMeldungen.size(), 1);
-        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("beschädigt: ihr Ende fehlt"))) << mMeldungen[0].toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.meldung))) << mMeldungen[0].toStdString();
     }
 }
 
