@@ -64,6 +64,15 @@ int FrsSeiteLauf(int argc, char** argv);
 // user starts it.
 int ProgrammStarten(char* argv0, const QString& prog, const QString& datei, std::function<QString()> danach);
 
+// The program's own start-up with a project at the limit of lines; once it
+// is through, the contour page's division of the whole project is clicked.
+// The child writes "bereit", the milliseconds of the click, its peak
+// resident size in kilobytes after the start-up, with the page shown and
+// after the click, the messages, the vertices and whether the project is as
+// it was (1).
+inline constexpr const char* Teilen = "--kind-teilen";
+int TeilenLauf(int argc, char** argv);
+
 // The program's own start-up with a project of a sheet of many copies; once
 // it is through, the nesting page is entered, zoomed and hovered in its event
 // loop. The child writes "bereit", the milliseconds until the page was
@@ -79,12 +88,13 @@ int NutzSeiteLauf(int argc, char** argv);
 // iteration is timed by the child's whole run, or by what `zeit` reads from
 // its fields (in seconds). The last run's fields (at least `felder`: for
 // `Start` "bereit", milliseconds since main, paths, texts, peak kilobytes,
-// messages, and what the child adds), or none after a failure, which skips the
-// benchmark.
+// messages, and what the child adds), or none after a failure (or a child
+// running longer than `wartenMs`), which skips the benchmark.
 QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
                              const std::function<bool(const QString&)>& schreiben, const char* kind = Start,
                              qsizetype felder = 5,
-                             const std::function<double(const QStringList&)>& zeit = nullptr);
+                             const std::function<double(const QStringList&)>& zeit = nullptr,
+                             int wartenMs = 120000);
 
 // Runs the benchmark program as a child with these arguments and returns
 // the fields of the last line it wrote; empty after a failure or after

@@ -168,7 +168,7 @@ namespace BenchKind {
 
 QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
                              const std::function<bool(const QString&)>& schreiben, const char* kind, qsizetype felder,
-                             const std::function<double(const QStringList&)>& zeit)
+                             const std::function<double(const QStringList&)>& zeit, int wartenMs)
 {
     QTemporaryDir tmp;
     const QString sperre = tmp.path() + QStringLiteral("/tmp");
@@ -182,7 +182,7 @@ QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
     const QStringList args{QString::fromLatin1(kind), prog, datei};
     const QStringList env{QStringLiteral("TMPDIR=") + sperre, QStringLiteral("QT_QPA_PLATFORM=offscreen")};
     // The settings, machine and tool files of an earlier run.
-    if (KindAusfuehren(args, 120000, env).isEmpty()) {
+    if (KindAusfuehren(args, wartenMs, env).isEmpty()) {
         state.SkipWithError("start-up failed");
         return {};
     }
@@ -190,7 +190,7 @@ QStringList StartJeDurchlauf(benchmark::State& state, const QString& name,
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        f = KindAusfuehren(args, 120000, env);
+        f = KindAusfuehren(args, wartenMs, env);
         if (f.size() < felder || f[0] != QStringLiteral("bereit")) {
             state.SkipWithError("start-up failed");
             return {};

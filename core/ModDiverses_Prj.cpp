@@ -313,10 +313,37 @@ void ZurueckBakLoeschen()
     ZurueckBakAnzeigen();
 }
 
+namespace {
+
+// Whether two writings of the project differ in nothing but the time of
+// writing, which no reader takes: the same project written at another
+// minute.
+bool NurZeitAnders(const Dictionary& a, const Dictionary& b)
+{
+    if (a.size() != b.size() || b.isEmpty())
+        return false;
+    static const QByteArray zeit = QStringLiteral("Geändert").toUtf8();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QByteArrayView k = a.keyUtf8(i);
+        if (k != b.keyUtf8(i) || (k != zeit && a.valueUtf8(i) != b.valueUtf8(i)))
+            return false;
+    }
+    return true;
+}
+
+}
+
 bool ZurueckBakAufnehmen()
 {
     if (FilePrj == FilePrjBak[0])
         return false;
+    // A page changed minutes later writes the unchanged project with another
+    // time: it takes the place of the copy before it, which it shares, so
+    // that a project at the limits is held once and not in every level.
+    if (NurZeitAnders(FilePrj, FilePrjBak[0])) {
+        FilePrjBak[0] = FilePrj;
+        return false;
+    }
     // The older copies move down a step; only the new one is copied.
     FilePrjBak[2] = std::move(FilePrjBak[1]);
     FilePrjBak[1] = std::move(FilePrjBak[0]);

@@ -1014,9 +1014,17 @@ void ClassPfad::AnzeigenFraesbahn() const
             z->Z_Linien(CFB2);
         }
         ClassZeich::GraphFarbe(ColSilber);
-        KonturSchnitt schnitt;
-        KonturSchnittErmitteln(schnitt);
-        z->Z_Linien(schnitt.Links);
+        // The cut's edges and rounds, all in one colour, are drawn piece by
+        // piece: the whole cut of a path at the limits would hold two more
+        // copies of its contour while drawn. Only its ends are kept for the
+        // circles drawn over the edges.
+        std::vector<ClassKontKreis> enden;
+        KonturSchnittStueckweise(SchnittStueck, [&z, &enden](const KonturSchnitt& s, size_t) {
+            z->Z_Linien(s.Links);
+            z->Z_Linien(s.Rechts);
+            z->Z_Boegen(s.Rundungen);
+            enden.insert(enden.end(), s.Enden.begin(), s.Enden.end());
+        });
         if (ClassZeich::LinienzugVoll) {
             // The picture the kept far edge is compared with.
             LinListe ferne;
@@ -1025,14 +1033,12 @@ void ClassPfad::AnzeigenFraesbahn() const
         } else {
             z->Z_Linien(FerneKanteGemerkt());
         }
-        z->Z_Linien(schnitt.Rechts);
         z->Z_Linien(ClsKontLinie);
         z->Z_Boegen(ClsKontBogen);
-        z->Z_Boegen(schnitt.Rundungen);
         if (rp > 1.0f) {
             for (const auto& k : ClsKontKreis)
                 k->Anzeigen();
-            for (const auto& k : schnitt.Enden)
+            for (const auto& k : enden)
                 k.Anzeigen();
         }
     }

@@ -245,7 +245,16 @@ public:
     // path. Derived when drawn, never kept: a text's strokes are paths by the
     // hundred thousand, and each would hold two more copies of its contour
     // and the arcs and circles of its cut.
-    void KonturSchnittErmitteln(KonturSchnitt& s) const;
+    // Collected from pieces of `stueck` lines, the same cut.
+    void KonturSchnittErmitteln(KonturSchnitt& s, size_t stueck = SIZE_MAX) const;
+    // The same cut in pieces of at most `stueck` contour lines each, handed
+    // to `nimm` with the number of the piece's first line, so that a path of
+    // millions of lines is drawn without its whole cut held. The rounds and
+    // ends come in the order the whole cut lists them; the first edges of a
+    // closed path come last, once the last corner has trimmed their start.
+    static inline size_t SchnittStueck = size_t(1) << 16; // contour lines a drawn piece holds
+    void KonturSchnittStueckweise(size_t stueck,
+                                  const std::function<void(const KonturSchnitt&, size_t)>& nimm) const;
     // Makes vertex k the start point of a closed path; the last vertex, or
     // vertex 0 of an open path, reverses the path instead. Returns false when
     // the path is left unchanged because k does not fit it (out of range, or

@@ -855,59 +855,115 @@ void ClassPfad::BerechneFrsPosAuf()
     Letzte.Kanten = {KantenDaten::Art::AufKontur, PfadTyp == 1, r, 0, n + 1};
 }
 
-void ClassPfad::KonturSchnittErmitteln(KonturSchnitt& s) const
+void ClassPfad::KonturSchnittErmitteln(KonturSchnitt& s, size_t stueck) const
 {
     s.Links.clear();
     s.Rechts.clear();
     s.Rundungen.clear();
     s.Enden.clear();
+    KonturSchnittStueckweise(stueck, [&s](const KonturSchnitt& t, size_t von) {
+        const size_t bis = von + t.Links.size();
+        if (s.Links.size() < bis) {
+            s.Links.resize(bis);
+            s.Rechts.resize(bis);
+        }
+        std::copy(t.Links.begin(), t.Links.end(), s.Links.begin() + ptrdiff_t(von));
+        std::copy(t.Rechts.begin(), t.Rechts.end(), s.Rechts.begin() + ptrdiff_t(von));
+        s.Rundungen.insert(s.Rundungen.end(), t.Rundungen.begin(), t.Rundungen.end());
+        s.Enden.insert(s.Enden.end(), t.Enden.begin(), t.Enden.end());
+    });
+}
+
+void ClassPfad::KonturSchnittStueckweise(size_t stueck,
+                                         const std::function<void(const KonturSchnitt&, size_t)>& nimm) const
+{
     const KantenDaten& f = Letzte.Kanten;
     const int32_t n = f.Linien - 1;
     if (f.Von != KantenDaten::Art::AufKontur || n < 0 || int32_t(CLin.size()) <= n)
         return;
     const int32_t r = f.Radius;
-    s.Links.assign(size_t(n) + 1, ClassLinie());
-    s.Rechts.assign(size_t(n) + 1, ClassLinie());
-    for (int32_t i = 0; i <= n; ++i) {
-        const ClassLinie& c = CLin[size_t(i)];
-        c.Parallele(s.Links[size_t(i)], r, 1);
-        c.Parallele(s.Rechts[size_t(i)], r, -1);
-    }
-    {
-        size_t rundungen = 0;
-        for (int32_t i = 0; i <= n; ++i)
-            if ((i < n || f.Geschlossen) && CLin[size_t(i)].EckTyp != 0)
-                ++rundungen;
-        s.Rundungen.reserve(rundungen);
-    }
+    stueck = std::max<size_t>(stueck, 1);
+    const size_t letzte = size_t(n);
+    // The piece holds the lines from `von` on, and the line after them, whose
+    // start the corner between them trims.
+    KonturSchnitt s;
+    size_t von = 0;
+    s.Links.resize(1);
+    s.Rechts.resize(1);
+    CLin[0].Parallele(s.Links[0], r, 1);
+    CLin[0].Parallele(s.Rechts[0], r, -1);
     // The edges cross on the inside of a corner, where they are trimmed when
     // they reach each other, and are joined by a round of the tool outside
     // it.
-    auto ecke = [&](int32_t i, int32_t j) {
-        const ClassLinie& l = CLin[size_t(i)];
-        const ClassLinie& m = CLin[size_t(j)];
+    auto ecke = [&](size_t i, ClassLinie& li, ClassLinie& lj, ClassLinie& ri, ClassLinie& rj, size_t j) {
+        const ClassLinie& l = CLin[i];
+        const ClassLinie& m = CLin[j];
         if (l.EckTyp == -1) {
-            KantenTrimmen(s.Links[size_t(i)], s.Links[size_t(j)]);
+            KantenTrimmen(li, lj);
             s.Rundungen.emplace_back().Setzen(l.E.x, l.E.y, r, float(double(l.Winkel) + HalbPi),
                                               float(double(m.Winkel) + HalbPi));
         } else if (l.EckTyp == 1) {
-            KantenTrimmen(s.Rechts[size_t(i)], s.Rechts[size_t(j)]);
+            KantenTrimmen(ri, rj);
             s.Rundungen.emplace_back().Setzen(l.E.x, l.E.y, r, float(double(l.Winkel) - HalbPi),
                                               float(double(m.Winkel) - HalbPi));
         }
     };
-    for (int32_t i = 0; i < n; ++i)
-        ecke(i, i + 1);
-    if (f.Geschlossen) {
-        ecke(n, 0);
-        return;
-    }
-    // The tool where it plunges and where it leaves.
-    for (const PosStruct q : {CLin[0].A, CLin[size_t(n)].E}) {
-        ClassKontKreis& k = s.Enden.emplace_back();
-        k.X = q.x;
-        k.Y = q.y;
-        k.Rad = r;
+    // The first edges of a closed path wait for the last corner, which trims
+    // their start.
+    ClassLinie ersteLinks, ersteRechts;
+    bool ersteWartet = false;
+    for (;;) {
+        const size_t bis = von + std::min(stueck, letzte - von);
+        s.Links.resize(bis - von + 1);
+        s.Rechts.resize(bis - von + 1);
+        for (size_t i = von + 1; i <= bis; ++i) {
+            CLin[i].Parallele(s.Links[i - von], r, 1);
+            CLin[i].Parallele(s.Rechts[i - von], r, -1);
+        }
+        s.Rundungen.clear();
+        for (size_t i = von; i < bis; ++i)
+            ecke(i, s.Links[i - von], s.Links[i - von + 1], s.Rechts[i - von], s.Rechts[i - von + 1], i + 1);
+        if (bis == letzte) {
+            if (f.Geschlossen) {
+                ClassLinie& l0 = ersteWartet ? ersteLinks : s.Links[0];
+                ClassLinie& r0 = ersteWartet ? ersteRechts : s.Rechts[0];
+                ecke(letzte, s.Links.back(), l0, s.Rechts.back(), r0, 0);
+            } else {
+                // The tool where it plunges and where it leaves.
+                for (const PosStruct q : {CLin[0].A, CLin[letzte].E}) {
+                    ClassKontKreis& k = s.Enden.emplace_back();
+                    k.X = q.x;
+                    k.Y = q.y;
+                    k.Rad = r;
+                }
+            }
+            nimm(s, von);
+            if (ersteWartet) {
+                KonturSchnitt erste;
+                erste.Links.push_back(ersteLinks);
+                erste.Rechts.push_back(ersteRechts);
+                nimm(erste, 0);
+            }
+            return;
+        }
+        const ClassLinie weiterLinks = s.Links.back();
+        const ClassLinie weiterRechts = s.Rechts.back();
+        s.Links.pop_back();
+        s.Rechts.pop_back();
+        size_t ab = von;
+        if (von == 0 && f.Geschlossen) {
+            ersteLinks = s.Links.front();
+            ersteRechts = s.Rechts.front();
+            ersteWartet = true;
+            s.Links.erase(s.Links.begin());
+            s.Rechts.erase(s.Rechts.begin());
+            ab = 1;
+        }
+        if (!s.Links.empty() || !s.Rundungen.empty())
+            nimm(s, ab);
+        von = bis;
+        s.Links.assign(1, weiterLinks);
+        s.Rechts.assign(1, weiterRechts);
     }
 }
 

@@ -178,6 +178,15 @@ TEST_F(Bearb, ReleaseSavesAChangedProjectAndTakesASnapshot)
     Klick(b.CButBearbMenu[2]);
     EXPECT_EQ(ModDiverses::ZeichFkt, 27);
     EXPECT_EQ(ModDiverses::FilePrjBak, stand);
+
+    // Nor a minute later, when the project is written with another time:
+    // the newer writing takes the snapshot's place, one copy held for both.
+    const QString geaendert = QStringLiteral("Geändert");
+    ModDiverses::FilePrjBak[0].set(geaendert, QStringLiteral("01.01.26 12:00"));
+    Klick(b.CButBearbMenu[2]);
+    EXPECT_TRUE(ModDiverses::FilePrjBak[1].isEmpty());
+    EXPECT_EQ(ModDiverses::FilePrjBak[0], ModDiverses::FilePrj);
+    EXPECT_NE(ModDiverses::FilePrjBak[0].value(geaendert), QStringLiteral("01.01.26 12:00"));
 }
 
 TEST_F(Bearb, PathButtonShowsThePathPageShownLast)

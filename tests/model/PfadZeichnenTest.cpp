@@ -347,3 +347,57 @@ TEST_F(PfadZeichnen, NothingIsDrawnWithoutViewOrVertices)
     EXPECT_TRUE(Striche().empty());
     EXPECT_FALSE(p->ImFenster());
 }
+
+// The cut of a tool on the contour is drawn in pieces of a few lines: the
+// edges trimmed at corners across a piece's border, the rounds and the ends
+// are the same strokes as drawn in one piece, for open and closed paths with
+// corners to both sides.
+TEST_F(PfadZeichnen, CutDrawnInPiecesIsTheCutDrawnWhole)
+{
+    auto& w = *ModContCls::ClsWkz[1];
+    w.SetWkzTyp(1);
+    w.Radius = 800;
+    ModZeich::ZeichPar.ZeigeFrsBahn = true;
+    const std::vector<Punkt> zacken = {{5000, 5000},   {15000, 5000},  {15000, 15000}, {20000, 10000},
+                                       {25000, 20000}, {12000, 25000}, {8000, 18000}};
+    std::vector<Punkt> ring = zacken;
+    ring.push_back(zacken.front());
+    const auto gross = ClassPfad::SchnittStueck;
+    auto sortiert = [this] {
+        std::vector<std::tuple<int, int, int, int, int, QRgb, int>> s;
+        for (const auto& t : Striche())
+            s.emplace_back(int(t.art), t.r.left(), t.r.top(), t.r.right(), t.r.bottom(), t.farbe.rgba(), t.breite);
+        std::sort(s.begin(), s.end());
+        return s;
+    };
+    for (const auto& ecken : {zacken, ring}) {
+        auto p = Pfad(ecken);
+        p->WkzUebernehmen(1);
+        p->WkzFrsPos = 0;
+        p->BerechneFrsBahn();
+        ASSERT_EQ(p->PfadTyp, ecken.size() == ring.size() ? 1 : 0);
+        ModClass::ClassPfad::KonturSchnitt ganz;
+        p->KonturSchnittErmitteln(ganz);
+        ASSERT_FALSE(ganz.Rundungen.empty());
+        Striche().clear();
+        p->AnzeigenFraesbahn();
+        const auto erwartet = sortiert();
+        ASSERT_GE(erwartet.size(), 2 * (ecken.size() - 1));
+        for (size_t stueck : {1, 2, 3, 5}) {
+            SCOPED_TRACE(testing::Message() << ecken.size() << " vertices, pieces of " << stueck);
+            ClassPfad::SchnittStueck = stueck;
+            Striche().clear();
+            p->AnzeigenFraesbahn();
+            ClassPfad::SchnittStueck = gross;
+            EXPECT_EQ(sortiert(), erwartet);
+            // The edges handed piece by piece, put in place, are the whole cut.
+            ModClass::ClassPfad::KonturSchnitt teile;
+            p->KonturSchnittErmitteln(teile, stueck);
+            EXPECT_EQ(teile.Links, ganz.Links);
+            EXPECT_EQ(teile.Rechts, ganz.Rechts);
+            ASSERT_EQ(teile.Rundungen.size(), ganz.Rundungen.size());
+            for (size_t i = 0; i < ganz.Rundungen.size(); ++i)
+                EXPECT_EQ(teile.Rundungen[i].Pos, ganz.Rundungen[i].Pos) << i;
+        }
+    }
+}
