@@ -63,8 +63,8 @@ protected:
     QElapsedTimer mUhr;
 };
 
-// Alt+F4 during the run brings the close question, and the positions go on
-// flowing under it. SIGTERM then takes over: the question goes unanswered,
+// Alt+F4 during the run brings the close question, which holds the feed
+// while it stands. SIGTERM then takes over: the question goes unanswered,
 // the run's machine is parked, the board's report of Z up awaited and only
 // then the board stopped; the process ends with exit code 0.
 TEST_F(SignalEnde, ASigtermWhileTheCloseQuestionStandsParksThenStops)
@@ -80,16 +80,15 @@ TEST_F(SignalEnde, ASigtermWhileTheCloseQuestionStandsParksThenStops)
         frage = !k.Box(3000).isEmpty();
     }
     ASSERT_TRUE(frage) << "no close question";
-    // The run goes on under the question.
-    const qsizetype zuege = BoardLog(k.log).filter(QRegularExpression("^> %X")).size();
-    ASSERT_TRUE(SimProgramm::LaufenBis(
-        [&] { return BoardLog(k.log).filter(QRegularExpression("^> %X")).size() > zuege; }, 10000));
+    // The question holds the feed while it stands, as the hold key does.
+    ASSERT_TRUE(SimProgramm::LaufenBis([&] { return k.ImLog("> byte 131", k.ImLog("> >P100")) >= 0; }, 10000))
+        << NachDemSignal();
 
     Signal(SIGTERM);
     ASSERT_NO_FATAL_FAILURE(EndeMitNull());
     ASSERT_TRUE(SimProgramm::LaufenBis([&] { return k.ImLog("> byte 133", k.ImLog("> >P100")) >= 0; }, 5000))
         << NachDemSignal();
-    ParkDannStopp(BoardLog(k.log), false);
+    ParkDannStopp(BoardLog(k.log), true);
     const QStringList runLog = k.RunLog();
     EXPECT_TRUE(runLog.contains(QStringLiteral("Ende geparkt"))) << runLog.join(" | ").toStdString();
     EXPECT_TRUE(Beantwortet(runLog, QStringLiteral("Nein"), QStringLiteral("beenden?")))

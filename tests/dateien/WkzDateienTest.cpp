@@ -167,23 +167,26 @@ TEST_F(WkzDateien, ToolTableRecordsWithAwkwardLines)
                    "W10_Fix:1\n"
                    "END----:---\n");
     WkzLaden();
-    // A colour beyond the colour table is the one value no field accepts.
+    // The values no field accepts (a negative feed, a speed beyond 32 bits, a
+    // colour beyond the colour table) are named in the one message and held
+    // within their fields' ranges, a tool without a type too.
     ASSERT_EQ(mMeldungen.size(), 1);
-    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("W7_Frb"))) << mMeldungen[0].toStdString();
+    for (const char* schluessel : {"W7_Frb", "W3_VXY", "W6_Drz"})
+        EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(schluessel))) << mMeldungen[0].toStdString();
     EXPECT_EQ(Wkz(1).Radius, 1234);
     EXPECT_EQ(Wkz(2).Radius, 0);
-    EXPECT_EQ(Wkz(3).VorschXY, -5);
+    EXPECT_EQ(Wkz(3).VorschXY, 0);
     EXPECT_EQ(Wkz(4).WkzTyp(), 2);
-    EXPECT_EQ(Wkz(5).VorschZProz, 0); // present and empty: no default
-    EXPECT_EQ(Wkz(6).DrehzUpm, INT32_MAX);
+    EXPECT_EQ(Wkz(5).VorschZProz, 100); // present and empty: the field's default
+    EXPECT_EQ(Wkz(6).DrehzUpm, 100000);
     EXPECT_EQ(Wkz(7).Farbe, 0);
     EXPECT_EQ(Wkz(50).VorschXY, 777);
     EXPECT_TRUE(Wkz(10).Verriegelt);
     for (int i = 1; i <= 50; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Wkz(i).Radius, i == 1 ? 1234 : 0);
-        EXPECT_EQ(Wkz(i).VorschXY, i == 3 ? -5 : i == 50 ? 777 : 0);
-        EXPECT_EQ(Wkz(i).VorschZProz, i == 5 ? 0 : 100);
+        EXPECT_EQ(Wkz(i).VorschXY, i == 50 ? 777 : 0);
+        EXPECT_EQ(Wkz(i).VorschZProz, 100);
         EXPECT_EQ(Wkz(i).AnzSchneiden, 1);
         EXPECT_EQ(Wkz(i).Verriegelt, i == 10);
     }

@@ -52,8 +52,9 @@ manager (Alt+F4 is the window manager's key; openbox does), xdotool (Debian
 package xdotool), xwd (x11-apps) and convert (imagemagick) for reading the
 screen; the screen is read by the German captions. The program folder's
 machine file (Dat/Maschine_1.dat) is set to the board's driver, the
-simulator's port and a start by mouse (FSM:0); TMPDIR should be a folder of
-its own (the program takes its single-instance lock there). The project is
+simulator's port and a start by mouse (FSM:0); the program takes its
+single-instance lock in its program folder, so give each driver that runs
+at the same time a program folder of its own. The project is
 copied into the output folder, so "Speichern" never writes the original.
 """
 import argparse
