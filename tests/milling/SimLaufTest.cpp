@@ -208,11 +208,8 @@ protected:
         return v;
     }
 
-    // Every path of the project milled with the external start, to its end:
-    // the board is sent feeds no faster than `hoechstens` mm/s (what the
-    // fields take; the tool page's feed field by default), and among them
-    // `erwartet` (by default the tool's replaced feed).
-    void NurFeldVorschuebe(double hoechstens = 50.0, double erwartet = 50.0)
+    // Every path of the project milled with the external start, to its end.
+    void AllesBisFertig()
     {
         masch->StartFrsMit = 2;
         AllesFraesen();
@@ -220,6 +217,15 @@ protected:
         ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }, 30000))
             << ModContCls::ProtokollDat.join(" | ").toStdString();
         EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+    }
+
+    // Every path of the project milled with the external start, to its end:
+    // the board is sent feeds no faster than `hoechstens` mm/s (what the
+    // fields take; the tool page's feed field by default), and among them
+    // `erwartet` (by default the tool's replaced feed).
+    void NurFeldVorschuebe(double hoechstens = 50.0, double erwartet = 50.0)
+    {
+        ASSERT_NO_FATAL_FAILURE(AllesBisFertig());
         const std::vector<double> f = Vorschuebe();
         ASSERT_FALSE(f.empty());
         for (double v : f)
@@ -1060,12 +1066,7 @@ TEST_F(SimLaufTest, APerforationDepthAboveTheMaterialNeverReachesTheBoard)
     EXPECT_EQ(prj->PerforTiefe, ModBereich::PerforTiefe.Min);
 
     seite->AlleFrsBahnenBerechnen();
-    masch->StartFrsMit = 2;
-    AllesFraesen();
-    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
-    ASSERT_TRUE(LaufenBis([this] { return !seite->LaufAktiv(); }, 30000))
-        << ModContCls::ProtokollDat.join(" | ").toStdString();
-    EXPECT_TRUE(ImProtokoll("Fräsen Fertig"));
+    ASSERT_NO_FATAL_FAILURE(AllesBisFertig());
     const auto zuege = Zuege(sim->receivedLines(), start);
     ASSERT_FALSE(zuege.empty());
     std::set<int32_t> hoehen;
