@@ -149,14 +149,16 @@ TEST_F(MensTest, ProjectFileRoundTrip)
     // Written again: the same file.
     ModDiverses::FilePrj.clear();
     ModContCls::CPrj->DictErstellen();
-    QStringList a, b;
-    for (const auto& [k, v] : datei)
-        if (k != "DatumGeaendert")
-            a << k + ":" + v;
-    for (const auto& [k, v] : ModDiverses::FilePrj)
-        if (k != "DatumGeaendert")
-            b << k + ":" + v;
-    EXPECT_EQ(a, b);
+    // The time of writing is the one key that may differ: the two writings
+    // can fall on either side of a minute.
+    const auto ohneZeit = [](const ModDiverses::Dictionary& d) {
+        QStringList l;
+        for (const auto& [k, v] : d)
+            if (k != QStringLiteral("Geändert"))
+                l << k + ":" + v;
+        return l;
+    };
+    EXPECT_EQ(ohneZeit(datei), ohneZeit(ModDiverses::FilePrj));
 }
 
 TEST_F(MensTest, AnOpenedBoardKeepsTheCountOfItsFileUntilItsSawChanges)
