@@ -267,4 +267,23 @@ QString TastenText(const QKeyEvent& e)
     }
 }
 
+
+bool Wiederholungen::Wiederholung(const QKeyEvent& e)
+{
+    if (e.isAutoRepeat())
+        return true;
+    // Events the program sends itself carry no time and no repeat.
+    if (!e.spontaneous())
+        return false;
+    // Releases of a held key and the presses after them share their moment;
+    // no finger lets go and presses again within this time.
+    constexpr quint64 WiederholungMs = 20;
+    if (e.type() == QEvent::KeyRelease) {
+        mLosgelassen.insert(e.key(), e.timestamp());
+        return false;
+    }
+    const auto los = mLosgelassen.constFind(e.key());
+    return los != mLosgelassen.constEnd() && e.timestamp() >= *los && e.timestamp() - *los < WiederholungMs;
+}
+
 }

@@ -3,6 +3,7 @@
 // virtual key code (1 the S key, 36 Return, 83 keypad 1, 123 to 126 the cursor
 // keys ...). An application-wide event filter records the keys; tests set
 // the state directly.
+#include <QHash>
 #include <QString>
 #include <Qt>
 #include <cstdint>
@@ -33,5 +34,20 @@ int32_t MacCode(int qtKey, Qt::KeyboardModifiers modifiers);
 // The one-character text by which handlers receive a key: 13 Return and
 // Enter, 27 Escape, 30 up, 31 down; any other key its typed text.
 QString TastenText(const QKeyEvent& e);
+
+// Tells a held key's repeats from presses. The window system does not always
+// mark them: under X a held key comes as a release and a press at the same
+// moment, often both unmarked. A press that follows the key's release sooner
+// than a finger can press it again is such a repeat. Fed every key event its
+// owner receives (press, release, shortcut override); a widget's own one sees
+// only what reaches that widget.
+class Wiederholungen {
+public:
+    // True when `e` repeats a key held down; a release is never a repeat.
+    bool Wiederholung(const QKeyEvent& e);
+
+private:
+    QHash<int, quint64> mLosgelassen; // key -> time of its last release
+};
 
 }

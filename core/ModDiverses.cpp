@@ -2,6 +2,7 @@
 
 #include "app/ModContCls.h"
 #include "core/DatenDateien.h"
+#include "core/KeyState.h"
 #include "core/ModDiverses_Ende.h"
 #include "core/ModEingabe.h"
 
@@ -9,8 +10,10 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 
 #include <vector>
 
@@ -34,7 +37,11 @@ QString Eintrag(const QStringList& liste, qsizetype i)
 // hands such a key to the box as soon as it has the keyboard, and the box
 // would be answered before anybody saw it. Keys and clicks reach the box only
 // once it has stood on the screen (painted) for longer than anybody needs to
-// react to it; what comes before is dropped, not kept for later.
+// react to it; what comes before is dropped, not kept for later. A key held
+// down from before keeps repeating into the box once it stands: its repeats
+// would answer it all the same (a Return held across the delete question
+// deleted the project), and those after that would go to the field behind.
+// A key answers the box only when it was pressed while the box stood.
 constexpr qint64 MsgEingabeSperreMs = 300;
 
 class FrueheEingabeSperre : public QObject {
@@ -57,10 +64,42 @@ protected:
         }
         if (!Eingabe(e->type()))
             return false;
-        return !mSeit.isValid() || mSeit.elapsed() < MsgEingabeSperreMs;
+        const bool frueh = !mSeit.isValid() || mSeit.elapsed() < MsgEingabeSperreMs;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            mTasteVerworfen = !TasteNehmen(*static_cast<QKeyEvent*>(e), frueh);
+            return mTasteVerworfen;
+        case QEvent::Shortcut:
+            // A shortcut carries no sign of a repeat: the key event that set
+            // it off tells.
+            return frueh || mTasteVerworfen;
+        default:
+            return frueh;
+        }
     }
 
 private:
+    bool TasteNehmen(const QKeyEvent& k, bool frueh)
+    {
+        const int taste = k.key();
+        const bool gesehen = mGedrueckt.contains(taste);
+        if (mWiederholungen.Wiederholung(k))
+            return gesehen;
+        switch (k.type()) {
+        case QEvent::KeyPress:
+            if (!frueh)
+                mGedrueckt.insert(taste);
+            return !frueh;
+        case QEvent::KeyRelease:
+            mGedrueckt.remove(taste);
+            return gesehen;
+        default:
+            return !frueh;
+        }
+    }
+
     static bool Eingabe(QEvent::Type t)
     {
         switch (t) {
@@ -79,6 +118,9 @@ private:
 
     QWidget& mBox;
     QElapsedTimer mSeit; // since the box was first painted
+    KeyState::Wiederholungen mWiederholungen;
+    QSet<int> mGedrueckt;         // keys pressed while the box stood, not yet let go
+    bool mTasteVerworfen = false; // the last key event was not the box's
 };
 
 // The boxes that stand, the innermost last: an end on request answers them.

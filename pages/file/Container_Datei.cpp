@@ -455,14 +455,18 @@ bool Container_Datei::BeschreibungNimmtTaste(const QKeyEvent& k)
     // Return each a new line taken into the project keystroke by keystroke,
     // ahead of what is typed next. Only the repeats of a key whose press the
     // description saw are typed.
-    if (!k.isAutoRepeat())
+    if (mWiederholungen.Wiederholung(k))
+        return k.key() == mBeschreibungTaste;
+    if (k.type() == QEvent::KeyPress)
         mBeschreibungTaste = k.key();
-    return !k.isAutoRepeat() || k.key() == mBeschreibungTaste;
+    return true;
 }
 
 bool Container_Datei::eventFilter(QObject* o, QEvent* e)
 {
     const QEvent::Type typ = e->type();
+    if (typ == QEvent::KeyRelease && o == TextBeschreibung)
+        return !BeschreibungNimmtTaste(*static_cast<QKeyEvent*>(e));
     if (typ != QEvent::FocusIn && typ != QEvent::FocusOut && typ != QEvent::KeyPress)
         return QWidget::eventFilter(o, e);
 

@@ -3,6 +3,8 @@
 // recent-projects list whose selected row is the current project, the
 // settings of the drawing import, the preview and description of the current
 // project, and the backup of the program's folders into a mirror folder.
+#include "core/KeyState.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -196,6 +198,7 @@ private:
     // The last key whose press the description saw since it got the
     // keyboard (0 none): only that key's repeats are typed into it.
     int mBeschreibungTaste = 0;
+    KeyState::Wiederholungen mWiederholungen; // of the keys the description receives
 
     ModDatei::Kopierer* mKopierer = nullptr;
     QThread* mKopierThread = nullptr;

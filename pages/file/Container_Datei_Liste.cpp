@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QTextEdit>
 #include <algorithm>
 
 void Container_Datei::DateiEinsort(QString& pfad, QString& name)
@@ -38,6 +39,12 @@ void Container_Datei::EintraegeVorhanden()
         // No file backs the project any more: an empty one takes its place.
         ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
         TitelSetzen(QStringLiteral("Kein Projekt geladen"));
+        // Nor does the page show the description and drawing of the one
+        // gone: what would be typed there belongs to no file.
+        mBeschreibungSetzen = true;
+        TextBeschreibung->clear();
+        mBeschreibungSetzen = false;
+        ModZeich::AnzeigenVorschau();
     }
     const bool gewechselt = an != mEintraegeAngezeigt;
     mEintraegeAngezeigt = an;

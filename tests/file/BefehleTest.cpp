@@ -371,10 +371,15 @@ TEST_F(Befehle, DeletingTheOnlyRowLeavesAnEmptyProject)
 {
     Container_Datei& s = Seite();
     Liste({2}, 0);
+    // The description the user typed for it.
+    ASSERT_TRUE(Fokus(s.TextBeschreibung)) << "the platform gives no keyboard focus";
+    Tippen(QStringLiteral("aaa"));
+    ASSERT_EQ(ModContCls::CPrj->Beschreibung, QStringLiteral("aaa"));
     s.CButPrjLoeschen_MouseUp();
     EXPECT_FALSE(QFileInfo::exists(Datei(2)));
     EXPECT_TRUE(LtzDatei.empty());
     EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kein Projekt geladen"));
+    EXPECT_EQ(s.TextBeschreibung->toPlainText(), QString()) << "the description of the deleted project";
     for (auto* but : {&s.ButPrjLoeschen, &s.ButPrjSpeichern, &s.ButPrjEntfernen, &s.ButPrjListeLeeren})
         EXPECT_FALSE((*but)->Enabled());
     for (size_t i : {1, 2, 4})

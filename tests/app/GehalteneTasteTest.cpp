@@ -1,0 +1,75 @@
+// A key held down as a question comes up, on the built program under Xvfb
+// with the window system's own key repeat: the question is answered only by
+// a key pressed while it stands, and the held key's repeats reach neither
+// the question nor the field behind it; nor does the description take the
+// repeats of a key pressed elsewhere.
+#include "common/ProgrammAmBoard.h"
+
+#include <QFile>
+
+using namespace ProgrammTest;
+
+namespace {
+
+QByteArray Inhalt(const QString& datei)
+{
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The description line of the project file.
+QByteArray Beschreibung(const QByteArray& datei)
+{
+    for (const QByteArray& z : datei.split('\n'))
+        if (z.startsWith("Txt:"))
+            return z;
+    return {};
+}
+
+TEST(GehalteneTaste, AReturnHeldAcrossTheDeleteQuestionNeitherDeletesNorTypesBehindIt)
+{
+    ProgrammAmBoard p;
+    if (!p.XDa())
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+    ASSERT_NO_FATAL_FAILURE(p.Vorbereiten("", {"--period", "200", "--speed", "20"}));
+    const QString projekt = p.tmp.path() + QStringLiteral("/fahrt.Kavel");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/tools/zufallsfahrer/fahrt.Kavel"), projekt));
+    const QByteArray vorher = Inhalt(projekt);
+    ASSERT_EQ(Beschreibung(vorher), QByteArray("Txt:"));
+    ASSERT_NO_FATAL_FAILURE(p.XStarten());
+    ASSERT_NO_FATAL_FAILURE(p.Starten({projekt}));
+    ASSERT_TRUE(p.Verbunden()) << BoardLog(p.log).join(" | ").toStdString();
+
+    // A letter typed into the description of the file page.
+    p.Klick(579, 582);
+    Xdo(p.env, {"type", "A"});
+    // "Löschen" clicked with Return pressed at once and held for a second
+    // and a half: the delete question, whose default is "LÖSCHEN", comes up
+    // under the held key, which repeats into it.
+    Xdo(p.env, {"mousemove", "--window", p.fenster, "376", "160", "click", "1", "keydown", "Return", "sleep", "1.5",
+                "keyup", "Return"});
+    const QString frage = p.Box(3000);
+    ASSERT_FALSE(frage.isEmpty()) << "the held key answered the question";
+    EXPECT_EQ(Inhalt(projekt), vorher) << "the project file changed under the question";
+
+    // Escape, pressed while the question stands, answers "ABBRECHEN".
+    Xdo(p.env, {"windowactivate", "--sync", frage});
+    Xdo(p.env, {"key", "Escape"});
+    ASSERT_TRUE(SimProgramm::LaufenBis(
+        [&] { return !Xdo(p.env, {"search", "--onlyvisible", "--pid", p.pid}).split(u'\n').contains(frage); }, 10000));
+    ASSERT_TRUE(QFile::exists(projekt)) << "the project was deleted";
+
+    // Return pressed in the margin field and held while the description is
+    // clicked: the key's repeats follow the keyboard there.
+    p.Klick(554, 225);
+    Xdo(p.env, {"keydown", "Return", "sleep", "0.3", "mousemove", "--window", p.fenster, "579", "582", "click", "1",
+                "sleep", "1.2", "keyup", "Return"});
+    Xdo(p.env, {"type", "B"});
+
+    // Saved: the letters typed, and no line break of either held Return.
+    Xdo(p.env, {"key", "ctrl+s"});
+    EXPECT_TRUE(SimProgramm::LaufenBis([&] { return Inhalt(projekt) != vorher; }, 10000)) << "nothing was saved";
+    EXPECT_EQ(Beschreibung(Inhalt(projekt)), QByteArray("Txt:AB"));
+}
+
+}
