@@ -39,12 +39,13 @@ void Container_Datei::EintraegeVorhanden()
         // No file backs the project any more: an empty one takes its place.
         ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
         TitelSetzen(QStringLiteral("Kein Projekt geladen"));
-        // Nor does the page show the description and drawing of the one
-        // gone: what would be typed there belongs to no file.
+        // Nor does the window show the description, drawing and path count
+        // of the one gone: what would be typed there belongs to no file.
         mBeschreibungSetzen = true;
         TextBeschreibung->clear();
         mBeschreibungSetzen = false;
         ModZeich::AnzeigenVorschau();
+        Kavel::Seiten::PfadAnzeigen();
     }
     const bool gewechselt = an != mEintraegeAngezeigt;
     mEintraegeAngezeigt = an;
