@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class Canvas;
@@ -115,6 +116,11 @@ public:
     // Applies the chosen special function: 0 none, 1 and 2 fret board,
     // 3 guitar neck.
     void SpezialFktWahl(int32_t fkt);
+    // Starts a special piece by `starten` (false: it did not start, nothing
+    // changed) and keeps it when the project file can hold what it makes;
+    // otherwise the user is told the reader's reason and the project is the
+    // one it was. True when the piece is started and kept.
+    bool SpezialStarten(const std::function<bool()>& starten);
 
     // The percentage in the scale field as thousandths of a percent.
     int32_t SkalierWert() const;
@@ -141,7 +147,9 @@ QString GruppenName(const QString& pfad);
 
 // Scales the paths of group `grp` about (gx, gy) by `faktor`: every vertex
 // becomes trunc((X - gx) * f + gx), worked in 64 bit. A result beyond 32
-// bits anywhere refuses the whole scaling (false, nothing changed).
+// bits anywhere refuses the whole scaling (false, nothing changed), and so
+// does a scaling whose longer numbers the project file could not hold (the
+// user told the reader's reason).
 bool Skalieren(int32_t grp, int32_t gx, int32_t gy, float faktor);
 
 }

@@ -833,6 +833,163 @@ TEST_F(GrenzenImFenster, GezaehltWirdWasDasSpeichernSchreibt)
     EXPECT_GT(u.Pfade, 121);
 }
 
+// The group page's routes that move, turn, mirror or scale a group or start
+// a special piece: where the file holds no more lines or bytes, refused with
+// the reader's message, the project and its file as they were; below the
+// limit they change the project, which is saved and opens with the change.
+TEST_F(GrenzenImFenster, DieGruppenseiteLehntAnDerGrenzeAbUndAendertDarunter)
+{
+    // One path of tool `wkz` in group 0 beside nine groups whose names hold
+    // `namen` bytes together (a file of 128 MB is made of such lines).
+    const auto mitNamen = [](int vertices, int wkz, int64_t namen) {
+        QByteArray d = Projekt(1, {}, vertices, false, wkz, 10);
+        for (int g = 1; g < 10; ++g) {
+            const QByteArray k = "G" + QByteArray::number(g) + "_Nam:";
+            const int64_t n = g < 9 ? namen / 9 : namen - 8 * (namen / 9);
+            EXPECT_TRUE(d.contains(k + "G" + QByteArray::number(g) + "\n"));
+            d.replace(k + "G" + QByteArray::number(g) + "\n", k + QByteArray(n, 'N') + "\n");
+        }
+        return d;
+    };
+    // The same whose file the project writes has 128 MB, 134,217,728 bytes.
+    const auto anDenBytes = [&](int vertices, int wkz) {
+        Oeffnen(mitNamen(vertices, wkz, 9));
+        const int64_t rahmen = ModContCls::CPrj->DateiGroesse().Bytes - 9;
+        mFenster.reset();
+        return mitNamen(vertices, wkz, ModDiverses::DateiMaxBytes - rahmen);
+    };
+    // A path of `vertices` in group 0 and the text "B" of tool 1 in its
+    // text group, group 1, with the group's placeholder path.
+    const auto mitTextGruppe = [](int vertices) {
+        QByteArray d = Projekt(1, {"B"}, vertices, false, 0, 2);
+        for (const auto& [alt, neu] : std::vector<std::pair<QByteArray, QByteArray>>{
+                 {"G1_Nam:G1\n", "G1_Nam:TEXT\nG1_SpF:4\nG1_WNr:1\n"},
+                 {"T0_WNr:1\n", "T0_WNr:1\nT0_GNr:1\n"},
+                 {"P_Anz:0\n", "P_Anz:1\n"},
+                 {"END----:---", "P1_GNr:1\nP1_SpF:4\nP1_WNr:1\nP1_VAn:-1\nEND----:---"}}) {
+            EXPECT_TRUE(d.contains(alt));
+            d.replace(alt, neu);
+        }
+        return d;
+    };
+    Oeffnen(mitTextGruppe(10));
+    ASSERT_EQ(ModContCls::CPrj->ClsGrp.size(), 2u);
+    ASSERT_EQ(ModContCls::CPrj->ClsGrp[1]->IstSpezFkt, 4);
+    const int64_t rahmenText = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+    mFenster.reset();
+    const QByteArray gruppeVoll = anDenBytes(10, 1), griffbrettVoll = anDenBytes(2, 0);
+    const auto voll = [&] { return gruppeVoll; };
+    const auto klein = [&] { return mitNamen(10, 1, 9); };
+    const auto textVoll = [&] { return mitTextGruppe(int(ModDiverses::DateiMaxZeilen - rahmenText)); };
+    const auto textKlein = [&] { return mitTextGruppe(10); };
+
+    // The group page with the group of row `zeile` current.
+    const auto seite = [](int zeile) {
+        Klick(ModContCls::ContBearb->CButBearbMenu[2]);
+        auto* liste = ModContCls::ContGruppe->ListGruppe;
+        emit liste->itemPressed(liste->item(zeile));
+        return ModContCls::ContGruppe;
+    };
+    const auto feld = [this](QLineEdit* f, const QString& text) {
+        f->setFocus(Qt::OtherFocusReason);
+        f->selectAll();
+        Tippen(f, text);
+        f->clearFocus();
+    };
+    const auto position = [&] { feld(seite(0)->TextGrpPos[0], QStringLiteral("+10")); };
+    const auto skalieren = [&] {
+        auto* s = seite(0);
+        feld(s->TextSkalieren, QStringLiteral("1000"));
+        Klick(s->CButSkalieren);
+    };
+    const auto drehen = [&](int zeile, int32_t tag) {
+        return [&, zeile, tag] {
+            auto* s = seite(zeile);
+            WaehleTag(tag);
+            Klick(s->CButDrehen);
+            mWahl = nullptr;
+        };
+    };
+    // The first vertex of the path, at (1, 1) mm, dragged by 50 mm, the
+    // view painted as the pointer hovers and moves.
+    const auto ziehen = [&] {
+        seite(0);
+        ModZeich::ZoomVoll();
+        auto* c = ModContCls::ContZeich;
+        auto& z = *ModContCls::CZ;
+        const auto malen = [c] {
+            QImage bild(c->CanvZeich->size(), QImage::Format_ARGB32_Premultiplied);
+            QPainter g(&bild);
+            c->CanvZeich_Paint(g);
+        };
+        const QPoint von(z.mm2PixX(1000), z.mm2PixY(1000)), bis(z.mm2PixX(51000), z.mm2PixY(51000));
+        c->CanvZeich_MouseMove(von.x(), von.y());
+        malen();
+        c->CanvZeich_MouseDown(von.x(), von.y(), false, false);
+        c->CanvZeich_MouseDrag(bis.x(), bis.y());
+        malen();
+        c->CanvZeich_MouseUp(bis.x(), bis.y());
+    };
+    // A fret board, where the path of no tool makes way for the board's.
+    const auto griffbrett = [&] {
+        seite(0);
+        WaehleTag(1);
+        Klick(ModContCls::ContGruppe->CButSpezWahl);
+        mWahl = nullptr;
+    };
+    struct Fall {
+        const char* was;
+        std::function<QByteArray()> datei;
+        std::function<void()> weg;
+        // The reader's reason; none: the route changes the project.
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"group 0 moved by its position field at 128 MB", voll, position, "Bytes, h"},
+        {"group 0 moved by its position field", klein, position, nullptr},
+        {"group 0 dragged in the drawing at 128 MB", voll, ziehen, "Bytes, h"},
+        {"group 0 dragged in the drawing", klein, ziehen, nullptr},
+        {"group 0 scaled by 1000 % at 128 MB", voll, skalieren, "Bytes, h"},
+        {"group 0 scaled by 1000 %", klein, skalieren, nullptr},
+        {"group 0 turned by 90 degrees at 128 MB", voll, drehen(0, 4), "Bytes, h"},
+        {"group 0 turned by 90 degrees", klein, drehen(0, 4), nullptr},
+        {"a text group turned by 90 degrees at 2,000,000 lines", textVoll, drehen(1, 3), "Zeilen, h"},
+        {"a text group turned by 90 degrees", textKlein, drehen(1, 3), nullptr},
+        {"a fret board started at 128 MB", [&] { return griffbrettVoll; }, griffbrett, "Bytes, h"},
+        {"a fret board started", [&] { return mitNamen(2, 0, 9); }, griffbrett, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Oeffnen(f.datei());
+        const QStringList vorher = Inhalt();
+        const QByteArray datei = TestHilfe::DateiLesen(Datei());
+        mMeldungen.clear();
+        f.weg();
+        const QStringList grenzen = mMeldungen.filter(QStringLiteral("Das Projekt ist zu gro"));
+        if (f.meldung) {
+            EXPECT_EQ(TestHilfe::DateiLesen(Datei()), datei);
+            EXPECT_EQ(grenzen.size(), 1) << mMeldungen.join(" | ").toStdString();
+            if (!grenzen.isEmpty()) {
+                EXPECT_EQ(mMeldungen.last(), grenzen[0]);
+                EXPECT_TRUE(grenzen[0].contains(QString::fromUtf8(f.meldung))) << grenzen[0].toStdString();
+            }
+            EXPECT_FALSE(ModDiverses::PrjGeandert);
+            EXPECT_TRUE(Inhalt() == vorher);
+            SpeichernUndOeffnen();
+            EXPECT_TRUE(Inhalt() == vorher);
+        } else {
+            EXPECT_TRUE(grenzen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+            EXPECT_TRUE(ModDiverses::PrjGeandert);
+            const QStringList nachher = Inhalt();
+            EXPECT_FALSE(nachher == vorher);
+            SpeichernUndOeffnen();
+            EXPECT_TRUE(Inhalt() == nachher);
+        }
+        mFenster.reset();
+        mWahl = nullptr;
+    }
+}
+
 // The description takes what is typed into it, Return as a new line, and a
 // held key's repeats; the repeats of a key that went down before it had the
 // keyboard are not typed into it: a letter typed next is saved as the
