@@ -839,10 +839,9 @@ TEST_F(GrenzenImFenster, GezaehltWirdWasDasSpeichernSchreibt)
 // limit they change the project, which is saved and opens with the change.
 TEST_F(GrenzenImFenster, DieGruppenseiteLehntAnDerGrenzeAbUndAendertDarunter)
 {
-    // One path of tool `wkz` in group 0 beside nine groups whose names hold
-    // `namen` bytes together (a file of 128 MB is made of such lines).
-    const auto mitNamen = [](int vertices, int wkz, int64_t namen) {
-        QByteArray d = Projekt(1, {}, vertices, false, wkz, 10);
+    // `basis`, a project of ten groups, with names that hold `namen` bytes
+    // together (a file of 128 MB is made of such lines).
+    const auto mitNamen = [](QByteArray d, int64_t namen) {
         for (int g = 1; g < 10; ++g) {
             const QByteArray k = "G" + QByteArray::number(g) + "_Nam:";
             const int64_t n = g < 9 ? namen / 9 : namen - 8 * (namen / 9);
@@ -852,12 +851,22 @@ TEST_F(GrenzenImFenster, DieGruppenseiteLehntAnDerGrenzeAbUndAendertDarunter)
         return d;
     };
     // The same whose file the project writes has 128 MB, 134,217,728 bytes.
-    const auto anDenBytes = [&](int vertices, int wkz) {
-        Oeffnen(mitNamen(vertices, wkz, 9));
+    const auto anDenBytes = [&](const QByteArray& basis) {
+        Oeffnen(mitNamen(basis, 9));
         const int64_t rahmen = ModContCls::CPrj->DateiGroesse().Bytes - 9;
         mFenster.reset();
-        return mitNamen(vertices, wkz, ModDiverses::DateiMaxBytes - rahmen);
+        return mitNamen(basis, ModDiverses::DateiMaxBytes - rahmen);
     };
+    // One path of ten vertices of tool 1 in group 0; one of two vertices of
+    // no tool, which a fret board replaces; the two open paths of three
+    // vertices of tool 1, a radius cutter here, that a neck is made of.
+    const QByteArray gruppe = Projekt(1, {}, 10, false, 1, 10), brett = Projekt(1, {}, 2, false, 0, 10);
+    QByteArray profile = Projekt(2, {}, 3, false, 1, 10);
+    ASSERT_TRUE(profile.contains("P1_VAn:1\n") && profile.contains("P1V1:1101,1000,0\n")
+                && profile.contains("W1_Typ:1\n"));
+    profile.replace("P1_VAn:1\n", "P1_VAn:2\n")
+        .replace("P1V1:1101,1000,0\n", "P1V1:1101,1000,0\nP1V2:1201,1000,0\n")
+        .replace("W1_Typ:1\n", "W1_Typ:3\n");
     // A path of `vertices` in group 0 and the text "B" of tool 1 in its
     // text group, group 1, with the group's placeholder path.
     const auto mitTextGruppe = [](int vertices) {
@@ -877,9 +886,9 @@ TEST_F(GrenzenImFenster, DieGruppenseiteLehntAnDerGrenzeAbUndAendertDarunter)
     ASSERT_EQ(ModContCls::CPrj->ClsGrp[1]->IstSpezFkt, 4);
     const int64_t rahmenText = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
     mFenster.reset();
-    const QByteArray gruppeVoll = anDenBytes(10, 1), griffbrettVoll = anDenBytes(2, 0);
+    const QByteArray gruppeVoll = anDenBytes(gruppe), brettVoll = anDenBytes(brett), profileVoll = anDenBytes(profile);
     const auto voll = [&] { return gruppeVoll; };
-    const auto klein = [&] { return mitNamen(10, 1, 9); };
+    const auto klein = [&] { return mitNamen(gruppe, 9); };
     const auto textVoll = [&] { return mitTextGruppe(int(ModDiverses::DateiMaxZeilen - rahmenText)); };
     const auto textKlein = [&] { return mitTextGruppe(10); };
 
@@ -930,12 +939,14 @@ TEST_F(GrenzenImFenster, DieGruppenseiteLehntAnDerGrenzeAbUndAendertDarunter)
         malen();
         c->CanvZeich_MouseUp(bis.x(), bis.y());
     };
-    // A fret board, where the path of no tool makes way for the board's.
-    const auto griffbrett = [&] {
-        seite(0);
-        WaehleTag(1);
-        Klick(ModContCls::ContGruppe->CButSpezWahl);
-        mWahl = nullptr;
+    // A fret board or a neck chosen among the special functions.
+    const auto spezial = [&](int32_t tag) {
+        return [&, tag] {
+            seite(0);
+            WaehleTag(tag);
+            Klick(ModContCls::ContGruppe->CButSpezWahl);
+            mWahl = nullptr;
+        };
     };
     struct Fall {
         const char* was;
@@ -955,8 +966,10 @@ TEST_F(GrenzenImFenster, DieGruppenseiteLehntAnDerGrenzeAbUndAendertDarunter)
         {"group 0 turned by 90 degrees", klein, drehen(0, 4), nullptr},
         {"a text group turned by 90 degrees at 2,000,000 lines", textVoll, drehen(1, 3), "Zeilen, h"},
         {"a text group turned by 90 degrees", textKlein, drehen(1, 3), nullptr},
-        {"a fret board started at 128 MB", [&] { return griffbrettVoll; }, griffbrett, "Bytes, h"},
-        {"a fret board started", [&] { return mitNamen(2, 0, 9); }, griffbrett, nullptr},
+        {"a fret board started at 128 MB", [&] { return brettVoll; }, spezial(1), "Bytes, h"},
+        {"a fret board started", [&] { return mitNamen(brett, 9); }, spezial(1), nullptr},
+        {"two paths made a neck at 128 MB", [&] { return profileVoll; }, spezial(3), "Bytes, h"},
+        {"two paths made a neck", [&] { return mitNamen(profile, 9); }, spezial(3), nullptr},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
