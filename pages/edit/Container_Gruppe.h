@@ -11,7 +11,6 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class Canvas;
@@ -116,11 +115,6 @@ public:
     // Applies the chosen special function: 0 none, 1 and 2 fret board,
     // 3 guitar neck.
     void SpezialFktWahl(int32_t fkt);
-    // Starts a special piece by `starten` (false: it did not start, nothing
-    // changed) and keeps it when the project file can hold what it makes;
-    // otherwise the user is told the reader's reason and the project is the
-    // one it was. True when the piece is started and kept.
-    bool SpezialStarten(const std::function<bool()>& starten);
 
     // The percentage in the scale field as thousandths of a percent.
     int32_t SkalierWert() const;

@@ -11,7 +11,6 @@
 #include "core/DateiDialog.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
-#include "core/Wertebereich.h"
 #include "core/PopupMenu.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassMinMax.h"
@@ -19,6 +18,7 @@
 #include "model/ClassPrj.h"
 #include "model/ClassVector.h"
 #include "model/PrjSeiten.h"
+#include "pages/edit/ProjektVorher.h"
 #include "text/ClassText.h"
 #include "view/ClassZeich.h"
 #include "view/Container_Zeich.h"
@@ -592,44 +592,6 @@ void Container_Gruppe::CButSpezWahl_MouseUp()
     SpezialFktWahl(*wahl->Tag);
 }
 
-bool Container_Gruppe::SpezialStarten(const std::function<bool()>& starten)
-{
-    const auto prj = ModContCls::CPrj;
-    // A special piece remakes the project (a fret board takes the place of
-    // its paths and writes its own section, a neck turns its two paths into
-    // its cross-sections): what the save then writes is measured once it
-    // stands. A project the file could not hold is made again from what its
-    // writer gave of it before, as an undo copy is.
-    auto& modell = ModDiverses::PrjModell;
-    if (!prj || !modell.DictErstellen || !modell.NeuAusDict)
-        return starten();
-    const bool geaendert = ModDiverses::PrjGeandert;
-    const auto vorher = prj->DateiGroesse();
-    modell.DictErstellen();
-    ModDiverses::Dictionary kopie = std::move(ModDiverses::FilePrj);
-    ModDiverses::FilePrj.clear();
-    if (!starten())
-        return false;
-    auto zuwachs = prj->DateiGroesse();
-    zuwachs -= vorher;
-    if (prj->ZuwachsErlaubt(zuwachs, true))
-        return true;
-    ModDiverses::FilePrj = std::move(kopie);
-    modell.NeuAusDict();
-    ModDiverses::FilePrj.clear();
-    // The program wrote it: nothing in it lies beyond a range.
-    ModBereich::Ersetzt.clear();
-    if (modell.Berechnen)
-        modell.Berechnen();
-    if (modell.Anzeigen)
-        modell.Anzeigen();
-    if (auto* menu = ModContCls::ContMenu)
-        menu->SpezFktButAnzeigen(false);
-    ModDiverses::PrjGeandert = geaendert;
-    ModZeich::Anzeigen();
-    return false;
-}
-
 void Container_Gruppe::SpezialFktWahl(int32_t fkt)
 {
     const auto prj = ModContCls::CPrj;
@@ -640,7 +602,7 @@ void Container_Gruppe::SpezialFktWahl(int32_t fkt)
     case 1:
     case 2:
         if (prj->HatSpezFkt == 0 && Hooks.Spezial.MensurInit
-            && !SpezialStarten([fkt] {
+            && !ProjektVorher::Aendern([fkt] {
                    Hooks.Spezial.MensurInit(fkt);
                    return true;
                }))
@@ -654,7 +616,10 @@ void Container_Gruppe::SpezialFktWahl(int32_t fkt)
     case 3:
         if (prj->HatSpezFkt == 0) {
             bool umgewandelt = false;
-            const bool behalten = SpezialStarten([&] {
+            // A special piece remakes the project (a fret board takes the place of
+            // its paths and writes its own section, a neck turns its two paths
+            // into its cross-sections).
+            const bool behalten = ProjektVorher::Aendern([&] {
                 umgewandelt = Hooks.Spezial.GitarrenhalsPrjUmwandeln && Hooks.Spezial.GitarrenhalsPrjUmwandeln();
                 if (umgewandelt)
                     prj->HatSpezFkt = 3;

@@ -22,6 +22,7 @@
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Grafik.h"
 #include "pages/edit/Container_Kontur.h"
+#include "pages/edit/Container_Projekt.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
 #include "pages/edit/Container_TextWkz.h"
@@ -834,9 +835,11 @@ TEST_F(GrenzenImFenster, GezaehltWirdWasDasSpeichernSchreibt)
 }
 
 // The group page's routes that move, turn, mirror or scale a group or start
-// a special piece: where the file holds no more lines or bytes, refused with
-// the reader's message, the project and its file as they were; below the
-// limit they change the project, which is saved and opens with the change.
+// a special piece, and the project page's that move, turn or resize the
+// whole drawing or set a free zero point: where the file holds no more lines
+// or bytes, refused with the reader's message, the project and its file as
+// they were; below the limit they change the project, which is saved and
+// opens with the change.
 TEST_F(GrenzenImFenster, DieGruppenseiteLehntAnDerGrenzeAbUndAendertDarunter)
 {
     // `basis`, a project of ten groups, with names that hold `namen` bytes
@@ -948,6 +951,29 @@ TEST_F(GrenzenImFenster, DieGruppenseiteLehntAnDerGrenzeAbUndAendertDarunter)
             mWahl = nullptr;
         };
     };
+    // On the project page: a value typed into a field, a choice of a menu.
+    const auto projektFeld = [&](QLineEdit* Container_Projekt::*f, const QString& text) {
+        return [&, f, text] {
+            Klick(ModContCls::ContBearb->CButBearbMenu[0]);
+            feld(ModContCls::ContProjekt->*f, text);
+        };
+    };
+    const auto projektMenu = [&](Canvas* Container_Projekt::*knopf, int32_t tag) {
+        return [&, knopf, tag] {
+            Klick(ModContCls::ContBearb->CButBearbMenu[0]);
+            WaehleTag(tag);
+            Klick(ModContCls::ContProjekt->*knopf);
+            mWahl = nullptr;
+        };
+    };
+    const auto breite = [&] {
+        Klick(ModContCls::ContBearb->CButBearbMenu[0]);
+        feld(ModContCls::ContProjekt->TextPrjGroesse[0], QStringLiteral("1000"));
+    };
+    const auto nullpunkt = [&] {
+        Klick(ModContCls::ContBearb->CButBearbMenu[0]);
+        feld(ModContCls::ContProjekt->TextNullpPos[0], QStringLiteral("5"));
+    };
     struct Fall {
         const char* was;
         std::function<QByteArray()> datei;
@@ -970,6 +996,20 @@ TEST_F(GrenzenImFenster, DieGruppenseiteLehntAnDerGrenzeAbUndAendertDarunter)
         {"a fret board started", [&] { return mitNamen(brett, 9); }, spezial(1), nullptr},
         {"two paths made a neck at 128 MB", [&] { return profileVoll; }, spezial(3), "Bytes, h"},
         {"two paths made a neck", [&] { return mitNamen(profile, 9); }, spezial(3), nullptr},
+        // The project page's routes that grow the whole drawing's numbers.
+        {"the material made 1000 mm wide at 128 MB", voll, breite, "Bytes, h"},
+        {"the material made 1000 mm wide", klein, breite, nullptr},
+        {"the left margin made 10 mm at 128 MB", voll, projektFeld(&Container_Projekt::TextRandLinks, QStringLiteral("10")),
+         "Bytes, h"},
+        {"the left margin made 10 mm", klein, projektFeld(&Container_Projekt::TextRandLinks, QStringLiteral("10")), nullptr},
+        {"the drawing centred on the material at 128 MB", voll, projektMenu(&Container_Projekt::CButZentrieren, 1),
+         "Bytes, h"},
+        {"the drawing centred on the material", klein, projektMenu(&Container_Projekt::CButZentrieren, 1), nullptr},
+        {"the project turned by 90 degrees at 128 MB", voll, projektMenu(&Container_Projekt::CButDrehen, 3),
+         "Bytes, h"},
+        {"the project turned by 90 degrees", klein, projektMenu(&Container_Projekt::CButDrehen, 3), nullptr},
+        {"a free zero point set at 128 MB", voll, nullpunkt, "Bytes, h"},
+        {"a free zero point set", klein, nullpunkt, nullptr},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
