@@ -430,12 +430,14 @@ void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)
         ModZeich::ZoomVoll();
     } else {
         // A neck's height comes from the neck.
-        if (prj->HatSpezFkt == 3 || !GroesseErlaubt(prj->GroesseZ, neu)) {
+        const bool speichern = prj->HatSpezFkt != 3;
+        if (speichern && !GroesseErlaubt(prj->GroesseZ, neu)) {
             DatenAnzeigen();
             return;
         }
         ModDiverses::PrjGeandert = true;
-        prj->GroesseZ = neu;
+        if (speichern)
+            prj->GroesseZ = neu;
     }
     prj->Refresh();
 }
