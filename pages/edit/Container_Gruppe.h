@@ -141,7 +141,9 @@ QString GruppenName(const QString& pfad);
 
 // Scales the paths of group `grp` about (gx, gy) by `faktor`: every vertex
 // becomes trunc((X - gx) * f + gx), worked in 64 bit. A result beyond 32
-// bits anywhere refuses the whole scaling (false, nothing changed).
+// bits anywhere refuses the whole scaling (false, nothing changed), and so
+// does a scaling whose longer numbers the project file could not hold (the
+// user told the reader's reason).
 bool Skalieren(int32_t grp, int32_t gx, int32_t gy, float faktor);
 
 }

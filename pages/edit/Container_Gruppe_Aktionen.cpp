@@ -18,12 +18,15 @@
 #include "model/ClassPrj.h"
 #include "model/ClassVector.h"
 #include "model/PrjSeiten.h"
+#include "pages/edit/ProjektVorher.h"
+#include "text/ClassText.h"
 #include "view/ClassZeich.h"
 #include "view/Container_Zeich.h"
 #include "view/ModZeich.h"
 
 #include <QLineEdit>
 #include <QPainter>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -36,6 +39,103 @@ bool SpezialStueck(int32_t spez)
 {
     return spez >= 1 && spez <= 3;
 }
+
+// A group's records before its place or orientation changes (moved by its
+// fields or dragged, turned, mirrored): its vertices, its paths' tool side,
+// its texts' places and angles and its own place go with it, and a longer
+// number or an angle of its own is a longer file. Taken before the change,
+// Erlaubt after it; a change the project cannot hold is given back whole.
+class GeometrieVorher {
+public:
+    explicit GeometrieVorher(ModClass::ClassGruppe& g) : mGrp(g), mPos(g.GrpPos)
+    {
+        const auto prj = ModContCls::CPrj;
+        if (!prj)
+            return;
+        for (const auto& p : prj->ClsPfad) {
+            if (!p || !g.IstMitglied(*p))
+                continue;
+            Pfad a{p, std::make_unique<ModClass::ClassPfad>(), p->CVec, {}};
+            p->CopyNach(*a.daten, true);
+            a.werte.reserve(p->CVec.size());
+            for (const auto& v : p->CVec)
+                a.werte.push_back({v->X, v->Y, v->Perfor});
+            mPfade.push_back(std::move(a));
+        }
+        for (const auto& t : prj->ClsText)
+            if (t && t->GrpNr == g.GrpNr)
+                mTexte.push_back({t, t->Pos, t->Winkel, t->Gespiegelt});
+        mVorher = Umfang();
+    }
+
+    bool Erlaubt()
+    {
+        const auto prj = ModContCls::CPrj;
+        if (!prj)
+            return true;
+        ModClass::ClassPrj::Umfang zuwachs = Umfang();
+        zuwachs -= mVorher;
+        if (prj->ZuwachsErlaubt(zuwachs, true))
+            return true;
+        for (auto& a : mPfade) {
+            auto& p = *a.pfad;
+            p.CVec = a.vec;
+            for (size_t i = 0; i < a.werte.size(); ++i) {
+                p.CVec[i]->X = a.werte[i][0];
+                p.CVec[i]->Y = a.werte[i][1];
+                p.CVec[i]->Perfor = a.werte[i][2];
+            }
+            a.daten->CopyNach(p, true);
+            p.Init();
+            p.MinMaxKonturErmitteln();
+            p.BerechneFrsBahn();
+        }
+        for (auto& t : mTexte) {
+            t.text->Pos = t.pos;
+            t.text->Winkel = t.winkel;
+            t.text->Gespiegelt = t.gespiegelt;
+            t.text->BerechneFrsBahn();
+        }
+        mGrp.GrpPos = mPos;
+        mGrp.MinMaxErmitteln();
+        prj->RefreshTaschen();
+        prj->MinMaxErmitteln();
+        mGrp.DatenAnzeigen(true);
+        ModZeich::Anzeigen();
+        return false;
+    }
+
+private:
+    // What the group's records write: the group, its paths, its texts.
+    ModClass::ClassPrj::Umfang Umfang() const
+    {
+        ModClass::ClassPrj::Umfang u = ModClass::ClassPrj::GruppeUmfang(mGrp);
+        for (const auto& a : mPfade)
+            u += ModClass::ClassPrj::PfadUmfang(*a.pfad, a.pfad->PfadNr, a.pfad->GrpNr, a.pfad->IstSpezFkt == 0);
+        for (const auto& t : mTexte)
+            u += ModClass::ClassPrj::TextUmfang(*t.text, t.text->TextNr());
+        return u;
+    }
+
+    struct Pfad {
+        std::shared_ptr<ModClass::ClassPfad> pfad;
+        // Its settings (the tool side among them), its vertices in their
+        // order (a mirror reverses it) and what the file holds of each.
+        std::unique_ptr<ModClass::ClassPfad> daten;
+        ModClass::ClassPfad::VecListe vec;
+        std::vector<std::array<int32_t, 3>> werte;
+    };
+    struct Text {
+        std::shared_ptr<ModText::ClassText> text;
+        ModDiverses::PosStruct pos;
+        int32_t winkel, gespiegelt;
+    };
+    ModClass::ClassGruppe& mGrp;
+    ModDiverses::PosStruct mPos;
+    std::vector<Pfad> mPfade;
+    std::vector<Text> mTexte;
+    ModClass::ClassPrj::Umfang mVorher;
+};
 
 }
 
@@ -64,10 +164,13 @@ void Container_Gruppe::TextGrpPos_FocusLost(int32_t index)
         grp->DatenAnzeigen(true);
         return;
     }
+    GeometrieVorher vorher(*grp);
     if (index == 0)
         grp->Verschieben(int32_t(d), 0);
     else
         grp->Verschieben(0, int32_t(d));
+    if (!vorher.Erlaubt())
+        return;
     grp->Refresh();
     prj->MinMaxErmitteln();
     ModDiverses::PrjGeandert = true;
@@ -226,13 +329,16 @@ void Container_Gruppe::FktSchiebeGruppe(ModDiverses::enMaus code, QPainter* g)
         mLetzteGrp = -1;
         if (mGfang->IstSpezFkt == 0 && akt) {
             c->PosBegrenzen(*akt->CDimKontur, c->OfsX, c->OfsY);
-            akt->Verschieben(c->OfsX, c->OfsY);
-            akt->BerechneFraesbahnen();
-            prj->RefreshTaschen();
-            prj->MinMaxErmitteln();
-            prj->DatenAenderungMitWkz(true);
-            if (ModZeich::Seiten.ProjektDatenAnzeigen)
-                ModZeich::Seiten.ProjektDatenAnzeigen();
+            GeometrieVorher vorher(*akt);
+            akt->Verschieben(c->OfsX, c->OfsY, false);
+            if (vorher.Erlaubt()) {
+                akt->BerechneFraesbahnen();
+                prj->RefreshTaschen();
+                prj->MinMaxErmitteln();
+                prj->DatenAenderungMitWkz(true);
+                if (ModZeich::Seiten.ProjektDatenAnzeigen)
+                    ModZeich::Seiten.ProjektDatenAnzeigen();
+            }
         }
         z->CGrp.reset();
         mGfang.reset();
@@ -368,6 +474,17 @@ bool Skalieren(int32_t grp, int32_t gx, int32_t gy, float faktor)
             ziel.push_back({v.get(), {int32_t(x), int32_t(y)}});
         }
     }
+    // Longer numbers are longer vertex lines of the file: counted before.
+    ModClass::ClassPrj::Umfang zuwachs;
+    for (const auto& [v, xy] : ziel) {
+        ModClass::ClassVector n;
+        n.X = xy.first;
+        n.Y = xy.second;
+        n.Perfor = v->Perfor;
+        zuwachs.Bytes += ModClass::ClassPfad::VecUmfang(0, 0, n).Bytes - ModClass::ClassPfad::VecUmfang(0, 0, *v).Bytes;
+    }
+    if (!prj->ZuwachsErlaubt(zuwachs))
+        return false;
     for (const auto& [v, xy] : ziel) {
         v->X = xy.first;
         v->Y = xy.second;
@@ -417,7 +534,10 @@ void Container_Gruppe::CButDrehen_MouseUp()
     const auto* wahl = ModDiverses::PopupZeigen(m);
     if (!wahl || !wahl->Tag)
         return;
+    GeometrieVorher vorher(*grp);
     grp->SpiegelnDrehen(*wahl->Tag, 0);
+    if (!vorher.Erlaubt())
+        return;
     grp->Refresh();
     prj->MinMaxErmitteln();
     ModDiverses::PrjGeandert = true;
@@ -481,8 +601,12 @@ void Container_Gruppe::SpezialFktWahl(int32_t fkt)
     switch (fkt) {
     case 1:
     case 2:
-        if (prj->HatSpezFkt == 0 && Hooks.Spezial.MensurInit)
-            Hooks.Spezial.MensurInit(fkt);
+        if (prj->HatSpezFkt == 0 && Hooks.Spezial.MensurInit
+            && !ProjektVorher::Aendern([fkt] {
+                   Hooks.Spezial.MensurInit(fkt);
+                   return true;
+               }))
+            return;
         if (menu) {
             menu->setIndexButMenu(8);
             menu->SpezFktButAnzeigen(true);
@@ -491,13 +615,24 @@ void Container_Gruppe::SpezialFktWahl(int32_t fkt)
         break;
     case 3:
         if (prj->HatSpezFkt == 0) {
-            const bool umgewandelt = Hooks.Spezial.GitarrenhalsPrjUmwandeln && Hooks.Spezial.GitarrenhalsPrjUmwandeln();
+            bool umgewandelt = false;
+            // A special piece remakes the project (a fret board takes the place of
+            // its paths and writes its own section, a neck turns its two paths
+            // into its cross-sections).
+            const bool behalten = ProjektVorher::Aendern([&] {
+                umgewandelt = Hooks.Spezial.GitarrenhalsPrjUmwandeln && Hooks.Spezial.GitarrenhalsPrjUmwandeln();
+                if (umgewandelt)
+                    prj->HatSpezFkt = 3;
+                return umgewandelt;
+            });
             if (!umgewandelt) {
                 ModDiverses::Msg(Sprache(QStringLiteral("Pfade können nicht zum Gitarrenhals umgewandelt werden !"),
                                          QStringLiteral("Paths can not be converted to guitar neck !")),
                                  QString(), ModDiverses::MsgOK);
                 return;
             }
+            if (!behalten)
+                return;
             if (ModClass::PrjSeiten.NutzLoeschen)
                 ModClass::PrjSeiten.NutzLoeschen();
         }

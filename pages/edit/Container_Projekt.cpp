@@ -20,6 +20,7 @@
 #include "model/PrjSeiten.h"
 #include "model/PrjTestFelder.h"
 #include "pages/edit/PfadSeite.h"
+#include "pages/edit/ProjektVorher.h"
 #include "view/ModZeich.h"
 
 #include <QEvent>
@@ -414,7 +415,7 @@ void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)
         // refused, as the view could not be zoomed to it.
         const int32_t grenze = index == 0 ? k.Rechts : k.Oben;
         const int32_t wert = std::max(neu, grenze);
-        if (wert <= 0) {
+        if (wert <= 0 || !GroesseErlaubt(index == 0 ? prj->GroesseX() : prj->GroesseY(), wert)) {
             DatenAnzeigen();
             return;
         }
@@ -428,12 +429,26 @@ void Container_Projekt::TextPrjGroesse_FocusLost(int32_t index)
         }
         ModZeich::ZoomVoll();
     } else {
-        ModDiverses::PrjGeandert = true;
         // A neck's height comes from the neck.
-        if (prj->HatSpezFkt != 3)
+        const bool speichern = prj->HatSpezFkt != 3;
+        if (speichern && !GroesseErlaubt(prj->GroesseZ, neu)) {
+            DatenAnzeigen();
+            return;
+        }
+        ModDiverses::PrjGeandert = true;
+        if (speichern)
             prj->GroesseZ = neu;
     }
     prj->Refresh();
+}
+
+bool Container_Projekt::GroesseErlaubt(int32_t alt, int32_t neu)
+{
+    // A size is a line of the file: a longer number, a longer line.
+    ModClass::ClassPrj::Umfang zuwachs;
+    zuwachs.Bytes = QByteArray::number(neu).size() - QByteArray::number(alt).size();
+    const auto prj = ModContCls::CPrj;
+    return !prj || prj->ZuwachsErlaubt(zuwachs);
 }
 
 bool Container_Projekt::Vorzeichen(QLineEdit* feld, const QString& taste)
@@ -530,14 +545,22 @@ void Container_Projekt::TextRand_FocusLost(QLineEdit* feld)
         return;
     }
 
-    ModDiverses::PrjGeandert = true;
-    if (inX) {
-        prj->SetGroesseX(int32_t(neueGroesse));
-        prj->Verschieben(int32_t(d), 0);
-    } else {
-        prj->SetGroesseY(int32_t(neueGroesse));
-        prj->Verschieben(0, int32_t(d));
+    // The whole drawing moves: its numbers may grow longer.
+    const bool behalten = ProjektVorher::Aendern([&] {
+        if (inX) {
+            prj->SetGroesseX(int32_t(neueGroesse));
+            prj->Verschieben(int32_t(d), 0);
+        } else {
+            prj->SetGroesseY(int32_t(neueGroesse));
+            prj->Verschieben(0, int32_t(d));
+        }
+        return true;
+    });
+    if (!behalten) {
+        DatenAnzeigen();
+        return;
     }
+    ModDiverses::PrjGeandert = true;
     prj->TesteProjekt();
     ModZeich::ZoomVoll();
     prj->Refresh();
@@ -592,24 +615,29 @@ void Container_Projekt::CButZentrieren_MouseUp()
     const int64_t breite = int64_t(b.Rechts) - b.Links;
     const int64_t hoehe = int64_t(b.Oben) - b.Unten;
 
-    if (*wahl->Tag == 1) {
-        const int64_t rechts = std::max<int64_t>(mat.Rechts, breite);
-        const int64_t oben = std::max<int64_t>(mat.Oben, hoehe);
-        const int64_t dx = Mitte(mat.Links, rechts) - Mitte(b.Links, b.Rechts);
-        const int64_t dy = Mitte(mat.Unten, oben) - Mitte(b.Unten, b.Oben);
-        // The drawing must stay within 32 bits where it lands.
-        if (!In32(rechts) || !In32(oben) || !In32(dx) || !In32(dy) || !In32(int64_t(b.Rechts) + dx)
-            || !In32(int64_t(b.Links) + dx) || !In32(int64_t(b.Oben) + dy) || !In32(int64_t(b.Unten) + dy))
-            return;
-        mat.Rechts = int32_t(rechts);
-        mat.Oben = int32_t(oben);
-        prj->Verschieben(int32_t(dx), int32_t(dy));
-    } else {
+    const int32_t tag = *wahl->Tag;
+    // The whole drawing moves, or the material takes its size: numbers may
+    // grow longer.
+    const bool behalten = ProjektVorher::Aendern([&] {
+        if (tag == 1) {
+            const int64_t rechts = std::max<int64_t>(mat.Rechts, breite);
+            const int64_t oben = std::max<int64_t>(mat.Oben, hoehe);
+            const int64_t dx = Mitte(mat.Links, rechts) - Mitte(b.Links, b.Rechts);
+            const int64_t dy = Mitte(mat.Unten, oben) - Mitte(b.Unten, b.Oben);
+            // The drawing must stay within 32 bits where it lands.
+            if (!In32(rechts) || !In32(oben) || !In32(dx) || !In32(dy) || !In32(int64_t(b.Rechts) + dx)
+                || !In32(int64_t(b.Links) + dx) || !In32(int64_t(b.Oben) + dy) || !In32(int64_t(b.Unten) + dy))
+                return false;
+            mat.Rechts = int32_t(rechts);
+            mat.Oben = int32_t(oben);
+            prj->Verschieben(int32_t(dx), int32_t(dy));
+            return true;
+        }
         const int64_t x = breite + 2 * int64_t(b.Links);
         const int64_t y = hoehe + 2 * int64_t(b.Unten);
         // A material of no size (or beyond 32 bits) is refused.
         if (x <= 0 || y <= 0 || x > Max32 || y > Max32)
-            return;
+            return false;
         prj->SetGroesseX(int32_t(x));
         prj->SetGroesseY(int32_t(y));
         if (ModNutzen::EinfacherNutzen(ModContCls::Nutz)) {
@@ -617,7 +645,10 @@ void Container_Projekt::CButZentrieren_MouseUp()
             if (ModClass::PrjSeiten.NutzDatenAnzeigen)
                 ModClass::PrjSeiten.NutzDatenAnzeigen();
         }
-    }
+        return true;
+    });
+    if (!behalten)
+        return;
     ModDiverses::PrjGeandert = true;
     prj->DatenAnzeigen();
     prj->Refresh();
@@ -664,7 +695,13 @@ void Container_Projekt::CButDrehen_MouseUp()
     const auto* wahl = ModDiverses::PopupZeigen(m);
     if (!wahl || !wahl->Tag)
         return;
-    prj->SpiegelnDrehen(*wahl->Tag);
+    // The whole drawing turns or mirrors: its numbers may grow longer.
+    const int32_t tag = *wahl->Tag;
+    if (!ProjektVorher::Aendern([&] {
+            prj->SpiegelnDrehen(tag);
+            return true;
+        }))
+        return;
     ModDiverses::PrjGeandert = true;
     prj->Refresh();
     // The material may have changed its shape.
@@ -707,7 +744,19 @@ void Container_Projekt::TextNullpPos_FocusLost(int32_t index)
         return;
     }
     wert = neu;
+    // A free point writes lines of its own, a longer number a longer line.
+    const auto vorher = prj->DateiGroesse();
+    const int32_t typ = prj->NullpunktTyp;
+    const ModDiverses::PosStruct alt = prj->mNullpunktPos;
     prj->SetNullpunktPos(p);
+    auto zuwachs = prj->DateiGroesse();
+    zuwachs -= vorher;
+    if (!prj->ZuwachsErlaubt(zuwachs, true)) {
+        prj->NullpunktTyp = typ;
+        prj->mNullpunktPos = alt;
+        NullpDatenAnzeigen();
+        return;
+    }
     ModDiverses::PrjGeandert = true;
     if (ModClass::PrjSeiten.NutzDatenAnzeigen)
         ModClass::PrjSeiten.NutzDatenAnzeigen();

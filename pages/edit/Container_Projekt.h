@@ -115,6 +115,9 @@ private:
     // "+" or "-" replaces the text so that a relative entry follows; true
     // when the key was one of them.
     static bool Vorzeichen(QLineEdit* feld, const QString& taste);
+    // True when the project file can hold a size of `neu` in place of `alt`;
+    // otherwise the user is told the reader's reason.
+    static bool GroesseErlaubt(int32_t alt, int32_t neu);
     // The keys the size and margin fields share: "+" and "-" start a relative entry,
     // Escape shows the stored values again. True: the key is taken.
     static bool VorzeichenOderEscape(QLineEdit* feld, const QString& taste);

@@ -22,6 +22,7 @@
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Grafik.h"
 #include "pages/edit/Container_Kontur.h"
+#include "pages/edit/Container_Projekt.h"
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
 #include "pages/edit/Container_TextWkz.h"
@@ -831,6 +832,215 @@ TEST_F(GrenzenImFenster, GezaehltWirdWasDasSpeichernSchreibt)
     EXPECT_EQ(u.Pfade, int64_t(prj->ClsPfad.size()));
     EXPECT_EQ(u.Texte, 2);
     EXPECT_GT(u.Pfade, 121);
+}
+
+// The group page's routes that move, turn, mirror or scale a group or start
+// a special piece, and the project page's that move, turn or resize the
+// whole drawing or set a free zero point: where the file holds no more lines
+// or bytes, refused with the reader's message, the project and its file as
+// they were; below the limit they change the project, which is saved and
+// opens with the change.
+TEST_F(GrenzenImFenster, DieGruppenseiteLehntAnDerGrenzeAbUndAendertDarunter)
+{
+    // `basis`, a project of ten groups, with names that hold `namen` bytes
+    // together (a file of 128 MB is made of such lines).
+    const auto mitNamen = [](QByteArray d, int64_t namen) {
+        for (int g = 1; g < 10; ++g) {
+            const QByteArray k = "G" + QByteArray::number(g) + "_Nam:";
+            const int64_t n = g < 9 ? namen / 9 : namen - 8 * (namen / 9);
+            EXPECT_TRUE(d.contains(k + "G" + QByteArray::number(g) + "\n"));
+            d.replace(k + "G" + QByteArray::number(g) + "\n", k + QByteArray(n, 'N') + "\n");
+        }
+        return d;
+    };
+    // The same whose file the project writes has 128 MB, 134,217,728 bytes.
+    const auto anDenBytes = [&](const QByteArray& basis) {
+        Oeffnen(mitNamen(basis, 9));
+        const int64_t rahmen = ModContCls::CPrj->DateiGroesse().Bytes - 9;
+        mFenster.reset();
+        return mitNamen(basis, ModDiverses::DateiMaxBytes - rahmen);
+    };
+    // One path of ten vertices of tool 1 in group 0; one of two vertices of
+    // no tool, which a fret board replaces; the two open paths of three
+    // vertices of tool 1, a radius cutter here, that a neck is made of.
+    const QByteArray gruppe = Projekt(1, {}, 10, false, 1, 10), brett = Projekt(1, {}, 2, false, 0, 10);
+    QByteArray profile = Projekt(2, {}, 3, false, 1, 10);
+    ASSERT_TRUE(profile.contains("P1_VAn:1\n") && profile.contains("P1V1:1101,1000,0\n")
+                && profile.contains("W1_Typ:1\n"));
+    profile.replace("P1_VAn:1\n", "P1_VAn:2\n")
+        .replace("P1V1:1101,1000,0\n", "P1V1:1101,1000,0\nP1V2:1201,1000,0\n")
+        .replace("W1_Typ:1\n", "W1_Typ:3\n");
+    // A path of `vertices` in group 0 and the text "B" of tool 1 in its
+    // text group, group 1, with the group's placeholder path.
+    const auto mitTextGruppe = [](int vertices) {
+        QByteArray d = Projekt(1, {"B"}, vertices, false, 0, 2);
+        for (const auto& [alt, neu] : std::vector<std::pair<QByteArray, QByteArray>>{
+                 {"G1_Nam:G1\n", "G1_Nam:TEXT\nG1_SpF:4\nG1_WNr:1\n"},
+                 {"T0_WNr:1\n", "T0_WNr:1\nT0_GNr:1\n"},
+                 {"P_Anz:0\n", "P_Anz:1\n"},
+                 {"END----:---", "P1_GNr:1\nP1_SpF:4\nP1_WNr:1\nP1_VAn:-1\nEND----:---"}}) {
+            EXPECT_TRUE(d.contains(alt));
+            d.replace(alt, neu);
+        }
+        return d;
+    };
+    Oeffnen(mitTextGruppe(10));
+    ASSERT_EQ(ModContCls::CPrj->ClsGrp.size(), 2u);
+    ASSERT_EQ(ModContCls::CPrj->ClsGrp[1]->IstSpezFkt, 4);
+    const int64_t rahmenText = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+    mFenster.reset();
+    const QByteArray gruppeVoll = anDenBytes(gruppe), brettVoll = anDenBytes(brett), profileVoll = anDenBytes(profile);
+    const auto voll = [&] { return gruppeVoll; };
+    const auto klein = [&] { return mitNamen(gruppe, 9); };
+    const auto textVoll = [&] { return mitTextGruppe(int(ModDiverses::DateiMaxZeilen - rahmenText)); };
+    const auto textKlein = [&] { return mitTextGruppe(10); };
+
+    // The group page with the group of row `zeile` current.
+    const auto seite = [](int zeile) {
+        Klick(ModContCls::ContBearb->CButBearbMenu[2]);
+        auto* liste = ModContCls::ContGruppe->ListGruppe;
+        emit liste->itemPressed(liste->item(zeile));
+        return ModContCls::ContGruppe;
+    };
+    const auto feld = [this](QLineEdit* f, const QString& text) {
+        f->setFocus(Qt::OtherFocusReason);
+        f->selectAll();
+        Tippen(f, text);
+        f->clearFocus();
+    };
+    const auto position = [&] { feld(seite(0)->TextGrpPos[0], QStringLiteral("+10")); };
+    const auto skalieren = [&] {
+        auto* s = seite(0);
+        feld(s->TextSkalieren, QStringLiteral("1000"));
+        Klick(s->CButSkalieren);
+    };
+    const auto drehen = [&](int zeile, int32_t tag) {
+        return [&, zeile, tag] {
+            auto* s = seite(zeile);
+            WaehleTag(tag);
+            Klick(s->CButDrehen);
+            mWahl = nullptr;
+        };
+    };
+    // The first vertex of the path, at (1, 1) mm, dragged by 50 mm, the
+    // view painted as the pointer hovers and moves.
+    const auto ziehen = [&] {
+        seite(0);
+        ModZeich::ZoomVoll();
+        auto* c = ModContCls::ContZeich;
+        auto& z = *ModContCls::CZ;
+        const auto malen = [c] {
+            QImage bild(c->CanvZeich->size(), QImage::Format_ARGB32_Premultiplied);
+            QPainter g(&bild);
+            c->CanvZeich_Paint(g);
+        };
+        const QPoint von(z.mm2PixX(1000), z.mm2PixY(1000)), bis(z.mm2PixX(51000), z.mm2PixY(51000));
+        c->CanvZeich_MouseMove(von.x(), von.y());
+        malen();
+        c->CanvZeich_MouseDown(von.x(), von.y(), false, false);
+        c->CanvZeich_MouseDrag(bis.x(), bis.y());
+        malen();
+        c->CanvZeich_MouseUp(bis.x(), bis.y());
+    };
+    // A fret board or a neck chosen among the special functions.
+    const auto spezial = [&](int32_t tag) {
+        return [&, tag] {
+            seite(0);
+            WaehleTag(tag);
+            Klick(ModContCls::ContGruppe->CButSpezWahl);
+            mWahl = nullptr;
+        };
+    };
+    // On the project page: a value typed into a field, a choice of a menu.
+    const auto projektFeld = [&](QLineEdit* Container_Projekt::*f, const QString& text) {
+        return [&, f, text] {
+            Klick(ModContCls::ContBearb->CButBearbMenu[0]);
+            feld(ModContCls::ContProjekt->*f, text);
+        };
+    };
+    const auto projektMenu = [&](Canvas* Container_Projekt::*knopf, int32_t tag) {
+        return [&, knopf, tag] {
+            Klick(ModContCls::ContBearb->CButBearbMenu[0]);
+            WaehleTag(tag);
+            Klick(ModContCls::ContProjekt->*knopf);
+            mWahl = nullptr;
+        };
+    };
+    const auto breite = [&] {
+        Klick(ModContCls::ContBearb->CButBearbMenu[0]);
+        feld(ModContCls::ContProjekt->TextPrjGroesse[0], QStringLiteral("1000"));
+    };
+    const auto nullpunkt = [&] {
+        Klick(ModContCls::ContBearb->CButBearbMenu[0]);
+        feld(ModContCls::ContProjekt->TextNullpPos[0], QStringLiteral("5"));
+    };
+    struct Fall {
+        const char* was;
+        std::function<QByteArray()> datei;
+        std::function<void()> weg;
+        // The reader's reason; none: the route changes the project.
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"group 0 moved by its position field at 128 MB", voll, position, "Bytes, h"},
+        {"group 0 moved by its position field", klein, position, nullptr},
+        {"group 0 dragged in the drawing at 128 MB", voll, ziehen, "Bytes, h"},
+        {"group 0 dragged in the drawing", klein, ziehen, nullptr},
+        {"group 0 scaled by 1000 % at 128 MB", voll, skalieren, "Bytes, h"},
+        {"group 0 scaled by 1000 %", klein, skalieren, nullptr},
+        {"group 0 turned by 90 degrees at 128 MB", voll, drehen(0, 4), "Bytes, h"},
+        {"group 0 turned by 90 degrees", klein, drehen(0, 4), nullptr},
+        {"a text group turned by 90 degrees at 2,000,000 lines", textVoll, drehen(1, 3), "Zeilen, h"},
+        {"a text group turned by 90 degrees", textKlein, drehen(1, 3), nullptr},
+        {"a fret board started at 128 MB", [&] { return brettVoll; }, spezial(1), "Bytes, h"},
+        {"a fret board started", [&] { return mitNamen(brett, 9); }, spezial(1), nullptr},
+        {"two paths made a neck at 128 MB", [&] { return profileVoll; }, spezial(3), "Bytes, h"},
+        {"two paths made a neck", [&] { return mitNamen(profile, 9); }, spezial(3), nullptr},
+        // The project page's routes that grow the whole drawing's numbers.
+        {"the material made 1000 mm wide at 128 MB", voll, breite, "Bytes, h"},
+        {"the material made 1000 mm wide", klein, breite, nullptr},
+        {"the left margin made 10 mm at 128 MB", voll, projektFeld(&Container_Projekt::TextRandLinks, QStringLiteral("10")),
+         "Bytes, h"},
+        {"the left margin made 10 mm", klein, projektFeld(&Container_Projekt::TextRandLinks, QStringLiteral("10")), nullptr},
+        {"the drawing centred on the material at 128 MB", voll, projektMenu(&Container_Projekt::CButZentrieren, 1),
+         "Bytes, h"},
+        {"the drawing centred on the material", klein, projektMenu(&Container_Projekt::CButZentrieren, 1), nullptr},
+        {"the project turned by 90 degrees at 128 MB", voll, projektMenu(&Container_Projekt::CButDrehen, 3),
+         "Bytes, h"},
+        {"the project turned by 90 degrees", klein, projektMenu(&Container_Projekt::CButDrehen, 3), nullptr},
+        {"a free zero point set at 128 MB", voll, nullpunkt, "Bytes, h"},
+        {"a free zero point set", klein, nullpunkt, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Oeffnen(f.datei());
+        const QStringList vorher = Inhalt();
+        const QByteArray datei = TestHilfe::DateiLesen(Datei());
+        mMeldungen.clear();
+        f.weg();
+        const QStringList grenzen = mMeldungen.filter(QStringLiteral("Das Projekt ist zu gro"));
+        if (f.meldung) {
+            EXPECT_EQ(TestHilfe::DateiLesen(Datei()), datei);
+            EXPECT_EQ(grenzen.size(), 1) << mMeldungen.join(" | ").toStdString();
+            if (!grenzen.isEmpty()) {
+                EXPECT_EQ(mMeldungen.last(), grenzen[0]);
+                EXPECT_TRUE(grenzen[0].contains(QString::fromUtf8(f.meldung))) << grenzen[0].toStdString();
+            }
+            EXPECT_FALSE(ModDiverses::PrjGeandert);
+            EXPECT_TRUE(Inhalt() == vorher);
+            SpeichernUndOeffnen();
+            EXPECT_TRUE(Inhalt() == vorher);
+        } else {
+            EXPECT_TRUE(grenzen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+            EXPECT_TRUE(ModDiverses::PrjGeandert);
+            const QStringList nachher = Inhalt();
+            EXPECT_FALSE(nachher == vorher);
+            SpeichernUndOeffnen();
+            EXPECT_TRUE(Inhalt() == nachher);
+        }
+        mFenster.reset();
+        mWahl = nullptr;
+    }
 }
 
 // The description takes what is typed into it, Return as a new line, and a
