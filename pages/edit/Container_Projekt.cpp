@@ -706,9 +706,15 @@ void Container_Projekt::TextNullpPos_FocusLost(int32_t index)
         NullpDatenAnzeigen();
         return;
     }
+    // A zero point of its own writes its place: two lines more.
+    ModClass::DateiVorher vorher;
     wert = neu;
     prj->SetNullpunktPos(p);
     ModDiverses::PrjGeandert = true;
+    if (!vorher.Erlaubt()) {
+        NullpDatenAnzeigen();
+        return;
+    }
     if (ModClass::PrjSeiten.NutzDatenAnzeigen)
         ModClass::PrjSeiten.NutzDatenAnzeigen();
     ModZeich::Anzeigen();
