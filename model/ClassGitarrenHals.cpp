@@ -281,6 +281,9 @@ void ClassGitarrenHals::MinMaxErmitteln()
 bool ClassGitarrenHals::Berechnen()
 {
     mBerechnet = false;
+    // The tool as the table has it now: an opened file's tool records are
+    // read after the neck, whose radius bounds the resolution.
+    SetWkzNr(mWkzNr);
     if (!CWkz || CWkz->WkzTyp() != WkzTypRadius) {
         const QString cr = ModDiverses::KeyStrCR.isEmpty() ? QString(QChar(13)) : ModDiverses::KeyStrCR;
         ModDiverses::Msg(Sprache(QStringLiteral("Werkzeug ungeeignet !") + cr + QStringLiteral("Wähle Radius-Fräser !"),

@@ -900,23 +900,20 @@ TEST_F(GrenzenImFenster, NutzenBrettUndHalsAnDerGrenze)
         }
         return d;
     };
-    // Two open profiles of tool 1, as a neck is carved between.
+    // Two open profiles of tool 1, a ball cutter, as a neck is carved
+    // between.
     const auto profile = [](int g) {
         QByteArray d = Projekt(1, {}, 3, true, 1, g);
         const QByteArray p0 = "P0V0:1000,1000,0\nP0V1:1100,1000,0\nP0V2:1200,1000,0\n";
         const QByteArray p1 = "P1V0:150000,150000,0\nP1V1:200000,150000,0\nP1V2:250000,180000,0\n";
-        EXPECT_TRUE(d.contains(p0) && d.contains(p1));
-        return d.replace(p0, "P0V0:0,0,0\nP0V1:28000,18000,0\nP0V2:56000,0,0\n")
+        const QByteArray fraeser = "\nW1_Typ:1\nW1_Rad:500\n";
+        EXPECT_TRUE(d.contains(p0) && d.contains(p1) && d.contains(fraeser));
+        return d.replace(fraeser, "\nW1_Typ:3\nW1_Rad:3000\n")
+            .replace(p0, "P0V0:0,0,0\nP0V1:28000,18000,0\nP0V2:56000,0,0\n")
             .replace(p1, "P1V0:0,0,0\nP1V1:20000,18000,0\nP1V2:40000,0,0\n");
     };
-    // The group page's special menu makes the project a fret board or (tool
-    // 1 a ball cutter) a neck.
+    // The group page's special menu makes the project a fret board or a neck.
     const auto spezial = [this](int32_t fkt) {
-        if (fkt == 3) {
-            auto& w = *ModContCls::ClsWkz[1];
-            w.SetWkzTyp(3);
-            w.Radius = 3000;
-        }
         Klick(ModContCls::ContBearb->CButBearbMenu[2]);
         WaehleTag(fkt);
         Klick(ModContCls::ContGruppe->CButSpezWahl);
@@ -940,6 +937,55 @@ TEST_F(GrenzenImFenster, NutzenBrettUndHalsAnDerGrenze)
         return gefuellt(a.datei(gruppen), ModDiverses::DateiMaxBytes - bytes);
     };
     const QByteArray nutzenLimit = amLimit(nutzen), brettLimit = amLimit(brett), halsLimit = amLimit(hals);
+    // The fret board or neck made and saved, with one more path of `vertices`
+    // vertices (of no tool) in its file.
+    const auto mitPfad = [&](const Art& a) {
+        Oeffnen(a.datei(1));
+        spezial(a.spezial);
+        StrgS();
+        const QByteArray d = TestHilfe::DateiLesen(Datei());
+        mFenster.reset();
+        return [d](int vertices) {
+            const qsizetype anz = d.lastIndexOf("\nP_Anz:") + 7, ende = d.indexOf('\n', anz);
+            const int nr = d.mid(anz, ende - anz).toInt() + 1;
+            const QByteArray p = "P" + QByteArray::number(nr);
+            QByteArray pfad = p + "_WNr:0\n" + p + "_VAn:" + QByteArray::number(vertices - 1) + "\n";
+            for (int i = 0; i < vertices; ++i)
+                pfad += p + "V" + QByteArray::number(i) + ":" + QByteArray::number(1000 + i % 1000 * 100) + ","
+                        + QByteArray::number(1000 + i / 1000 * 50) + ",0\n";
+            QByteArray neu = d;
+            neu.replace(anz, ende - anz, QByteArray::number(nr));
+            return neu.replace("\nPrjPfad_End:", "\n" + pfad.chopped(1) + "\nPrjPfad_End:");
+        };
+    };
+    // The same just at 2,000,000 lines.
+    const auto zeilenLimit = [&](const std::function<QByteArray(int)>& datei) {
+        Oeffnen(datei(10));
+        const int64_t r = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+        mFenster.reset();
+        return datei(int(ModDiverses::DateiMaxZeilen - r));
+    };
+    const auto brettMitPfad = mitPfad(brett), halsMitPfad = mitPfad(hals);
+    const QByteArray brettZeilen = zeilenLimit(brettMitPfad), halsZeilen = zeilenLimit(halsMitPfad);
+    // Tool 2, which the project does not use, taken on the tool page for
+    // the fret board (`knopf` its tool button) or the neck (a ball cutter).
+    const auto werkzeugZwei = [](Canvas* knopf, const std::function<int32_t()>& jetzt) {
+        ModContCls::ContMenu->setIndexButMenu(6);
+        ASSERT_NE(jetzt(), 2);
+        Klick(knopf);
+        auto* w = ModContCls::ContWkz;
+        w->WkzAuswahl(2);
+        Klick(w->CButUebernehmen);
+    };
+    const auto saege = [&] {
+        werkzeugZwei(ModContCls::ContMens->CButWkzAuswahl[0], ModClass::PrjSeiten.MensWkzNr);
+    };
+    const auto kugel = [&] {
+        auto& w = *ModContCls::ClsWkz[2];
+        w.SetWkzTyp(3);
+        w.Radius = 2000;
+        werkzeugZwei(ModContCls::ContGH->CButWkzAuswahl, ModClass::PrjSeiten.GHWkzNr);
+    };
     const auto vorbereiten = [&](const Art& a) -> std::function<void()> {
         return [&, a] {
             if (a.spezial)
@@ -1011,6 +1057,12 @@ TEST_F(GrenzenImFenster, NutzenBrettUndHalsAnDerGrenze)
         {"a fret count typed at 128 MiB", brettLimit, buende, "Bytes, h", nullptr, vorbereiten(brett)},
         {"a fret count typed", brett.datei(1), buende, nullptr, [] { return ModMensur::Mens().AnzBuende == 12; },
          vorbereiten(brett)},
+        {"a saw chosen for the fret board at 2,000,000 lines", brettZeilen, saege, "Zeilen, h"},
+        {"a saw chosen for the fret board", brettMitPfad(2), saege, nullptr,
+         [] { return ModMensur::Mens().WkzNr() == 2; }},
+        {"a ball cutter chosen for the neck at 2,000,000 lines", halsZeilen, kugel, "Zeilen, h"},
+        {"a ball cutter chosen for the neck", halsMitPfad(2), kugel, nullptr,
+         [] { return ModClass::CGH->WkzNr() == 2; }},
         {"a neck's length typed at 128 MiB", halsLimit, halsLaenge, "Bytes, h", nullptr, vorbereiten(hals)},
         {"a neck's length typed", hals.datei(1), halsLaenge, nullptr,
          [] { return ModClass::CGH->HalsLaenge == 1000000; }, vorbereiten(hals)},
