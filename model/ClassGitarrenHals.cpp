@@ -281,6 +281,9 @@ void ClassGitarrenHals::MinMaxErmitteln()
 bool ClassGitarrenHals::Berechnen()
 {
     mBerechnet = false;
+    // The tool as the table has it now: an opened file's tool records are
+    // read after the neck, whose radius bounds the resolution.
+    SetWkzNr(mWkzNr);
     if (!CWkz || CWkz->WkzTyp() != WkzTypRadius) {
         const QString cr = ModDiverses::KeyStrCR.isEmpty() ? QString(QChar(13)) : ModDiverses::KeyStrCR;
         ModDiverses::Msg(Sprache(QStringLiteral("Werkzeug ungeeignet !") + cr + QStringLiteral("Wähle Radius-Fräser !"),
@@ -309,6 +312,69 @@ bool ClassGitarrenHals::Berechnen()
     if (const auto prj = ModContCls::CPrj)
         prj->MinMaxErmitteln();
     return true;
+}
+
+DateiVorher ClassGitarrenHals::AenderungVorher()
+{
+    struct Stand {
+        std::array<int32_t, 2> KonturBreite, KonturHoehe, Abstand;
+        int32_t MaxKonturBreite, MaxKonturHoehe, MaxBreitePfad, MaxHoehePfad;
+        int32_t HalsLaenge, RandLinks, RandRechts, HalsHoehe, UnterlageHoehe, Parallel;
+        int32_t Aufloesung, VorschSchlichten, AnzeigeSchliSchr, AnzeigeLinksRechts;
+        std::array<std::shared_ptr<ClassPfad>, 2> CPO;
+        std::array<std::vector<std::pair<int32_t, int32_t>>, 2> Punkte;
+        std::shared_ptr<ClassWkz> Wkz;
+        int32_t VorgAbstechen = 0, VorgSchlichtXY = 0;
+    };
+    Stand s{KonturBreite, KonturHoehe, Abstand, MaxKonturBreite, MaxKonturHoehe, MaxBreitePfad, MaxHoehePfad,
+            HalsLaenge, RandLinks, RandRechts, HalsHoehe, UnterlageHoehe, Parallel, Aufloesung, VorschSchlichten,
+            AnzeigeSchliSchr, AnzeigeLinksRechts, CPO, {}, CWkz};
+    for (size_t i = 0; i < 2; ++i)
+        if (CPO[i])
+            for (const auto& v : CPO[i]->CVec)
+                s.Punkte[i].emplace_back(v->X, v->Y);
+    if (CWkz) {
+        s.VorgAbstechen = CWkz->VorgAbstechen;
+        s.VorgSchlichtXY = CWkz->VorgSchlichtXY;
+    }
+    return DateiVorher([this, s = std::move(s)] {
+        KonturBreite = s.KonturBreite;
+        KonturHoehe = s.KonturHoehe;
+        Abstand = s.Abstand;
+        MaxKonturBreite = s.MaxKonturBreite;
+        MaxKonturHoehe = s.MaxKonturHoehe;
+        MaxBreitePfad = s.MaxBreitePfad;
+        MaxHoehePfad = s.MaxHoehePfad;
+        HalsLaenge = s.HalsLaenge;
+        RandLinks = s.RandLinks;
+        RandRechts = s.RandRechts;
+        HalsHoehe = s.HalsHoehe;
+        UnterlageHoehe = s.UnterlageHoehe;
+        Parallel = s.Parallel;
+        Aufloesung = s.Aufloesung;
+        VorschSchlichten = s.VorschSchlichten;
+        AnzeigeSchliSchr = s.AnzeigeSchliSchr;
+        AnzeigeLinksRechts = s.AnzeigeLinksRechts;
+        CPO = s.CPO;
+        for (size_t i = 0; i < 2; ++i) {
+            if (!CPO[i])
+                continue;
+            CPO[i]->PfadNr = int32_t(i);
+            auto& v = CPO[i]->CVec;
+            for (size_t j = 0; j < v.size() && j < s.Punkte[i].size(); ++j) {
+                v[j]->X = s.Punkte[i][j].first;
+                v[j]->Y = s.Punkte[i][j].second;
+            }
+        }
+        if (s.Wkz) {
+            s.Wkz->VorgAbstechen = s.VorgAbstechen;
+            s.Wkz->VorgSchlichtXY = s.VorgSchlichtXY;
+        }
+        if (PrjSeiten.GHDatenAnzeigen)
+            PrjSeiten.GHDatenAnzeigen(true);
+        else
+            Berechnen();
+    });
 }
 
 // ---- project file ----

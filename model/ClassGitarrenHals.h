@@ -25,6 +25,7 @@ class ClassLinie;
 class ClassMinMax;
 class ClassPfad;
 class ClassWkz;
+class DateiVorher;
 
 // The entry fields of the neck page, by the value each one edits.
 enum class GHFeld {
@@ -196,6 +197,13 @@ public:
     void QuerschnittZeichnen() const;
     // The cutter with its tip at (x, y): shank and lower half of the ball.
     void WkzZeichnen(int32_t x, int32_t y) const;
+
+    // The project file measured before a change made on the neck page (a
+    // size, a distance, the profiles exchanged: longer numbers, profiles
+    // moved to longer coordinates): a change the file cannot take gives the
+    // neck's values, its profiles' places and its tool's values back and
+    // computes the neck again.
+    DateiVorher AenderungVorher();
 
     // ---- project file ----
     void DictErstellen() const;

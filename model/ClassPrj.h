@@ -342,6 +342,31 @@ private:
     ClassPrj::Umfang mVorher;
 };
 
+// The project's file measured before a page changes records of the
+// project's own that no path holds: its size, material and zero point, the
+// nesting, the fret board, the neck. The growth depends on what the change
+// computes (a longer number, a zero point of its own, a fret board laid out
+// wider), so it is measured after the change: Erlaubt tells the user the
+// reader's reason when the file would be beyond its limits, gives the
+// project's own values and change marks back and calls `zurueck`, which
+// gives back the page's record and lays it out again.
+class DateiVorher {
+public:
+    explicit DateiVorher(std::function<void()> zurueck = nullptr);
+    ~DateiVorher();
+    bool Erlaubt();
+
+private:
+    std::shared_ptr<ClassPrj> mPrj;
+    std::function<void()> mZurueck;
+    ClassPrj::Umfang mVorher;
+    std::array<int32_t, 3> mGroesse{};
+    std::array<int32_t, 2> mMatPos{}, mGesMat{}, mEckePos{};
+    int32_t mNullpunktTyp = 0, mNullpMatNutz = 0, mNullpNutzNr = 0;
+    ModDiverses::PosStruct mNullpunktPos;
+    bool mPrjGeandert = false, mWkzGeandert = false;
+};
+
 // A section of FilePrj as it stands: the entries from key `anf` to key `end`
 // (both included with mitRahmen), nothing when either key is missing.
 ClassPrj::Eintraege SektionLesen(const QString& anf, const QString& end, bool mitRahmen);

@@ -791,6 +791,54 @@ bool PfadDatenVorher::Erlaubt()
     return false;
 }
 
+DateiVorher::DateiVorher(std::function<void()> zurueck) : mPrj(ModContCls::CPrj), mZurueck(std::move(zurueck))
+{
+    if (!mPrj)
+        return;
+    mVorher = mPrj->DateiGroesse();
+    mGroesse = {mPrj->GroesseX(), mPrj->GroesseY(), mPrj->GroesseZ};
+    mMatPos = mPrj->MatPos;
+    mGesMat = mPrj->GesMat;
+    mEckePos = mPrj->EckePos;
+    mNullpunktTyp = mPrj->NullpunktTyp;
+    mNullpMatNutz = mPrj->NullpMatNutz;
+    mNullpNutzNr = mPrj->NullpNutzNr;
+    mNullpunktPos = mPrj->mNullpunktPos;
+    mPrjGeandert = ModDiverses::PrjGeandert;
+    mWkzGeandert = ModDiverses::WkzGeandert;
+}
+
+DateiVorher::~DateiVorher() = default;
+
+bool DateiVorher::Erlaubt()
+{
+    if (!mPrj || mPrj != ModContCls::CPrj)
+        return true;
+    ClassPrj::Umfang zuwachs = mPrj->DateiGroesse();
+    zuwachs -= mVorher;
+    if (mPrj->ZuwachsErlaubt(zuwachs, true))
+        return true;
+    auto& p = *mPrj;
+    p.SetGroesseX(mGroesse[0]);
+    p.SetGroesseY(mGroesse[1]);
+    p.GroesseZ = mGroesse[2];
+    p.MatPos = mMatPos;
+    p.GesMat = mGesMat;
+    p.EckePos = mEckePos;
+    p.NullpunktTyp = mNullpunktTyp;
+    p.NullpMatNutz = mNullpMatNutz;
+    p.NullpNutzNr = mNullpNutzNr;
+    p.mNullpunktPos = mNullpunktPos;
+    if (mZurueck)
+        mZurueck();
+    // What the refused change marked changed is as it was.
+    if (!mPrjGeandert)
+        ModDiverses::PrjGeandert = false;
+    if (!mWkzGeandert)
+        ModDiverses::WkzGeandert = false;
+    return false;
+}
+
 ClassPrj::Umfang ClassPrj::TextGruppeUmfang(int32_t wkz, int32_t grpNr, int32_t pfadNr)
 {
     // As TextGruppeHolen makes it: the group and its placeholder path.

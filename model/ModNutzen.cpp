@@ -255,6 +255,20 @@ void DatenAnzeigen()
     ModClass::PrjTesten();
 }
 
+ModClass::DateiVorher AenderungVorher()
+{
+    std::vector<std::shared_ptr<ModClass::ClassNutzen>> kopien;
+    kopien.reserve(Gitter.ClsNutzen.size());
+    for (const auto& k : Gitter.ClsNutzen)
+        kopien.push_back(k ? std::make_shared<ModClass::ClassNutzen>(*k) : nullptr);
+    return ModClass::DateiVorher([n = ModContCls::Nutz, g = Gitter, kopien = std::move(kopien)] {
+        ModContCls::Nutz = n;
+        Gitter = g;
+        Gitter.ClsNutzen = kopien;
+        DatenAnzeigen();
+    });
+}
+
 // ---- milling order ----
 
 void ReihenfolgeErmitteln(ClassPrj& prj, const structNutz& n, const NutzGitter& g)

@@ -17,6 +17,7 @@
 namespace ModClass {
 class ClassNutzen;
 class ClassPrj;
+class DateiVorher;
 }
 
 namespace ModContCls {
@@ -117,6 +118,12 @@ bool AnpassenAnzColRow(ModClass::ClassPrj& prj, ModContCls::structNutz& n, int32
 // leave 32 bits; nothing changes then.
 bool Loslassen(ModClass::ClassPrj& prj, ModContCls::structNutz& n, NutzGitter& g, int32_t nutzNr, int32_t spot,
                int32_t dx, int32_t dy);
+
+// The project file measured before a change of the layout (counts, pitches,
+// borders, blocked copies, the copy that carries the zero point): a change
+// the file cannot take gives the layout and every copy back as they were
+// and computes and shows them again.
+ModClass::DateiVorher AenderungVorher();
 
 // Installs the project file's nesting entries, the reset and the display in
 // ModClass::PrjSeiten; called once at start.

@@ -397,10 +397,13 @@ void CanvNullpMausUp(int32_t x, int32_t y)
         if (ModDiverses::ZeichFkt == 17) {
             ModDiverses::ZeichFkt = 0;
         } else {
-            ModDiverses::ZeichFkt = 17;
+            // A zero point of its own writes its place: two lines more.
+            ModClass::DateiVorher vorher;
             prj->SetNullpunktPos(prj->NullpunktPos());
             prj->NullpunktTyp = 9;
             ModDiverses::PrjGeandert = true;
+            if (vorher.Erlaubt())
+                ModDiverses::ZeichFkt = 17;
         }
     } else if (prj && knopf >= 0) {
         prj->NullpunktTyp = knopf;

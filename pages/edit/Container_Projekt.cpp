@@ -743,6 +743,8 @@ void Container_Projekt::TextNullpPos_FocusLost(int32_t index)
         NullpDatenAnzeigen();
         return;
     }
+    // A zero point of its own writes its place: two lines more.
+    ModClass::DateiVorher vorher;
     wert = neu;
     // A free point writes lines of its own, a longer number a longer line.
     const auto vorher = prj->DateiGroesse();
@@ -758,6 +760,10 @@ void Container_Projekt::TextNullpPos_FocusLost(int32_t index)
         return;
     }
     ModDiverses::PrjGeandert = true;
+    if (!vorher.Erlaubt()) {
+        NullpDatenAnzeigen();
+        return;
+    }
     if (ModClass::PrjSeiten.NutzDatenAnzeigen)
         ModClass::PrjSeiten.NutzDatenAnzeigen();
     ModZeich::Anzeigen();

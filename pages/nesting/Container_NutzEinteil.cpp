@@ -313,13 +313,14 @@ void Container_NutzEinteil::GesMatZeigen(int32_t achse, int32_t wert)
     JetztZeigen(TextGesMat[size_t(achse)]);
 }
 
-void Container_NutzEinteil::Geaendert()
+void Container_NutzEinteil::Geaendert(ModClass::DateiVorher& vorher)
 {
     ModDiverses::PrjGeandert = true;
     if (auto* p = ModContCls::ContNutzen)
         p->DatenAnzeigen();
     else
         ModNutzen::DatenAnzeigen();
+    vorher.Erlaubt();
 }
 
 // ---- fields ----
@@ -345,15 +346,16 @@ void Container_NutzEinteil::TextAnzColRow_FocusLost(int32_t i)
         f->setText(QString::number(neu));
         return;
     }
+    auto vorher = ModNutzen::AenderungVorher();
     const int32_t alt = n.AnzColRow[size_t(i)];
     n.AnzColRow[size_t(i)] = neu;
     // A count whose material would leave 32 bits is refused.
     if (!ModNutzen::AnpassenAnzColRow(*prj, n, i)) {
         n.AnzColRow[size_t(i)] = alt;
-        Geaendert();
+        Geaendert(vorher);
         return;
     }
-    Geaendert();
+    Geaendert(vorher);
     ModZeich::ZoomVoll();
 }
 
@@ -377,6 +379,7 @@ void Container_NutzEinteil::TextAbstand_FocusLost(int32_t i)
         f->setText(ModEingabe::Fmt2Genau(alt));
         return;
     }
+    auto vorher = ModNutzen::AenderungVorher();
     const int64_t gm = int64_t(prj->GesMat[a]) + (int64_t(n.AnzColRow[a]) - 1) * (neu - alt);
     const int64_t ofs = paare ? neu - n.PaarOfs[0] : neu;
     if (In32(gm) && In32(ofs) && In32(neu)) {
@@ -385,7 +388,7 @@ void Container_NutzEinteil::TextAbstand_FocusLost(int32_t i)
             n.PaarOfs[0] = int32_t(neu);
         prj->GesMat[a] = int32_t(gm);
     }
-    Geaendert();
+    Geaendert(vorher);
     ModZeich::ZoomVoll();
 }
 
@@ -403,8 +406,9 @@ void Container_NutzEinteil::TextGesMat_FocusLost(int32_t i)
         f->setText(ModEingabe::Fmt2Genau(alt));
         return;
     }
+    auto vorher = ModNutzen::AenderungVorher();
     prj->GesMat[size_t(i)] = neu;
-    Geaendert();
+    Geaendert(vorher);
 }
 
 void Container_NutzEinteil::TextRand_FocusLost(int32_t i)
@@ -421,8 +425,9 @@ void Container_NutzEinteil::TextRand_FocusLost(int32_t i)
         f->setText(ModEingabe::Fmt2Genau(alt));
         return;
     }
+    auto vorher = ModNutzen::AenderungVorher();
     prj->EckePos[size_t(i)] = neu;
-    Geaendert();
+    Geaendert(vorher);
 }
 
 QLineEdit* Container_NutzEinteil::Naechstes(QLineEdit* f, bool vor) const
@@ -531,6 +536,7 @@ void Container_NutzEinteil::PaarPaint(int32_t i, QPainter& g)
 
 void Container_NutzEinteil::CanvPaarGedreht_MouseUp(int32_t i)
 {
+    auto vorher = ModNutzen::AenderungVorher();
     auto& n = ModContCls::Nutz;
     n.PaarGedreht = i;
     if (i == 0) {
@@ -539,7 +545,7 @@ void Container_NutzEinteil::CanvPaarGedreht_MouseUp(int32_t i)
     }
     for (auto* c : CanvPaarGedreht)
         c->update();
-    Geaendert();
+    Geaendert(vorher);
 }
 
 void Container_NutzEinteil::CButEckeDrehen_MouseUp()
@@ -554,13 +560,14 @@ void Container_NutzEinteil::CButEckeDrehen_MouseUp()
     const ModDiverses::PopupEintrag* e = ModDiverses::PopupZeigen(m);
     if (!e || !e->Tag)
         return;
+    auto vorher = ModNutzen::AenderungVorher();
     n.EckeDrehen = *e->Tag;
     const bool quer = n.EckeDrehen == 1 || n.EckeDrehen == 3;
     const int32_t x = quer ? prj->GroesseY() : prj->GroesseX();
     const int32_t y = quer ? prj->GroesseX() : prj->GroesseY();
     n.PaarOfs[0] = x;
     n.ColRowOfs = {x, y};
-    Geaendert();
+    Geaendert(vorher);
     if (auto* p = ModContCls::ContNutzen)
         p->GesMatAnzeigen();
 }
@@ -584,6 +591,7 @@ void Container_NutzEinteil::CButZentrieren_MouseUp()
     const ModDiverses::PopupEintrag* e = ModDiverses::PopupZeigen(m);
     if (!e || !e->Tag)
         return;
+    auto vorher = ModNutzen::AenderungVorher();
     ModNutzen::Zentrieren(*prj, ModContCls::Nutz, *e->Tag);
-    Geaendert();
+    Geaendert(vorher);
 }

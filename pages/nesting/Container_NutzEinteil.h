@@ -5,6 +5,10 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+
+namespace ModClass {
+class DateiVorher;
+}
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -82,5 +86,7 @@ private:
     void PaarPaint(int32_t i, QPainter& g);
     void FeldFarbe(QLineEdit* f, const QColor& c);
     QLineEdit* Naechstes(QLineEdit* f, bool vor) const;
-    void Geaendert();
+    // Marks the project changed and computes the layout again; a change the
+    // project file cannot take is given back (ModNutzen::AenderungVorher).
+    void Geaendert(ModClass::DateiVorher& vorher);
 };

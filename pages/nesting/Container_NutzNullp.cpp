@@ -187,9 +187,14 @@ void Container_NutzNullp::TextNullpPos_FocusLost(int32_t i)
         NullpDatenAnzeigen();
         return;
     }
+    ModClass::DateiVorher vorher;
     wert = neu;
     prj->SetNullpunktPos(p);
     ModDiverses::PrjGeandert = true;
+    if (!vorher.Erlaubt()) {
+        NullpDatenAnzeigen();
+        return;
+    }
     if (auto* c = ModContCls::ContNutzen) {
         c->DatenAnzeigen();
         c->GesMatAnzeigen();

@@ -780,6 +780,9 @@ void Container_Nutzen::CanvGesMat_MouseUp(int32_t x, int32_t y)
         return;
     z->SetMausPixX(x);
     z->SetMausPixY(y);
+    // A border, a pitch or a block written longer, or the copy of the zero
+    // point: the file is measured after the release.
+    auto vorher = ModNutzen::AenderungVorher();
     if (IndexNutzenMenu() == 2) {
         if (z->NutzNr < 0)
             return;
@@ -792,6 +795,7 @@ void Container_Nutzen::CanvGesMat_MouseUp(int32_t x, int32_t y)
         DatenAnzeigen();
         GesMatAnzeigen();
         z->MausKey = 0;
+        vorher.Erlaubt();
         return;
     }
     if (z->NutzNr < 0) {
@@ -816,4 +820,5 @@ void Container_Nutzen::CanvGesMat_MouseUp(int32_t x, int32_t y)
     ModDiverses::PrjGeandert = true;
     DatenAnzeigen();
     GesMatAnzeigen();
+    vorher.Erlaubt();
 }

@@ -88,8 +88,11 @@ void Container_Gitarrenhals::Feld_FocusLost(QLineEdit* f)
     // then shows the stored value again.
     const auto eintrag = ModEingabe::FeldZahl(h.FeldWert(feld), f, einheit);
     // Bounds, storing, the change flags and the recomputation with redraw.
+    auto vorher = h.AenderungVorher();
     if (!eintrag || !h.EintragSpeichern(feld, *eintrag))
         DatenAnzeigen(true);
+    else
+        vorher.Erlaubt();
     // The field left shows what is stored, also while the neck cannot be
     // computed (its tool is no ball cutter) and the page shows nothing new.
     f->setText(h.FeldText(feld));
@@ -126,9 +129,11 @@ void Container_Gitarrenhals::OptParallel_ValueChanged(int32_t index)
         return;
     FokusWeg();
     ModDiverses::KeyFokus = false;
+    auto vorher = H().AenderungVorher();
     H().Parallel = index;
     ModDiverses::PrjGeandert = true;
     DatenAnzeigen(true);
+    vorher.Erlaubt();
 }
 
 bool Container_Gitarrenhals::eventFilter(QObject* obj, QEvent* e)
@@ -167,9 +172,11 @@ bool Container_Gitarrenhals::eventFilter(QObject* obj, QEvent* e)
 
 void Container_Gitarrenhals::CButTauschen_MouseUp()
 {
+    auto vorher = H().AenderungVorher();
     H().SeitenTauschen();
     DatenAnzeigen(true);
     ModDiverses::PrjGeandert = true;
+    vorher.Erlaubt();
 }
 
 void Container_Gitarrenhals::CButZentrieren_MouseUp(int32_t index)
@@ -178,10 +185,12 @@ void Container_Gitarrenhals::CButZentrieren_MouseUp(int32_t index)
     if (!prj || index < 0 || index > 1)
         return;
     auto& h = H();
+    auto vorher = h.AenderungVorher();
     const int32_t diff = ModMathe::Wrap32(int64_t(prj->GroesseY()) - h.KonturBreite[size_t(index)]);
     h.Abstand[size_t(index)] = int32_t(double(diff) * 0.5);
     ModDiverses::PrjGeandert = true;
     DatenAnzeigen(true);
+    vorher.Erlaubt();
 }
 
 void Container_Gitarrenhals::CButWkzAuswahl_MouseUp()
@@ -215,9 +224,11 @@ void Container_Gitarrenhals::CButVorschub_MouseUp()
     const auto wahl = Auswahl(l, H().VorschSchlichten);
     if (!wahl)
         return;
+    auto vorher = H().AenderungVorher();
     H().VorschSchlichten = *wahl;
     ModDiverses::PrjGeandert = true;
     DatenAnzeigen(true);
+    vorher.Erlaubt();
 }
 
 void Container_Gitarrenhals::CButSchlichtSchrupp_MouseUp()

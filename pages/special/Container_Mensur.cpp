@@ -570,9 +570,11 @@ void Container_Mensur::Feld_FocusLost(QLineEdit* f)
     // range is the rows a board has, within which the saw bounds it above.
     if (!ganz)
         neu = ModBereich::PrjBereich(it->second.Key).Begrenzt(neu);
+    auto vorher = WerteVorher();
     wert = neu;
     ModDiverses::PrjGeandert = true;
     DatenAnzeigen();
+    vorher.Erlaubt();
 }
 
 QLineEdit* Container_Mensur::Naechstes(QLineEdit* f, bool vor) const
@@ -602,11 +604,21 @@ void Container_Mensur::Chk_ValueChanged(QCheckBox* c)
     const auto it = mOptionen.find(c);
     if (it == mOptionen.end() || !ModDiverses::KeyFokus)
         return;
+    auto vorher = WerteVorher();
     static_cast<ModClass::MensurWerte&>(M()).*(it->second) = ModMathe::BoolToInt(c->isChecked());
     ModDiverses::PrjGeandert = true;
     FokusWeg();
     ModDiverses::KeyFokus = false;
     DatenAnzeigen();
+    vorher.Erlaubt();
+}
+
+ModClass::DateiVorher Container_Mensur::WerteVorher()
+{
+    return ModClass::DateiVorher([this, w = static_cast<const ModClass::MensurWerte&>(M())] {
+        static_cast<ModClass::MensurWerte&>(M()) = w;
+        DatenAnzeigen();
+    });
 }
 
 void Container_Mensur::CButWkzAuswahl_MouseUp(int32_t)

@@ -23,6 +23,7 @@ class QTableWidget;
 
 namespace ModClass {
 class ClassStdButton;
+class DateiVorher;
 }
 
 class Container_Mensur : public QWidget {
@@ -105,5 +106,9 @@ private:
     std::map<QCheckBox*, int32_t ModClass::MensurWerte::*> mOptionen;
     QLineEdit* Naechstes(QLineEdit* f, bool vor) const;
     void ListeFuellen();
+    // The project file measured before a change of the board's values (a
+    // longer number, a board laid out longer): a change the file cannot take
+    // gives the values back and lays the board out again.
+    ModClass::DateiVorher WerteVorher();
     void HooksEinrichten();
 };

@@ -3,7 +3,8 @@
 // into a group, drawing a line or closing a path in the graphic editor,
 // dividing lines on the contour page, the group page's import, a drawing
 // imported on the file page, a path's own setting entered, copied or carried
-// over, a path's or a text's tool chosen on the tool page) refuses an operation that would take the
+// over, a path's or a text's tool chosen on the tool page, a free zero point,
+// a value of the nesting, fret-board or neck page) refuses an operation that would take the
 // project beyond what its reader opens, with the reader's message, and leaves
 // the project and its file as they were; saved and opened again through the
 // program's own save and open, the project opens. A save never replaces a
@@ -26,6 +27,13 @@
 #include "pages/edit/Container_Text.h"
 #include "pages/edit/Container_TextDaten.h"
 #include "pages/edit/Container_TextWkz.h"
+#include "model/ClassWkz.h"
+#include "model/ModNutzen.h"
+#include "pages/nesting/Container_NutzEinteil.h"
+#include "pages/nesting/Container_NutzNullp.h"
+#include "pages/nesting/Container_Nutzen.h"
+#include "pages/special/Container_Gitarrenhals.h"
+#include "pages/special/Container_Mensur.h"
 #include "pages/tools/Container_Werkz.h"
 #include "core/ClassStdButton.h"
 #include "text/ClassFont.h"
@@ -1079,3 +1087,235 @@ TEST_F(GrenzenImFenster, DieBeschreibungNimmtKeineWiederholungEinerTasteVonAnder
     EXPECT_TRUE(TestHilfe::DateiLesen(Datei()).contains("\nTxt:A~BB\n"));
 }
 
+// The nesting page, the fret board and the neck at the limits: a zero point
+// of its own (two lines more) at 2,000,000 lines, a number written longer at
+// 128 MiB, refused with the reader's message, the project and its file as
+// they were; below the limits the same route is taken, saved and opened so.
+TEST_F(GrenzenImFenster, NutzenBrettUndHalsAnDerGrenze)
+{
+    Oeffnen(Projekt(1, {}, 10));
+    const int64_t rahmen = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+    mFenster.reset();
+    // Ten groups besides group 0, of which the last nine have names that take
+    // `mehr` bytes more: none longer than a line of a file may be. Group 1,
+    // the current one beside a special piece, keeps its short name.
+    constexpr int gruppen = 11;
+    const auto gefuellt = [](QByteArray d, int64_t mehr) {
+        for (int g = 2; g < gruppen; ++g) {
+            const QByteArray n = QByteArray::number(g), alt = "\nG" + n + "_Nam:G" + n + "\n";
+            const int64_t dazu = mehr / (gruppen - 2) + (g == 2 ? mehr % (gruppen - 2) : 0);
+            EXPECT_TRUE(d.contains(alt));
+            d.replace(alt, alt.chopped(1) + QByteArray(qsizetype(dazu), 'x') + "\n");
+        }
+        return d;
+    };
+    // Two open profiles of tool 1, a ball cutter, as a neck is carved
+    // between.
+    const auto profile = [](int g) {
+        QByteArray d = Projekt(1, {}, 3, true, 1, g);
+        const QByteArray p0 = "P0V0:1000,1000,0\nP0V1:1100,1000,0\nP0V2:1200,1000,0\n";
+        const QByteArray p1 = "P1V0:150000,150000,0\nP1V1:200000,150000,0\nP1V2:250000,180000,0\n";
+        const QByteArray fraeser = "\nW1_Typ:1\nW1_Rad:500\n";
+        EXPECT_TRUE(d.contains(p0) && d.contains(p1) && d.contains(fraeser));
+        return d.replace(fraeser, "\nW1_Typ:3\nW1_Rad:3000\n")
+            .replace(p0, "P0V0:0,0,0\nP0V1:28000,18000,0\nP0V2:56000,0,0\n")
+            .replace(p1, "P1V0:0,0,0\nP1V1:20000,18000,0\nP1V2:40000,0,0\n");
+    };
+    // The group page's special menu makes the project a fret board or a neck.
+    const auto spezial = [this](int32_t fkt) {
+        Klick(ModContCls::ContBearb->CButBearbMenu[2]);
+        WaehleTag(fkt);
+        Klick(ModContCls::ContGruppe->CButSpezWahl);
+        mWahl = nullptr;
+        ASSERT_EQ(ModContCls::CPrj->HatSpezFkt, fkt);
+    };
+    struct Art {
+        std::function<QByteArray(int)> datei;
+        int32_t spezial;
+    };
+    const Art nutzen{[](int g) { return Projekt(1, {}, 2, false, 0, g); }, 0};
+    const Art brett{[](int g) { return Projekt(1, {}, 2, false, 0, g); }, 1};
+    const Art hals{profile, 3};
+    // The project of art `a` as its file is just at 128 MiB.
+    const auto amLimit = [&](const Art& a) {
+        Oeffnen(a.datei(gruppen));
+        if (a.spezial)
+            spezial(a.spezial);
+        const int64_t bytes = ModContCls::CPrj->DateiGroesse().Bytes;
+        mFenster.reset();
+        return gefuellt(a.datei(gruppen), ModDiverses::DateiMaxBytes - bytes);
+    };
+    const QByteArray nutzenLimit = amLimit(nutzen), brettLimit = amLimit(brett), halsLimit = amLimit(hals);
+    // The fret board or neck made and saved, with one more path of `vertices`
+    // vertices (of no tool) in its file.
+    const auto mitPfad = [&](const Art& a) {
+        Oeffnen(a.datei(1));
+        spezial(a.spezial);
+        StrgS();
+        const QByteArray d = TestHilfe::DateiLesen(Datei());
+        mFenster.reset();
+        return [d](int vertices) {
+            const qsizetype anz = d.lastIndexOf("\nP_Anz:") + 7, ende = d.indexOf('\n', anz);
+            const int nr = d.mid(anz, ende - anz).toInt() + 1;
+            const QByteArray p = "P" + QByteArray::number(nr);
+            QByteArray pfad = p + "_WNr:0\n" + p + "_VAn:" + QByteArray::number(vertices - 1) + "\n";
+            for (int i = 0; i < vertices; ++i)
+                pfad += p + "V" + QByteArray::number(i) + ":" + QByteArray::number(1000 + i % 1000 * 100) + ","
+                        + QByteArray::number(1000 + i / 1000 * 50) + ",0\n";
+            QByteArray neu = d;
+            neu.replace(anz, ende - anz, QByteArray::number(nr));
+            return neu.replace("\nPrjPfad_End:", "\n" + pfad.chopped(1) + "\nPrjPfad_End:");
+        };
+    };
+    // The same just at 2,000,000 lines.
+    const auto zeilenLimit = [&](const std::function<QByteArray(int)>& datei) {
+        Oeffnen(datei(10));
+        const int64_t r = ModContCls::CPrj->DateiGroesse().Zeilen - 10;
+        mFenster.reset();
+        return datei(int(ModDiverses::DateiMaxZeilen - r));
+    };
+    const auto brettMitPfad = mitPfad(brett), halsMitPfad = mitPfad(hals);
+    const QByteArray brettZeilen = zeilenLimit(brettMitPfad), halsZeilen = zeilenLimit(halsMitPfad);
+    // Tool 2, which the project does not use, taken on the tool page for
+    // the fret board (`knopf` its tool button) or the neck (a ball cutter).
+    const auto werkzeugZwei = [](Canvas* knopf, const std::function<int32_t()>& jetzt) {
+        ModContCls::ContMenu->setIndexButMenu(6);
+        ASSERT_NE(jetzt(), 2);
+        Klick(knopf);
+        auto* w = ModContCls::ContWkz;
+        w->WkzAuswahl(2);
+        Klick(w->CButUebernehmen);
+    };
+    const auto saege = [&] {
+        werkzeugZwei(ModContCls::ContMens->CButWkzAuswahl[0], ModClass::PrjSeiten.MensWkzNr);
+    };
+    const auto kugel = [&] {
+        auto& w = *ModContCls::ClsWkz[2];
+        w.SetWkzTyp(3);
+        w.Radius = 2000;
+        werkzeugZwei(ModContCls::ContGH->CButWkzAuswahl, ModClass::PrjSeiten.GHWkzNr);
+    };
+    const auto vorbereiten = [&](const Art& a) -> std::function<void()> {
+        return [&, a] {
+            if (a.spezial)
+                spezial(a.spezial);
+        };
+    };
+    const auto eingeben = [](QLineEdit* f, const QString& text) {
+        f->setFocus(Qt::OtherFocusReason);
+        f->setText(text);
+        f->clearFocus();
+    };
+    const auto nutzenSeite = [](int32_t menu) {
+        ModContCls::ContMenu->setIndexButMenu(2);
+        Klick(ModContCls::ContNutzen->CButNutzenMenu[size_t(menu)]);
+    };
+    const auto nullpunktGetippt = [&] {
+        nutzenSeite(2);
+        eingeben(ModContCls::ContNutzNullp->TextNullpPos[0], QStringLiteral("12"));
+    };
+    const auto nullpunktKnopf = [&] {
+        nutzenSeite(2);
+        // The free zero point's button, top right of the panel's picture.
+        Klick(ModContCls::ContNutzNullp->CanvNullpunkt, QPoint(90, 10));
+    };
+    const auto projektNullpunkt = [&] {
+        Klick(ModContCls::ContBearb->CButBearbMenu[0]);
+        eingeben(ModContCls::ContProjekt->TextNullpPos[1], QStringLiteral("7"));
+    };
+    const auto spalten = [&] {
+        nutzenSeite(0);
+        eingeben(ModContCls::ContNutzEinteil->TextAnzColRow[0], QStringLiteral("12"));
+    };
+    const auto buende = [&] {
+        ModContCls::ContMenu->setIndexButMenu(6);
+        eingeben(ModContCls::ContMens->TextAnzBuende, QStringLiteral("12"));
+    };
+    const auto halsLaenge = [&] {
+        ModContCls::ContMenu->setIndexButMenu(6);
+        eingeben(ModContCls::ContGH->TextHalsLaenge, QStringLiteral("1000"));
+    };
+    const auto prj = [] { return ModContCls::CPrj; };
+    struct Fall {
+        const char* was;
+        QByteArray datei;
+        std::function<void()> weg;
+        // The reader's reason for a refusal; nullptr where the route is taken.
+        const char* meldung;
+        // What the route took, also after the save and the open.
+        std::function<bool()> genommen = nullptr;
+        std::function<void()> vorbereiten = nullptr;
+    };
+    const QByteArray anDerZeilenGrenze = Projekt(1, {}, int(ModDiverses::DateiMaxZeilen - rahmen));
+    const Fall faelle[] = {
+        {"a free zero point typed on the nesting page at 2,000,000 lines", anDerZeilenGrenze, nullpunktGetippt,
+         "2000002 Zeilen"},
+        {"the free zero point's button on the nesting page at 2,000,000 lines", anDerZeilenGrenze, nullpunktKnopf,
+         "2000002 Zeilen"},
+        {"a free zero point typed on the project page at 2,000,000 lines", anDerZeilenGrenze, projektNullpunkt,
+         "2000002 Zeilen"},
+        {"a free zero point typed on the project page", Projekt(1, {}), projektNullpunkt, nullptr,
+         [&] { return prj()->NullpunktTyp == 9 && prj()->mNullpunktPos.y == 7000; }},
+        {"a free zero point typed on the nesting page", Projekt(1, {}), nullpunktGetippt, nullptr,
+         [&] { return prj()->NullpunktTyp == 9 && prj()->mNullpunktPos.x == 12000; }},
+        {"the free zero point's button on the nesting page", Projekt(1, {}), nullpunktKnopf, nullptr,
+         [&] { return prj()->NullpunktTyp == 9; }},
+        {"a count of copies typed on the nesting page at 128 MiB", nutzenLimit, spalten, "Bytes, h"},
+        {"a count of copies typed on the nesting page", nutzen.datei(1), spalten, nullptr,
+         [] { return ModContCls::Nutz.AnzColRow[0] == 12; }},
+        {"a fret count typed at 128 MiB", brettLimit, buende, "Bytes, h", nullptr, vorbereiten(brett)},
+        {"a fret count typed", brett.datei(1), buende, nullptr, [] { return ModMensur::Mens().AnzBuende == 12; },
+         vorbereiten(brett)},
+        {"a saw chosen for the fret board at 2,000,000 lines", brettZeilen, saege, "Zeilen, h"},
+        {"a saw chosen for the fret board", brettMitPfad(2), saege, nullptr,
+         [] { return ModMensur::Mens().WkzNr() == 2; }},
+        {"a ball cutter chosen for the neck at 2,000,000 lines", halsZeilen, kugel, "Zeilen, h"},
+        {"a ball cutter chosen for the neck", halsMitPfad(2), kugel, nullptr,
+         [] { return ModClass::CGH->WkzNr() == 2; }},
+        {"a neck's length typed at 128 MiB", halsLimit, halsLaenge, "Bytes, h", nullptr, vorbereiten(hals)},
+        {"a neck's length typed", hals.datei(1), halsLaenge, nullptr,
+         [] { return ModClass::CGH->HalsLaenge == 1000000; }, vorbereiten(hals)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Oeffnen(f.datei);
+        if (f.vorbereiten) {
+            f.vorbereiten();
+            StrgS();
+        }
+        if (f.meldung) {
+            // Just at the limit that the route would take it beyond.
+            const auto u = ModContCls::CPrj->DateiGroesse();
+            if (QByteArray(f.meldung).contains("Bytes"))
+                EXPECT_EQ(u.Bytes, ModDiverses::DateiMaxBytes);
+            else
+                EXPECT_EQ(u.Zeilen, ModDiverses::DateiMaxZeilen);
+        }
+        const QStringList vorher = Inhalt();
+        const QByteArray datei = TestHilfe::DateiLesen(Datei());
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+        mMeldungen.clear();
+        f.weg();
+        const QStringList grenzen = mMeldungen.filter(QStringLiteral("Das Projekt ist zu gro"));
+        if (f.meldung) {
+            // The reader's one message, and no other.
+            EXPECT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+            EXPECT_TRUE(grenzen.size() == 1 && grenzen[0].contains(QString::fromUtf8(f.meldung)))
+                << mMeldungen.join(" | ").toStdString();
+            EXPECT_FALSE(ModDiverses::PrjGeandert);
+            EXPECT_TRUE(Inhalt() == vorher);
+            StrgS();
+            EXPECT_EQ(TestHilfe::DateiLesen(Datei()), datei);
+            SpeichernUndOeffnen();
+            EXPECT_TRUE(Inhalt() == vorher);
+        } else {
+            EXPECT_TRUE(grenzen.isEmpty()) << grenzen.join(" | ").toStdString();
+            EXPECT_TRUE(f.genommen());
+            EXPECT_TRUE(ModDiverses::PrjGeandert);
+            EXPECT_FALSE(Inhalt() == vorher);
+            SpeichernUndOeffnen();
+            EXPECT_TRUE(f.genommen());
+        }
+        mFenster.reset();
+    }
+}
