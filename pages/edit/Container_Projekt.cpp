@@ -743,22 +743,10 @@ void Container_Projekt::TextNullpPos_FocusLost(int32_t index)
         NullpDatenAnzeigen();
         return;
     }
-    // A zero point of its own writes its place: two lines more.
+    // A free point writes lines of its own, a longer number a longer line.
     ModClass::DateiVorher vorher;
     wert = neu;
-    // A free point writes lines of its own, a longer number a longer line.
-    const auto vorher = prj->DateiGroesse();
-    const int32_t typ = prj->NullpunktTyp;
-    const ModDiverses::PosStruct alt = prj->mNullpunktPos;
     prj->SetNullpunktPos(p);
-    auto zuwachs = prj->DateiGroesse();
-    zuwachs -= vorher;
-    if (!prj->ZuwachsErlaubt(zuwachs, true)) {
-        prj->NullpunktTyp = typ;
-        prj->mNullpunktPos = alt;
-        NullpDatenAnzeigen();
-        return;
-    }
     ModDiverses::PrjGeandert = true;
     if (!vorher.Erlaubt()) {
         NullpDatenAnzeigen();
