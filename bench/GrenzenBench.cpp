@@ -25,6 +25,7 @@
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/ClassVector.h"
+#include "model/ModNutzen.h"
 #include "pages/edit/Container_Kontur.h"
 
 #include <QAbstractButton>
@@ -71,6 +72,9 @@ std::shared_ptr<ModClass::ClassPrj> ReihenProjekt(int64_t vertices, bool mitWkz)
 bool GrenzProjektSchreiben(const QString& datei, bool mitWkz)
 {
     ModClass::PrjModellAnbinden();
+    // The copies' section as the program writes it, so that the lines are
+    // counted as the opened project's save counts them.
+    ModNutzen::Einrichten();
     ModClass::WkzTabelleErstellen();
     const int64_t rahmen = ReihenProjekt(10, mitWkz)->DateiGroesse().Zeilen - 10;
     const auto prj = ReihenProjekt(ProjektZeilen - rahmen, mitWkz);

@@ -335,6 +335,19 @@ struct Dictionary::Daten {
         text.swap(neu);
     }
 
+    void platzMachen(qsizetype n, qsizetype bytes, qsizetype indexiert)
+    {
+        if (n > 0)
+            eintraege.reserve(size_t(n));
+        if (bytes > 0)
+            text.reserve(size_t(bytes));
+        size_t kap = 16;
+        while (kap < size_t(std::max<qsizetype>(indexiert, 0)) * 2)
+            kap *= 2;
+        if (indexiert > 0 && kap > index.size())
+            indexVergroessern(kap);
+    }
+
     void setzen(QByteArrayView k, QByteArrayView v)
     {
         qsizetype p = 0;
@@ -381,8 +394,135 @@ struct Dictionary::Daten {
     }
 };
 
+Dictionary::Dictionary(const Dictionary& o)
+    : mDaten(o.mDaten)
+{
+    if (!o.mDaten && o.mVorlage)
+        mVorlage = std::make_unique<Vorlage>(*o.mVorlage);
+}
+
+Dictionary& Dictionary::operator=(const Dictionary& o)
+{
+    if (this != &o) {
+        mDaten = o.mDaten;
+        mVorlage = !o.mDaten && o.mVorlage ? std::make_unique<Vorlage>(*o.mVorlage) : nullptr;
+    }
+    return *this;
+}
+
+void Dictionary::clear()
+{
+    mDaten.reset();
+    if (mVorlage) {
+        mVorlage->gleich = 0;
+        mVorlage->anders.clear();
+        mVorlage->platz = {};
+    }
+}
+
+const Dictionary::Daten* Dictionary::lesen() const
+{
+    if (mDaten)
+        return mDaten.get();
+    return mVorlage ? mVorlage->daten.get() : nullptr;
+}
+
+void Dictionary::VorlageSetzen(const Dictionary& vorlage)
+{
+    mVorlage.reset();
+    // A model that itself reads from another is not written against.
+    if (!vorlage.mDaten || vorlage.mDaten->eintraege.empty())
+        return;
+    mVorlage = std::make_unique<Vorlage>();
+    mVorlage->daten = vorlage.mDaten;
+    if (isEmpty())
+        mDaten.reset();
+}
+
+void Dictionary::VorlageAufloesen()
+{
+    if (mDaten || !mVorlage)
+        return;
+    Vorlage& v = *mVorlage;
+    const Daten& m = *v.daten;
+    std::shared_ptr<Daten> neu;
+    if (v.gleich == qsizetype(m.eintraege.size())) {
+        // All of the model: its copy, with the values that differ.
+        neu = std::make_shared<Daten>(m);
+        for (const auto& [i, w] : v.anders)
+            neu->ersetzen(i, w);
+    } else {
+        neu = std::make_shared<Daten>();
+        neu->platzMachen(v.platz.n, v.platz.bytes, v.platz.indexiert);
+        auto a = v.anders.begin();
+        for (qsizetype i = 0; i < v.gleich; ++i) {
+            const bool anders = a != v.anders.end() && a->first == i;
+            neu->setzen(m.key(i), anders ? QByteArrayView(a->second) : m.wert(i));
+            if (anders)
+                ++a;
+        }
+    }
+    mDaten = std::move(neu);
+    v.gleich = 0;
+    v.anders.clear();
+}
+
+bool Dictionary::VorlageAnnehmen(Dictionary& halter, const std::function<bool(QByteArrayView key)>& darfAbweichen)
+{
+    if (!mVorlage)
+        return false;
+    if (mDaten) {
+        mVorlage.reset();
+        return false;
+    }
+    const Vorlage& v = *mVorlage;
+    const bool ganz = v.daten == halter.mDaten && v.gleich == qsizetype(v.daten->eintraege.size())
+                      && std::all_of(v.anders.begin(), v.anders.end(),
+                                     [&](const auto& a) { return darfAbweichen(v.daten->key(a.first)); });
+    if (!ganz) {
+        VorlageAufloesen();
+        mVorlage.reset();
+        return false;
+    }
+    const auto anders = std::move(mVorlage->anders);
+    mVorlage.reset();
+    mDaten = halter.mDaten;
+    if (!anders.empty()) {
+        // The holder's copy is to have the new values too: changed in place
+        // when the two of them are all that hold it.
+        halter.mDaten.reset();
+        Daten& d = schreiben();
+        for (const auto& [i, w] : anders)
+            d.ersetzen(i, w);
+        halter.mDaten = mDaten;
+    }
+    return true;
+}
+
+void Dictionary::setzen(QByteArrayView k, QByteArrayView v)
+{
+    if (!mDaten && mVorlage) {
+        Vorlage& m = *mVorlage;
+        const Daten& d = *m.daten;
+        if (m.gleich < qsizetype(d.eintraege.size()) && d.key(m.gleich) == k) {
+            if (d.wert(m.gleich) == v) {
+                ++m.gleich;
+                return;
+            }
+            // A few short values of their own, such as the time of writing.
+            if (m.anders.size() < 8 && v.size() <= 64) {
+                m.anders.emplace_back(m.gleich++, v.toByteArray());
+                return;
+            }
+        }
+    }
+    schreiben().setzen(k, v);
+}
+
 Dictionary::Daten& Dictionary::schreiben()
 {
+    if (!mDaten && mVorlage)
+        VorlageAufloesen();
     if (!mDaten)
         mDaten = std::make_shared<Daten>();
     else if (mDaten.use_count() > 1)
@@ -392,50 +532,51 @@ Dictionary::Daten& Dictionary::schreiben()
 
 qsizetype Dictionary::size() const
 {
-    return mDaten ? qsizetype(mDaten->eintraege.size()) : 0;
+    if (mDaten)
+        return qsizetype(mDaten->eintraege.size());
+    return mVorlage ? mVorlage->gleich : 0;
 }
 
 void Dictionary::reserve(qsizetype n, qsizetype bytes, qsizetype indexiert)
 {
-    Daten& d = schreiben();
-    if (n > 0)
-        d.eintraege.reserve(size_t(n));
-    if (bytes > 0)
-        d.text.reserve(size_t(bytes));
-    size_t kap = 16;
-    while (kap < size_t(std::max<qsizetype>(indexiert, 0)) * 2)
-        kap *= 2;
-    if (indexiert > 0 && kap > d.index.size())
-        d.indexVergroessern(kap);
+    if (!mDaten && mVorlage) {
+        // Asked again once the entries are made this dictionary's own.
+        mVorlage->platz = {n, bytes, indexiert};
+        return;
+    }
+    schreiben().platzMachen(n, bytes, indexiert);
 }
 
 qsizetype Dictionary::indexOfUtf8(QByteArrayView key) const
 {
-    if (!mDaten)
+    const Daten* d = lesen();
+    if (!d)
         return -1;
-    if (NurAscii(key))
-        return mDaten->finden(key);
-    const QByteArray normiert = QString::fromUtf8(key).toUtf8();
-    return mDaten->finden(normiert);
+    const qsizetype i = NurAscii(key) ? d->finden(key) : d->finden(QString::fromUtf8(key).toUtf8());
+    return i < size() ? i : -1;
 }
 
 qsizetype Dictionary::indexOfUtf8(QByteArrayView key, qsizetype nahe) const
 {
-    if (!mDaten)
+    const Daten* d = lesen();
+    if (!d)
         return -1;
-    if (NurAscii(key))
-        return mDaten->finden(key, nahe);
-    return indexOfUtf8(key);
+    if (!NurAscii(key))
+        return indexOfUtf8(key);
+    const qsizetype i = d->finden(key, nahe);
+    return i < size() ? i : -1;
 }
 
 template <class F>
 void Dictionary::SatzNummern(QByteArrayView praefix, F&& f) const
 {
-    if (!mDaten)
+    const Daten* d = lesen();
+    if (!d)
         return;
     const qsizetype p = praefix.size();
-    for (const Daten::Eintrag& e : mDaten->eintraege) {
-        const QByteArrayView k(mDaten->text.data() + e.keyOff, e.keyLen);
+    const qsizetype n = size();
+    for (qsizetype j = 0; j < n; ++j) {
+        const QByteArrayView k = d->key(j);
         if (k.size() <= p || !k.startsWith(praefix))
             continue;
         qsizetype i = p;
@@ -477,12 +618,16 @@ int64_t Dictionary::SaetzeZaehlen(QByteArrayView praefix, int64_t von, int64_t b
 
 qsizetype Dictionary::indexOf(const QString& key) const
 {
-    return mDaten ? mDaten->finden(Utf8(key).view()) : -1;
+    const Daten* d = lesen();
+    const qsizetype i = d ? d->finden(Utf8(key).view()) : -1;
+    return i < size() ? i : -1;
 }
 
 qsizetype Dictionary::indexOf(const QString& key, qsizetype nahe) const
 {
-    return mDaten ? mDaten->finden(Utf8(key).view(), nahe) : -1;
+    const Daten* d = lesen();
+    const qsizetype i = d ? d->finden(Utf8(key).view(), nahe) : -1;
+    return i < size() ? i : -1;
 }
 
 void Dictionary::setUtf8(QByteArrayView key, QByteArrayView value)
@@ -496,15 +641,15 @@ void Dictionary::setUtf8(QByteArrayView key, QByteArrayView value)
         // text grows under it.
         const QByteArray k = NurAscii(key) ? key.toByteArray() : QString::fromUtf8(key).toUtf8();
         const QByteArray v = NurAscii(value) ? value.toByteArray() : QString::fromUtf8(value).toUtf8();
-        schreiben().setzen(k, v);
+        setzen(k, v);
         return;
     }
-    schreiben().setzen(key, value);
+    setzen(key, value);
 }
 
 void Dictionary::set(const QString& key, const QString& value)
 {
-    schreiben().setzen(Utf8(key).view(), Utf8(value).view());
+    setzen(Utf8(key).view(), Utf8(value).view());
 }
 
 void Dictionary::set(const QString& key, int32_t value)
@@ -516,7 +661,7 @@ void Dictionary::set(const QString& key, int64_t value)
 {
     char buf[24];
     const char* ende = std::to_chars(buf, buf + sizeof buf, value).ptr;
-    schreiben().setzen(Utf8(key).view(), QByteArrayView(buf, ende - buf));
+    setzen(Utf8(key).view(), QByteArrayView(buf, ende - buf));
 }
 
 void Dictionary::set(const QString& key, const char* value)
@@ -533,28 +678,32 @@ QString Dictionary::value(const QString& key, const QString& def) const
 int32_t Dictionary::intValue(const QString& key, int32_t def) const
 {
     const qsizetype i = indexOf(key);
-    return i < 0 ? def : LeseInt(mDaten->wert(i), 0);
+    return i < 0 ? def : LeseInt(valueUtf8(i), 0);
 }
 
 QByteArrayView Dictionary::keyUtf8(qsizetype i) const
 {
-    return mDaten->key(i);
+    return lesen()->key(i);
 }
 
 QByteArrayView Dictionary::valueUtf8(qsizetype i) const
 {
-    return mDaten->wert(i);
+    if (!mDaten && mVorlage)
+        for (const auto& [j, w] : mVorlage->anders)
+            if (j == i)
+                return w;
+    return lesen()->wert(i);
 }
 
 bool Dictionary::operator==(const Dictionary& o) const
 {
-    if (mDaten == o.mDaten)
-        return true;
     const qsizetype n = size();
     if (n != o.size())
         return false;
+    if (mDaten == o.mDaten && (mDaten || (!mVorlage && !o.mVorlage)))
+        return true;
     for (qsizetype i = 0; i < n; ++i)
-        if (mDaten->key(i) != o.mDaten->key(i) || mDaten->wert(i) != o.mDaten->wert(i))
+        if (keyUtf8(i) != o.keyUtf8(i) || valueUtf8(i) != o.valueUtf8(i))
             return false;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -79,7 +80,17 @@ public:
         qsizetype mIdx = 0;
     };
 
-    void clear() { mDaten.reset(); }
+    Dictionary() = default;
+    // A copy takes the model below only while it reads from it, never one
+    // that merely waits for the next clear().
+    Dictionary(const Dictionary& o);
+    Dictionary& operator=(const Dictionary& o);
+    Dictionary(Dictionary&&) noexcept = default;
+    Dictionary& operator=(Dictionary&&) noexcept = default;
+
+    // Empties the dictionary; a model set below stays, and the entries set
+    // next are compared with it again.
+    void clear();
     bool isEmpty() const { return size() == 0; }
     qsizetype size() const;
     // Makes room for n keys and about `bytes` bytes of their text, of which
@@ -144,8 +155,34 @@ public:
     // Equal when both hold the same keys with the same values in the same order.
     bool operator==(const Dictionary& o) const;
 
+    // Writing anew against a model, the dictionary written the last time:
+    // from the next clear() on (at once when this one is empty), while the
+    // entries set come with the model's keys in the model's order, with the
+    // model's values or, for a few of them, other short ones, they are not
+    // stored but read from the model. So a text that comes out as it was is
+    // written without a second copy of it. The first entry that does not fit
+    // makes those read so far this dictionary's own, and the rest is stored
+    // as always. The dictionary reads the same either way; the model is held
+    // until VorlageAnnehmen.
+    void VorlageSetzen(const Dictionary& vorlage);
+    // Ends the writing against the model. When the entries are the model's,
+    // keys and order, and differ from it at most in the values of keys that
+    // `darfAbweichen` accepts, this dictionary and `halter`, which holds the
+    // model, become one copy with this dictionary's values: the model's data
+    // is taken from `halter` and its values changed in place where nothing
+    // else holds it; returns true. Otherwise the entries are this
+    // dictionary's own and `halter` is left as it is; returns false.
+    bool VorlageAnnehmen(Dictionary& halter, const std::function<bool(QByteArrayView key)>& darfAbweichen);
+
 private:
     struct Daten;
+    // Where the entries are read from: this dictionary's data, or the model
+    // while the entries set so far are the model's.
+    const Daten* lesen() const;
+    // Stores an entry, or counts it as the model's next one.
+    void setzen(QByteArrayView key, QByteArrayView value);
+    // The entries read from the model become this dictionary's own.
+    void VorlageAufloesen();
     Daten& schreiben();
     // Calls f with the number of every key that starts with the prefix and a
     // record number written plainly.
@@ -153,6 +190,18 @@ private:
     void SatzNummern(QByteArrayView praefix, F&& f) const;
 
     std::shared_ptr<Daten> mDaten;
+    // The model written against and how far the entries are read from it:
+    // its first `gleich` entries, the values of `anders` in place of theirs.
+    // Read from while mDaten is empty.
+    struct Vorlage {
+        std::shared_ptr<const Daten> daten;
+        qsizetype gleich = 0;
+        std::vector<std::pair<qsizetype, QByteArray>> anders;
+        struct Platz {
+            qsizetype n = 0, bytes = 0, indexiert = 0;
+        } platz; // what reserve() asked for meanwhile
+    };
+    std::unique_ptr<Vorlage> mVorlage;
 };
 
 // The entries of a dictionary as they stood when taken: indexed, walked, or

@@ -315,17 +315,22 @@ void ZurueckBakLoeschen()
 
 namespace {
 
+// The key of the time of writing, which no reader takes.
+bool IstZeit(QByteArrayView k)
+{
+    static const QByteArray zeit = QStringLiteral("Geändert").toUtf8();
+    return k == zeit;
+}
+
 // Whether two writings of the project differ in nothing but the time of
-// writing, which no reader takes: the same project written at another
-// minute.
+// writing: the same project written at another minute.
 bool NurZeitAnders(const Dictionary& a, const Dictionary& b)
 {
     if (a.size() != b.size() || b.isEmpty())
         return false;
-    static const QByteArray zeit = QStringLiteral("Geändert").toUtf8();
     for (qsizetype i = 0; i < a.size(); ++i) {
         const QByteArrayView k = a.keyUtf8(i);
-        if (k != b.keyUtf8(i) || (k != zeit && a.valueUtf8(i) != b.valueUtf8(i)))
+        if (k != b.keyUtf8(i) || (!IstZeit(k) && a.valueUtf8(i) != b.valueUtf8(i)))
             return false;
     }
     return true;
@@ -335,6 +340,11 @@ bool NurZeitAnders(const Dictionary& a, const Dictionary& b)
 
 bool ZurueckBakAufnehmen()
 {
+    // Written against the newest copy, an unchanged project, also one
+    // written at another time, is that copy: it takes the newer time, and
+    // the project is held once.
+    if (FilePrj.VorlageAnnehmen(FilePrjBak[0], IstZeit))
+        return false;
     if (FilePrj == FilePrjBak[0])
         return false;
     // A page changed minutes later writes the unchanged project with another
@@ -354,6 +364,10 @@ bool ZurueckBakAufnehmen()
 
 void ZurueckBakErstellen()
 {
+    // The project is written against its newest copy, so that a project as
+    // it was is not held a second time while it is written and compared
+    // (some 80 MB at the limits).
+    FilePrj.VorlageSetzen(FilePrjBak[0]);
     if (PrjModell.DictErstellen)
         PrjModell.DictErstellen();
     ZurueckBakAufnehmen();

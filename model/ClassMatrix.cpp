@@ -108,10 +108,11 @@ bool ClassMatrix::BeruehrtLinie(int32_t a, int32_t b, int32_t c) const
 std::vector<PosStruct> ClassMatrix::Umriss(const ClassPfad& pfad)
 {
     std::vector<PosStruct> p;
-    p.reserve(pfad.CFB1.size() + 1);
-    for (const auto& l : pfad.CFB1) {
+    const ClassPfad::LinListe& linien = pfad.MittelLinie();
+    p.reserve(linien.size() + 1);
+    for (const auto& l : linien) {
         p.push_back(l.A);
-        const ClassBogen* bog = pfad.CFB1.Bogen(l);
+        const ClassBogen* bog = linien.Bogen(l);
         if (bog && bog->Pos.size() >= 2)
             p.insert(p.end(), bog->Pos.begin(), bog->Pos.end() - 1);
     }

@@ -141,7 +141,7 @@ public:
     int32_t mWkzEckeAbrunden = -1;
     int32_t mWkzEckeInnen = -1;
     LinListe CLin;                       // contour lines, built by Init
-    LinListe CFB1;                       // tool-centre line at the tool radius
+    LinListe CFB1;                       // tool-centre line at the tool radius (beside the contour)
     LinListe CFB2;                       // ... plus the finishing allowance
     KreisListe ClsKontKreis;             // full circles of the tool path
     std::vector<ClassBogen> ClsKontBogen; // the tool's rounds in corners
@@ -204,6 +204,13 @@ public:
         bool operator==(const Rechenstand&) const = default;
     };
     Rechenstand Letzte;
+    // The tool-centre line of the finishing cut: for a tool on the contour
+    // the contour lines themselves, which CFB1 does not copy (a path at the
+    // limits would hold its contour twice), else CFB1.
+    const LinListe& MittelLinie() const
+    {
+        return Letzte.Kanten.Von == KantenDaten::Art::AufKontur ? CLin : CFB1;
+    }
 
     // ---- operations ----
     // Reverses the vertex order and the tool side and sense of rotation.

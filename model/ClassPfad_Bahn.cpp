@@ -846,12 +846,8 @@ void ClassPfad::BerechneFrsPosAuf()
     if (n < 0 || int32_t(CLin.size()) <= n)
         return;
     const int32_t r = WkzRadius();
-    CFB1.assign(size_t(n) + 1, ClassLinie());
-    for (int32_t i = 0; i <= n; ++i) {
-        CFB1[size_t(i)].A = CLin[size_t(i)].A;
-        CFB1[size_t(i)].E = CLin[size_t(i)].E;
-    }
-    // The cut itself is derived from the contour lines when drawn.
+    // The tool's centre follows the contour lines, which are not copied into
+    // CFB1 (MittelLinie); the cut itself is derived from them when drawn.
     Letzte.Kanten = {KantenDaten::Art::AufKontur, PfadTyp == 1, r, 0, n + 1};
 }
 

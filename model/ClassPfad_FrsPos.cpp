@@ -572,11 +572,15 @@ void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren)
 void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren, float mmProPix, bool fehlerGrenze)
 {
     ziel.clear();
-    LinListe* liste = art == 1 ? &CFB1 : (art == 2 ? &CFB2 : nullptr);
-    if (!liste || liste->empty())
+    // The finishing line of a tool on the contour is the contour itself,
+    // read without changing it.
+    const bool kontur = art == 1 && Letzte.Kanten.Von == KantenDaten::Art::AufKontur;
+    LinListe* liste = kontur ? nullptr : (art == 1 ? &CFB1 : (art == 2 ? &CFB2 : nullptr));
+    const LinListe* linien = kontur ? &CLin : liste;
+    if (!linien || linien->empty())
         return;
 
-    ziel.reserve(liste->size() * 3 + 8);
+    ziel.reserve(linien->size() * 3 + 8);
     const int32_t tiefe = WkzTiefe();
     const int32_t nr = WkzNr();
     const auto wkz = (nr >= 0 && nr < int32_t(ModContCls::ClsWkz.size())) ? ModContCls::ClsWkz[size_t(nr)] : nullptr;
@@ -590,8 +594,9 @@ void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren, floa
     ClassLinie sehne;
     auto anhaengen = [&] { ziel.push_back(rec); };
 
-    for (size_t i = 0; i < liste->size(); ++i) {
-        ClassLinie& linie = (*liste)[i];
+    ClassLinie kopie;
+    for (size_t i = 0; i < linien->size(); ++i) {
+        ClassLinie& linie = liste ? (*liste)[i] : (kopie = CLin[i]);
         const ClassVector* vec = i < CVec.size() ? CVec[i].get() : nullptr;
 
         rec.x = linie.A.x;
@@ -624,7 +629,7 @@ void ClassPfad::KonvFrsb2Pos(int32_t art, PosListe& ziel, bool perforieren, floa
         rec.y = linie.E.y;
         anhaengen();
 
-        if (const ClassBogen* bog = liste->Bogen(linie)) {
+        if (const ClassBogen* bog = linien->Bogen(linie)) {
             sehne.A = {rec.x, rec.y};
             const float winkel = SehnenWinkel(bog->Rad, mmProPix);
             float schritt = float(double(winkel) * (bog->WiEnd > bog->WiAnf ? 1 : (bog->WiEnd < bog->WiAnf ? -1 : 0)));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <functional>
+#include <vector>
+
 using ModDiverses::Dictionary;
 
 TEST(Dictionary, KeepsFirstInsertionOrderWhenAKeyIsRewritten)
@@ -166,6 +170,97 @@ TEST(Dictionary, ValuesRewrittenManyTimesKeepTheirPlaceAndTheirNeighbours)
     EXPECT_EQ(d.value("A"), "kurz");
     EXPECT_EQ(d.value("P0V0"), "100,200,0");
     EXPECT_EQ(d.value("B"), "b");
+}
+
+// Written anew against a model, a dictionary reads as the same writing made
+// plainly, whatever the new writing changes, and takes the model's data
+// only when nothing but the accepted values differ; the holder of the model
+// then has the new values as well, and neither holds a second copy.
+TEST(Dictionary, WritingAgainstAModelReadsAsThePlainWriting)
+{
+    using Zeilen = std::vector<std::pair<QString, QString>>;
+    Zeilen alt{{"Kavel_Projekt", "---"}, {"Zeit", "10:00"}, {"Txt", "Teil"}, {"P0_GNr", "0"}};
+    for (int i = 0; i < 40; ++i)
+        alt.emplace_back(QStringLiteral("P0V%1").arg(i), QStringLiteral("%1,%2,0").arg(i * 100).arg(i % 3));
+    alt.emplace_back("END----", "---");
+    auto mit = [&alt](const std::function<void(Zeilen&)>& aendern) {
+        Zeilen z = alt;
+        aendern(z);
+        return z;
+    };
+    struct Fall {
+        const char* was;
+        Zeilen neu;
+        bool angenommen; // the model's data taken, changed where it differs
+    };
+    const Fall faelle[] = {
+        {"as it was", alt, true},
+        {"another time", mit([](Zeilen& z) { z[1].second = "10:01"; }), true},
+        {"another time, longer", mit([](Zeilen& z) { z[1].second = "10:01:59 (UTC)"; }), true},
+        {"a vertex moved", mit([](Zeilen& z) { z[20].second = "7,7,0"; }), false},
+        {"the time and a vertex", mit([](Zeilen& z) {
+             z[1].second = "10:01";
+             z[30].second = "8,8,0";
+         }), false},
+        {"a long value", mit([](Zeilen& z) { z[2].second = QString(300, u'x'); }), false},
+        {"a vertex more", mit([](Zeilen& z) { z.insert(z.end() - 1, {"P0V40", "1,1,0"}); }), false},
+        {"a vertex less", mit([](Zeilen& z) { z.erase(z.begin() + 43); }), false},
+        {"the last line missing", mit([](Zeilen& z) { z.pop_back(); }), false},
+        {"a key set twice", mit([](Zeilen& z) { z.emplace_back("Txt", "Anders"); }), false},
+        {"nine times another short value", mit([](Zeilen& z) {
+             for (int i = 0; i < 9; ++i)
+                 z[size_t(5 + i)].second = "0,0,0";
+         }), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Dictionary halter;
+        for (const auto& [k, v] : alt)
+            halter.set(k, v);
+        Dictionary erwartet;
+        for (const auto& [k, v] : f.neu)
+            erwartet.set(k, v);
+        const Dictionary alterStand = halter;
+
+        Dictionary d;
+        d.set("vorher", "x");
+        d.VorlageSetzen(halter);
+        EXPECT_EQ(d.value("vorher"), "x") << "the model waits for the next clear()";
+        d.clear();
+        QStringList gesetzt;
+        for (size_t i = 0; i < f.neu.size(); ++i) {
+            d.set(f.neu[i].first, f.neu[i].second);
+            gesetzt << f.neu[i].first;
+            // Read while written: what is set is there, what is not yet is missing.
+            EXPECT_EQ(d.value(f.neu[i].first), f.neu[i].second);
+            EXPECT_EQ(d.size(), gesetzt.size() - gesetzt.count(f.neu[i].first) + 1);
+            if (i + 1 < f.neu.size()) {
+                EXPECT_EQ(d.contains(f.neu[i + 1].first), gesetzt.contains(f.neu[i + 1].first));
+            }
+        }
+        d.reserve(1000, 20000, 10);
+        EXPECT_EQ(d, erwartet);
+        EXPECT_EQ(d.indexOf("P0V39"), erwartet.indexOf("P0V39"));
+        EXPECT_EQ(d.intValue("P0_GNr", -1), 0);
+
+        const Dictionary kopie = d;
+        const bool angenommen = d.VorlageAnnehmen(halter, [](QByteArrayView k) { return k == "Zeit"; });
+        EXPECT_EQ(angenommen, f.angenommen);
+        EXPECT_EQ(d, erwartet);
+        EXPECT_EQ(kopie, erwartet) << "a copy made while written reads the same";
+        if (angenommen) {
+            EXPECT_EQ(halter, erwartet);
+            EXPECT_EQ(d.keyUtf8(0).data(), halter.keyUtf8(0).data()) << "one copy for both";
+        } else {
+            EXPECT_EQ(halter, alterStand);
+            EXPECT_NE(d.keyUtf8(0).data(), halter.keyUtf8(0).data());
+        }
+        EXPECT_EQ(alterStand.value("Zeit"), "10:00") << "a copy of the model keeps its values";
+        // Written on as always afterwards.
+        d.set("Neu", 1);
+        EXPECT_EQ(d.size(), erwartet.size() + 1);
+        EXPECT_EQ(halter.contains("Neu"), false);
+    }
 }
 
 #include "core/ModMathe.h"

@@ -350,7 +350,7 @@ TEST_F(PrjGrenzen, FeinsterFraeser)
     const auto& p = *Prj().ClsPfad[0];
     ASSERT_TRUE(p.CTasche);
     EXPECT_TRUE(p.CTasche->CFrsBahn.empty());
-    EXPECT_FALSE(p.CFB1.empty());
+    EXPECT_FALSE(p.MittelLinie().empty());
 
     mMeldungen.clear();
     FontsLaden({"Standard", "Outline"});

@@ -84,7 +84,7 @@ TEST_F(Rechenumfang, ZweiMeterInMikrometerSchritten)
         EXPECT_EQ(FuzzZiele::Positionen(p), 0);
         // The tool path and the pocket stay as they were computed.
         if (p.CVec.size() >= 2) {
-            EXPECT_FALSE(p.CFB1.empty());
+            EXPECT_FALSE(p.MittelLinie().empty());
         }
         if (p.CTasche) {
             EXPECT_FALSE(p.CTasche->CFrsBahn.empty());
@@ -218,7 +218,7 @@ TEST_F(Rechenumfang, GrosseTascheEinmalProRechnung)
     ASSERT_TRUE(p.CTasche);
     EXPECT_TRUE(p.CTasche->CFrsBahn.empty());
     EXPECT_FALSE(p.CMatrix);
-    EXPECT_FALSE(p.CFB1.empty());
+    EXPECT_FALSE(p.MittelLinie().empty());
 
     mMeldungen.clear();
     FraesenMenu();
@@ -308,7 +308,7 @@ TEST_F(Rechenumfang, GefuellteTexteTeilenEinBudget)
         bool gefuellt = false;
         for (const auto& s : texte[i]->ClsPfad) {
             gefuellt = gefuellt || (s->CTasche && !s->CTasche->CFrsBahn.empty());
-            EXPECT_FALSE(s->CFB1.empty());
+            EXPECT_FALSE(s->MittelLinie().empty());
         }
         EXPECT_EQ(gefuellt, i < 2);
     }
@@ -546,7 +546,7 @@ TEST_F(Rechenumfang, LangerTextInTausendDurchgaengen)
     for (const auto& p : text.ClsPfad)
         EXPECT_EQ(FuzzZiele::Positionen(*p), 0);
     EXPECT_TRUE(
-        std::any_of(text.ClsPfad.begin(), text.ClsPfad.end(), [](const auto& p) { return !p->CFB1.empty(); }));
+        std::any_of(text.ClsPfad.begin(), text.ClsPfad.end(), [](const auto& p) { return !p->MittelLinie().empty(); }));
     // The ordinary paths keep theirs, the graver's too.
     EXPECT_GT(FuzzZiele::Positionen(Pfad(1)), 0);
     EXPECT_GT(FuzzZiele::Positionen(Pfad(3)), 0);

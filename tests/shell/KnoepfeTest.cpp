@@ -1,6 +1,10 @@
 // The status bar's buttons, the page change, the auto-save tick and Ctrl+S.
 #include "ShellUmgebung.h"
 
+#include "app/Container_Bearb.h"
+#include "app/Container_Menu.h"
+#include "app/Container_PfadMenu.h"
+
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/KeyState.h"
@@ -76,6 +80,66 @@ TEST_F(KnoepfeTest, BackRestoresTheSnapshotsNewestFirstAndMarksTheProjectChanged
     k.CButZurueck_MouseUp();
     EXPECT_EQ(ModDiverses::FilePrj.value(QStringLiteral("Stand")), QStringLiteral("1"));
     EXPECT_FALSE(ModDiverses::PrjGeandert);
+}
+
+// A page change writes the project against its newest snapshot: an
+// unchanged project is that snapshot, its text held once and not written a
+// second time; a real change still takes a snapshot of its own, and back
+// restores the change and then the project before it.
+TEST_F(KnoepfeTest, PageChangeHoldsAnUnchangedProjectOnceAndBackRestoresARealChange)
+{
+    Kavel::Kavel& k = Starten();
+    // The edit page, then a project of one path of five vertices.
+    ModContCls::ContMenu->CButMenu_MouseUp(1, 0, 0);
+    auto prj = std::make_shared<ModClass::ClassPrj>();
+    ModContCls::CPrj = prj;
+    auto p = prj->AddPfad();
+    for (int32_t i = 0; i < 5; ++i) {
+        auto v = std::make_shared<ModClass::ClassVector>();
+        v->X = 1000 + 2000 * i;
+        v->Y = 1000 + 500 * (i % 2);
+        p->CVec.push_back(v);
+    }
+    ModContCls::CAktPfad = p;
+    auto& bak = ModDiverses::FilePrjBak;
+    auto& datei = ModDiverses::FilePrj;
+    // The writing is looked at before the snapshot is compared with it.
+    bool eigenerText = true;
+    const auto schreiben = ModDiverses::PrjModell.DictErstellen;
+    ASSERT_TRUE(schreiben);
+    ModDiverses::PrjModell.DictErstellen = [&] {
+        schreiben();
+        const qsizetype letzte = datei.size() - 1;
+        eigenerText = bak[0].isEmpty() || datei.valueUtf8(letzte).data() != bak[0].valueUtf8(letzte).data();
+    };
+    auto vertexX = [](const ModDiverses::Dictionary& d) { return d.value(QStringLiteral("P0V1")); };
+
+    Klick(ModContCls::ContBearb->CButBearbMenu[1]);
+    ASSERT_FALSE(bak[0].isEmpty());
+    const QString vorher = vertexX(bak[0]);
+    for (int seite : {1, 0, 1}) {
+        SCOPED_TRACE(seite);
+        Klick(ModContCls::ContPfadMenu->CButPfadMenu[size_t(seite)]);
+        EXPECT_FALSE(eigenerText) << "the unchanged project was written into a text of its own";
+        EXPECT_EQ(datei.keyUtf8(0).data(), bak[0].keyUtf8(0).data()) << "two copies held";
+        EXPECT_TRUE(bak[1].isEmpty());
+        EXPECT_EQ(vertexX(datei), vorher);
+    }
+
+    p->CVec[1]->X += 700;
+    Klick(ModContCls::ContPfadMenu->CButPfadMenu[0]);
+    const QString nachher = vertexX(bak[0]);
+    EXPECT_NE(nachher, vorher);
+    EXPECT_EQ(vertexX(bak[1]), vorher);
+    EXPECT_EQ(datei, bak[0]);
+
+    for (const int32_t x : {3700, 3000}) {
+        Klick(k.CButZurueck);
+        ASSERT_TRUE(ModContCls::CPrj && !ModContCls::CPrj->ClsPfad.empty());
+        ASSERT_EQ(ModContCls::CPrj->ClsPfad[0]->CVec.size(), 5u);
+        EXPECT_EQ(ModContCls::CPrj->ClsPfad[0]->CVec[1]->X, x);
+    }
+    EXPECT_TRUE(bak[0].isEmpty());
 }
 
 // ---- error list ----

@@ -625,11 +625,12 @@ TEST_F(BahnFixture, OnContourOpenLineHasTwoEdgesAndTwoPlungeCircles)
     auto p = Pfad({{0, 0}, {10000, 0}});
     Fraeser(*p, 1, 1000);
     p->BerechneFrsBahn();
-    ASSERT_EQ(p->CFB1.size(), 1u);
-    EXPECT_EQ(p->CFB1[0].A, P(0, 0));
-    EXPECT_EQ(p->CFB1[0].E, P(10000, 0));
-    EXPECT_EQ(p->CFB1[0].Laenge, 0);
-    EXPECT_EQ(p->CFB1[0].Winkel, 0.0f);
+    // The tool's centre follows the contour lines, which are not copied.
+    EXPECT_TRUE(p->CFB1.empty());
+    EXPECT_EQ(&p->MittelLinie(), &p->CLin);
+    ASSERT_EQ(p->MittelLinie().size(), 1u);
+    EXPECT_EQ(p->MittelLinie()[0].A, P(0, 0));
+    EXPECT_EQ(p->MittelLinie()[0].E, P(10000, 0));
     EXPECT_TRUE(p->CFB2.empty());
     EXPECT_EQ(Kante1(*p)[0].A, P(0, -1000));
     EXPECT_EQ(Kante1(*p)[0].E, P(10000, -1000));
@@ -760,8 +761,8 @@ TEST_F(BahnFixture, FlushEndsComeBeforeTheOnContourPath)
     Fraeser(*p, 1, 1500).VorgBuendig = 1;
     p->SetWkzBuendig(-1);
     p->BerechneFrsBahn();
-    EXPECT_EQ(p->CFB1[0].A, P(1499, 0));
-    EXPECT_EQ(p->CFB1[0].E, P(8499, 0));
+    EXPECT_EQ(p->MittelLinie()[0].A, P(1499, 0));
+    EXPECT_EQ(p->MittelLinie()[0].E, P(8499, 0));
     const auto schnitt = Schnitt(*p);
     ASSERT_EQ(schnitt.Enden.size(), 2u);
     EXPECT_EQ(schnitt.Enden[0].X, 1499);
@@ -775,7 +776,7 @@ TEST_F(BahnFixture, ClosedPathNeverGetsFlushEnds)
     Fraeser(*p, 1, 1500);
     p->SetWkzBuendig(1);
     p->BerechneFrsBahn();
-    EXPECT_EQ(p->CFB1[0].A, P(0, 0));
+    EXPECT_EQ(p->MittelLinie()[0].A, P(0, 0));
 }
 
 TEST_F(BahnFixture, SollPosAndSchnittpunktKontur)
