@@ -170,16 +170,21 @@ void Container_Zeich::FktNullpunktSetzen(ModDiverses::enMaus code, QPainter* g)
         }
         ModZeich::AnzeigenNullpunkt(NullpPos, *z, g);
         break;
-    case 1:
+    case 1: {
         if (!prj)
             return;
+        // A place of longer numbers is a longer line of the file: beyond
+        // what the file can hold, the point stays where it was.
+        ModClass::DateiVorher vorher;
         prj->SetNullpunktPos(NullpPos);
+        ModDiverses::PrjGeandert = true;
+        vorher.Erlaubt();
         if (z)
             z->MausKey = 0;
         prj->DatenAnzeigen();
-        ModDiverses::PrjGeandert = true;
         ModZeich::Anzeigen();
         break;
+    }
     default:
         break;
     }

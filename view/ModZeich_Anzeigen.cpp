@@ -397,11 +397,14 @@ void CanvNullpMausUp(int32_t x, int32_t y)
         if (ModDiverses::ZeichFkt == 17) {
             ModDiverses::ZeichFkt = 0;
         } else {
-            // A zero point of its own writes its place: two lines more.
+            // A zero point of its own writes its place: two lines more. A
+            // point that is free already only gets the drawing's pick.
             ModClass::DateiVorher vorher;
-            prj->SetNullpunktPos(prj->NullpunktPos());
-            prj->NullpunktTyp = 9;
-            ModDiverses::PrjGeandert = true;
+            if (prj->NullpunktTyp != 9) {
+                prj->SetNullpunktPos(prj->NullpunktPos());
+                prj->NullpunktTyp = 9;
+                ModDiverses::PrjGeandert = true;
+            }
             if (vorher.Erlaubt())
                 ModDiverses::ZeichFkt = 17;
         }

@@ -982,6 +982,22 @@ TEST_F(GrenzenImFenster, DieGruppenseiteLehntAnDerGrenzeAbUndAendertDarunter)
         Klick(ModContCls::ContBearb->CButBearbMenu[0]);
         feld(ModContCls::ContProjekt->TextNullpPos[0], QStringLiteral("5"));
     };
+    // A free zero point of short numbers; its button on the nesting page,
+    // then a pick in the drawing far from it: longer numbers.
+    const auto mitFreiemNullpunkt = [](QByteArray d) {
+        const QByteArray ende = "END----:---";
+        EXPECT_TRUE(d.contains(ende) && !d.contains("NPT:"));
+        return d.replace(ende, "NPT:9\nNPX:1000\nNPY:1000\n" + ende);
+    };
+    const QByteArray nullpunktVoll = anDenBytes(mitFreiemNullpunkt(gruppe));
+    const auto nullpunktImBild = [&] {
+        ModContCls::ContMenu->setIndexButMenu(2);
+        Klick(ModContCls::ContNutzen->CButNutzenMenu[2]);
+        Klick(ModContCls::ContNutzNullp->CanvNullpunkt, QPoint(90, 10));
+        ASSERT_EQ(ModDiverses::ZeichFkt, 17);
+        const auto prj = ModContCls::CPrj;
+        Klicke(prj->GroesseX() * 3 / 5, prj->GroesseY() * 3 / 5);
+    };
     struct Fall {
         const char* was;
         std::function<QByteArray()> datei;
@@ -1018,6 +1034,9 @@ TEST_F(GrenzenImFenster, DieGruppenseiteLehntAnDerGrenzeAbUndAendertDarunter)
         {"the project turned by 90 degrees", klein, projektMenu(&Container_Projekt::CButDrehen, 3), nullptr},
         {"a free zero point set at 128 MB", voll, nullpunkt, "Bytes, h"},
         {"a free zero point set", klein, nullpunkt, nullptr},
+        {"a free zero point moved in the drawing at 128 MB", [&] { return nullpunktVoll; }, nullpunktImBild, "Bytes, h"},
+        {"a free zero point moved in the drawing", [&] { return mitNamen(mitFreiemNullpunkt(gruppe), 9); },
+         nullpunktImBild, nullptr},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
