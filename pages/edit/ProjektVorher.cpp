@@ -17,6 +17,9 @@ bool Aendern(const std::function<bool()>& aendern)
         return aendern();
     const bool geaendert = ModDiverses::PrjGeandert;
     const auto vorher = prj->DateiGroesse();
+    // Written against the newest undo copy, as a page change writes it: a
+    // project unchanged since is not held a second time.
+    ModDiverses::FilePrj.VorlageSetzen(ModDiverses::FilePrjBak[0]);
     modell.DictErstellen();
     ModDiverses::Dictionary kopie = std::move(ModDiverses::FilePrj);
     ModDiverses::FilePrj.clear();
