@@ -113,6 +113,15 @@ int32_t ClassMensur::HoechsteBundZahl() const
     return n;
 }
 
+int32_t ClassMensur::DurchtrennTiefe() const
+{
+    int32_t tiefste = 0;
+    for (const auto& z : MensPos)
+        if (z.Tiefe != -1)
+            tiefste = std::max(tiefste, z.Tiefe);
+    return tiefste;
+}
+
 // ---- project file ----
 
 void ClassMensur::DictErstellen(int32_t mode) const
@@ -447,6 +456,9 @@ void ClassMensur::Init(int32_t mode)
     prj->TextGruppenPfadeErgaenzen();
     DatenAnzeigen();
     prj->WkzBereichErmitteln();
+    // The values of the last board, its depth of sawing through among them,
+    // meet this project's material: the checks judge them at once.
+    PrjTesten();
 }
 
 void ClassMensur::Berechnen()
@@ -541,6 +553,7 @@ void Einrichten(std::function<void()> anzeigen)
     h.MensFrsBahnBerechnen = [] { Mens().UI_DrvFrsBahnBerechnen(); };
     h.MensInit = [](int32_t mode) { Mens().Init(mode); };
     h.MensWerte = []() -> ModClass::MensurWerte* { return &Mens(); };
+    h.MensDurchtrennTiefe = [] { return Mens().DurchtrennTiefe(); };
 }
 
 void Entfernen()
@@ -555,6 +568,7 @@ void Entfernen()
     h.MensFrsBahnBerechnen = nullptr;
     h.MensInit = nullptr;
     h.MensWerte = nullptr;
+    h.MensDurchtrennTiefe = nullptr;
 }
 
 }

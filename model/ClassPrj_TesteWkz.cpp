@@ -34,6 +34,12 @@ bool IstSpezPfad(const ClassPfad& p)
     return p.IstSpezFkt >= 1 && p.IstSpezFkt <= 4;
 }
 
+// The fret board's path, laid out from the scale or as a grid.
+bool IstBrettPfad(const ClassPfad& p)
+{
+    return p.IstSpezFkt == 1 || p.IstSpezFkt == 2;
+}
+
 QString TextAuswahl(const ModText::ClassText& t)
 {
     return QStringLiteral("T") + QString::number(t.TextNr());
@@ -160,11 +166,13 @@ bool ClassPrj::Teste_PfadTiefe()
         };
         // Whether a piece with this tool type, depth, rapid depth and
         // finishing allowance is a finding of this kind; 64 bit, so a depth
-        // far below the rapid depth cannot wrap into a large remainder.
-        auto befund = [&](int32_t typ, int32_t tiefe, int32_t eil, int32_t schlichtZ) {
+        // far below the rapid depth cannot wrap into a large remainder. A cut
+        // meant to go through the material (`durch`, 0 for none) may reach
+        // its bottom, not beyond.
+        auto befund = [&](int32_t typ, int32_t tiefe, int32_t eil, int32_t schlichtZ, int32_t durch) {
             switch (art) {
             case Fehlt: return typ != TypKontur && typ != TypLaser && tiefe == 0;
-            case GroesserMaterial: return typ != TypKontur && tiefe >= GroesseZ;
+            case GroesserMaterial: return typ != TypKontur && (tiefe >= GroesseZ || durch > GroesseZ);
             case EilTiefe: return typ != TypKontur && typ != TypLaser && eil >= tiefe;
             default: return typ != TypKontur && typ != TypLaser && int64_t(schlichtZ) >= int64_t(tiefe) - eil;
             }
@@ -177,15 +185,22 @@ bool ClassPrj::Teste_PfadTiefe()
             // a depth of its own.
             const bool hals = p->IstSpezFkt == SpezFktHals && PrjSeiten.GHTiefe;
             const int32_t tiefe = hals ? PrjSeiten.GHTiefe() : p->WkzTiefe();
-            if (!befund(Teste::WkzTyp(p->CWkz), tiefe, p->WkzEilTiefe, p->WkzSchlichtZ()))
+            // The fret board saws its cut-off row and a first slot cut
+            // through to a depth of their own, set on its page.
+            const bool brett = IstBrettPfad(*p) && PrjSeiten.MensDurchtrennTiefe;
+            const int32_t durch = brett ? PrjSeiten.MensDurchtrennTiefe() : 0;
+            if (!befund(Teste::WkzTyp(p->CWkz), tiefe, p->WkzEilTiefe, p->WkzSchlichtZ(), durch))
                 continue;
             melden();
-            // A neck too deep for its material is changed on the neck page,
-            // which the special menu opens.
-            if (hals && art == GroesserMaterial)
+            // A neck too deep for its material is changed on the neck page, a
+            // fret board sawn through below it on the fret-board page; the
+            // special menu opens either.
+            if (art == GroesserMaterial && (hals || durch > GroesseZ))
                 FehlerAdd(QStringLiteral("H6"), QString(),
                           Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ")
-                              + Sprache(QStringLiteral("Gitarrenhals"), QStringLiteral("Guitar neck")));
+                              + (hals ? Sprache(QStringLiteral("Gitarrenhals"), QStringLiteral("Guitar neck"))
+                                      : Sprache(QStringLiteral("Sägetiefe beim durchtrennen"),
+                                                QStringLiteral("Depth on Saw trough"))));
             else
                 FehlerAdd(QStringLiteral("H1 B1 P0"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),
                           Teste::PfadText(*this, p->GrpNr, p->PfadNr));
@@ -195,7 +210,7 @@ bool ClassPrj::Teste_PfadTiefe()
                 continue;
             // A text has no finishing allowance of its own: its tool's counts.
             const int32_t schlichtZ = t->CWkz ? t->CWkz->VorgSchlichtZ : 0;
-            if (!befund(Teste::WkzTyp(t->CWkz), t->WkzTiefe(), t->WkzEilTiefe, schlichtZ))
+            if (!befund(Teste::WkzTyp(t->CWkz), t->WkzTiefe(), t->WkzEilTiefe, schlichtZ, 0))
                 continue;
             melden();
             // The allowance of a text is set on its tool.

@@ -40,6 +40,10 @@ struct PrjSeitenHooks {
     // sets its values directly.
     std::function<void(int32_t)> MensInit;
     std::function<MensurWerte*()> MensWerte;
+    // How deep the rows sawn through the board (the cut-off row, a first
+    // slot cut through) go, as the board was last laid out; 0 without such a
+    // row. The depth check holds it against the material height.
+    std::function<int32_t()> MensDurchtrennTiefe;
 
     // ---- guitar-neck page ----
     std::function<void()> GHDictErstellen;     // puts "GitHals_Anf" .. "GitHals_End"

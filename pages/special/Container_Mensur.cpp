@@ -572,9 +572,7 @@ void Container_Mensur::Feld_FocusLost(QLineEdit* f)
         neu = ModBereich::PrjBereich(it->second.Key).Begrenzt(neu);
     auto vorher = WerteVorher();
     wert = neu;
-    ModDiverses::PrjGeandert = true;
-    DatenAnzeigen();
-    vorher.Erlaubt();
+    Uebernehmen(vorher);
 }
 
 QLineEdit* Container_Mensur::Naechstes(QLineEdit* f, bool vor) const
@@ -606,11 +604,19 @@ void Container_Mensur::Chk_ValueChanged(QCheckBox* c)
         return;
     auto vorher = WerteVorher();
     static_cast<ModClass::MensurWerte&>(M()).*(it->second) = ModMathe::BoolToInt(c->isChecked());
-    ModDiverses::PrjGeandert = true;
     FokusWeg();
     ModDiverses::KeyFokus = false;
+    Uebernehmen(vorher);
+}
+
+void Container_Mensur::Uebernehmen(ModClass::DateiVorher& vorher)
+{
+    ModDiverses::PrjGeandert = true;
     DatenAnzeigen();
     vorher.Erlaubt();
+    // The checks judge the board as it is now laid out (a row sawn through
+    // deeper than the material), not only when the page is left.
+    ModClass::PrjTesten();
 }
 
 ModClass::DateiVorher Container_Mensur::WerteVorher()

@@ -110,5 +110,8 @@ private:
     // longer number, a board laid out longer): a change the file cannot take
     // gives the values back and lays the board out again.
     ModClass::DateiVorher WerteVorher();
+    // A value changed on the page: marked, laid out, kept only where the
+    // file can hold it, and checked.
+    void Uebernehmen(ModClass::DateiVorher& vorher);
     void HooksEinrichten();
 };

@@ -13,14 +13,20 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzBereich.h"
 #include "pages/edit/Container_Gruppe.h"
+#include "pages/edit/Container_Projekt.h"
+#include "core/DateiDialog.h"
+#include "pages/file/Container_Datei.h"
 #include "pages/special/Container_Mensur.h"
 #include "pages/tools/Container_Werkz.h"
 #include "pages/tools/Container_WkzDaten.h"
 #include "view/ClassZeich.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 using namespace MenuTest;
 
@@ -50,6 +56,26 @@ protected:
         m.RandLinks = 10000;
         m.RandUntenOben = 4000;
         return m;
+    }
+
+    // Types the text into the field and leaves it, as a click elsewhere does.
+    void Tippen(QLineEdit* f, const QString& text)
+    {
+        mFenster->activateWindow();
+        QApplication::processEvents();
+        f->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), f);
+        f->setText(text);
+        f->clearFocus();
+        QApplication::processEvents();
+    }
+
+    // The entry of the error list that ends in `text`.
+    static QString Befund(const QString& text)
+    {
+        const auto it = std::find_if(ModEingabe::Fehler.begin(), ModEingabe::Fehler.end(),
+                                     [&](const QString& e) { return e.endsWith(text); });
+        return it == ModEingabe::Fehler.end() ? QString() : it->section(u'\t', 1);
     }
 };
 
@@ -264,3 +290,118 @@ TEST_F(MensEinbau, TheLanguageSwitchRenamesTheSawAndTheSlotListAtOnce)
     }
 }
 
+
+// The depth of the rows sawn through the board ("Sägetiefe beim
+// durchtrennen") against the material height, as the user meets it: exactly
+// through the board runs; deeper is a finding under the depth heading that
+// holds the milling page shut and leads back to the fret-board page, at once
+// when the depth is typed or a first slot is made to go through, and for a
+// new board on thinner stock that keeps the depth of the board before.
+TEST_F(MensEinbau, ACutThroughBelowTheBoardIsAFindingAndHoldsTheRun)
+{
+    Container_Menu& menu = MitProjektdatei();
+    auto* seite = ModContCls::ContMens;
+    auto* k = Kavel::Instanz();
+    ASSERT_TRUE(seite && k && ModContCls::ContGruppe && ModContCls::ContDatei && ModContCls::ContProjekt);
+    // The simulation stands for the board: the milling page opens for a
+    // project without findings.
+    ModDiverses::Demo = true;
+    ModContCls::CMas->VerfahrWegMax = {800000, 200000, 100000};
+    auto& w = *ModContCls::ClsWkz[4];
+    w.SetWkzTyp(5);
+    w.Radius = 300;
+    w.VorgTiefe = 2500;
+    w.DrehzUpm = 3000;
+    ModContCls::CPrj->GroesseZ = 6000;
+    auto& m = Brett(500000, 648000, 3);
+    m.AufLaenge = 470000;
+    m.TrennTiefe = 6000;
+    m.AnfGanzDurch = 0;
+    ModContCls::ContGruppe->SpezialFktWahl(1);
+    ASSERT_EQ(ModContCls::CPrj->HatSpezFkt, 1);
+    ASSERT_EQ(seite->WkzNr(), 4);
+
+    const QString kopf = QStringLiteral("--- Tiefe größer als Materialhöhe ---");
+    const QString befund = QStringLiteral(" : Pfad 0 >> Sägetiefe beim durchtrennen");
+    const auto frei = [&](int zeile) {
+        SCOPED_TRACE(zeile);
+        EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+        EXPECT_TRUE(menu.ButMenu[3]->Enabled()) << "the milling page opens";
+    };
+    const auto gemeldet = [&](int zeile) {
+        SCOPED_TRACE(zeile);
+        EXPECT_TRUE(k->ButFehler->Enabled());
+        EXPECT_EQ(Befund(kopf), kopf) << ModEingabe::Fehler.join(u'|').toStdString();
+        EXPECT_EQ(Befund(QStringLiteral("Materialhöhe")), QStringLiteral("Materialhöhe"));
+        EXPECT_FALSE(Befund(befund).isEmpty()) << ModEingabe::Fehler.join(u'|').toStdString();
+        EXPECT_FALSE(menu.ButMenu[3]->Enabled()) << "no run starts";
+    };
+    // Cut off exactly through the board: what the row is for.
+    frei(__LINE__);
+
+    // 9 mm typed on the 6 mm board.
+    Tippen(seite->TextTrennTiefe, QStringLiteral("9"));
+    EXPECT_EQ(m.TrennTiefe, 9000);
+    gemeldet(__LINE__);
+
+    // The finding, chosen in the error button's list, opens the fret-board
+    // page from wherever the user is.
+    menu.setIndexButMenu(1);
+    ASSERT_NE(mFenster->PageMenu->currentIndex(), 8);
+    mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(Befund(befund)); };
+    const size_t popups = mPopups.size();
+    Klick(k->CButFehler);
+    ASSERT_EQ(mPopups.size(), popups + 1);
+    EXPECT_TRUE(Eintraege(mPopups.back()).contains(kopf)) << Eintraege(mPopups.back()).join(u'|').toStdString();
+    EXPECT_EQ(menu.IndexButMenu(), 8);
+    EXPECT_EQ(mFenster->PageMenu->currentIndex(), 8);
+    mWahl = nullptr;
+
+    // Back to the material height: free again.
+    Tippen(seite->TextTrennTiefe, QStringLiteral("6"));
+    EXPECT_EQ(m.TrennTiefe, 6000);
+    frei(__LINE__);
+
+    // Without a cut-off row, a deeper depth saws nothing through; the first
+    // slot made to go through takes it.
+    Tippen(seite->TextAufLaenge, QStringLiteral("0"));
+    Tippen(seite->TextTrennTiefe, QStringLiteral("9"));
+    frei(__LINE__);
+    mFenster->activateWindow();
+    seite->ChkAnfGanzDurch->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    seite->ChkAnfGanzDurch->setChecked(true);
+    ASSERT_EQ(m.AnfGanzDurch, 1);
+    gemeldet(__LINE__);
+    seite->ChkAnfGanzDurch->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    seite->ChkAnfGanzDurch->setChecked(false);
+    ASSERT_EQ(m.AnfGanzDurch, 0);
+    frei(__LINE__);
+
+    // A board sawn through at 6 mm, then a new project on 4 mm stock made a
+    // fret board: it keeps the depth, and nobody typed one.
+    Tippen(seite->TextAufLaenge, QStringLiteral("470"));
+    Tippen(seite->TextTrennTiefe, QStringLiteral("6"));
+    frei(__LINE__);
+    ModDiverses::DateiDialogAntwort = [this](const ModDiverses::DateiDialog&) {
+        return QStringList{mWurzel + QStringLiteral("/PRJ/Duenn.Kavel")};
+    };
+    Klick(ModContCls::ContDatei->CButPrjNeu);
+    ModDiverses::DateiDialogAntwort = nullptr;
+    ASSERT_EQ(ModContCls::CPrj->HatSpezFkt, 0);
+    menu.setIndexButMenu(1);
+    Tippen(ModContCls::ContProjekt->TextPrjGroesse[0], QStringLiteral("500"));
+    Tippen(ModContCls::ContProjekt->TextPrjGroesse[1], QStringLiteral("60"));
+    Tippen(ModContCls::ContProjekt->TextPrjGroesse[2], QStringLiteral("4"));
+    ASSERT_EQ(ModContCls::CPrj->GroesseZ, 4000);
+    ModContCls::ContGruppe->SpezialFktWahl(1);
+    ASSERT_EQ(ModContCls::CPrj->HatSpezFkt, 1);
+    EXPECT_EQ(m.TrennTiefe, 6000);
+    gemeldet(__LINE__);
+
+    // A picture of the window for a look by eye (only when a folder is named).
+    if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
+        EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Mensur_Durchtrennen.png")));
+    }
+}

@@ -465,3 +465,54 @@ TEST_F(MensTest, SawingRecomputesThroughThePagesRefresh)
     EXPECT_EQ(rufe, 1);
     EXPECT_EQ(pfad->ClsFrsBahnSchlicht->FrsDat.size(), 2u + 2u * 4u);
 }
+
+// ---- depth against the material ----
+
+// The rows sawn through the board (the cut-off row, a first slot cut
+// through) reach the material's bottom, never below it: a depth beyond the
+// material height is a finding of the project's depth check that leads to
+// the fret-board page, whatever layout brings such a row about. The saw's own
+// depth stays a path's depth: as deep as the material is already too deep.
+TEST_F(MensTest, RowsSawnThroughAreHeldAgainstTheMaterialHeight)
+{
+    ModMensur::Einrichten(nullptr);
+    prj->ClsGrp[0]->GrpName = QStringLiteral("Brett");
+    const QString kopf = QStringLiteral(",\t--- Tiefe größer als Materialhöhe ---");
+    const QString hoehe = QStringLiteral("H1 B0,\tMaterialhöhe");
+    const QString brett = QStringLiteral("H6,\tBrett : Pfad 0 >> Sägetiefe beim durchtrennen");
+    const QString pfad = QStringLiteral("H1 B1 P0,G0 P0\tBrett : Pfad 0");
+    struct Fall {
+        const char* name;
+        int32_t mode, aufLaenge, anfGanzDurch, trennTiefe, saegeTiefe;
+        QStringList liste;
+    };
+    const Fall faelle[] = {
+        {"cut off exactly through the board", 1, 470000, 0, 6000, 2000, {}},
+        {"cut off a micrometre below the board", 1, 470000, 0, 6001, 2000, {kopf, hoehe, brett}},
+        {"cut off 3 mm below the board", 1, 470000, 0, 9000, 2000, {kopf, hoehe, brett}},
+        {"first slot 3 mm below the board", 1, 0, 1, 9000, 2000, {kopf, hoehe, brett}},
+        {"both rows below the board: one finding", 1, 470000, 1, 60000, 2000, {kopf, hoehe, brett}},
+        {"no row sawn through: the depth is not used", 1, 0, 0, 9000, 2000, {}},
+        {"a grid saws no row through", 2, 470000, 1, 9000, 2000, {}},
+        {"the saw as deep as the board", 1, 470000, 0, 3000, 6000, {kopf, hoehe, pfad}},
+        {"the saw as deep as the board, a cut-off below it", 1, 470000, 0, 9000, 6000, {kopf, hoehe, brett}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Saege(4, 500, f.saegeTiefe);
+        prj->HatSpezFkt = 0;
+        prj->GroesseZ = 6000;
+        m.Mensur = 648000;
+        m.AnzBuende = 3;
+        m.Raster = 20000;
+        m.RasterLaenge = 40000;
+        m.AufLaenge = f.aufLaenge;
+        m.AnfGanzDurch = f.anfGanzDurch;
+        m.TrennTiefe = f.trennTiefe;
+        m.Init(f.mode);
+        ASSERT_EQ(m.WkzNr(), 4);
+        ModEingabe::Fehler.clear();
+        EXPECT_EQ(prj->Teste_PfadTiefe(), f.liste.isEmpty());
+        EXPECT_EQ(ModEingabe::Fehler, f.liste);
+    }
+}

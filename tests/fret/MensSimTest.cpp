@@ -11,7 +11,9 @@
 #include "model/ClassMensur.h"
 #include "model/ClassWkzBereich.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace ModMaschine;
 using boardsim::BoardSim;
@@ -63,6 +65,44 @@ protected:
         DevOrdner = altOrdner;
     }
 
+    // Tool 5 a saw 0.8 mm wide and 2 mm deep in passes of `abstechen`; a
+    // board of 60 x 40 mm at X 20, Y 10 mm whose slots start 10 mm from its
+    // left edge and stop 5 mm from its long edges.
+    std::shared_ptr<ModClass::ClassWkz> SaegeUndBrett(int32_t abstechen)
+    {
+        auto saege = Werkzeug(5, 5);
+        saege->Radius = 400;
+        saege->VorgTiefe = 2000;
+        saege->VorgAbstechen = abstechen;
+        saege->VorgSchlichtZ = 0;
+        prj->SetGroesseX(60000);
+        prj->SetGroesseY(40000);
+        prj->MatPos = {20000, 10000};
+        ModMensur::Einrichten(nullptr);
+        auto& m = ModMensur::Mens();
+        m.RandLinks = 10000;
+        m.RandUntenOben = 5000;
+        return saege;
+    }
+
+    // The whole board sawn by the run, from the saw's tool section to the
+    // end of the job, the operator asked for the saw and no start too early.
+    void Saegen()
+    {
+        seite->Init();
+        seite->Auswahl[0] = {0, -1, -1, 0, seite->LastBereich(), 0};
+        masch->StartFrsMit = 0;
+        seite->FraesenWkzBereich();
+        ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
+        ASSERT_TRUE(PtyBoard::LaufenBis([] { return F_Status == 3; }, 15000));
+        seite->PerMausStarten = true;
+        ASSERT_TRUE(PtyBoard::LaufenBis([this] { return !seite->LaufAktiv(); }, 20000))
+            << ModContCls::ProtokollDat.join(" | ").toStdString();
+        EXPECT_TRUE(ImProtokoll("Fräsen Fertig")) << ModContCls::ProtokollDat.join(" | ").toStdString();
+        EXPECT_TRUE(Meldungen.contains("MOTOR-WECHSEL|Säge einsetzen !")) << Meldungen.join(" | ").toStdString();
+        EXPECT_FALSE(Meldungen.join("|").contains("Zu früh")) << Meldungen.join(" | ").toStdString();
+    }
+
     QTemporaryDir ordner;
     QString altOrdner;
     std::unique_ptr<BoardSim> sim;
@@ -74,20 +114,10 @@ protected:
 TEST_F(MensSimTest, TwoSlotBoardLiftsBeforeItTravelsAndSawsEveryPass)
 {
     // The saw, tool 5: 2 mm deep in passes of 1 mm.
-    auto saege = Werkzeug(5, 5);
-    saege->Radius = 400;
-    saege->VorgTiefe = 2000;
-    saege->VorgAbstechen = 1000;
-    saege->VorgSchlichtZ = 0;
-    prj->SetGroesseX(60000);
-    prj->SetGroesseY(40000);
-    prj->MatPos = {20000, 10000};
+    auto saege = SaegeUndBrett(1000);
 
     // A grid board of two slots 20 mm apart, 5 mm from the long edges.
-    ModMensur::Einrichten(nullptr);
     auto& m = ModMensur::Mens();
-    m.RandLinks = 10000;
-    m.RandUntenOben = 5000;
     m.Raster = 0;
     m.RasterLaenge = 20000;
     m.Init(2);
@@ -101,19 +131,9 @@ TEST_F(MensSimTest, TwoSlotBoardLiftsBeforeItTravelsAndSawsEveryPass)
     ASSERT_EQ(liste.size(), 2u + 2u * 2u * 4u);
     // The board's start made its tool section.
     ASSERT_EQ(prj->ClsWkzBereich.size(), 1u);
-    seite->Init();
-    seite->Auswahl[0] = {0, -1, -1, 0, seite->LastBereich(), 0};
-    masch->StartFrsMit = 0;
-    seite->FraesenWkzBereich();
-    ASSERT_TRUE(seite->LaufAktiv()) << Meldungen.join(" | ").toStdString();
-    ASSERT_TRUE(PtyBoard::LaufenBis([] { return F_Status == 3; }, 15000));
-    seite->PerMausStarten = true;
-    ASSERT_TRUE(PtyBoard::LaufenBis([this] { return !seite->LaufAktiv(); }, 20000))
-        << ModContCls::ProtokollDat.join(" | ").toStdString();
-    EXPECT_TRUE(ImProtokoll("Fräsen Fertig")) << ModContCls::ProtokollDat.join(" | ").toStdString();
-    // The operator was asked for the saw; no start came too early.
-    EXPECT_TRUE(Meldungen.contains("MOTOR-WECHSEL|Säge einsetzen !")) << Meldungen.join(" | ").toStdString();
-    EXPECT_FALSE(Meldungen.join("|").contains("Zu früh")) << Meldungen.join(" | ").toStdString();
+    Saegen();
+    if (HasFatalFailure())
+        return;
 
     // Where each position of the list is sent: on the copy, the material, by
     // the saw drive's offset and at the tool's length; an unchanged axis
@@ -167,4 +187,45 @@ TEST_F(MensSimTest, TwoSlotBoardLiftsBeforeItTravelsAndSawsEveryPass)
     // The list went out once: what follows is the way back, not its start.
     for (size_t k = i + folge.size(); k < zuege.size(); ++k)
         EXPECT_NE(zeile(k), zeile(i + 1));
+}
+
+// A cut-off row as deep as the board saws right through it, which is what
+// the row is for: the checks pass it, the run goes, and the deepest position
+// the board receives is the material's bottom, never below it. (A row deeper
+// than the board is a finding that keeps the milling page shut: see the
+// fret-board page's tests.)
+TEST_F(MensSimTest, ACutOffRowAsDeepAsTheBoardSawsDownToItsBottom)
+{
+    // The saw, tool 5: 2 mm deep in passes of 2 mm; the board 6 mm high.
+    auto saege = SaegeUndBrett(2000);
+    prj->GroesseZ = 6000;
+
+    // A scale board of one fret, cut off at 40 mm exactly through the board.
+    auto& m = ModMensur::Mens();
+    m.Mensur = 100000;
+    m.AnzBuende = 1;
+    m.AufLaenge = 40000;
+    m.TrennTiefe = 6000;
+    m.Init(1);
+    ASSERT_EQ(m.WkzNr(), 5);
+    ASSERT_EQ(m.DurchtrennTiefe(), prj->GroesseZ);
+    ModEingabe::Fehler.clear();
+    EXPECT_TRUE(prj->Teste_PfadTiefe()) << ModEingabe::Fehler.join(" | ").toStdString();
+
+    seite->AlleFrsBahnenBerechnen();
+    Saegen();
+    if (HasFatalFailure())
+        return;
+
+    // Machine Z grows downwards: the material's bottom lies at the saw's
+    // length correction. The cut-off row's passes reach it; the slots stop at
+    // the saw's 2 mm.
+    const int32_t boden = saege->Korrektur();
+    const auto zuege = TestZuege::Zuege(sim->receivedLines(), start);
+    std::vector<int32_t> tiefen;
+    for (const auto& z : zuege)
+        if (z.ziel[2] > boden - prj->GroesseZ && std::find(tiefen.begin(), tiefen.end(), z.ziel[2]) == tiefen.end())
+            tiefen.push_back(z.ziel[2]);
+    std::sort(tiefen.begin(), tiefen.end());
+    EXPECT_EQ(tiefen, (std::vector<int32_t>{boden - 4000, boden - 2000, boden}));
 }
