@@ -1,13 +1,16 @@
 // The data files as the built program meets them at its start: a file that
 // an editor or a shell left with a line break after its end line is read as
-// it is. Each start is ended by SIGTERM once the program
+// it is, and a file-size limit (ulimit -f) makes a write fail and be told,
+// never ends the program. Each start is ended by SIGTERM once the program
 // has connected to the board simulator; a box standing then is answered and
 // written to the run log, so the log tells every message not answered by
 // hand.
 #include "common/ProgrammAmBoard.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <csignal>
+#include <sys/resource.h>
 
 using namespace ProgrammTest;
 
@@ -87,6 +90,41 @@ TEST(DatenDateienStart, ABlankLineAfterTheEndLineHoldsNothing)
         EXPECT_EQ(QDir(p.prog + QStringLiteral("/Dat")).entryList({QStringLiteral("*.bad*")}), QStringList());
         EXPECT_TRUE(TestHilfe::DateiLesen(datei).contains(eigen)) << TestHilfe::DateiLesen(datei).toStdString();
     }
+}
+
+// Under a file-size limit far below the tool table's size (4 KB, some 12
+// KB), the start's writing of the tool table fails: the window comes with
+// its message, answered as a user does, and the program goes on, connects and
+// ends normally, its single-instance lock free for the next start; no file is
+// left cut at the limit, and the close names the table not saved again.
+TEST(DatenDateienStart, AFileSizeLimitMakesTheWriteFailAndBeTold)
+{
+    ProgrammAmBoard p;
+    if (!p.XDa())
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+    ASSERT_NO_FATAL_FAILURE(p.Vorbereiten("", {"--period", "200", "--speed", "20"}));
+    p.kavel.p.setChildProcessModifier([] {
+        const rlimit grenze{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+    });
+    ASSERT_NO_FATAL_FAILURE(p.XStarten());
+    ASSERT_NO_FATAL_FAILURE(p.Starten());
+    // Each message answered as a user does (the start writes the table more
+    // than once), until the program, its start done, connects.
+    int antworten = 0;
+    for (int i = 0; i < 20 && !p.Verbunden(500); ++i)
+        antworten += p.Antworten(3000);
+    EXPECT_GT(antworten, 0) << "no message came";
+    ASSERT_NO_FATAL_FAILURE(VerbundenBeenden(p));
+    const QString wkz = Dat(p, "Werkzeug_1.dat");
+    const QStringList meldungen = Meldungen(p);
+    EXPECT_FALSE(meldungen.filter(QStringLiteral("Datei konnte nicht gespeichert werden: ") + wkz).isEmpty())
+        << meldungen.join(" | ").toStdString();
+    EXPECT_EQ(QDir(p.prog + QStringLiteral("/Dat")).entryList(QDir::Files).filter(QStringLiteral("Werkzeug")),
+              QStringList());
+    QLockFile sperre(p.prog + QStringLiteral("/Kavel.lock"));
+    sperre.setStaleLockTime(0);
+    EXPECT_TRUE(sperre.tryLock(0)) << "a new start would find Kavel running";
 }
 
 }
