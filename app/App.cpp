@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -191,6 +192,10 @@ std::unique_ptr<SignalEnde> EndeSignaleBeobachten()
 int Starten(int argc, char** argv)
 {
     std::set_terminate(TerminateHandler);
+    // A write beyond the file-size limit (ulimit -f) fails as any failed
+    // write does (EFBIG) and is told as such; the signal's default would end
+    // the program without a word, in the middle of its start or a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     KavelApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(Titel));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionPatch));

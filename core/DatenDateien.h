@@ -10,10 +10,11 @@ class QWidget;
 
 namespace ModDiverses {
 
-// DictLesen for a data file: a file whose last line is not the end line
-// "END----" with "---" was cut short (a disk that ran full, a copy broken
-// off) and is not read: Fremd, `dict` left as it was. DateiBeiseitelegen of
-// that file then names the missing end as the reason.
+// DictLesen for a data file: a file whose end line is not its last
+// (EndZeilePruefen: blank lines after it hold nothing) was cut short (a disk
+// that ran full, a copy broken off) and is not read: Fremd, `dict` left as it
+// was. DateiBeiseitelegen of that file then names the missing end as the
+// reason.
 enDateiStatus DatenDictLesen(Dictionary& dict, QIODevice& stream, const QString& kind);
 
 // The start-up reads the data files before its window shows and is built:

@@ -278,12 +278,27 @@ bool Wiederholungen::Wiederholung(const QKeyEvent& e)
     // Releases of a held key and the presses after them share their moment;
     // no finger lets go and presses again within this time.
     constexpr quint64 WiederholungMs = 20;
+    const quint64 t = e.timestamp();
+    Taste& k = mTasten[e.key()];
     if (e.type() == QEvent::KeyRelease) {
-        mLosgelassen.insert(e.key(), e.timestamp());
+        // The same release seen twice (passed on to a parent) tells nothing.
+        if (!k.unten && !(k.losBekannt && k.losgelassen == t))
+            k.anschlag = ++mAnschlaege;
+        k.unten = false;
+        k.losBekannt = true;
+        k.losgelassen = t;
         return false;
     }
-    const auto los = mLosgelassen.constFind(e.key());
-    return los != mLosgelassen.constEnd() && e.timestamp() >= *los && e.timestamp() - *los < WiederholungMs;
+    // The same press again (its shortcut override first, then the press;
+    // passed on to a parent) has the same answer.
+    if (k.unten && k.gedrueckt == t)
+        return k.wiederholung;
+    const bool kurz = k.losBekannt && t >= k.losgelassen && t - k.losgelassen < WiederholungMs;
+    k.wiederholung = kurz && k.anschlag == mAnschlaege;
+    k.unten = true;
+    k.gedrueckt = t;
+    k.anschlag = ++mAnschlaege;
+    return k.wiederholung;
 }
 
 }

@@ -38,16 +38,31 @@ QString TastenText(const QKeyEvent& e);
 // Tells a held key's repeats from presses. The window system does not always
 // mark them: under X a held key comes as a release and a press at the same
 // moment, often both unmarked. A press that follows the key's release sooner
-// than a finger can press it again is such a repeat. Fed every key event its
-// owner receives (press, release, shortcut override); a widget's own one sees
-// only what reaches that widget.
+// than a finger can press it again is such a repeat, but only while no other
+// key (a modifier too) went down since the key's last press: only the key
+// pressed last repeats. Typed text gives such gaps too (Shift pressed
+// between "a" and "A", a loaded machine, a remote desktop or a typing tool
+// that delivers keys in bursts), and those presses are the user's. Fed every
+// key event its owner receives (press, release, shortcut override); a
+// widget's own one sees only what reaches that widget. A key let go that it
+// did not see go down went down elsewhere (a box, another widget) after the
+// presses it saw: the key pressed last.
 class Wiederholungen {
 public:
     // True when `e` repeats a key held down; a release is never a repeat.
     bool Wiederholung(const QKeyEvent& e);
 
 private:
-    QHash<int, quint64> mLosgelassen; // key -> time of its last release
+    struct Taste {
+        bool unten = false;        // its press seen here, its release not yet
+        bool losBekannt = false;   // a release of it seen here
+        quint64 losgelassen = 0;   // the time of its last release
+        quint64 gedrueckt = 0;     // the time of its last press
+        quint64 anschlag = 0;      // its last press, counted among all presses
+        bool wiederholung = false; // the answer to that press
+    };
+    QHash<int, Taste> mTasten; // by key
+    quint64 mAnschlaege = 0;   // the presses seen, or told by a release
 };
 
 }

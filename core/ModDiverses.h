@@ -152,6 +152,19 @@ enum class enDateiStatus {
 enDateiStatus DictLesen(Dictionary& dict, QIODevice& stream, const QString& kind);
 enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QString& kind);
 
+// Where a file read by DictLesen (a project, a data file) has the line that
+// every file the program writes ends with, the key "END----" with "---".
+// Blank lines after it (an editor's or a shell's final line break) hold
+// nothing.
+enum class enEndZeile {
+    Da,     // the last line
+    Fehlt,  // none: the file was cut short (a disk that ran full, a copy
+            // broken off), and what is missing cannot be told from the rest
+    Danach, // lines follow it that are no part of what was saved (an end
+            // line put earlier, the rest of a cut file pieced to it)
+};
+enEndZeile EndZeilePruefen(const Dictionary& dict);
+
 // The loaders' road: tests that the file exists (Fehlt when it does not) and
 // is a regular file (Fremd at once for a pipe or a device, which is never
 // opened), opens it (Fremd when it cannot be opened) and hands it to the

@@ -469,6 +469,19 @@ enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QStrin
     return enDateiStatus::Geladen;
 }
 
+enEndZeile EndZeilePruefen(const Dictionary& dict)
+{
+    const qsizetype ende = dict.indexOfUtf8("END----");
+    if (ende < 0 || dict.valueUtf8(ende) != "---")
+        return enEndZeile::Fehlt;
+    // A file's blank lines are one entry of empty key and value, standing
+    // where the first of them stood.
+    qsizetype letzte = dict.size() - 1;
+    while (letzte > ende && dict.keyUtf8(letzte).isEmpty() && dict.valueUtf8(letzte).isEmpty())
+        --letzte;
+    return letzte == ende ? enEndZeile::Da : enEndZeile::Danach;
+}
+
 enDateiStatus DatenDictLesen(Dictionary& dict, QIODevice& stream, const QString& kind)
 {
     Dictionary neu;
@@ -477,8 +490,7 @@ enDateiStatus DatenDictLesen(Dictionary& dict, QIODevice& stream, const QString&
         return st;
     // What is missing of a cut file cannot be told from what is there: read
     // as it stands, a tool table would lose its last tools unseen.
-    const qsizetype ende = neu.size() - 1;
-    if (ende < 0 || neu.keyUtf8(ende) != "END----" || neu.valueUtf8(ende) != "---") {
+    if (EndZeilePruefen(neu) != enEndZeile::Da) {
         if (const auto* datei = qobject_cast<const QFileDevice*>(&stream))
             Abgeschnittene.push_back(datei->fileName());
         return enDateiStatus::Fremd;

@@ -600,21 +600,15 @@ QString ClassPrj::GrenzenText(const Umfang& u, const Umfang& zuwachs)
 QString ClassPrj::BeschaedigtText(const ModDiverses::Dictionary& d)
 {
     const QString de = QStringLiteral("Die Datei ist beschädigt: "), en = QStringLiteral("The file is damaged: ");
-    // Every project file ends with this line: a file without it was cut short
-    // (a disk that ran full, a copy broken off), and what is missing of it
-    // cannot be told from what is there.
-    // It is the last line: lines after it are no part of what was saved (an
-    // end line put earlier, or the rest of a file cut and pieced together).
-    // Empty lines after it (an editor's final line feed) hold nothing.
-    const qsizetype endZeile = d.indexOfUtf8("END----");
-    if (endZeile < 0 || d.valueUtf8(endZeile) != "---")
+    switch (ModDiverses::EndZeilePruefen(d)) {
+    case ModDiverses::enEndZeile::Fehlt:
         return ModEingabe::Sprache(de + QStringLiteral("ihr Ende fehlt."), en + QStringLiteral("its end is missing."));
-    qsizetype letzte = d.size() - 1;
-    while (letzte > endZeile && d.keyUtf8(letzte).isEmpty() && d.valueUtf8(letzte).isEmpty())
-        --letzte;
-    if (endZeile != letzte)
+    case ModDiverses::enEndZeile::Danach:
         return ModEingabe::Sprache(de + QStringLiteral("nach ihrem Ende folgen weitere Zeilen."),
                                    en + QStringLiteral("more lines follow its end."));
+    case ModDiverses::enEndZeile::Da:
+        break;
+    }
 
     // Group 0 every project has: a file may leave it to its defaults, as a
     // file without groups does. The tools' records carry their tool numbers.

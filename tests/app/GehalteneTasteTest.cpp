@@ -2,7 +2,8 @@
 // with the window system's own key repeat: the question is answered only by
 // a key pressed while it stands, and the held key's repeats reach neither
 // the question nor the field behind it; nor does the description take the
-// repeats of a key pressed elsewhere.
+// repeats of a key pressed elsewhere. Text typed quickly is no held key: it
+// reaches the description whole.
 #include "common/ProgrammAmBoard.h"
 
 #include <QFile>
@@ -26,19 +27,30 @@ QByteArray Beschreibung(const QByteArray& datei)
     return {};
 }
 
-TEST(GehalteneTaste, AReturnHeldAcrossTheDeleteQuestionNeitherDeletesNorTypesBehindIt)
-{
+// The program on its X server with a copy of the project `fahrt.Kavel`,
+// whose description is empty, named on its command line; connected.
+class GehalteneTaste : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!p.XDa())
+            GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+        ASSERT_NO_FATAL_FAILURE(p.Vorbereiten("", {"--period", "200", "--speed", "20"}));
+        projekt = p.tmp.path() + QStringLiteral("/fahrt.Kavel");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/tools/zufallsfahrer/fahrt.Kavel"), projekt));
+        ASSERT_EQ(Beschreibung(Inhalt(projekt)), QByteArray("Txt:"));
+        ASSERT_NO_FATAL_FAILURE(p.XStarten());
+        ASSERT_NO_FATAL_FAILURE(p.Starten({projekt}));
+        ASSERT_TRUE(p.Verbunden()) << BoardLog(p.log).join(" | ").toStdString();
+    }
+
     ProgrammAmBoard p;
-    if (!p.XDa())
-        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
-    ASSERT_NO_FATAL_FAILURE(p.Vorbereiten("", {"--period", "200", "--speed", "20"}));
-    const QString projekt = p.tmp.path() + QStringLiteral("/fahrt.Kavel");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/tools/zufallsfahrer/fahrt.Kavel"), projekt));
+    QString projekt;
+};
+
+TEST_F(GehalteneTaste, AReturnHeldAcrossTheDeleteQuestionNeitherDeletesNorTypesBehindIt)
+{
     const QByteArray vorher = Inhalt(projekt);
-    ASSERT_EQ(Beschreibung(vorher), QByteArray("Txt:"));
-    ASSERT_NO_FATAL_FAILURE(p.XStarten());
-    ASSERT_NO_FATAL_FAILURE(p.Starten({projekt}));
-    ASSERT_TRUE(p.Verbunden()) << BoardLog(p.log).join(" | ").toStdString();
 
     // A letter typed into the description of the file page.
     p.Klick(579, 582);
@@ -70,6 +82,37 @@ TEST(GehalteneTaste, AReturnHeldAcrossTheDeleteQuestionNeitherDeletesNorTypesBeh
     Xdo(p.env, {"key", "ctrl+s"});
     EXPECT_TRUE(SimProgramm::LaufenBis([&] { return Inhalt(projekt) != vorher; }, 10000)) << "nothing was saved";
     EXPECT_EQ(Beschreibung(Inhalt(projekt)), QByteArray("Txt:AB"));
+}
+
+// A typing tool (as a loaded machine or a remote desktop) brings a
+// capital's press (Shift, then the letter) within moments of the same
+// letter's release: Shift went down between them, so it is a press of its
+// own and not the letter held. Typed at small delays between keys, the
+// description is saved whole.
+TEST_F(GehalteneTaste, TextTypedQuicklyReachesTheDescriptionWhole)
+{
+    struct Fall {
+        const char* text;
+        const char* ms; // between the keys
+    };
+    const Fall faelle[] = {
+        {"aAbBcCdDeE", "60"},
+        {"fFgGhHiIjJ", "44"},
+        {"Hallo Welt aAoOuU", "5"},
+        {"kKlLmMnNoOpP", "1"},
+    };
+    QByteArray vorher = Inhalt(projekt);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ms);
+        // The description's text selected and typed over, then saved.
+        p.Klick(579, 582);
+        Xdo(p.env, {"key", "ctrl+a"});
+        Xdo(p.env, {"type", "--delay", f.ms, f.text});
+        Xdo(p.env, {"key", "ctrl+s"});
+        ASSERT_TRUE(SimProgramm::LaufenBis([&] { return Inhalt(projekt) != vorher; }, 10000)) << "nothing was saved";
+        vorher = Inhalt(projekt);
+        EXPECT_EQ(Beschreibung(vorher), QByteArray("Txt:") + f.text);
+    }
 }
 
 }
