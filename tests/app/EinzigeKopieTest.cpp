@@ -84,15 +84,12 @@ protected:
         return l;
     }
 
-    // The first window of that kind within `ms`, `nebenbei` done between
-    // the looks; empty when none came.
-    QString Warten(const Prozess& p, bool box, int ms, const std::function<void()>& nebenbei = {})
+    // The first window of that kind within `ms`; empty when none came.
+    QString Warten(const Prozess& p, bool box, int ms)
     {
         QString w;
         SimProgramm::LaufenBis(
             [&] {
-                if (nebenbei)
-                    nebenbei();
                 w = Fenster(p, box).value(0);
                 return !w.isEmpty() || p.p.state() == QProcess::NotRunning;
             },
@@ -176,10 +173,17 @@ TEST_F(EinzigeKopie, ASecondStartOfTheFolderIsRefusedWithABoxOnTop)
     const QString fenster = Warten(erste, false, 60000);
     ASSERT_FALSE(fenster.isEmpty()) << erste.p.readAll().toStdString();
 
+    // Clicks into an empty spot of the window, 20 a second, until the box
+    // has come.
+    Prozess klicks;
+    klicks.p.setProcessEnvironment(k.env);
+    klicks.p.start(QStringLiteral("xdotool"),
+                   {"mousemove", "--window", fenster, "300", "120", "click", "--repeat", "2000", "--delay", "50", "1"});
+    ASSERT_TRUE(klicks.p.waitForStarted(5000));
     Prozess& zweite = Start(k.prog, QStringLiteral("tmp2"));
-    const QString box = Warten(zweite, true, 60000, [&] {
-        Xdo(k.env, {"mousemove", "--window", fenster, "300", "120", "click", "1"});
-    });
+    const QString box = Warten(zweite, true, 60000);
+    klicks.p.kill();
+    klicks.p.waitForFinished(5000);
     ASSERT_FALSE(box.isEmpty()) << zweite.p.readAll().toStdString();
 
     // On the screen, whole.
