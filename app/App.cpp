@@ -166,7 +166,8 @@ SperrBesitz Besitz(const QLockFile& sperre, qint64& pid, QString& rechner)
 bool UebernehmenFragen(const QString& pfad, qint64 pid, const QString& rechner)
 {
     using ModEingabe::Sprache;
-    // The line break of the texts is not set before the window's start.
+    // The texts' line break and the buttons' captions are not set before
+    // the window's start.
     const QString cr = QStringLiteral("\n");
     QString wer;
     if (pid > 0 && !rechner.isEmpty())
@@ -177,16 +178,16 @@ bool UebernehmenFragen(const QString& pfad, qint64 pid, const QString& rechner)
     else
         wer = Sprache(QStringLiteral("Die Sperre dieses Programmordners ist nicht lesbar:"),
                       QStringLiteral("The lock of this program folder cannot be read:"));
-    return ModDiverses::Msg(
-        wer + cr + pfad + cr + cr
-            + Sprache(QStringLiteral("Ob Kavel dort noch läuft, kann hier nicht geprüft werden. Sperre übernehmen?"),
-                      QStringLiteral("Whether Kavel still runs there cannot be checked from here. Take the lock over?"))
-            + cr
-            + Sprache(QStringLiteral("(Nur wenn es dort nicht mehr läuft, etwa bei einer zurückgeholten Sicherung oder einem kopierten Ordner.)"),
-                      QStringLiteral("(Only when it no longer runs there, as for a restored backup or a copied folder.)")),
-        // Nor are the buttons' captions.
-        QString(), ModDiverses::MsgJaNein, Sprache(QStringLiteral("Ja"), QStringLiteral("Yes")),
-        Sprache(QStringLiteral("Nein"), QStringLiteral("No")), true);
+    const QString frage =
+        Sprache(QStringLiteral("Ob Kavel dort noch läuft, kann hier nicht geprüft werden. Sperre übernehmen?"),
+                QStringLiteral("Whether Kavel still runs there cannot be checked from here. Take the lock over?"));
+    const QString wann = Sprache(
+        QStringLiteral("(Nur wenn es dort nicht mehr läuft, etwa bei einer zurückgeholten Sicherung oder einem "
+                       "kopierten Ordner.)"),
+        QStringLiteral("(Only when it no longer runs there, as for a restored backup or a copied folder.)"));
+    return ModDiverses::Msg(wer + cr + pfad + cr + cr + frage + cr + wann, QString(), ModDiverses::MsgJaNein,
+                            Sprache(QStringLiteral("Ja"), QStringLiteral("Yes")),
+                            Sprache(QStringLiteral("Nein"), QStringLiteral("No")), true);
 }
 
 enum class SperrErgebnis {
