@@ -3,9 +3,12 @@
 // stands where it is seen, also where the folder is read-only; a copied
 // folder started while the original runs starts; a lock written on another
 // machine is named, and taken over only on "Ja".
+#include "app/App.h"
+#include "app/Kavel.h"
 #include "common/ProgrammAmBoard.h"
 
 #include <QLockFile>
+#include <csignal>
 #include <memory>
 #include <unistd.h>
 
@@ -234,13 +237,29 @@ TEST_F(EinzigeKopie, TwoCopiesOfAReadOnlyFolderAreOneTooMany)
     if (::geteuid() == 0)
         vorne = {"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"};
 
+    // The folder's lock in the shared place; a copy that a failed test
+    // kills would leave it there.
+    Kavel::ProgrammOrdner = [&] { return k.prog; };
+    const QString ersatz = App::ErsatzSperrPfad();
+    Kavel::ProgrammOrdner = nullptr;
+    struct Weg {
+        QString pfad;
+        ~Weg() { QFile::remove(pfad); }
+    } weg{ersatz};
+
     Prozess& erste = Start(k.prog, QStringLiteral("tmp1"), vorne);
     ASSERT_NO_FATAL_FAILURE(Gestartet(erste));
     ASSERT_FALSE(QFileInfo::exists(k.prog + QStringLiteral("/Kavel.lock"))) << "the folder is not read-only";
+    EXPECT_EQ(Besitzer(ersatz), erste.p.processId());
 
     Prozess& zweite = Start(k.prog, QStringLiteral("tmp2"), vorne);
     ASSERT_NO_FATAL_FAILURE(Beendet(zweite, Warten(zweite, true, 60000)));
     EXPECT_EQ(erste.p.state(), QProcess::Running);
+
+    // The first copy, ended by the system, gives the lock back.
+    ::kill(pid_t(erste.p.processId()), SIGTERM);
+    ASSERT_TRUE(erste.p.waitForFinished(30000));
+    EXPECT_FALSE(QFileInfo::exists(ersatz));
 }
 
 // A copy of the program folder, its lock file with it, is another program
