@@ -24,8 +24,16 @@ inline constexpr int32_t VersionPatch = KAVEL_VERSION_PATCH;
 inline std::unique_ptr<QLockFile> AppInstanz;
 // The lock file: "Kavel.lock" in the program folder (see Event_Opening).
 QString SperrPfad();
-// Takes the lock. When another copy holds it, tells the user and answers
-// false (this copy must end with exit code 0).
+// Where the lock is taken when none can be made in the program folder: a
+// file in /tmp named after the folder, one per program folder whatever the
+// temporary folder of each copy.
+QString ErsatzSperrPfad();
+// Takes the lock. A lock that a running copy of this machine holds for this
+// program folder refuses the start: the user is told, and the answer is
+// false (this copy must end with exit code 0). One that nobody holds for
+// it (left by a copy that ended, or copied with the folder) is taken over
+// at once; one written on another machine, or unreadable, is named and
+// taken over only when the user says so ("Nein" answers false at once).
 bool Event_Opening();
 // Releases the lock, if this copy holds it.
 void Event_Closing();

@@ -31,4 +31,8 @@ void DateiMeldungenZeigen();
 // waits for its answer.
 inline QPointer<QWidget> MsgHauptfenster;
 
+// The single-instance lock's file in the program folder: it says that a copy
+// runs here, so no backup copies it.
+inline const QString SperrDatei = QStringLiteral("Kavel.lock");
+
 }

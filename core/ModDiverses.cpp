@@ -196,6 +196,12 @@ bool Msg(const QString& message, const QString& title, enMSG kind, const QString
     if (!eltern)
         eltern = MsgHauptfenster;
     QMessageBox box(eltern);
+    // A box with no window of the program to stand over (a second start's)
+    // is a window of its own: kept above the others, or the window manager
+    // puts it under the window the user works in (a running copy's) when
+    // it does not give it the focus.
+    if (!eltern)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(titel);
     // Lines are joined with carriage returns; the dialog breaks at line feeds.

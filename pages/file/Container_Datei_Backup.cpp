@@ -5,6 +5,7 @@
 
 #include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
+#include "core/DatenDateien.h"
 #include "core/ClassStdButton.h"
 #include "core/DateiDialog.h"
 #include "core/KeyState.h"
@@ -80,6 +81,10 @@ void Container_Datei::CButBackup_MouseUp()
     connect(mKopierer, &ModDatei::Kopierer::Fortschritt, this,
             [this](int32_t code, const QString& text) { KopiereFortschrittAnz(code, text); }, Qt::QueuedConnection);
     mKopierer->Abbruch = KeyState::TasteUnten(MacEscape);
+    // The lock says that this copy runs here; in the mirror it would only
+    // stop a copy started there (QLockFile's guard beside it as well).
+    const QString sperre = QDir::cleanPath(AppProgPath + SperrDatei);
+    mKopierer->Auslassen = {sperre, sperre + QStringLiteral(".rmlock")};
     ModDatei::Kopierer* kopierer = mKopierer;
     auto ergebnis = std::make_shared<std::atomic<int32_t>>(0);
     const QString quelle = AppPath;

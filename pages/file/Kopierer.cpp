@@ -84,7 +84,7 @@ int32_t Kopierer::KopiereOrdner(const QString& quelle, const QString& ziel)
     for (const QFileInfo& e : eintraege) {
         // Links are not followed: a link to a folder above would never end,
         // one to a file elsewhere is not part of the tree.
-        if (!e.isSymLink()) {
+        if (!e.isSymLink() && !Auslassen.contains(QDir::cleanPath(e.absoluteFilePath()))) {
             const int32_t r = e.isDir() ? OrdnerSpiegeln(e, ziel) : e.isFile() ? DateiSpiegeln(e, ziel) : 0;
             if (r < 0)
                 return r;

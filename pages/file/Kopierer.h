@@ -12,6 +12,7 @@
 //   -4                              a file or folder could not be read or written
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,9 @@ public:
 
     // Set from any thread: the walk ends after the entry in progress.
     std::atomic<bool> Abbruch{false};
+    // Files the walk leaves out (absolute paths), set before it starts: a
+    // file that only the running program may hold, as its lock.
+    QStringList Auslassen;
 
     // Mirrors the tree: OrdnerFehlt when either folder is missing or no
     // folder (nothing is reported then); otherwise the walk is reported from

@@ -188,7 +188,7 @@ TEST(SignalEndeOhneLauf, ABoxOfTheStartOrOfTheCloseDoesNotHoldTheEndUp)
         const QStringList runLog = p.RunLog();
         EXPECT_TRUE(Beantwortet(runLog, QStringLiteral("OK"), QString::fromUtf8(f.meldung)))
             << runLog.join(" | ").toStdString();
-        QLockFile sperre(p.tmp.path() + QStringLiteral("/tmp/Kavel"));
+        QLockFile sperre(p.prog + QStringLiteral("/Kavel.lock"));
         sperre.setStaleLockTime(0);
         EXPECT_TRUE(sperre.tryLock(0)) << "a new start would find Kavel running";
     }

@@ -401,6 +401,24 @@ TEST_F(BackupSeite, AnotherFolderIsSavedBeforeTheCopy)
                     .contains(QStringLiteral("BkP:") + mZiel));
 }
 
+// The running program's lock says that it runs in its folder: the mirror
+// gets everything but the lock, so a copy started from a restored backup
+// does not meet the lock of the copy that made it.
+TEST_F(BackupSeite, TheLockOfTheRunningProgramIsLeftOut)
+{
+    Container_Datei& s = Seite();
+    ASSERT_TRUE(App::Event_Opening());
+    ASSERT_TRUE(QFileInfo::exists(mProg + QStringLiteral("/Kavel.lock")));
+    mAntworten.push_back({mZiel});
+    Sichern();
+    App::Event_Closing();
+    EXPECT_EQ(mMeldungen.value(0), QStringLiteral("Datensicherung|Fertig"));
+    EXPECT_FALSE(QFileInfo::exists(mZiel + QStringLiteral("/prog/Kavel.lock")));
+    EXPECT_TRUE(QFileInfo::exists(mZiel + QStringLiteral("/prog/Dat/Einstellungen.dat")));
+    // Counted as the files copied: the lock is no file of the backup.
+    EXPECT_EQ(s.TextBackGesamt->text(), QString::number(QuellDateien()));
+}
+
 TEST_F(BackupSeite, EscapeHeldDownEndsWithTheAbortText)
 {
     Container_Datei& s = Seite();

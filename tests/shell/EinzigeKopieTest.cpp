@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 
 using namespace ShellTest;
 
@@ -64,18 +65,76 @@ TEST_F(EinzigeKopieTest, LockLivesInTheProgramFolderAndIsReleasedAtTheEnd)
     EXPECT_TRUE(mMeldungen.isEmpty());
 }
 
-// Where no lock can be made in the program folder, the temporary folder's
-// lock stands in for it.
-TEST_F(EinzigeKopieTest, ProgramFolderWithoutALockTakesTheTemporaryFolders)
+// Where no lock can be made in the program folder, it is taken in one place
+// that does not depend on the temporary folder of the copy, named after the
+// program folder; another folder's lock is another.
+TEST_F(EinzigeKopieTest, ProgramFolderWithoutALockTakesOneSharedPlace)
 {
     mProg = mTmp.path() + QStringLiteral("/fehlt/prog");
+    const QString ersatz = App::ErsatzSperrPfad();
     ASSERT_TRUE(App::Event_Opening());
-    EXPECT_TRUE(QFileInfo::exists(mSperrOrdner + QStringLiteral("/Kavel")));
-    QLockFile andere(mSperrOrdner + QStringLiteral("/Kavel"));
+    EXPECT_TRUE(QFileInfo::exists(ersatz));
+    EXPECT_TRUE(QDir(mSperrOrdner).isEmpty()) << "the lock went into the temporary folder";
+    qputenv("TMPDIR", mTmp.path().toLocal8Bit());
+    EXPECT_EQ(App::ErsatzSperrPfad(), ersatz);
+    QLockFile andere(ersatz);
     EXPECT_FALSE(andere.tryLock(0));
+    mProg = mTmp.path() + QStringLiteral("/fehlt/kopie");
+    EXPECT_NE(App::ErsatzSperrPfad(), ersatz);
     App::Event_Closing();
-    EXPECT_FALSE(QFileInfo::exists(mSperrOrdner + QStringLiteral("/Kavel")));
+    EXPECT_FALSE(QFileInfo::exists(ersatz));
     EXPECT_TRUE(mMeldungen.isEmpty());
+}
+
+// A lock whose holder cannot be checked from here (written on another
+// machine, or unreadable) is named with its holder; "Nein", the default,
+// refuses the start and leaves the lock as it was, "Ja" takes it over.
+TEST_F(EinzigeKopieTest, ALockThatCannotBeCheckedIsTakenOverOnlyOnYes)
+{
+    struct Fall {
+        const char* name;
+        QByteArray sperre;
+        bool ja;
+        const char* genannt; // a part of the question
+    };
+    const Fall faelle[] = {
+        {"another machine, no", "4242\nKavel\nwerkstatt-pc\n", false, "\"werkstatt-pc\" (Prozess 4242)"},
+        {"another machine, yes", "4242\nKavel\nwerkstatt-pc\n", true, "\"werkstatt-pc\" (Prozess 4242)"},
+        {"unreadable, no", "", false, "nicht lesbar"},
+        {"unreadable, yes", "Kavel\n", true, "nicht lesbar"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        mMeldungen.clear();
+        TestHilfe::DateiSchreiben(App::SperrPfad(), f.sperre);
+        QString vorgabe;
+        ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+            mMeldungen << box.text();
+            vorgabe = box.defaultButton() ? box.defaultButton()->text() : QString();
+            for (QAbstractButton* b : box.buttons())
+                if (b->text() == (f.ja ? QStringLiteral("Ja") : QStringLiteral("Nein")))
+                    return b;
+            return nullptr;
+        };
+        EXPECT_EQ(App::Event_Opening(), f.ja);
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.genannt))) << mMeldungen[0].toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(App::SperrPfad()));
+        EXPECT_EQ(vorgabe, QStringLiteral("Nein"));
+        qint64 pid = 0;
+        QString rechner, programm;
+        const bool lesbar = QLockFile(App::SperrPfad()).getLockInfo(&pid, &rechner, &programm);
+        if (f.ja) {
+            EXPECT_TRUE(App::AppInstanz);
+            EXPECT_TRUE(lesbar && pid == QCoreApplication::applicationPid());
+        } else {
+            EXPECT_FALSE(App::AppInstanz);
+            QFile datei(App::SperrPfad());
+            ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+            EXPECT_EQ(datei.readAll(), f.sperre);
+        }
+        App::Event_Closing();
+    }
 }
 
 TEST_F(EinzigeKopieTest, SecondCopyOnTheFolderIsRefusedWhateverItsTemporaryFolder)
