@@ -61,14 +61,16 @@ struct PrjDateiStand {
         return AusStat(pfad, st);
     }
     // The file `f`, open at `pfad`, with its bytes: the very file read, even
-    // when another has taken its name meanwhile.
+    // when another has taken its name meanwhile. A file beyond what a project
+    // file may hold, which its reader refuses, is not read for them.
     static PrjDateiStand Offen(const QString& pfad, QFile& f)
     {
         struct stat st {};
         if (::fstat(f.handle(), &st) != 0 || !S_ISREG(st.st_mode))
             return {};
         PrjDateiStand s = AusStat(pfad, st);
-        s.Inhalt = Pruefsumme(f);
+        if (st.st_size <= DateiMaxBytes)
+            s.Inhalt = Pruefsumme(f);
         return s;
     }
     // The file just written at `pfad`, with its bytes.
@@ -203,9 +205,7 @@ bool UeberGeaenderteDatei(const QString& pfad)
     const QString neu = NebenName(pfad);
     QString behalten;
     // The end does not come back to a question that stands: it keeps the
-    // change before it goes on.
-    // The recent list's new row is kept too: the close that would save the
-    // settings does not come back either.
+    // change, and the recent list's new row, before it goes on.
     EndeVorsorge = [&] {
         behalten = NebenBehalten(pfad, neu);
         CfgSpeichern(false);

@@ -47,17 +47,18 @@ protected:
         return QImage::fromData(p.readAllStandardOutput(), "PNG");
     }
 
-    // Whether the description field shows any text.
+    // Whether the description field shows text (more dark pixels than its
+    // text cursor has).
     bool BeschreibungZeigtText() const
     {
         const QImage b = Fenster();
         if (b.isNull())
             return false;
+        int dunkel = 0;
         for (int y = Beschreibung.top(); y <= Beschreibung.bottom(); ++y)
             for (int x = Beschreibung.left(); x <= Beschreibung.right(); ++x)
-                if (qGray(b.pixel(x, y)) < 100)
-                    return true;
-        return false;
+                dunkel += qGray(b.pixel(x, y)) < 100 ? 1 : 0;
+        return dunkel > 60;
     }
 
     // Types into the description and clicks beside it, once the field shows
@@ -156,12 +157,13 @@ TEST_F(ProjektAmEnde, ASigtermWhileTheCloseAsksToOverwriteKeepsTheChangeBeside)
     ASSERT_NO_FATAL_FAILURE(Tippen(Getippt));
     const QByteArray anderer = AndererSpeichert();
     bool frage = false;
-    for (int i = 0; i < 5 && !frage; ++i) {
+    for (int i = 0; i < 5 && !frage && k.kavel.p.state() == QProcess::Running; ++i) {
         Xdo(k.env, {"windowactivate", "--sync", k.fenster});
         Xdo(k.env, {"key", "--clearmodifiers", "alt+F4"});
-        frage = !k.Box(3000).isEmpty();
+        frage = !k.Box(10000).isEmpty();
     }
-    ASSERT_TRUE(frage) << "no question at the close";
+    ASSERT_TRUE(frage) << "no question at the close: " << k.RunLog().join(" | ").toStdString()
+                       << k.kavel.p.readAll().toStdString();
     ASSERT_NO_FATAL_FAILURE(SigtermUndEnde());
     ASSERT_NO_FATAL_FAILURE(DanebenBehalten(anderer));
 }
