@@ -183,6 +183,38 @@ TEST_F(GeaendertAufPlatte, NoKeepsTheChangeBesideTheFileOnceForAllThatFollows)
     EXPECT_EQ(Daneben(), QStringList{neben});
 }
 
+// A name the question proposed that something takes while it stands (here a
+// link to a file of the user's) is neither written over nor through: the
+// change goes under the next free name, which one message names.
+TEST_F(GeaendertAufPlatte, ANameTakenWhileTheQuestionStandsIsNotWrittenOver)
+{
+    const QString ziel = PrjOrdner() + QStringLiteral("Notiz.txt");
+    TestHilfe::DateiSchreiben(ziel, "meins\n");
+    QString vorgeschlagen;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        if (vorgeschlagen.isEmpty()) {
+            vorgeschlagen = box.text().section(u'\n', -1);
+            EXPECT_TRUE(QFile::link(ziel, vorgeschlagen)) << vorgeschlagen.toStdString();
+        }
+        for (QAbstractButton* b : box.buttons())
+            if (b->text() == QStringLiteral("Nein"))
+                return b;
+        return box.buttons().value(0);
+    };
+    AndererSpeichert();
+    ASSERT_NO_FATAL_FAILURE(AendernUndSpeichern());
+    EXPECT_EQ(TestHilfe::DateiLesen(ziel), "meins\n");
+    EXPECT_EQ(QFileInfo(vorgeschlagen).symLinkTarget(), ziel);
+    const QString neu = ModDiverses::NameMitDrive(ModDiverses::AktDateiName());
+    EXPECT_NE(neu, vorgeschlagen);
+    EXPECT_TRUE(Daneben().contains(neu)) << Daneben().join(" | ").toStdString();
+    EXPECT_TRUE(TestHilfe::DateiZeilen(neu).contains(QStringLiteral("Txt:") + ModContCls::CPrj->Beschreibung));
+    ASSERT_EQ(mMeldungen.size(), 2) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(mMeldungen[1].endsWith(u'\n' + neu)) << mMeldungen[1].toStdString();
+    EXPECT_EQ(TestHilfe::DateiLesen(mPrj), mAnderer);
+}
+
 // "Ja" writes this one's project over the other's file, and the file is then
 // this copy's again: the next save asks nothing.
 TEST_F(GeaendertAufPlatte, YesWritesOverTheFileSavedElsewhere)
