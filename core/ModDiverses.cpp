@@ -146,6 +146,8 @@ void MsgEndeErzwingen()
         // The box's own loop ends once the caller returns to it.
         box->done(0);
     }
+    if (auto vorsorge = std::exchange(EndeVorsorge, nullptr))
+        vorsorge();
 }
 
 bool Msg(const QString& message, const QString& title, enMSG kind, const QString& actionCaption,

@@ -285,6 +285,9 @@ struct AnzeigeHooks {
     std::function<int32_t()> BearbPanLesen;        // edit page's panel: selected page
     std::function<void(int32_t)> BearbPanSetzen;   // edit page's panel: select a page
     std::function<void()> MenusZumAnfang;          // after a project load: menus to entry 0
+    // A project file the save wrote (its path) becomes the recent list's
+    // top, selected row: the open project is now that file's.
+    std::function<void(const QString&)> PrjEinsort;
 };
 inline AnzeigeHooks Anzeige;
 

@@ -1,42 +1,87 @@
 // The project file's two roads (saving and loading) as far as they are the
 // file's business, and the three undo copies of the project.
 #include "core/ModDiverses.h"
+#include "app/ModContCls.h"
+#include "core/ModDiverses_Ende.h"
 #include "core/ModDiverses_Lauf.h"
 #include "core/ModEingabe.h"
 #include "core/Wertebereich.h"
 #include "machine/ModMaschine_Link.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
 
 namespace ModDiverses {
 
 namespace {
 
+// The bytes of an open file, as a checksum (empty when it cannot be read).
+QByteArray Pruefsumme(QFile& f)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    if (!f.seek(0) || !h.addData(&f))
+        return {};
+    return h.result();
+}
+
 // The project file as this program last read or wrote it. A save first looks
 // whether it is still that file: another copy of the program or an editor may
 // have saved over it since, and its work would go unseen. Every save of this
 // program puts a new file in the old one's place, so the file's identity on
-// the disk tells a replaced file even of the same size and time.
+// the disk tells a replaced file even of the same size and time. Its bytes'
+// checksum tells a file that only got a new time or identity (a backup or
+// sync tool, `touch`, a copy put back) from one that holds something else.
 struct PrjDateiStand {
     QString Pfad;
     dev_t Geraet = 0;
     ino_t Knoten = 0;
     off_t Groesse = -1;
     timespec Zeit{};
+    QByteArray Inhalt;
 
+    static PrjDateiStand AusStat(const QString& pfad, const struct stat& st)
+    {
+        return {pfad, st.st_dev, st.st_ino, st.st_size, st.st_mtim, {}};
+    }
     static PrjDateiStand Von(const QString& pfad)
     {
         // What is no file (a folder put in its place) the save itself refuses.
         struct stat st {};
         if (::stat(QFile::encodeName(pfad).constData(), &st) != 0 || !S_ISREG(st.st_mode))
             return {};
-        return {pfad, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+        return AusStat(pfad, st);
     }
-    bool operator==(const PrjDateiStand& b) const
+    // The file `f`, open at `pfad`, with its bytes: the very file read, even
+    // when another has taken its name meanwhile. A file beyond what a project
+    // file may hold, which its reader refuses, is not read for them.
+    static PrjDateiStand Offen(const QString& pfad, QFile& f)
+    {
+        struct stat st {};
+        if (::fstat(f.handle(), &st) != 0 || !S_ISREG(st.st_mode))
+            return {};
+        PrjDateiStand s = AusStat(pfad, st);
+        if (st.st_size <= DateiMaxBytes)
+            s.Inhalt = Pruefsumme(f);
+        return s;
+    }
+    // The file just written at `pfad`, with its bytes.
+    static PrjDateiStand Geschrieben(const QString& pfad)
+    {
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly))
+            return Von(pfad);
+        return Offen(pfad, f);
+    }
+    bool GleicheDatei(const PrjDateiStand& b) const
     {
         return Pfad == b.Pfad && Geraet == b.Geraet && Knoten == b.Knoten && Groesse == b.Groesse
                && Zeit.tv_sec == b.Zeit.tv_sec && Zeit.tv_nsec == b.Zeit.tv_nsec;
@@ -44,15 +89,95 @@ struct PrjDateiStand {
 };
 PrjDateiStand PrjStand;
 
-// Whether the file at `pfad`, read or written here last, has been changed or
-// replaced since. A file gone, or one this program has not opened, is no
-// such file.
+// Whether the file at `pfad`, read or written here last, now holds something
+// else: another writer's work, which a save would lose. A file gone, one this
+// program has not opened, or one whose bytes are still those read or written
+// here (only its time changed) is no such file.
 bool GeaendertSeitDemOeffnen(const QString& pfad)
 {
     if (PrjStand.Pfad != pfad)
         return false;
     const PrjDateiStand jetzt = PrjDateiStand::Von(pfad);
-    return !jetzt.Pfad.isEmpty() && !(jetzt == PrjStand);
+    if (jetzt.Pfad.isEmpty() || jetzt.GleicheDatei(PrjStand))
+        return false;
+    QFile f(pfad);
+    if (PrjStand.Inhalt.isEmpty() || jetzt.Groesse != PrjStand.Groesse || !f.open(QIODevice::ReadOnly))
+        return true;
+    return Pruefsumme(f) != PrjStand.Inhalt;
+}
+
+// A name in the folder of `pfad` that names nothing yet, not even a link:
+// "Schild (Kavel 2026-12-17 13.40).Kavel", a number added when that is taken.
+QString NebenName(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    const QString basis = info.absolutePath() + u'/' + NameOhneExt(info.fileName()) + QStringLiteral(" (Kavel ")
+                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm"));
+    for (int n = 1; n < 1000; ++n) {
+        const QString neu = basis + (n > 1 ? u' ' + QString::number(n) : QString()) + QStringLiteral(").Kavel");
+        const QFileInfo f(neu);
+        if (!f.exists() && !f.isSymLink())
+            return neu;
+    }
+    return {};
+}
+
+// Writes the project as the save made it (FilePrj) under `neu`, a name taken
+// for it alone: the name is made here and only then written whole, so no file
+// or link that appeared there meanwhile is written over or through.
+bool NebenSchreiben(const QString& neu)
+{
+    const QByteArray n = QFile::encodeName(neu);
+    const int fd = ::open(n.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return false;
+    struct stat eigen {};
+    const bool gemacht = ::fstat(fd, &eigen) == 0;
+    ::close(fd);
+    if (Dict_Speichern(FilePrj, neu))
+        return true;
+    // The empty file made above is ours alone; what stands there now is not.
+    struct stat jetzt {};
+    if (gemacht && ::lstat(n.constData(), &jetzt) == 0 && jetzt.st_dev == eigen.st_dev
+        && jetzt.st_ino == eigen.st_ino && jetzt.st_size == 0)
+        ::unlink(n.constData());
+    return false;
+}
+
+// The change that may not go over `pfad` (another writer's file) is kept
+// beside it in a project file of its own, which becomes the open project: the
+// top, selected row of the recent list, where later saves go without asking
+// again. `neu` is the name proposed (empty: one is found); the name written
+// is returned, empty when nothing could be written (the change then stays
+// marked and the user is told).
+QString NebenBehalten(const QString& pfad, QString neu)
+{
+    if (neu.isEmpty() || !NebenSchreiben(neu))
+        if (neu = NebenName(pfad); neu.isEmpty() || !NebenSchreiben(neu))
+            neu.clear();
+    if (neu.isEmpty()) {
+        PrjGeandert.Wiederherstellen();
+        DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Projekt konnte nicht gespeichert werden:"),
+                                              QStringLiteral("Project could not be saved:"))
+                          + KeyStrCR + pfad);
+        return {};
+    }
+    if (Anzeige.PrjEinsort)
+        Anzeige.PrjEinsort(neu);
+    if (NameMitDrive(AktDateiName()) == neu) {
+        PrjGeladenName = AktDateiName();
+        PrjStand = PrjDateiStand::Geschrieben(neu);
+    }
+    ModContCls::Protokoll(QStringLiteral("Projekt neben der geänderten Datei ") + pfad
+                          + QStringLiteral(" gespeichert: ") + neu);
+    return neu;
+}
+
+QString TxtNebenGespeichert(const QString& neu)
+{
+    return ModEingabe::Sprache(QStringLiteral("Die Änderungen wurden als neues Projekt gespeichert:"),
+                               QStringLiteral("The changes were saved as a new project:"))
+           + KeyStrCR + neu;
 }
 
 }
@@ -60,6 +185,56 @@ bool GeaendertSeitDemOeffnen(const QString& pfad)
 bool PrjVorhanden()
 {
     return PrjModell.Vorhanden && PrjModell.Vorhanden();
+}
+
+namespace {
+
+// The project file `pfad` holds another writer's work: whether the save may
+// go over it. Only the user, asked, lets it; no answer and no default loses a
+// change. "Nein" keeps the change beside that file (the question names
+// where), and an end that may not ask (a forced end, also one that comes
+// while the question stands) does the same without asking. Asked with the
+// project's change mark cleared, so that a save the auto-save starts while
+// the question stands asks no second time.
+bool UeberGeaenderteDatei(const QString& pfad)
+{
+    if (EndeErzwungen) {
+        NebenBehalten(pfad, {});
+        return false;
+    }
+    const QString neu = NebenName(pfad);
+    QString behalten;
+    // The end does not come back to a question that stands: it keeps the
+    // change, and the recent list's new row, before it goes on.
+    EndeVorsorge = [&] {
+        behalten = NebenBehalten(pfad, neu);
+        CfgSpeichern(false);
+    };
+    struct Weg {
+        ~Weg() { EndeVorsorge = nullptr; }
+    } weg;
+    const bool ja =
+        Msg(ModEingabe::Sprache(QStringLiteral("Die Datei wurde geändert, seit Kavel sie geöffnet hat:"),
+                                QStringLiteral("The file was changed since Kavel opened it:"))
+                + KeyStrCR + pfad + KeyStrCR
+                + ModEingabe::Sprache(QStringLiteral("Überschreiben ?"), QStringLiteral("Overwrite ?")) + KeyStrCR
+                + KeyStrCR
+                + ModEingabe::Sprache(QStringLiteral("„Nein“ lässt sie, wie sie ist, und speichert die Änderungen "
+                                                     "hier als neues Projekt daneben:"),
+                                      QStringLiteral("\"No\" leaves it as it is and saves the changes made here "
+                                                     "as a new project beside it:"))
+                + KeyStrCR + neu,
+            QString(), MsgJaNein, QString(), QString(), true);
+    if (ja && !EndeErzwungen)
+        return true;
+    if (!behalten.isEmpty() || EndeErzwungen)
+        return false;
+    // The name proposed was taken meanwhile: the one written is told.
+    if (behalten = NebenBehalten(pfad, neu); !behalten.isEmpty() && behalten != neu)
+        Msg(TxtNebenGespeichert(behalten));
+    return false;
+}
+
 }
 
 void PrjSpeichern(bool force)
@@ -89,17 +264,8 @@ void PrjSpeichern(bool force)
                           + KeyStrCR + pfad + KeyStrCR + grund);
         return;
     }
-    // Asked with the project's change mark cleared, so that a save the
-    // auto-save starts while the question stands asks no second time.
-    if (GeaendertSeitDemOeffnen(pfad)
-        && !Msg(ModEingabe::Sprache(QStringLiteral("Die Datei wurde geändert, seit Kavel sie geöffnet hat:"),
-                                    QStringLiteral("The file was changed since Kavel opened it:"))
-                    + KeyStrCR + pfad + KeyStrCR
-                    + ModEingabe::Sprache(QStringLiteral("Überschreiben ?"), QStringLiteral("Overwrite ?")),
-                QString(), MsgJaNein, QString(), QString(), true)) {
-        PrjGeandert.Wiederherstellen();
+    if (GeaendertSeitDemOeffnen(pfad) && !UeberGeaenderteDatei(pfad))
         return;
-    }
     if (!Dict_Speichern(FilePrj, pfad)) {
         PrjGeandert.Wiederherstellen();
         DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Projekt konnte nicht gespeichert werden:"),
@@ -107,7 +273,7 @@ void PrjSpeichern(bool force)
                           + KeyStrCR + pfad);
         return;
     }
-    PrjStand = PrjDateiStand::Von(pfad);
+    PrjStand = PrjDateiStand::Geschrieben(pfad);
 }
 
 QString PrjDateiFinden(const QString& name)
@@ -243,13 +409,20 @@ enDateiStatus PrjLaden()
     PrjLaedt = true;
     const bool geaendert = PrjGeandert;
     bool gelesen = false;
+    PrjDateiStand stand;
     const enDateiStatus st = DateiLesen(pfad, [&](QIODevice& s) {
         gelesen = true;
+        // Taken of the very file read, before the reader closes it.
+        if (auto* f = qobject_cast<QFile*>(&s)) {
+            stand = PrjDateiStand::Offen(pfad, *f);
+            if (!f->seek(0))
+                return enDateiStatus::Fremd;
+        }
         return PrjLesen(s);
     });
     if (st == enDateiStatus::Geladen) {
         PrjGeladenName = name;
-        PrjStand = PrjDateiStand::Von(pfad);
+        PrjStand = stand;
     } else {
         Abgelehnt(name, pfad, st, gelesen);
         // The open project stays, and so does the name it is saved under.

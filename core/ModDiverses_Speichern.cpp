@@ -111,12 +111,14 @@ void AllesSpeichern(bool force)
     MaschSpeichern(force);
     WkzSpeichern(force);
     WkzKorSpeichern();
-    CfgSpeichern(force);
     // The project file is left alone while a run mills the project; a change
     // made meanwhile keeps its flag and is saved once the run has ended.
     const bool prjWartet = PrjVorhanden() && LaufAktiv();
     if (PrjVorhanden() && !prjWartet)
         PrjSpeichern(force);
+    // After the project: a project kept beside its changed file is the
+    // recent list's new row, which the settings keep for the next start.
+    CfgSpeichern(force);
     // The button stays while a change is unsaved: one waiting for the run's
     // end, or one whose save failed or was refused. A project without a file
     // name has nowhere to be saved.

@@ -113,6 +113,7 @@ Container_Datei::~Container_Datei()
         delete mKopierer;
     }
     Kavel::Seiten::Hooks.Datei = {};
+    ModDiverses::Anzeige.PrjEinsort = nullptr;
     ModClass::PrjSeiten.ProjektAnzeigen.Entfernen(this);
     if (ModContCls::ContDatei == this)
         ModContCls::ContDatei = nullptr;
@@ -348,6 +349,14 @@ void Container_Datei::HooksInstallieren()
         QString p = pfad;
         QString n = name;
         DateiEinsort(p, n);
+    };
+    // A project the save kept beside a file changed elsewhere is the open one.
+    ModDiverses::Anzeige.PrjEinsort = [this](const QString& datei) {
+        QString ordner;
+        QString name;
+        ModDiverses::PrjDateiZerlegen(datei, ordner, name);
+        DateiEinsort(ordner, name);
+        TitelSetzen(QStringLiteral("Kavel  ") + ModDiverses::AktDateiName());
     };
     h.KopiereFortschrittAnz = [this](int32_t code, const QString& text) { KopiereFortschrittAnz(code, text); };
     h.DatenAnzeigen = [this] { DatenAnzeigen(); };

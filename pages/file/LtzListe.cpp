@@ -2,10 +2,13 @@
 
 #include "core/HilfeDrop.h"
 #include "core/ModDiverses.h"
+#include "pages/file/ModDatei.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <algorithm>
@@ -110,8 +113,30 @@ int LtzTabelle::SpaltenRaum() const
 
 void LtzTabelle::mousePressEvent(QMouseEvent* e)
 {
+    // The row pressed is the one the user saw under the pointer: the focus
+    // rule's save may have put a row above it (the project kept beside its
+    // file changed elsewhere), and the press then goes to that row where it
+    // stands now.
+    const auto& liste = ModDiverses::LtzDatei;
+    const QPoint wo = e->position().toPoint();
+    const int vorher = indexAt(wo).row();
+    const ModDiverses::LtzZeile gesehen = vorher >= 0 && size_t(vorher) < liste.size() ? liste[size_t(vorher)]
+                                                                                       : ModDiverses::LtzZeile{};
     if (FokusErhalten)
         FokusErhalten();
+    const auto gleich = [&](const ModDiverses::LtzZeile& z) {
+        return GleicheDatei(z.Pfad, gesehen.Pfad) && GleicheDatei(z.Name, gesehen.Name);
+    };
+    const int jetzt = indexAt(wo).row();
+    if (vorher >= 0 && (jetzt < 0 || size_t(jetzt) >= liste.size() || !gleich(liste[size_t(jetzt)]))) {
+        if (const auto z = std::find_if(liste.begin(), liste.end(), gleich); z != liste.end()) {
+            const QModelIndex i = model()->index(int(z - liste.begin()), 0);
+            selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            e->accept();
+            emit pressed(i);
+            return;
+        }
+    }
     QTableView::mousePressEvent(e);
 }
 

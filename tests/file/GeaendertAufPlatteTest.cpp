@@ -1,9 +1,15 @@
 // A project whose file something else saved over while it was open here
 // (a second copy of the program, an editor): the save asks before it
-// replaces that file, and "Nein" leaves the file as the other one wrote it.
+// replaces that file; "Nein" leaves the file as the other one wrote it and
+// keeps the change here beside it, in a project file of its own that is then
+// the open project. A file that only got a new time is saved over at once.
 #include "DateiUmgebung.h"
 
+#include "pages/file/ModImport.h"
+
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 
 using namespace DateiTest;
 
@@ -14,7 +20,9 @@ protected:
         DateiFixture::SetUp();
         ASSERT_TRUE(QDir().mkpath(PrjOrdner()));
         mPrj = PrjOrdner() + QStringLiteral("Schild.Kavel");
+        mZweit = PrjOrdner() + QStringLiteral("Zweit.Kavel");
         PrjDateiSchreiben(mPrj, 100000, QStringLiteral("hier"));
+        PrjDateiSchreiben(mZweit, 222000, QStringLiteral("zwei"));
         // Questions are answered with the caption the test sets.
         ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
             mMeldungen << box.text();
@@ -29,13 +37,24 @@ protected:
         mMeldungen.clear();
     }
 
-    // One letter into the description, then Ctrl+S.
-    void AendernUndSpeichern()
+    // One letter into the description.
+    void Aendern()
     {
         ASSERT_TRUE(Fokus(Seite().TextBeschreibung)) << "the platform gives no keyboard focus";
         Tippen(QStringLiteral("x"));
+    }
+
+    static void StrgS(QWidget* fenster)
+    {
         QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
-        QApplication::sendEvent(mFenster.get(), &ctrlS);
+        QApplication::sendEvent(fenster, &ctrlS);
+    }
+
+    // One letter into the description, then Ctrl+S.
+    void AendernUndSpeichern()
+    {
+        ASSERT_NO_FATAL_FAILURE(Aendern());
+        StrgS(mFenster.get());
     }
 
     // The description as saved: the project's, with the letters typed.
@@ -46,6 +65,23 @@ protected:
                && TestHilfe::DateiZeilen(mPrj).contains(QStringLiteral("Txt:") + b);
     }
 
+    // The other copy saves its own project, of the same size, over the file.
+    void AndererSpeichert()
+    {
+        PrjDateiSchreiben(mPrj, 100000, QStringLiteral("dort"));
+        mAnderer = TestHilfe::DateiLesen(mPrj);
+    }
+
+    // The project files kept beside the project's own.
+    QStringList Daneben() const
+    {
+        QStringList l;
+        for (const QString& n :
+             QDir(PrjOrdner()).entryList({QStringLiteral("Schild (Kavel *).Kavel")}, QDir::Files | QDir::System))
+            l << PrjOrdner() + n;
+        return l;
+    }
+
     QString Frage() const
     {
         return QStringLiteral("Die Datei wurde geändert, seit Kavel sie geöffnet hat:\n") + mPrj
@@ -53,7 +89,9 @@ protected:
     }
 
     QString mPrj;
+    QString mZweit;
     QString mAntwort;
+    QByteArray mAnderer;
 };
 
 TEST_F(GeaendertAufPlatte, OwnSavesAskNothing)
@@ -65,29 +103,225 @@ TEST_F(GeaendertAufPlatte, OwnSavesAskNothing)
     EXPECT_TRUE(Gespeichert(QStringLiteral("hier"))) << TestHilfe::DateiZeilen(mPrj).join(" | ").toStdString();
 }
 
-// The other copy saved the same project with the same size a moment later:
-// "Nein" keeps its file byte for byte and the change here marked; "Ja"
-// writes this one's project.
-TEST_F(GeaendertAufPlatte, SaveOverAFileSavedElsewhereAsksFirst)
+// A backup or sync tool, `touch`, an editor that wrote the same bytes again
+// or a copy put back: the file holds what this program read, and the save
+// writes over it without a question.
+TEST_F(GeaendertAufPlatte, AFileThatOnlyGotANewTimeIsSavedOverWithoutAQuestion)
 {
-    PrjDateiSchreiben(mPrj, 100000, QStringLiteral("dort"));
-    const QByteArray anderer = TestHilfe::DateiLesen(mPrj);
+    struct Fall {
+        const char* was;
+        std::function<void(const QString&)> tun;
+    };
+    const Fall faelle[] = {
+        {"touched", [](const QString& p) { TestHilfe::Altern(p, -3600); }},
+        {"the same bytes written in place",
+         [](const QString& p) {
+             TestHilfe::DateiSchreiben(p, TestHilfe::DateiLesen(p));
+             TestHilfe::Altern(p, -7200);
+         }},
+        {"a copy put back",
+         [](const QString& p) {
+             const QString kopie = p + QStringLiteral(".kopie");
+             ASSERT_TRUE(QFile::copy(p, kopie));
+             ASSERT_TRUE(QFile::remove(p));
+             ASSERT_TRUE(QFile::rename(kopie, p));
+             TestHilfe::Altern(p, -10800);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        mMeldungen.clear();
+        f.tun(mPrj);
+        ASSERT_NO_FATAL_FAILURE(Aendern());
+        const QString getippt = ModContCls::CPrj->Beschreibung;
+        StrgS(mFenster.get());
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+        EXPECT_TRUE(TestHilfe::DateiZeilen(mPrj).contains(QStringLiteral("Txt:") + getippt));
+        EXPECT_TRUE(Daneben().isEmpty()) << Daneben().join(" | ").toStdString();
+    }
+}
 
+// "Nein" keeps the other copy's file byte for byte and the change here in a
+// new project beside it, which the question names and which is then the
+// open project, the list's top row: the saves and page changes that follow
+// write there and ask nothing more.
+TEST_F(GeaendertAufPlatte, NoKeepsTheChangeBesideTheFileOnceForAllThatFollows)
+{
+    Container_Datei& s = Seite();
+    AndererSpeichert();
     mAntwort = QStringLiteral("Nein");
-    AendernUndSpeichern();
-    EXPECT_EQ(mMeldungen, QStringList{Frage()});
-    EXPECT_EQ(TestHilfe::DateiLesen(mPrj), anderer);
-    EXPECT_TRUE(ModDiverses::PrjGeandert) << "the change here waits for a save";
+    ASSERT_NO_FATAL_FAILURE(AendernUndSpeichern());
+    ASSERT_EQ(Daneben().size(), 1) << Daneben().join(" | ").toStdString();
+    const QString neben = Daneben().first();
+    ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(mMeldungen.first().startsWith(Frage())) << mMeldungen.first().toStdString();
+    EXPECT_TRUE(mMeldungen.first().endsWith(u'\n' + neben)) << mMeldungen.first().toStdString();
+    EXPECT_EQ(TestHilfe::DateiLesen(mPrj), mAnderer);
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
+    EXPECT_EQ(ModDiverses::NameMitDrive(ModDiverses::AktDateiName()), neben);
+    EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
+    EXPECT_EQ(GezeigteZeile(s), 0);
+    EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kavel  ") + ModDiverses::AktDateiName())
+        << mFenster->windowTitle().toStdString();
 
-    mMeldungen.clear();
+    // Five rounds of a letter typed and the edit page and back, then Ctrl+S.
+    auto& menu = *ModContCls::ContMenu;
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NO_FATAL_FAILURE(Aendern());
+        Klick(menu.CButMenu[1]);
+        ASSERT_EQ(menu.IndexButMenu(), 1);
+        Klick(menu.CButMenu[0]);
+        ASSERT_EQ(menu.IndexButMenu(), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(AendernUndSpeichern());
+    EXPECT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+    const QString& b = ModContCls::CPrj->Beschreibung;
+    EXPECT_EQ(b.count(u'x'), 7) << b.toStdString();
+    EXPECT_TRUE(TestHilfe::DateiZeilen(neben).contains(QStringLiteral("Txt:") + b));
+    EXPECT_EQ(TestHilfe::DateiLesen(mPrj), mAnderer);
+    EXPECT_EQ(Daneben(), QStringList{neben});
+}
+
+// A name the question proposed that something takes while it stands (here a
+// link to a file of the user's) is neither written over nor through: the
+// change goes under the next free name, which one message names.
+TEST_F(GeaendertAufPlatte, ANameTakenWhileTheQuestionStandsIsNotWrittenOver)
+{
+    const QString ziel = PrjOrdner() + QStringLiteral("Notiz.txt");
+    TestHilfe::DateiSchreiben(ziel, "meins\n");
+    QString vorgeschlagen;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        if (vorgeschlagen.isEmpty()) {
+            vorgeschlagen = box.text().section(u'\n', -1);
+            EXPECT_TRUE(QFile::link(ziel, vorgeschlagen)) << vorgeschlagen.toStdString();
+        }
+        for (QAbstractButton* b : box.buttons())
+            if (b->text() == QStringLiteral("Nein"))
+                return b;
+        return box.buttons().value(0);
+    };
+    AndererSpeichert();
+    ASSERT_NO_FATAL_FAILURE(AendernUndSpeichern());
+    EXPECT_EQ(TestHilfe::DateiLesen(ziel), "meins\n");
+    EXPECT_EQ(QFileInfo(vorgeschlagen).symLinkTarget(), ziel);
+    const QString neu = ModDiverses::NameMitDrive(ModDiverses::AktDateiName());
+    EXPECT_NE(neu, vorgeschlagen);
+    EXPECT_TRUE(Daneben().contains(neu)) << Daneben().join(" | ").toStdString();
+    EXPECT_TRUE(TestHilfe::DateiZeilen(neu).contains(QStringLiteral("Txt:") + ModContCls::CPrj->Beschreibung));
+    ASSERT_EQ(mMeldungen.size(), 2) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(mMeldungen[1].endsWith(u'\n' + neu)) << mMeldungen[1].toStdString();
+    EXPECT_EQ(TestHilfe::DateiLesen(mPrj), mAnderer);
+}
+
+// "Ja" writes this one's project over the other's file, and the file is then
+// this copy's again: the next save asks nothing.
+TEST_F(GeaendertAufPlatte, YesWritesOverTheFileSavedElsewhere)
+{
+    AndererSpeichert();
     mAntwort = QStringLiteral("Ja");
     AendernUndSpeichern();
-    EXPECT_EQ(mMeldungen, QStringList{Frage()});
+    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_TRUE(mMeldungen.first().startsWith(Frage())) << mMeldungen.first().toStdString();
     EXPECT_FALSE(ModDiverses::PrjGeandert);
-    EXPECT_TRUE(Gespeichert(QStringLiteral("hier"))) << TestHilfe::DateiZeilen(mPrj).join(" | ").toStdString();
+    EXPECT_TRUE(Daneben().isEmpty());
 
-    // The file now is this copy's: the next save asks nothing.
     mMeldungen.clear();
     AendernUndSpeichern();
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(Gespeichert(QStringLiteral("hier"))) << TestHilfe::DateiZeilen(mPrj).join(" | ").toStdString();
+}
+
+// Every road that saves and then puts another project in its place: after
+// "Nein" the change typed is in the project kept beside the other's file,
+// which the recent list offers, and the road goes on to the project it was
+// asked for.
+TEST_F(GeaendertAufPlatte, ARoadThatReplacesTheProjectAfterNoKeepsTheChange)
+{
+    const QString dxf = mWurzel + QStringLiteral("/Import/Platte.dxf");
+    ASSERT_TRUE(QDir().mkpath(mWurzel + QStringLiteral("/Import")));
+    TestHilfe::DateiSchreiben(dxf, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n50\n21\n0\n0\nENDSEC\n0\nEOF\n");
+    struct Fall {
+        const char* was;
+        std::function<void(Container_Datei&)> tun;
+        QString danach; // the file of the project open afterwards
+    };
+    const Fall faelle[] = {
+        {"a click on another row of the recent list",
+         [](Container_Datei& s) {
+             const int zeile = ModDiverses::LtzDateiIdx == 0 ? 1 : 0;
+             ASSERT_EQ(ModDiverses::LtzDatei[size_t(zeile)].Name, QStringLiteral("Zweit"));
+             Klick(s.ListLtzDatei->viewport(),
+                   s.ListLtzDatei->visualRect(s.ListLtzDatei->model()->index(zeile, 1)).center());
+         },
+         mZweit},
+        {"Öffnen",
+         [this](Container_Datei& s) {
+             mAntworten.push_back({mZweit});
+             Klick(s.CButPrjLaden);
+         },
+         mZweit},
+        {"Neu",
+         [this](Container_Datei& s) {
+             mAntworten.push_back({PrjOrdner() + QStringLiteral("Leer.Kavel")});
+             Klick(s.CButPrjNeu);
+         },
+         PrjOrdner() + QStringLiteral("Leer.Kavel")},
+        {"an import",
+         [this, dxf](Container_Datei& s) {
+             ModDatei::Import.DateiImportieren = [](const QString& d) { ModImport::DateiImportieren(d); };
+             mAntworten.push_back({dxf});
+             Klick(s.CButImportieren);
+         },
+         {}},
+        {"a drop on the recent list",
+         [this](Container_Datei& s) {
+             QMimeData d;
+             d.setUrls({QUrl::fromLocalFile(mZweit)});
+             QDragEnterEvent eintritt(QPoint(20, 20), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(s.ListLtzDatei->viewport(), &eintritt);
+             QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(s.ListLtzDatei->viewport(), &drop);
+         },
+         mZweit},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        // The project opened again as at the start, changed here and saved
+        // elsewhere.
+        for (const QString& n : Daneben())
+            ASSERT_TRUE(QFile::remove(n));
+        PrjDateiSchreiben(mPrj, 100000, QStringLiteral("hier"));
+        for (const QString& datei : {mZweit, mPrj}) {
+            QString ordner;
+            QString name;
+            ModDiverses::PrjDateiZerlegen(datei, ordner, name);
+            Seite().DateiEinsort(ordner, name);
+        }
+        Seite().ListLtzDatei_CellPressed(0);
+        ASSERT_EQ(ModDiverses::PrjGeladenName, mPrj);
+        ASSERT_NO_FATAL_FAILURE(Aendern());
+        const QString getippt = ModContCls::CPrj->Beschreibung;
+        AndererSpeichert();
+        mMeldungen.clear();
+        mAntwort = QStringLiteral("Nein");
+
+        f.tun(Seite());
+        ASSERT_EQ(Daneben().size(), 1) << mMeldungen.join(" | ").toStdString();
+        const QString neben = Daneben().first();
+        EXPECT_TRUE(TestHilfe::DateiZeilen(neben).contains(QStringLiteral("Txt:") + getippt))
+            << TestHilfe::DateiZeilen(neben).join(" | ").toStdString();
+        EXPECT_EQ(TestHilfe::DateiLesen(mPrj), mAnderer);
+        EXPECT_EQ(mMeldungen.filter(QStringLiteral("Überschreiben ?")).size(), 1)
+            << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(Zeilen().contains(PrjOrdner() + u'|' + QFileInfo(neben).completeBaseName()))
+            << Zeilen().join(" ; ").toStdString();
+        const QString offen = ModDiverses::NameMitDrive(ModDiverses::AktDateiName());
+        if (!f.danach.isEmpty())
+            EXPECT_EQ(offen, f.danach);
+        else
+            EXPECT_TRUE(offen.endsWith(QStringLiteral("/Platte.Kavel"))) << offen.toStdString();
+        EXPECT_EQ(ModDiverses::PrjGeladenName, ModDiverses::AktDateiName());
+    }
 }
