@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <iostream>
 
 #include <cerrno>
@@ -252,7 +253,7 @@ TEST_F(Abgeschnitten, StartMessagesStandOverTheShownWindow)
     }
 }
 
-// ---- one user action, one message per file ----
+// ---- one user action, one message per file; the user's close ----
 
 class VollePlatteAktion : public VollePlatte {
 protected:
@@ -347,3 +348,43 @@ TEST_F(VollePlatteAktion, OneCtrlSNamesEachFailedFileOnceWhileItsBoxStands)
     JedeDateiEinmalGenannt();
 }
 
+// The user's close whose save fails names each file once and asks; the
+// default "Nein" keeps the program open with every change marked, so that
+// the user can free space and save; "Ja" ends it.
+TEST_F(VollePlatteAktion, TheUsersCloseWhoseSaveFailsEndsOnlyOnTheUsersWord)
+{
+    AufVollerPlatteGeaendert();
+    QStringList fragen;
+    bool beenden = false;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        if (box.buttons().size() < 2)
+            return box.buttons().value(0);
+        fragen << box.text();
+        return beenden ? box.buttons().value(0) : static_cast<QAbstractButton*>(box.defaultButton());
+    };
+    EXPECT_FALSE(mFenster->close()) << "ended with the change lost";
+    EXPECT_TRUE(mFenster->isVisible());
+    EXPECT_EQ(fragen.size(), 1) << mMeldungen.join(" | ").toStdString();
+    JedeDateiEinmalGenannt();
+    EXPECT_FALSE(ModDiverses::KavelClose) << "the program goes on";
+    EXPECT_FALSE(QFileInfo::exists(mWurzel + QStringLiteral("/Protokoll.txt"))) << "no close was made";
+
+    // Room again: the next Ctrl+S saves what the close could not.
+    ASSERT_TRUE(QFile::remove(mWurzel + QStringLiteral("/Fueller")));
+    mMeldungen.clear();
+    StrgS();
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+    EXPECT_FALSE(ModDiverses::PrjGeandert || ModDiverses::WkzGeandert || ModDiverses::CfgGeandert);
+    EXPECT_TRUE(TestHilfe::DateiLesen(mPrj).contains("a"));
+
+    // Full again, a change, the close: "Ja" ends it.
+    Fuellen(mWurzel);
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
+    mMeldungen.clear();
+    fragen.clear();
+    beenden = true;
+    EXPECT_TRUE(mFenster->close());
+    EXPECT_EQ(fragen.size(), 1);
+    EXPECT_EQ(Nennungen(mMeldungen, Dat(QStringLiteral("Einstellungen.dat"))), 1) << mMeldungen.join(" | ").toStdString();
+}
