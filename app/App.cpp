@@ -62,12 +62,14 @@ namespace {
 
 void ProgrammBeenden(EndeAnlass anlass)
 {
-    static bool laeuft = false;
-    if (!laeuft) {
-        laeuft = true;
-        // No question holds the end up: those that stand go, and every one
-        // still to come is answered with its default and logged.
+    // A call while the end is under way (an error in the closing sequence)
+    // goes straight to the end.
+    if (!ModDiverses::EndeErzwungen) {
+        // No question holds the end up: those that stand go unanswered, and
+        // every one still to come is answered with its default; both logged.
         ModDiverses::MsgEndeErzwingen();
+        // The window's closing sequence, also when the user's close stands
+        // at a question: it then saves what it can and writes the run log.
         if (anlass == EndeAnlass::Signal) {
             if (auto* fenster = Kavel::Instanz()) {
                 try {
@@ -78,7 +80,6 @@ void ProgrammBeenden(EndeAnlass anlass)
                 }
             }
         }
-        laeuft = false;
     }
     if (Beenden) {
         Beenden();

@@ -110,9 +110,14 @@ public:
     void Event_Minimized();
     void Event_Maximized();
     void Event_Restored();
-    // The closing sequence: stop the machine, save, write the run log. Runs
-    // once; the window's close and App::ProgrammBeenden call it.
-    void Event_Closing();
+    // The closing sequence: stop the machine, save, write the run log; true
+    // once it has run. The user's own close (`benutzer`, the window's close)
+    // asks before it ends with a change that could not be saved, and answers
+    // false, the program staying open, on "Nein". Ends once: a call after the
+    // end does nothing, one while a close stands at a question (an end the
+    // system forces, App::ProgrammBeenden) saves what it can and writes the
+    // run log without asking.
+    bool Event_Closing(bool benutzer = false);
 
     // ---- handlers of the status bar ----
     void PageMenu_PanelChanged(int index);
@@ -152,7 +157,10 @@ private:
     Canvas* CanvButton(QWidget* parent, int links, int oben, int breite, int hoehe);
     // The window's own controls in creation order (the start-up sets them up).
     std::vector<QWidget*> mControls;
-    bool mGeschlossen = false;
+    // Where the closing sequence stands: not begun, under way (the machine
+    // stopped, the save or its question still to come), or ended.
+    enum class enSchliessen { Offen, Laeuft, Fertig };
+    enSchliessen mSchliessen = enSchliessen::Offen;
 };
 
 // The one main window while it exists; empty before and after.

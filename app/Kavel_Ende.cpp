@@ -7,7 +7,9 @@
 #include "app/ModContCls.h"
 #include "core/ModDiverses_Lauf.h"
 #include "core/ModEingabe.h"
+#include "core/DatenDateien.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Ende.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -21,33 +23,45 @@ void Kavel::closeEvent(QCloseEvent* e)
     // "No" keeps the run, and is what a stray Return gives. An end the
     // system forces runs the closing sequence itself, without this question
     // (App::ProgrammBeenden), and takes over from a question that stands.
-    if (!mGeschlossen && ModDiverses::LaufAktiv()
-        && !ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Fräsen läuft – beenden?"),
-                                                 QStringLiteral("Milling in progress – quit?")),
-                             QString(), ModDiverses::MsgJaNein, QString(), QString(), true)) {
+    // A close while one is under way (standing at its question) is that
+    // one's to answer.
+    if (mSchliessen == enSchliessen::Laeuft
+        || (mSchliessen == enSchliessen::Offen && ModDiverses::LaufAktiv()
+            && !ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Fräsen läuft – beenden?"),
+                                                     QStringLiteral("Milling in progress – quit?")),
+                                 QString(), ModDiverses::MsgJaNein, QString(), QString(), true))) {
         e->ignore();
         return;
     }
-    Event_Closing();
+    if (!Event_Closing(true)) {
+        e->ignore();
+        return;
+    }
     e->accept();
 }
 
-void Kavel::Event_Closing()
+bool Kavel::Event_Closing(bool benutzer)
 {
-    if (mGeschlossen)
-        return;
-    mGeschlossen = true;
-    // The machine is stopped before anything that could fail: a run sends
-    // nothing more, its machine is parked and the board's report of Z up is
-    // awaited (the board's reports still handled), then the board gets its
-    // emergency stop.
-    if (Seiten::Hooks.Fraesen.ThreadStoppen)
-        Seiten::Hooks.Fraesen.ThreadStoppen();
-    Maschine::MaschineStoppen([this] {
-        LabVersion->setText(ModEingabe::Sprache(QStringLiteral("Maschine parkt …"),
-                                                QStringLiteral("Machine is parking …")));
-        LabVersion->repaint();
-    });
+    if (mSchliessen == enSchliessen::Fertig)
+        return true;
+    // A forced end that comes while the user's close stands at a question
+    // (the overwrite question, the one below) finds the machine stopped
+    // already: it saves what it still can and writes the run log, whatever
+    // the close below would have done.
+    if (mSchliessen == enSchliessen::Offen) {
+        mSchliessen = enSchliessen::Laeuft;
+        // The machine is stopped before anything that could fail: a run
+        // sends nothing more, its machine is parked and the board's report of
+        // Z up is awaited (the board's reports still handled), then the board
+        // gets its emergency stop.
+        if (Seiten::Hooks.Fraesen.ThreadStoppen)
+            Seiten::Hooks.Fraesen.ThreadStoppen();
+        Maschine::MaschineStoppen([this] {
+            LabVersion->setText(ModEingabe::Sprache(QStringLiteral("Maschine parkt …"),
+                                                    QStringLiteral("Machine is parking …")));
+            LabVersion->repaint();
+        });
+    }
     // The stop has ended the run with the board's link (the link's end stops
     // the milling page's run), so the save below writes what the run held
     // back, the project's changes included, as after any run. Every wait for
@@ -55,6 +69,7 @@ void Kavel::Event_Closing()
     ModDiverses::KavelClose = true;
     // A save that fails is reported by the save itself; an error thrown here
     // is logged, and the run log is still written.
+    const int fehlerVorher = ModDiverses::DateiFehlerZahl();
     try {
         ModDiverses::AllesSpeichern(false);
     } catch (const std::exception& ex) {
@@ -62,7 +77,30 @@ void Kavel::Event_Closing()
     } catch (...) {
         ModContCls::Protokoll(QStringLiteral("RuntimeErr 0 AllesSpeichern"));
     }
+    // The user's own close does not throw away a change it could not save
+    // without the user's word: "Nein", the default, keeps the program open
+    // (with the board's link ended), so that the user can free space or save
+    // elsewhere. A forced end never asks.
+    if (benutzer && !ModDiverses::EndeErzwungen && ModDiverses::DateiFehlerZahl() != fehlerVorher
+        && !ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Nicht alles konnte gespeichert werden.\rKavel trotzdem "
+                                                                "beenden? Was nicht gespeichert wurde, geht verloren."),
+                                                 QStringLiteral("Not everything could be saved.\rQuit Kavel anyway? "
+                                                                "What was not saved is lost.")),
+                             QString(), ModDiverses::MsgJaNein, QString(), QString(), true)) {
+        // A forced end that came while the question stood has ended the
+        // program already.
+        if (mSchliessen == enSchliessen::Fertig)
+            return true;
+        mSchliessen = enSchliessen::Offen;
+        ModDiverses::KavelClose = false;
+        LabVersion->setText(VersionText());
+        return false;
+    }
+    if (mSchliessen == enSchliessen::Fertig)
+        return true;
+    mSchliessen = enSchliessen::Fertig;
     ModContCls::ProtokollSpeichern();
+    return true;
 }
 
 }

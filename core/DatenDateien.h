@@ -23,6 +23,22 @@ enDateiStatus DatenDictLesen(Dictionary& dict, QIODevice& stream, const QString&
 // under them.
 void DateiMeldungenHalten();
 void DateiMeldungenZeigen();
+// While one lives (a save of everything), DateiFehlerMelden tells each text
+// once per action of the user: a save the same action repeats names no file
+// a second time.
+class DateiMeldungenJeAktion {
+public:
+    DateiMeldungenJeAktion();
+    ~DateiMeldungenJeAktion();
+    DateiMeldungenJeAktion(const DateiMeldungenJeAktion&) = delete;
+    DateiMeldungenJeAktion& operator=(const DateiMeldungenJeAktion&) = delete;
+};
+// How many times a file could not be written or was set aside since the
+// program started, each failure counted, also one that was not told again.
+int DateiFehlerZahl();
+// Forgets which files the current action has told: what comes next is told
+// again.
+void DateiMeldungenVergessen();
 
 // The main window, named here while it lives. Msg puts its box over the
 // active window, or over this one when none of the program's windows is

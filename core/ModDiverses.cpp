@@ -139,10 +139,15 @@ void ErzwungenProtokollieren(const QString& text, const QString& antwort)
 void MsgEndeErzwingen()
 {
     EndeErzwungen = true;
+    // The end is an action of its own: a file that the user's action named
+    // already and that the end cannot write either goes to the run log.
+    DateiMeldungenVergessen();
     for (QMessageBox* box : std::as_const(gOffen)) {
         if (!box->isVisible())
             continue;
-        ErzwungenProtokollieren(box->text(), box->defaultButton() ? box->defaultButton()->text() : QString());
+        // Nobody answered it, and nothing it asked about is done: the end
+        // never returns to the box's caller.
+        ErzwungenProtokollieren(box->text(), QString::fromLatin1(MsgOhneAntwort));
         // The box's own loop ends once the caller returns to it.
         box->done(0);
     }

@@ -197,7 +197,8 @@ QString TxtDateiZuGross(const QString& path);
 QString TxtDateiUeberschreiben(const QString& name);
 
 // Tells the user (through Msg) about a data file that could not be written or
-// was set aside.
+// was set aside; a save of everything tells each text once per action of
+// the user (DateiMeldungenJeAktion).
 void DateiFehlerMelden(const QString& text);
 
 // ---- settings ----

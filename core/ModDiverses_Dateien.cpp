@@ -5,13 +5,18 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QKeyEvent>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringConverter>
+#include <QThread>
+#include <QWidget>
 #include <QtDebug>
 
 #include <algorithm>
@@ -528,14 +533,111 @@ enDateiStatus DictDateiLaden(Dictionary& dict, const QString& path, const QStrin
 namespace {
 bool MeldungenGehalten = false;
 QStringList GehalteneMeldungen;
+int FehlerZahl = 0;
+
+int SpeichernTiefe = 0;
+
+// One action of the user (a click, a key, a page switch, the close) may save
+// everything several times: a page switch saves on leaving the page and
+// again after the click, a box that stands lets the auto-save try again.
+// Each file such a save could not write is named once: the texts told since
+// the action began are kept until the user begins the next one, a key or
+// button pressed, a window closed or something dropped on it. What happens
+// inside a box or dialog (a deeper event loop) still belongs to the action
+// that opened it.
+class AktionsMeldungen : public QObject {
+public:
+    // True when `text` was told already in this action; else it counts as
+    // told from now on.
+    bool Gemeldet(const QString& text)
+    {
+        const int ebene = QThread::currentThread()->loopLevel();
+        if (mTexte.isEmpty()) {
+            mEbene = ebene;
+            qApp->installEventFilter(this);
+        } else if (mTexte.contains(text)) {
+            return true;
+        }
+        mEbene = std::min(mEbene, ebene);
+        mTexte.insert(text);
+        return false;
+    }
+    void Vergessen()
+    {
+        if (mTexte.isEmpty())
+            return;
+        mTexte.clear();
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override
+    {
+        if (NeueAktion(ziel, *e) && QThread::currentThread()->loopLevel() <= mEbene)
+            Vergessen();
+        return false;
+    }
+
+private:
+    static bool NeueAktion(QObject* ziel, const QEvent& e)
+    {
+        switch (e.type()) {
+        case QEvent::KeyPress:
+            // A key held down repeats its press: still the same action.
+            return !static_cast<const QKeyEvent&>(e).isAutoRepeat();
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Drop:
+            return true;
+        case QEvent::Close: {
+            auto* w = qobject_cast<QWidget*>(ziel);
+            return w && w->isWindow();
+        }
+        default:
+            return false;
+        }
+    }
+
+    QSet<QString> mTexte;
+    int mEbene = 0;
+};
+
+AktionsMeldungen& Aktion()
+{
+    static AktionsMeldungen a;
+    return a;
+}
 }
 
 void DateiFehlerMelden(const QString& text)
 {
+    ++FehlerZahl;
     if (MeldungenGehalten)
         GehalteneMeldungen << text;
-    else
+    // Without an application there are no actions to tell apart.
+    else if (SpeichernTiefe == 0 || !qApp || !Aktion().Gemeldet(text))
         Msg(text);
+}
+
+DateiMeldungenJeAktion::DateiMeldungenJeAktion()
+{
+    ++SpeichernTiefe;
+}
+
+DateiMeldungenJeAktion::~DateiMeldungenJeAktion()
+{
+    --SpeichernTiefe;
+}
+
+int DateiFehlerZahl()
+{
+    return FehlerZahl;
+}
+
+void DateiMeldungenVergessen()
+{
+    Aktion().Vergessen();
 }
 
 void DateiMeldungenHalten()

@@ -11,8 +11,12 @@ namespace ModDiverses {
 // Set once the program ends on request; tests that end the program in their
 // own way clear it again.
 inline bool EndeErzwungen = false;
-// Sets EndeErzwungen and answers every box that stands the same way: each
-// is written to the run log and goes, its Msg returning its default.
+// What the run log gives as the answer of a box that stood when the end
+// came: "Meldung (ohne Antwort) text".
+inline constexpr char MsgOhneAntwort[] = "ohne Antwort";
+// Sets EndeErzwungen and closes every box that stands unanswered: each is
+// written to the run log as not answered and goes; the end never returns to
+// its caller.
 void MsgEndeErzwingen();
 // What a question that stands holds unsaved: MsgEndeErzwingen keeps it once
 // the boxes are answered, as the end does not return to the question. Set

@@ -1,4 +1,5 @@
 // Change flags, the auto-save countdown and saving everything that changed.
+#include "core/DatenDateien.h"
 #include "core/ModDiverses.h"
 #include "core/ModDiverses_Lauf.h"
 #include "core/KeyState.h"
@@ -108,6 +109,8 @@ void ClassAutoSave::Tick()
 
 void AllesSpeichern(bool force)
 {
+    // An action that saves everything more than once names each file once.
+    const DateiMeldungenJeAktion einmal;
     MaschSpeichern(force);
     WkzSpeichern(force);
     WkzKorSpeichern();

@@ -24,6 +24,27 @@ bool Beantwortet(const QStringList& runLog, const QString& antwort, const QStrin
                        [&](const QString& z) { return z.startsWith(anfang) && z.contains(text); });
 }
 
+// The program's folder of data files replaced by a file: every save of a
+// data file is refused.
+void DatenOrdnerWeg(const ProgrammAmBoard& p)
+{
+    ASSERT_TRUE(QDir(p.prog + QStringLiteral("/Dat")).removeRecursively());
+    TestHilfe::DateiSchreiben(p.prog + QStringLiteral("/Dat"), "kein Ordner\n");
+}
+
+// SIGTERM to the program without a run: it ends by itself with exit code 0
+// within the limit.
+void SigtermEndetMitNull(ProgrammAmBoard& p)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    ::kill(pid_t(p.kavel.p.processId()), SIGTERM);
+    ASSERT_TRUE(p.kavel.p.waitForFinished(EndeGrenzeMs + 5000)) << "the program still runs";
+    EXPECT_LE(uhr.elapsed(), EndeGrenzeMs);
+    EXPECT_EQ(p.kavel.p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.kavel.p.exitCode(), 0);
+}
+
 // The program's window on an X server of its own, on the simulator, with a
 // run started with the mouse and well into the cut.
 class SignalEnde : public ::testing::Test {
@@ -91,7 +112,7 @@ TEST_F(SignalEnde, ASigtermWhileTheCloseQuestionStandsParksThenStops)
     ParkDannStopp(BoardLog(k.log), true);
     const QStringList runLog = k.RunLog();
     EXPECT_TRUE(runLog.contains(QStringLiteral("Ende geparkt"))) << runLog.join(" | ").toStdString();
-    EXPECT_TRUE(Beantwortet(runLog, QStringLiteral("Nein"), QStringLiteral("beenden?")))
+    EXPECT_TRUE(Beantwortet(runLog, QStringLiteral("ohne Antwort"), QStringLiteral("beenden?")))
         << runLog.join(" | ").toStdString();
 }
 
@@ -135,8 +156,9 @@ TEST_F(SignalEnde, ASecondSignalEndsTheProcessAtOnce)
 
 // SIGTERM while a box of the start-up stands (the file named on the command
 // line refused, or missing), or with a save at the close that is refused
-// (the folder of the data files gone): the box goes or never comes, is
-// answered with its default and written to the run log, the board gets the
+// (the folder of the data files gone): the box that stands goes unanswered,
+// the one that comes after the signal never shows and is answered with its
+// default; each is written to the run log as such, the board gets the
 // close's stop (133) and the process ends with exit code 0, its
 // single-instance lock free for the next start.
 TEST(SignalEndeOhneLauf, ABoxOfTheStartOrOfTheCloseDoesNotHoldTheEndUp)
@@ -147,16 +169,17 @@ TEST(SignalEndeOhneLauf, ABoxOfTheStartOrOfTheCloseDoesNotHoldTheEndUp)
         QByteArray inhalt;   // the file's contents; no file when empty
         bool dataOrdnerWeg;  // the program's Dat folder replaced by a file before the signal
         const char* meldung; // a part of the message answered
+        const char* antwort; // what the run log gives as its answer
     };
     QFile fahrt(QStringLiteral(KAVEL_SOURCE_DIR "/tools/zufallsfahrer/fahrt.Kavel"));
     ASSERT_TRUE(fahrt.open(QIODevice::ReadOnly));
     const Fall faelle[] = {
         {"a file that is no project", "notiz.txt", "Einkauf: Fräser\n", false,
-         "weder ein Kavel-Projekt noch eine Zeichnung"},
-        {"a project that is missing", "Fehlt.Kavel", {}, false, "Fehlt.Kavel"},
+         "weder ein Kavel-Projekt noch eine Zeichnung", "ohne Antwort"},
+        {"a project that is missing", "Fehlt.Kavel", {}, false, "Fehlt.Kavel", "ohne Antwort"},
         // The project opened tops the recent list, which the close saves.
         {"a save refused at the close", "fahrt.Kavel", fahrt.readAll(), true,
-         "Einstellungen konnten nicht gespeichert werden"},
+         "Einstellungen konnten nicht gespeichert werden", "OK"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -171,26 +194,91 @@ TEST(SignalEndeOhneLauf, ABoxOfTheStartOrOfTheCloseDoesNotHoldTheEndUp)
         const qsizetype vorher = BoardLog(p.log).count(QStringLiteral("> byte 133"));
         ASSERT_FALSE(p.kavel.p.waitForFinished(500));
         if (f.dataOrdnerWeg) {
-            ASSERT_TRUE(QDir(p.prog + QStringLiteral("/Dat")).removeRecursively());
-            TestHilfe::DateiSchreiben(p.prog + QStringLiteral("/Dat"), "kein Ordner\n");
+            ASSERT_NO_FATAL_FAILURE(DatenOrdnerWeg(p));
         }
 
-        QElapsedTimer uhr;
-        uhr.start();
-        ::kill(pid_t(p.kavel.p.processId()), SIGTERM);
-        ASSERT_TRUE(p.kavel.p.waitForFinished(EndeGrenzeMs + 5000)) << "the program still runs";
-        EXPECT_LE(uhr.elapsed(), EndeGrenzeMs);
-        EXPECT_EQ(p.kavel.p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.kavel.p.exitCode(), 0);
+        ASSERT_NO_FATAL_FAILURE(SigtermEndetMitNull(p));
         SimProgramm::LaufenBis([&] { return BoardLog(p.log).count(QStringLiteral("> byte 133")) > vorher; }, 3000);
         EXPECT_EQ(BoardLog(p.log).count(QStringLiteral("> byte 133")), vorher + 1)
             << BoardLog(p.log).join(" | ").toStdString();
         const QStringList runLog = p.RunLog();
-        EXPECT_TRUE(Beantwortet(runLog, QStringLiteral("OK"), QString::fromUtf8(f.meldung)))
+        EXPECT_TRUE(Beantwortet(runLog, QString::fromUtf8(f.antwort), QString::fromUtf8(f.meldung)))
             << runLog.join(" | ").toStdString();
         QLockFile sperre(p.prog + QStringLiteral("/Kavel.lock"));
         sperre.setStaleLockTime(0);
         EXPECT_TRUE(sperre.tryLock(0)) << "a new start would find Kavel running";
+    }
+}
+
+
+// The user's own close whose save is refused (the folder of the data files
+// gone) stands at the save's message, then at the question whether to end
+// all the same; SIGTERM at either ends the process with exit code 0 and
+// writes the run log: the box that stood unanswered, the save tried again
+// (its message answered with its default), the close's last line.
+TEST(SignalEndeOhneLauf, ASignalAtTheUsersCloseStandingAtABoxWritesTheRunLog)
+{
+    ProgrammAmBoard probe;
+    if (!probe.XDa())
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+    QFile fahrt(QStringLiteral(KAVEL_SOURCE_DIR "/tools/zufallsfahrer/fahrt.Kavel"));
+    ASSERT_TRUE(fahrt.open(QIODevice::ReadOnly));
+    const QByteArray projekt = fahrt.readAll();
+    struct Fall {
+        const char* name;
+        bool frageAbwarten;  // the save's message answered, the question awaited
+        const char* stehend; // a part of the box that stood
+    };
+    const Fall faelle[] = {
+        {"at the refused save's message", false, "Einstellungen konnten nicht gespeichert werden"},
+        {"at the question after it", true, "trotzdem beenden?"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ProgrammAmBoard p;
+        ASSERT_NO_FATAL_FAILURE(p.Vorbereiten("", {"--period", "200", "--speed", "20"}));
+        const QString datei = p.tmp.path() + QStringLiteral("/fahrt.Kavel");
+        TestHilfe::DateiSchreiben(datei, projekt);
+        ASSERT_NO_FATAL_FAILURE(p.XStarten());
+        ASSERT_NO_FATAL_FAILURE(p.Starten({datei}));
+        ASSERT_TRUE(p.Verbunden(20000)) << BoardLog(p.log).join(" | ").toStdString();
+        ASSERT_NO_FATAL_FAILURE(DatenOrdnerWeg(p));
+
+        // Alt+F4, pressed again while no box came (a key pressed before the
+        // window manager gives the window the keyboard is lost).
+        QString box;
+        for (int i = 0; i < 5 && box.isEmpty(); ++i) {
+            Xdo(p.env, {"windowactivate", "--sync", p.fenster});
+            Xdo(p.env, {"key", "--clearmodifiers", "alt+F4"});
+            box = p.Box(3000);
+        }
+        ASSERT_FALSE(box.isEmpty()) << "the close brought no message";
+        if (f.frageAbwarten) {
+            // Return, pressed again while the box stands (a key pressed
+            // before the box has stood for a moment is not its answer).
+            bool weg = false;
+            for (int i = 0; i < 10 && !weg; ++i) {
+                Xdo(p.env, {"windowactivate", "--sync", box});
+                Xdo(p.env, {"key", "--clearmodifiers", "Return"});
+                weg = SimProgramm::LaufenBis(
+                    [&] { return !Xdo(p.env, {"search", "--onlyvisible", "--pid", p.pid}).split(u'\n').contains(box); },
+                    2000);
+            }
+            ASSERT_TRUE(weg) << "the save's message was not answered";
+            ASSERT_FALSE(p.Box(5000).isEmpty()) << "no question after the refused save";
+        }
+        ASSERT_FALSE(p.kavel.p.waitForFinished(500)) << "the close ended without the user's word";
+
+        ASSERT_NO_FATAL_FAILURE(SigtermEndetMitNull(p));
+        const QStringList runLog = p.RunLog();
+        ASSERT_FALSE(runLog.isEmpty()) << "no run log written";
+        EXPECT_EQ(runLog.last(), QStringLiteral("Close"));
+        EXPECT_TRUE(Beantwortet(runLog, QStringLiteral("ohne Antwort"), QString::fromUtf8(f.stehend)))
+            << runLog.join(" | ").toStdString();
+        EXPECT_TRUE(Beantwortet(runLog, QStringLiteral("OK"), QStringLiteral("Einstellungen konnten nicht gespeichert werden")))
+            << runLog.join(" | ").toStdString();
+        EXPECT_FALSE(Beantwortet(runLog, QStringLiteral("Ja"), QStringLiteral("trotzdem beenden?")))
+            << runLog.join(" | ").toStdString();
     }
 }
 

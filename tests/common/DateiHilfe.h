@@ -2,6 +2,7 @@
 // Helpers shared by the suites that work on real files in a temporary
 // program folder: whole-file line reading and writing, and a hand clock for
 // the auto-save countdown.
+#include "core/DatenDateien.h"
 #include "core/ModDiverses.h"
 #include "core/ModDiverses_Lauf.h"
 
@@ -52,6 +53,7 @@ inline void DateiZustandZuruecksetzen()
     LtzDatei.clear();
     LtzDateiIdx = -1;
     GehalteneDateienVergessen();
+    DateiMeldungenVergessen();
 }
 
 // The lines of a text file without the final line feed; none when missing.

@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <iostream>
 
 #include <cerrno>
@@ -250,4 +251,140 @@ TEST_F(Abgeschnitten, StartMessagesStandOverTheShownWindow)
         EXPECT_TRUE(b.fensterSichtbar) << b.text.toStdString();
         EXPECT_EQ(b.beschriftung, QStringLiteral("Zurück")) << b.text.toStdString();
     }
+}
+
+// ---- one user action, one message per file; the user's close ----
+
+class VollePlatteAktion : public VollePlatte {
+protected:
+    // A project opened, what the start changed saved, then the disk filled
+    // and the settings, the tool table and the project (its description
+    // typed) changed: every save of these files then fails.
+    void AufVollerPlatteGeaendert()
+    {
+        mPrj = Projekt(4800);
+        mKommando = {QStringLiteral("prog/Kavel"), mPrj};
+        Starten();
+        ASSERT_EQ(ModDiverses::PrjGeladenName, mPrj);
+        StrgS();
+        Fuellen(mWurzel);
+        ASSERT_TRUE(Fokus(Seite().TextBeschreibung)) << "the platform gives no keyboard focus";
+        Tippen(QStringLiteral("a"));
+        ModContCls::ClsWkz[17]->DrehzUpm += 1000;
+        ModDiverses::VomBenutzerGeaendert(ModDiverses::WkzGeandert);
+        ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
+        QApplication::processEvents();
+        mMeldungen.clear();
+    }
+
+    QStringList Geaendert() const { return {Dat(QStringLiteral("Einstellungen.dat")), Dat(QStringLiteral("Werkzeug_1.dat")), mPrj}; }
+
+    // Each changed file named exactly once, and its change still marked.
+    void JedeDateiEinmalGenannt()
+    {
+        for (const QString& d : Geaendert())
+            EXPECT_EQ(Nennungen(mMeldungen, d), 1) << d.toStdString() << ": " << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(ModDiverses::PrjGeandert);
+        EXPECT_TRUE(ModDiverses::WkzGeandert);
+        EXPECT_TRUE(ModDiverses::CfgGeandert);
+    }
+
+    // Ctrl+S as the keyboard gives it, the keys let go afterwards.
+    void StrgS()
+    {
+        for (QEvent::Type typ : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent strg(typ, Qt::Key_Control, typ == QEvent::KeyPress ? Qt::ControlModifier : Qt::NoModifier);
+            QKeyEvent s(typ, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+            QApplication::sendEvent(mFenster.get(), typ == QEvent::KeyPress ? &strg : &s);
+            QApplication::sendEvent(mFenster.get(), typ == QEvent::KeyPress ? &s : &strg);
+        }
+        QApplication::processEvents();
+    }
+
+    // The main menu's button `i` clicked, as the mouse does.
+    void MenuKlick(int i)
+    {
+        Klick(ModContCls::ContMenu->CButMenu[size_t(i)]);
+        QApplication::processEvents();
+    }
+
+    QString mPrj;
+};
+
+// A page switch saves on leaving the page and again after the click: each
+// file that cannot be written is named once per click, there and back, and
+// its change stays marked for the next try.
+TEST_F(VollePlatteAktion, APageSwitchNamesEachFailedFileOnce)
+{
+    AufVollerPlatteGeaendert();
+    MenuKlick(4);
+    ASSERT_EQ(ModContCls::ContMenu->IndexButMenu(), 4);
+    JedeDateiEinmalGenannt();
+    mMeldungen.clear();
+    MenuKlick(0);
+    ASSERT_EQ(ModContCls::ContMenu->IndexButMenu(), 0);
+    JedeDateiEinmalGenannt();
+}
+
+// One Ctrl+S whose first message stands until the auto-save's countdown
+// runs out: the auto-save's try belongs to the same action and names no file
+// a second time. The next Ctrl+S names them again.
+TEST_F(VollePlatteAktion, OneCtrlSNamesEachFailedFileOnceWhileItsBoxStands)
+{
+    AufVollerPlatteGeaendert();
+    ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        if (mMeldungen.size() == 1) {
+            // The countdown runs out while the first box stands.
+            ModDiverses::AutoSaveTimer = 0;
+            ModDiverses::TimerAutoSave.Tick();
+        }
+        return box.buttons().value(0);
+    };
+    StrgS();
+    JedeDateiEinmalGenannt();
+    mMeldungen.clear();
+    StrgS();
+    JedeDateiEinmalGenannt();
+}
+
+// The user's close whose save fails names each file once and asks; the
+// default "Nein" keeps the program open with every change marked, so that
+// the user can free space and save; "Ja" ends it.
+TEST_F(VollePlatteAktion, TheUsersCloseWhoseSaveFailsEndsOnlyOnTheUsersWord)
+{
+    AufVollerPlatteGeaendert();
+    QStringList fragen;
+    bool beenden = false;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        if (box.buttons().size() < 2)
+            return box.buttons().value(0);
+        fragen << box.text();
+        return beenden ? box.buttons().value(0) : static_cast<QAbstractButton*>(box.defaultButton());
+    };
+    EXPECT_FALSE(mFenster->close()) << "ended with the change lost";
+    EXPECT_TRUE(mFenster->isVisible());
+    EXPECT_EQ(fragen.size(), 1) << mMeldungen.join(" | ").toStdString();
+    JedeDateiEinmalGenannt();
+    EXPECT_FALSE(ModDiverses::KavelClose) << "the program goes on";
+    EXPECT_FALSE(QFileInfo::exists(mWurzel + QStringLiteral("/Protokoll.txt"))) << "no close was made";
+
+    // Room again: the next Ctrl+S saves what the close could not.
+    ASSERT_TRUE(QFile::remove(mWurzel + QStringLiteral("/Fueller")));
+    mMeldungen.clear();
+    StrgS();
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+    EXPECT_FALSE(ModDiverses::PrjGeandert || ModDiverses::WkzGeandert || ModDiverses::CfgGeandert);
+    EXPECT_TRUE(TestHilfe::DateiLesen(mPrj).contains("a"));
+
+    // Full again, a change, the close: "Ja" ends it.
+    Fuellen(mWurzel);
+    ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
+    mMeldungen.clear();
+    fragen.clear();
+    beenden = true;
+    EXPECT_TRUE(mFenster->close());
+    EXPECT_EQ(fragen.size(), 1);
+    EXPECT_EQ(Nennungen(mMeldungen, Dat(QStringLiteral("Einstellungen.dat"))), 1) << mMeldungen.join(" | ").toStdString();
 }
