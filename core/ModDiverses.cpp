@@ -195,7 +195,10 @@ bool Msg(const QString& message, const QString& title, enMSG kind, const QString
         return vorgabe;
     }
 
-    MsgBoxOffen = true;
+    ++MsgBoxOffen;
+    struct Geschlossen {
+        ~Geschlossen() { --MsgBoxOffen; }
+    } geschlossen;
     // A field being edited commits in its focus-out handler before the box.
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
@@ -242,7 +245,6 @@ bool Msg(const QString& message, const QString& title, enMSG kind, const QString
         box.exec();
         gedrueckt = box.clickedButton();
     }
-    MsgBoxOffen = false;
     if (EndeErzwungen)
         return vorgabe;
     return gedrueckt != nullptr && gedrueckt == aktionsKnopf;

@@ -32,8 +32,10 @@ enum enMSG : int64_t {
     MsgOKAbbruch = 5,   // OK / cancel
 };
 
-// True while a message box is open.
-inline bool MsgBoxOffen = false;
+// The number of message boxes standing: a box may come up over another one
+// (a failed save over a question), and whatever waits for the box waits
+// for the last of them to go. Nonzero while any stands.
+inline int MsgBoxOffen = 0;
 
 // The one modal message box. Returns true when the action button was pressed.
 // Return presses the default button: the action button, or the cancel button

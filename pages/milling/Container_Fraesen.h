@@ -151,6 +151,8 @@ public:
     bool F_MotAusZurWkzPos();
     void F_Beenden(int32_t modus);
     void ParkenStarten();
+    // The run's tool drives the laser.
+    static bool LaserLauf();
     void ParkenWeiter();
     void ParkenGanzAbbrechen();
     void CapStartPauseWeiter();

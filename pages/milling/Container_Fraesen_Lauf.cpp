@@ -722,11 +722,16 @@ bool Container_Fraesen::F_MotAusZurWkzPos()
     return M_ZurWkzWechselPos();
 }
 
-void Container_Fraesen::LaserAus()
+bool Container_Fraesen::LaserLauf()
 {
     const auto wkz = CFrsWkz;
+    return wkz && (wkz->MotNr == 2 || wkz->WkzTyp() == 6);
+}
+
+void Container_Fraesen::LaserAus()
+{
     const auto d = CDrv;
-    if (wkz && d && (wkz->MotNr == 2 || wkz->WkzTyp() == 6))
+    if (d && LaserLauf())
         d->SendenWarte(QStringLiteral(">A"), 500, false);
 }
 

@@ -156,15 +156,24 @@ private:
 
     // The run's keys and the feed while a message box stands (see UnterBox).
     void UnterBox();
+    // The hold and the release that the operator's keys send.
+    static void Halten();
+    static void Loslassen();
+    // Follows the operator's hold until the board has let the machine go.
+    static void HaltVerfolgen();
 
     bool mEscWartet = false;
     // The last poll saw a box standing.
     static inline bool mBoxStand = false;
-    // The box holds the feed: released once it has gone, unless the
-    // operator pressed the hold key meanwhile.
+    // The boxes hold the feed: released once the last has gone, unless the
+    // operator holds the machine himself.
     static inline bool mBoxHalt = false;
-    static inline bool mBoxHaltBleibt = false;
     static inline double mBoxHaltNaechst = 0.0;
+    // The operator's keys held the machine (before a box or under it), and
+    // the board has not let it go since; `mHaltGemeldet`: the board has
+    // reported the hold.
+    static inline bool mBedienerHalt = false;
+    static inline bool mHaltGemeldet = false;
     int32_t mBeschaeftigt = 0;
     bool mEntfernen = false;
 };

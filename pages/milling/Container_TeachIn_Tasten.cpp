@@ -77,8 +77,41 @@ void Container_TeachIn::PollZuruecksetzen()
     LetztY = 0;
     mBoxStand = false;
     mBoxHalt = false;
-    mBoxHaltBleibt = false;
     mBoxHaltNaechst = 0.0;
+    mBedienerHalt = false;
+    mHaltGemeldet = false;
+}
+
+void Container_TeachIn::Halten()
+{
+    Byte(131);
+    mBedienerHalt = true;
+    mHaltGemeldet = false;
+}
+
+void Container_TeachIn::Loslassen()
+{
+    Byte(132);
+    mBedienerHalt = false;
+    mHaltGemeldet = false;
+}
+
+void Container_TeachIn::HaltVerfolgen()
+{
+    using namespace ModMaschine;
+    if (!mBedienerHalt)
+        return;
+    // Whoever lets the machine go (the restart key, the board's cycle-start
+    // input, a park, the run's end) ends the operator's hold: the board
+    // reports motion again after it had reported the hold.
+    auto* f = ModContCls::ContFraesen;
+    const bool geparkt = Pausiert() || (f && f->FrsModus() == 8);
+    if (MaschStatus() == MasGestoppt && !geparkt) {
+        mHaltGemeldet = true;
+    } else if (mHaltGemeldet || geparkt || !ModDiverses::LaufAktiv()) {
+        mBedienerHalt = false;
+        mHaltGemeldet = false;
+    }
 }
 
 void Container_TeachIn::KeyInit()
@@ -209,6 +242,7 @@ void Container_TeachIn::TimerKeyFrs_Action()
     if (ModContCls::ContTeachIn != this || !CKeyCycHold)
         return;
     const Beschaeftigt b(*this);
+    HaltVerfolgen();
     if (ModDiverses::MsgBoxOffen || mBoxStand) {
         UnterBox();
         return;
@@ -229,7 +263,7 @@ void Container_TeachIn::TimerKeyFrs_Action()
     const auto status = MaschStatus();
     if (status == MasLaeuft) {
         if (CKeyCycHold->Check(false) == 1) {
-            Byte(131);
+            Halten();
             return;
         }
         // Keep the entries alive while a command runs.
@@ -246,14 +280,14 @@ void Container_TeachIn::TimerKeyFrs_Action()
     } else if (status == MasGestoppt) {
         const KeyPtr esc = CKeyESC, enter = CKeyEnter, enterKP = CKeyEnterKP, start = CKeyCycStart;
         if (esc->Check(false) == 1) {
-            Byte(132);
+            Loslassen();
             KeyFrs(esc->Name());
         } else if (enter->Check(false) == 1 || enterKP->Check(false) == 1) {
-            Byte(132);
+            Loslassen();
             PauseMSek(40);
-            Byte(131);
+            Halten();
         } else if (start->Check(false) == 1) {
-            Byte(132);
+            Loslassen();
         }
         return;
     }
@@ -269,7 +303,9 @@ void Container_TeachIn::TimerKeyFrs_Action()
 void Container_TeachIn::UnterBox()
 {
     using namespace ModMaschine;
-    const bool offen = ModDiverses::MsgBoxOffen;
+    // Counted: a box over another one (a failed save over the close
+    // question) going leaves the one beneath standing.
+    const bool offen = ModDiverses::MsgBoxOffen > 0;
     mBoxStand = offen;
     // The keys pressed while a box stands, and the one that answers it, are
     // the box's: their presses are taken here and act on the run neither now
@@ -281,33 +317,41 @@ void Container_TeachIn::UnterBox()
     for (const KeyPtr& k : CKeyFrs)
         k->Check(shift);
     CKeyCycStart->Check(false);
+    auto* f = ModContCls::ContFraesen;
     const bool laeuft = ModDiverses::LaufAktiv() && (F_Status == 2 || F_Status == 6) && DrvOk && RS232().IstOffen();
-    if (CKeyCycHold->Check(false) == 1 && laeuft) {
-        Byte(131);
-        mBoxHaltBleibt = true;
-    }
+    const bool geparkt = f && f->FrsModus() == 8;
+    if (CKeyCycHold->Check(false) == 1 && laeuft && !geparkt)
+        Halten();
     if (offen) {
+        if (!laeuft || geparkt || !f)
+            return;
+        const auto status = MaschStatus();
+        // The board's hold stops the axes, not the laser: a laser run held
+        // under a box would burn into one spot for as long as the box
+        // stands. It is parked instead, as "Pause" parks it, and waits there
+        // for "Weiter".
+        if (Container_Fraesen::LaserLauf() && (status == MasLaeuft || status == MasGestoppt)) {
+            f->ParkenStarten();
+            return;
+        }
         // A box standing while the run streams holds the feed, as the hold
         // key does, for as long as it stands: the machine is never left
         // cutting with nobody able to stop it. The hold is repeated while the
         // board still reports motion (a line that had not begun to move when
         // it came is not held by it).
-        auto* f = ModContCls::ContFraesen;
-        const bool geparkt = f && f->FrsModus() == 8;
-        if (laeuft && !geparkt && MaschStatus() == MasLaeuft && Jetzt() >= mBoxHaltNaechst) {
+        if (status == MasLaeuft && Jetzt() >= mBoxHaltNaechst) {
             Byte(131);
             mBoxHalt = true;
             mBoxHaltNaechst = Jetzt() + 100000.0;
         }
         return;
     }
-    // The box has gone: the run goes on as before it, unless the operator
-    // held, paused or ended it meanwhile.
-    auto* f = ModContCls::ContFraesen;
-    if (mBoxHalt && !mBoxHaltBleibt && laeuft && f && f->FrsModus() == 3 && !ModDiverses::KavelClose)
+    // The last box has gone: the run goes on as before the first, unless
+    // the operator held it (just before the box or under it), paused or
+    // ended it meanwhile.
+    if (mBoxHalt && !mBedienerHalt && laeuft && f && f->FrsModus() == 3 && !ModDiverses::KavelClose)
         Byte(132);
     mBoxHalt = false;
-    mBoxHaltBleibt = false;
     mBoxHaltNaechst = 0.0;
 }
 
@@ -342,7 +386,7 @@ void Container_TeachIn::KeyFrs(const QString& name)
     if (name == QLatin1String("ES")) {
         if (F_Status == 2 || F_Status == 6) {
             if (M_Pos[2] == 0)
-                Byte(131);
+                Halten();
             else if (auto* f = ModContCls::ContFraesen)
                 f->ParkenStarten();
         } else if (F_Status == 4) {

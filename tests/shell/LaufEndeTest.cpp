@@ -236,6 +236,15 @@ TEST(SignalEnde, ASigtermToTheProgramDuringARunStartedWithTheMouseParksThenStops
     ProgrammAmBoard k;
     if (!k.XDa())
         GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+    struct Zeugnis {
+        ~Zeugnis()
+        {
+            if (::testing::Test::HasFailure())
+                std::printf("run log: %s\nboard: %s\n", qPrintable(k.RunLog().join(" | ")),
+                            qPrintable(BoardLog(k.log).join(" | ")));
+        }
+        ProgrammAmBoard& k;
+    } zeugnis{k};
     ASSERT_NO_FATAL_FAILURE(k.FahrtImSchnitt());
 
     ::kill(pid_t(k.kavel.p.processId()), SIGTERM);

@@ -10,9 +10,11 @@
 #include "app/Container_Menu.h"
 #include "core/KeyState.h"
 #include "pages/milling/Container_FrsPosit.h"
+#include "pages/milling/Container_TeachIn.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QWindow>
 
 using namespace LaufTest;
 
@@ -47,6 +49,45 @@ protected:
 
     // The lines the board received from the `ab`-th on.
     QStringList AbZeile(qsizetype ab) const { return mSim.Empfangen().mid(ab); }
+
+    // The program's own second box: the auto-save's countdown runs out and
+    // the machine file cannot be written (a folder stands in its place, as
+    // a full disk refuses it), which the save tells in a box.
+    void SpeichernScheitert()
+    {
+        const QString datei = Dat(QStringLiteral("Maschine_1.dat"));
+        ASSERT_TRUE(QFile::remove(datei));
+        ASSERT_TRUE(QDir().mkpath(datei));
+        mGescheitert = datei;
+        ModDiverses::MaschGeandert = true;
+        ModDiverses::AutoSaveTimer = 0;
+        // The countdown's clock ticks in the event loop, inside the box.
+        QTimer::singleShot(0, [] { ModDiverses::TimerAutoSave.Tick(); });
+    }
+    void TearDown() override
+    {
+        if (!mGescheitert.isEmpty())
+            QDir(mGescheitert).removeRecursively();
+        LaufMitBoard::TearDown();
+    }
+    // A box other than the close question and the start's question.
+    static bool Zweite(const QMessageBox& box)
+    {
+        return !box.text().contains(QStringLiteral("beenden?")) && !box.text().contains(QStringLiteral("Eingeschaltet"));
+    }
+    // The job of JobAnlegen lasered: tool 3 a laser, the moves between the
+    // laser's on and off.
+    void LaserJobAnlegen(int32_t anzahl)
+    {
+        JobAnlegen(0);
+        TestHilfe::FraesWerkzeug(3, 6);
+        auto& liste = *ModContCls::CPrj->ClsPfad[0]->ClsFrsBahnSchlicht;
+        liste.SetPos(10000, 10000, -1000, 3);
+        for (int32_t i = 0; i < anzahl; ++i)
+            liste.SetPos(10000 + 500 * i, 10000 + 2000 * (i % 2), -1000, 0);
+        liste.SetPos(10000, 10000, -1000, 2);
+    }
+    QString mGescheitert;
 };
 
 // The simulator made silent, garbled or unplugged while the machine cuts:
@@ -166,48 +207,116 @@ INSTANTIATE_TEST_SUITE_P(
                + (std::string(i.param.name) == "a click" ? std::string("click") : std::string(i.param.name));
     });
 
-// What the operator gives while the close question stands in the cut, and
-// how he answers "Nein": nothing, an Escape as the box comes up (dropped)
-// and one that answers it, the hold key, or a click on "Pause".
+// A click as the window system hands it to the window: Qt gives it to the
+// widget under the pointer, unless a modal box blocks the window.
+void FensterKlick(QWidget& fenster, QWidget& ziel)
+{
+    const QPointF p = QPointF(ziel.mapTo(&fenster, QPoint(5, 5)));
+    for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons knoepfe = typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent e(typ, p, fenster.mapToGlobal(p), Qt::LeftButton, knoepfe, Qt::NoModifier);
+        QApplication::sendEvent(fenster.windowHandle(), &e);
+    }
+}
+
+// The box shown as the program shows it: modal, the window behind it takes
+// no clicks.
+void Zeigen(QMessageBox& box)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+}
+
+// The box's button of `rolle` ("Nein" is the RejectRole's).
+QAbstractButton* Knopf(const QMessageBox& box, QMessageBox::ButtonRole rolle)
+{
+    for (QAbstractButton* b : box.buttons())
+        if (box.buttonRole(b) == rolle)
+            return b;
+    return nullptr;
+}
+
+// What the operator does around the close question while the machine cuts,
+// and how he answers "Nein": before it comes, the hold key pressed just
+// before (its hold sent, the board's report of it not yet read) or the run
+// held already; while it stands nothing, an Escape as it comes up (dropped)
+// and one that answers it, the hold key, a click on "Pause", or a box of
+// the program's own (a save that failed) over the question.
 struct UnterFrage {
     const char* name;
+    enum Vorher { Nichts, HaltKurzDavor, SchonGehalten } vorher;
     // Given once the question has stood and held the machine (may be empty).
     void (*geben)(QWidget& fenster, QMessageBox& box);
+    // A second box comes up over the question and is answered first.
+    bool zweiteBox;
     // Answered by Escape pressed at the box (let go only later), else by
     // its "Nein" button.
     bool perEscape;
-    // The run after the answer: it goes on, stays held, or stands parked.
-    enum Danach { Weiter, Gehalten, Geparkt } danach;
+    // The run after the answer: it goes on, or stays held.
+    enum Danach { Weiter, Gehalten } danach;
 };
 
 void PrintTo(const UnterFrage& f, std::ostream* os) { *os << f.name; }
 
 class LaufUnterFrage : public LaufOhneStillstand, public ::testing::WithParamInterface<UnterFrage> {};
 
-// Whatever he does, the machine is never beyond his reach while the question
-// stands: the box holds the feed (byte 131) and nothing moves until it is
-// answered. A key that answers it does nothing to the run; after "Nein" the
-// run goes on as before (byte 132) unless he held or paused it meanwhile, and
-// every position of the job is milled once. Judged by the board's bytes.
-TEST_P(LaufUnterFrage, TheBoxHoldsTheFeedAndTheRunGoesOnAsTheOperatorLeftIt)
+// Whatever he does, the machine is never beyond his reach while a box
+// stands: the boxes hold the feed (byte 131), nothing moves and nothing lets
+// the feed go until the last of them is answered. A key that answers one
+// does nothing to the run, and the panel behind the modal question takes no
+// click ("Pause" does nothing there). After "Nein" the run goes on as before
+// (byte 132) unless he held it, before the question or under it, and every
+// position of the job is milled once. Judged by the board's bytes.
+TEST_P(LaufUnterFrage, TheBoxesHoldTheFeedAndTheRunGoesOnAsTheOperatorLeftIt)
 {
     const UnterFrage& f = GetParam();
     Kavel::Kavel& k = Bereit();
     auto* seite = ModContCls::ContFraesen;
+    k.show();
+    ASSERT_TRUE(SimProgramm::LaufenBis([&k] { return k.windowHandle() && k.windowHandle()->isExposed(); }, 5000));
     ASSERT_NO_FATAL_FAILURE(LaeuftBis(300, 20));
+    if (f.vorher == UnterFrage::SchonGehalten) {
+        TasteDruck(k, Qt::Key_Insert);
+        ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::MaschStatus() == ModMaschine::MasGestoppt; }, 5000));
+        TasteDruck(k, Qt::Key_Insert, QEvent::KeyRelease);
+    } else if (f.vorher == UnterFrage::HaltKurzDavor) {
+        // The poll's tick takes the key and sends the hold; the question
+        // comes before the event loop has read the board's report of it.
+        TasteDruck(k, Qt::Key_Insert);
+        ModContCls::ContTeachIn->TimerKeyFrs_Action();
+    }
     qsizetype offen = -1;
     bool stand = false;
     bool gehalten = false;
+    bool zweiteBeantwortet = false;
+    bool kurzDavorUngelesen = false;
     std::array<int32_t, 3> standVorher{}, standNachher{};
     ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
         mMeldungen << box.text();
+        if (Zweite(box)) {
+            Zeigen(box);
+            SimProgramm::Laufen(300);
+            zweiteBeantwortet = true;
+            return box.buttons().value(0);
+        }
         offen = mSim.Empfangen().size();
-        box.show();
+        Zeigen(box);
+        if (f.vorher == UnterFrage::HaltKurzDavor) {
+            // The poll's next tick comes before the board's report, too.
+            kurzDavorUngelesen = ModMaschine::MaschStatus() == ModMaschine::MasLaeuft;
+            ModContCls::ContTeachIn->TimerKeyFrs_Action();
+        }
         if (f.perEscape)
             TasteDruck(Tastaturziel(box), Qt::Key_Escape);
         SimProgramm::Laufen(500);
         stand = box.isVisible() && box.clickedButton() == nullptr;
         gehalten = SimProgramm::LaufenBis([] { return ModMaschine::MaschStatus() == ModMaschine::MasGestoppt; }, 2000);
+        if (f.zweiteBox) {
+            SpeichernScheitert();
+            SimProgramm::LaufenBis([&] { return zweiteBeantwortet; }, 5000);
+        }
+        // The machine stands for as long as the question does, also once a
+        // box over it has gone.
         standVorher = ModMaschine::M_Pos;
         SimProgramm::Laufen(1000);
         standNachher = ModMaschine::M_Pos;
@@ -218,15 +327,17 @@ TEST_P(LaufUnterFrage, TheBoxHoldsTheFeedAndTheRunGoesOnAsTheOperatorLeftIt)
             TasteDruck(Tastaturziel(box), Qt::Key_Escape);
             return box.clickedButton();
         }
-        for (QAbstractButton* b : box.buttons())
-            if (box.buttonRole(b) == QMessageBox::RejectRole)
-                return b;
-        return nullptr;
+        return Knopf(box, QMessageBox::RejectRole);
     };
     mMeldungen.clear();
     EXPECT_FALSE(k.close());
-    EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Fräsen läuft – beenden?")});
+    const QStringList fragen = mMeldungen.filter(QStringLiteral("beenden?"));
+    EXPECT_EQ(fragen, QStringList{QStringLiteral("Fräsen läuft – beenden?")});
+    EXPECT_EQ(zweiteBeantwortet, f.zweiteBox) << mMeldungen.join(" | ").toStdString();
     EXPECT_TRUE(stand) << "the early Escape answered the question";
+    if (f.vorher == UnterFrage::HaltKurzDavor) {
+        EXPECT_TRUE(kurzDavorUngelesen) << "the board's report of the hold was read before the question";
+    }
     const qsizetype antwort = mSim.Empfangen().size();
     ModDiverses::MsgAntwort = nullptr;
     SimProgramm::Laufen(300);
@@ -236,7 +347,12 @@ TEST_P(LaufUnterFrage, TheBoxHoldsTheFeedAndTheRunGoesOnAsTheOperatorLeftIt)
     SimProgramm::Laufen(1000);
 
     const QStringList unter = mSim.Empfangen().mid(offen, antwort - offen);
-    EXPECT_TRUE(unter.contains(QStringLiteral("byte 131"))) << unter.mid(0, 8).join(" | ").toStdString();
+    if (f.vorher == UnterFrage::Nichts) {
+        EXPECT_TRUE(unter.contains(QStringLiteral("byte 131"))) << unter.mid(0, 8).join(" | ").toStdString();
+    }
+    EXPECT_FALSE(unter.contains(QStringLiteral("byte 132"))) << "the feed went on under the question: "
+                                                             << unter.join(" | ").toStdString();
+    EXPECT_FALSE(unter.contains(QStringLiteral("byte 128"))) << "parked under the question";
     EXPECT_TRUE(gehalten) << "the board never reported the hold";
     EXPECT_EQ(standVorher, standNachher) << "the machine moved while the question stood";
     const QStringList danach = AbZeile(antwort);
@@ -244,23 +360,21 @@ TEST_P(LaufUnterFrage, TheBoxHoldsTheFeedAndTheRunGoesOnAsTheOperatorLeftIt)
     EXPECT_EQ(danach.contains(QStringLiteral("byte 132")), f.danach == UnterFrage::Weiter)
         << danach.join(" | ").toStdString();
     EXPECT_TRUE(seite->LaufAktiv());
-    switch (f.danach) {
-    case UnterFrage::Weiter:
-        break;
-    case UnterFrage::Gehalten:
+    if (f.danach == UnterFrage::Gehalten) {
         EXPECT_EQ(ModMaschine::MaschStatus(), ModMaschine::MasGestoppt);
         // Let go of the hold key, then the restart key (Delete) goes on.
         TasteDruck(k, Qt::Key_Insert, QEvent::KeyRelease);
         TasteDruck(k, Qt::Key_Delete);
         SimProgramm::Laufen(200);
         TasteDruck(k, Qt::Key_Delete, QEvent::KeyRelease);
-        break;
-    case UnterFrage::Geparkt:
-        EXPECT_TRUE(unter.contains(QStringLiteral("byte 128"))) << unter.join(" | ").toStdString();
-        EXPECT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::F_Status == 4; }, 5000));
-        Klick(ModContCls::ContFrsPos->CButFrsWeiter);
-        break;
     }
+    // With no box standing the same click reaches "Pause" and parks the run.
+    const qsizetype pause = mSim.Empfangen().size();
+    FensterKlick(k, *ModContCls::ContFrsPos->CButFrsPause);
+    ASSERT_TRUE(SimProgramm::LaufenBis([&] { return AbZeile(pause).contains(QStringLiteral("byte 128")); }, 5000))
+        << AbZeile(pause).join(" | ").toStdString();
+    EXPECT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::F_Status == 4; }, 5000));
+    Klick(ModContCls::ContFrsPos->CButFrsWeiter);
     ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000))
         << ModContCls::ProtokollDat.join(" | ").toStdString();
     EXPECT_TRUE(ModMaschine::DrvOk);
@@ -271,14 +385,140 @@ TEST_P(LaufUnterFrage, TheBoxHoldsTheFeedAndTheRunGoesOnAsTheOperatorLeftIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Wege, LaufUnterFrage,
-    ::testing::Values(UnterFrage{"nothing", nullptr, false, UnterFrage::Weiter},
-                      UnterFrage{"Escape", nullptr, true, UnterFrage::Weiter},
-                      UnterFrage{"hold_key",
-                                 [](QWidget&, QMessageBox& b) { TasteDruck(Tastaturziel(b), Qt::Key_Insert); },
-                                 false, UnterFrage::Gehalten},
-                      UnterFrage{"Pause", [](QWidget&, QMessageBox&) { Klick(ModContCls::ContFrsPos->CButFrsPause); },
-                                 false, UnterFrage::Geparkt}),
+    ::testing::Values(
+        UnterFrage{"nothing", UnterFrage::Nichts, nullptr, false, false, UnterFrage::Weiter},
+        UnterFrage{"Escape", UnterFrage::Nichts, nullptr, false, true, UnterFrage::Weiter},
+        UnterFrage{"hold_key", UnterFrage::Nichts,
+                   [](QWidget&, QMessageBox& b) { TasteDruck(Tastaturziel(b), Qt::Key_Insert); }, false, false,
+                   UnterFrage::Gehalten},
+        UnterFrage{"Pause", UnterFrage::Nichts,
+                   [](QWidget& fenster, QMessageBox&) { FensterKlick(fenster, *ModContCls::ContFrsPos->CButFrsPause); },
+                   false, false, UnterFrage::Weiter},
+        UnterFrage{"second_box", UnterFrage::Nichts, nullptr, true, false, UnterFrage::Weiter},
+        UnterFrage{"second_box_and_hold_key", UnterFrage::Nichts,
+                   [](QWidget&, QMessageBox& b) { TasteDruck(Tastaturziel(b), Qt::Key_Insert); }, true, false,
+                   UnterFrage::Gehalten},
+        UnterFrage{"hold_key_just_before", UnterFrage::HaltKurzDavor, nullptr, false, false, UnterFrage::Gehalten},
+        UnterFrage{"held_before", UnterFrage::SchonGehalten, nullptr, false, false, UnterFrage::Gehalten}),
     [](const ::testing::TestParamInfo<UnterFrage>& i) { return std::string(i.param.name); });
+
+// The run parked, and its continuation confirmed by mouse: "Weiter" asks
+// "Spindel Eingeschaltet ?" while the machine stands at the park position,
+// and a box of the program's own comes up over the question. Neither box
+// holds or lets go anything; the run goes on (byte 129) only once the
+// question is answered, and every position is milled once.
+TEST_F(LaufOhneStillstand, ABoxOverTheSpindleQuestionSendsNothingUntilTheQuestionIsAnswered)
+{
+    Bereit();
+    auto* seite = ModContCls::ContFraesen;
+    ASSERT_NO_FATAL_FAILURE(LaeuftBis(300, 20));
+    Klick(ModContCls::ContFrsPos->CButFrsPause);
+    ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::F_Status == 4; }, 10000));
+    ModContCls::CMas->StartFrsMit = 0;
+    seite->CapStartPauseWeiter();
+    qsizetype frage = -1, vorAntwort = -1;
+    bool zweiteBeantwortet = false;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        Zeigen(box);
+        if (Zweite(box)) {
+            SimProgramm::Laufen(300);
+            zweiteBeantwortet = true;
+            return box.buttons().value(0);
+        }
+        frage = mSim.Empfangen().size();
+        SpeichernScheitert();
+        SimProgramm::LaufenBis([&] { return zweiteBeantwortet; }, 5000);
+        SimProgramm::Laufen(1000);
+        vorAntwort = mSim.Empfangen().size();
+        return Knopf(box, QMessageBox::AcceptRole);
+    };
+    mMeldungen.clear();
+    Klick(ModContCls::ContFrsPos->CButFrsWeiter);
+    ModDiverses::MsgAntwort = nullptr;
+    EXPECT_EQ(mMeldungen.value(0), QStringLiteral("Spindel Eingeschaltet ?"));
+    ASSERT_TRUE(zweiteBeantwortet) << mMeldungen.join(" | ").toStdString();
+    const QStringList unter = mSim.Empfangen().mid(frage, vorAntwort - frage);
+    EXPECT_TRUE(unter.filter(QRegularExpression("^byte 1(29|3[0-3])$")).isEmpty()) << unter.join(" | ").toStdString();
+    ASSERT_TRUE(mSim.Erhalten(QStringLiteral("byte 129"), 5000)) << AbZeile(vorAntwort).join(" | ").toStdString();
+    EXPECT_EQ(AbZeile(vorAntwort).filter(QRegularExpression("^byte ")).value(0), QStringLiteral("byte 129"));
+    ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(ModMaschine::DrvOk);
+    EXPECT_FALSE(AbZeile(frage).contains(QStringLiteral("byte 131")));
+    EXPECT_EQ(Ziele(0).size(), 300u);
+}
+
+// A laser run: the board's hold stops the axes and leaves the beam on, so a
+// box that only held the feed would burn one spot for as long as it stands.
+// The close question parks the laser run instead, as "Pause" does (byte
+// 128: the board lifts Z and switches the laser's power off), also a run
+// the operator held before; after "Nein" it stands parked, sending nothing,
+// until "Weiter", and every position is lasered once.
+class LaserUnterFrage : public LaufOhneStillstand, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LaserUnterFrage, ABoxParksALaserRunInsteadOfHoldingTheBeamOnOneSpot)
+{
+    const bool vorherGehalten = GetParam();
+    MaschineSchreiben("LSM:2\n");
+    Kavel::Kavel& k = Bereit();
+    auto* seite = ModContCls::ContFraesen;
+    LaserJobAnlegen(300);
+    ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+    ASSERT_TRUE(SimProgramm::LaufenBis([this] { return Positionen() >= 20; }, 15000));
+    ASSERT_TRUE(mSim.Status().contains(QStringLiteral("laser 1"))) << mSim.Status().toStdString();
+    // The laser goes on after a park only once the operator confirms it (a
+    // start by the machine's input would take it on by itself).
+    ModContCls::CMas->StartLasMit = 0;
+    seite->CapStartPauseWeiter();
+    if (vorherGehalten) {
+        TasteDruck(k, Qt::Key_Insert);
+        ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::MaschStatus() == ModMaschine::MasGestoppt; }, 5000));
+        TasteDruck(k, Qt::Key_Insert, QEvent::KeyRelease);
+    }
+    qsizetype offen = -1;
+    bool geparkt = false;
+    QString status;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        offen = mSim.Empfangen().size();
+        Zeigen(box);
+        geparkt = SimProgramm::LaufenBis([] { return ModMaschine::F_Status == 4; }, 10000);
+        status = mSim.Status();
+        SimProgramm::Laufen(500);
+        return Knopf(box, QMessageBox::RejectRole);
+    };
+    mMeldungen.clear();
+    EXPECT_FALSE(k.close());
+    ModDiverses::MsgAntwort = nullptr;
+    const qsizetype antwort = mSim.Empfangen().size();
+    SimProgramm::Laufen(1500);
+    const QStringList unter = mSim.Empfangen().mid(offen, antwort - offen);
+    EXPECT_TRUE(unter.contains(QStringLiteral("byte 128"))) << unter.join(" | ").toStdString();
+    EXPECT_FALSE(unter.contains(QStringLiteral("byte 131"))) << unter.join(" | ").toStdString();
+    EXPECT_TRUE(geparkt) << "the board never reported the park: " << BoardLog(mSimLog).mid(BoardLog(mSimLog).size() - 60).join(" | ").toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral(" spindle 0%"))) << "the laser's power under the box: "
+                                                                 << status.toStdString();
+    EXPECT_TRUE(AbZeile(antwort).filter(QRegularExpression("^byte ")).isEmpty())
+        << "the answer let the laser run go on: " << AbZeile(antwort).join(" | ").toStdString();
+    EXPECT_EQ(ModMaschine::F_Status, 4);
+    mMeldungen.clear();
+    ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        return box.buttons().value(0);
+    };
+    Klick(ModContCls::ContFrsPos->CButFrsWeiter);
+    EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Laser Eingeschaltet ?")});
+    ASSERT_TRUE(mSim.Erhalten(QStringLiteral("byte 129"), 5000)) << AbZeile(antwort).join(" | ").toStdString();
+    EXPECT_EQ(AbZeile(antwort).filter(QRegularExpression("^byte ")).value(0), QStringLiteral("byte 129"));
+    ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(ModMaschine::DrvOk);
+    EXPECT_EQ(Ziele(0).size(), 300u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, LaserUnterFrage, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "held" : "lasering"); });
 
 // The help icon clicked during a run opens no box at all.
 TEST_F(LaufOhneStillstand, TheHelpIconIsInertDuringARun)
