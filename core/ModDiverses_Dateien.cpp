@@ -648,9 +648,13 @@ void DateiMeldungenHalten()
 void DateiMeldungenZeigen()
 {
     MeldungenGehalten = false;
+    // The start is one action: a file it tried to write more than once (the
+    // tool table after its reading and again as the first page shows) is
+    // named once.
     const QStringList meldungen = std::exchange(GehalteneMeldungen, {});
     for (const QString& m : meldungen)
-        Msg(m);
+        if (!qApp || !Aktion().Gemeldet(m))
+            Msg(m);
 }
 
 QString TxtDateiZuGross(const QString& path)

@@ -109,12 +109,13 @@ TEST(DatenDateienStart, AFileSizeLimitMakesTheWriteFailAndBeTold)
     });
     ASSERT_NO_FATAL_FAILURE(p.XStarten());
     ASSERT_NO_FATAL_FAILURE(p.Starten());
-    // Each message answered as a user does (the start writes the table more
-    // than once), until the program, its start done, connects.
+    // Each message answered as a user does, until the program, its start
+    // done, connects: the start writes the table more than once, and names
+    // it once.
     int antworten = 0;
     for (int i = 0; i < 20 && !p.Verbunden(500); ++i)
         antworten += p.Antworten(3000);
-    EXPECT_GT(antworten, 0) << "no message came";
+    EXPECT_EQ(antworten, 1) << "one message for the table not written";
     ASSERT_NO_FATAL_FAILURE(VerbundenBeenden(p));
     const QString wkz = Dat(p, "Werkzeug_1.dat");
     const QStringList meldungen = Meldungen(p);
