@@ -136,19 +136,34 @@ public:
     }
     void XStarten()
     {
-        server.p.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        ASSERT_TRUE(server.p.waitForStarted(5000));
-        QByteArray nummer;
-        while (!nummer.contains('\n') && server.p.waitForReadyRead(10000))
-            nummer += server.p.readAllStandardOutput();
-        ASSERT_TRUE(!nummer.trimmed().isEmpty()) << "Xvfb gave no display";
-        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(nummer.trimmed()));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        wm.p.setProcessEnvironment(env);
-        wm.p.setProcessChannelMode(QProcess::MergedChannels);
-        wm.p.start(QStringLiteral("openbox"), {});
-        ASSERT_TRUE(wm.p.waitForStarted(5000));
+        // Tests that run at the same time start and end X servers of their
+        // own: a display number handed on while the server that had it is
+        // still ending loses its socket with that server, and openbox (the
+        // first to connect) cannot open it. Such a server is given up and
+        // another one started.
+        for (int versuch = 0; versuch < 5; ++versuch) {
+            server.p.start(QStringLiteral("Xvfb"),
+                           {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+            ASSERT_TRUE(server.p.waitForStarted(5000));
+            QByteArray nummer;
+            while (!nummer.contains('\n') && server.p.waitForReadyRead(10000))
+                nummer += server.p.readAllStandardOutput();
+            ASSERT_TRUE(!nummer.trimmed().isEmpty()) << "Xvfb gave no display";
+            env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(nummer.trimmed()));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            wm.p.setProcessEnvironment(env);
+            wm.p.setProcessChannelMode(QProcess::MergedChannels);
+            wm.p.start(QStringLiteral("openbox"), {});
+            ASSERT_TRUE(wm.p.waitForStarted(5000));
+            if (!wm.p.waitForFinished(1500))
+                return;
+            const QByteArray warum = wm.p.readAll();
+            server.p.kill();
+            server.p.waitForFinished(5000);
+            if (versuch == 4)
+                FAIL() << "openbox did not start: " << warum.toStdString();
+        }
     }
 
     // The program started in its folder with `argumente`; on the X server

@@ -39,6 +39,10 @@ TEST_F(SimTest, ConnectsInitialisesAndUploads)
     EXPECT_TRUE(sim.Erhalten("$L100,100,50"));
     EXPECT_TRUE(sim.Erhalten("$T0"));
     EXPECT_TRUE(sim.Erhalten("$P0"));
+    // The check after the upload follows its last value: the simulator,
+    // a program of its own, may print it a moment after the test has seen
+    // that value.
+    EXPECT_TRUE(LaufenBis([&] { return sim.Empfangen().count("$?") >= 2; }, 2000));
     const QStringList z = sim.Empfangen();
     EXPECT_LT(z.indexOf("?"), z.indexOf("$$"));
     EXPECT_LT(z.indexOf("$$"), z.indexOf("$T0"));
