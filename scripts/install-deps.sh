@@ -19,6 +19,9 @@ PKGS="$PKGS libpolyclipping-dev"
 PKGS="$PKGS qt6-translations-l10n"
 # xdg-utils: xdg-open, which opens the manuals of Info with the desktop's viewer.
 PKGS="$PKGS xdg-utils"
+# x11-utils: xprop, with which the single-instance tests see that the window
+# manager has taken the screen and where a second start's box stands.
+PKGS="$PKGS x11-utils"
 MISSING=""
 for p in $PKGS; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
