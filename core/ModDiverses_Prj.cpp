@@ -8,7 +8,7 @@
 #include "core/Wertebereich.h"
 #include "machine/ModMaschine_Link.h"
 
-#include <QCryptographicHash>
+#include <QHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDevice>
@@ -25,12 +25,30 @@ namespace ModDiverses {
 namespace {
 
 // The bytes of an open file, as a checksum (empty when it cannot be read).
+// It tells another writer's change from a file that only got a new time, not
+// a forger's work: a 64-bit hash of the bytes in pieces, each piece's hash
+// the seed of the next, with the length, is enough, and a large project is
+// read at the speed of its disk rather than of a cryptographic hash.
 QByteArray Pruefsumme(QFile& f)
 {
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    if (!f.seek(0) || !h.addData(&f))
+    if (!f.seek(0))
         return {};
-    return h.result();
+    QByteArray stueck(1 << 20, Qt::Uninitialized);
+    size_t h = 0x4b6176656c;
+    qint64 gesamt = 0;
+    for (;;) {
+        const qint64 n = f.read(stueck.data(), stueck.size());
+        if (n < 0)
+            return {};
+        if (n == 0)
+            break;
+        h = qHashBits(stueck.constData(), size_t(n), h);
+        // A seed of 0 would choose a slower hash; the value stays one.
+        if (h == 0)
+            h = 1;
+        gesamt += n;
+    }
+    return QByteArray::number(quint64(h), 16) + ':' + QByteArray::number(gesamt);
 }
 
 // The project file as this program last read or wrote it. A save first looks
