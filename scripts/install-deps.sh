@@ -22,6 +22,9 @@ PKGS="$PKGS xdg-utils"
 # x11-utils: xprop, with which the single-instance tests see that the window
 # manager has taken the screen and where a second start's box stands.
 PKGS="$PKGS x11-utils"
+# imagemagick: import, with which the forced-end tests of a project changed on
+# disk read the program's window to see that typed text has arrived.
+PKGS="$PKGS imagemagick"
 MISSING=""
 for p in $PKGS; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
