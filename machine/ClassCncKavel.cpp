@@ -257,6 +257,7 @@ bool ClassCncKavel::SendenWarte(const QString& befehl, int32_t timeoutMs, bool)
     const double ende = MikroSek() + double(timeoutMs) * 1000.0;
     Warter warter;
     for (;;) {
+        const double jetzt = warter.Jetzt();
         RS232().Poll();
         if (ModDiverses::KavelClose)
             return false;
@@ -266,13 +267,13 @@ bool ClassCncKavel::SendenWarte(const QString& befehl, int32_t timeoutMs, bool)
             Protokoll(QStringLiteral(">SW Error"));
             return false;
         }
-        if (MikroSek() > ende) {
+        if (jetzt > warter.Grenze(ende)) {
             Protokoll(QStringLiteral(">SW TimeOut bei ") + befehl);
             // A late answer would be taken for that of a later command.
             VerbindungVerloren(QStringLiteral("SendenWarte ") + befehl);
             return false;
         }
-        warter.Schlafen(ende + 1.0);
+        warter.Schlafen(warter.Grenze(ende) + 1.0);
     }
 }
 
@@ -324,6 +325,7 @@ bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<boo
     const int64_t abbrueche = AbbruchZaehler;
     StatusAktuell = false;
     for (;;) {
+        const double jetzt = warter.Jetzt();
         RS232().Poll();
         if (ModDiverses::KavelClose)
             return false;
@@ -343,7 +345,6 @@ bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<boo
         // No answer can come over a closed port.
         if (!RS232().IstOffen())
             return false;
-        const double jetzt = MikroSek();
         if (StatusAktuell) {
             StatusAktuell = false;
             frist = jetzt + LinkFrist;
@@ -367,16 +368,19 @@ bool ClassCncKavel::WarteAufMeldung(const QString& name, const std::function<boo
             letztStatus = MaschStatus();
             grenze = jetzt + Stillstand;
         }
-        if (jetzt > frist || (jetzt > ende && !endeVerliertLink)) {
+        const double fristAus = warter.Grenze(frist);
+        const double endeAus = warter.Grenze(ende);
+        const double grenzeAus = warter.Grenze(grenze);
+        if (jetzt > fristAus || (jetzt > endeAus && !endeVerliertLink)) {
             Protokoll(name + QStringLiteral(" TimeOut"));
             return false;
         }
-        if (jetzt > grenze || jetzt > ende) {
+        if (jetzt > grenzeAus || jetzt > endeAus) {
             Protokoll(name + QStringLiteral(" TimeOut"));
             VerbindungVerloren(name);
             return false;
         }
-        warter.Schlafen(std::min({frist, ende, grenze}) + 1.0);
+        warter.Schlafen(std::min({fristAus, endeAus, grenzeAus}) + 1.0);
     }
 }
 

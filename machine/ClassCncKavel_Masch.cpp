@@ -173,16 +173,17 @@ bool ClassCncKavel::Init()
         bool fertig = false;
         Warter warter;
         for (;;) {
-            if (MikroSek() > ende) {
-                Protokoll(QStringLiteral("VerbInit TimeOut"));
-                break;
-            }
+            const double jetzt = warter.Jetzt();
             RS232().Poll();
             if (CfgLesenFertig) {
                 fertig = true;
                 break;
             }
-            warter.Schlafen(ende + 1.0);
+            if (jetzt > warter.Grenze(ende)) {
+                Protokoll(QStringLiteral("VerbInit TimeOut"));
+                break;
+            }
+            warter.Schlafen(warter.Grenze(ende) + 1.0);
         }
         if (!fertig)
             continue;

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace ModMaschine {
 
@@ -190,6 +191,19 @@ struct WarteSperre {
 
 double MikroSek() { return double(Uhr().nsecsElapsed()) / 1000.0; }
 
+namespace {
+// The processor time of the calling thread (the program's main thread, where
+// the link is served), in microseconds.
+double CpuMikroSek()
+{
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0)
+        return 0.0;
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1000.0;
+}
+constexpr double AufgehaltenUs = AufgehaltenMs * 1000.0;
+}
+
 bool BefehlGesperrt() { return WarteTiefe > 0; }
 
 namespace {
@@ -245,12 +259,31 @@ void Yield()
 }
 
 Warter::Warter()
+    : mUhrMarke(MikroSek())
+    , mCpuMarke(CpuMikroSek())
 {
     mUhr.setSingleShot(true);
     mUhr.setTimerType(Qt::PreciseTimer);
     QObject::connect(&mUhr, &QTimer::timeout, &mLoop, &QEventLoop::quit);
     QObject::connect(&RS232(), &ModClass::ClassSerialPort::DatenAngekommen, &mLoop, &QEventLoop::quit);
     QObject::connect(&RS232(), &ModClass::ClassSerialPort::Geschlossen, &mLoop, &QEventLoop::quit);
+}
+
+double Warter::Jetzt()
+{
+    const double jetzt = MikroSek();
+    const double cpu = CpuMikroSek();
+    // Its own work (the port's handlers, a repaint) keeps the program on the
+    // processor; time off it outside the sleeps is time it could not run.
+    const bool aufgehalten = mSpaet || (jetzt - mUhrMarke) - (cpu - mCpuMarke) > AufgehaltenUs;
+    mUhrMarke = jetzt;
+    mCpuMarke = cpu;
+    mSpaet = false;
+    if (aufgehalten && mNachfristen < AufgehaltenNachfristen) {
+        ++mNachfristen;
+        mNachfrist = jetzt + LinkFristMs * 1000.0;
+    }
+    return jetzt;
 }
 
 void Warter::Schlafen(double bis)
@@ -268,6 +301,12 @@ void Warter::Schlafen(double bis)
     mUhr.start(int(std::min(std::ceil(rest), 3600000.0)));
     mLoop.exec();
     mUhr.stop();
+    const double wach = MikroSek();
+    if (wach > bis + AufgehaltenUs)
+        mSpaet = true;
+    // The sleep itself is no time lost.
+    mUhrMarke = wach;
+    mCpuMarke = CpuMikroSek();
 }
 
 void WartePass(int32_t ms)
@@ -298,7 +337,23 @@ void PauseMSek(int32_t ms)
 
 // ---- watchdog ----
 
-void WatchdogNeu() { WatchdogTimer()->start(); }
+namespace {
+// When the watchdog was armed, and how often in a row the board was given
+// another period because the check came late.
+double WatchdogArmiert = 0.0;
+int32_t WatchdogNachfristen = 0;
+void WatchdogStarten()
+{
+    WatchdogArmiert = MikroSek();
+    WatchdogTimer()->start();
+}
+}
+
+void WatchdogNeu()
+{
+    WatchdogNachfristen = 0;
+    WatchdogStarten();
+}
 void WatchdogStop() { WatchdogTimer()->stop(); }
 bool WatchdogAktiv() { return WatchdogTimer()->isActive(); }
 void M_TimeOut()
@@ -309,7 +364,10 @@ void M_TimeOut()
     }
     // The program may have been held up itself (busy, or the receiver kept
     // back) while the board went on reporting: what waits is taken in first,
-    // and only a board that has really fallen silent has lost the link.
+    // and only a board that has really fallen silent has lost the link. A
+    // check that comes late gives the board one more period: the whole
+    // machine may have stood still with the program, the board's link too.
+    const bool spaet = MikroSek() > WatchdogArmiert + LinkFristMs * 1000.0 + AufgehaltenUs;
     RS232().Poll();
     if (!DrvOk)
         return;
@@ -317,6 +375,11 @@ void M_TimeOut()
         return;
     if (ModClass::ClassCncKavel::LebenszeichenWartet()) {
         WatchdogNeu();
+        return;
+    }
+    if (spaet && WatchdogNachfristen < AufgehaltenNachfristen) {
+        ++WatchdogNachfristen;
+        WatchdogStarten();
         return;
     }
     VerbindungVerloren(QStringLiteral("TimeOut"));

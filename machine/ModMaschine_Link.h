@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QString>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -160,6 +161,14 @@ constexpr int32_t StillstandMs = 3000;
 constexpr int32_t QuittungMs = 1000;
 // Microsecond clock.
 double MikroSek();
+// The program held up by more than this (the computer busy with other work,
+// a disk that blocked it, the whole machine paused) could not listen to the
+// board meanwhile: the board then gets one more report period (LinkFristMs)
+// before its silence ends a wait or the link, at most AufgehaltenNachfristen
+// times in a row, so that a board that has really fallen silent is still
+// found by a program that is held up again and again.
+constexpr int32_t AufgehaltenMs = 100;
+constexpr int32_t AufgehaltenNachfristen = 3;
 // True while a wait is handing control to the event loop: no machine operation
 // may start then (it would take the board's replies away from the wait).
 bool BefehlGesperrt();
@@ -175,10 +184,23 @@ public:
     Warter(const Warter&) = delete;
     Warter& operator=(const Warter&) = delete;
     void Schlafen(double bis);
+    // The clock for the wait's limits, read once per pass before the port
+    // is read: a limit has passed only when a read begun after it found
+    // nothing. A pass that was held up (a sleep that ended late, or time
+    // off the processor outside the sleeps) gives the board its period.
+    double Jetzt();
+    // `grenze`, or later while the board has its period after a hold-up.
+    double Grenze(double grenze) const { return std::max(grenze, mNachfrist); }
 
 private:
     QEventLoop mLoop;
     QTimer mUhr;
+    // Outside the sleeps: where the clock and the processor time stood.
+    double mUhrMarke;
+    double mCpuMarke;
+    bool mSpaet = false;
+    int32_t mNachfristen = 0;
+    double mNachfrist = 0.0;
 };
 // One pass of a wait: runs the event loop until data arrives or at most ms.
 void WartePass(int32_t ms);
@@ -189,7 +211,8 @@ void PauseMSek(int32_t ms);
 
 // ---- link watchdog and loss of the link ----
 // Re-armed by every line from the board that is one of its replies or
-// reports; 500 ms without one take the link down.
+// reports; 500 ms without one take the link down. A check that comes late
+// (the program held up) gives the board one more such period first.
 void WatchdogNeu();
 void WatchdogStop();
 bool WatchdogAktiv();

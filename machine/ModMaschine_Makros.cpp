@@ -81,12 +81,13 @@ bool WarteBis(const std::function<bool()>& bed, int32_t ms)
     const double ende = MikroSek() + double(ms) * 1000.0;
     Warter warter;
     for (;;) {
+        const double jetzt = warter.Jetzt();
         RS232().Poll();
         if (bed())
             return true;
-        if (!RS232().IstOffen() || MikroSek() > ende)
+        if (!RS232().IstOffen() || jetzt > warter.Grenze(ende))
             return false;
-        warter.Schlafen(ende + 1.0);
+        warter.Schlafen(warter.Grenze(ende) + 1.0);
     }
 }
 }

@@ -37,24 +37,26 @@ bool WwDeckel(int32_t v)
     // Leave the old end position ...
     for (;;) {
         EventsMSek(50);
+        const double jetzt = warter.Jetzt();
         RS232().Poll();
         if ((v == 1 && Eingang(1) == 0) || (v != 1 && Eingang(2) == 0))
             break;
-        if (MikroSek() > frist || ModDiverses::KavelClose)
+        if (jetzt > warter.Grenze(frist) || ModDiverses::KavelClose)
             return false;
-        warter.Schlafen(frist + 1.0);
+        warter.Schlafen(warter.Grenze(frist) + 1.0);
     }
     // ... and reach the new one.
     for (;;) {
         EventsMSek(50);
+        const double jetzt = warter.Jetzt();
         RS232().Poll();
         if ((v == 1 && Eingang(2) == 1) || (v != 1 && Eingang(1) == 1)) {
             PauseMSek(200);
             return true;
         }
-        if (MikroSek() > frist || ModDiverses::KavelClose)
+        if (jetzt > warter.Grenze(frist) || ModDiverses::KavelClose)
             return false;
-        warter.Schlafen(frist + 1.0);
+        warter.Schlafen(warter.Grenze(frist) + 1.0);
     }
 }
 
