@@ -456,6 +456,65 @@ TEST_F(BoardSimTest, LogTimesEveryLineBothWaysAndTheLinesHeldForAPlannerSlot)
     EXPECT_LT(stelle("< /I"), texte.size());
 }
 
+// A log file that takes nothing more (a disk that blocks, a full pipe) holds
+// neither the board's answers nor its reports up: the program times them.
+TEST_F(BoardSimTest, ALogFileThatTakesNothingHoldsNoAnswerOrReportUp)
+{
+    const std::string pfad = ::testing::TempDir() + "boardsim-fifo-" + std::to_string(::getpid());
+    std::filesystem::remove(pfad);
+    ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
+    // Opened, so that the board can open the log, made as small as it gets
+    // and never read while the board runs.
+    const int leser = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(leser, 0);
+    ::fcntl(leser, F_SETPIPE_SZ, 4096);
+    // At the end, also of a failed check: the pipe read to its end while
+    // the board stops, so that a board that writes its log in the way
+    // cannot hang the test.
+    std::string gelesen;
+    struct Ende {
+        ~Ende()
+        {
+            std::thread leeren([this] {
+                ::fcntl(leser, F_SETFL, 0);
+                char buf[4096];
+                for (ssize_t n; (n = ::read(leser, buf, sizeof buf)) > 0;)
+                    gelesen.append(buf, std::size_t(n));
+            });
+            // A pipe that no board ever opened reads as ended.
+            if (sim)
+                sim->stop();
+            leeren.join();
+            ::close(leser);
+            std::filesystem::remove(pfad);
+        }
+        std::unique_ptr<BoardSim>& sim;
+        int leser;
+        std::string& gelesen;
+        std::string pfad;
+    };
+    std::optional<Ende> ende;
+    ende.emplace(sim, leser, gelesen, pfad);
+    Options o;
+    o.reportPeriodMs = 20;
+    o.logPath = pfad;
+    startBoard(o);
+    // Far more than the pipe holds.
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(ask("?"), "&") << "answer " << i;
+    const std::size_t vorher = client->lines().size();
+    client->waitLine([](const std::string&) { return false; }, ms(500));
+    const auto& l = client->lines();
+    EXPECT_GE(std::count(l.begin() + std::ptrdiff_t(vorher), l.end(), "/I"), 10) << "the reports stopped";
+
+    // The log is not lost: what it holds is written once it can be.
+    ende.reset();
+    std::size_t fragen = 0;
+    for (std::size_t p = 0; (p = gelesen.find(" > ?\n", p)) != std::string::npos; ++p)
+        ++fragen;
+    EXPECT_EQ(fragen, 300u);
+}
+
 TEST_F(BoardSimTest, SenderIgnoringTheAcknowledgementsGetsItsSurplusRefused)
 {
     Options o;

@@ -168,6 +168,7 @@ protected:
     // "> line", "> byte n", "< reply", "= line (carried out)".
     QStringList Gespraech() const
     {
+        sim->logFlush();
         QFile f(ordner.path() + "/board.log");
         if (!f.open(QIODevice::ReadOnly))
             return {};

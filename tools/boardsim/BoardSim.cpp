@@ -181,8 +181,13 @@ bool BoardSim::start()
             return false;
         }
     }
-    if (!opts_.logPath.empty() && !log_)
+    if (!opts_.logPath.empty() && !log_) {
         log_ = std::fopen(opts_.logPath.c_str(), "a");
+        if (log_) {
+            logStop_ = false;
+            logThread_ = std::thread([this] { logWriter(); });
+        }
+    }
     if (opts_.echo && echoFd_ < 0)
         echoFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     powerOn();
@@ -209,6 +214,14 @@ void BoardSim::stop()
     if (wakeFd_ >= 0)
         ::close(wakeFd_);
     wakeFd_ = -1;
+    if (logThread_.joinable()) {
+        {
+            std::lock_guard lg(logM_);
+            logStop_ = true;
+        }
+        logCv_.notify_all();
+        logThread_.join();
+    }
     if (log_)
         std::fclose(log_);
     log_ = nullptr;
@@ -327,10 +340,42 @@ void BoardSim::logLine(char richtung, const std::string& text)
     const std::time_t sek = std::time_t(ms / 1000);
     std::tm t{};
     gmtime_r(&sek, &t);
-    std::fprintf(log_, "%02d:%02d:%02d.%03d %c %s\n", t.tm_hour, t.tm_min, t.tm_sec, int(ms % 1000), richtung,
-                 text.c_str());
-    // Read while the board runs, and kept when it is killed.
-    std::fflush(log_);
+    char zeit[32];
+    std::snprintf(zeit, sizeof zeit, "%02d:%02d:%02d.%03d %c ", t.tm_hour, t.tm_min, t.tm_sec, int(ms % 1000),
+                  richtung);
+    {
+        std::lock_guard lg(logM_);
+        logQueue_.push_back(zeit + text + '\n');
+        ++logQueued_;
+    }
+    logCv_.notify_all();
+}
+
+void BoardSim::logWriter()
+{
+    std::unique_lock lk(logM_);
+    for (;;) {
+        logCv_.wait(lk, [this] { return logStop_ || !logQueue_.empty(); });
+        std::vector<std::string> zeilen;
+        zeilen.swap(logQueue_);
+        const bool ende = logStop_;
+        lk.unlock();
+        for (const std::string& z : zeilen)
+            std::fwrite(z.data(), 1, z.size(), log_);
+        // Read while the board runs, and kept when it is killed.
+        std::fflush(log_);
+        lk.lock();
+        logWritten_ += zeilen.size();
+        logCv_.notify_all();
+        if (ende && logQueue_.empty())
+            return;
+    }
+}
+
+void BoardSim::logFlush()
+{
+    std::unique_lock lk(logM_);
+    logCv_.wait(lk, [this] { return logWritten_ == logQueued_ || logStop_; });
 }
 
 BoardSim::Clock::duration BoardSim::sim(double seconds) const

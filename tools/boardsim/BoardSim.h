@@ -177,6 +177,10 @@ public:
     std::vector<std::string> receivedLines() const;       // complete command lines
     std::vector<std::uint8_t> receivedRealtime() const;   // bytes 128..255 and '~'
     void clearLogs();
+    // Returns once every line of the conversation log logged so far is in
+    // the file (Options::logPath); the file is written by a thread of its
+    // own, a moment behind the board.
+    void logFlush();
     // The echo text that came since the last call (Options::echo), in order.
     std::string takeEcho();
     // Readable while echo text waits, for a front end's poll(); -1 without
@@ -303,6 +307,10 @@ private:
     // One line of the conversation log: the time, the direction ('>' from
     // the program, '<' to it, '=' a held line) and the text.
     void logLine(char richtung, const std::string& text);
+    // Writes the logged lines to the file: a disk that is slow to take them
+    // (another program writing much) must never hold up the board's reports
+    // and answers, which the program times.
+    void logWriter();
 
     Options opts_;
     mutable std::mutex m_;
@@ -325,6 +333,13 @@ private:
     std::vector<std::string> lineLog_;
     std::vector<std::uint8_t> rtLog_;
     std::FILE* log_ = nullptr;
+    std::thread logThread_;
+    std::mutex logM_;
+    std::condition_variable logCv_;
+    std::vector<std::string> logQueue_;
+    std::uint64_t logQueued_ = 0;
+    std::uint64_t logWritten_ = 0;
+    bool logStop_ = false;
     std::string echo_;
     int echoFd_ = -1;
 
