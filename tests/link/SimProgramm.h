@@ -75,6 +75,8 @@ public:
         mProc.write((b + "\n").toUtf8());
         mProc.waitForBytesWritten(1000);
     }
+    // Its process, to be stopped and continued as a machine that stands still.
+    qint64 Pid() const { return mProc.processId(); }
     // The pseudo-terminal's device, the first line the simulator prints.
     QString Geraet() const { return Ausgabe.isEmpty() ? QString() : Ausgabe.first(); }
     // Command lines the board received ("> ..."), single bytes as "byte n".
