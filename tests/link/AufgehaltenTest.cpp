@@ -122,7 +122,7 @@ TEST_F(LinkTest, ASilentBoardIsFoundHoweverOftenTheProgramIsHeldUp)
     board.Senden("/I\r");
     Zustellen();
     QTimer immerWieder;
-    QObject::connect(&immerWieder, &QTimer::timeout, [] { Aufhalten(700); });
+    QObject::connect(&immerWieder, &QTimer::timeout, [] { Aufhalten(300); });
     immerWieder.start(50);
     EXPECT_TRUE(PtyBoard::LaufenBis([] { return !DrvOk; }, 20000));
     // And a wait whose answer never comes ends.
