@@ -270,7 +270,8 @@ inline ClassAutoSave TimerAutoSave;
 
 // Saves every file whose flag is set, every file when forced (the tool
 // corrections only when flagged). A failed file does not stop the others.
-void AllesSpeichern(bool force);
+// False when the project's change could not be written (see PrjSpeichern).
+bool AllesSpeichern(bool force);
 
 // True while a project is being loaded: the auto-save waits.
 inline bool PrjLaedt = false;
@@ -436,7 +437,11 @@ inline PrjModellHooks PrjModell;
 // that fails selects its row again, so nothing is saved under a wrong name.
 inline QString PrjGeladenName;
 bool PrjVorhanden();
-void PrjSpeichern(bool force);
+// Saves the project when it changed (always when forced). False only when
+// its change could not be written, nor kept beside a file another wrote (the
+// user has been told which file): what would replace the project (another
+// opened, a new one, an import) must then leave it open with its change.
+bool PrjSpeichern(bool force);
 // Loads the project of the selected row: Geladen, or Fehlt when there is no
 // row or no file (nothing is said), or the file is refused with one message
 // naming it (Fremd: no project or unreadable; ZuGross: beyond the limits or

@@ -255,16 +255,16 @@ bool UeberGeaenderteDatei(const QString& pfad)
 
 }
 
-void PrjSpeichern(bool force)
+bool PrjSpeichern(bool force)
 {
     if (!force && !PrjGeandert)
-        return;
+        return true;
     // A project half-way through its load must not be written.
     if (PrjLaedt)
-        return;
+        return true;
     const QString name = AktDateiName();
     if (name.isEmpty() || !PrjVorhanden())
-        return;
+        return true;
     PrjGeandert = false;
     ZurueckBakErstellen();
     const QString pfad = NameMitDrive(name);
@@ -280,18 +280,20 @@ void PrjSpeichern(bool force)
         DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Projekt konnte nicht gespeichert werden:"),
                                               QStringLiteral("Project could not be saved:"))
                           + KeyStrCR + pfad + KeyStrCR + grund);
-        return;
+        return false;
     }
+    // "Nein" keeps the change beside the file: saved all the same.
     if (GeaendertSeitDemOeffnen(pfad) && !UeberGeaenderteDatei(pfad))
-        return;
+        return !PrjGeandert;
     if (!Dict_Speichern(FilePrj, pfad)) {
         PrjGeandert.Wiederherstellen();
         DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Projekt konnte nicht gespeichert werden:"),
                                               QStringLiteral("Project could not be saved:"))
                           + KeyStrCR + pfad);
-        return;
+        return false;
     }
     PrjStand = PrjDateiStand::Geschrieben(pfad);
+    return true;
 }
 
 QString PrjDateiFinden(const QString& name)

@@ -107,7 +107,7 @@ void ClassAutoSave::Tick()
     Enabled(false);
 }
 
-void AllesSpeichern(bool force)
+bool AllesSpeichern(bool force)
 {
     // An action that saves everything more than once names each file once.
     const DateiMeldungenJeAktion einmal;
@@ -117,8 +117,7 @@ void AllesSpeichern(bool force)
     // The project file is left alone while a run mills the project; a change
     // made meanwhile keeps its flag and is saved once the run has ended.
     const bool prjWartet = PrjVorhanden() && LaufAktiv();
-    if (PrjVorhanden() && !prjWartet)
-        PrjSpeichern(force);
+    const bool prjGesichert = !PrjVorhanden() || prjWartet || PrjSpeichern(force);
     // After the project: a project kept beside its changed file is the
     // recent list's new row, which the settings keep for the next start.
     CfgSpeichern(force);
@@ -127,6 +126,7 @@ void AllesSpeichern(bool force)
     // name has nowhere to be saved.
     if (Anzeige.SpeichernButEnabled)
         Anzeige.SpeichernButEnabled(PrjVorhanden() && PrjGeandert && !AktDateiName().isEmpty());
+    return prjGesichert;
 }
 
 }

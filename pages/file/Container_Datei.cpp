@@ -221,7 +221,7 @@ void Container_Datei::_CreateControls0()
     ModClass::ButtonVerdrahten(*ButPrjEntfernen, [this] { CButPrjEntfernen_MouseUp(); });
     ModClass::ButtonVerdrahten(*ButPrjListeLeeren, [this] { CButPrjListeLeeren_MouseUp(); });
 
-    ListLtzDatei->FokusErhalten = [this] { ListLtzDatei_FocusReceived(); };
+    ListLtzDatei->FokusErhalten = [this] { return ListLtzDatei_FocusReceived(); };
     ListLtzDatei->Drop = [this](const QMimeData& d) { ListLtzDatei_DropObject(d); };
     connect(ListLtzDatei, &QAbstractItemView::pressed, this,
             [this](const QModelIndex& i) { ListLtzDatei_CellPressed(i.row()); });

@@ -120,7 +120,7 @@ public:
     void ListLtzDatei_CellPressed(int zeile);
     void ListLtzDatei_DoublePressed();
     void ListLtzDatei_DropObject(const QMimeData& daten);
-    void ListLtzDatei_FocusReceived();
+    bool ListLtzDatei_FocusReceived();
 
     // ---- project commands ----
     void CButPrjLaden_MouseUp();

@@ -41,10 +41,12 @@ ModDiverses::DateiDialog SpeichernDialog(const QString& titel, const QString& vo
     return d;
 }
 
-void GeaendertesSpeichern()
+// The open project's change saved before another takes its place; false
+// when it could not be written (the user has been told which file): the
+// project then stays open with its change.
+bool GeaendertesSpeichern()
 {
-    if (ModContCls::CPrj)
-        ModDiverses::PrjSpeichern(false);
+    return !ModContCls::CPrj || ModDiverses::PrjSpeichern(false);
 }
 
 }
@@ -52,7 +54,8 @@ void GeaendertesSpeichern()
 void Container_Datei::CButPrjLaden_MouseUp()
 {
     using namespace ModDiverses;
-    GeaendertesSpeichern();
+    if (!GeaendertesSpeichern())
+        return;
     DateiDialog d;
     d.Art = enDateiDialog::Oeffnen;
     d.Titel = QStringLiteral("Öffne Kavel-Projekt");
@@ -80,7 +83,8 @@ void Container_Datei::CButPrjLaden_MouseUp()
 void Container_Datei::CButPrjNeu_MouseUp()
 {
     using namespace ModDiverses;
-    GeaendertesSpeichern();
+    if (!GeaendertesSpeichern())
+        return;
     const QStringList wahl =
         DateiDialogZeigen(SpeichernDialog(QStringLiteral("Speichern Neues (Leeres) Kavel-Projekt"), QStringLiteral("Neu")));
     if (wahl.isEmpty())
@@ -167,6 +171,9 @@ void Container_Datei::CButPrjLoeschen_MouseUp()
 void Container_Datei::CButPrjEntfernen_MouseUp()
 {
     using namespace ModDiverses;
+    // The row goes, its file stays: with the change the user made.
+    if (!GeaendertesSpeichern())
+        return;
     const int32_t idx = LtzDateiIdx;
     if (idx >= 0 && size_t(idx) < LtzDatei.size())
         LtzDatei.erase(LtzDatei.begin() + idx);

@@ -146,6 +146,11 @@ void Container_Datei::ListLtzDatei_CellPressed(int zeile)
 
 void Container_Datei::ListLtzDatei_DoublePressed()
 {
+    // Its press saved the open project before it took the row; a change
+    // still marked could not be written, and the row is not read again
+    // over it.
+    if (ModDiverses::PrjVorhanden() && ModDiverses::PrjGeandert)
+        return;
     Augenblick(true);
     ZeileLaden();
     ModZeich::AnzeigenVorschau();
@@ -155,16 +160,19 @@ void Container_Datei::ListLtzDatei_DoublePressed()
     Kavel::Seiten::BearbMenu(0);
 }
 
-void Container_Datei::ListLtzDatei_FocusReceived()
+bool Container_Datei::ListLtzDatei_FocusReceived()
 {
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
-    ModDiverses::AllesSpeichern(false);
+    return ModDiverses::AllesSpeichern(false);
 }
 
 void Container_Datei::ListLtzDatei_DropObject(const QMimeData& daten)
 {
-    ModDiverses::AllesSpeichern(false);
+    // What is dropped replaces the open project: one whose change could
+    // not be written stays open instead.
+    if (!ModDiverses::AllesSpeichern(false))
+        return;
     const std::vector<ModDatei::DropDatei> dateien = ModDatei::DropDateien(daten);
     if (dateien.empty())
         return;

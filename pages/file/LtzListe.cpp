@@ -122,8 +122,10 @@ void LtzTabelle::mousePressEvent(QMouseEvent* e)
     const int vorher = indexAt(wo).row();
     const ModDiverses::LtzZeile gesehen = vorher >= 0 && size_t(vorher) < liste.size() ? liste[size_t(vorher)]
                                                                                        : ModDiverses::LtzZeile{};
-    if (FokusErhalten)
-        FokusErhalten();
+    if (FokusErhalten && !FokusErhalten()) {
+        e->accept();
+        return;
+    }
     const auto gleich = [&](const ModDiverses::LtzZeile& z) {
         return GleicheDatei(z.Pfad, gesehen.Pfad) && GleicheDatei(z.Name, gesehen.Name);
     };

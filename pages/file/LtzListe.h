@@ -41,8 +41,10 @@ class LtzTabelle : public QTableView {
 public:
     explicit LtzTabelle(QWidget* parent = nullptr);
 
-    // The page's focus rule, run at every press before the row is taken.
-    std::function<void()> FokusErhalten;
+    // The page's focus rule, run at every press before the row is taken;
+    // false when the open project's change could not be saved: the press
+    // then takes no row, and the project stays open.
+    std::function<bool()> FokusErhalten;
     // Files dropped on the list.
     std::function<void(const QMimeData&)> Drop;
 

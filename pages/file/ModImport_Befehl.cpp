@@ -258,8 +258,10 @@ void Importieren()
 {
     using namespace ModDiverses;
     auto* seite = ModContCls::ContDatei;
-    if (PrjVorhanden())
-        PrjSpeichern(false);
+    // The import becomes the open project: one whose change could not be
+    // written stays open instead.
+    if (PrjVorhanden() && !PrjSpeichern(false))
+        return;
     ModZeich::PicVorschau = QImage();
     if (seite && seite->CanvVorschau)
         seite->CanvVorschau->setBackdrop(QImage());

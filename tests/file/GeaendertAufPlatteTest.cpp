@@ -5,10 +5,12 @@
 // the open project. A file that only got a new time is saved over at once.
 #include "DateiUmgebung.h"
 
+#include "common/SchreibSperre.h"
 #include "pages/file/ModImport.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 
 using namespace DateiTest;
@@ -323,5 +325,115 @@ TEST_F(GeaendertAufPlatte, ARoadThatReplacesTheProjectAfterNoKeepsTheChange)
         else
             EXPECT_TRUE(offen.endsWith(QStringLiteral("/Platte.Kavel"))) << offen.toStdString();
         EXPECT_EQ(ModDiverses::PrjGeladenName, ModDiverses::AktDateiName());
+    }
+}
+
+// Not another writer this time: the project's folder takes no file (full,
+// or made read-only). A road that would replace the project leaves it open
+// with the change the user typed, after the message that names its file,
+// and once the folder takes files again, Ctrl+S writes the change.
+TEST_F(GeaendertAufPlatte, ARoadThatWouldReplaceAProjectWhoseSaveFailedLeavesItOpen)
+{
+    const QString dxf = mWurzel + QStringLiteral("/Import/Platte.dxf");
+    ASSERT_TRUE(QDir().mkpath(mWurzel + QStringLiteral("/Import")));
+    TestHilfe::DateiSchreiben(dxf, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n50\n21\n0\n0\nENDSEC\n0\nEOF\n");
+    const auto zeileVon = [](const QString& name) {
+        for (size_t i = 0; i < ModDiverses::LtzDatei.size(); ++i)
+            if (ModDiverses::LtzDatei[i].Name == name)
+                return int(i);
+        return -1;
+    };
+    const auto zeileMitte = [](Container_Datei& s, int zeile) {
+        return s.ListLtzDatei->visualRect(s.ListLtzDatei->model()->index(zeile, 1)).center();
+    };
+    struct Fall {
+        const char* was;
+        std::function<void(Container_Datei&)> tun;
+    };
+    const Fall faelle[] = {
+        {"a click on another row of the recent list",
+         [&](Container_Datei& s) { Klick(s.ListLtzDatei->viewport(), zeileMitte(s, zeileVon(QStringLiteral("Zweit")))); }},
+        {"a double click on its own row",
+         [&](Container_Datei& s) {
+             // As the window system gives it: press, release, double click,
+             // release.
+             QWidget* w = s.ListLtzDatei->viewport();
+             const QPointF p = zeileMitte(s, zeileVon(QStringLiteral("Schild")));
+             for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                          QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                 const bool los = t == QEvent::MouseButtonRelease;
+                 QMouseEvent e(t, p, w->mapToGlobal(p), Qt::LeftButton, los ? Qt::NoButton : Qt::LeftButton,
+                               Qt::NoModifier);
+                 QApplication::sendEvent(w, &e);
+             }
+         }},
+        {"Öffnen",
+         [this](Container_Datei& s) {
+             mAntworten.push_back({mZweit});
+             Klick(s.CButPrjLaden);
+         }},
+        {"Neu",
+         [this](Container_Datei& s) {
+             mAntworten.push_back({PrjOrdner() + QStringLiteral("Leer.Kavel")});
+             Klick(s.CButPrjNeu);
+         }},
+        {"an import",
+         [this, dxf](Container_Datei& s) {
+             ModDatei::Import.DateiImportieren = [](const QString& d) { ModImport::DateiImportieren(d); };
+             mAntworten.push_back({dxf});
+             Klick(s.CButImportieren);
+         }},
+        {"a drop on the recent list",
+         [this](Container_Datei& s) {
+             QMimeData d;
+             d.setUrls({QUrl::fromLocalFile(mZweit)});
+             QDragEnterEvent eintritt(QPoint(20, 20), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(s.ListLtzDatei->viewport(), &eintritt);
+             QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(s.ListLtzDatei->viewport(), &drop);
+         }},
+        {"Entfernen of its row", [](Container_Datei& s) { Klick(s.CButPrjEntfernen); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        PrjDateiSchreiben(mPrj, 100000, QStringLiteral("hier"));
+        for (const QString& datei : {mZweit, mPrj}) {
+            QString ordner;
+            QString name;
+            ModDiverses::PrjDateiZerlegen(datei, ordner, name);
+            Seite().DateiEinsort(ordner, name);
+        }
+        Seite().ListLtzDatei_CellPressed(0);
+        ASSERT_EQ(ModDiverses::PrjGeladenName, mPrj);
+        const QByteArray vorher = TestHilfe::DateiLesen(mPrj);
+        mAntworten.clear();
+        // What the roads would open stays readable for the user the lock
+        // acts as.
+        for (const QString& datei : {mPrj, mZweit, dxf})
+            ASSERT_TRUE(QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                         | QFile::ReadOther));
+        {
+            TestHilfe::SchreibSperre sperre(PrjOrdner(), mWurzel);
+            ASSERT_NO_FATAL_FAILURE(Aendern());
+            const QString getippt = ModContCls::CPrj->Beschreibung;
+            mMeldungen.clear();
+
+            f.tun(Seite());
+            EXPECT_EQ(ModDiverses::PrjGeladenName, mPrj);
+            EXPECT_EQ(ModDiverses::NameMitDrive(ModDiverses::AktDateiName()), mPrj);
+            EXPECT_EQ(ModContCls::CPrj->Beschreibung, getippt);
+            EXPECT_TRUE(ModDiverses::PrjGeandert);
+            EXPECT_FALSE(mMeldungen.filter(QStringLiteral("Projekt konnte nicht gespeichert werden")).filter(mPrj).isEmpty())
+                << mMeldungen.join(" | ").toStdString();
+            EXPECT_GE(zeileVon(QStringLiteral("Schild")), 0);
+            EXPECT_FALSE(QFileInfo::exists(PrjOrdner() + QStringLiteral("Leer.Kavel")));
+            EXPECT_FALSE(QFileInfo::exists(PrjOrdner() + QStringLiteral("Platte.Kavel")));
+        }
+        EXPECT_EQ(TestHilfe::DateiLesen(mPrj), vorher);
+        // The folder takes files again: the change goes where it belongs.
+        StrgS(mFenster.get());
+        EXPECT_TRUE(TestHilfe::DateiZeilen(mPrj).contains(QStringLiteral("Txt:") + ModContCls::CPrj->Beschreibung))
+            << TestHilfe::DateiZeilen(mPrj).join(" | ").toStdString();
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
     }
 }
