@@ -84,6 +84,59 @@ protected:
         return l;
     }
 
+    // A drawing to import, in the import folder.
+    QString Zeichnung() const
+    {
+        const QString dxf = mWurzel + QStringLiteral("/Import/Platte.dxf");
+        EXPECT_TRUE(QDir().mkpath(mWurzel + QStringLiteral("/Import")));
+        TestHilfe::DateiSchreiben(
+            dxf, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n50\n21\n0\n0\nENDSEC\n0\nEOF\n");
+        return dxf;
+    }
+
+    // The project written anew as at the start, both projects in the recent
+    // list, and the top row (the project) pressed.
+    void WieAmAnfang()
+    {
+        PrjDateiSchreiben(mPrj, 100000, QStringLiteral("hier"));
+        for (const QString& datei : {mZweit, mPrj}) {
+            QString ordner;
+            QString name;
+            ModDiverses::PrjDateiZerlegen(datei, ordner, name);
+            Seite().DateiEinsort(ordner, name);
+        }
+        Seite().ListLtzDatei_CellPressed(0);
+        ASSERT_EQ(ModDiverses::PrjGeladenName, mPrj);
+    }
+
+    // The roads that put another project in the project's place.
+    void Oeffnen(Container_Datei& s)
+    {
+        mAntworten.push_back({mZweit});
+        Klick(s.CButPrjLaden);
+    }
+    void Neu(Container_Datei& s)
+    {
+        mAntworten.push_back({PrjOrdner() + QStringLiteral("Leer.Kavel")});
+        Klick(s.CButPrjNeu);
+    }
+    void Importieren(Container_Datei& s, const QString& zeichnung)
+    {
+        ModDatei::Import.DateiImportieren = [](const QString& d) { ModImport::DateiImportieren(d); };
+        mAntworten.push_back({zeichnung});
+        Klick(s.CButImportieren);
+    }
+    // The second project dropped on the recent list.
+    void Ablegen(Container_Datei& s)
+    {
+        QMimeData d;
+        d.setUrls({QUrl::fromLocalFile(mZweit)});
+        QDragEnterEvent eintritt(QPoint(20, 20), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(s.ListLtzDatei->viewport(), &eintritt);
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(s.ListLtzDatei->viewport(), &drop);
+    }
+
     QString Frage() const
     {
         return QStringLiteral("Die Datei wurde geändert, seit Kavel sie geöffnet hat:\n") + mPrj
@@ -241,9 +294,7 @@ TEST_F(GeaendertAufPlatte, YesWritesOverTheFileSavedElsewhere)
 // asked for.
 TEST_F(GeaendertAufPlatte, ARoadThatReplacesTheProjectAfterNoKeepsTheChange)
 {
-    const QString dxf = mWurzel + QStringLiteral("/Import/Platte.dxf");
-    ASSERT_TRUE(QDir().mkpath(mWurzel + QStringLiteral("/Import")));
-    TestHilfe::DateiSchreiben(dxf, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n50\n21\n0\n0\nENDSEC\n0\nEOF\n");
+    const QString dxf = Zeichnung();
     struct Fall {
         const char* was;
         std::function<void(Container_Datei&)> tun;
@@ -258,35 +309,10 @@ TEST_F(GeaendertAufPlatte, ARoadThatReplacesTheProjectAfterNoKeepsTheChange)
                    s.ListLtzDatei->visualRect(s.ListLtzDatei->model()->index(zeile, 1)).center());
          },
          mZweit},
-        {"Öffnen",
-         [this](Container_Datei& s) {
-             mAntworten.push_back({mZweit});
-             Klick(s.CButPrjLaden);
-         },
-         mZweit},
-        {"Neu",
-         [this](Container_Datei& s) {
-             mAntworten.push_back({PrjOrdner() + QStringLiteral("Leer.Kavel")});
-             Klick(s.CButPrjNeu);
-         },
-         PrjOrdner() + QStringLiteral("Leer.Kavel")},
-        {"an import",
-         [this, dxf](Container_Datei& s) {
-             ModDatei::Import.DateiImportieren = [](const QString& d) { ModImport::DateiImportieren(d); };
-             mAntworten.push_back({dxf});
-             Klick(s.CButImportieren);
-         },
-         {}},
-        {"a drop on the recent list",
-         [this](Container_Datei& s) {
-             QMimeData d;
-             d.setUrls({QUrl::fromLocalFile(mZweit)});
-             QDragEnterEvent eintritt(QPoint(20, 20), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(s.ListLtzDatei->viewport(), &eintritt);
-             QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(s.ListLtzDatei->viewport(), &drop);
-         },
-         mZweit},
+        {"Öffnen", [this](Container_Datei& s) { Oeffnen(s); }, mZweit},
+        {"Neu", [this](Container_Datei& s) { Neu(s); }, PrjOrdner() + QStringLiteral("Leer.Kavel")},
+        {"an import", [this, dxf](Container_Datei& s) { Importieren(s, dxf); }, {}},
+        {"a drop on the recent list", [this](Container_Datei& s) { Ablegen(s); }, mZweit},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -294,15 +320,7 @@ TEST_F(GeaendertAufPlatte, ARoadThatReplacesTheProjectAfterNoKeepsTheChange)
         // elsewhere.
         for (const QString& n : Daneben())
             ASSERT_TRUE(QFile::remove(n));
-        PrjDateiSchreiben(mPrj, 100000, QStringLiteral("hier"));
-        for (const QString& datei : {mZweit, mPrj}) {
-            QString ordner;
-            QString name;
-            ModDiverses::PrjDateiZerlegen(datei, ordner, name);
-            Seite().DateiEinsort(ordner, name);
-        }
-        Seite().ListLtzDatei_CellPressed(0);
-        ASSERT_EQ(ModDiverses::PrjGeladenName, mPrj);
+        ASSERT_NO_FATAL_FAILURE(WieAmAnfang());
         ASSERT_NO_FATAL_FAILURE(Aendern());
         const QString getippt = ModContCls::CPrj->Beschreibung;
         AndererSpeichert();
@@ -334,9 +352,7 @@ TEST_F(GeaendertAufPlatte, ARoadThatReplacesTheProjectAfterNoKeepsTheChange)
 // and once the folder takes files again, Ctrl+S writes the change.
 TEST_F(GeaendertAufPlatte, ARoadThatWouldReplaceAProjectWhoseSaveFailedLeavesItOpen)
 {
-    const QString dxf = mWurzel + QStringLiteral("/Import/Platte.dxf");
-    ASSERT_TRUE(QDir().mkpath(mWurzel + QStringLiteral("/Import")));
-    TestHilfe::DateiSchreiben(dxf, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n50\n21\n0\n0\nENDSEC\n0\nEOF\n");
+    const QString dxf = Zeichnung();
     const auto zeileVon = [](const QString& name) {
         for (size_t i = 0; i < ModDiverses::LtzDatei.size(); ++i)
             if (ModDiverses::LtzDatei[i].Name == name)
@@ -367,44 +383,15 @@ TEST_F(GeaendertAufPlatte, ARoadThatWouldReplaceAProjectWhoseSaveFailedLeavesItO
                  QApplication::sendEvent(w, &e);
              }
          }},
-        {"Öffnen",
-         [this](Container_Datei& s) {
-             mAntworten.push_back({mZweit});
-             Klick(s.CButPrjLaden);
-         }},
-        {"Neu",
-         [this](Container_Datei& s) {
-             mAntworten.push_back({PrjOrdner() + QStringLiteral("Leer.Kavel")});
-             Klick(s.CButPrjNeu);
-         }},
-        {"an import",
-         [this, dxf](Container_Datei& s) {
-             ModDatei::Import.DateiImportieren = [](const QString& d) { ModImport::DateiImportieren(d); };
-             mAntworten.push_back({dxf});
-             Klick(s.CButImportieren);
-         }},
-        {"a drop on the recent list",
-         [this](Container_Datei& s) {
-             QMimeData d;
-             d.setUrls({QUrl::fromLocalFile(mZweit)});
-             QDragEnterEvent eintritt(QPoint(20, 20), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(s.ListLtzDatei->viewport(), &eintritt);
-             QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(s.ListLtzDatei->viewport(), &drop);
-         }},
+        {"Öffnen", [this](Container_Datei& s) { Oeffnen(s); }},
+        {"Neu", [this](Container_Datei& s) { Neu(s); }},
+        {"an import", [this, dxf](Container_Datei& s) { Importieren(s, dxf); }},
+        {"a drop on the recent list", [this](Container_Datei& s) { Ablegen(s); }},
         {"Entfernen of its row", [](Container_Datei& s) { Klick(s.CButPrjEntfernen); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        PrjDateiSchreiben(mPrj, 100000, QStringLiteral("hier"));
-        for (const QString& datei : {mZweit, mPrj}) {
-            QString ordner;
-            QString name;
-            ModDiverses::PrjDateiZerlegen(datei, ordner, name);
-            Seite().DateiEinsort(ordner, name);
-        }
-        Seite().ListLtzDatei_CellPressed(0);
-        ASSERT_EQ(ModDiverses::PrjGeladenName, mPrj);
+        ASSERT_NO_FATAL_FAILURE(WieAmAnfang());
         const QByteArray vorher = TestHilfe::DateiLesen(mPrj);
         mAntworten.clear();
         // What the roads would open stays readable for the user the lock
