@@ -117,7 +117,7 @@ bool AllesSpeichern(bool force)
     // The project file is left alone while a run mills the project; a change
     // made meanwhile keeps its flag and is saved once the run has ended.
     const bool prjWartet = PrjVorhanden() && LaufAktiv();
-    const bool prjGesichert = !PrjVorhanden() || prjWartet || PrjSpeichern(force);
+    const bool prjGesichert = prjWartet || PrjSpeichern(force);
     // After the project: a project kept beside its changed file is the
     // recent list's new row, which the settings keep for the next start.
     CfgSpeichern(force);

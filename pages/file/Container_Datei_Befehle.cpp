@@ -41,20 +41,14 @@ ModDiverses::DateiDialog SpeichernDialog(const QString& titel, const QString& vo
     return d;
 }
 
-// The open project's change saved before another takes its place; false
-// when it could not be written (the user has been told which file): the
-// project then stays open with its change.
-bool GeaendertesSpeichern()
-{
-    return !ModContCls::CPrj || ModDiverses::PrjSpeichern(false);
-}
-
 }
 
 void Container_Datei::CButPrjLaden_MouseUp()
 {
     using namespace ModDiverses;
-    if (!GeaendertesSpeichern())
+    // The change saved before another project takes its place; one that
+    // could not be written (the user has been told) keeps it open.
+    if (!PrjSpeichern(false))
         return;
     DateiDialog d;
     d.Art = enDateiDialog::Oeffnen;
@@ -83,7 +77,7 @@ void Container_Datei::CButPrjLaden_MouseUp()
 void Container_Datei::CButPrjNeu_MouseUp()
 {
     using namespace ModDiverses;
-    if (!GeaendertesSpeichern())
+    if (!PrjSpeichern(false))
         return;
     const QStringList wahl =
         DateiDialogZeigen(SpeichernDialog(QStringLiteral("Speichern Neues (Leeres) Kavel-Projekt"), QStringLiteral("Neu")));
@@ -114,7 +108,7 @@ void Container_Datei::CButPrjNeu_MouseUp()
 void Container_Datei::CButPrjSpeichern_MouseUp()
 {
     using namespace ModDiverses;
-    GeaendertesSpeichern();
+    PrjSpeichern(false);
     const QStringList wahl = DateiDialogZeigen(SpeichernDialog(QStringLiteral("Speichern Kavel-Projekt"), AktName()));
     if (wahl.isEmpty())
         return;
@@ -171,8 +165,9 @@ void Container_Datei::CButPrjLoeschen_MouseUp()
 void Container_Datei::CButPrjEntfernen_MouseUp()
 {
     using namespace ModDiverses;
-    // The row goes, its file stays: with the change the user made.
-    if (!GeaendertesSpeichern())
+    // The row goes, its file stays: with the change the user made, and a
+    // change that could not be written keeps the project open.
+    if (!PrjSpeichern(false))
         return;
     const int32_t idx = LtzDateiIdx;
     if (idx >= 0 && size_t(idx) < LtzDatei.size())

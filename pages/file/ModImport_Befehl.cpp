@@ -260,7 +260,7 @@ void Importieren()
     auto* seite = ModContCls::ContDatei;
     // The import becomes the open project: one whose change could not be
     // written stays open instead.
-    if (PrjVorhanden() && !PrjSpeichern(false))
+    if (!PrjSpeichern(false))
         return;
     ModZeich::PicVorschau = QImage();
     if (seite && seite->CanvVorschau)
