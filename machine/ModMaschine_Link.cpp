@@ -202,6 +202,15 @@ double CpuMikroSek()
     return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1000.0;
 }
 constexpr double AufgehaltenUs = AufgehaltenMs * 1000.0;
+// Whether the board gets one more period after a hold-up of the program:
+// at most AufgehaltenNachfristen times in a row, counted in `gegeben`.
+bool NachfristGeben(int32_t& gegeben)
+{
+    if (gegeben >= AufgehaltenNachfristen)
+        return false;
+    ++gegeben;
+    return true;
+}
 }
 
 bool BefehlGesperrt() { return WarteTiefe > 0; }
@@ -279,10 +288,8 @@ double Warter::Jetzt()
     mUhrMarke = jetzt;
     mCpuMarke = cpu;
     mSpaet = false;
-    if (aufgehalten && mNachfristen < AufgehaltenNachfristen) {
-        ++mNachfristen;
+    if (aufgehalten && NachfristGeben(mNachfristen))
         mNachfrist = jetzt + LinkFristMs * 1000.0;
-    }
     return jetzt;
 }
 
@@ -377,8 +384,7 @@ void M_TimeOut()
         WatchdogNeu();
         return;
     }
-    if (spaet && WatchdogNachfristen < AufgehaltenNachfristen) {
-        ++WatchdogNachfristen;
+    if (spaet && NachfristGeben(WatchdogNachfristen)) {
         WatchdogStarten();
         return;
     }
