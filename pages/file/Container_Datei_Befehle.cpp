@@ -165,12 +165,17 @@ void Container_Datei::CButPrjLoeschen_MouseUp()
 void Container_Datei::CButPrjEntfernen_MouseUp()
 {
     using namespace ModDiverses;
+    // The row the user chose, by its file: the save below may put a row
+    // above it (the change kept beside a file another program changed), and
+    // that row, which holds the change, stays.
+    const int32_t gewaehlt = LtzDateiIdx;
+    const bool gibtEs = gewaehlt >= 0 && size_t(gewaehlt) < LtzDatei.size();
+    const LtzZeile zeile = gibtEs ? LtzDatei[size_t(gewaehlt)] : LtzZeile{};
     // The row goes, its file stays: with the change the user made, and a
     // change that could not be written keeps the project open.
     if (!PrjSpeichern(false))
         return;
-    const int32_t idx = LtzDateiIdx;
-    if (idx >= 0 && size_t(idx) < LtzDatei.size())
+    if (const int32_t idx = gibtEs ? ModDatei::LtzZeileSuchen(zeile) : -1; idx >= 0)
         LtzDatei.erase(LtzDatei.begin() + idx);
     CfgGeandert = true;
     LtzDateiIdx = LtzDatei.empty() ? -1 : 0;

@@ -126,18 +126,13 @@ void LtzTabelle::mousePressEvent(QMouseEvent* e)
         e->accept();
         return;
     }
-    const auto gleich = [&](const ModDiverses::LtzZeile& z) {
-        return GleicheDatei(z.Pfad, gesehen.Pfad) && GleicheDatei(z.Name, gesehen.Name);
-    };
-    const int jetzt = indexAt(wo).row();
-    if (vorher >= 0 && (jetzt < 0 || size_t(jetzt) >= liste.size() || !gleich(liste[size_t(jetzt)]))) {
-        if (const auto z = std::find_if(liste.begin(), liste.end(), gleich); z != liste.end()) {
-            const QModelIndex i = model()->index(int(z - liste.begin()), 0);
-            selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            e->accept();
-            emit pressed(i);
-            return;
-        }
+    const int32_t zeile = vorher >= 0 ? LtzZeileSuchen(gesehen) : -1;
+    if (zeile >= 0 && zeile != indexAt(wo).row()) {
+        const QModelIndex i = model()->index(zeile, 0);
+        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        e->accept();
+        emit pressed(i);
+        return;
     }
     QTableView::mousePressEvent(e);
 }

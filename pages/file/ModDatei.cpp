@@ -39,6 +39,15 @@ QString LtzOrdner(const QString& pfad)
     return pfad;
 }
 
+int32_t LtzZeileSuchen(const ModDiverses::LtzZeile& zeile)
+{
+    const auto& liste = ModDiverses::LtzDatei;
+    for (size_t i = 0; i < liste.size(); ++i)
+        if (GleicheDatei(liste[i].Pfad, zeile.Pfad) && GleicheDatei(liste[i].Name, zeile.Name))
+            return int32_t(i);
+    return -1;
+}
+
 void LtzEinsort(QString& pfad, QString& name)
 {
     using namespace ModDiverses;
@@ -48,11 +57,8 @@ void LtzEinsort(QString& pfad, QString& name)
     while (LtzDatei.size() > LtzMaxVorEinsort)
         LtzDatei.pop_back();
     CfgGeandert = true;
-    for (auto it = LtzDatei.begin(); it != LtzDatei.end(); ++it)
-        if (GleicheDatei(it->Pfad, pfad) && GleicheDatei(it->Name, name)) {
-            LtzDatei.erase(it);
-            break;
-        }
+    if (const int32_t i = LtzZeileSuchen({pfad, name}); i >= 0)
+        LtzDatei.erase(LtzDatei.begin() + i);
     LtzDatei.insert(LtzDatei.begin(), LtzZeile{pfad, name});
     LtzDateiIdx = 0;
 }

@@ -3,10 +3,15 @@
 // recent-projects list (ModDiverses::LtzDatei), reading the files of a drop,
 // and the entries through which the drawing import serves the page.
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 class QMimeData;
+
+namespace ModDiverses {
+struct LtzZeile;
+}
 
 namespace ModDatei {
 
@@ -21,6 +26,11 @@ bool GleicheDatei(const QString& a, const QString& b);
 // "/Kavel/" is the drive folder (ModDiverses::AppDrive, compared as the file
 // system does) is kept from that "/Kavel/" on; any other folder stays.
 QString LtzOrdner(const QString& pfad);
+
+// The row of the recent list that names the file of `zeile` (folder and
+// name compared as the file system compares them), -1 when none does: a row
+// found again after the list changed under it.
+int32_t LtzZeileSuchen(const ModDiverses::LtzZeile& zeile);
 
 // Enters a project into the recent list as the current row. `name` is the
 // project's name, never a file name: a caller that starts from a file takes

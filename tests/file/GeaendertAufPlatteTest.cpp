@@ -291,14 +291,17 @@ TEST_F(GeaendertAufPlatte, YesWritesOverTheFileSavedElsewhere)
 // Every road that saves and then puts another project in its place: after
 // "Nein" the change typed is in the project kept beside the other's file,
 // which the recent list offers, and the road goes on to the project it was
-// asked for.
+// asked for. "Entfernen" takes the row the user chose, the project's own,
+// out of the list, not the kept one's that the save put above it: the kept
+// project is then the top row and opens with the change.
 TEST_F(GeaendertAufPlatte, ARoadThatReplacesTheProjectAfterNoKeepsTheChange)
 {
     const QString dxf = Zeichnung();
     struct Fall {
         const char* was;
         std::function<void(Container_Datei&)> tun;
-        QString danach; // the file of the project open afterwards
+        QString danach; // the file of the project open afterwards; empty: the kept one
+        bool zeileBleibt = true; // the project's own row stays in the list
     };
     const Fall faelle[] = {
         {"a click on another row of the recent list",
@@ -311,8 +314,10 @@ TEST_F(GeaendertAufPlatte, ARoadThatReplacesTheProjectAfterNoKeepsTheChange)
          mZweit},
         {"Öffnen", [this](Container_Datei& s) { Oeffnen(s); }, mZweit},
         {"Neu", [this](Container_Datei& s) { Neu(s); }, PrjOrdner() + QStringLiteral("Leer.Kavel")},
-        {"an import", [this, dxf](Container_Datei& s) { Importieren(s, dxf); }, {}},
+        {"an import", [this, dxf](Container_Datei& s) { Importieren(s, dxf); },
+         PrjOrdner() + QStringLiteral("Platte.Kavel")},
         {"a drop on the recent list", [this](Container_Datei& s) { Ablegen(s); }, mZweit},
+        {"Entfernen of its row", [](Container_Datei& s) { Klick(s.CButPrjEntfernen); }, {}, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -337,12 +342,14 @@ TEST_F(GeaendertAufPlatte, ARoadThatReplacesTheProjectAfterNoKeepsTheChange)
             << mMeldungen.join(" | ").toStdString();
         EXPECT_TRUE(Zeilen().contains(PrjOrdner() + u'|' + QFileInfo(neben).completeBaseName()))
             << Zeilen().join(" ; ").toStdString();
-        const QString offen = ModDiverses::NameMitDrive(ModDiverses::AktDateiName());
-        if (!f.danach.isEmpty())
-            EXPECT_EQ(offen, f.danach);
-        else
-            EXPECT_TRUE(offen.endsWith(QStringLiteral("/Platte.Kavel"))) << offen.toStdString();
+        EXPECT_EQ(Zeilen().contains(PrjOrdner() + QStringLiteral("|Schild")), f.zeileBleibt)
+            << Zeilen().join(" ; ").toStdString();
+        EXPECT_TRUE(Zeilen().contains(PrjOrdner() + QStringLiteral("|Zweit"))) << Zeilen().join(" ; ").toStdString();
+        EXPECT_EQ(ModDiverses::NameMitDrive(ModDiverses::AktDateiName()), f.danach.isEmpty() ? neben : f.danach);
         EXPECT_EQ(ModDiverses::PrjGeladenName, ModDiverses::AktDateiName());
+        if (f.danach.isEmpty()) {
+            EXPECT_EQ(ModContCls::CPrj->Beschreibung, getippt);
+        }
     }
 }
 
@@ -413,6 +420,8 @@ TEST_F(GeaendertAufPlatte, ARoadThatWouldReplaceAProjectWhoseSaveFailedLeavesItO
             EXPECT_FALSE(mMeldungen.filter(QStringLiteral("Projekt konnte nicht gespeichert werden")).filter(mPrj).isEmpty())
                 << mMeldungen.join(" | ").toStdString();
             EXPECT_GE(zeileVon(QStringLiteral("Schild")), 0);
+            EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kavel  ") + ModDiverses::AktDateiName())
+                << mFenster->windowTitle().toStdString();
             EXPECT_FALSE(QFileInfo::exists(PrjOrdner() + QStringLiteral("Leer.Kavel")));
             EXPECT_FALSE(QFileInfo::exists(PrjOrdner() + QStringLiteral("Platte.Kavel")));
         }
