@@ -188,6 +188,11 @@ void Container_Datei::CButPrjEntfernen_MouseUp()
 void Container_Datei::CButPrjListeLeeren_MouseUp()
 {
     using namespace ModDiverses;
+    // The files stay and no project stays open: the change made to it is
+    // saved first, and one that could not be written (the user has been
+    // told) keeps the project open with the list.
+    if (!PrjSpeichern(false))
+        return;
     LtzDatei.clear();
     LtzDateiIdx = -1;
     LtzListeAnzeigen();

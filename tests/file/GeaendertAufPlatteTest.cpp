@@ -353,6 +353,63 @@ TEST_F(GeaendertAufPlatte, ARoadThatReplacesTheProjectAfterNoKeepsTheChange)
     }
 }
 
+// "Liste Leeren" leaves every file as it is and no project open: the change
+// typed is saved first, into the project's own file, or, when another writer
+// saved over that file meanwhile, over it after "Ja" and beside it after
+// "Nein" or a box closed without an answer (the question names where).
+TEST_F(GeaendertAufPlatte, ClearingTheListSavesTheChangeFirstWhateverTheAnswer)
+{
+    struct Fall {
+        const char* was;
+        bool anderer;    // another writer saved over the file meanwhile
+        QString antwort; // the button pressed; empty: the box closed without one
+        bool daneben;    // the change is kept beside the other's file
+    };
+    const Fall faelle[] = {
+        {"nobody else wrote the file", false, {}, false},
+        {"Ja", true, QStringLiteral("Ja"), false},
+        {"Nein", true, QStringLiteral("Nein"), true},
+        {"closed without an answer", true, {}, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        for (const QString& n : Daneben())
+            ASSERT_TRUE(QFile::remove(n));
+        ASSERT_NO_FATAL_FAILURE(WieAmAnfang());
+        ASSERT_NO_FATAL_FAILURE(Aendern());
+        const QString getippt = ModContCls::CPrj->Beschreibung;
+        if (f.anderer)
+            AndererSpeichert();
+        mMeldungen.clear();
+        ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+            mMeldungen << box.text();
+            for (QAbstractButton* b : box.buttons())
+                if (!f.antwort.isEmpty() && b->text() == f.antwort)
+                    return b;
+            return nullptr;
+        };
+
+        Klick(Seite().CButPrjListeLeeren);
+        EXPECT_TRUE(ModDiverses::LtzDatei.empty()) << Zeilen().join(" ; ").toStdString();
+        EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kein Projekt geladen"));
+        EXPECT_EQ(Daneben().size(), f.daneben ? 1 : 0) << Daneben().join(" | ").toStdString();
+        const QString gesichert = f.daneben ? Daneben().value(0) : mPrj;
+        EXPECT_TRUE(TestHilfe::DateiZeilen(gesichert).contains(QStringLiteral("Txt:") + getippt))
+            << TestHilfe::DateiZeilen(gesichert).join(" | ").toStdString();
+        if (f.daneben) {
+            EXPECT_EQ(TestHilfe::DateiLesen(mPrj), mAnderer);
+        }
+        EXPECT_EQ(mMeldungen.size(), f.anderer ? 1 : 0) << mMeldungen.join(" | ").toStdString();
+        const QString frage = mMeldungen.value(0);
+        if (f.anderer) {
+            EXPECT_TRUE(frage.startsWith(Frage())) << frage.toStdString();
+        }
+        if (f.daneben) {
+            EXPECT_TRUE(frage.endsWith(u'\n' + gesichert)) << frage.toStdString();
+        }
+    }
+}
+
 // Not another writer this time: the project's folder takes no file (full,
 // or made read-only). A road that would replace the project leaves it open
 // with the change the user typed, after the message that names its file,
@@ -395,6 +452,7 @@ TEST_F(GeaendertAufPlatte, ARoadThatWouldReplaceAProjectWhoseSaveFailedLeavesItO
         {"an import", [this, dxf](Container_Datei& s) { Importieren(s, dxf); }},
         {"a drop on the recent list", [this](Container_Datei& s) { Ablegen(s); }},
         {"Entfernen of its row", [](Container_Datei& s) { Klick(s.CButPrjEntfernen); }},
+        {"Liste Leeren", [](Container_Datei& s) { Klick(s.CButPrjListeLeeren); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
