@@ -62,6 +62,9 @@ void Container_Datei::CButBackup_MouseUp()
     const QStringList wahl = DateiDialogZeigen(d);
     if (wahl.isEmpty())
         return;
+    // Every file this click could not write is named in one message.
+    const DateiMeldungenJeAktion einmal;
+    const int fehlerVorher = DateiFehlerZahl();
     const QString ziel = QDir::toNativeSeparators(wahl.first());
     if (ziel != BackupPath) {
         BackupPath = ziel;
@@ -76,6 +79,11 @@ void Container_Datei::CButBackup_MouseUp()
             Ueberschrift(), MsgOK);
         return;
     }
+    // The backup holds what the user sees: every change is saved first. One
+    // that could not be written stops it, so that no copy of a file's older
+    // state passes for a backup of the work; the change stays marked.
+    if (!AllesSpeichern(false) || DateiFehlerZahl() != fehlerVorher)
+        return;
 
     mKopierer = new ModDatei::Kopierer;
     connect(mKopierer, &ModDatei::Kopierer::Fortschritt, this,

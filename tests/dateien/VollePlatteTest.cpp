@@ -348,6 +348,49 @@ TEST_F(VollePlatteAktion, OneCtrlSNamesEachFailedFileOnceWhileItsBoxStands)
     JedeDateiEinmalGenannt();
 }
 
+// "Liste Leeren" and the backup's "Start" on a full disk stop after the
+// messages that name the files they could not save, each once: the recent
+// list and the project stay, with every change marked, and nothing is
+// copied.
+TEST_F(VollePlatteAktion, ClearingTheListAndTheBackupStopAfterTheFailedSave)
+{
+    AufVollerPlatteGeaendert();
+    const QString getippt = ModContCls::CPrj->Beschreibung;
+    ASSERT_TRUE(getippt.contains(u'a'));
+    // On a disk of its own, with room.
+    const QString ziel = mTmp.path() + QStringLiteral("/sicherung");
+    ASSERT_TRUE(QDir().mkpath(ziel));
+    ModDiverses::BackupPath = ziel;
+    struct Fall {
+        const char* was;
+        Canvas* Container_Datei::*knopf;
+        QStringList genannt; // the files it saves, all changed
+    };
+    const Fall faelle[] = {
+        {"Liste Leeren", &Container_Datei::CButPrjListeLeeren, {mPrj}},
+        {"the backup", &Container_Datei::CButBackup, Geaendert()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Container_Datei& s = Seite();
+        const QStringList zeilen = Zeilen();
+        mMeldungen.clear();
+        mAntworten = {{ziel}};
+        Klick(s.*f.knopf);
+        QApplication::processEvents();
+        EXPECT_EQ(mMeldungen.size(), f.genannt.size()) << mMeldungen.join(" | ").toStdString();
+        for (const QString& d : f.genannt)
+            EXPECT_EQ(Nennungen(mMeldungen, d), 1) << d.toStdString() << ": " << mMeldungen.join(" | ").toStdString();
+        EXPECT_EQ(Zeilen(), zeilen);
+        EXPECT_EQ(ModDiverses::NameMitDrive(ModDiverses::AktDateiName()), mPrj);
+        EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kavel  ") + ModDiverses::AktDateiName());
+        EXPECT_TRUE(ModContCls::CPrj->Beschreibung == getippt);
+        EXPECT_TRUE(ModDiverses::PrjGeandert && ModDiverses::WkzGeandert && ModDiverses::CfgGeandert);
+        EXPECT_FALSE(s.BackupLaeuft());
+        EXPECT_TRUE(QDir(ziel).isEmpty()) << QDir(ziel).entryList().join(" ").toStdString();
+    }
+}
+
 // The user's close whose save fails names each file once and asks; the
 // default "Nein" keeps the program open with every change marked, so that
 // the user can free space and save; "Ja" ends it.

@@ -3,6 +3,7 @@
 // Escape), its ticker, and the page's command, progress line and messages.
 #include "file/DateiUmgebung.h"
 
+#include "common/SchreibSperre.h"
 #include "pages/file/Kopierer.h"
 
 #include <QDateTime>
@@ -356,21 +357,127 @@ protected:
         return n;
     }
 
+    // The project teil.Kavel opened from the recent list, a letter typed
+    // into its description when `projekt` (the description is returned),
+    // and a margin of 7.25 mm (for 5 mm) typed into its field, which keeps
+    // the keyboard: its entry ends with the press on "Start".
+    QString Aendern(bool projekt)
+    {
+        Container_Datei& s = Seite();
+        QString ordner;
+        QString name;
+        ModDiverses::PrjDateiZerlegen(PrjOrdner() + QStringLiteral("teil.Kavel"), ordner, name);
+        s.DateiEinsort(ordner, name);
+        s.ListLtzDatei_CellPressed(0);
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+        if (projekt) {
+            EXPECT_TRUE(Fokus(s.TextBeschreibung)) << "the platform gives no keyboard focus";
+            Tippen(QStringLiteral("x"));
+            EXPECT_TRUE(ModDiverses::PrjGeandert);
+        }
+        ModContCls::Cfg.MRa = 5000;
+        s.DatenAnzeigen();
+        EXPECT_TRUE(Fokus(s.TextCfgMatRand)) << "the platform gives no keyboard focus";
+        s.TextCfgMatRand->selectAll();
+        Tippen(QStringLiteral("7.25"));
+        EXPECT_NE(ModContCls::Cfg.MRa, 7250) << "taken before its entry ended";
+        return ModContCls::CPrj->Beschreibung;
+    }
+
+    // Whether the backup holds the change: the description typed in the
+    // project's copy, the margin in the settings' copy.
+    bool GesichertMit(const QString& beschreibung) const
+    {
+        const QStringList prj = DateiZeilen(mZiel + QStringLiteral("/PRJ/teil.Kavel"));
+        const QStringList cfg = DateiZeilen(mZiel + QStringLiteral("/prog/Dat/Einstellungen.dat"));
+        return prj.contains(QStringLiteral("Txt:") + beschreibung) && cfg.contains(QStringLiteral("MRa:7250"));
+    }
+
     QString mZiel;
 };
+
+// The backup saves everything first: what the user typed is in the backup,
+// also a margin still being typed when "Start" is pressed, though the
+// destination is the one stored and saves no settings of its own.
+TEST_F(BackupSeite, TheBackupHoldsWhatTheUserTyped)
+{
+    const QString getippt = Aendern(true);
+    ModDiverses::BackupPath = mZiel;
+    mAntworten.push_back({mZiel});
+    Sichern();
+    EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Datensicherung|Fertig")});
+    EXPECT_TRUE(GesichertMit(getippt));
+    EXPECT_FALSE(ModDiverses::PrjGeandert || ModDiverses::CfgGeandert);
+}
+
+// A change that cannot be saved (its folder read-only) stops the backup
+// after the one message that names its file: no copy of the file's older
+// state stands for a backup of the work, and the change stays marked. Once
+// the folder takes files again, the backup holds it.
+TEST_F(BackupSeite, AFailedSaveStopsTheBackupAfterItsMessage)
+{
+    struct Fall {
+        const char* was;
+        bool projekt; // the project's description changed, else only the margin
+        QString ordner; // read-only
+        QString datei;  // the file named
+        bool neuesZiel; // another destination chosen: the settings are saved for it at once
+    };
+    const Fall faelle[] = {
+        {"the project's folder", true, PrjOrdner(), PrjOrdner() + QStringLiteral("teil.Kavel"), false},
+        {"the settings' folder", false, mProg + QStringLiteral("/Dat"), Dat(QStringLiteral("Einstellungen.dat")), true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_TRUE(QDir(mZiel).removeRecursively() && QDir().mkpath(mZiel));
+        const QString getippt = Aendern(f.projekt);
+        ModDiverses::BackupPath = f.neuesZiel ? QStringLiteral("/media/cnc") : mZiel;
+        mMeldungen.clear();
+        mDialoge.clear();
+        const QString zeile = Seite().KopiereBackText;
+        {
+            // The files stay readable for the user the lock acts as.
+            for (const QString& d : QDir(f.ordner).entryList(QDir::Files))
+                ASSERT_TRUE(QFile::setPermissions(f.ordner + u'/' + d, QFile::ReadOwner | QFile::WriteOwner
+                                                                             | QFile::ReadGroup | QFile::ReadOther));
+            TestHilfe::SchreibSperre sperre(f.ordner, mWurzel);
+            mAntworten.push_back({mZiel});
+            Sichern();
+        }
+        EXPECT_EQ(mDialoge.size(), 1u);
+        EXPECT_EQ(mMeldungen.filter(f.datei).size(), 1) << mMeldungen.join(" | ").toStdString();
+        // No walk: neither its line nor its closing message.
+        EXPECT_TRUE(mMeldungen.filter(QStringLiteral("Datensicherung|")).isEmpty())
+            << mMeldungen.join(" | ").toStdString();
+        EXPECT_EQ(Seite().KopiereBackText, zeile);
+        EXPECT_TRUE(QDir(mZiel).isEmpty()) << QDir(mZiel).entryList().join(" ").toStdString();
+        EXPECT_EQ(bool(ModDiverses::PrjGeandert), f.projekt);
+        EXPECT_TRUE(ModDiverses::CfgGeandert);
+
+        mMeldungen.clear();
+        mAntworten.push_back({mZiel});
+        Sichern();
+        EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Datensicherung|Fertig")});
+        EXPECT_TRUE(GesichertMit(getippt));
+    }
+}
 
 TEST_F(BackupSeite, BackupMirrorsTheProgramFoldersAndSaysReady)
 {
     Container_Datei& s = Seite();
     ModDiverses::BackupPath = mZiel;
     mAntworten.push_back({mZiel});
-    ModDiverses::CfgGeandert = true;
+    // Nothing changed: the same folder writes no settings.
+    ModDiverses::AllesSpeichern(false);
+    const QString cfg = Dat(QStringLiteral("Einstellungen.dat"));
+    ZeitSetzen(cfg, QDateTime::currentDateTime().addDays(-2));
+    const QDateTime cfgZeit = Zeit(cfg);
     Sichern();
     ASSERT_EQ(mDialoge.size(), 1u);
     EXPECT_EQ(mDialoge[0].Art, ModDiverses::enDateiDialog::Ordner);
     EXPECT_EQ(mDialoge[0].Titel, QStringLiteral("Ziel-Pfad für Datensicherung (Backup)"));
     EXPECT_EQ(mDialoge[0].StartOrdner, mZiel);
-    EXPECT_TRUE(ModDiverses::CfgGeandert) << "the same folder saves no settings";
+    EXPECT_EQ(Zeit(cfg), cfgZeit) << "the same folder saves no settings";
 
     const int n = QuellDateien();
     EXPECT_EQ(mMeldungen.value(0), QStringLiteral("Datensicherung|Fertig"));
