@@ -113,15 +113,6 @@ int32_t ClassMensur::HoechsteBundZahl() const
     return n;
 }
 
-int32_t ClassMensur::DurchtrennTiefe() const
-{
-    int32_t tiefste = 0;
-    for (const auto& z : MensPos)
-        if (z.Tiefe != -1)
-            tiefste = std::max(tiefste, z.Tiefe);
-    return tiefste;
-}
-
 // ---- project file ----
 
 void ClassMensur::DictErstellen(int32_t mode) const
@@ -518,6 +509,16 @@ void ClassMensur::SaegeInsProjekt()
         CPMen->SetWkzNr(mWkzNr);
         geaendert = true;
     }
+    // Every slot is sawn to the saw's depths, or to the depth of sawing
+    // through set on this page: the board's path carries none of its own,
+    // so that no page shows a depth the saw does not cut. A file of an older
+    // version may still bring one; it is dropped, as it never was sawn.
+    if (imProjekt) {
+        CPMen->SetWkzTiefe(-1);
+        CPMen->SetWkzAbstechen(-1);
+        CPMen->SetWkzSchlichtZ(-1);
+        CPMen->WkzEilTiefe = 0;
+    }
     if (geaendert)
         prj->WkzBereichErmitteln();
 }
@@ -553,7 +554,7 @@ void Einrichten(std::function<void()> anzeigen)
     h.MensFrsBahnBerechnen = [] { Mens().UI_DrvFrsBahnBerechnen(); };
     h.MensInit = [](int32_t mode) { Mens().Init(mode); };
     h.MensWerte = []() -> ModClass::MensurWerte* { return &Mens(); };
-    h.MensDurchtrennTiefe = [] { return Mens().DurchtrennTiefe(); };
+    h.MensSchlitze = []() -> const std::vector<std::shared_ptr<ModClass::ClassPfad>>& { return Mens().ClsPfad; };
 }
 
 void Entfernen()
@@ -568,7 +569,7 @@ void Entfernen()
     h.MensFrsBahnBerechnen = nullptr;
     h.MensInit = nullptr;
     h.MensWerte = nullptr;
-    h.MensDurchtrennTiefe = nullptr;
+    h.MensSchlitze = nullptr;
 }
 
 }

@@ -78,9 +78,6 @@ public:
     // there is no saw). At most the row limit; without a scale there is
     // nothing to judge and the row limit counts.
     int32_t HoechsteBundZahl() const;
-    // The deepest of the rows laid out with a depth of their own (sawn
-    // through the board); 0 when every row takes the saw's depth.
-    int32_t DurchtrennTiefe() const;
 
     // ---- derived ----
     int32_t GesLaenge = 0;     // position of the last slot plus the saw radius

@@ -50,6 +50,11 @@ QString TextName(const ModText::ClassText& t)
     return QStringLiteral("Text : ") + t.Txt;
 }
 
+QString WkzName(const std::shared_ptr<ClassWkz>& w)
+{
+    return w ? w->Name().trimmed() : QString();
+}
+
 }
 
 // ---- tool suitability ----
@@ -119,20 +124,19 @@ bool ClassPrj::Teste_PfadWkz()
     // a text (a letter narrower than the cutter): the text is named once.
     Teste::Kopf grossKopf(Sprache(QStringLiteral("--- Werkzeug zu groß für Pfad ---"),
                                   QStringLiteral("--- Tool too large for path ---")));
-    const auto wkzName = [](const std::shared_ptr<ClassWkz>& w) { return w ? w->Name().trimmed() : QString(); };
     for (const auto& p : ClsPfad) {
         if (!p || IstSpezPfad(*p) || !p->Letzte.WkzZuGross)
             continue;
         grossKopf.Melden();
         FehlerAdd(QStringLiteral("H1 B1 P0"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),
-                  Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ") + wkzName(p->CWkz));
+                  Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ") + WkzName(p->CWkz));
     }
     for (const auto& t : ClsText) {
         if (!t || std::none_of(t->ClsPfad.begin(), t->ClsPfad.end(),
                                [](const auto& s) { return s && s->Letzte.WkzZuGross; }))
             continue;
         grossKopf.Melden();
-        FehlerAdd(QStringLiteral("H1 B3 T1"), TextAuswahl(*t), TextName(*t) + QStringLiteral(" >> ") + wkzName(t->CWkz));
+        FehlerAdd(QStringLiteral("H1 B3 T1"), TextAuswahl(*t), TextName(*t) + QStringLiteral(" >> ") + WkzName(t->CWkz));
     }
     return kopf.Offen() && drehzKopf.Offen() && grossKopf.Offen();
 }
@@ -167,12 +171,12 @@ bool ClassPrj::Teste_PfadTiefe()
         // Whether a piece with this tool type, depth, rapid depth and
         // finishing allowance is a finding of this kind; 64 bit, so a depth
         // far below the rapid depth cannot wrap into a large remainder. A cut
-        // meant to go through the material (`durch`, 0 for none) may reach
-        // its bottom, not beyond.
-        auto befund = [&](int32_t typ, int32_t tiefe, int32_t eil, int32_t schlichtZ, int32_t durch) {
+        // meant to go through the material (`durch`) may reach its bottom,
+        // not beyond.
+        auto befund = [&](int32_t typ, int32_t tiefe, int32_t eil, int32_t schlichtZ, bool durch) {
             switch (art) {
             case Fehlt: return typ != TypKontur && typ != TypLaser && tiefe == 0;
-            case GroesserMaterial: return typ != TypKontur && (tiefe >= GroesseZ || durch > GroesseZ);
+            case GroesserMaterial: return typ != TypKontur && (durch ? tiefe > GroesseZ : tiefe >= GroesseZ);
             case EilTiefe: return typ != TypKontur && typ != TypLaser && eil >= tiefe;
             default: return typ != TypKontur && typ != TypLaser && int64_t(schlichtZ) >= int64_t(tiefe) - eil;
             }
@@ -181,26 +185,53 @@ bool ClassPrj::Teste_PfadTiefe()
         for (const auto& p : ClsPfad) {
             if (!p || (art == Fehlt && IstSpezPfad(*p)))
                 continue;
+            if (IstBrettPfad(*p) && PrjSeiten.MensSchlitze) {
+                // The fret board is sawn slot by slot, each slot to the
+                // values of its own path, which are the run's: those are
+                // judged, not the board's path, which carries none. A slot
+                // with a depth of its own is a row sawn through the board,
+                // set on the fret-board page; every other value is the
+                // saw's, set on the tool page. Each of the two places is
+                // named once, however many slots it is found on.
+                bool saegeGemeldet = false;
+                bool durchGemeldet = false;
+                for (const auto& s : PrjSeiten.MensSchlitze()) {
+                    if (!s)
+                        continue;
+                    const bool durch = s->mWkzTiefe != -1;
+                    if (!befund(Teste::WkzTyp(s->CWkz), s->WkzTiefe(), s->WkzEilTiefe, s->WkzSchlichtZ(), durch))
+                        continue;
+                    // The finishing allowance is the saw's on every slot.
+                    const bool brettSeite = durch && art != SchlichtZ;
+                    bool& gemeldet = brettSeite ? durchGemeldet : saegeGemeldet;
+                    if (gemeldet)
+                        continue;
+                    gemeldet = true;
+                    melden();
+                    const QString name = Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ");
+                    if (brettSeite)
+                        FehlerAdd(QStringLiteral("H6"), QString(),
+                                  name + Sprache(QStringLiteral("Sägetiefe beim durchtrennen"),
+                                                 QStringLiteral("Depth on Saw trough")));
+                    else // the tool page's data tab, the saw chosen
+                        FehlerAdd(QStringLiteral("H4 W0"), QStringLiteral("W") + QString::number(s->WkzNr()),
+                                  name + WkzName(s->CWkz));
+                }
+                continue;
+            }
             // The neck's path reaches as deep as the neck's passes go, not to
             // a depth of its own.
             const bool hals = p->IstSpezFkt == SpezFktHals && PrjSeiten.GHTiefe;
             const int32_t tiefe = hals ? PrjSeiten.GHTiefe() : p->WkzTiefe();
-            // The fret board saws its cut-off row and a first slot cut
-            // through to a depth of their own, set on its page.
-            const bool brett = IstBrettPfad(*p) && PrjSeiten.MensDurchtrennTiefe;
-            const int32_t durch = brett ? PrjSeiten.MensDurchtrennTiefe() : 0;
-            if (!befund(Teste::WkzTyp(p->CWkz), tiefe, p->WkzEilTiefe, p->WkzSchlichtZ(), durch))
+            if (!befund(Teste::WkzTyp(p->CWkz), tiefe, p->WkzEilTiefe, p->WkzSchlichtZ(), false))
                 continue;
             melden();
-            // A neck too deep for its material is changed on the neck page, a
-            // fret board sawn through below it on the fret-board page; the
-            // special menu opens either.
-            if (art == GroesserMaterial && (hals || durch > GroesseZ))
+            // A neck too deep for its material is changed on the neck page;
+            // the special menu opens it.
+            if (art == GroesserMaterial && hals)
                 FehlerAdd(QStringLiteral("H6"), QString(),
                           Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ")
-                              + (hals ? Sprache(QStringLiteral("Gitarrenhals"), QStringLiteral("Guitar neck"))
-                                      : Sprache(QStringLiteral("Sägetiefe beim durchtrennen"),
-                                                QStringLiteral("Depth on Saw trough"))));
+                              + Sprache(QStringLiteral("Gitarrenhals"), QStringLiteral("Guitar neck")));
             else
                 FehlerAdd(QStringLiteral("H1 B1 P0"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),
                           Teste::PfadText(*this, p->GrpNr, p->PfadNr));
@@ -210,7 +241,7 @@ bool ClassPrj::Teste_PfadTiefe()
                 continue;
             // A text has no finishing allowance of its own: its tool's counts.
             const int32_t schlichtZ = t->CWkz ? t->CWkz->VorgSchlichtZ : 0;
-            if (!befund(Teste::WkzTyp(t->CWkz), t->WkzTiefe(), t->WkzEilTiefe, schlichtZ, 0))
+            if (!befund(Teste::WkzTyp(t->CWkz), t->WkzTiefe(), t->WkzEilTiefe, schlichtZ, false))
                 continue;
             melden();
             // The allowance of a text is set on its tool.

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace ModClass {
 
@@ -40,10 +42,11 @@ struct PrjSeitenHooks {
     // sets its values directly.
     std::function<void(int32_t)> MensInit;
     std::function<MensurWerte*()> MensWerte;
-    // How deep the rows sawn through the board (the cut-off row, a first
-    // slot cut through) go, as the board was last laid out; 0 without such a
-    // row. The depth check holds it against the material height.
-    std::function<int32_t()> MensDurchtrennTiefe;
+    // The board's slot paths as the board was last laid out, one per row:
+    // the paths the run saws, each with the depth it cuts (a row sawn
+    // through the board has a depth of its own, every other row the saw's).
+    // The depth check judges them, not the board's path.
+    std::function<const std::vector<std::shared_ptr<ClassPfad>>&()> MensSchlitze;
 
     // ---- guitar-neck page ----
     std::function<void()> GHDictErstellen;     // puts "GitHals_Anf" .. "GitHals_End"

@@ -1,7 +1,7 @@
 // The fret-board page in the started main window: its place on main page 8,
 // the board view bound to its canvas, the tool choice through the tool page,
 // and a picture of both panels in both languages.
-#include "menus/MenuUmgebung.h"
+#include "MensFenster.h"
 
 #include "app/Kavel.h"
 #include "common/MensZustand.h"
@@ -24,62 +24,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <algorithm>
-
-using namespace MenuTest;
-
-namespace {
-
-class MensEinbau : public MenuFixture {
-protected:
-    void TearDown() override
-    {
-        MenuFixture::TearDown();
-        TestHilfe::MensZuruecksetzen();
-        ModContCls::Cfg.Spr = 0;
-        ModEingabe::SpracheText();
-    }
-
-    // A project `laenge` long and 60 mm high on a machine of 800 mm travel,
-    // and the board's record: the scale, the fret count, borders of 10 mm
-    // left and 4 mm at the long edges.
-    static ModClass::ClassMensur& Brett(int32_t laenge, int32_t mensur, int32_t buende)
-    {
-        ModContCls::CMas->VerfahrWegMax[0] = 800000;
-        ModContCls::CPrj->SetGroesseX(laenge);
-        ModContCls::CPrj->SetGroesseY(60000);
-        auto& m = ModMensur::Mens();
-        m.Mensur = mensur;
-        m.AnzBuende = buende;
-        m.RandLinks = 10000;
-        m.RandUntenOben = 4000;
-        return m;
-    }
-
-    // Types the text into the field and leaves it, as a click elsewhere does.
-    void Tippen(QLineEdit* f, const QString& text)
-    {
-        mFenster->activateWindow();
-        QApplication::processEvents();
-        f->setFocus(Qt::MouseFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), f);
-        f->setText(text);
-        f->clearFocus();
-        QApplication::processEvents();
-    }
-
-    // The entry of the error list that ends in `text`.
-    static QString Befund(const QString& text)
-    {
-        const auto it = std::find_if(ModEingabe::Fehler.begin(), ModEingabe::Fehler.end(),
-                                     [&](const QString& e) { return e.endsWith(text); });
-        return it == ModEingabe::Fehler.end() ? QString() : it->section(u'\t', 1);
-    }
-};
-
-}
 
 TEST_F(MensEinbau, PageEightWithToolChoiceAndPictures)
 {
@@ -307,11 +255,7 @@ TEST_F(MensEinbau, ACutThroughBelowTheBoardIsAFindingAndHoldsTheRun)
     // project without findings.
     ModDiverses::Demo = true;
     ModContCls::CMas->VerfahrWegMax = {800000, 200000, 100000};
-    auto& w = *ModContCls::ClsWkz[4];
-    w.SetWkzTyp(5);
-    w.Radius = 300;
-    w.VorgTiefe = 2500;
-    w.DrehzUpm = 3000;
+    Saege(4, 2500);
     ModContCls::CPrj->GroesseZ = 6000;
     auto& m = Brett(500000, 648000, 3);
     m.AufLaenge = 470000;
@@ -404,4 +348,52 @@ TEST_F(MensEinbau, ACutThroughBelowTheBoardIsAFindingAndHoldsTheRun)
     if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
         EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Mensur_Durchtrennen.png")));
     }
+}
+
+// A project of an older version whose fret-board path carries a depth, an
+// allowance and a rapid depth of its own (typed where that version's finding
+// led): it opens as before, the check judges the slots by the saw's depth,
+// which is what is sawn, and the next save writes the board's path without
+// them, so that no version reads a depth the saw does not cut.
+TEST_F(MensEinbau, AnOlderFilesDepthOnTheBoardsPathOpensAndIsNotJudged)
+{
+    MitProjektdatei();
+    auto* k = Kavel::Instanz();
+    ASSERT_TRUE(k && ModContCls::ContGruppe);
+    auto& w = Saege(4, 3000);
+    ModContCls::CPrj->GroesseZ = 3000;
+    auto& m = Brett(500000, 648000, 3);
+    m.AufLaenge = 0;
+    m.AnfGanzDurch = 0;
+    ModContCls::ContGruppe->SpezialFktWahl(1);
+    ASSERT_EQ(m.WkzNr(), 4);
+    const QString kopf = QStringLiteral("--- Tiefe größer als Materialhöhe ---");
+    const QString befund = QStringLiteral(" : Pfad 0 >> ") + w.Name().trimmed();
+    ASSERT_EQ(Befund(kopf), kopf) << ModEingabe::Fehler.join(u'|').toStdString();
+
+    ASSERT_TRUE(QDir().mkpath(mWurzel + QStringLiteral("/PRJ")));
+    ModDiverses::PrjSpeichern(true);
+    const QString datei = mWurzel + QStringLiteral("/PRJ/Teil.Kavel");
+    QStringList zeilen = TestHilfe::DateiZeilen(datei);
+    const auto eigene = [](const QStringList& z) {
+        return z.filter(QRegularExpression(QStringLiteral("^P0_(WTi|WSZ|WET):")));
+    };
+    ASSERT_TRUE(eigene(zeilen).isEmpty());
+    const qsizetype typ = zeilen.indexOf(QStringLiteral("P0_Typ:0"));
+    ASSERT_GE(typ, 0) << zeilen.join(u'|').toStdString();
+    zeilen.insert(typ + 1, QStringLiteral("P0_WTi:1500"));
+    zeilen.insert(typ + 2, QStringLiteral("P0_WSZ:750"));
+    zeilen.insert(typ + 3, QStringLiteral("P0_WET:500"));
+    TestHilfe::DateiSchreiben(datei, zeilen.join(u'\n').toUtf8() + '\n');
+
+    ModDiverses::PrjLaden();
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+    ASSERT_EQ(ModContCls::CPrj->HatSpezFkt, 1);
+    EXPECT_TRUE(k->ButFehler->Enabled());
+    EXPECT_EQ(Befund(kopf), kopf) << ModEingabe::Fehler.join(u'|').toStdString();
+    EXPECT_FALSE(Befund(befund).isEmpty()) << ModEingabe::Fehler.join(u'|').toStdString();
+
+    ModDiverses::PrjGeandert = true;
+    ModDiverses::PrjSpeichern(true);
+    EXPECT_EQ(eigene(TestHilfe::DateiZeilen(datei)), QStringList());
 }

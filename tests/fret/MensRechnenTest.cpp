@@ -466,40 +466,59 @@ TEST_F(MensTest, SawingRecomputesThroughThePagesRefresh)
     EXPECT_EQ(pfad->ClsFrsBahnSchlicht->FrsDat.size(), 2u + 2u * 4u);
 }
 
-// ---- depth against the material ----
+// ---- depths against the material ----
 
-// The rows sawn through the board (the cut-off row, a first slot cut
-// through) reach the material's bottom, never below it: a depth beyond the
-// material height is a finding of the project's depth check that leads to
-// the fret-board page, whatever layout brings such a row about. The saw's own
-// depth stays a path's depth: as deep as the material is already too deep.
-TEST_F(MensTest, RowsSawnThroughAreHeldAgainstTheMaterialHeight)
+// The check judges each slot by the values the saw cuts it with: the saw's
+// depth, allowance and rapid depth for every slot, the depth of sawing
+// through for the cut-off row and a first slot cut through, which reach the
+// material's bottom, never below it. A finding leads to where that value is
+// set: the saw's on the tool page with the saw chosen, the depth of sawing
+// through on the fret-board page. The board's path carries no depth the saw
+// would cut: one it holds (an older file) neither hides nor makes a finding.
+TEST_F(MensTest, EverySlotIsJudgedByTheValuesTheSawCutsItWith)
 {
     ModMensur::Einrichten(nullptr);
     prj->ClsGrp[0]->GrpName = QStringLiteral("Brett");
-    const QString kopf = QStringLiteral(",\t--- Tiefe größer als Materialhöhe ---");
+    const auto kopf = [](const char* text) { return QStringLiteral(",\t--- %1 ---").arg(QString::fromUtf8(text)); };
+    const QString groesser = kopf("Tiefe größer als Materialhöhe");
+    const QString eil = kopf("Eiltiefe größer Tiefe");
+    const QString schlicht = kopf("Schlichten-Z  zu groß");
     const QString hoehe = QStringLiteral("H1 B0,\tMaterialhöhe");
     const QString brett = QStringLiteral("H6,\tBrett : Pfad 0 >> Sägetiefe beim durchtrennen");
-    const QString pfad = QStringLiteral("H1 B1 P0,G0 P0\tBrett : Pfad 0");
+    // The saw, tool 4, 1 mm wide; its name does not change with its depths.
+    const QString saege = QStringLiteral("H4 W0,W4\tBrett : Pfad 0 >> ") + Saege(4, 500).Name().trimmed();
     struct Fall {
         const char* name;
         int32_t mode, aufLaenge, anfGanzDurch, trennTiefe, saegeTiefe;
         QStringList liste;
+        int32_t saegeSchlichtZ = 0;
+        int32_t pfadTiefe = -1; // the board's path's own depth, as an older file brings it
     };
     const Fall faelle[] = {
         {"cut off exactly through the board", 1, 470000, 0, 6000, 2000, {}},
-        {"cut off a micrometre below the board", 1, 470000, 0, 6001, 2000, {kopf, hoehe, brett}},
-        {"cut off 3 mm below the board", 1, 470000, 0, 9000, 2000, {kopf, hoehe, brett}},
-        {"first slot 3 mm below the board", 1, 0, 1, 9000, 2000, {kopf, hoehe, brett}},
-        {"both rows below the board: one finding", 1, 470000, 1, 60000, 2000, {kopf, hoehe, brett}},
+        {"cut off a micrometre below the board", 1, 470000, 0, 6001, 2000, QStringList{groesser, hoehe, brett}},
+        {"cut off 3 mm below the board", 1, 470000, 0, 9000, 2000, QStringList{groesser, hoehe, brett}},
+        {"first slot 3 mm below the board", 1, 0, 1, 9000, 2000, QStringList{groesser, hoehe, brett}},
+        {"both rows below the board: one finding", 1, 470000, 1, 60000, 2000,
+         QStringList{groesser, hoehe, brett}},
         {"no row sawn through: the depth is not used", 1, 0, 0, 9000, 2000, {}},
         {"a grid saws no row through", 2, 470000, 1, 9000, 2000, {}},
-        {"the saw as deep as the board", 1, 470000, 0, 3000, 6000, {kopf, hoehe, pfad}},
-        {"the saw as deep as the board, a cut-off below it", 1, 470000, 0, 9000, 6000, {kopf, hoehe, brett}},
+        {"the saw as deep as the board", 1, 470000, 0, 3000, 6000, QStringList{groesser, hoehe, saege}},
+        {"a grid's slots as deep as the board", 2, 0, 0, 3000, 6000, QStringList{groesser, hoehe, saege}},
+        {"the saw and the cut-off row below the board: both places", 1, 470000, 0, 9000, 6000,
+         QStringList{groesser, hoehe, saege, brett}},
+        {"the board's path shallower than the saw hides nothing", 1, 0, 0, 0, 6000,
+         QStringList{groesser, hoehe, saege}, 0, 1500},
+        {"the board's path deeper than the board is no finding", 1, 0, 0, 0, 2000, {}, 0, 9000},
+        {"a saw without depth", 1, 0, 0, 0, 0, QStringList{eil, saege}},
+        {"a cut-off row without depth", 1, 470000, 0, 0, 2000, QStringList{eil, brett}},
+        {"the saw's allowance as deep as its depth", 1, 0, 0, 0, 2000, QStringList{schlicht, saege}, 2000},
+        {"the saw's allowance as deep as the cut-off row", 1, 470000, 0, 3000, 4000,
+         QStringList{schlicht, saege}, 3000},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Saege(4, 500, f.saegeTiefe);
+        Saege(4, 500, f.saegeTiefe, 0, f.saegeSchlichtZ);
         prj->HatSpezFkt = 0;
         prj->GroesseZ = 6000;
         m.Mensur = 648000;
@@ -511,6 +530,8 @@ TEST_F(MensTest, RowsSawnThroughAreHeldAgainstTheMaterialHeight)
         m.TrennTiefe = f.trennTiefe;
         m.Init(f.mode);
         ASSERT_EQ(m.WkzNr(), 4);
+        ASSERT_EQ(prj->ClsPfad.size(), 1u);
+        prj->ClsPfad[0]->SetWkzTiefe(f.pfadTiefe);
         ModEingabe::Fehler.clear();
         EXPECT_EQ(prj->Teste_PfadTiefe(), f.liste.isEmpty());
         EXPECT_EQ(ModEingabe::Fehler, f.liste);

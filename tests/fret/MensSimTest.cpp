@@ -208,7 +208,8 @@ TEST_F(MensSimTest, ACutOffRowAsDeepAsTheBoardSawsDownToItsBottom)
     m.TrennTiefe = 6000;
     m.Init(1);
     ASSERT_EQ(m.WkzNr(), 5);
-    ASSERT_EQ(m.DurchtrennTiefe(), prj->GroesseZ);
+    ASSERT_TRUE(std::any_of(m.ClsPfad.begin(), m.ClsPfad.end(),
+                            [&](const auto& s) { return s->WkzTiefe() == prj->GroesseZ; }));
     ModEingabe::Fehler.clear();
     EXPECT_TRUE(prj->Teste_PfadTiefe()) << ModEingabe::Fehler.join(" | ").toStdString();
 
