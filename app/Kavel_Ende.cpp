@@ -4,6 +4,7 @@
 #include "app/KavelMaschine.h"
 #include "app/KavelSeiten.h"
 #include "app/KavelSeitenHooks.h"
+#include "app/MenuKnoepfe.h"
 #include "app/ModContCls.h"
 #include "core/ModDiverses_Lauf.h"
 #include "core/ModEingabe.h"
@@ -65,7 +66,10 @@ bool Kavel::Event_Closing(bool benutzer)
     // The stop has ended the run with the board's link (the link's end stops
     // the milling page's run), so the save below writes what the run held
     // back, the project's changes included, as after any run. Every wait for
-    // the board that is still under way ends at its next pass.
+    // the board that is still under way ends at its next pass. A field still
+    // being edited takes its value (as when it loses the focus) before the
+    // save, which is the last to see it.
+    Seiten::FokusWeg();
     ModDiverses::KavelClose = true;
     // A save that fails is reported by the save itself; an error thrown here
     // is logged, and the run log is still written.

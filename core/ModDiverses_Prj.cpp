@@ -162,13 +162,16 @@ bool NebenSchreiben(const QString& neu)
     return false;
 }
 
-// The change that may not go over `pfad` (another writer's file) is kept
-// beside it in a project file of its own, which becomes the open project: the
-// top, selected row of the recent list, where later saves go without asking
-// again. `neu` is the name proposed (empty: one is found); the name written
-// is returned, empty when nothing could be written (the change then stays
-// marked and the user is told).
-QString NebenBehalten(const QString& pfad, QString neu)
+// Why a change is kept beside the file `pfad`, as the run log gives it.
+enum class NebenGrund { Geaendert, NichtErsetzbar };
+
+// The change that may not or cannot go over `pfad` (another writer's file,
+// one that cannot be replaced) is kept beside it in a project file of its
+// own, which becomes the open project: the top, selected row of the recent
+// list, where later saves go without asking again. `neu` is the name proposed
+// (empty: one is found); the name written is returned, empty when nothing
+// could be written (the change then stays marked and the user is told).
+QString NebenBehalten(const QString& pfad, QString neu, NebenGrund grund = NebenGrund::Geaendert)
 {
     if (neu.isEmpty() || !NebenSchreiben(neu))
         if (neu = NebenName(pfad); neu.isEmpty() || !NebenSchreiben(neu))
@@ -186,8 +189,10 @@ QString NebenBehalten(const QString& pfad, QString neu)
         PrjGeladenName = AktDateiName();
         PrjStand = PrjDateiStand::Geschrieben(neu);
     }
-    ModContCls::Protokoll(QStringLiteral("Projekt neben der geänderten Datei ") + pfad
-                          + QStringLiteral(" gespeichert: ") + neu);
+    ModContCls::Protokoll(QStringLiteral("Projekt neben der ")
+                          + (grund == NebenGrund::Geaendert ? QStringLiteral("geänderten")
+                                                            : QStringLiteral("nicht ersetzbaren"))
+                          + QStringLiteral(" Datei ") + pfad + QStringLiteral(" gespeichert: ") + neu);
     return neu;
 }
 
@@ -290,7 +295,14 @@ bool PrjSpeichern(bool force)
         DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Projekt konnte nicht gespeichert werden:"),
                                               QStringLiteral("Project could not be saved:"))
                           + KeyStrCR + pfad);
-        return false;
+        // An end that may not wait for the user keeps the change beside a
+        // file it cannot replace (read-only, another user's, a folder in its
+        // place), as beside another writer's file, when the folder takes a
+        // new one.
+        if (!EndeErzwungen || NebenBehalten(pfad, {}, NebenGrund::NichtErsetzbar).isEmpty())
+            return false;
+        PrjGeandert = false;
+        return true;
     }
     PrjStand = PrjDateiStand::Geschrieben(pfad);
     return true;

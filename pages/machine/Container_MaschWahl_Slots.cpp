@@ -6,7 +6,9 @@
 #include "app/ModContCls.h"
 #include "core/BenutzerAenderung.h"
 #include "core/ClassStdButton.h"
+#include "core/DatenDateien.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Lauf.h"
 #include "core/ModEingabe.h"
 #include "core/PopupMenu.h"
 #include "machine/ClassMaschine.h"
@@ -62,8 +64,21 @@ void Container_MaschWahl::CButMaschWahl_MouseUp(int32_t c)
         return;
     if (!RiegelOffen())
         return;
-    // 3.-4. Save, then ask.
-    AllesSpeichern(false);
+    // A run owns the machine and the project it mills; its save leaves the
+    // project file alone, which would pass for saved below.
+    if (LaufAktiv())
+        return;
+    // The click is one action: a file that the save before the question
+    // could not write (the settings) is not named again when the new slot
+    // is stored.
+    const DateiMeldungenJeAktion einmal;
+    // 3.-4. Save, then ask. The switch reads the machine, its tools and
+    // corrections and the project anew from their files: a change that could
+    // not be written (the user has been told which file) stops it, and stays
+    // for the next save. The settings stay in memory and are written with
+    // the new slot.
+    if (!AllesSpeichern(false) || MaschGeandert || WkzGeandert || WkzKorGeandert)
+        return;
     if (!Frage(QStringLiteral("Auf andere Maschine umschalten ?"), QStringLiteral("Switch to another machine ?")))
         return;
     // 5. The slot buttons.

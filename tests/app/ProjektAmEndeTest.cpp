@@ -1,15 +1,16 @@
 // A change typed into the open project when the system ends the built
 // program (SIGTERM) while something else has touched or saved over the
-// project's file: the change is never lost. A file that only got a new time
-// is saved over; another writer's file stays byte for byte, and the change
-// is kept beside it in a project of its own, named in the run log and in the
-// recent list of the next start; also when the user's own close stood at the
-// question whether to overwrite.
+// project's file, or made it a file that cannot be replaced: the change is
+// never lost. A file that only got a new time is saved over; another
+// writer's file, or one that cannot be replaced while its folder takes new
+// files, stays as it is, and the change is kept beside it in a project of its
+// own, named in the run log and in the recent list of the next start; also
+// when the user's own close stood at the question whether to overwrite.
 #include "common/ProgrammAmBoard.h"
 
 #include <QDir>
-#include <QImage>
 #include <csignal>
+#include <unistd.h>
 
 using namespace ProgrammTest;
 
@@ -22,7 +23,7 @@ class ProjektAmEnde : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!k.XDa() || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+        if (!k.XDa() || !k.BildDa())
             GTEST_SKIP() << "Xvfb, openbox, xdotool or import is not installed";
         ASSERT_NO_FATAL_FAILURE(k.Vorbereiten("", {"--period", "200", "--speed", "20"}));
         ordner = k.tmp.path() + QStringLiteral("/cnc/PRJ/");
@@ -36,22 +37,11 @@ protected:
         ASSERT_TRUE(k.Verbunden()) << BoardLog(k.log).join(" | ").toStdString();
     }
 
-    // The program's window as it stands on the screen.
-    QImage Fenster() const
-    {
-        QProcess p;
-        p.setProcessEnvironment(k.env);
-        p.start(QStringLiteral("import"), {"-window", k.fenster, "png:-"});
-        if (!p.waitForFinished(10000))
-            return {};
-        return QImage::fromData(p.readAllStandardOutput(), "PNG");
-    }
-
     // Whether the description field shows text (more dark pixels than its
     // text cursor has).
     bool BeschreibungZeigtText() const
     {
-        const QImage b = Fenster();
+        const QImage b = k.Fenster();
         if (b.isNull())
             return false;
         int dunkel = 0;
@@ -112,17 +102,40 @@ protected:
         return z.isEmpty() ? QString() : z.first().mid(7);
     }
 
-    // The other's file byte for byte, and beside it one project that holds
-    // the text typed and tops the recent list of the next start.
-    void DanebenBehalten(const QByteArray& anderer) const
+    // Beside the file one project that holds the text typed and tops the
+    // recent list of the next start.
+    void DanebenBehalten() const
     {
-        EXPECT_EQ(TestHilfe::DateiLesen(prj), anderer);
         ASSERT_EQ(Daneben().size(), 1);
         const QString neben = Daneben().first();
         EXPECT_TRUE(TestHilfe::DateiZeilen(neben).contains(QStringLiteral("Txt:") + Getippt))
             << TestHilfe::DateiZeilen(neben).join(" | ").toStdString();
         EXPECT_EQ(ErsteZeile(), QFileInfo(neben).completeBaseName());
     }
+    // The other's file byte for byte, and the change beside it.
+    void DanebenBehalten(const QByteArray& anderer) const
+    {
+        EXPECT_EQ(TestHilfe::DateiLesen(prj), anderer);
+        DanebenBehalten();
+    }
+
+    // The run log names the file not saved and the project kept beside it.
+    void ImRunLogGenannt() const
+    {
+        const QStringList runLog = k.RunLog();
+        EXPECT_FALSE(runLog.filter(QStringLiteral("Projekt konnte nicht gespeichert werden")).filter(prj).isEmpty())
+            << runLog.join(" | ").toStdString();
+        ASSERT_FALSE(Daneben().isEmpty());
+        EXPECT_FALSE(runLog.filter(Daneben().first()).isEmpty()) << runLog.join(" | ").toStdString();
+    }
+
+    void TearDown() override
+    {
+        // An immutable file would stay in the temporary folder.
+        if (mUnveraenderlich)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), prj});
+    }
+    bool mUnveraenderlich = false;
 
     static inline const QString Getippt = QStringLiteral("Neu am Ende");
     ProgrammAmBoard k;
@@ -149,6 +162,91 @@ TEST_F(ProjektAmEnde, AFileSavedElsewhereStaysAndTheChangeIsKeptBesideIt)
     const QStringList runLog = k.RunLog();
     EXPECT_FALSE(runLog.filter(Daneben().first()).isEmpty()) << runLog.join(" | ").toStdString();
 }
+
+// The project's file cannot be replaced, while its folder takes new files:
+// read-only and owned by another user (root, whom no permission stops, is
+// stopped by the file made immutable), or a folder put in its place. The
+// end's save fails; what stands there stays as it was, and the change is
+// kept beside it as beside another writer's file, named in the run log; also
+// when the message of the user's own save that failed stood unanswered.
+struct Unersetzbar {
+    const char* was;
+    // Makes the file `prj` one that cannot be replaced; `unveraenderlich`
+    // when it made it immutable.
+    std::function<void(const QString& prj, bool& unveraenderlich)> machen;
+    // Ctrl+S before the signal: the save's message stands when it comes.
+    bool meldungSteht = false;
+};
+
+// The file read-only and owned by another user; for root made immutable.
+void NurLesbarEinesAnderen(const QString& prj, bool& unveraenderlich)
+{
+    ASSERT_TRUE(QFile::setPermissions(prj, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    if (::geteuid() != 0)
+        return;
+    ASSERT_EQ(::chown(QFile::encodeName(prj).constData(), 65534, 65534), 0);
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), prj}) != 0)
+        GTEST_SKIP() << "chattr cannot make the file immutable here";
+    unveraenderlich = true;
+}
+
+void PrintTo(const Unersetzbar& u, std::ostream* os)
+{
+    *os << u.was;
+}
+
+class UnersetzbarAmEnde : public ProjektAmEnde, public ::testing::WithParamInterface<Unersetzbar> {
+protected:
+    // What stands at `pfad`: a file's bytes, or each entry of a folder with
+    // its bytes.
+    static QByteArray Stand(const QString& pfad)
+    {
+        if (!QFileInfo(pfad).isDir())
+            return TestHilfe::DateiLesen(pfad);
+        QByteArray b;
+        for (const QString& n : QDir(pfad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            b += n.toUtf8() + ':' + TestHilfe::DateiLesen(pfad + u'/' + n) + '\n';
+        return b;
+    }
+};
+
+TEST_P(UnersetzbarAmEnde, TheFileStaysAndTheChangeIsKeptBesideIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Tippen(Getippt));
+    ASSERT_NO_FATAL_FAILURE(GetParam().machen(prj, mUnveraenderlich));
+    if (IsSkipped())
+        return;
+    const QByteArray vorher = Stand(prj);
+    bool box = false;
+    for (int i = 0; i < 5 && GetParam().meldungSteht && !box; ++i) {
+        Xdo(k.env, {"windowactivate", "--sync", k.fenster});
+        Xdo(k.env, {"key", "--clearmodifiers", "ctrl+s"});
+        box = !k.Box(5000).isEmpty();
+    }
+    ASSERT_EQ(box, GetParam().meldungSteht) << k.RunLog().join(" | ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(SigtermUndEnde());
+    EXPECT_EQ(Stand(prj), vorher);
+    ASSERT_NO_FATAL_FAILURE(DanebenBehalten());
+    ImRunLogGenannt();
+    if (box) {
+        const QStringList runLog = k.RunLog();
+        EXPECT_FALSE(runLog.filter(QStringLiteral("Meldung (ohne Antwort) Projekt konnte nicht gespeichert werden")).isEmpty())
+            << runLog.join(" | ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, UnersetzbarAmEnde,
+    ::testing::Values(
+        Unersetzbar{"ReadOnlyOfAnotherUser", NurLesbarEinesAnderen},
+        Unersetzbar{"FolderInItsPlace",
+                    [](const QString& prj, bool&) {
+                        ASSERT_TRUE(QFile::remove(prj));
+                        ASSERT_TRUE(QDir().mkpath(prj));
+                        TestHilfe::DateiSchreiben(prj + QStringLiteral("/notiz.txt"), "meins\n");
+                    }},
+        Unersetzbar{"ReadOnlyWhileTheMessageOfItsSaveStands", NurLesbarEinesAnderen, true}),
+    [](const ::testing::TestParamInfo<Unersetzbar>& i) { return std::string(i.param.was); });
 
 // Alt+F4 saves at the close and asks whether to overwrite the file saved
 // elsewhere; SIGTERM comes while the question stands.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -304,6 +305,21 @@ public:
         ASSERT_NO_FATAL_FAILURE(XStarten());
         ASSERT_NO_FATAL_FAILURE(Starten({projekt}));
         ASSERT_NO_FATAL_FAILURE(LaufBisInDenSchnitt());
+    }
+
+    // Whether the program's window can be read as a picture (import of
+    // ImageMagick is installed).
+    static bool BildDa() { return !QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty(); }
+    // The program's window as it stands on the screen; empty when it cannot
+    // be read.
+    QImage Fenster() const
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("import"), {"-window", fenster, "png:-"});
+        if (!p.waitForFinished(10000))
+            return {};
+        return QImage::fromData(p.readAllStandardOutput(), "PNG");
     }
 
     // The program's run log, written beside its program folder.

@@ -1,0 +1,205 @@
+// Switching to another machine slot reads the machine, its tools and the
+// project anew from their files: a change the save before the question could
+// not write (a full or read-only disk) stops the switch after the message
+// that names the file, and stays for the next save. The settings, which the
+// switch writes again with the new slot, are named once per click.
+#include "MaschSeiteUmgebung.h"
+
+#include "common/SchreibSperre.h"
+#include "core/ModDiverses_Lauf.h"
+#include "model/ClassPrj.h"
+#include "pages/file/Container_Datei.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QTextEdit>
+#include <optional>
+
+using namespace MaschSeiteTest;
+
+namespace {
+
+const QString Frage = QStringLiteral("Auf andere Maschine umschalten ?");
+
+class WechselGesichert : public MaschFixture {
+protected:
+    void SetUp() override
+    {
+        MaschFixture::SetUp();
+        // The project of the recent list's top row, opened.
+        mPrj = mWurzel + QStringLiteral("/PRJ/Teil.Kavel");
+        ASSERT_TRUE(QDir().mkpath(mWurzel + QStringLiteral("/PRJ")));
+        auto prj = std::make_shared<ModClass::ClassPrj>();
+        prj->Beschreibung = QStringLiteral("hier");
+        ModContCls::CPrj = prj;
+        ModDiverses::FilePrj.clear();
+        prj->DictErstellen();
+        ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, mPrj));
+        ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+        ASSERT_EQ(ModDiverses::PrjGeladenName, mPrj);
+        // Readable for the user that a closed folder makes the test act as.
+        for (const QString& d : {mPrj, Dat(QStringLiteral("Maschine_3.dat"))})
+            ASSERT_TRUE(QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        mMeldungen.clear();
+    }
+
+    void TearDown() override
+    {
+        mSperre.reset();
+        MaschFixture::TearDown();
+    }
+
+    // The keys of `text` as the keyboard gives them to the control that has
+    // the focus; false when the platform gives the control no focus.
+    bool Tippen(QWidget* feld, const QString& text)
+    {
+        mFenster->show();
+        mFenster->activateWindow();
+        QApplication::setActiveWindow(mFenster.get());
+        feld->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() != feld)
+            return false;
+        for (QChar c : text)
+            for (QEvent::Type typ : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(typ, Qt::Key_A, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(feld, &e);
+            }
+        return true;
+    }
+
+    // The machine page's tab "Auswahl" with its padlock open, as the user
+    // opens them.
+    void AuswahlOffen()
+    {
+        Klick(Seite().CButMaschMenu[4]);
+        ASSERT_EQ(Seite().PageMasch->currentWidget(), Wahl().parentWidget());
+        RiegelAuf();
+    }
+
+    void Menu(int i)
+    {
+        Klick(ModContCls::ContMenu->CButMenu[size_t(i)]);
+        QApplication::processEvents();
+        ASSERT_EQ(ModContCls::ContMenu->IndexButMenu(), i);
+    }
+
+    int Nennungen(const QString& datei) const { return int(mMeldungen.filter(datei).size()); }
+    QString Meldungen() const { return mMeldungen.join(QStringLiteral(" | ")); }
+
+    QString mPrj;
+    std::optional<TestHilfe::SchreibSperre> mSperre;
+};
+
+// The project's description typed on the file page, or the machine's name
+// typed and still being edited when the slot is clicked, whose file cannot be
+// written: the click names that file once and asks nothing; the machine, its
+// slot and the change stay. Once the file can be written, the same click
+// saves the change, asks and switches, and the change is in its file.
+TEST_F(WechselGesichert, AChangeThatCouldNotBeSavedStopsTheSwitch)
+{
+    struct Fall {
+        const char* was;
+        QString datei;
+        // Closes the file to writing and types the change.
+        std::function<void(const QString&)> aendern;
+        // Opens the file again.
+        std::function<void()> freigeben;
+        // The line of the file that holds the change, as it stands in memory.
+        std::function<QString()> zeile;
+    };
+    const QString masch = Dat(QStringLiteral("Maschine_1.dat"));
+    const Fall faelle[] = {
+        {"the project's folder closed to writing", mPrj,
+         [this](const QString& getippt) {
+             Menu(0);
+             ASSERT_TRUE(Tippen(ModContCls::ContDatei->TextBeschreibung, getippt))
+                 << "the platform gives no keyboard focus";
+             ASSERT_TRUE(ModDiverses::PrjGeandert);
+             mSperre.emplace(mWurzel + QStringLiteral("/PRJ"), mTmp.path());
+             // The page switch saves and names the file: an action of its own.
+             Menu(5);
+             AuswahlOffen();
+         },
+         [this] { mSperre.reset(); }, [] { return QStringLiteral("Txt:") + ModContCls::CPrj->Beschreibung; }},
+        {"a folder in the place of the machine file", masch,
+         [&](const QString& getippt) {
+             ASSERT_TRUE(QFile::remove(masch));
+             ASSERT_TRUE(QDir().mkpath(masch + QStringLiteral("/x")));
+             AuswahlOffen();
+             // Typed, not committed: the click takes it first.
+             ASSERT_TRUE(Tippen(Wahl().TextMaschName, getippt))
+                 << "the platform gives no keyboard focus";
+         },
+         [&] { ASSERT_TRUE(QDir(masch).removeRecursively()); },
+         [] { return QStringLiteral("Nam:") + ModContCls::CMas->Name(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QByteArray vorher = TestHilfe::DateiLesen(mPrj);
+        const QString getippt = QStringLiteral("x");
+        ASSERT_NO_FATAL_FAILURE(f.aendern(getippt));
+        const QString beschreibung = ModContCls::CPrj->Beschreibung;
+        mMeldungen.clear();
+        Klick(Wahl().CButMaschWahl[2]);
+        EXPECT_EQ(Nennungen(f.datei), 1) << Meldungen().toStdString();
+        EXPECT_FALSE(mMeldungen.contains(Frage)) << "asked after a save that failed";
+        EXPECT_EQ(ModContCls::Cfg.LMN, 0);
+        EXPECT_EQ(ModContCls::CMas->Nr, 0);
+        EXPECT_EQ(MenuTest::Farbe(Wahl().CButMaschWahl[0]), MenuTest::Gewaehlt);
+        EXPECT_EQ(ModContCls::CPrj->Beschreibung, beschreibung);
+        const QString zeile = f.zeile();
+        EXPECT_TRUE(zeile.contains(getippt)) << zeile.toStdString() << ": the change kept in memory";
+        EXPECT_FALSE(TestHilfe::DateiZeilen(f.datei).contains(zeile));
+
+        ASSERT_NO_FATAL_FAILURE(f.freigeben());
+        EXPECT_EQ(TestHilfe::DateiLesen(mPrj), vorher);
+        mMeldungen.clear();
+        Klick(Wahl().CButMaschWahl[2]);
+        EXPECT_EQ(mMeldungen, QStringList{Frage});
+        EXPECT_EQ(ModContCls::Cfg.LMN, 2);
+        EXPECT_EQ(ModContCls::CMas->Name(), QStringLiteral("Laser"));
+        EXPECT_TRUE(TestHilfe::DateiZeilen(f.datei).contains(zeile)) << zeile.toStdString() << ": "
+            << TestHilfe::DateiZeilen(f.datei).join(" | ").toStdString();
+        EXPECT_EQ(ModContCls::CPrj->Beschreibung, beschreibung) << "the project read again holds the change";
+
+        // Back to the first machine for the next case.
+        Klick(Wahl().CButMaschWahl[0]);
+        ASSERT_EQ(ModContCls::Cfg.LMN, 0);
+    }
+}
+
+// A settings file that cannot be written (a folder in its place) while the
+// machine's name typed is saved: the switch goes on, as the settings stay
+// in memory and are written with the new slot; the click names the settings
+// file once, and its change stays marked.
+TEST_F(WechselGesichert, SettingsThatCannotBeWrittenAreNamedOncePerClick)
+{
+    const QString cfg = Dat(QStringLiteral("Einstellungen.dat"));
+    ASSERT_TRUE(QFile::remove(cfg));
+    ASSERT_TRUE(QDir().mkpath(cfg + QStringLiteral("/x")));
+    AuswahlOffen();
+    ASSERT_TRUE(Tippen(Wahl().TextMaschName, QStringLiteral("2"))) << "the platform gives no keyboard focus";
+    Klick(Wahl().CButMaschWahl[2]);
+    EXPECT_EQ(Nennungen(cfg), 1) << Meldungen().toStdString();
+    EXPECT_TRUE(mMeldungen.contains(Frage));
+    EXPECT_EQ(ModContCls::Cfg.LMN, 2);
+    EXPECT_TRUE(TestHilfe::DateiZeilen(Dat(QStringLiteral("Maschine_1.dat"))).contains(QStringLiteral("Nam:Fräse2")));
+    EXPECT_TRUE(ModDiverses::CfgGeandert) << "kept for the next save";
+    EXPECT_TRUE(QFileInfo(cfg).isDir());
+}
+
+// A run owns the machine and the project it mills: no slot is switched to
+// while it is active, whatever its save did.
+TEST_F(WechselGesichert, NoSwitchWhileARunIsActive)
+{
+    AuswahlOffen();
+    ModDiverses::LaufAktiv(true);
+    Klick(Wahl().CButMaschWahl[2]);
+    ModDiverses::LaufAktiv(false);
+    EXPECT_TRUE(mMeldungen.isEmpty()) << Meldungen().toStdString();
+    EXPECT_EQ(ModContCls::Cfg.LMN, 0);
+    EXPECT_EQ(ModContCls::CMas->Nr, 0);
+}
+
+}
