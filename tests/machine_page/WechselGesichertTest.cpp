@@ -189,6 +189,39 @@ TEST_F(WechselGesichert, SettingsThatCannotBeWrittenAreNamedOncePerClick)
     EXPECT_TRUE(QFileInfo(cfg).isDir());
 }
 
+// "Neu" puts a new machine in the place of the current one in memory, with
+// no corrections: a change of the current machine that could not be saved
+// (a folder in the place of its file) stops it after the message that names
+// the file, before its question, and stays. Once the file can be written,
+// the same click saves the change, asks and makes the new machine.
+TEST_F(WechselGesichert, ANewMachineWaitsUntilTheCurrentOnesChangeIsSaved)
+{
+    const QString masch = Dat(QStringLiteral("Maschine_1.dat"));
+    const QString neu = QStringLiteral("Neue Maschine anlegen ?");
+    ASSERT_TRUE(QFile::remove(masch));
+    ASSERT_TRUE(QDir().mkpath(masch + QStringLiteral("/x")));
+    AuswahlOffen();
+    // Typed, not committed: the click takes it first.
+    ASSERT_TRUE(Tippen(Wahl().TextMaschName, QStringLiteral("x"))) << "the platform gives no keyboard focus";
+    WaehleTag(3);
+    Klick(Wahl().CButTreiberNeu);
+    EXPECT_EQ(Nennungen(masch), 1) << Meldungen().toStdString();
+    EXPECT_FALSE(mMeldungen.contains(neu)) << "asked after a save that failed";
+    EXPECT_EQ(ModContCls::Cfg.LMN, 0);
+    EXPECT_EQ(ModContCls::CMas->Nr, 0);
+    EXPECT_EQ(ModContCls::CMas->Name(), QStringLiteral("Fräsex")) << "the change kept in memory";
+    EXPECT_FALSE(QFile::exists(Dat(QStringLiteral("Maschine_4.dat"))));
+
+    ASSERT_TRUE(QDir(masch).removeRecursively());
+    mMeldungen.clear();
+    Klick(Wahl().CButTreiberNeu);
+    EXPECT_EQ(mMeldungen, QStringList{neu});
+    EXPECT_TRUE(TestHilfe::DateiZeilen(masch).contains(QStringLiteral("Nam:Fräsex")))
+        << TestHilfe::DateiZeilen(masch).join(" | ").toStdString();
+    EXPECT_EQ(ModContCls::Cfg.LMN, 3);
+    EXPECT_TRUE(QFile::exists(Dat(QStringLiteral("Maschine_4.dat"))));
+}
+
 // A run owns the machine and the project it mills: no slot is switched to
 // while it is active, whatever its save did.
 TEST_F(WechselGesichert, NoSwitchWhileARunIsActive)
