@@ -60,7 +60,13 @@ void LtzEinsort(QString& pfad, QString& name)
 
 enDateiArt DateiArt(const QString& pfad)
 {
-    const QString art = QFileInfo(pfad).suffix();
+    const QFileInfo datei(pfad);
+    // A name that is all extension (".dxf", ".Kavel") gives no project a
+    // name: it is neither opened nor imported, nor may it take the place of
+    // the open project.
+    if (ModDiverses::NameOhneExt(datei.fileName()).isEmpty())
+        return enDateiArt::Fremd;
+    const QString art = datei.suffix();
     if (GleicheDatei(art, QStringLiteral("Kavel")) || GleicheDatei(art, QStringLiteral("KV5")))
         return enDateiArt::Projekt;
     if (ZeichnungsArten.contains(art, Qt::CaseInsensitive))

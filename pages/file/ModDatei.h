@@ -43,8 +43,9 @@ inline const QStringList ZeichnungsArten{QStringLiteral("DXF"), QStringLiteral("
 // the program's argument), so that they agree: a project ("Kavel", or "KV5"
 // of the older text format; compared as the file system compares names,
 // since the project is then opened by that name), a drawing the import reads
-// (ZeichnungsArten), or neither. Whether the content is what the name
-// claims is left to the reader the kind chooses, which refuses it.
+// (ZeichnungsArten), or neither (also a name that is all extension, which
+// names no project). Whether the content is what the name claims is left to
+// the reader the kind chooses, which refuses it.
 enum class enDateiArt { Projekt, Zeichnung, Fremd };
 enDateiArt DateiArt(const QString& pfad);
 // Tells, in one message naming the file as given, that a route does not take

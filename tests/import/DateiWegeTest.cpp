@@ -140,6 +140,10 @@ TEST_F(DateiWege, EveryRouteTakesAFileByTheSameKind)
         {"bild.plt", png, nichts, nichts, nichts},
         {"bild.kv4", png, nichts, nichts, nichts},
         {"notiz.Kavel", notiz, oeffnen, keinProjekt, keinProjekt},
+        // Only an extension, no name: no project can be named after it, and
+        // none may take its place.
+        {".PLT", ImportSaat::HpglAlles(), keineZeichnung, weder, weder},
+        {".Kavel", fahrt, keineZeichnung, weder, weder},
     };
     int n = 0;
     for (const Fall& f : faelle)
