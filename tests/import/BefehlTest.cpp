@@ -405,7 +405,8 @@ TEST_F(ImportBefehl, TheMessageAboutAnEmptyFileShowsTheProjectThatStays)
                 Importieren({datei});
             }
             ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
-            EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(drop ? gezogen : knopf))) << mMeldungen[0].toStdString();
+            EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(drop ? gezogen : knopf)))
+                << mMeldungen[0].toStdString();
             EXPECT_EQ(falsch.join(u',').toStdString(), "") << "shown wrong while the message is open";
             EXPECT_EQ(nutzen(), nesting);
             EXPECT_EQ(ModContCls::CPrj->ClsPfad.size(), prj->ClsPfad.size());

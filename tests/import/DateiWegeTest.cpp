@@ -44,7 +44,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(Dat(QString())));
         ASSERT_TRUE(QDir().mkpath(mPrj));
         TestHilfe::DateiSchreiben(mPrj + QStringLiteral("vorher.Kavel"),
-                       "Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:77000\nPGY:45000\nPGZ:20000\nPrjDat_End:---\nEND----:---\n");
+                       "Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:77000\nPGY:45000\nPGZ:20000\nPrjDat_End:---\n"
+                       "END----:---\n");
         TestHilfe::DateiSchreiben(Dat(QStringLiteral("Einstellungen.dat")),
                        "Kavel_Einstellungen:---\nOS_:L\nDat_Anf:---\nD_PPf:" + mPrj.toUtf8() + "\nDL_Anz:0\nD0_LPf:"
                            + mPrj.toUtf8() + "\nD0_LPj:vorher\nDat_End:---\nEND----:---\n");
@@ -196,7 +197,8 @@ TEST_F(DateiWege, EveryRouteTakesAFileByTheSameKind)
                 for (const QString& m : mMeldungen)
                     EXPECT_TRUE(m.startsWith(name)) << m.toStdString();
                 EXPECT_EQ(geaendert, std::vector<std::string>{(stamm + QStringLiteral(".Kavel")).toStdString()});
-                EXPECT_EQ(ModDiverses::PrjGeladenName.toStdString(), (mPrj + stamm + QStringLiteral(".Kavel")).toStdString());
+                EXPECT_EQ(ModDiverses::PrjGeladenName.toStdString(),
+                          (mPrj + stamm + QStringLiteral(".Kavel")).toStdString());
                 EXPECT_FALSE(ModContCls::CPrj->ClsPfad.empty());
                 break;
             case E::Geoeffnet:
@@ -212,7 +214,8 @@ TEST_F(DateiWege, EveryRouteTakesAFileByTheSameKind)
                 // Nothing new, nothing written over.
                 EXPECT_EQ(geaendert, std::vector<std::string>{});
                 // The project open before stays, with its change.
-                EXPECT_EQ(ModDiverses::PrjGeladenName.toStdString(), (mPrj + QStringLiteral("vorher.Kavel")).toStdString());
+                EXPECT_EQ(ModDiverses::PrjGeladenName.toStdString(),
+                          (mPrj + QStringLiteral("vorher.Kavel")).toStdString());
                 EXPECT_EQ(ModContCls::CPrj->GroesseX(), offen);
                 EXPECT_EQ(ModDiverses::LtzDatei.empty() ? std::string() : ModDiverses::LtzDatei[0].Name.toStdString(),
                           "vorher");
@@ -221,9 +224,10 @@ TEST_F(DateiWege, EveryRouteTakesAFileByTheSameKind)
             EXPECT_TRUE(TestHilfe::DateiLesen(datei) == f.inhalt) << "the file handed in was written";
             // The open project's file holds what it held, or its change.
             const QString offenDatei = mPrj + QStringLiteral("vorher.Kavel");
+            const QStringList offenZeilen = TestHilfe::DateiZeilen(offenDatei);
             EXPECT_TRUE(TestHilfe::DateiLesen(offenDatei) == vorher.at(QStringLiteral("vorher.Kavel"))
-                        || (weg != enWeg::Argument && TestHilfe::DateiZeilen(offenDatei).contains(QStringLiteral("PGX:88000"))))
-                << TestHilfe::DateiZeilen(offenDatei).mid(0, 8).join(u'|').toStdString();
+                        || (weg != enWeg::Argument && offenZeilen.contains(QStringLiteral("PGX:88000"))))
+                << offenZeilen.mid(0, 8).join(u'|').toStdString();
         }
 }
 
