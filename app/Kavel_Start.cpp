@@ -435,12 +435,7 @@ void Kavel::ArgumentNehmen(enArgument art)
         Seiten::VorschauAnzeigen();
         return;
     case enArgument::Fremd:
-        DateiFehlerMelden(
-            ModEingabe::Sprache(QStringLiteral("Die Datei ist weder ein Kavel-Projekt noch eine Zeichnung, "
-                                               "die sich importieren lässt (DXF, PLT, KV4):"),
-                                QStringLiteral("The file is neither a Kavel project nor a drawing that "
-                                               "can be imported (DXF, PLT, KV4):"))
-            + KeyStrCR + ArgumentDatei);
+        ModDatei::ArtAbweisen(ArgumentDatei, true);
         return;
     }
 }

@@ -185,6 +185,8 @@ void Container_Datei::ListLtzDatei_DropObject(const QMimeData& daten)
             ModDiverses::PrjDateiZerlegen(QFileInfo(d.Pfad).absoluteFilePath(), ordner, name);
             DateiEinsort(ordner, name);
             ZeileLaden();
+        } else {
+            ModDatei::ArtAbweisen(d.Pfad, true);
         }
     }
     ModZeich::AnzeigenVorschau();

@@ -2,6 +2,7 @@
 
 #include "core/HilfeDrop.h"
 #include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
 
 #include <QFileInfo>
 #include <QMimeData>
@@ -65,13 +66,36 @@ void LtzEinsort(QString& pfad, QString& name)
 
 enDateiArt DateiArt(const QString& pfad)
 {
-    const QString art = QFileInfo(pfad).suffix();
+    const QFileInfo datei(pfad);
+    // A name that is all extension (".dxf", ".Kavel") gives no project a
+    // name: it is neither opened nor imported, nor may it take the place of
+    // the open project.
+    if (ModDiverses::NameOhneExt(datei.fileName()).isEmpty())
+        return enDateiArt::Fremd;
+    const QString art = datei.suffix();
     if (GleicheDatei(art, QStringLiteral("Kavel")) || GleicheDatei(art, QStringLiteral("KV5")))
         return enDateiArt::Projekt;
-    for (const char* zeichnung : {"DXF", "PLT", "KV4"})
-        if (art.compare(QLatin1StringView(zeichnung), Qt::CaseInsensitive) == 0)
-            return enDateiArt::Zeichnung;
+    if (ZeichnungsArten.contains(art, Qt::CaseInsensitive))
+        return enDateiArt::Zeichnung;
     return enDateiArt::Fremd;
+}
+
+void ArtAbweisen(const QString& pfad, bool projekte)
+{
+    using ModEingabe::Sprache;
+    QString text;
+    if (projekte)
+        text = Sprache(QStringLiteral("Die Datei ist weder ein Kavel-Projekt noch eine Zeichnung, "
+                                      "die sich importieren lässt (DXF, PLT, KV4):"),
+                       QStringLiteral("The file is neither a Kavel project nor a drawing that "
+                                      "can be imported (DXF, PLT, KV4):"));
+    else if (DateiArt(pfad) == enDateiArt::Projekt)
+        text = Sprache(QStringLiteral("Projektdateien werden mit „Öffnen“ geladen, nicht importiert:"),
+                       QStringLiteral("Project files are loaded with \"Open\", not imported:"));
+    else
+        text = Sprache(QStringLiteral("Die Datei ist keine Zeichnung, die sich importieren lässt (DXF, PLT, KV4):"),
+                       QStringLiteral("The file is no drawing that can be imported (DXF, PLT, KV4):"));
+    ModDiverses::DateiFehlerMelden(text + ModDiverses::KeyStrCR + pfad);
 }
 
 std::vector<DropDatei> DropDateien(const QMimeData& daten)

@@ -3,6 +3,7 @@
 // recent-projects list (ModDiverses::LtzDatei), reading the files of a drop,
 // and the entries through which the drawing import serves the page.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -43,13 +44,24 @@ int32_t LtzZeileSuchen(const ModDiverses::LtzZeile& zeile);
 // stored forms.
 void LtzEinsort(QString& pfad, QString& name);
 
-// What a file handed in from outside (dropped on the recent list, or named
-// on the command line) is, by its last extension: a project ("Kavel", or
-// "KV5" of the older text format; compared as the file system compares
-// names, since the project is then opened by that name), a drawing the import
-// reads ("DXF", "PLT", "KV4", letter case not counted), or neither.
+// The kinds of drawing the import reads, by extension (letter case not
+// counted): what its file dialog offers.
+inline const QStringList ZeichnungsArten{QStringLiteral("DXF"), QStringLiteral("PLT"), QStringLiteral("KV4")};
+
+// What a file handed in is, by its last extension, for every route that
+// takes one (a name typed into the import dialog, a drop on the recent list,
+// the program's argument), so that they agree: a project ("Kavel", or "KV5"
+// of the older text format; compared as the file system compares names,
+// since the project is then opened by that name), a drawing the import reads
+// (ZeichnungsArten), or neither (also a name that is all extension, which
+// names no project). Whether the content is what the name claims is left to
+// the reader the kind chooses, which refuses it.
 enum class enDateiArt { Projekt, Zeichnung, Fremd };
 enDateiArt DateiArt(const QString& pfad);
+// Tells, in one message naming the file as given, that a route does not take
+// a file of its kind: the import reads drawings only (`projekte` false), a
+// drop and the program's argument also open projects. Nothing is read.
+void ArtAbweisen(const QString& pfad, bool projekte);
 
 // A file of a drop: its kind and its path.
 struct DropDatei {
@@ -65,7 +77,8 @@ std::vector<DropDatei> DropDateien(const QMimeData& daten);
 struct ImportHooks {
     // The import button: choose drawings and import them.
     std::function<void()> Importieren;
-    // One drawing file (DXF, PLT or KV4) dropped on the recent list.
+    // One drawing file (DXF, PLT or KV4) dropped on the recent list or named
+    // as the program's argument.
     std::function<void(const QString& datei)> DateiImportieren;
 };
 inline ImportHooks Import;

@@ -143,9 +143,13 @@ void SetFarbWkz(int32_t farbNr, int32_t wkzNr);
 
 // ---- the import command ----
 
+// True for a file whose kind the import reads (ModDatei::DateiArt); any
+// other is refused with one message naming it, the open project shown.
+bool ZeichnungPruefen(const QString& datei);
 // Imports one file into a new project that is saved in the folder for
 // imported projects, entered at the top of the recent list and loaded.
-// Returns false when nothing was saved (declined, or the reader failed).
+// Returns false when nothing was saved (a file of another kind, declined, or
+// the reader failed).
 bool DateiImportieren(const QString& datei);
 // The import button: choose drawings and import them one after the other.
 void Importieren();

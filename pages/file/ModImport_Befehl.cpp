@@ -169,9 +169,24 @@ LeseErgebnis KV4Import(const QString& pfad)
     return AusDatei(pfad, [](QByteArray b) { return Kv4Lesen(b); });
 }
 
+bool ZeichnungPruefen(const QString& datei)
+{
+    if (ModDatei::DateiArt(datei) == ModDatei::enDateiArt::Zeichnung)
+        return true;
+    // The project that stays is what the user sees while told why.
+    ModZeich::AnzeigenVorschau();
+    Augenblick(false);
+    ModDatei::ArtAbweisen(datei, false);
+    return false;
+}
+
 bool DateiImportieren(const QString& datei)
 {
     using namespace ModDiverses;
+    // Before the question about the project file: nothing is asked about a
+    // file that would give none.
+    if (!ZeichnungPruefen(datei))
+        return false;
     const QString name = QFileInfo(datei).fileName();
     // The project is named as the drawing is, as every project name is
     // taken from a file name: "haus.neu.dxf" gives the project "haus.neu".
@@ -199,6 +214,8 @@ bool DateiImportieren(const QString& datei)
         erg = HpglImport(datei);
     else if (art == QStringLiteral("KV4"))
         erg = KV4Import(datei);
+    else
+        erg.Status = enLeseStatus::Fehler;
     // The drawing's limits keep what is read within a project's memory;
     // what the project becomes must also open again once saved.
     if (erg.Status == enLeseStatus::Gelesen) {
@@ -274,9 +291,14 @@ void Importieren()
     d.StartOrdner = NameMitDrive(ImportPfad);
     d.Mehrere = true;
     d.TypName = QStringLiteral("Import-Dateien");
-    d.Endungen = {QStringLiteral("DXF"), QStringLiteral("dxf"), QStringLiteral("PLT"),
-                  QStringLiteral("plt"), QStringLiteral("KV4"), QStringLiteral("kv4")};
-    const QStringList dateien = DateiDialogZeigen(d);
+    for (const QString& art : ModDatei::ZeichnungsArten)
+        d.Endungen << art << art.toLower();
+    // A name typed into the dialog passes its filter: a file the import does
+    // not read is refused here, before anything is asked, written or loaded.
+    QStringList dateien;
+    for (const QString& datei : DateiDialogZeigen(d))
+        if (ZeichnungPruefen(datei))
+            dateien << datei;
     if (dateien.isEmpty()) {
         SekDatei.ImportSicherung = 0;
         CfgSpeichern(true);

@@ -207,6 +207,24 @@ TEST_F(ImportBefehl, AFailingReaderSavesNothingAndTheBatchGoesOn)
     EXPECT_EQ(ModContCls::CPrj->ImportFormat, 2);
 }
 
+// A name typed into the dialog past its filter: the file of another kind is
+// refused with one message naming it, and the drawing chosen with it is
+// still imported.
+TEST_F(ImportBefehl, ATypedFileOfAnotherKindIsRefusedAndTheBatchGoesOn)
+{
+    Seite();
+    Importieren({Zeichnung(QStringLiteral("notiz.txt"), "Leim\n"),
+                 Zeichnung(QStringLiteral("gut.plt"), ImportSaat::HpglAlles())});
+    ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("keine Zeichnung"))) << mMeldungen[0].toStdString();
+    EXPECT_TRUE(mMeldungen[0].contains(mZeichnungen + QStringLiteral("notiz.txt"))) << mMeldungen[0].toStdString();
+    EXPECT_FALSE(QFile::exists(PrjDatei(QStringLiteral("notiz"))));
+    EXPECT_TRUE(QFile::exists(PrjDatei(QStringLiteral("gut"))));
+    ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
+    EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("gut"));
+    EXPECT_EQ(ModDiverses::ImportPfad, mZeichnungen);
+}
+
 // Files that give no path (random bytes as a drawing, a plot or a kv4
 // project, a kv4 project cut off before its first record, a plot of moves
 // only) are reported with their names, and nothing of them is kept: no
@@ -330,13 +348,23 @@ TEST_F(ImportBefehl, TheMessageAboutAnEmptyFileShowsTheProjectThatStays)
     QByteArray zufall;
     for (int i = 0; i < 2048; ++i)
         zufall.append(char(1 + (i * 7919 + 13) % 255));
-    const std::pair<QString, QByteArray> dateien[] = {
-        {QStringLiteral("zufall.dxf"), zufall},
-        {QStringLiteral("leer.dxf"), QByteArray("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n")},
-        {QStringLiteral("wege.plt"), QByteArray("IN;PU;PA100,100;PA2000,300;")},
+    // What the message says: that nothing was read, or (for a file of
+    // another kind) what the button and the drop take.
+    struct Datei {
+        QString name;
+        QByteArray inhalt;
+        const char* knopf;
+        const char* drop;
+    };
+    const char* nichts = "nichts, was sich importieren lässt";
+    const Datei dateien[] = {
+        {QStringLiteral("zufall.dxf"), zufall, nichts, nichts},
+        {QStringLiteral("leer.dxf"), QByteArray("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n"), nichts, nichts},
+        {QStringLiteral("wege.plt"), QByteArray("IN;PU;PA100,100;PA2000,300;"), nichts, nichts},
+        {QStringLiteral("notiz.txt"), QByteArray("Leim\n"), "keine Zeichnung", "weder ein Kavel-Projekt"},
     };
     for (const bool drop : {false, true})
-        for (const auto& [name, inhalt] : dateien) {
+        for (const auto& [name, inhalt, knopf, gezogen] : dateien) {
             SCOPED_TRACE(name.toStdString() + (drop ? " dropped" : " through the button"));
             const QString datei = Zeichnung(name, inhalt);
             ModZeich::AnzeigenVorschau();
@@ -377,7 +405,8 @@ TEST_F(ImportBefehl, TheMessageAboutAnEmptyFileShowsTheProjectThatStays)
                 Importieren({datei});
             }
             ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
-            EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("nichts, was sich importieren lässt")));
+            EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(drop ? gezogen : knopf)))
+                << mMeldungen[0].toStdString();
             EXPECT_EQ(falsch.join(u',').toStdString(), "") << "shown wrong while the message is open";
             EXPECT_EQ(nutzen(), nesting);
             EXPECT_EQ(ModContCls::CPrj->ClsPfad.size(), prj->ClsPfad.size());
