@@ -156,7 +156,9 @@ private:
 
     // The run's keys and the feed while a message box stands (see UnterBox).
     void UnterBox();
-    // The hold and the release that the operator's keys send.
+    // The hold and the release that the operator's keys send; in a laser
+    // run that sends its lines the hold parks it instead (the board's hold
+    // would leave the laser burning).
     static void Halten();
     static void Loslassen();
     // Follows the operator's hold until the board has let the machine go.

@@ -60,6 +60,28 @@ bool Pausiert()
     return ModMaschine::F_Status == 4;
 }
 
+// The run sends its lines, or waits for them to be carried out, to a board
+// that hears.
+bool LaufSendet()
+{
+    using namespace ModMaschine;
+    return ModDiverses::LaufAktiv() && (F_Status == 2 || F_Status == 6) && DrvOk && RS232().IstOffen();
+}
+
+// The board's hold stops the axes, not the laser: a laser run held by a key
+// or under a box would burn into one spot for as long as the hold lasts. A
+// laser run that sends its lines and is not parked or parking already is
+// parked instead, as "Pause" parks it (the board lifts Z and switches the
+// laser's power off), and waits there for "Weiter". True when it parked.
+bool LaserParkenStattHalten()
+{
+    auto* f = ModContCls::ContFraesen;
+    if (!f || !Container_Fraesen::LaserLauf() || !LaufSendet() || f->FrsModus() == 8)
+        return false;
+    f->ParkenStarten();
+    return true;
+}
+
 } // namespace
 
 double Container_TeachIn::Jetzt()
@@ -84,6 +106,8 @@ void Container_TeachIn::PollZuruecksetzen()
 
 void Container_TeachIn::Halten()
 {
+    if (LaserParkenStattHalten())
+        return;
     Byte(131);
     mBedienerHalt = true;
     mHaltGemeldet = false;
@@ -318,22 +342,17 @@ void Container_TeachIn::UnterBox()
         k->Check(shift);
     CKeyCycStart->Check(false);
     auto* f = ModContCls::ContFraesen;
-    const bool laeuft = ModDiverses::LaufAktiv() && (F_Status == 2 || F_Status == 6) && DrvOk && RS232().IstOffen();
-    const bool geparkt = f && f->FrsModus() == 8;
-    if (CKeyCycHold->Check(false) == 1 && laeuft && !geparkt)
+    const bool laeuft = LaufSendet();
+    if (CKeyCycHold->Check(false) == 1 && laeuft && !(f && f->FrsModus() == 8))
         Halten();
     if (offen) {
-        if (!laeuft || geparkt || !f)
+        // Read after the hold key: in a laser run it has parked.
+        if (!laeuft || !f || f->FrsModus() == 8)
             return;
         const auto status = MaschStatus();
-        // The board's hold stops the axes, not the laser: a laser run held
-        // under a box would burn into one spot for as long as the box
-        // stands. It is parked instead, as "Pause" parks it, and waits there
-        // for "Weiter".
-        if (Container_Fraesen::LaserLauf() && (status == MasLaeuft || status == MasGestoppt)) {
-            f->ParkenStarten();
+        // A laser run moving or held under a box is parked, not held.
+        if ((status == MasLaeuft || status == MasGestoppt) && LaserParkenStattHalten())
             return;
-        }
         // A box standing while the run streams holds the feed, as the hold
         // key does, for as long as it stands: the machine is never left
         // cutting with nobody able to stop it. The hold is repeated while the

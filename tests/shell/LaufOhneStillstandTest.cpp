@@ -1,10 +1,10 @@
 // The whole window on the board simulator: a run never leaves the cutter
 // standing in the cut without a word. A link lost while the machine cuts is
 // told once however it is lost; a box open during the run (the close
-// question) does not stop the positions; the help icon is inert during a
-// run; the position panel's pause parks a held run; a key whose release went
-// elsewhere does not hold the next run. Judged by the bytes the board
-// receives.
+// question) does not stop the positions; the hold keys park a laser run
+// and hold a milling run; the help icon is inert during a run; the position
+// panel's pause parks a held run; a key whose release went elsewhere does
+// not hold the next run. Judged by the bytes the board receives.
 #include "LaufMitBoard.h"
 
 #include "app/Container_Menu.h"
@@ -77,15 +77,23 @@ protected:
     }
     // The job of JobAnlegen lasered: tool 3 a laser, the moves between the
     // laser's on and off.
-    void LaserJobAnlegen(int32_t anzahl)
+    void LaserJobAnlegen(int32_t anzahl) { StreckeAnlegen(anzahl, true, false); }
+    // The job of JobAnlegen with all its moves at one height, lasered
+    // (between the laser's on and off) or milled; `oben`: at the top of the
+    // board's travel (Z reported 0), where the tool's length correction
+    // over the material puts it.
+    void StreckeAnlegen(int32_t anzahl, bool laser, bool oben)
     {
         JobAnlegen(0);
-        TestHilfe::FraesWerkzeug(3, 6);
+        const auto wkz = TestHilfe::FraesWerkzeug(3, laser ? 6 : 1);
+        const int32_t z = oben ? ModContCls::CPrj->GroesseZ - wkz->Korrektur() : -1000;
         auto& liste = *ModContCls::CPrj->ClsPfad[0]->ClsFrsBahnSchlicht;
-        liste.SetPos(10000, 10000, -1000, 3);
+        if (laser)
+            liste.SetPos(10000, 10000, z, 3);
         for (int32_t i = 0; i < anzahl; ++i)
-            liste.SetPos(10000 + 500 * i, 10000 + 2000 * (i % 2), -1000, 0);
-        liste.SetPos(10000, 10000, -1000, 2);
+            liste.SetPos(10000 + 500 * i, 10000 + 2000 * (i % 2), z, 0);
+        if (laser)
+            liste.SetPos(10000, 10000, z, 2);
     }
     QString mGescheitert;
 };
@@ -453,8 +461,8 @@ TEST_F(LaufOhneStillstand, ABoxOverTheSpindleQuestionSendsNothingUntilTheQuestio
 // box that only held the feed would burn one spot for as long as it stands.
 // The close question parks the laser run instead, as "Pause" does (byte
 // 128: the board lifts Z and switches the laser's power off), also a run
-// the operator held before; after "Nein" it stands parked, sending nothing,
-// until "Weiter", and every position is lasered once.
+// the board held before by itself; after "Nein" it stands parked, sending
+// nothing, until "Weiter", and every position is lasered once.
 class LaserUnterFrage : public LaufOhneStillstand, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(LaserUnterFrage, ABoxParksALaserRunInsteadOfHoldingTheBeamOnOneSpot)
@@ -472,9 +480,10 @@ TEST_P(LaserUnterFrage, ABoxParksALaserRunInsteadOfHoldingTheBeamOnOneSpot)
     ModContCls::CMas->StartLasMit = 0;
     seite->CapStartPauseWeiter();
     if (vorherGehalten) {
-        TasteDruck(k, Qt::Key_Insert);
+        // The board's own hold (its hold input): the hold key parks a laser
+        // run.
+        ModMaschine::RS232().SchreibeByte(131);
         ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::MaschStatus() == ModMaschine::MasGestoppt; }, 5000));
-        TasteDruck(k, Qt::Key_Insert, QEvent::KeyRelease);
     }
     qsizetype offen = -1;
     bool geparkt = false;
@@ -519,6 +528,113 @@ TEST_P(LaserUnterFrage, ABoxParksALaserRunInsteadOfHoldingTheBeamOnOneSpot)
 
 INSTANTIATE_TEST_SUITE_P(Wege, LaserUnterFrage, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "held" : "lasering"); });
+
+// The operator's holds by key during a run: Insert, Escape with the tool at
+// the top of its travel (Z reported 0), and Return at a machine the board
+// holds (its release, then its hold again). The board's hold stops the axes
+// and leaves a laser burning on one spot, so in a laser run each of them
+// parks the run as "Pause" does (byte 128, never 131): the laser's power
+// goes off, the panel shows "PAUSIERT" and "Weiter" takes the run on to its
+// end. A milling run is held (byte 131, "CYCLE HOLD") and Delete restarts
+// it. Judged by the board's bytes and state.
+struct HaltTaste {
+    const char* name;
+    Qt::Key taste;
+    bool zOben;      // the job runs with Z reported 0
+    bool boardHaelt; // the board holds the run before the key
+    bool laser;
+};
+
+void PrintTo(const HaltTaste& f, std::ostream* os) { *os << f.name; }
+
+class HaltPerTaste : public LaufOhneStillstand, public ::testing::WithParamInterface<HaltTaste> {};
+
+TEST_P(HaltPerTaste, ALaserRunIsParkedAndAMillingRunHeld)
+{
+    const HaltTaste& f = GetParam();
+    MaschineSchreiben("LSM:2\n");
+    Kavel::Kavel& k = Bereit();
+    auto* seite = ModContCls::ContFraesen;
+    StreckeAnlegen(150, f.laser, f.zOben);
+    ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+    ASSERT_TRUE(SimProgramm::LaufenBis([this] { return Positionen() >= 20; }, 15000));
+    if (f.laser) {
+        ASSERT_TRUE(mSim.Status().contains(QStringLiteral("laser 1"))) << mSim.Status().toStdString();
+        // After the park the laser goes on only once the operator confirms
+        // it on "Weiter".
+        ModContCls::CMas->StartLasMit = 0;
+        seite->CapStartPauseWeiter();
+    }
+    // The tool moves (at the top of its travel where the case says so).
+    ASSERT_TRUE(SimProgramm::LaufenBis(
+        [&f] {
+            return ModMaschine::MaschStatus() == ModMaschine::MasLaeuft && (!f.zOben || ModMaschine::M_Pos[2] == 0);
+        },
+        5000))
+        << ModMaschine::MaschStatus() << " " << ModMaschine::M_Pos[2];
+    if (f.boardHaelt) {
+        // The board holds the run by itself (its hold input).
+        ModMaschine::RS232().SchreibeByte(131);
+        ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::MaschStatus() == ModMaschine::MasGestoppt; }, 5000));
+    }
+    const qsizetype ab = mSim.Empfangen().size();
+    TasteDruck(k, f.taste);
+    const bool angehalten = SimProgramm::LaufenBis(
+        [&] {
+            return f.laser ? ModMaschine::F_Status == 4
+                           : AbZeile(ab).contains(QStringLiteral("byte 131"))
+                                 && ModMaschine::MaschStatus() == ModMaschine::MasGestoppt;
+        },
+        10000);
+    // A laser left burning would show here: the board held with the power on.
+    SimProgramm::Laufen(500);
+    const QString status = mSim.Status();
+    TasteDruck(k, f.taste, QEvent::KeyRelease);
+    const QStringList bytes = AbZeile(ab).filter(QRegularExpression("^byte "));
+    auto* pos = ModContCls::ContFrsPos;
+    if (f.laser) {
+        EXPECT_TRUE(angehalten) << "the run was not parked: " << bytes.join(" | ").toStdString();
+        EXPECT_FALSE(bytes.contains(QStringLiteral("byte 131"))) << bytes.join(" | ").toStdString();
+        EXPECT_TRUE(bytes.contains(QStringLiteral("byte 128"))) << bytes.join(" | ").toStdString();
+        EXPECT_TRUE(status.startsWith(QStringLiteral("state parked"))) << status.toStdString();
+        EXPECT_TRUE(status.contains(QStringLiteral(" spindle 0%"))) << "the laser's power: " << status.toStdString();
+        EXPECT_TRUE(pos->InfoFrsPause->Visible());
+        EXPECT_EQ(pos->InfoFrsPause->Caption().toStdString(), "PAUSIERT");
+        // The run waits there for "Weiter", sending nothing.
+        const qsizetype geparkt = mSim.Empfangen().size();
+        SimProgramm::Laufen(1000);
+        EXPECT_EQ(ModMaschine::F_Status, 4);
+        EXPECT_TRUE(AbZeile(geparkt).isEmpty()) << AbZeile(geparkt).join(" | ").toStdString();
+        mMeldungen.clear();
+        Klick(pos->CButFrsWeiter);
+        EXPECT_EQ(mMeldungen.join(" | ").toStdString(), "Laser Eingeschaltet ?");
+        EXPECT_TRUE(mSim.Erhalten(QStringLiteral("byte 129"), 5000)) << AbZeile(geparkt).join(" | ").toStdString();
+    } else {
+        EXPECT_TRUE(angehalten) << "the run was not held: " << bytes.join(" | ").toStdString();
+        EXPECT_FALSE(bytes.contains(QStringLiteral("byte 128"))) << bytes.join(" | ").toStdString();
+        EXPECT_EQ(bytes.value(bytes.size() - 1).toStdString(), "byte 131") << bytes.join(" | ").toStdString();
+        EXPECT_TRUE(status.startsWith(QStringLiteral("state stopped"))) << status.toStdString();
+        EXPECT_EQ(pos->InfoFrsPause->Caption().toStdString(), "CYCLE HOLD");
+        const qsizetype gehalten = mSim.Empfangen().size();
+        TasteDruck(k, Qt::Key_Delete);
+        EXPECT_TRUE(SimProgramm::LaufenBis([&] { return AbZeile(gehalten).contains(QStringLiteral("byte 132")); }, 5000));
+        TasteDruck(k, Qt::Key_Delete, QEvent::KeyRelease);
+    }
+    ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(ModMaschine::DrvOk);
+    EXPECT_EQ(Ziele(0).size(), 150u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasten, HaltPerTaste,
+    ::testing::Values(HaltTaste{"Insert_laser", Qt::Key_Insert, false, false, true},
+                      HaltTaste{"Escape_at_Z0_laser", Qt::Key_Escape, true, false, true},
+                      HaltTaste{"Return_when_held_laser", Qt::Key_Return, false, true, true},
+                      HaltTaste{"Insert_milling", Qt::Key_Insert, false, false, false},
+                      HaltTaste{"Escape_at_Z0_milling", Qt::Key_Escape, true, false, false},
+                      HaltTaste{"Return_when_held_milling", Qt::Key_Return, false, true, false}),
+    [](const ::testing::TestParamInfo<HaltTaste>& i) { return std::string(i.param.name); });
 
 // The help icon clicked during a run opens no box at all.
 TEST_F(LaufOhneStillstand, TheHelpIconIsInertDuringARun)
