@@ -94,10 +94,13 @@ protected:
         return dxf;
     }
 
-    // The project written anew as at the start, both projects in the recent
-    // list, and the top row (the project) pressed.
+    // The project written anew as at the start, no project kept beside it,
+    // both projects in the recent list, and the top row (the project)
+    // pressed.
     void WieAmAnfang()
     {
+        for (const QString& n : Daneben())
+            ASSERT_TRUE(QFile::remove(n));
         PrjDateiSchreiben(mPrj, 100000, QStringLiteral("hier"));
         for (const QString& datei : {mZweit, mPrj}) {
             QString ordner;
@@ -323,8 +326,6 @@ TEST_F(GeaendertAufPlatte, ARoadThatReplacesTheProjectAfterNoKeepsTheChange)
         SCOPED_TRACE(f.was);
         // The project opened again as at the start, changed here and saved
         // elsewhere.
-        for (const QString& n : Daneben())
-            ASSERT_TRUE(QFile::remove(n));
         ASSERT_NO_FATAL_FAILURE(WieAmAnfang());
         ASSERT_NO_FATAL_FAILURE(Aendern());
         const QString getippt = ModContCls::CPrj->Beschreibung;
@@ -373,8 +374,6 @@ TEST_F(GeaendertAufPlatte, ClearingTheListSavesTheChangeFirstWhateverTheAnswer)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        for (const QString& n : Daneben())
-            ASSERT_TRUE(QFile::remove(n));
         ASSERT_NO_FATAL_FAILURE(WieAmAnfang());
         ASSERT_NO_FATAL_FAILURE(Aendern());
         const QString getippt = ModContCls::CPrj->Beschreibung;
