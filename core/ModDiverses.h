@@ -197,6 +197,8 @@ void GehalteneDateienVergessen();
 QString TxtDateiZuGross(const QString& path);
 // The question before a file of the name `name` is replaced.
 QString TxtDateiUeberschreiben(const QString& name);
+// The first line of the message about a file that is no project.
+QString TxtKeinProjekt();
 
 // Tells the user (through Msg) about a data file that could not be written or
 // was set aside; a save of everything tells each text once per action of

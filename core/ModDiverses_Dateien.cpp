@@ -657,6 +657,12 @@ void DateiMeldungenZeigen()
             Msg(m);
 }
 
+QString TxtKeinProjekt()
+{
+    return ModEingabe::Sprache(QStringLiteral("Die Datei ist kein Kavel-Projekt:"),
+                               QStringLiteral("The file is no Kavel project:"));
+}
+
 QString TxtDateiZuGross(const QString& path)
 {
     const QString z = QString::number(DateiMaxZeilen);

@@ -404,8 +404,7 @@ namespace {
 void Abgelehnt(const QString& name, const QString& pfad, enDateiStatus st, bool gelesen)
 {
     if (st == enDateiStatus::Fremd)
-        DateiFehlerMelden((gelesen ? ModEingabe::Sprache(QStringLiteral("Die Datei ist kein Kavel-Projekt:"),
-                                                         QStringLiteral("The file is no Kavel project:"))
+        DateiFehlerMelden((gelesen ? TxtKeinProjekt()
                                    : ModEingabe::Sprache(QStringLiteral("Die Datei kann nicht gelesen werden:"),
                                                          QStringLiteral("The file cannot be read:")))
                           + KeyStrCR + pfad);

@@ -139,6 +139,10 @@ namespace GruppeSeite {
 // name without the extension ("Deckel.v2.Kavel" gives "Deckel.v2").
 QString GruppenName(const QString& pfad);
 
+// The message for a file chosen as a group that is no project (a drawing
+// among them): it names the file and says how a drawing becomes a group.
+QString TxtKeinGruppenProjekt(const QString& pfad);
+
 // Scales the paths of group `grp` about (gx, gy) by `faktor`: every vertex
 // becomes trunc((X - gx) * f + gx), worked in 64 bit. A result beyond 32
 // bits anywhere refuses the whole scaling (false, nothing changed), and so

@@ -19,6 +19,7 @@
 #include "model/ClassVector.h"
 #include "model/PrjSeiten.h"
 #include "pages/edit/ProjektVorher.h"
+#include "pages/file/ModDatei.h"
 #include "text/ClassText.h"
 #include "view/ClassZeich.h"
 #include "view/Container_Zeich.h"
@@ -356,6 +357,21 @@ void Container_Gruppe::FktSchiebeGruppe(ModDiverses::enMaus code, QPainter* g)
 
 // ---- import ----
 
+namespace GruppeSeite {
+
+QString TxtKeinGruppenProjekt(const QString& pfad)
+{
+    return ModDiverses::TxtKeinProjekt() + ModDiverses::KeyStrCR + pfad + ModDiverses::KeyStrCR
+           + Sprache(QStringLiteral("Eine Gruppe entsteht aus einer Kavel-Projektdatei. Eine Zeichnung wird "
+                                    "zuerst auf der Seite „Datei“ mit „Import“ eingelesen; das Projekt, das "
+                                    "der Import anlegt, wird dann hier mit „Neu“ hinzugefügt."),
+                     QStringLiteral("A group is made from a Kavel project file. A drawing is first imported "
+                                    "on the file page (\"File\" → \"Import\"); the project that the import "
+                                    "makes is then added here with \"New\"."));
+}
+
+}
+
 void Container_Gruppe::CButGrpNeu_MouseUp()
 {
     const auto prj = ModContCls::CPrj;
@@ -376,11 +392,24 @@ void Container_Gruppe::CButGrpNeu_MouseUp()
         const QString kopf = Sprache(QStringLiteral("Projekt (Neu Gruppe) : "), QStringLiteral("Project (New group) : "))
                              + name + ModDiverses::KeyStrCR;
         QString problem;
-        // A file that is missing, cannot be opened, lacks the project
-        // marker or is beyond the limits is reported the same way.
-        const auto status = ModDiverses::DateiLesen(pfad, [](QIODevice& s) {
-            return ModDiverses::DictLesen(ModDiverses::FilePrj, s, QStringLiteral("Projekt"));
-        });
+        // A drawing or any other file typed past the dialog's filter is not
+        // read as a project, and neither it nor a file that only claims to be
+        // one gives a group: the user is told once, with the way a drawing
+        // becomes a group, and goes on with the next file.
+        bool gelesen = true;
+        auto status = ModDiverses::enDateiStatus::Fremd;
+        if (ModDatei::DateiArt(pfad) == ModDatei::enDateiArt::Projekt) {
+            gelesen = false;
+            status = ModDiverses::DateiLesen(pfad, [&gelesen](QIODevice& s) {
+                gelesen = true;
+                return ModDiverses::DictLesen(ModDiverses::FilePrj, s, QStringLiteral("Projekt"));
+            });
+        }
+        if (status == ModDiverses::enDateiStatus::Fremd && gelesen) {
+            ModDiverses::DateiFehlerMelden(GruppeSeite::TxtKeinGruppenProjekt(pfad));
+            continue;
+        }
+        // A file that is missing, cannot be opened or is beyond the limits.
         if (status != ModDiverses::enDateiStatus::Geladen) {
             problem = Sprache(QStringLiteral("Probleme beim einlesen !"), QStringLiteral("Problems with reading in !"));
         } else {

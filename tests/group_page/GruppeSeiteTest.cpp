@@ -87,6 +87,12 @@ protected:
 
         ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
             mFragen.push_back({box.text(), int(box.buttons().size())});
+            if (mBildNehmen) {
+                // Shown, not run: the box lays out and wraps its text.
+                box.show();
+                mBild = box.grab().toImage();
+                box.hide();
+            }
             for (QAbstractButton* b : box.buttons())
                 if (box.buttonRole(b) == (mJa ? QMessageBox::AcceptRole : QMessageBox::RejectRole))
                     return b;
@@ -286,6 +292,9 @@ protected:
     std::array<std::shared_ptr<ClassPfad>, 3> mPfad;
     std::vector<Frage> mFragen;
     bool mJa = true;
+    // The boxes are taken as pictures while this is set.
+    bool mBildNehmen = false;
+    QImage mBild;
     std::vector<ModDiverses::PopupMenu> mPopups;
     std::optional<int32_t> mWahl;
     ModDiverses::DateiDialog mDialog;
@@ -887,20 +896,26 @@ TEST_F(GruppenSeite, ImportMergesEachFileAsAGroup)
     EXPECT_EQ(mDialog.StartOrdner, ModDiverses::AktPath());
 
     // The message box breaks its lines at line feeds. The page asks whether
-    // to go on; the damaged file is told by the merge, with OK alone.
+    // to go on; a file that is no project and the damaged file are told
+    // with OK alone.
     QStringList texte;
     std::vector<int> knoepfe;
     for (const auto& f : mFragen) {
         texte << QString(f.Text).replace(QLatin1Char('\n'), QLatin1Char('\r'));
         knoepfe.push_back(f.Knoepfe);
     }
-    EXPECT_EQ(texte, QStringList({QStringLiteral("Projekt (Neu Gruppe) : Notiz\rProbleme beim einlesen !"),
+    const QString notiz = mOrdner.filePath(QStringLiteral("Notiz.Kavel"));
+    EXPECT_EQ(texte, QStringList({"Die Datei ist kein Kavel-Projekt:\r" + notiz
+                                      + QStringLiteral("\rEine Gruppe entsteht aus einer Kavel-Projektdatei. Eine "
+                                                       "Zeichnung wird zuerst auf der Seite „Datei“ mit „Import“ "
+                                                       "eingelesen; das Projekt, das der Import anlegt, wird dann "
+                                                       "hier mit „Neu“ hinzugefügt."),
                                   QStringLiteral("Projekt (Neu Gruppe) : Bund\rSpezial-Funktionen können nicht als "
                                                  "Gruppe eingelesen werden !"),
                                   QStringLiteral("Projekt (Neu Gruppe) : Fremd\rWerkzeuge nicht kompatibel !"),
                                   QStringLiteral("Projekt (Neu Gruppe) : Fehlt\rProbleme beim einlesen !"),
                                   QStringLiteral("Kurz\rDie Datei ist beschädigt: ihr Ende fehlt.")}));
-    EXPECT_EQ(knoepfe, std::vector<int>({2, 2, 2, 2, 1}));
+    EXPECT_EQ(knoepfe, std::vector<int>({1, 2, 2, 2, 1}));
     // Each group is named as its project, the dots of the name kept; two
     // files of the same name give two groups of the same name.
     EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei", "Deckel.v2", "Deckel", "Deckel"}));
@@ -916,7 +931,7 @@ TEST_F(GruppenSeite, CancelledImportStillRefreshes)
     ASSERT_TRUE(mOrdner.isValid());
     // Cancelling the message of the second file leaves the third unread.
     mDateien = {Projekt(QStringLiteral("A.Kavel")),
-                Datei(QStringLiteral("B.Kavel"), {QStringLiteral("nichts")}),
+                Projekt(QStringLiteral("B.Kavel"), {QStringLiteral("SpF:1")}),
                 Projekt(QStringLiteral("C.Kavel"))};
     mJa = false;
     Klick(S().CButGrpNeu);
@@ -939,6 +954,102 @@ TEST_F(GruppenSeite, CancelledImportStillRefreshes)
     mDateien = {Projekt(QStringLiteral("D.Kavel"))};
     Klick(S().CButGrpNeu);
     EXPECT_TRUE(mDialog.Titel.isEmpty());
+}
+
+// A drawing chosen for a group, typed past the dialog's filter, or a file
+// that only claims to be a project: one message with OK alone names the
+// file and says how a drawing becomes a group; the open project, its file
+// and the chosen file stay as they were, and the next file is still merged.
+TEST_F(GruppenSeite, AFileThatIsNoProjectIsToldHowADrawingBecomesAGroup)
+{
+    ASSERT_TRUE(mOrdner.isValid());
+    // The open project has its file, so that a write to it would show.
+    ASSERT_TRUE(QDir(mOrdner.path()).mkdir(QStringLiteral("offen")));
+    ModDiverses::LtzDatei = {{mOrdner.filePath(QStringLiteral("offen/")), QStringLiteral("Offen")}};
+    ModDiverses::LtzDateiIdx = 0;
+    ASSERT_TRUE(ModDiverses::PrjSpeichern(true));
+    const QString prjDatei = mOrdner.filePath(QStringLiteral("offen/Offen.Kavel"));
+    const auto inhalt = [](const QString& pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+    };
+    const QByteArray prjVorher = inhalt(prjDatei);
+    ASSERT_FALSE(prjVorher.isEmpty());
+
+    const QStringList dxf = {QStringLiteral("0"),   QStringLiteral("SECTION"), QStringLiteral("2"),
+                             QStringLiteral("ENTITIES"), QStringLiteral("0"),  QStringLiteral("LINE"),
+                             QStringLiteral("10"),  QStringLiteral("0"),       QStringLiteral("20"),
+                             QStringLiteral("0"),   QStringLiteral("11"),      QStringLiteral("30"),
+                             QStringLiteral("21"),  QStringLiteral("0"),       QStringLiteral("0"),
+                             QStringLiteral("ENDSEC"), QStringLiteral("0"),    QStringLiteral("EOF")};
+    const QString de = QStringLiteral(
+        "Die Datei ist kein Kavel-Projekt:\r%1\rEine Gruppe entsteht aus einer Kavel-Projektdatei. Eine Zeichnung "
+        "wird zuerst auf der Seite „Datei“ mit „Import“ eingelesen; das Projekt, das der Import anlegt, wird dann "
+        "hier mit „Neu“ hinzugefügt.");
+    const QString en = QStringLiteral(
+        "The file is no Kavel project:\r%1\rA group is made from a Kavel project file. A drawing is first imported "
+        "on the file page (\"File\" → \"Import\"); the project that the import makes is then added here with "
+        "\"New\".");
+    struct Fall {
+        const char* was;
+        const char* name;
+        bool zeichnung; // a drawing's lines, else a project's
+        int32_t spr;
+    };
+    const Fall faelle[] = {
+        {"a drawing", "Gitarre.dxf", true, 0},
+        {"a drawing, English", "Gitarre.DXF", true, 1},
+        // Not read as a project: its name says what it is.
+        {"a project's lines under a drawing's name", "Deckel.dxf", false, 0},
+        {"a drawing under a project's name", "Boden.Kavel", true, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ModContCls::Cfg.Spr = f.spr;
+        ModEingabe::SpracheText();
+        const QString name = QString::fromUtf8(f.name);
+        const QString pfad = f.zeichnung ? Datei(name, dxf) : Projekt(name);
+        const QByteArray vorher = inhalt(pfad);
+        const QStringList dateienVorher = QDir(mOrdner.path()).entryList(QDir::Files);
+        const QStringList ecken0 = Ecken(*mPfad[0]), ecken2 = Ecken(*mPfad[2]);
+        mFragen.clear();
+        mBild = QImage();
+        mBildNehmen = true;
+        mDateien = {pfad};
+        Klick(S().CButGrpNeu);
+
+        ASSERT_EQ(mFragen.size(), 1u);
+        EXPECT_EQ(QString(mFragen[0].Text).replace(u'\n', u'\r'), (f.spr ? en : de).arg(pfad));
+        EXPECT_EQ(mFragen[0].Knoepfe, 1);
+        mBildNehmen = false;
+        EXPECT_FALSE(mBild.isNull());
+        // The box as shown, for a look at it.
+        if (const QByteArray ziel = qgetenv("KAVEL_GRUPPE_BILD"); !ziel.isEmpty() && name == "Gitarre.dxf")
+            mBild.save(QString::fromLocal8Bit(ziel));
+        // Nothing of the file went into the project, nor onto the disk.
+        EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei"}));
+        EXPECT_EQ(Prj().LastGrp(), 2);
+        ASSERT_EQ(Prj().ClsPfad.size(), 3u);
+        EXPECT_EQ(Ecken(*Prj().ClsPfad[0]), ecken0);
+        EXPECT_EQ(Ecken(*Prj().ClsPfad[2]), ecken2);
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+        EXPECT_EQ(inhalt(prjDatei), prjVorher);
+        EXPECT_EQ(inhalt(pfad), vorher);
+        EXPECT_EQ(QDir(mOrdner.path()).entryList(QDir::Files), dateienVorher);
+    }
+
+    // Among other files it is told and passed over; the project after it is
+    // still merged.
+    ModContCls::Cfg.Spr = 0;
+    ModEingabe::SpracheText();
+    mFragen.clear();
+    mDateien = {Datei(QStringLiteral("Hals.dxf"), dxf), Projekt(QStringLiteral("Zarge.Kavel"))};
+    Klick(S().CButGrpNeu);
+    ASSERT_EQ(mFragen.size(), 1u);
+    EXPECT_EQ(mFragen[0].Knoepfe, 1);
+    EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei", "Zarge"}));
+    ModDiverses::LtzDatei.clear();
+    ModDiverses::LtzDateiIdx = -1;
 }
 
 // A group is named as the file page names the project: the file name
