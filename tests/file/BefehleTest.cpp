@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <functional>
 
 namespace DateiTest {
@@ -365,6 +366,25 @@ TEST_F(Befehle, DeleteAsksAndRemovesFileAndRow)
     EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|p0", PrjOrdner() + "|p2"}));
     EXPECT_EQ(LtzDateiIdx, 0);
     EXPECT_EQ(ModContCls::CPrj->GroesseX(), 100000);
+}
+
+// The file is gone for good once deleted: Return, the key a user presses
+// without reading (or a stray one), gives the answer that keeps it.
+TEST_F(Befehle, ReturnAtTheDeleteQuestionKeepsTheFile)
+{
+    Container_Datei& s = Seite();
+    Liste({0, 1, 2}, 1);
+    QString vorgabe;
+    // Return presses the box's default button.
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        vorgabe = box.defaultButton() ? box.defaultButton()->text() : QString();
+        return box.defaultButton();
+    };
+    Klick(s.CButPrjLoeschen);
+    EXPECT_EQ(vorgabe, QStringLiteral("ABBRECHEN"));
+    EXPECT_TRUE(QFileInfo::exists(Datei(1)));
+    EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|p0", PrjOrdner() + "|p1", PrjOrdner() + "|p2"}));
+    EXPECT_EQ(ModDiverses::AktDateiName(), Datei(1));
 }
 
 TEST_F(Befehle, DeletingTheOnlyRowLeavesAnEmptyProject)
