@@ -102,7 +102,7 @@ void Container_Datei::CButPrjNeu_MouseUp()
     PrjLaden();
     LtzListeAnzeigen();
     ModZeich::AnzeigenVorschau();
-    TitelSetzen(AktDateiName());
+    TitelSetzen(FensterTitel());
 }
 
 void Container_Datei::CButPrjSpeichern_MouseUp()
@@ -130,7 +130,7 @@ void Container_Datei::CButPrjSpeichern_MouseUp()
     // falls back to this row, not to the file it came from.
     if (QFileInfo::exists(NameMitDrive(AktDateiName())))
         PrjGeladenName = AktDateiName();
-    TitelSetzen(AktDateiName());
+    TitelSetzen(FensterTitel());
     CfgGeandert = true;
 }
 
