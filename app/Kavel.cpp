@@ -294,7 +294,7 @@ void Kavel::Event_Maximized()
 void Kavel::Event_Restored()
 {
     ModContCls::Cfg.Win = 0;
-    setWindowTitle(QStringLiteral("Kavel  ") + ModDiverses::AktDateiName());
+    setWindowTitle(ModDiverses::FensterTitel());
 }
 
 // ---- status bar and progress bar ----

@@ -333,6 +333,9 @@ inline std::vector<LtzZeile> LtzDatei;
 inline int32_t LtzDateiIdx = -1;
 
 QString AktDateiName();
+// The main window's title while it shows a project: "Kavel  " and the
+// current project file (the program's name alone when none is selected).
+QString FensterTitel();
 QString AktName();
 QString AktPath();
 bool DateiVorhanden(const QString& path);

@@ -70,6 +70,11 @@ QString AktDateiName()
     return z.Pfad + z.Name + QStringLiteral(".Kavel");
 }
 
+QString FensterTitel()
+{
+    return QStringLiteral("Kavel  ") + AktDateiName();
+}
+
 QString AktName()
 {
     if (LtzDateiIdx < 0 || size_t(LtzDateiIdx) >= LtzDatei.size())

@@ -17,7 +17,7 @@ const std::array<const char*, 7> PerfBreite = {"50 %", "75 %", "100 %", "0.5 mm"
 PrjAnzeige ClassPrj::AnzeigeErmitteln() const
 {
     PrjAnzeige a;
-    a.Caption = QStringLiteral("Kavel  ") + ModDiverses::AktDateiName();
+    a.Caption = ModDiverses::FensterTitel();
     const QString cr = ModDiverses::KeyStrCR.isEmpty() ? QString(QChar(13)) : ModDiverses::KeyStrCR;
     a.TextBeschreibung = QString(Beschreibung).replace(u'~', cr);
     a.ImportFarbSeite = ImportFormat == 1 || ImportFormat == 2;

@@ -356,7 +356,7 @@ void Container_Datei::HooksInstallieren()
         QString name;
         ModDiverses::PrjDateiZerlegen(datei, ordner, name);
         DateiEinsort(ordner, name);
-        TitelSetzen(QStringLiteral("Kavel  ") + ModDiverses::AktDateiName());
+        TitelSetzen(ModDiverses::FensterTitel());
     };
     h.KopiereFortschrittAnz = [this](int32_t code, const QString& text) { KopiereFortschrittAnz(code, text); };
     h.DatenAnzeigen = [this] { DatenAnzeigen(); };

@@ -102,7 +102,7 @@ void Container_Datei::CButPrjNeu_MouseUp()
     PrjLaden();
     LtzListeAnzeigen();
     ModZeich::AnzeigenVorschau();
-    TitelSetzen(AktDateiName());
+    TitelSetzen(FensterTitel());
 }
 
 void Container_Datei::CButPrjSpeichern_MouseUp()
@@ -130,7 +130,7 @@ void Container_Datei::CButPrjSpeichern_MouseUp()
     // falls back to this row, not to the file it came from.
     if (QFileInfo::exists(NameMitDrive(AktDateiName())))
         PrjGeladenName = AktDateiName();
-    TitelSetzen(AktDateiName());
+    TitelSetzen(FensterTitel());
     CfgGeandert = true;
 }
 
@@ -141,7 +141,9 @@ void Container_Datei::CButPrjLoeschen_MouseUp()
     if (idx < 0 || size_t(idx) >= LtzDatei.size())
         return;
     const QString datei = NameMitDrive(AktDateiName());
-    if (!Msg(datei + KeyStrCR + ModEingabe::TxtWirklichLoeschen, QString(), MsgLoeschen))
+    // The file is gone for good: Return, or a key pressed without reading,
+    // keeps it.
+    if (!Msg(datei + KeyStrCR + ModEingabe::TxtWirklichLoeschen, QString(), MsgLoeschen, QString(), QString(), true))
         return;
     // A file that is already gone only leaves the list; one that cannot be
     // removed keeps its row.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <functional>
 
 namespace DateiTest {
@@ -173,9 +174,9 @@ TEST_F(Befehle, NewWritesAnEmptyProjectAtOnce)
     EXPECT_EQ(neu->ClsGrp.front()->GrpName, QStringLiteral("Neu"));
     EXPECT_EQ(neu->PerforBreite, 5);
     EXPECT_FALSE(neu->DatumErstellt.isEmpty());
-    // Read back and current; the title is the file name alone.
+    // Read back and current; the title names the new file.
     EXPECT_EQ(ModContCls::CPrj->ClsGrp.front()->GrpName, QStringLiteral("Neu"));
-    EXPECT_EQ(mFenster->windowTitle(), PrjOrdner() + QStringLiteral("Neu.Kavel"));
+    EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kavel  ") + PrjOrdner() + QStringLiteral("Neu.Kavel"));
 }
 
 // A project whose name holds dots is the file chosen: "Gitarre.v2.Kavel"
@@ -241,7 +242,7 @@ TEST_F(Befehle, NewAndSaveAsKeepEveryDotOfTheName)
         EXPECT_EQ(Zeilen().first(), PrjOrdner() + u'|' + f.name);
         EXPECT_EQ(ModDiverses::AktDateiName(), datei);
         EXPECT_EQ(Gelesen(datei)->ClsGrp.front()->GrpName, f.name);
-        EXPECT_EQ(mFenster->windowTitle(), datei);
+        EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kavel  ") + datei);
     }
     for (const char* n : {"Lampe.Kavel", "Gitarre.Kavel", "Tisch.Kavel"})
         EXPECT_EQ(Gelesen(PrjOrdner() + QString::fromLatin1(n))->GroesseX(), 110000) << n;
@@ -315,7 +316,7 @@ TEST_F(Befehle, SaveAsToANewNameKeepsTheOldFile)
     EXPECT_EQ(kopie->GroesseX(), 140000);
     EXPECT_EQ(kopie->ClsGrp.front()->GrpName, QStringLiteral("kopie"));
     EXPECT_NE(kopie->DatumErstellt, alt->DatumErstellt);
-    EXPECT_EQ(mFenster->windowTitle(), PrjOrdner() + QStringLiteral("kopie.Kavel"));
+    EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kavel  ") + PrjOrdner() + QStringLiteral("kopie.Kavel"));
 
     // A later click on a row whose file is gone falls back to the copy's row,
     // never to the file the copy came from.
@@ -365,6 +366,25 @@ TEST_F(Befehle, DeleteAsksAndRemovesFileAndRow)
     EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|p0", PrjOrdner() + "|p2"}));
     EXPECT_EQ(LtzDateiIdx, 0);
     EXPECT_EQ(ModContCls::CPrj->GroesseX(), 100000);
+}
+
+// The file is gone for good once deleted: Return, the key a user presses
+// without reading (or a stray one), gives the answer that keeps it.
+TEST_F(Befehle, ReturnAtTheDeleteQuestionKeepsTheFile)
+{
+    Container_Datei& s = Seite();
+    Liste({0, 1, 2}, 1);
+    QString vorgabe;
+    // Return presses the box's default button.
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        vorgabe = box.defaultButton() ? box.defaultButton()->text() : QString();
+        return box.defaultButton();
+    };
+    Klick(s.CButPrjLoeschen);
+    EXPECT_EQ(vorgabe, QStringLiteral("ABBRECHEN"));
+    EXPECT_TRUE(QFileInfo::exists(Datei(1)));
+    EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|p0", PrjOrdner() + "|p1", PrjOrdner() + "|p2"}));
+    EXPECT_EQ(ModDiverses::AktDateiName(), Datei(1));
 }
 
 TEST_F(Befehle, DeletingTheOnlyRowLeavesAnEmptyProject)
@@ -428,6 +448,31 @@ TEST_F(Befehle, RemoveAndClearLeaveTheFiles)
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(QFileInfo::exists(Datei(i))) << i;
     EXPECT_EQ(s.ListLtzDatei->model()->rowCount(), 0);
+}
+
+// Every route that gives the window a project shows "Kavel  " and its file,
+// the buttons that write a new file too.
+TEST_F(Befehle, NewAndSaveAsTitleTheWindowAsEveryRouteDoes)
+{
+    Container_Datei& s = Seite();
+    struct Fall {
+        const char* was;
+        Canvas* knopf;
+        QString datei;
+    };
+    const Fall faelle[] = {
+        {"save as", s.CButPrjSpeichern, PrjOrdner() + QStringLiteral("kopie.Kavel")},
+        {"new", s.CButPrjNeu, PrjOrdner() + QStringLiteral("leer.Kavel")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Liste({0}, 0);
+        ASSERT_EQ(mFenster->windowTitle(), QStringLiteral("Kavel  ") + Datei(0));
+        mAntworten.push_back({f.datei});
+        Klick(f.knopf);
+        ASSERT_EQ(ModDiverses::AktDateiName(), f.datei);
+        EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kavel  ") + f.datei);
+    }
 }
 
 TEST_F(Befehle, CommandsRunFromTheirButtons)
