@@ -86,7 +86,9 @@ int32_t ClassWkz::GetDrehzUpm() const
 
 bool ClassWkz::DrehzahlFehlt() const
 {
-    const bool schneidet = mWkzTyp >= 1 && mWkzTyp <= 5;
+    // A laser at 0 % power is switched on at 0 as a spindle would be: the
+    // run would stand at its first cut with nothing said.
+    const bool schneidet = mWkzTyp >= 1 && mWkzTyp <= 6;
     return schneidet && CMot && CMot->DrehzMaxUpm >= 1 && GetDrehzProz() == 0;
 }
 
