@@ -376,6 +376,14 @@ WkzAnzeige ClassWkz::AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld)
             a.LabDurchmBreite = Sprache(QStringLiteral("Breite"), QStringLiteral("Width"));
             break;
         case 6:
+            // A laser's width is its drive's focal point (the mean of its
+            // width and height): set on the machine page, not typed here.
+            durchm = false;
+            a.TextDatDurchmTip =
+                Sprache(QStringLiteral("Die Breite eines Lasers ist sein Brennpunkt (Mittel aus Breite und Höhe),\n"
+                                       "einzustellen unter Maschine > Antriebe > Laser Brennpunkt."),
+                        QStringLiteral("A laser's width is its focal point (the mean of width and height),\n"
+                                       "set under Machine > Motors > Laser focal point."));
             zProz = false;
             eintauch = false;
             nachb = false;

@@ -35,6 +35,9 @@ struct WkzAnzeige {
     QString LabDurchmBreite;
     QString TextDatDurchm;
     bool TextDatDurchmEna = false;
+    // Why the diameter field takes no typing, shown over the field and its
+    // caption; empty where it does.
+    QString TextDatDurchmTip;
     QString TextDatVorschXY;
     QString ButVorsZProzCap;
     bool ButVorsZProzEna = false;
