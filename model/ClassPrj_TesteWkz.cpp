@@ -98,10 +98,11 @@ bool ClassPrj::Teste_PfadWkz()
                   TextName(*t) + QStringLiteral(" >> ") + ModEingabe::TxtWkzBezLang.value(typ));
     }
 
-    // A cutting tool whose speed stands at 0 % (a new tool's speed until its
-    // slider is moved) would make the run wait for a spindle that never
-    // turns: each such tool once, in the order of first use, pointing to the
-    // tool page.
+    // A cutting tool whose speed (a laser's power) stands at 0 % (a new
+    // tool's value until its slider is moved) would make the run wait for a
+    // spindle that never turns or a laser that never burns: each such tool
+    // once, in the order of first use, pointing to its slider on the tool
+    // page.
     Teste::Kopf drehzKopf(Sprache(QStringLiteral("--- Keine Drehzahl ---"), QStringLiteral("--- No spindle speed ---")));
     std::vector<int32_t> gemeldet;
     auto drehzahlTesten = [&](const std::shared_ptr<ClassWkz>& w) {
@@ -110,7 +111,9 @@ bool ClassPrj::Teste_PfadWkz()
         gemeldet.push_back(w->WkzNr);
         drehzKopf.Melden();
         FehlerAdd(QStringLiteral("H4"), QStringLiteral("W") + QString::number(w->WkzNr),
-                  w->Name() + Sprache(QStringLiteral(" : Drehzahl 0 %"), QStringLiteral(" : speed 0 %")));
+                  w->Name()
+                      + (w->WkzTyp() == 6 ? Sprache(QStringLiteral(" : Leistung 0 %"), QStringLiteral(" : power 0 %"))
+                                             : Sprache(QStringLiteral(" : Drehzahl 0 %"), QStringLiteral(" : speed 0 %"))));
     };
     for (const auto& p : ClsPfad)
         if (p && p->IstSpezFkt != 4)

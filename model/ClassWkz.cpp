@@ -86,7 +86,9 @@ int32_t ClassWkz::GetDrehzUpm() const
 
 bool ClassWkz::DrehzahlFehlt() const
 {
-    const bool schneidet = mWkzTyp >= 1 && mWkzTyp <= 5;
+    // A laser at 0 % power is switched on at 0 as a spindle would be: the
+    // run would stand at its first cut with nothing said.
+    const bool schneidet = mWkzTyp >= 1 && mWkzTyp <= 6;
     return schneidet && CMot && CMot->DrehzMaxUpm >= 1 && GetDrehzProz() == 0;
 }
 
@@ -374,6 +376,14 @@ WkzAnzeige ClassWkz::AnzeigeErmitteln(const WkzAnzeigeUmfeld& umfeld)
             a.LabDurchmBreite = Sprache(QStringLiteral("Breite"), QStringLiteral("Width"));
             break;
         case 6:
+            // A laser's width is its drive's focal point (the mean of its
+            // width and height): set on the machine page, not typed here.
+            durchm = false;
+            a.TextDatDurchmTip =
+                Sprache(QStringLiteral("Die Breite eines Lasers ist sein Brennpunkt (Mittel aus Breite und Höhe),\n"
+                                       "einzustellen unter Maschine > Antriebe > Laser Brennpunkt."),
+                        QStringLiteral("A laser's width is its focal point (the mean of width and height),\n"
+                                       "set under Machine > Motors > Laser focal point."));
             zProz = false;
             eintauch = false;
             nachb = false;

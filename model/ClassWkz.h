@@ -35,6 +35,9 @@ struct WkzAnzeige {
     QString LabDurchmBreite;
     QString TextDatDurchm;
     bool TextDatDurchmEna = false;
+    // Why the diameter field takes no typing, shown over the field and its
+    // caption; empty where it does.
+    QString TextDatDurchmTip;
     QString TextDatVorschXY;
     QString ButVorsZProzCap;
     bool ButVorsZProzEna = false;
@@ -149,11 +152,12 @@ public:
     int32_t GetDrehzProz() const;
     // Speed clamped to the drive's range.
     int32_t GetDrehzUpm() const;
-    // A cutting tool (cutter, graver, radius cutter, drill, saw) on a drive
-    // with a speed range whose speed stands at 0 %: the board would be told
-    // to turn the spindle at 0 and the run would wait for it for ever.
-    // Contours, lasers and tools on a drive without a speed range have no
-    // speed to set.
+    // A cutting tool (cutter, graver, radius cutter, drill, saw, laser) on a
+    // drive with a speed range whose speed (a laser's power) stands at 0 %,
+    // as GetDrehzProz gives it to the run: the board would be told to turn
+    // the spindle or fire the laser at 0 and the run would wait for ever.
+    // Contours and tools on a drive without a speed range have no speed to
+    // set.
     bool DrehzahlFehlt() const;
     // The tool's speed under the board's speed override (per cent of the
     // commanded speed, 100 none), held within the drive's range.

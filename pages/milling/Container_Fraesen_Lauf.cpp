@@ -176,22 +176,32 @@ void Container_Fraesen::F_Starten()
         Msg(Sprache(QStringLiteral("Nichts zu fräsen !"), QStringLiteral("Nothing to mill !")));
         return;
     }
-    // A cutting tool at 0 % would be switched on at 0 and the run would wait
-    // for it for ever: refuse before anything goes to the board.
+    // A cutting tool at 0 % (a laser at 0 % power) would be switched on at 0
+    // and the run would wait for it for ever: refuse before anything goes to
+    // the board.
     QStringList ohneDrehzahl;
+    bool nurLaser = true;
     for (const QString& e : DrvBef) {
         if (!e.startsWith(QLatin1String("W,")))
             continue;
         const auto wkz = Werkzeug(e.mid(2).toInt());
-        if (wkz && wkz->DrehzahlFehlt() && !ohneDrehzahl.contains(wkz->Name()))
+        if (wkz && wkz->DrehzahlFehlt() && !ohneDrehzahl.contains(wkz->Name())) {
             ohneDrehzahl << wkz->Name();
+            nurLaser = nurLaser && wkz->WkzTyp() == 6;
+        }
     }
     if (!ohneDrehzahl.isEmpty()) {
         const QString cr(QChar(13));
-        Msg(Sprache(QStringLiteral("Drehzahl 0 % !"), QStringLiteral("Spindle speed 0 % !")) + cr
-            + ohneDrehzahl.join(cr) + cr + cr
-            + Sprache(QStringLiteral("Drehzahl auf der Werkzeug-Seite einstellen."),
-                      QStringLiteral("Set the speed on the tool page.")));
+        if (nurLaser)
+            Msg(Sprache(QStringLiteral("Leistung 0 % !"), QStringLiteral("Laser power 0 % !")) + cr
+                + ohneDrehzahl.join(cr) + cr + cr
+                + Sprache(QStringLiteral("Leistung auf der Werkzeug-Seite einstellen."),
+                          QStringLiteral("Set the power on the tool page.")));
+        else
+            Msg(Sprache(QStringLiteral("Drehzahl 0 % !"), QStringLiteral("Spindle speed 0 % !")) + cr
+                + ohneDrehzahl.join(cr) + cr + cr
+                + Sprache(QStringLiteral("Drehzahl auf der Werkzeug-Seite einstellen."),
+                          QStringLiteral("Set the speed on the tool page.")));
         return;
     }
     if (M_NotStopTesten())

@@ -449,6 +449,8 @@ void Container_WkzDaten::Anzeigen(const ModClass::WkzAnzeige& a, const ModClass:
     ButGanzSchlichtXY->setCaption(a.ButGanzSchlichtXYCap);
     ButWkzTyp->setEnabled(a.ButWkzTypEna);
     TextDatDurchm->setEnabled(a.TextDatDurchmEna);
+    TextDatDurchm->setToolTip(a.TextDatDurchmTip);
+    LabDurchmBreite->setToolTip(a.TextDatDurchmTip);
     GrpStichel->setEnabled(a.GrpStichelEna);
     ButVorsZProz->setEnabled(a.ButVorsZProzEna);
 }

@@ -475,23 +475,13 @@ void Container_WkzDaten::Durchm_FocusLost()
     regel.Einheit = Mm;
     regel.UnterGrenze = 1;
     int32_t neu = ModEingabe::FeldWert(alt, TextDatDurchm, regel).value_or(alt);
-    if (neu == alt) {
+    // A laser's width is its drive's focal point: the field is shut for it,
+    // and nothing typed before it was shut is taken.
+    if (neu == alt || w->WkzTyp() == 6) {
         w->DatenAnzeigen();
         return;
     }
-    int32_t lo = 2 * ModBereich::WkzRadius.Min;
-    int32_t hi = 2 * ModBereich::WkzRadius.Max;
-    if (w->WkzTyp() == 6) {
-        // A laser's spot lies between the two spot sizes of its drive; a
-        // drive with both at 0 leaves the radius at 0.
-        const auto mas = ModContCls::CMas;
-        if (mas && mas->CMotLaser) {
-            const auto& lp = mas->CMotLaser->LaserPoint;
-            lo = std::min(lp[0], lp[1]);
-            hi = std::max(lp[0], lp[1]);
-        }
-    }
-    ModMathe::Bereich(neu, lo, hi);
+    ModMathe::Bereich(neu, 2 * ModBereich::WkzRadius.Min, 2 * ModBereich::WkzRadius.Max);
     Geaendert();
     w->Radius = neu / 2;
     w->DatenAnzeigen();

@@ -89,6 +89,38 @@ TEST_F(Lauf, AnyEntryLightsTheButtonAndBlocksMilling)
     EXPECT_EQ(mErg.frsMenu, std::vector<bool>{true});
 }
 
+// A laser at 0 % power would be fired at 0 and the run would stand at its
+// first cut: the check lists it as it lists a spindle at 0 %, and milling
+// stays closed until the power is set; a floor on the laser drive that keeps
+// the power above 0 is what the run sends, so it passes.
+TEST_F(Lauf, LaserAtZeroPercentPowerBlocksMilling)
+{
+    ModMaschine::DrvOk = true;
+    Prj().ClsPfad.clear();
+    Pfad(0, 6, {{10000, 10000}, {20000, 10000}});
+    const QString befund = E("H4", "W6", Wkz(6).Name() + " : Leistung 0 %");
+    struct Fall {
+        const char* name;
+        int32_t leistung, minimum;
+        bool befund;
+    };
+    const Fall faelle[] = {
+        {"power 0 %", 0, 0, true},
+        {"power 40 %", 40, 0, false},
+        {"power 0 % on a drive whose floor is 10 %", 0, 10, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        mErg = {};
+        Wkz(6).DrehzUpm = f.leistung;
+        Mas().CMotLaser->DrehzMinUpm = f.minimum;
+        Prj().TesteProjekt();
+        EXPECT_EQ(Liste().contains(befund), f.befund) << Liste().join(u'|').toStdString();
+        EXPECT_EQ(mErg.frsBut, std::vector<bool>{!f.befund});
+        EXPECT_EQ(Wkz(6).GetDrehzProz() == 0, f.befund) << "the check reads what the run sends";
+    }
+}
+
 // What a computation left out is listed after the findings as notes: they
 // light the button in yellow but do not stop milling; with a finding the
 // button is orange and milling stops for the finding; gone when nothing is

@@ -325,7 +325,7 @@ TEST_F(PruefPfad, CuttingToolAtZeroPercentSpeedIsReportedOnce)
     const Fall faelle[] = {
         {"cutter at 0", 1, 0, true},       {"cutter at 650", 1, 650, false}, {"graver at 0", 2, 0, true},
         {"drill at 0", 4, 0, true},        {"saw at 0", 5, 0, true},         {"saw at 3000", 5, 3000, false},
-        {"laser at 0", 6, 0, false},       {"contour tool", 0, 0, false},
+        {"laser at 0", 6, 0, true},        {"laser at 40", 6, 40, false},    {"contour tool", 0, 0, false},
     };
     const QString kopf = Kopf(QStringLiteral("--- Keine Drehzahl ---"));
     for (const Fall& f : faelle) {
@@ -347,7 +347,8 @@ TEST_F(PruefPfad, CuttingToolAtZeroPercentSpeedIsReportedOnce)
         EXPECT_EQ(Prj().Teste_PfadWkz(), !f.befund);
         if (f.befund)
             EXPECT_EQ(Liste(), (QStringList{kopf, E("H4", "W" + QString::number(f.wkz),
-                                                    Wkz(f.wkz).Name() + " : Drehzahl 0 %")}));
+                                                    Wkz(f.wkz).Name()
+                                                        + (f.wkz == 6 ? " : Leistung 0 %" : " : Drehzahl 0 %"))}));
         else
             EXPECT_EQ(Liste(), QStringList());
         EXPECT_EQ(Wkz(f.wkz).DrehzahlFehlt(), f.befund);
@@ -367,6 +368,12 @@ TEST_F(PruefPfad, CuttingToolAtZeroPercentSpeedIsReportedOnce)
     Pfad(0, 1, {{10000, 0}, {0, 0}});
     EXPECT_FALSE(Prj().Teste_PfadWkz());
     EXPECT_EQ(Liste(), (QStringList{Kopf("--- No spindle speed ---"), E("H4", "W1", Wkz(1).Name() + " : speed 0 %")}));
+    ModEingabe::Fehler.clear();
+    Prj().ClsPfad.clear();
+    Wkz(6).DrehzUpm = 0;
+    Pfad(0, 6, {{10000, 0}, {0, 0}});
+    EXPECT_FALSE(Prj().Teste_PfadWkz());
+    EXPECT_EQ(Liste(), (QStringList{Kopf("--- No spindle speed ---"), E("H4", "W6", Wkz(6).Name() + " : power 0 %")}));
 }
 
 TEST_F(PruefPfad, APathTheToolDoesNotFitIntoIsNamedInBothLanguages)

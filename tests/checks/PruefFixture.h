@@ -53,6 +53,7 @@ protected:
             Wkz(n).Radius = 1000;
             Wkz(n).VorgTiefe = 2000;
         }
+        Wkz(6).DrehzUpm = 50; // a laser at 0 % power is a finding of its own
         Prj().GroesseZ = 10000;
         Prj().GesMat = {100000, 50000};
         ModDiverses::PrjGeandert = false;

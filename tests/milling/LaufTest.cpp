@@ -80,6 +80,14 @@ TEST_F(LaufTest, StartIsRefusedWithoutSendingAnything)
         std::function<void()> stellen;
         QString meldung;
     };
+    // The name tells the kind of tool: tool 3's as a laser.
+    const auto alsLaser = [this] {
+        const int32_t typ = w3->WkzTyp();
+        w3->SetWkzTyp(6);
+        const QString name = w3->Name();
+        w3->SetWkzTyp(typ);
+        return name;
+    };
     const Fall faelle[] = {
         {"link down", [] { DrvOk = false; }, "ACHTUNG !|Maschine nicht Bereit !"},
         {"not homed", [] { mRefOk = false; }, "ACHTUNG !|Maschine nicht Bereit !"},
@@ -95,9 +103,20 @@ TEST_F(LaufTest, StartIsRefusedWithoutSendingAnything)
              w3->DrehzUpm = 0;
          },
          "ACHTUNG !|Drehzahl 0 % !\n" + Werkzeug(3)->Name() + "\n\nDrehzahl auf der Werkzeug-Seite einstellen."},
+        // So would a laser at 0 % power, which stands where it was without
+        // burning.
+        {"laser at 0 %",
+         [this] {
+             w3->SetWkzTyp(6);
+             masch->CMotLaser->DrehzMinUpm = 0;
+             w3->DrehzUpm = 0;
+         },
+         "ACHTUNG !|Leistung 0 % !\n" + alsLaser() + "\n\nLeistung auf der Werkzeug-Seite einstellen."},
     };
+    const int32_t typ = w3->WkzTyp();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        w3->SetWkzTyp(typ);
         masch->CMotFrs->DrehzMinUpm = 5000;
         w3->DrehzUpm = 20000;
         DrvOk = true;

@@ -4,6 +4,9 @@
 
 #include <QKeyEvent>
 
+#include <array>
+#include <utility>
+
 using namespace WkzDatenTest;
 
 namespace {
@@ -109,9 +112,6 @@ TEST_F(Felder, DurchmesserGrenzenUndHalbierung)
         {1, 3000, "3.001", 1500, "3.00"},
         {1, 3000, "+0.5", 3250, "6.50"},
         {5, 1000, "4", 2000, "4.00"},
-        // A laser always shows the mean of its drive's two spot sizes.
-        {6, 100, "5", 100, ".20"},
-        {6, 100, "0.01", 100, ".20"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string("type ") + std::to_string(f.typ) + " " + f.eingabe);
@@ -126,16 +126,57 @@ TEST_F(Felder, DurchmesserGrenzenUndHalbierung)
     }
 }
 
-TEST_F(Felder, LaserOhneLichtpunktBehaeltRadiusNull)
+// A laser's width is its drive's focal point, the mean of its width and
+// height: the field takes no typing and says where the width is set, instead
+// of taking the keys and showing the focal width again on leaving. A drive
+// without a focal point leaves the radius at 0.
+TEST_F(Felder, LaserDurchmesserNimmtKeineEingabeUndSagtWarum)
 {
-    ModContCls::CMas->CMotLaser->LaserPoint = {0, 0};
+    struct Fall {
+        std::array<int32_t, 2> brennpunkt;
+        int32_t radius;
+        const char* angezeigt;
+    };
+    const Fall faelle[] = {{{300, 100}, 100, ".20"}, {{0, 0}, 0, ".00"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.angezeigt);
+        ModContCls::CMas->CMotLaser->LaserPoint = f.brennpunkt;
+        auto& w = *ModContCls::ClsWkz[5];
+        w.SetWkzTyp(6);
+        w.Radius = f.radius;
+        Waehle(5);
+        auto* feld = Daten().TextDatDurchm;
+        ModDiverses::WkzGeandert = false;
+        // The user clicks into the field (a click gives it the focus if it
+        // takes any), types 5 and Return, and leaves it.
+        feld->setFocus(Qt::MouseFocusReason);
+        for (const auto& [key, text] : {std::pair{Qt::Key_5, QStringLiteral("5")}, {Qt::Key_Return, QStringLiteral("\r")}})
+            Taste(feld, key, text);
+        feld->clearFocus();
+        EXPECT_EQ(feld->text(), QString::fromUtf8(f.angezeigt)) << "nothing typed is shown";
+        EXPECT_EQ(w.Radius, f.radius);
+        EXPECT_FALSE(ModDiverses::WkzGeandert);
+        EXPECT_FALSE(feld->isEnabled());
+        for (QWidget* wo : {static_cast<QWidget*>(feld), static_cast<QWidget*>(Daten().LabDurchmBreite)})
+            EXPECT_TRUE(wo->toolTip().contains(QStringLiteral("Maschine > Antriebe > Laser Brennpunkt")))
+                << wo->toolTip().toStdString();
+    }
+    // The page as the user sees it, kept for a look when asked for.
+    const QImage bild = Seite().grab().toImage();
+    ASSERT_FALSE(bild.isNull());
+    if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
+        EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/LaserDurchmesser.png")));
+    }
+    // Another kind of tool in the same place takes typing again, with no
+    // word of the laser.
     auto& w = *ModContCls::ClsWkz[5];
-    w.SetWkzTyp(6);
-    w.Radius = 0;
+    w.SetWkzTyp(1);
+    w.Radius = 1000;
     Waehle(5);
-    Eingeben(Daten().TextDatDurchm, QStringLiteral("2"));
-    EXPECT_EQ(w.Radius, 0);
-    EXPECT_EQ(ModEingabe::StrToInt(Daten().TextDatDurchm->text()), 0);
+    EXPECT_TRUE(Daten().TextDatDurchm->isEnabled());
+    EXPECT_TRUE(Daten().TextDatDurchm->toolTip().isEmpty());
+    Eingeben(Daten().TextDatDurchm, QStringLiteral("4"));
+    EXPECT_EQ(w.Radius, 2000);
 }
 
 TEST_F(Felder, VorschubXYNurUntereGrenze)

@@ -93,9 +93,14 @@ TEST_F(Slider, DrehzahlNullProzentIstGelbMarkiert)
     EXPECT_EQ(grund(0), normal0);
     EXPECT_EQ(grund(3), normal3);
 
-    // A laser has no speed to set.
+    // A laser at 0 % power is marked the same way: the run would fire it at
+    // 0; with power it is not.
     ModContCls::ClsWkz[4]->SetWkzTyp(6);
+    ModContCls::CMas->CMotLaser->DrehzMinUpm = 0;
     ModContCls::ClsWkz[4]->DrehzUpm = 0;
+    Waehle(4);
+    EXPECT_EQ(grund(0), QColor(0xFF, 0xFF, 0x00));
+    ModContCls::ClsWkz[4]->DrehzUpm = 40;
     Waehle(4);
     EXPECT_EQ(grund(0), normal0);
 }
