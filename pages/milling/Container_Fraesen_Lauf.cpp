@@ -192,16 +192,13 @@ void Container_Fraesen::F_Starten()
     }
     if (!ohneDrehzahl.isEmpty()) {
         const QString cr(QChar(13));
-        if (nurLaser)
-            Msg(Sprache(QStringLiteral("Leistung 0 % !"), QStringLiteral("Laser power 0 % !")) + cr
-                + ohneDrehzahl.join(cr) + cr + cr
-                + Sprache(QStringLiteral("Leistung auf der Werkzeug-Seite einstellen."),
-                          QStringLiteral("Set the power on the tool page.")));
-        else
-            Msg(Sprache(QStringLiteral("Drehzahl 0 % !"), QStringLiteral("Spindle speed 0 % !")) + cr
-                + ohneDrehzahl.join(cr) + cr + cr
-                + Sprache(QStringLiteral("Drehzahl auf der Werkzeug-Seite einstellen."),
-                          QStringLiteral("Set the speed on the tool page.")));
+        const QString kopf = nurLaser ? Sprache(QStringLiteral("Leistung 0 % !"), QStringLiteral("Laser power 0 % !"))
+                                      : Sprache(QStringLiteral("Drehzahl 0 % !"), QStringLiteral("Spindle speed 0 % !"));
+        const QString wo = nurLaser ? Sprache(QStringLiteral("Leistung auf der Werkzeug-Seite einstellen."),
+                                              QStringLiteral("Set the power on the tool page."))
+                                    : Sprache(QStringLiteral("Drehzahl auf der Werkzeug-Seite einstellen."),
+                                              QStringLiteral("Set the speed on the tool page."));
+        Msg(kopf + cr + ohneDrehzahl.join(cr) + cr + cr + wo);
         return;
     }
     if (M_NotStopTesten())
