@@ -17,6 +17,11 @@
 #include <QSysInfo>
 #include <QTimer>
 #include <cerrno>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -123,44 +128,26 @@ QString ErsatzSperrPfad()
     return QStringLiteral("/tmp/Kavel-") + QString::fromLatin1(abdruck) + QStringLiteral(".lock");
 }
 
+ProgrammSperre::~ProgrammSperre()
+{
+    for (auto d = mDateien.rbegin(); d != mDateien.rend(); ++d) {
+        // Removed while still held: a copy that opened the file meanwhile
+        // finds, once it holds it, that it is no longer the one at its name.
+        struct stat offen {};
+        struct stat dort {};
+        if (d->eigen && ::fstat(d->fd, &offen) == 0 && ::lstat(QFile::encodeName(d->pfad).constData(), &dort) == 0
+            && offen.st_dev == dort.st_dev && offen.st_ino == dort.st_ino)
+            ::unlink(QFile::encodeName(d->pfad).constData());
+        ::close(d->fd);
+    }
+}
+
+void ProgrammSperre::Halten(const QString& pfad, int fd, bool eigen)
+{
+    mDateien.push_back({pfad, fd, eigen});
+}
+
 namespace {
-
-// Whom a lock file that another holds belongs to.
-enum class SperrBesitz {
-    Gehalten,  // a copy of the program that runs on this machine from this program folder
-    Verlassen, // nobody's on this folder: copied with the folder, or naming this very process
-    Unbekannt, // written on another machine, or unreadable: whether it is held cannot be told here
-};
-
-// The folder of the program that process `pid` of this machine runs; empty
-// when the system does not say (a process of another user).
-QString ProzessOrdner(qint64 pid)
-{
-    QString programm = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
-    // A program replaced on disk while it runs still runs from its folder.
-    if (programm.endsWith(QStringLiteral(" (deleted)")))
-        programm.chop(10);
-    return programm.isEmpty() ? QString() : OrdnerGenau(QFileInfo(programm).path());
-}
-
-SperrBesitz Besitz(const QLockFile& sperre, qint64& pid, QString& rechner)
-{
-    QString programm;
-    if (!sperre.getLockInfo(&pid, &rechner, &programm) || pid <= 0)
-        return SperrBesitz::Unbekannt;
-    if (!rechner.isEmpty() && rechner != QSysInfo::machineHostName())
-        return SperrBesitz::Unbekannt;
-    if (pid == QCoreApplication::applicationPid())
-        return SperrBesitz::Verlassen;
-    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-        return SperrBesitz::Verlassen;
-    const QString ordner = ProzessOrdner(pid);
-    // A process whose program cannot be seen runs all the same: it holds
-    // the lock for as long as it runs, as the lock itself says.
-    if (ordner.isEmpty())
-        return SperrBesitz::Gehalten;
-    return ordner == OrdnerGenau(Kavel::ProgOrdner()) ? SperrBesitz::Gehalten : SperrBesitz::Verlassen;
-}
 
 // Asks whether a lock whose holder cannot be checked from here is taken
 // over; "Nein" is the default, as the other copy may still run.
@@ -191,6 +178,28 @@ bool UebernehmenFragen(const QString& pfad, qint64 pid, const QString& rechner)
                             Sprache(QStringLiteral("Nein"), QStringLiteral("No")), true);
 }
 
+// Whether the contents of a lock file that this copy now holds let it take
+// the lock without asking. The kernel lock answers for this machine; what a
+// copy on another machine holds (a program folder on a shared drive) only
+// its contents say: the process, the program and the machine, one a line.
+// An empty file names nobody.
+bool InhaltUebernehmen(int fd, const QString& pfad)
+{
+    char puffer[512];
+    const ssize_t n = ::pread(fd, puffer, sizeof puffer, 0);
+    if (n == 0)
+        return true;
+    const QList<QByteArray> zeilen = QByteArray(puffer, n > 0 ? n : 0).split('\n');
+    bool zahl = false;
+    const qint64 pid = zeilen.value(0).toLongLong(&zahl);
+    if (!zahl || pid <= 0)
+        return UebernehmenFragen(pfad, 0, QString());
+    const QString rechner = QString::fromUtf8(zeilen.value(2));
+    if (!rechner.isEmpty() && rechner != QSysInfo::machineHostName())
+        return UebernehmenFragen(pfad, pid, rechner);
+    return true;
+}
+
 enum class SperrErgebnis {
     Genommen,   // this copy holds the lock now
     Besetzt,    // a running copy holds it
@@ -198,66 +207,163 @@ enum class SperrErgebnis {
     Unmoeglich, // no lock can be made at this place
 };
 
-SperrErgebnis Sperren(const QString& pfad)
+// The owner of a file by name, else by number.
+QString Benutzer(uid_t uid)
 {
-    auto sperre = std::make_unique<QLockFile>(pfad);
-    // The lock counts as long as its owner runs, however old it is; a lock
-    // left behind by a copy of this machine that no longer runs is taken
-    // over at once.
-    sperre->setStaleLockTime(0);
-    if (!sperre->tryLock(0)) {
-        if (sperre->error() != QLockFile::LockFailedError)
-            return SperrErgebnis::Unmoeglich;
-        qint64 pid = 0;
-        QString rechner;
-        switch (Besitz(*sperre, pid, rechner)) {
-        case SperrBesitz::Gehalten:
-            return SperrErgebnis::Besetzt;
-        case SperrBesitz::Unbekannt:
-            if (!UebernehmenFragen(pfad, pid, rechner))
-                return SperrErgebnis::Abgelehnt;
-            break;
-        case SperrBesitz::Verlassen:
-            break;
+    if (const passwd* pw = ::getpwuid(uid))
+        return QString::fromLocal8Bit(pw->pw_name);
+    return QString::number(uid);
+}
+
+// Why no lock can be made at `pfad`, for the user.
+QString OhneSperreGrund(const QString& pfad)
+{
+    using ModEingabe::Sprache;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return Sprache(QStringLiteral("kann nicht angelegt werden (Ordner fehlt, schreibgeschützt oder voll)."),
+                       QStringLiteral("cannot be made (folder missing, read-only or full)."));
+    if (S_ISDIR(st.st_mode))
+        return Sprache(QStringLiteral("ist ein Ordner, keine Sperre."), QStringLiteral("is a folder, not a lock."));
+    if (!S_ISREG(st.st_mode))
+        return Sprache(QStringLiteral("ist keine Datei, keine Sperre."), QStringLiteral("is no file, not a lock."));
+    if (st.st_uid != ::geteuid())
+        return Sprache(QStringLiteral("gehört dem Benutzer \"%1\", und dieser Benutzer darf sie nicht öffnen: ob "
+                                      "sie noch gilt, kann hier nicht geprüft werden. Entfernen können sie nur "
+                                      "jener Benutzer und der Verwalter des Rechners."),
+                       QStringLiteral("belongs to the user \"%1\", and this user may not open it: whether it still "
+                                      "holds cannot be checked here. Only that user and the computer's "
+                                      "administrator can remove it."))
+            .arg(Benutzer(st.st_uid));
+    return Sprache(QStringLiteral("kann nicht geöffnet werden."), QStringLiteral("cannot be opened."));
+}
+
+// Takes the lock at `pfad`: a kernel lock on the file there, made if there
+// is none. A file left behind is taken as it stands, neither emptied nor
+// removed first, opened for reading only where this user may not write it
+// (another user's in the shared place). `inhaltPruefen`: its contents may
+// name a copy on another machine. `grund` says why none can be made.
+SperrErgebnis Sperren(const QString& pfad, bool inhaltPruefen, ProgrammSperre& sperre, QString& grund)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    // A link is followed nowhere (one put in the shared place could lead
+    // to another's file); a pipe in the lock's place does not hold the open.
+    const int art = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    // A holder that ends removes its file: the next try meets the new one.
+    for (int versuch = 0; versuch < 20; ++versuch) {
+        bool erstellt = true;
+        bool schreibbar = true;
+        int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | art, 0644);
+        if (fd >= 0) {
+            // Every user who starts the folder must be able to open it.
+            ::fchmod(fd, 0644);
+        } else if (errno == EEXIST) {
+            erstellt = false;
+            fd = ::open(name.constData(), O_RDWR | art);
+            if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == EISDIR)) {
+                schreibbar = false;
+                fd = ::open(name.constData(), O_RDONLY | art);
+            }
+            if (fd < 0 && errno == ENOENT)
+                continue;
         }
-        // Two copies taking the same lock over at once: only the one that
-        // holds the guard removes it, the other then finds the new lock.
-        QLockFile wache(pfad + QStringLiteral(".rmlock"));
-        if (!wache.tryLock(0))
-            return wache.error() == QLockFile::LockFailedError ? SperrErgebnis::Besetzt : SperrErgebnis::Unmoeglich;
-        sperre->removeStaleLockFile();
-        if (!sperre->tryLock(0))
-            return sperre->error() == QLockFile::LockFailedError ? SperrErgebnis::Besetzt : SperrErgebnis::Unmoeglich;
+        if (fd < 0) {
+            grund = OhneSperreGrund(pfad);
+            return SperrErgebnis::Unmoeglich;
+        }
+        struct stat offen {};
+        if (::fstat(fd, &offen) != 0 || !S_ISREG(offen.st_mode)) {
+            ::close(fd);
+            grund = OhneSperreGrund(pfad);
+            return SperrErgebnis::Unmoeglich;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int fehler = errno;
+            ::close(fd);
+            if (fehler == EWOULDBLOCK)
+                return SperrErgebnis::Besetzt;
+            // A file system that keeps no locks: the file made here goes.
+            if (erstellt)
+                ::unlink(name.constData());
+            grund = ModEingabe::Sprache(QStringLiteral("hält keine Sperre (das Dateisystem kennt keine)."),
+                                        QStringLiteral("holds no lock (the file system keeps none)."));
+            return SperrErgebnis::Unmoeglich;
+        }
+        struct stat dort {};
+        if (::lstat(name.constData(), &dort) != 0 || dort.st_dev != offen.st_dev || dort.st_ino != offen.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        if (!erstellt && inhaltPruefen && !InhaltUebernehmen(fd, pfad)) {
+            ::close(fd);
+            return SperrErgebnis::Abgelehnt;
+        }
+        // Whom the lock names, as far as it can be written (not where the
+        // folder is full); the kernel lock holds all the same.
+        if (schreibbar) {
+            const QByteArray inhalt = QByteArray::number(QCoreApplication::applicationPid()) + '\n' + Titel + '\n'
+                                      + QSysInfo::machineHostName().toUtf8() + '\n';
+            [[maybe_unused]] const bool geschrieben =
+                ::pwrite(fd, inhalt.constData(), size_t(inhalt.size()), 0) == inhalt.size()
+                && ::ftruncate(fd, inhalt.size()) == 0;
+        }
+        sperre.Halten(pfad, fd, schreibbar);
+        return SperrErgebnis::Genommen;
     }
-    AppInstanz = std::move(sperre);
-    return SperrErgebnis::Genommen;
+    return SperrErgebnis::Besetzt;
 }
 
 }
 
 bool Event_Opening()
 {
-    SperrErgebnis ergebnis = Sperren(SperrPfad());
-    // A program folder where no lock can be made (read-only, full) takes it
-    // in the one place that every copy on this machine shares.
-    if (ergebnis == SperrErgebnis::Unmoeglich)
-        ergebnis = Sperren(ErsatzSperrPfad());
-    if (ergebnis == SperrErgebnis::Genommen)
-        return true;
+    using ModEingabe::Sprache;
     AppInstanz.reset();
-    if (ergebnis != SperrErgebnis::Abgelehnt)
-        ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Kavel läuft bereits, es darf nur einmal gestartet werden !"),
-                                             QStringLiteral("You cannot have more than one copy of this app running!")),
+    auto sperre = std::make_unique<ProgrammSperre>();
+    QStringList ohne;
+    // Both places, in this order, each where a lock can be made: a copy
+    // whose folder could hold none at its start (read-only, full) holds the
+    // shared one, where a later start meets it when its folder can; of two
+    // starts at once, the first place both reach lets one through.
+    const std::pair<QString, bool> orte[] = {{SperrPfad(), true}, {ErsatzSperrPfad(), false}};
+    for (const auto& [pfad, imOrdner] : orte) {
+        QString grund;
+        switch (Sperren(pfad, imOrdner, *sperre, grund)) {
+        case SperrErgebnis::Genommen:
+            break;
+        case SperrErgebnis::Unmoeglich:
+            ohne << pfad + QStringLiteral("\n") + grund;
+            break;
+        case SperrErgebnis::Besetzt:
+            // What this copy took goes before the message: a start meanwhile
+            // meets the running copy, not this one.
+            sperre.reset();
+            ModDiverses::Msg(Sprache(QStringLiteral("Kavel läuft bereits, es darf nur einmal gestartet werden !"),
+                                     QStringLiteral("You cannot have more than one copy of this app running!")),
+                             QString(), ModDiverses::MsgOK);
+            return false;
+        case SperrErgebnis::Abgelehnt:
+            return false;
+        }
+    }
+    if (sperre->Leer()) {
+        const QString cr = QStringLiteral("\n");
+        ModDiverses::Msg(Sprache(QStringLiteral("Kavel kann keine Sperre nehmen, die einen zweiten Start dieses "
+                                                "Programmordners abweist:"),
+                                 QStringLiteral("Kavel can take no lock that refuses a second start of this program "
+                                                "folder:"))
+                             + cr + cr + ohne.join(cr + cr) + cr + cr
+                             + Sprache(QStringLiteral("Kavel wird beendet."), QStringLiteral("Kavel ends.")),
                          QString(), ModDiverses::MsgOK);
-    return false;
+        return false;
+    }
+    AppInstanz = std::move(sperre);
+    return true;
 }
 
 void Event_Closing()
 {
-    if (AppInstanz) {
-        AppInstanz->unlock();
-        AppInstanz.reset();
-    }
+    AppInstanz.reset();
 }
 
 QStringList Stapel()

@@ -3,13 +3,13 @@
 // main window, runs the event loop, and catches the errors nothing else
 // handled (the machine is stopped, the run log written, the program ends).
 #include <QApplication>
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -20,20 +20,47 @@ inline constexpr int32_t VersionMinor = KAVEL_VERSION_MINOR;
 inline constexpr int32_t VersionPatch = KAVEL_VERSION_PATCH;
 
 // ---- single instance ----
-// The lock that proves this copy is the only one; empty when none is held.
-inline std::unique_ptr<QLockFile> AppInstanz;
-// The lock file: "Kavel.lock" in the program folder (see Event_Opening).
+// The locks that prove this copy is the only one on its program folder:
+// kernel locks (flock) on lock files, which the system lets go of when the
+// process ends, however it ends; a lock file left behind by a copy that no
+// longer runs holds nothing and needs no removing, also where its owner is
+// another user. A lock file that this copy wrote is removed when it lets go.
+class ProgrammSperre {
+public:
+    ProgrammSperre() = default;
+    ProgrammSperre(const ProgrammSperre&) = delete;
+    ProgrammSperre& operator=(const ProgrammSperre&) = delete;
+    ~ProgrammSperre();
+    // Holds the lock on `fd` (open on `pfad`) until this object goes; with
+    // `eigen` the file is removed first, if it is still the one at `pfad`.
+    void Halten(const QString& pfad, int fd, bool eigen);
+    bool Leer() const { return mDateien.empty(); }
+
+private:
+    struct Datei {
+        QString pfad;
+        int fd;
+        bool eigen;
+    };
+    std::vector<Datei> mDateien;
+};
+// Empty when this copy holds no lock.
+inline std::unique_ptr<ProgrammSperre> AppInstanz;
+// The lock file in the program folder: "Kavel.lock".
 QString SperrPfad();
-// Where the lock is taken when none can be made in the program folder: a
-// file in /tmp named after the folder, one per program folder whatever the
+// The lock file in the one place that every copy on this machine shares: a
+// file in /tmp named after the program folder, one per folder whatever the
 // temporary folder of each copy.
 QString ErsatzSperrPfad();
-// Takes the lock. A lock that a running copy of this machine holds for this
-// program folder refuses the start: the user is told, and the answer is
-// false (this copy must end with exit code 0). One that nobody holds for
-// it (left by a copy that ended, or copied with the folder) is taken over
-// at once; one written on another machine, or unreadable, is named and
-// taken over only when the user says so ("Nein" answers false at once).
+// Takes the locks of this program folder, in the folder and in the shared
+// place, each where one can be made there: a copy whose folder could not
+// hold its lock (read-only, full) is still met by a later start. A lock that
+// a running copy holds in either place refuses the start: the user is told,
+// and the answer is false (this copy must end with exit code 0). A lock file
+// whose holder is gone is taken; in the program folder, one written on
+// another machine, or unreadable, is named and taken only when the user says
+// so ("Nein" answers false at once). Where no lock can be made in either
+// place, the user is told which files and why, and the answer is false.
 bool Event_Opening();
 // Releases the lock, if this copy holds it.
 void Event_Closing();

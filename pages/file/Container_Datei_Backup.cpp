@@ -90,9 +90,8 @@ void Container_Datei::CButBackup_MouseUp()
             [this](int32_t code, const QString& text) { KopiereFortschrittAnz(code, text); }, Qt::QueuedConnection);
     mKopierer->Abbruch = KeyState::TasteUnten(MacEscape);
     // The lock says that this copy runs here; in the mirror it would only
-    // stop a copy started there (QLockFile's guard beside it as well).
-    const QString sperre = QDir::cleanPath(AppProgPath + SperrDatei);
-    mKopierer->Auslassen = {sperre, sperre + QStringLiteral(".rmlock")};
+    // name this copy to a copy started there.
+    mKopierer->Auslassen = {QDir::cleanPath(AppProgPath + SperrDatei)};
     ModDatei::Kopierer* kopierer = mKopierer;
     auto ergebnis = std::make_shared<std::atomic<int32_t>>(0);
     const QString quelle = AppPath;

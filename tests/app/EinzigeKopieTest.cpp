@@ -219,7 +219,8 @@ TEST_F(EinzigeKopie, ASecondStartOfTheFolderIsRefusedWithABoxOnTop)
 
 // A program folder where no lock can be made (read-only; its Dat writable):
 // each copy, with a temporary folder of its own, meets the same lock all
-// the same, and the second is refused.
+// the same, and the second is refused, also when the folder can hold a lock
+// again by the time of the second start; refused, it leaves no lock there.
 TEST_F(EinzigeKopie, TwoCopiesOfAReadOnlyFolderAreOneTooMany)
 {
     for (const char* d : {"/Dat", "/Font", "/Dok"})
@@ -227,11 +228,12 @@ TEST_F(EinzigeKopie, TwoCopiesOfAReadOnlyFolderAreOneTooMany)
     ASSERT_TRUE(QFile::setPermissions(k.prog + QStringLiteral("/Dat"), QFileDevice::Permissions(0x7777)));
     const auto lesbar = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                         | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-    ASSERT_TRUE(QFile::setPermissions(k.prog, lesbar));
+    const auto schreibbar = QFileDevice::Permissions(0x7700);
     struct Zurueck {
         QString ordner;
-        ~Zurueck() { QFile::setPermissions(ordner, QFileDevice::Permissions(0x7700)); }
-    } zurueck{k.prog};
+        QFileDevice::Permissions p;
+        ~Zurueck() { QFile::setPermissions(ordner, p); }
+    } zurueck{k.prog, schreibbar};
     // The super-user writes into any folder; without that right it is a user.
     QStringList vorne;
     if (::geteuid() == 0)
@@ -247,19 +249,38 @@ TEST_F(EinzigeKopie, TwoCopiesOfAReadOnlyFolderAreOneTooMany)
         ~Weg() { QFile::remove(pfad); }
     } weg{ersatz};
 
-    Prozess& erste = Start(k.prog, QStringLiteral("tmp1"), vorne);
-    ASSERT_NO_FATAL_FAILURE(Gestartet(erste));
-    ASSERT_FALSE(QFileInfo::exists(k.prog + QStringLiteral("/Kavel.lock"))) << "the folder is not read-only";
-    EXPECT_EQ(Besitzer(ersatz), erste.p.processId());
+    struct Fall {
+        const char* name;
+        bool wiederSchreibbar; // the folder made writable before the second start
+    };
+    const Fall faelle[] = {
+        {"the folder still read-only", false},
+        {"the folder writable again", true},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ++n;
+        ASSERT_TRUE(QFile::setPermissions(k.prog, lesbar));
+        Prozess& erste = Start(k.prog, QStringLiteral("tmp1-%1").arg(n), vorne);
+        ASSERT_NO_FATAL_FAILURE(Gestartet(erste));
+        ASSERT_FALSE(QFileInfo::exists(k.prog + QStringLiteral("/Kavel.lock"))) << "the folder is not read-only";
+        EXPECT_EQ(Besitzer(ersatz), erste.p.processId());
 
-    Prozess& zweite = Start(k.prog, QStringLiteral("tmp2"), vorne);
-    ASSERT_NO_FATAL_FAILURE(Beendet(zweite, Warten(zweite, true, 60000)));
-    EXPECT_EQ(erste.p.state(), QProcess::Running);
+        if (f.wiederSchreibbar) {
+            ASSERT_TRUE(QFile::setPermissions(k.prog, schreibbar));
+        }
+        Prozess& zweite = Start(k.prog, QStringLiteral("tmp2-%1").arg(n), vorne);
+        ASSERT_NO_FATAL_FAILURE(Beendet(zweite, Warten(zweite, true, 60000)));
+        EXPECT_EQ(erste.p.state(), QProcess::Running);
+        EXPECT_FALSE(QFileInfo::exists(k.prog + QStringLiteral("/Kavel.lock")));
+        EXPECT_EQ(Besitzer(ersatz), erste.p.processId());
 
-    // The first copy, ended by the system, gives the lock back.
-    ::kill(pid_t(erste.p.processId()), SIGTERM);
-    ASSERT_TRUE(erste.p.waitForFinished(30000));
-    EXPECT_FALSE(QFileInfo::exists(ersatz));
+        // The first copy, ended by the system, gives the lock back.
+        ::kill(pid_t(erste.p.processId()), SIGTERM);
+        ASSERT_TRUE(erste.p.waitForFinished(30000));
+        EXPECT_FALSE(QFileInfo::exists(ersatz));
+    }
 }
 
 // A copy of the program folder, its lock file with it, is another program
