@@ -11,7 +11,10 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QUrl>
+
+#include <map>
 
 using namespace DateiTest;
 
@@ -289,6 +292,40 @@ TEST_F(GeaendertAufPlatte, YesWritesOverTheFileSavedElsewhere)
     AendernUndSpeichern();
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
     EXPECT_TRUE(Gespeichert(QStringLiteral("hier"))) << TestHilfe::DateiZeilen(mPrj).join(" | ").toStdString();
+}
+
+// A project kept beside a file another program saved over, and that kept
+// file saved over in its turn, round after round: each "Nein" keeps the
+// change under the project's own name and a time, never nested
+// ("Schild (Kavel …) (Kavel …)"), under a name still free, and every file
+// the other program wrote stays as it wrote it.
+TEST_F(GeaendertAufPlatte, RoundsOfNoKeepTheChangeUnderTheProjectsOwnName)
+{
+    static const QRegularExpression eigenerName(
+        QStringLiteral(R"(^Schild \(Kavel \d{4}-\d{2}-\d{2} \d{2}\.\d{2}(?: \d+)?\)\.Kavel$)"));
+    mAntwort = QStringLiteral("Nein");
+    std::map<QString, QByteArray> andere; // each file the other program wrote, its bytes
+    QString offen = mPrj;
+    for (int runde = 1; runde <= 3; ++runde) {
+        SCOPED_TRACE(runde);
+        PrjDateiSchreiben(offen, 100000, QStringLiteral("dort ") + QString::number(runde));
+        andere[offen] = TestHilfe::DateiLesen(offen);
+        mMeldungen.clear();
+        ASSERT_NO_FATAL_FAILURE(AendernUndSpeichern());
+        const QString neu = ModDiverses::NameMitDrive(ModDiverses::AktDateiName());
+        EXPECT_TRUE(eigenerName.match(QFileInfo(neu).fileName()).hasMatch()) << neu.toStdString();
+        EXPECT_FALSE(andere.count(neu)) << neu.toStdString();
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(mMeldungen.first().startsWith(QStringLiteral("Die Datei wurde geändert, seit Kavel sie geöffnet hat:\n")
+                                                  + offen + u'\n'))
+            << mMeldungen.first().toStdString();
+        EXPECT_TRUE(mMeldungen.first().endsWith(u'\n' + neu)) << mMeldungen.first().toStdString();
+        EXPECT_TRUE(TestHilfe::DateiZeilen(neu).contains(QStringLiteral("Txt:") + ModContCls::CPrj->Beschreibung));
+        for (const auto& [datei, bytes] : andere)
+            EXPECT_TRUE(TestHilfe::DateiLesen(datei) == bytes) << datei.toStdString();
+        offen = neu;
+    }
+    EXPECT_EQ(Daneben().size(), 3) << Daneben().join(" | ").toStdString();
 }
 
 // Every road that saves and then puts another project in its place: after
