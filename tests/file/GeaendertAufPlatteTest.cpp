@@ -328,6 +328,71 @@ TEST_F(GeaendertAufPlatte, RoundsOfNoKeepTheChangeUnderTheProjectsOwnName)
     EXPECT_EQ(Daneben().size(), 3) << Daneben().join(" | ").toStdString();
 }
 
+// "Speichern als" writes the project where the dialog says and only there:
+// no question about the open file, which another program may have saved
+// over meanwhile, and that file keeps its bytes, also when the auto-save's
+// countdown runs out while the dialog stands. The new file is then the open
+// project, where the next Ctrl+S goes without a question. Cancelled, the
+// dialog writes nothing, and the change stays marked for the open file.
+TEST_F(GeaendertAufPlatte, SaveAsWritesOnlyWhereTheDialogSays)
+{
+    const QString kopie = PrjOrdner() + QStringLiteral("Kopie.Kavel");
+    struct Fall {
+        const char* was;
+        bool anderer;     // another program saved over the open file
+        bool abgebrochen; // the dialog cancelled
+    };
+    const Fall faelle[] = {
+        {"another program saved over the open file", true, false},
+        {"nobody else wrote the open file", false, false},
+        {"another program saved over it, the dialog cancelled", true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QFile::remove(kopie);
+        ASSERT_NO_FATAL_FAILURE(WieAmAnfang());
+        ASSERT_NO_FATAL_FAILURE(Aendern());
+        const QString getippt = ModContCls::CPrj->Beschreibung;
+        if (f.anderer)
+            AndererSpeichert();
+        const QByteArray alt = TestHilfe::DateiLesen(mPrj);
+        // A question about the open file, answered "Ja", would write over it.
+        mAntwort = QStringLiteral("Ja");
+        mMeldungen.clear();
+        mDialoge.clear();
+        ModDiverses::DateiDialogAntwort = [&](const ModDiverses::DateiDialog& d) {
+            mDialoge.push_back(d);
+            ModDiverses::AutoSaveTimer = 0;
+            ModDiverses::TimerAutoSave.Tick();
+            return f.abgebrochen ? QStringList() : QStringList{kopie};
+        };
+
+        Klick(Seite().CButPrjSpeichern);
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+        ASSERT_EQ(mDialoge.size(), 1u);
+        EXPECT_EQ(mDialoge.front().VorschlagName, QStringLiteral("Schild"));
+        EXPECT_TRUE(TestHilfe::DateiLesen(mPrj) == alt);
+        EXPECT_TRUE(Daneben().isEmpty()) << Daneben().join(" | ").toStdString();
+        if (f.abgebrochen) {
+            EXPECT_FALSE(QFileInfo::exists(kopie));
+            EXPECT_EQ(ModDiverses::NameMitDrive(ModDiverses::AktDateiName()), mPrj);
+            EXPECT_TRUE(ModDiverses::PrjGeandert);
+            continue;
+        }
+        EXPECT_TRUE(TestHilfe::DateiZeilen(kopie).contains(QStringLiteral("Txt:") + getippt))
+            << TestHilfe::DateiZeilen(kopie).join(" | ").toStdString();
+        EXPECT_EQ(ModDiverses::NameMitDrive(ModDiverses::AktDateiName()), kopie);
+        EXPECT_EQ(ModDiverses::PrjGeladenName, ModDiverses::AktDateiName());
+        EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+
+        ASSERT_NO_FATAL_FAILURE(AendernUndSpeichern());
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(TestHilfe::DateiZeilen(kopie).contains(QStringLiteral("Txt:") + ModContCls::CPrj->Beschreibung));
+        EXPECT_TRUE(TestHilfe::DateiLesen(mPrj) == alt);
+    }
+}
+
 // Every road that saves and then puts another project in its place: after
 // "Nein" the change typed is in the project kept beside the other's file,
 // which the recent list offers, and the road goes on to the project it was
