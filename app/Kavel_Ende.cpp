@@ -62,6 +62,9 @@ bool Kavel::Event_Closing(bool benutzer)
                                                     QStringLiteral("Machine is parking …")));
             LabVersion->repaint();
         });
+        // The park is over, and the status bar no longer says it goes on
+        // (under a failed save's box, or the question that follows it).
+        LabVersion->setText(VersionText());
     }
     // The stop has ended the run with the board's link (the link's end stops
     // the milling page's run), so the save below writes what the run held
@@ -97,7 +100,6 @@ bool Kavel::Event_Closing(bool benutzer)
             return true;
         mSchliessen = enSchliessen::Offen;
         ModDiverses::KavelClose = false;
-        LabVersion->setText(VersionText());
         return false;
     }
     if (mSchliessen == enSchliessen::Fertig)

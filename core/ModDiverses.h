@@ -277,6 +277,9 @@ bool AllesSpeichern(bool force);
 
 // True while a project is being loaded: the auto-save waits.
 inline bool PrjLaedt = false;
+// True while the user chooses the file "Speichern als" writes: the auto-save
+// waits, as the change goes there, not into the open file.
+inline bool PrjNameWahl = false;
 
 // Displays that other parts of the program own. Each is called when set;
 // the pages and the main window install them when they are created.

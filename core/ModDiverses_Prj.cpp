@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -126,10 +127,17 @@ bool GeaendertSeitDemOeffnen(const QString& pfad)
 
 // A name in the folder of `pfad` that names nothing yet, not even a link:
 // "Schild (Kavel 2026-12-17 13.40).Kavel", a number added when that is taken.
+// A project kept so once and changed elsewhere again is kept under its
+// project's name too, not under "Schild (Kavel …) (Kavel …)".
 QString NebenName(const QString& pfad)
 {
+    static const QRegularExpression behalten(
+        QStringLiteral(R"( \(Kavel \d{4}-\d{2}-\d{2} \d{2}\.\d{2}(?: \d+)?\)$)"));
     const QFileInfo info(pfad);
-    const QString basis = info.absolutePath() + u'/' + NameOhneExt(info.fileName()) + QStringLiteral(" (Kavel ")
+    QString name = NameOhneExt(info.fileName());
+    if (const QRegularExpressionMatch m = behalten.match(name); m.hasMatch() && m.capturedStart() > 0)
+        name.truncate(m.capturedStart());
+    const QString basis = info.absolutePath() + u'/' + name + QStringLiteral(" (Kavel ")
                           + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm"));
     for (int n = 1; n < 1000; ++n) {
         const QString neu = basis + (n > 1 ? u' ' + QString::number(n) : QString()) + QStringLiteral(").Kavel");
@@ -173,14 +181,20 @@ enum class NebenGrund { Geaendert, NichtErsetzbar };
 // could be written (the change then stays marked and the user is told).
 QString NebenBehalten(const QString& pfad, QString neu, NebenGrund grund = NebenGrund::Geaendert)
 {
-    if (neu.isEmpty() || !NebenSchreiben(neu))
-        if (neu = NebenName(pfad); neu.isEmpty() || !NebenSchreiben(neu))
+    // The message names the file that could not be written, the new one:
+    // the file at `pfad` was left alone.
+    QString versucht = neu;
+    if (neu.isEmpty() || !NebenSchreiben(neu)) {
+        if (neu = NebenName(pfad); !neu.isEmpty())
+            versucht = neu;
+        if (!neu.isEmpty() && !NebenSchreiben(neu))
             neu.clear();
+    }
     if (neu.isEmpty()) {
         PrjGeandert.Wiederherstellen();
         DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Projekt konnte nicht gespeichert werden:"),
                                               QStringLiteral("Project could not be saved:"))
-                          + KeyStrCR + pfad);
+                          + KeyStrCR + (versucht.isEmpty() ? pfad : versucht));
         return {};
     }
     if (Anzeige.PrjEinsort)

@@ -90,8 +90,9 @@ bool ClassAutoSave::Enabled() const
 void ClassAutoSave::Tick()
 {
     // A project load in progress may let the event loop run once; saving then
-    // would write a half-read project. The countdown simply waits.
-    if (PrjLaedt)
+    // would write a half-read project. The countdown simply waits, as it
+    // does while the user names the file the project is saved as.
+    if (PrjLaedt || PrjNameWahl)
         return;
     // Ctrl held and the S key down (keyboard state, Macintosh codes 59 and 1).
     if (KeyState::TasteUnten(59) && KeyState::TasteUnten(1)) {

@@ -108,8 +108,18 @@ void Container_Datei::CButPrjNeu_MouseUp()
 void Container_Datei::CButPrjSpeichern_MouseUp()
 {
     using namespace ModDiverses;
-    PrjSpeichern(false);
-    const QStringList wahl = DateiDialogZeigen(SpeichernDialog(QStringLiteral("Speichern Kavel-Projekt"), AktName()));
+    // The project goes where the dialog says, and only there: the open
+    // file keeps what it held, also while the dialog stands, when the
+    // auto-save waits. A change not saved under a new name (the dialog
+    // cancelled) stays marked for the open file.
+    QStringList wahl;
+    {
+        PrjNameWahl = true;
+        struct Gewaehlt {
+            ~Gewaehlt() { PrjNameWahl = false; }
+        } gewaehlt;
+        wahl = DateiDialogZeigen(SpeichernDialog(QStringLiteral("Speichern Kavel-Projekt"), AktName()));
+    }
     if (wahl.isEmpty())
         return;
     const QString alt = AktDateiName();

@@ -391,6 +391,47 @@ TEST_F(VollePlatteAktion, ClearingTheListAndTheBackupStopAfterTheFailedSave)
     }
 }
 
+// "Nein" to the question about a project file another program saved over,
+// on a full disk: the other program's file stays as it wrote it, no new file
+// is left beside it, the change stays marked, and the message names the new
+// file that could not be written, the one the question proposed.
+TEST_F(VollePlatte, NoOnAFullDiskNamesTheNewFileThatFailed)
+{
+    const QString prj = Projekt(4800);
+    mKommando = {QStringLiteral("prog/Kavel"), prj};
+    Starten();
+    ASSERT_EQ(ModDiverses::PrjGeladenName, prj);
+    // What the start changed is saved while the disk has room.
+    QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+    QApplication::sendEvent(mFenster.get(), &ctrlS);
+    // Another program saves its own project over the file.
+    PrjDateiSchreiben(prj, 100000, QStringLiteral("dort"));
+    const QByteArray anderer = TestHilfe::DateiLesen(prj);
+    Fuellen(mWurzel);
+    ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        for (QAbstractButton* b : box.buttons())
+            if (b->text() == QStringLiteral("Nein"))
+                return b;
+        return box.buttons().value(0);
+    };
+    mMeldungen.clear();
+
+    BeschreibungAendernUndSpeichern();
+    ASSERT_EQ(mMeldungen.size(), 2) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(mMeldungen[0].startsWith(QStringLiteral("Die Datei wurde geändert, seit Kavel sie geöffnet hat:\n")
+                                         + prj + u'\n'))
+        << mMeldungen[0].toStdString();
+    const QString vorgeschlagen = mMeldungen[0].section(u'\n', -1);
+    EXPECT_TRUE(vorgeschlagen.startsWith(PrjOrdner() + QStringLiteral("Schild (Kavel ")))
+        << vorgeschlagen.toStdString();
+    EXPECT_EQ(mMeldungen[1], QStringLiteral("Projekt konnte nicht gespeichert werden:\n") + vorgeschlagen);
+    EXPECT_TRUE(TestHilfe::DateiLesen(prj) == anderer);
+    EXPECT_EQ(QDir(PrjOrdner()).entryList(QDir::Files), QStringList{QStringLiteral("Schild.Kavel")});
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+    EXPECT_EQ(ModDiverses::NameMitDrive(ModDiverses::AktDateiName()), prj);
+}
+
 // The user's close whose save fails names each file once and asks; the
 // default "Nein" keeps the program open with every change marked, so that
 // the user can free space and save; "Ja" ends it.

@@ -298,6 +298,7 @@ TEST_F(Befehle, SaveAsToANewNameKeepsTheOldFile)
 {
     Container_Datei& s = Seite();
     Liste({0, 1}, 0);
+    const QByteArray vorher = TestHilfe::DateiLesen(Datei(0));
     ModContCls::CPrj->ClsGrp.front()->GrpName = QStringLiteral("Alt");
     ModContCls::CPrj->SetGroesseX(140000);
     ModDiverses::PrjGeandert = true;
@@ -308,10 +309,9 @@ TEST_F(Befehle, SaveAsToANewNameKeepsTheOldFile)
     EXPECT_EQ(mDialoge.front().Titel, QStringLiteral("Speichern Kavel-Projekt"));
     EXPECT_EQ(mDialoge.front().VorschlagName, QStringLiteral("p0"));
     EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|kopie", PrjOrdner() + "|p0", PrjOrdner() + "|p1"}));
-    // The old file holds the state that the first save wrote.
+    // The old file holds what it held: the change went into the copy only.
+    EXPECT_TRUE(TestHilfe::DateiLesen(Datei(0)) == vorher);
     const auto alt = Gelesen(Datei(0));
-    EXPECT_EQ(alt->GroesseX(), 140000);
-    EXPECT_EQ(alt->ClsGrp.front()->GrpName, QStringLiteral("Alt"));
     const auto kopie = Gelesen(PrjOrdner() + QStringLiteral("kopie.Kavel"));
     EXPECT_EQ(kopie->GroesseX(), 140000);
     EXPECT_EQ(kopie->ClsGrp.front()->GrpName, QStringLiteral("kopie"));

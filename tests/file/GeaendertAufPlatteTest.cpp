@@ -11,7 +11,10 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QUrl>
+
+#include <map>
 
 using namespace DateiTest;
 
@@ -289,6 +292,105 @@ TEST_F(GeaendertAufPlatte, YesWritesOverTheFileSavedElsewhere)
     AendernUndSpeichern();
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
     EXPECT_TRUE(Gespeichert(QStringLiteral("hier"))) << TestHilfe::DateiZeilen(mPrj).join(" | ").toStdString();
+}
+
+// A project kept beside a file another program saved over, and that kept
+// file saved over in its turn, round after round: each "Nein" keeps the
+// change under the project's own name and a time, never nested
+// ("Schild (Kavel …) (Kavel …)"), under a name still free, and every file
+// the other program wrote stays as it wrote it.
+TEST_F(GeaendertAufPlatte, RoundsOfNoKeepTheChangeUnderTheProjectsOwnName)
+{
+    static const QRegularExpression eigenerName(
+        QStringLiteral(R"(^Schild \(Kavel \d{4}-\d{2}-\d{2} \d{2}\.\d{2}(?: \d+)?\)\.Kavel$)"));
+    mAntwort = QStringLiteral("Nein");
+    std::map<QString, QByteArray> andere; // each file the other program wrote, its bytes
+    QString offen = mPrj;
+    for (int runde = 1; runde <= 3; ++runde) {
+        SCOPED_TRACE(runde);
+        PrjDateiSchreiben(offen, 100000, QStringLiteral("dort ") + QString::number(runde));
+        andere[offen] = TestHilfe::DateiLesen(offen);
+        mMeldungen.clear();
+        ASSERT_NO_FATAL_FAILURE(AendernUndSpeichern());
+        const QString neu = ModDiverses::NameMitDrive(ModDiverses::AktDateiName());
+        EXPECT_TRUE(eigenerName.match(QFileInfo(neu).fileName()).hasMatch()) << neu.toStdString();
+        EXPECT_FALSE(andere.count(neu)) << neu.toStdString();
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(mMeldungen.first().startsWith(QStringLiteral("Die Datei wurde geändert, seit Kavel sie geöffnet hat:\n")
+                                                  + offen + u'\n'))
+            << mMeldungen.first().toStdString();
+        EXPECT_TRUE(mMeldungen.first().endsWith(u'\n' + neu)) << mMeldungen.first().toStdString();
+        EXPECT_TRUE(TestHilfe::DateiZeilen(neu).contains(QStringLiteral("Txt:") + ModContCls::CPrj->Beschreibung));
+        for (const auto& [datei, bytes] : andere)
+            EXPECT_TRUE(TestHilfe::DateiLesen(datei) == bytes) << datei.toStdString();
+        offen = neu;
+    }
+    EXPECT_EQ(Daneben().size(), 3) << Daneben().join(" | ").toStdString();
+}
+
+// "Speichern als" writes the project where the dialog says and only there:
+// no question about the open file, which another program may have saved
+// over meanwhile, and that file keeps its bytes, also when the auto-save's
+// countdown runs out while the dialog stands. The new file is then the open
+// project, where the next Ctrl+S goes without a question. Cancelled, the
+// dialog writes nothing, and the change stays marked for the open file.
+TEST_F(GeaendertAufPlatte, SaveAsWritesOnlyWhereTheDialogSays)
+{
+    const QString kopie = PrjOrdner() + QStringLiteral("Kopie.Kavel");
+    struct Fall {
+        const char* was;
+        bool anderer;     // another program saved over the open file
+        bool abgebrochen; // the dialog cancelled
+    };
+    const Fall faelle[] = {
+        {"another program saved over the open file", true, false},
+        {"nobody else wrote the open file", false, false},
+        {"another program saved over it, the dialog cancelled", true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QFile::remove(kopie);
+        ASSERT_NO_FATAL_FAILURE(WieAmAnfang());
+        ASSERT_NO_FATAL_FAILURE(Aendern());
+        const QString getippt = ModContCls::CPrj->Beschreibung;
+        if (f.anderer)
+            AndererSpeichert();
+        const QByteArray alt = TestHilfe::DateiLesen(mPrj);
+        // A question about the open file, answered "Ja", would write over it.
+        mAntwort = QStringLiteral("Ja");
+        mMeldungen.clear();
+        mDialoge.clear();
+        ModDiverses::DateiDialogAntwort = [&](const ModDiverses::DateiDialog& d) {
+            mDialoge.push_back(d);
+            ModDiverses::AutoSaveTimer = 0;
+            ModDiverses::TimerAutoSave.Tick();
+            return f.abgebrochen ? QStringList() : QStringList{kopie};
+        };
+
+        Klick(Seite().CButPrjSpeichern);
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+        ASSERT_EQ(mDialoge.size(), 1u);
+        EXPECT_EQ(mDialoge.front().VorschlagName, QStringLiteral("Schild"));
+        EXPECT_TRUE(TestHilfe::DateiLesen(mPrj) == alt);
+        EXPECT_TRUE(Daneben().isEmpty()) << Daneben().join(" | ").toStdString();
+        if (f.abgebrochen) {
+            EXPECT_FALSE(QFileInfo::exists(kopie));
+            EXPECT_EQ(ModDiverses::NameMitDrive(ModDiverses::AktDateiName()), mPrj);
+            EXPECT_TRUE(ModDiverses::PrjGeandert);
+            continue;
+        }
+        EXPECT_TRUE(TestHilfe::DateiZeilen(kopie).contains(QStringLiteral("Txt:") + getippt))
+            << TestHilfe::DateiZeilen(kopie).join(" | ").toStdString();
+        EXPECT_EQ(ModDiverses::NameMitDrive(ModDiverses::AktDateiName()), kopie);
+        EXPECT_EQ(ModDiverses::PrjGeladenName, ModDiverses::AktDateiName());
+        EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+
+        ASSERT_NO_FATAL_FAILURE(AendernUndSpeichern());
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(TestHilfe::DateiZeilen(kopie).contains(QStringLiteral("Txt:") + ModContCls::CPrj->Beschreibung));
+        EXPECT_TRUE(TestHilfe::DateiLesen(mPrj) == alt);
+    }
 }
 
 // Every road that saves and then puts another project in its place: after

@@ -12,6 +12,7 @@
 #include "app/SignalEnde.h"
 #include "core/ModDiverses.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -104,6 +105,48 @@ TEST_F(LaufEnde, ACloseAnsweredYesDuringARunSavesTheChangeMadeBeforeIt)
     CloseJa();
     EXPECT_TRUE(k.close());
     EXPECT_TRUE(DateiZeilen(datei).contains(QStringLiteral("PGZ:12345"))) << DateiZeilen(datei).join(" | ").toStdString();
+}
+
+// A close answered "Ja" during a run whose save then fails (a folder stands
+// in the project file's place): the park is over before the failed save's
+// box and the question after it, and the status bar no longer says that the
+// machine parks under either.
+TEST_F(LaufEnde, AfterTheCloseHasParkedTheStatusBarNoLongerSaysItParks)
+{
+    Kavel::Kavel& k = MitLauf(300);
+    const QString ordner = mWurzel + QStringLiteral("/PRJ/");
+    ModDiverses::LtzDatei = {{ordner, QStringLiteral("Teil")}};
+    ModDiverses::LtzDateiIdx = 0;
+    ModDiverses::PrjSpeichern(true);
+    const QString datei = ordner + QStringLiteral("Teil.Kavel");
+    ASSERT_TRUE(QFile::remove(datei));
+    ASSERT_TRUE(QDir().mkpath(datei));
+    ModContCls::CPrj->GroesseZ = 12345;
+    ModDiverses::PrjGeandert = true;
+
+    ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+    ASSERT_TRUE(SimProgramm::LaufenBis(
+        [this] { return mSim.Empfangen().filter(QRegularExpression("^%X")).size() >= 30; }, 15000));
+    // Each box "Ja" or OK, with what the status bar reads under it.
+    QStringList unter;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        unter << k.LabVersion->text();
+        for (QAbstractButton* b : box.buttons())
+            if (box.buttonRole(b) == QMessageBox::AcceptRole)
+                return b;
+        return nullptr;
+    };
+    mMeldungen.clear();
+    EXPECT_TRUE(k.close());
+    EXPECT_TRUE(ModContCls::ProtokollDat.contains(QStringLiteral("Ende geparkt")))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    ASSERT_EQ(mMeldungen.size(), 3) << mMeldungen.join(" | ").toStdString();
+    EXPECT_EQ(mMeldungen[0], QStringLiteral("Fräsen läuft – beenden?"));
+    EXPECT_EQ(mMeldungen[1], QStringLiteral("Projekt konnte nicht gespeichert werden:\n") + datei);
+    EXPECT_TRUE(mMeldungen[2].startsWith(QStringLiteral("Nicht alles konnte gespeichert werden.")))
+        << mMeldungen[2].toStdString();
+    EXPECT_EQ(unter.join(" | ").toStdString(), QStringList(3, Kavel::VersionText()).join(" | ").toStdString());
 }
 
 // ---- the end the system forces ----
