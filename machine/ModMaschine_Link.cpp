@@ -202,15 +202,50 @@ double CpuMikroSek()
     return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1000.0;
 }
 constexpr double AufgehaltenUs = AufgehaltenMs * 1000.0;
-// Whether the board gets one more period after a hold-up of the program:
-// at most AufgehaltenNachfristen times in a row, counted in `gegeben`.
-bool NachfristGeben(int32_t& gegeben)
+
+Blick Blicken() { return {MikroSek(), CpuMikroSek()}; }
+
+// The one rule for a hold-up of the program, in the waits and the watchdog
+// alike: from the look `von` to the look `jetzt`, in which the program meant
+// to wait for nothing but the board until `ruhigBis` (no longer than `von`
+// outside a sleep), the time beyond that in which it was neither waiting
+// nor on the processor. Its own work keeps it on the processor: a look put
+// off by that is no hold-up, and gives the board no more time. Microseconds,
+// 0 when it was not held up.
+double Aufgehalten(const Blick& von, double ruhigBis, const Blick& jetzt)
 {
-    if (gegeben >= AufgehaltenNachfristen)
-        return false;
-    ++gegeben;
-    return true;
+    return std::max(0.0, (jetzt.uhr - std::max(von.uhr, ruhigBis)) - (jetzt.cpu - von.cpu));
 }
+
+// The board's lines so far (replies and reports), and when the last came.
+int64_t BoardZeilen = 0;
+double LetzteZeile = 0.0;
+}
+
+Nachfristen::Nachfristen()
+    : mZeilen(BoardZeilen)
+    , mBeginn(MikroSek())
+{
+}
+
+bool Nachfristen::Geben(double aufgehalten, double jetzt)
+{
+    // A line from the board: it has not fallen silent, the count starts anew.
+    if (mZeilen != BoardZeilen) {
+        mZeilen = BoardZeilen;
+        mBeginn = LetzteZeile;
+        mGegeben = 0;
+        mAufgehalten = 0.0;
+    }
+    mAufgehalten += aufgehalten;
+    if (aufgehalten <= AufgehaltenUs || mGegeben >= AufgehaltenNachfristen)
+        return false;
+    // Silent for that long in time the program could listen: the board has
+    // had all its periods, however they fell between the hold-ups.
+    if ((jetzt - mBeginn) - mAufgehalten >= StilleHoechstMs * 1000.0)
+        return false;
+    ++mGegeben;
+    return true;
 }
 
 bool BefehlGesperrt() { return WarteTiefe > 0; }
@@ -268,8 +303,7 @@ void Yield()
 }
 
 Warter::Warter()
-    : mUhrMarke(MikroSek())
-    , mCpuMarke(CpuMikroSek())
+    : mMarke(Blicken())
 {
     mUhr.setSingleShot(true);
     mUhr.setTimerType(Qt::PreciseTimer);
@@ -280,17 +314,13 @@ Warter::Warter()
 
 double Warter::Jetzt()
 {
-    const double jetzt = MikroSek();
-    const double cpu = CpuMikroSek();
-    // Its own work (the port's handlers, a repaint) keeps the program on the
-    // processor; time off it outside the sleeps is time it could not run.
-    const bool aufgehalten = mSpaet || (jetzt - mUhrMarke) - (cpu - mCpuMarke) > AufgehaltenUs;
-    mUhrMarke = jetzt;
-    mCpuMarke = cpu;
-    mSpaet = false;
-    if (aufgehalten && NachfristGeben(mNachfristen))
-        mNachfrist = jetzt + LinkFristMs * 1000.0;
-    return jetzt;
+    const Blick jetzt = Blicken();
+    mAufgehalten += Aufgehalten(mMarke, mMarke.uhr, jetzt);
+    mMarke = jetzt;
+    if (mNachfristen.Geben(mAufgehalten, jetzt.uhr))
+        mNachfrist = jetzt.uhr + LinkFristMs * 1000.0;
+    mAufgehalten = 0.0;
+    return jetzt.uhr;
 }
 
 void Warter::Schlafen(double bis)
@@ -305,15 +335,14 @@ void Warter::Schlafen(double bis)
         RS232().Poll();
         return;
     }
+    const Blick vorher = Blicken();
+    mAufgehalten += Aufgehalten(mMarke, mMarke.uhr, vorher);
     mUhr.start(int(std::min(std::ceil(rest), 3600000.0)));
     mLoop.exec();
     mUhr.stop();
-    const double wach = MikroSek();
-    if (wach > bis + AufgehaltenUs)
-        mSpaet = true;
-    // The sleep itself is no time lost.
-    mUhrMarke = wach;
-    mCpuMarke = CpuMikroSek();
+    // The sleep itself is no time lost, up to `bis`.
+    mMarke = Blicken();
+    mAufgehalten += Aufgehalten(vorher, bis, mMarke);
 }
 
 void WartePass(int32_t ms)
@@ -345,20 +374,20 @@ void PauseMSek(int32_t ms)
 // ---- watchdog ----
 
 namespace {
-// When the watchdog was armed, and how often in a row the board was given
-// another period because the check came late.
-double WatchdogArmiert = 0.0;
-int32_t WatchdogNachfristen = 0;
+// Where the clocks stood when the watchdog was armed, and its extra periods.
+Blick WatchdogArmiert;
+Nachfristen WatchdogFristen;
 void WatchdogStarten()
 {
-    WatchdogArmiert = MikroSek();
+    WatchdogArmiert = Blicken();
     WatchdogTimer()->start();
 }
 }
 
 void WatchdogNeu()
 {
-    WatchdogNachfristen = 0;
+    ++BoardZeilen;
+    LetzteZeile = MikroSek();
     WatchdogStarten();
 }
 void WatchdogStop() { WatchdogTimer()->stop(); }
@@ -372,9 +401,11 @@ void M_TimeOut()
     // The program may have been held up itself (busy, or the receiver kept
     // back) while the board went on reporting: what waits is taken in first,
     // and only a board that has really fallen silent has lost the link. A
-    // check that comes late gives the board one more period: the whole
-    // machine may have stood still with the program, the board's link too.
-    const bool spaet = MikroSek() > WatchdogArmiert + LinkFristMs * 1000.0 + AufgehaltenUs;
+    // check after a hold-up of the program gives the board one more period:
+    // the whole machine may have stood still with the program, the board's
+    // link too.
+    const Blick jetzt = Blicken();
+    const double aufgehalten = Aufgehalten(WatchdogArmiert, WatchdogArmiert.uhr + LinkFristMs * 1000.0, jetzt);
     RS232().Poll();
     if (!DrvOk)
         return;
@@ -384,7 +415,7 @@ void M_TimeOut()
         WatchdogNeu();
         return;
     }
-    if (spaet && NachfristGeben(WatchdogNachfristen)) {
+    if (WatchdogFristen.Geben(aufgehalten, jetzt.uhr)) {
         WatchdogStarten();
         return;
     }

@@ -165,10 +165,37 @@ double MikroSek();
 // a disk that blocked it, the whole machine paused) could not listen to the
 // board meanwhile: the board then gets one more report period (LinkFristMs)
 // before its silence ends a wait or the link, at most AufgehaltenNachfristen
-// times in a row, so that a board that has really fallen silent is still
-// found by a program that is held up again and again.
+// times in a row (a line from the board starts the count anew). Its own work
+// is no hold-up: it only puts off the program's next look at the board.
 constexpr int32_t AufgehaltenMs = 100;
 constexpr int32_t AufgehaltenNachfristen = 3;
+// So a board that has fallen silent is found at the program's first look
+// after this much silence, not counting the time the program was held up:
+// its report period and the extra periods after hold-ups. No extra period
+// is given once the board has been silent this long.
+constexpr int32_t StilleHoechstMs = LinkFristMs * (1 + AufgehaltenNachfristen);
+// A look at the clocks: the microsecond clock and the processor time the
+// thread that serves the link has used, in microseconds.
+struct Blick {
+    double uhr = 0.0;
+    double cpu = 0.0;
+};
+// The board's extra periods after hold-ups of the program, for one wait or
+// the watchdog; counted from its start or from the board's last line.
+class Nachfristen {
+public:
+    Nachfristen();
+    // Whether the board gets one more period at `jetzt` (microsecond
+    // clock), the program having been held up for `aufgehalten` microseconds
+    // since the last look, as the link's one rule for a hold-up measures it.
+    bool Geben(double aufgehalten, double jetzt);
+
+private:
+    int64_t mZeilen;
+    double mBeginn;
+    int32_t mGegeben = 0;
+    double mAufgehalten = 0.0;
+};
 // True while a wait is handing control to the event loop: no machine operation
 // may start then (it would take the board's replies away from the wait).
 bool BefehlGesperrt();
@@ -186,8 +213,8 @@ public:
     void Schlafen(double bis);
     // The clock for the wait's limits, read once per pass before the port
     // is read: a limit has passed only when a read begun after it found
-    // nothing. A pass that was held up (a sleep that ended late, or time
-    // off the processor outside the sleeps) gives the board its period.
+    // nothing. A pass in which the program was held up gives the board its
+    // period.
     double Jetzt();
     // `grenze`, or later while the board has its period after a hold-up.
     double Grenze(double grenze) const { return std::max(grenze, mNachfrist); }
@@ -195,11 +222,12 @@ public:
 private:
     QEventLoop mLoop;
     QTimer mUhr;
-    // Outside the sleeps: where the clock and the processor time stood.
-    double mUhrMarke;
-    double mCpuMarke;
-    bool mSpaet = false;
-    int32_t mNachfristen = 0;
+    // Where the clocks stood at the start of the time not yet looked at,
+    // and how long the program was held up in the time looked at since the
+    // last pass.
+    Blick mMarke;
+    double mAufgehalten = 0.0;
+    Nachfristen mNachfristen;
     double mNachfrist = 0.0;
 };
 // One pass of a wait: runs the event loop until data arrives or at most ms.
@@ -210,9 +238,11 @@ void EventsMSek(int32_t ms);
 void PauseMSek(int32_t ms);
 
 // ---- link watchdog and loss of the link ----
-// Re-armed by every line from the board that is one of its replies or
-// reports; 500 ms without one take the link down. A check that comes late
-// (the program held up) gives the board one more such period first.
+// Called for every line from the board that is one of its replies or
+// reports: re-arms the watchdog, and the counts of extra periods after
+// hold-ups (the watchdog's and the waits') start anew. 500 ms without such a
+// line take the link down; a check that comes after the program was held up
+// gives the board one more such period first, as a wait does.
 void WatchdogNeu();
 void WatchdogStop();
 bool WatchdogAktiv();

@@ -1,12 +1,14 @@
 // A program held up by a busy computer (not scheduled, blocked by a disk,
 // the whole machine paused) is not a board that fell silent: the board's
 // answer, whether it came during the hold-up or just after it, ends the wait
-// and the link stays. A board that is silent is still found, however often
-// the program is held up.
+// and the link stays, and a line from the board between hold-ups gives it
+// its extra periods anew. A board that is silent is still found within the
+// bound, however often the program is held up and however busy it is.
 #include "LinkFixture.h"
 
 #include <QElapsedTimer>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 using namespace ModMaschine;
@@ -14,6 +16,27 @@ using namespace ModMaschine;
 namespace {
 
 void Aufhalten(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// The processor time this thread (the program's, where the link is served)
+// has used, in milliseconds.
+double CpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The program busy with its own work (a large drawing read, paths computed)
+// for ms milliseconds: it stays on the processor, as far as the computer lets
+// it.
+void Arbeiten(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    volatile uint64_t x = 0;
+    while (t.elapsed() < ms)
+        x = x + 1;
+}
 
 struct HaltFall {
     const char* name;
@@ -114,24 +137,147 @@ TEST_F(LinkTest, ASilentBoardIsFoundHoweverOftenTheProgramIsHeldUp)
     EXPECT_GE(verloren - haltEnde, 400) << "the board had no period after the hold-up";
     EXPECT_EQ(ModContCls::ProtokollDat.count("Verbindung unterbrochen TimeOut"), 1);
 
-    // Held up again and again: the link goes all the same.
+    // Held up 300 ms of every 350 ms, again and again: the link goes all the
+    // same, once the board has been silent for StilleHoechstMs not counting
+    // the hold-ups.
     ModulZuruecksetzen();
     Meldungen.clear();
     ASSERT_TRUE(RS232().Verbinden());
     SetDrvOk(true);
     board.Senden("/I\r");
     Zustellen();
+    double gehalten = 0;
     QTimer immerWieder;
-    QObject::connect(&immerWieder, &QTimer::timeout, [] { Aufhalten(300); });
-    immerWieder.start(50);
-    EXPECT_TRUE(PtyBoard::LaufenBis([] { return !DrvOk; }, 20000));
-    // And a wait whose answer never comes ends.
+    immerWieder.setSingleShot(true);
+    immerWieder.setInterval(50);
+    QObject::connect(&immerWieder, &QTimer::timeout, [&] {
+        QElapsedTimer halt;
+        halt.start();
+        Aufhalten(300);
+        gehalten += double(halt.nsecsElapsed()) / 1e6;
+        immerWieder.start();
+    });
+    uhr.restart();
+    immerWieder.start();
+    ASSERT_TRUE(PtyBoard::LaufenBis([] { return !DrvOk; }, 30000));
+    // With room for the moments a loaded computer holds the program up
+    // beside the test's hold-ups.
+    EXPECT_LT(double(uhr.elapsed()) - gehalten, StilleHoechstMs + 300.0) << gehalten << " ms held up";
+    // And a wait whose answer never comes ends as well.
     ASSERT_TRUE(RS232().Verbinden());
     SetDrvOk(true);
     board.Antwort = [](const QString&) { return QByteArray(); };
+    gehalten = 0;
     uhr.restart();
     EXPECT_FALSE(drv->SendenWarte("?", 300, false));
     immerWieder.stop();
-    EXPECT_LT(uhr.elapsed(), 20000);
+    EXPECT_LT(double(uhr.elapsed()) - gehalten, StilleHoechstMs + 300.0) << gehalten << " ms held up";
     EXPECT_TRUE(ImProtokoll(">SW TimeOut bei ?"));
 }
+
+TEST_F(LinkTest, ALongMoveOutlastsHoldUpsBetweenWhichTheBoardReported)
+{
+    SetDrvOk(true);
+    // Z goes up in one long move; the board reports the moving machine and
+    // its position every 150 ms.
+    board.Lauf = 600000;
+    int halte = 0;
+    int z = 0;
+    QTimer bericht;
+    QObject::connect(&bericht, &QTimer::timeout, [&] {
+        z += 10;
+        const bool steht = halte > AufgehaltenNachfristen;
+        board.Senden(QStringLiteral("%M:0,0,%1\r%2\r").arg(z).arg(steht ? "/I" : "/R").toLatin1());
+    });
+    bericht.start(150);
+    // The program is held up 900 ms of every 1.5 s, the board's link with it
+    // (the whole computer paused): the board's next report comes one report
+    // period after each hold-up. The machine stands once the program has been
+    // held up once more often than the board gets extra periods in a row.
+    QTimer halt;
+    QObject::connect(&halt, &QTimer::timeout, [&] {
+        bericht.stop();
+        Aufhalten(900);
+        ++halte;
+        bericht.start();
+    });
+    halt.start(1500);
+    const bool ok = M_NachOben();
+    halt.stop();
+    bericht.stop();
+    EXPECT_GT(halte, AufgehaltenNachfristen);
+    EXPECT_TRUE(ok) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_FALSE(ImProtokoll("WarteMaschSteht TimeOut"));
+    EXPECT_TRUE(DrvOk);
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(" | ").toStdString();
+}
+
+namespace {
+
+// The program's own work, then a hold-up by the computer, again and again
+// with 50 ms between them in which the program looks at the board; the
+// board's silence is found by the watchdog, or by a wait for an answer that
+// never comes.
+struct BeschaeftigtFall {
+    const char* name;
+    int arbeit;
+    int halt;
+    bool warten;
+    friend void PrintTo(const BeschaeftigtFall& f, std::ostream* os) { *os << f.name; }
+};
+
+class StilleBeschaeftigt : public LinkTest, public ::testing::WithParamInterface<BeschaeftigtFall> {};
+
+}
+
+TEST_P(StilleBeschaeftigt, ASilentBoardIsFoundWithinTheBoundHoweverBusyTheProgramIs)
+{
+    const BeschaeftigtFall& f = GetParam();
+    SetDrvOk(true);
+    if (!f.warten) {
+        board.Senden("/I\r");
+        Zustellen();
+        ASSERT_TRUE(WatchdogAktiv());
+    }
+    board.Antwort = [](const QString&) { return QByteArray(); };
+    // The board is silent from here on. Its silence, not counting the time
+    // the program was held up, is at least the processor time the program
+    // used meanwhile.
+    const double cpuStart = CpuMs();
+    double cpuVerloren = -1;
+    QTimer arbeit;
+    arbeit.setSingleShot(true);
+    arbeit.setInterval(50);
+    QObject::connect(&arbeit, &QTimer::timeout, [&] {
+        if (!DrvOk) {
+            if (cpuVerloren < 0)
+                cpuVerloren = CpuMs();
+            return;
+        }
+        Arbeiten(f.arbeit);
+        Aufhalten(f.halt);
+        arbeit.start();
+    });
+    arbeit.start();
+    if (f.warten) {
+        EXPECT_FALSE(drv->SendenWarte("?", 300, false));
+    }
+    const bool verloren = PtyBoard::LaufenBis([] { return !DrvOk; }, 30000);
+    if (cpuVerloren < 0)
+        cpuVerloren = CpuMs();
+    arbeit.stop();
+    ASSERT_TRUE(verloren);
+    EXPECT_TRUE(ImProtokoll(f.warten ? ">SW TimeOut bei ?" : "Verbindung unterbrochen TimeOut"));
+    // Found at the program's first look after StilleHoechstMs of such
+    // silence at the latest: before it, less than that; up to it, one more
+    // stretch of work at most.
+    EXPECT_LT(cpuVerloren - cpuStart, StilleHoechstMs + f.arbeit + 200)
+        << "the program's own work gave the silent board more time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kavel, StilleBeschaeftigt,
+                         ::testing::Values(BeschaeftigtFall{"WatchdogBusy", 1500, 0, false},
+                                           BeschaeftigtFall{"WatchdogBusyThenHeldUp", 1000, 800, false},
+                                           BeschaeftigtFall{"WaitBusy", 1500, 0, true},
+                                           BeschaeftigtFall{"WaitBusyThenHeldUp", 1000, 800, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
