@@ -275,7 +275,8 @@ inline ClassAutoSave TimerAutoSave;
 // False when the project's change could not be written (see PrjSpeichern).
 bool AllesSpeichern(bool force);
 
-// True while a project is being loaded: the auto-save waits.
+// True while a project is being loaded or an undo copy taken back: the
+// auto-save waits, and nothing writes the project half-read.
 inline bool PrjLaedt = false;
 // True while the user chooses the file "Speichern als" writes: the auto-save
 // waits, as the change goes there, not into the open file.
@@ -431,11 +432,11 @@ struct PrjModellHooks {
     // Why the open project, as a save would write it now, is beyond what the
     // program can hold (an empty text when it is not).
     std::function<QString()> GrenzenBeimSpeichern;
-    std::function<void()> Berechnen;       // after a load: current path, group,
-                                           // text, fret board or neck, tool paths
-    std::function<void()> Anzeigen;        // after a load: used tools, displays,
-                                           // zoom, menus to their first entries
-    std::function<void()> Refresh;         // tool paths, pockets, displays
+    // After a load or an undo: current path, group, text, fret board or
+    // neck, tool paths.
+    std::function<void()> Berechnen;
+    // After a load or an undo: used tools, displays, zoom.
+    std::function<void()> Anzeigen;
     // The open project, just written to FilePrj and saved, made what reading
     // that file back gives (before Berechnen), without reading it.
     std::function<void()> WieGelesen;
@@ -498,7 +499,9 @@ void ZurueckBakLoeschen();
 // Pushes `FilePrj` onto the undo levels when it differs from level 0.
 // Returns whether a copy was taken.
 bool ZurueckBakAufnehmen();
-// Takes level 0 back into FilePrj and shifts the levels; marks the project
+// Takes level 0 back into FilePrj and shifts the levels, makes it the open
+// project and shows it as an opened project is shown (current group, path
+// and text, every page, menus at their first entries); marks the project
 // changed. Returns false (and does nothing) when level 0 is empty.
 bool ZurueckBakHolen();
 // Lets the project fill FilePrj and takes an undo copy when it differs.

@@ -356,8 +356,10 @@ void GeladeneZeileWaehlen()
     LtzDateiIdx = ZeileVon(PrjGeladenName);
 }
 
-// What follows reading a project, or taking the one just saved as read: the
-// tool paths, the tool files and the displays.
+// What follows reading a project, taking the one just saved as read, or
+// taking an undo copy back: the tool paths, the tool files and the displays,
+// the menus at their first entries. The one way a project newly in memory
+// reaches every page.
 void NachDemLesen()
 {
     if (PrjModell.Berechnen)
@@ -600,12 +602,16 @@ bool ZurueckBakHolen()
     FilePrjBak[1] = std::move(FilePrjBak[2]);
     FilePrjBak[2].clear();
     ZurueckBakAnzeigen();
+    // Nothing writes the project while it is taken back.
+    PrjLaedt = true;
     if (PrjModell.NeuAusDict)
         PrjModell.NeuAusDict();
     // An undo copy was made by the program: nothing in it lies beyond a range.
     ModBereich::Ersetzt.clear();
-    if (PrjModell.Refresh)
-        PrjModell.Refresh();
+    // The project taken back is a new project object: it is shown as an
+    // opened one is, with its own current group, path and text, and no page
+    // keeps showing, or working on, the project it replaced.
+    NachDemLesen();
     // The project now differs from its file: it must be saved again.
     PrjGeandert = true;
     return true;

@@ -380,10 +380,6 @@ void PrjModellAnbinden(bool mitProjekt)
         if (PrjSeiten.ZeichAnzeigen)
             PrjSeiten.ZeichAnzeigen();
     };
-    h.Refresh = [] {
-        if (auto p = ModContCls::CPrj)
-            p->Refresh();
-    };
     h.WieGelesen = [] {
         if (auto p = ModContCls::CPrj)
             p->WieGelesen();

@@ -90,15 +90,21 @@ void Container_Datei::AuswahlZeigen()
 
 void Container_Datei::ZeileLaden()
 {
-    // A file that cannot be read leaves the project in memory with its row.
-    // The list is laid out anew only when a row left it: in the middle of a
-    // click that would end the click.
-    const size_t zeilen = ModDiverses::LtzDatei.size();
-    ModDiverses::PrjLaden();
-    if (ModDiverses::LtzDatei.size() != zeilen)
+    using namespace ModDiverses;
+    // The project read stands on top of the list at once, as every other
+    // way of opening puts it: the rows the user sees are the rows the next
+    // click takes. A file that cannot be read leaves the project in memory
+    // with its row. (The list's double click follows a row that moved.)
+    const size_t zeilen = LtzDatei.size();
+    const bool gelesen = PrjLaden() == enDateiStatus::Geladen;
+    if (gelesen && LtzDateiIdx > 0 && size_t(LtzDateiIdx) < LtzDatei.size()) {
+        LtzZeile z = LtzDatei[size_t(LtzDateiIdx)];
+        DateiEinsort(z.Pfad, z.Name);
+    } else if (LtzDatei.size() != zeilen) {
         LtzListeAnzeigen();
-    else
+    } else {
         AuswahlZeigen();
+    }
 }
 
 void Container_Datei::LtzListeFokus()

@@ -122,10 +122,12 @@ void LtzTabelle::mousePressEvent(QMouseEvent* e)
     const int vorher = indexAt(wo).row();
     const ModDiverses::LtzZeile gesehen = vorher >= 0 && size_t(vorher) < liste.size() ? liste[size_t(vorher)]
                                                                                        : ModDiverses::LtzZeile{};
+    mGedrueckt = {};
     if (FokusErhalten && !FokusErhalten()) {
         e->accept();
         return;
     }
+    mGedrueckt = gesehen;
     const int32_t zeile = vorher >= 0 ? LtzZeileSuchen(gesehen) : -1;
     if (zeile >= 0 && zeile != indexAt(wo).row()) {
         const QModelIndex i = model()->index(zeile, 0);
@@ -135,6 +137,30 @@ void LtzTabelle::mousePressEvent(QMouseEvent* e)
         return;
     }
     QTableView::mousePressEvent(e);
+}
+
+void LtzTabelle::mouseMoveEvent(QMouseEvent* e)
+{
+    // The row pressed may have moved to the top: the row now under the held
+    // button is another project, which a drag would select without opening.
+    if (e->buttons() != Qt::NoButton) {
+        e->accept();
+        return;
+    }
+    QTableView::mouseMoveEvent(e);
+}
+
+void LtzTabelle::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The first press opened its row and moved it to the top; the second
+    // lands where that row stood.
+    const int32_t zeile = mGedrueckt.Name.isEmpty() ? -1 : LtzZeileSuchen(mGedrueckt);
+    if (zeile < 0) {
+        QTableView::mouseDoubleClickEvent(e);
+        return;
+    }
+    e->accept();
+    emit doubleClicked(model()->index(zeile, 0));
 }
 
 void LtzTabelle::dragEnterEvent(QDragEnterEvent* e)

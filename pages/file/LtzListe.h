@@ -3,6 +3,8 @@
 // name) over the rows of ModDiverses::LtzDatei, the list the whole program
 // reads the current project from. The table shows the rows as they stood at
 // its last refresh (`Neuladen`); the page refreshes it after every change.
+#include "core/ModDiverses.h"
+
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <array>
@@ -35,7 +37,10 @@ private:
 // The table control: rows 20 pixels high, grid lines, a vertical scroll bar
 // always and no horizontal one, one row selected at most, no sorting and no
 // moving of rows. It never keeps the keyboard focus: a press hands it to the
-// page's focus rule first. Dropped files go to the page.
+// page's focus rule first. Dropped files go to the page. A press that opens
+// a project moves its row to the top: the selection is the program's, never
+// dragged to the row that came under the held button, and a double click
+// means the row its first press took, wherever that row now stands.
 class LtzTabelle : public QTableView {
     Q_OBJECT
 public:
@@ -53,9 +58,15 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+
+private:
+    // The row the last press took, by its file (none: empty).
+    ModDiverses::LtzZeile mGedrueckt;
 };
 
 }

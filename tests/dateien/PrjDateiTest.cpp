@@ -16,7 +16,6 @@ struct FakePrj {
     QString inhalt = "leer";
     int neu = 0;
     int berechnet = 0;
-    int refresh = 0;
 
     void Installieren()
     {
@@ -32,7 +31,6 @@ struct FakePrj {
             inhalt = FilePrj.value("Inhalt");
         };
         PrjModell.Berechnen = [this] { ++berechnet; };
-        PrjModell.Refresh = [this] { ++refresh; };
     }
 };
 
@@ -322,7 +320,10 @@ TEST_F(PrjDatei, UndoKeepsThreeLevelsNewestFirst)
     mPrj.inhalt = "ungespeichert";
     ASSERT_TRUE(ZurueckBakHolen());
     EXPECT_EQ(mPrj.inhalt, QStringLiteral("d"));
-    EXPECT_EQ(mPrj.refresh, 1);
+    // Taken back as a project read is: computed and shown again, and
+    // writable once it is in place.
+    EXPECT_EQ(mPrj.berechnet, 1);
+    EXPECT_FALSE(PrjLaedt);
     EXPECT_TRUE(PrjGeandert);
     EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("c"));
     EXPECT_TRUE(FilePrjBak[2].isEmpty());

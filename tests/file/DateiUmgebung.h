@@ -44,6 +44,14 @@ inline void Klick(QWidget* w, QPoint p = QPoint(5, 5))
     }
 }
 
+// One mouse event at p with these buttons held.
+inline void Maus(QWidget* w, QEvent::Type typ, QPoint p, Qt::MouseButtons knoepfe)
+{
+    QMouseEvent e(typ, QPointF(p), w->mapToGlobal(QPointF(p)), typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  knoepfe, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
 // A key as the keyboard gives it to the control that holds the focus.
 inline void Taste(int key, const QString& text = QString())
 {

@@ -228,8 +228,9 @@ TEST_F(ListeMitDateien, ClickLoadsTheRowAndShowsItsDescription)
     ASSERT_EQ(ModContCls::CPrj->GroesseX(), 111000);
     ModDiverses::CfgGeandert = false;
     Klick(s.ListLtzDatei->viewport(), ZeilenMitte(1));
-    EXPECT_EQ(LtzDateiIdx, 1);
-    EXPECT_EQ(GezeigteZeile(s), 1);
+    // Its row goes to the top, selected.
+    EXPECT_EQ(LtzDateiIdx, 0);
+    EXPECT_EQ(GezeigteZeile(s), 0);
     EXPECT_EQ(ModContCls::CPrj->GroesseX(), 222000);
     EXPECT_EQ(ModDiverses::AktDateiName(), PrjOrdner() + QStringLiteral("zwei.Kavel"));
     EXPECT_TRUE(ModDiverses::CfgGeandert);
@@ -266,9 +267,73 @@ TEST_F(ListeMitDateien, DoubleClickLoadsAndOpensTheEditPage)
     EXPECT_EQ(mFenster->PageMenu->currentIndex(), 1);
     EXPECT_EQ(ModContCls::ContBearb->IndexBearbMenu(), 0);
     EXPECT_EQ(ModContCls::CPrj->GroesseX(), 222000);
-    // Leaving the file page entered the project again: it stands on top.
+    // The project opened stands on top.
     EXPECT_EQ(Zeilen().first(), PrjOrdner() + QStringLiteral("|zwei"));
     EXPECT_EQ(LtzDateiIdx, 0);
+}
+
+// A project opened stands on top of the list at once, by whatever way it
+// was opened: the row under the user's next click is the project the list
+// shows there, the one selected is the one open, and what is typed into the
+// description goes into that project.
+TEST_F(ListeMitDateien, AProjectOpenedStandsOnTopAtOnceAndTheNextClickTakesTheRowShown)
+{
+    Container_Datei& s = Seite();
+    PrjDateiSchreiben(PrjOrdner() + QStringLiteral("drei.Kavel"), 333000, QStringLiteral("Dritte"));
+    // What the list shows, row by row, and the row showing `name`.
+    auto gezeigt = [&s] {
+        QStringList l;
+        for (int z = 0; z < s.ListLtzDatei->model()->rowCount(); ++z)
+            l << s.ListLtzDatei->model()->index(z, 1).data().toString();
+        return l;
+    };
+    auto zeileVon = [&](const QString& name) { return int(gezeigt().indexOf(name)); };
+    auto offen = [&s](const QString& name, int32_t breite) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(ModDiverses::AktName(), name);
+        EXPECT_EQ(ModContCls::CPrj->GroesseX(), breite);
+        // The row selected is the project open, and stands on top.
+        EXPECT_EQ(GezeigteZeile(s), 0);
+        EXPECT_EQ(s.ListLtzDatei->model()->index(0, 1).data().toString(), name);
+    };
+
+    Klick(s.ListLtzDatei->viewport(), ZeilenMitte(1));
+    EXPECT_EQ(gezeigt(), QStringList({"zwei", "eins", "fehlt"}));
+    offen(QStringLiteral("zwei"), 222000);
+    Klick(s.ListLtzDatei->viewport(), ZeilenMitte(zeileVon(QStringLiteral("eins"))));
+    EXPECT_EQ(gezeigt(), QStringList({"eins", "zwei", "fehlt"}));
+    offen(QStringLiteral("eins"), 111000);
+
+    // A press held while the row moves away: the row that came under the
+    // button is not selected, nor is it by moving the pointer over others.
+    const QPoint p = ZeilenMitte(zeileVon(QStringLiteral("zwei")));
+    QWidget* vp = s.ListLtzDatei->viewport();
+    Maus(vp, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    for (const QPoint q : {p + QPoint(3, 1), ZeilenMitte(2), p})
+        Maus(vp, QEvent::MouseMove, q, Qt::LeftButton);
+    Maus(vp, QEvent::MouseButtonRelease, p, Qt::NoButton);
+    EXPECT_EQ(gezeigt(), QStringList({"zwei", "eins", "fehlt"}));
+    offen(QStringLiteral("zwei"), 222000);
+
+    // "Öffnen": the project chosen stands on top, and the next click takes
+    // the row shown.
+    mAntworten.push_back({PrjOrdner() + QStringLiteral("drei.Kavel")});
+    Klick(s.CButPrjLaden);
+    EXPECT_EQ(gezeigt(), QStringList({"drei", "zwei", "eins", "fehlt"}));
+    offen(QStringLiteral("drei"), 333000);
+    EXPECT_EQ(s.TextBeschreibung->toPlainText(), QStringLiteral("Dritte"));
+    Klick(s.ListLtzDatei->viewport(), ZeilenMitte(zeileVon(QStringLiteral("eins"))));
+    EXPECT_EQ(gezeigt(), QStringList({"eins", "drei", "zwei", "fehlt"}));
+    offen(QStringLiteral("eins"), 111000);
+
+    // What is typed into the description goes into the project the list
+    // shows open.
+    ASSERT_TRUE(Fokus(s.TextBeschreibung));
+    Tippen(QStringLiteral("a"));
+    ModDiverses::AllesSpeichern(false);
+    EXPECT_EQ(ModContCls::CPrj->Beschreibung, QStringLiteral("a"));
+    EXPECT_TRUE(DateiZeilen(PrjOrdner() + QStringLiteral("eins.Kavel")).contains(QStringLiteral("Txt:a")));
+    EXPECT_FALSE(DateiZeilen(PrjOrdner() + QStringLiteral("drei.Kavel")).contains(QStringLiteral("Txt:a")));
 }
 
 TEST_F(ListeMitDateien, ArrivingAtTheListSavesWhatChanged)

@@ -5,11 +5,19 @@
 
 #include "app/Container_Menu.h"
 #include "app/KavelSeiten.h"
+#include "core/DateiDialog.h"
+#include "model/ClassWkz.h"
+#include "model/PfadTestHilfe.h"
+#include "pages/file/Container_Datei.h"
+#include "pages/file/LtzListe.h"
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Projekt.h"
 #include "view/Container_Zeich.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -76,6 +84,180 @@ TEST_F(GruppeEinbau, TheSelectorReachesTheProjectPage)
     EXPECT_EQ(prj->NullpunktTyp, 8);
     EXPECT_EQ(projekt->TextNullpPos[0]->text(), ModEingabe::Fmt2(prj->GroesseX()));
     EXPECT_EQ(projekt->TextNullpPos[1]->text(), ModEingabe::Fmt2(prj->GroesseY()));
+}
+
+
+// What the window shows of the open project.
+struct Anzeige {
+    QStringList Gruppen;   // rows of the group list
+    int Zeile = -1;        // the row selected
+    QString Name, PosX, PosY;
+    QString Zaehler;       // the path counter
+    int32_t AktGrp = -1, AktPfad = -1;
+    bool operator==(const Anzeige&) const = default;
+};
+
+void PrintTo(const Anzeige& a, std::ostream* os)
+{
+    *os << a.Gruppen.join(u',').toStdString() << " row " << a.Zeile << " " << a.Name.toStdString() << " ("
+        << a.PosX.toStdString() << ", " << a.PosY.toStdString() << ") [" << a.Zaehler.toStdString() << "] group "
+        << a.AktGrp << " path " << a.AktPfad;
+}
+
+// "Zurück" after a merge: the project taken back is shown as the opened
+// project was, on every display of the window: the group list, the path
+// counter, the group selected and its fields; a position typed then moves
+// the group the page shows, in the project that is open.
+class GruppeZurueck : public MenuFixture {
+protected:
+    void SetUp() override
+    {
+        MenuFixture::SetUp();
+        ModDiverses::DateiDialogAntwort = [this](const ModDiverses::DateiDialog&) { return mDateien; };
+    }
+    void TearDown() override
+    {
+        ModDiverses::DateiDialogAntwort = nullptr;
+        MenuFixture::TearDown();
+    }
+
+    // A project file of 200 x 100 mm whose groups (group 0 first) hold the
+    // given number of paths of tool 1, each group at its own place.
+    void ProjektSchreiben(const QString& datei, const QStringList& gruppen, const std::vector<int>& pfade)
+    {
+        const auto alt = ModContCls::CPrj;
+        auto prj = std::make_shared<ModClass::ClassPrj>();
+        ModContCls::CPrj = prj;
+        prj->SetGroesseX(200000);
+        prj->SetGroesseY(100000);
+        for (int g = 0; g < gruppen.size(); ++g) {
+            auto grp = g == 0 ? prj->ClsGrp.front() : prj->AddGruppe();
+            grp->GrpName = gruppen[g];
+            grp->GrpPos = {10000 + 40000 * g, 10000};
+            for (int i = 0; i < pfade[size_t(g)]; ++i) {
+                const int32_t x = 10000 + 40000 * g, y = 10000 + 15000 * i;
+                PfadTest::ProjektPfad(*prj, g, 1, {{x, y}, {x + 20000, y}, {x + 20000, y + 10000}}, 0);
+            }
+        }
+        ModDiverses::FilePrj.clear();
+        prj->DictErstellen();
+        ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, datei)) << datei.toStdString();
+        ModDiverses::FilePrj.clear();
+        ModContCls::CPrj = alt;
+    }
+
+    Anzeige Gezeigt() const
+    {
+        Anzeige a;
+        const auto* s = ModContCls::ContGruppe;
+        for (int i = 0; i < s->ListGruppe->count(); ++i)
+            a.Gruppen << s->ListGruppe->item(i)->text();
+        a.Zeile = s->ListGruppe->currentRow();
+        a.Name = s->TextGrpName->text();
+        a.PosX = s->TextGrpPos[0]->text();
+        a.PosY = s->TextGrpPos[1]->text();
+        a.Zaehler = mFenster->LabPfadNr->isVisibleTo(mFenster.get()) ? mFenster->LabPfadNr->text() : QString();
+        // The current objects, found in the open project (-1 when they are
+        // not its own).
+        const auto prj = ModContCls::CPrj;
+        for (int32_t i = 0; prj && i <= prj->LastGrp(); ++i)
+            if (prj->ClsGrp[size_t(i)] == ModContCls::CAktGrp)
+                a.AktGrp = i;
+        for (int32_t i = 0; prj && i <= prj->LastPfad(); ++i)
+            if (prj->ClsPfad[size_t(i)] == ModContCls::CAktPfad)
+                a.AktPfad = i;
+        return a;
+    }
+
+    void Gruppenseite()
+    {
+        Klick(ModContCls::ContMenu->CButMenu[1]);
+        Klick(ModContCls::ContBearb->CButBearbMenu[2]);
+        ASSERT_EQ(ModContCls::ContBearb->IndexBearbMenu(), 2);
+    }
+
+    QStringList mDateien;
+};
+
+TEST_F(GruppeZurueck, BackAfterAMergeShowsTheProjectAsOpeningItDoes)
+{
+    Container_Menu& m = MenuStarten();
+    ModContCls::ClsWkz[1]->SetWkzTyp(1);
+    ModContCls::ClsWkz[1]->Radius = 500;
+    const QString prjOrdner = mWurzel + QStringLiteral("/PRJ/");
+    ProjektSchreiben(prjOrdner + QStringLiteral("Teil.Kavel"), {"Teil", "Deckel"}, {1, 3});
+    ProjektSchreiben(prjOrdner + QStringLiteral("Zukauf.Kavel"), {"Zukauf", "Griff"}, {2, 2});
+    ModDiverses::LtzDatei = {{prjOrdner, QStringLiteral("Teil")}};
+    ModDiverses::LtzDateiIdx = 0;
+    ModContCls::ContDatei->LtzListeAnzeigen();
+    m.setHauptMenuEnable(true);
+
+    // Opened from the recent list, then the group page.
+    auto* liste = ModContCls::ContDatei->ListLtzDatei;
+    Klick(liste->viewport(), liste->visualRect(liste->model()->index(0, 1)).center());
+    ASSERT_EQ(ModContCls::CPrj->LastPfad(), 3);
+    Gruppenseite();
+    const Anzeige geoeffnet = Gezeigt();
+    ASSERT_EQ(geoeffnet.Gruppen, QStringList({"Teil", "Deckel"}));
+    ASSERT_EQ(geoeffnet.Zaehler, QStringLiteral("Pfad    1 / 4"));
+
+    // "Neu" merges the other project as a group, whose row is then chosen.
+    mDateien = {prjOrdner + QStringLiteral("Zukauf.Kavel")};
+    Klick(ModContCls::ContGruppe->CButGrpNeu);
+    const auto gruppe = ModContCls::ContGruppe;
+    ASSERT_EQ(gruppe->ListGruppe->count(), 3);
+    Klick(gruppe->ListGruppe->viewport(), gruppe->ListGruppe->visualItemRect(gruppe->ListGruppe->item(2)).center());
+    ASSERT_EQ(gruppe->TextGrpName->text(), QStringLiteral("Zukauf"));
+    ASSERT_EQ(ModContCls::CPrj->LastPfad(), 7);
+
+    // "Zurück": the project before the merge, shown as opening it showed it.
+    ASSERT_TRUE(mFenster->ButZurueck->Enabled());
+    Klick(mFenster->CButZurueck);
+    ASSERT_EQ(ModContCls::CPrj->LastGrp(), 1);
+    ASSERT_EQ(ModContCls::CPrj->LastPfad(), 3);
+    EXPECT_EQ(ModContCls::ContBearb->IndexBearbMenu(), 0) << "the menus start at their first entry, as after opening";
+    Klick(ModContCls::ContBearb->CButBearbMenu[2]);
+    EXPECT_EQ(Gezeigt(), geoeffnet);
+
+    // A position typed now moves the group the page shows, in the open
+    // project, and nothing else.
+    const auto prj = ModContCls::CPrj;
+    const QString name = gruppe->TextGrpName->text();
+    std::vector<int32_t> vorher;
+    for (const auto& p : prj->ClsPfad)
+        vorher.push_back(p->CVec[0]->X);
+    auto* feld = gruppe->TextGrpPos[0];
+    mFenster->show();
+    mFenster->activateWindow();
+    QApplication::setActiveWindow(mFenster.get());
+    feld->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(feld->hasFocus());
+    feld->selectAll();
+    auto taste = [](int key, const QString& text) {
+        QWidget* ziel = QApplication::focusWidget();
+        ASSERT_TRUE(ziel);
+        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(ziel, &druck);
+        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(ziel, &los);
+    };
+    taste(Qt::Key_5, QStringLiteral("5"));
+    taste(Qt::Key_0, QStringLiteral("0"));
+    taste(Qt::Key_Return, QStringLiteral("\r"));
+    if (QWidget* f = QApplication::focusWidget())
+        f->clearFocus();
+    int32_t bewegt = -1;
+    for (int32_t i = 0; i <= prj->LastGrp(); ++i)
+        if (prj->ClsGrp[size_t(i)]->GrpName == name)
+            bewegt = i;
+    ASSERT_GE(bewegt, 0) << name.toStdString() << " is no group of the open project";
+    const int32_t dx = 50000 - (10000 + 40000 * bewegt);
+    EXPECT_EQ(prj->ClsGrp[size_t(bewegt)]->GrpPos.x, 50000);
+    for (size_t i = 0; i < prj->ClsPfad.size(); ++i)
+        EXPECT_EQ(prj->ClsPfad[i]->CVec[0]->X, vorher[i] + (prj->ClsPfad[i]->GrpNr == bewegt ? dx : 0)) << "path " << i;
+    EXPECT_EQ(gruppe->ListGruppe->currentRow(), bewegt) << "the selection stays on the group moved";
+    EXPECT_EQ(gruppe->TextGrpPos[0]->text(), QStringLiteral("50.00"));
 }
 
 }

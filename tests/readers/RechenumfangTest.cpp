@@ -126,12 +126,12 @@ TEST_F(Rechenumfang, MeldungNurWennSichDieAblehnungAendert)
     const Schritt schritte[] = {
         {"entering the milling menu", [this] { FraesenMenu(); }, 1, true, true},
         {"entering it again", [this] { FraesenMenu(); }, 0, false, true},
-        {"the pages' recompute", [] { ModDiverses::PrjModell.Refresh(); }, 0, false, true},
+        {"the pages' recompute", [this] { Prj().Refresh(); }, 0, false, true},
         {"the pockets recomputed", [this] { Prj().RefreshTaschen(); }, 0, false, true},
         {"the menu once more", [this] { FraesenMenu(); }, 0, false, true},
         {"path 1 given a depth it can take", [&] { pfad1(3000, 1000); FraesenMenu(); }, 1, false, false},
         {"the menu with path 1 milled", [this] { FraesenMenu(); }, 0, false, false},
-        {"the pages' recompute after it", [] { ModDiverses::PrjModell.Refresh(); }, 0, false, false},
+        {"the pages' recompute after it", [this] { Prj().Refresh(); }, 0, false, false},
         {"path 1 two metres deep again", [&] { pfad1(ModClass::MaxVerfahrWeg, 1); FraesenMenu(); }, 1, true, true},
         {"the same project opened again",
          [&] {
@@ -175,7 +175,7 @@ TEST_F(Rechenumfang, OeffnenMeldetWiederNeuRechnenNicht)
         ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
         ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join('|').toStdString();
         EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Tasche von Pfad 1: "))) << mMeldungen[0].toStdString();
-        ModDiverses::PrjModell.Refresh();
+        Prj().Refresh();
         Prj().RefreshTaschen();
         EXPECT_EQ(mMeldungen.size(), 1) << mMeldungen.join('|').toStdString();
     }
