@@ -11,10 +11,10 @@ class QWidget;
 namespace ModDiverses {
 
 // DictLesen for a data file: a file whose end line is not its last
-// (EndZeilePruefen: blank lines after it hold nothing) was cut short (a disk
-// that ran full, a copy broken off) and is not read: Fremd, `dict` left as it
-// was. DateiBeiseitelegen of that file then names the missing end as the
-// reason.
+// (enEndZeile: blank lines after it hold nothing) was cut short (a disk that
+// ran full, a copy broken off) or has lines after its end that are no part of
+// it, and is not read: Fremd, `dict` left as it was. DateiBeiseitelegen of
+// that file then names where it ends as the reason (TxtEndZeile).
 enDateiStatus DatenDictLesen(Dictionary& dict, QIODevice& stream, const QString& kind);
 
 // The start-up reads the data files before its window shows and is built:

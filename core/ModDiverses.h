@@ -146,26 +146,36 @@ enum class enDateiStatus {
     ZuGross, // beyond the limits of a data file (or of what it describes)
 };
 
-// Reads a data file from a stream (a file, a byte array in memory): reads its
-// first line, tests it for "_" + kind + ":" (letter case respected) and on
-// success reads the rest into `dict` with Dict_Laden. The dictionary is
-// touched only on success. A stream beyond the limits is refused (ZuGross)
-// before its lines are stored.
-enDateiStatus DictLesen(Dictionary& dict, QIODevice& stream, const QString& kind);
-enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QString& kind);
-
 // Where a file read by DictLesen (a project, a data file) has the line that
-// every file the program writes ends with, the key "END----" with "---".
-// Blank lines after it (an editor's or a shell's final line break) hold
-// nothing.
+// every file the program writes ends with, "END----:---", and what follows
+// it. Decided line by line in the file's order: the finished dictionary
+// cannot tell, as a key read a second time takes the place of the first.
+// Blanks and tabs after the end line's text, and lines of only blanks and
+// tabs after it, are what an editor or a shell leaves: they hold nothing.
 enum class enEndZeile {
     Da,     // the last line
     Fehlt,  // none: the file was cut short (a disk that ran full, a copy
             // broken off), and what is missing cannot be told from the rest
-    Danach, // lines follow it that are no part of what was saved (an end
-            // line put earlier, the rest of a cut file pieced to it)
+    Danach, // other lines follow it, also of keys that stood before and a
+            // second end line: no part of what was saved (an end line put
+            // earlier, a file written over a longer one in place, the rest
+            // of a cut file pieced to it)
 };
+
+// Reads a data file from a stream (a file, a byte array in memory): reads its
+// first line, tests it for "_" + kind + ":" (letter case respected) and on
+// success reads the rest into `dict` with Dict_Laden. The dictionary is
+// touched only on success; then `ende` (when given) tells where the file
+// ended. A stream beyond the limits is refused (ZuGross) before its lines are
+// stored.
+enDateiStatus DictLesen(Dictionary& dict, QIODevice& stream, const QString& kind, enEndZeile* ende = nullptr);
+enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QString& kind, enEndZeile* ende = nullptr);
+
+// The same for the file that Dict_Speichern writes of `dict` (a file read
+// back is asked of DictLesen): each key once, in the dictionary's order.
 enEndZeile EndZeilePruefen(const Dictionary& dict);
+// Why a file with its end so is damaged, in a sentence; empty for Da.
+QString TxtEndZeile(enEndZeile ende);
 
 // The loaders' road: tests that the file exists (Fehlt when it does not) and
 // is a regular file (Fremd at once for a pipe or a device, which is never
@@ -426,9 +436,10 @@ struct PrjModellHooks {
     std::function<bool()> Vorhanden;       // a project object exists
     std::function<void()> DictErstellen;   // open project -> FilePrj
     std::function<void()> NeuAusDict;      // new open project read from FilePrj
-    // Why a project file's dictionary is beyond what the program can hold (an
-    // empty text when it is not): it is then refused before it is read.
-    std::function<QString(const Dictionary&)> Grenzen;
+    // Why a project file's dictionary is beyond what the program can hold or
+    // damaged, the file ending as `ende` tells (an empty text when it is
+    // not): it is then refused before it is read.
+    std::function<QString(const Dictionary&, enEndZeile ende)> Grenzen;
     // Why the open project, as a save would write it now, is beyond what the
     // program can hold (an empty text when it is not).
     std::function<QString()> GrenzenBeimSpeichern;

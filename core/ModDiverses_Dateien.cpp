@@ -43,11 +43,30 @@ char* OhneUmbruch(char* z, QByteArrayView text)
     return z;
 }
 
-// Stores one line (without its line end) into the dictionary.
-void ZeileAblegen(Dictionary& dict, const char* z, qsizetype n)
+// What the line `zeile` (without its line end), read after those before it,
+// makes of where the file ends (enEndZeile): the one rule for every file.
+void EndeFolgen(enEndZeile& ende, QByteArrayView zeile)
+{
+    if (ende == enEndZeile::Danach)
+        return;
+    qsizetype n = zeile.size();
+    while (n > 0 && (zeile[n - 1] == ' ' || zeile[n - 1] == '\t'))
+        --n;
+    if (n == 0)
+        return;
+    if (ende == enEndZeile::Da)
+        ende = enEndZeile::Danach;
+    else if (zeile.first(n) == "END----:---")
+        ende = enEndZeile::Da;
+}
+
+// Stores one line (without its line end) into the dictionary, and follows
+// it for the file's end.
+void ZeileAblegen(Dictionary& dict, const char* z, qsizetype n, enEndZeile& ende)
 {
     if (n > 0 && z[n - 1] == '\r')
         --n;
+    EndeFolgen(ende, QByteArrayView(z, std::max<qsizetype>(n, 0)));
     if (n <= 0) {
         dict.setUtf8(QByteArrayView(), QByteArrayView());
         return;
@@ -65,8 +84,9 @@ void ZeileAblegen(Dictionary& dict, const char* z, qsizetype n)
 // user to their values ends the hold.
 std::vector<QString> Gehaltene;
 
-// The data files found cut short, until they are set aside.
-std::vector<QString> Abgeschnittene;
+// The data files found without their end line as their last, and where
+// they end, until they are set aside.
+std::vector<std::pair<QString, enEndZeile>> OhneEnde;
 
 std::vector<QString>::iterator GehalteneSuchen(const QString& path)
 {
@@ -88,7 +108,7 @@ bool DateiGehalten(const QString& path)
 void GehalteneDateienVergessen()
 {
     Gehaltene.clear();
-    Abgeschnittene.clear();
+    OhneEnde.clear();
 }
 
 void VomBenutzerGeaendert(GeaendertFlag& aenderung)
@@ -258,9 +278,10 @@ qsizetype ZeilenZaehlen(const char* p, const char* ende, bool& crVorher)
 // Dict_Laden with the reason of a failure told apart. `lfUeberspringen`: the
 // line before ended in a carriage return, so a line feed right at the start
 // belongs to it.
-enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream, bool lfUeberspringen = false)
+enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream, enEndZeile& ende, bool lfUeberspringen = false)
 {
     dict.clear();
+    ende = enEndZeile::Fehlt;
     // A file (not a pipe) is measured and counted first: one beyond the limits
     // is refused before anything is stored, and the dictionary is sized once.
     // A small file needs no larger block than itself.
@@ -290,7 +311,7 @@ enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream, bool lfUeberspringen = 
     qsizetype zeilen = 0;
     // Stores a line; false once a stream has more lines than a file may have.
     auto ablegen = [&](const char* z, qsizetype n) {
-        ZeileAblegen(dict, z, n);
+        ZeileAblegen(dict, z, n, ende);
         zeileGelesen = true;
         return ++zeilen <= DateiMaxZeilen;
     };
@@ -350,7 +371,7 @@ enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream, bool lfUeberspringen = 
     // The last line may lack its line feed; and the first read counts as a
     // line even when nothing followed the marker line.
     if (!rest.isEmpty() || !zeileGelesen)
-        ZeileAblegen(dict, rest.constData(), rest.size());
+        ZeileAblegen(dict, rest.constData(), rest.size(), ende);
     return enLesen::Ok;
 }
 
@@ -358,7 +379,8 @@ enLesen ZeilenLesen(Dictionary& dict, QIODevice& stream, bool lfUeberspringen = 
 
 bool Dict_Laden(Dictionary& dict, QIODevice& stream)
 {
-    const enLesen r = ZeilenLesen(dict, stream);
+    enEndZeile ende;
+    const enLesen r = ZeilenLesen(dict, stream, ende);
     stream.close();
     if (r == enLesen::ZuGross)
         dict.clear();
@@ -370,7 +392,7 @@ bool MarkerTest(const QString& line, const QString& kind)
     return line.contains(QStringLiteral("_") + kind + QStringLiteral(":"), Qt::CaseSensitive);
 }
 
-enDateiStatus DictLesen(Dictionary& dict, QIODevice& stream, const QString& kind)
+enDateiStatus DictLesen(Dictionary& dict, QIODevice& stream, const QString& kind, enEndZeile* ende)
 {
     if (!stream.isOpen() && !stream.open(QIODevice::ReadOnly))
         return enDateiStatus::Fremd;
@@ -415,17 +437,20 @@ enDateiStatus DictLesen(Dictionary& dict, QIODevice& stream, const QString& kind
         return enDateiStatus::Fremd;
     }
     Dictionary neu;
-    const enLesen r = ZeilenLesen(neu, stream, crOffen);
+    enEndZeile gelesen;
+    const enLesen r = ZeilenLesen(neu, stream, gelesen, crOffen);
     stream.close();
     if (r == enLesen::ZuGross)
         return enDateiStatus::ZuGross;
     if (r != enLesen::Ok)
         return enDateiStatus::Fremd;
     dict = std::move(neu);
+    if (ende)
+        *ende = gelesen;
     return enDateiStatus::Geladen;
 }
 
-enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QString& kind)
+enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QString& kind, enEndZeile* endeZeile)
 {
     // The bytes read as a file of them is read (DictLesen of a stream), the
     // lines taken where they lie: no device, no block copied, no line
@@ -459,45 +484,64 @@ enDateiStatus DictLesen(Dictionary& dict, const QByteArray& inhalt, const QStrin
     // The last line may lack its line feed; and nothing after the marker
     // line still counts as one line.
     bool zeileGelesen = false;
+    enEndZeile gelesen = enEndZeile::Fehlt;
     while (p < ende) {
         e = suche.naechstes(p, ende);
         const char* z = e ? e : ende;
         if (z - p > DateiMaxZeilenLaenge)
             return enDateiStatus::ZuGross;
-        ZeileAblegen(neu, p, z - p);
+        ZeileAblegen(neu, p, z - p, gelesen);
         zeileGelesen = true;
         p = weiter(e);
     }
     if (!zeileGelesen)
-        ZeileAblegen(neu, p, 0);
+        ZeileAblegen(neu, p, 0, gelesen);
     dict = std::move(neu);
+    if (endeZeile)
+        *endeZeile = gelesen;
     return enDateiStatus::Geladen;
 }
 
 enEndZeile EndZeilePruefen(const Dictionary& dict)
 {
+    // The file's lines are the entries, each its key, a colon and its
+    // value; those before the end key's leave the end missing.
+    enEndZeile stand = enEndZeile::Fehlt;
     const qsizetype ende = dict.indexOfUtf8("END----");
-    if (ende < 0 || dict.valueUtf8(ende) != "---")
-        return enEndZeile::Fehlt;
-    // A file's blank lines are one entry of empty key and value, standing
-    // where the first of them stood.
-    qsizetype letzte = dict.size() - 1;
-    while (letzte > ende && dict.keyUtf8(letzte).isEmpty() && dict.valueUtf8(letzte).isEmpty())
-        --letzte;
-    return letzte == ende ? enEndZeile::Da : enEndZeile::Danach;
+    for (qsizetype i = ende; i >= 0 && i < dict.size() && stand != enEndZeile::Danach; ++i)
+        EndeFolgen(stand, dict.keyUtf8(i).toByteArray() + ':' + dict.valueUtf8(i).toByteArray());
+    return stand;
+}
+
+QString TxtEndZeile(enEndZeile ende)
+{
+    switch (ende) {
+    case enEndZeile::Fehlt:
+        return ModEingabe::Sprache(QStringLiteral("Die Datei ist beschädigt: ihr Ende fehlt."),
+                                   QStringLiteral("The file is damaged: its end is missing."));
+    case enEndZeile::Danach:
+        return ModEingabe::Sprache(QStringLiteral("Die Datei ist beschädigt: nach ihrem Ende folgen weitere Zeilen."),
+                                   QStringLiteral("The file is damaged: more lines follow its end."));
+    case enEndZeile::Da:
+        break;
+    }
+    return QString();
 }
 
 enDateiStatus DatenDictLesen(Dictionary& dict, QIODevice& stream, const QString& kind)
 {
     Dictionary neu;
-    const enDateiStatus st = DictLesen(neu, stream, kind);
+    enEndZeile ende = enEndZeile::Fehlt;
+    const enDateiStatus st = DictLesen(neu, stream, kind, &ende);
     if (st != enDateiStatus::Geladen)
         return st;
     // What is missing of a cut file cannot be told from what is there: read
-    // as it stands, a tool table would lose its last tools unseen.
-    if (EndZeilePruefen(neu) != enEndZeile::Da) {
+    // as it stands, a tool table would lose its last tools unseen. Lines
+    // after the end may be what is left of a longer file, or a value that
+    // stood before, taken in its place.
+    if (ende != enEndZeile::Da) {
         if (const auto* datei = qobject_cast<const QFileDevice*>(&stream))
-            Abgeschnittene.push_back(datei->fileName());
+            OhneEnde.emplace_back(datei->fileName(), ende);
         return enDateiStatus::Fremd;
     }
     dict = std::move(neu);
@@ -702,15 +746,14 @@ void DateiBeiseitelegen(const QString& path, enDateiStatus grund)
     // A pipe or a device is not copied (the copy would wait or never end):
     // it is kept as it is.
     const bool beiseite = QFileInfo(path).isFile() && (zuGross ? QFile::rename(path, bad) : QFile::copy(path, bad));
-    const bool abgeschnitten = std::find(Abgeschnittene.begin(), Abgeschnittene.end(), path) != Abgeschnittene.end();
-    Abgeschnittene.clear();
+    const auto ohneEnde = std::find_if(OhneEnde.begin(), OhneEnde.end(), [&](const auto& o) { return o.first == path; });
+    const enEndZeile ende = ohneEnde != OhneEnde.end() ? ohneEnde->second : enEndZeile::Da;
+    OhneEnde.clear();
     QString text;
     if (zuGross)
         text = TxtDateiZuGross(path);
-    else if (abgeschnitten)
-        text = ModEingabe::Sprache(QStringLiteral("Die Datei ist beschädigt: ihr Ende fehlt."),
-                                   QStringLiteral("The file is damaged: its end is missing."))
-               + MeldungsUmbruch + path;
+    else if (ende != enEndZeile::Da)
+        text = TxtEndZeile(ende) + MeldungsUmbruch + path;
     else
         text = ModEingabe::Sprache(QStringLiteral("Die Datei ist unbrauchbar:"), QStringLiteral("The file is unusable:"))
                + MeldungsUmbruch + path;

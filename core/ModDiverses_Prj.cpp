@@ -291,7 +291,7 @@ bool PrjSpeichern(bool force)
     // lose the project at the next opening. The user's file stays as it is,
     // and the project keeps its change mark; the user is told what stands in
     // the way.
-    QString grund = PrjModell.Grenzen ? PrjModell.Grenzen(FilePrj) : QString();
+    QString grund = PrjModell.Grenzen ? PrjModell.Grenzen(FilePrj, EndZeilePruefen(FilePrj)) : QString();
     if (grund.isEmpty())
         grund = DictUnlesbar(FilePrj, QStringLiteral("Projekt"));
     if (!grund.isEmpty()) {
@@ -380,12 +380,13 @@ enDateiStatus PrjLesen(QIODevice& stream)
     Dictionary neu;
     const auto* datei = qobject_cast<const QFileDevice*>(&stream);
     const QString name = datei ? datei->fileName() : QString();
-    const enDateiStatus st = DictLesen(neu, stream, QStringLiteral("Projekt"));
+    enEndZeile ende = enEndZeile::Fehlt;
+    const enDateiStatus st = DictLesen(neu, stream, QStringLiteral("Projekt"), &ende);
     QString grund;
     if (st == enDateiStatus::ZuGross)
         grund = TxtDateiZuGross(name);
     else if (st == enDateiStatus::Geladen && PrjModell.Grenzen)
-        if (grund = PrjModell.Grenzen(neu); !grund.isEmpty() && !name.isEmpty())
+        if (grund = PrjModell.Grenzen(neu, ende); !grund.isEmpty() && !name.isEmpty())
             grund = name + KeyStrCR + grund;
     if (!grund.isEmpty()) {
         DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Das Projekt wird nicht geöffnet."),
@@ -506,7 +507,7 @@ bool PrjGespeichertLaden()
     // What reading the file would refuse or change is left to reading it.
     if (!DictLiestSichZurueck(FilePrj, QStringLiteral("Projekt")))
         return false;
-    if (PrjModell.Grenzen && !PrjModell.Grenzen(FilePrj).isEmpty())
+    if (PrjModell.Grenzen && !PrjModell.Grenzen(FilePrj, EndZeilePruefen(FilePrj)).isEmpty())
         return false;
     ZurueckBakLoeschen();
     PrjLaedt = true;

@@ -480,12 +480,13 @@ inline void Zusammenfuehren(const uint8_t* data, size_t size)
     // The project to merge into is made once the file has been read: an
     // input that is no project file needs none.
     ModClass::PrjModellAnbinden(false);
-    if (ModDiverses::DictLesen(ModDiverses::FilePrj, Bytes(data, size), QStringLiteral("Projekt"))
+    auto ende = ModDiverses::enEndZeile::Fehlt;
+    if (ModDiverses::DictLesen(ModDiverses::FilePrj, Bytes(data, size), QStringLiteral("Projekt"), &ende)
         == ModDiverses::enDateiStatus::Geladen) {
         intern::ProjektFonts();
         ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
         auto& p = *ModContCls::CPrj;
-        const int32_t r = p.DictGrpAuslesen(QStringLiteral("Fuzz"));
+        const int32_t r = p.DictGrpAuslesen(QStringLiteral("Fuzz"), ende);
         FUZZ_PRUEFEN(r >= -3 && r <= 0);
         intern::ProjektPruefen(p);
     }

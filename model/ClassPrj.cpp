@@ -350,7 +350,9 @@ void PrjModellAnbinden(bool mitProjekt)
         ModContCls::CPrj = p;
         p->DictAuslesen();
     };
-    h.Grenzen = [](const ModDiverses::Dictionary& d) { return ClassPrj::DateiFehlerText(d); };
+    h.Grenzen = [](const ModDiverses::Dictionary& d, ModDiverses::enEndZeile ende) {
+        return ClassPrj::DateiFehlerText(d, ende);
+    };
     h.GrenzenBeimSpeichern = [] {
         auto p = ModContCls::CPrj;
         return p ? ClassPrj::GrenzenText(p->DateiGroesse()) : QString();

@@ -161,12 +161,13 @@ public:
     // of that file gives: what the file does not hold takes the value a
     // project read from a file starts with.
     void WieGelesen();
-    // Merges the project in FilePrj as a new group named `name`: 0 done,
-    // -1 the other project has a special piece, -2 a tool does not fit a tool
-    // that this project uses, -3 together the two projects would hold more
-    // than a project may, or the other project's file lacks records it
-    // announces (the user has been told; nothing was merged).
-    int32_t DictGrpAuslesen(const QString& name);
+    // Merges the project in FilePrj, whose file ended as `ende` tells, as a
+    // new group named `name`: 0 done, -1 the other project has a special
+    // piece, -2 a tool does not fit a tool that this project uses, -3
+    // together the two projects would hold more than a project may, or the
+    // other project's file is damaged (the user has been told; nothing was
+    // merged).
+    int32_t DictGrpAuslesen(const QString& name, ModDiverses::enEndZeile ende);
     // What a project holds, as counted against the limits above and those of
     // a data file (ModDiverses::DateiMaxZeilen, DateiMaxBytes). What an
     // operation adds to a project is one too, with negative parts for what
@@ -228,17 +229,17 @@ public:
     // change of the paths' settings or tools, the difference is what the
     // change adds (see PfadDatenVorher).
     Umfang PfadDatenUmfang(const std::vector<std::shared_ptr<ClassPfad>>& pfade);
-    // Why the project file in `d` is damaged, or an empty text when it is
-    // whole: it lacks its last line (it was cut short) or has lines after it,
-    // it announces tools, groups, texts or paths that it holds no record of
-    // (reading it would make up the records it lacks), holds group, text or
-    // path records beyond its count (the next save would drop them), or a
-    // path holds other vertex lines than its count names. Names what the
-    // file holds.
-    static QString BeschaedigtText(const ModDiverses::Dictionary& d);
+    // Why the project file in `d`, ending as `ende` tells, is damaged, or an
+    // empty text when it is whole: it lacks its end line (it was cut short)
+    // or has lines after it, it announces tools, groups, texts or paths that
+    // it holds no record of (reading it would make up the records it lacks),
+    // holds group, text or path records beyond its count (the next save
+    // would drop them), or a path holds other vertex lines than its count
+    // names. Names what the file holds.
+    static QString BeschaedigtText(const ModDiverses::Dictionary& d, ModDiverses::enEndZeile ende);
     // Why the project file in `d` is not read: beyond the limits, or damaged;
     // an empty text when it can be read.
-    static QString DateiFehlerText(const ModDiverses::Dictionary& d);
+    static QString DateiFehlerText(const ModDiverses::Dictionary& d, ModDiverses::enEndZeile ende);
 
     // ---- tools ----
     void WkzVerwendet();

@@ -597,18 +597,11 @@ QString ClassPrj::GrenzenText(const Umfang& u, const Umfang& zuwachs)
     return QString();
 }
 
-QString ClassPrj::BeschaedigtText(const ModDiverses::Dictionary& d)
+QString ClassPrj::BeschaedigtText(const ModDiverses::Dictionary& d, ModDiverses::enEndZeile ende)
 {
+    if (ende != ModDiverses::enEndZeile::Da)
+        return ModDiverses::TxtEndZeile(ende);
     const QString de = QStringLiteral("Die Datei ist beschädigt: "), en = QStringLiteral("The file is damaged: ");
-    switch (ModDiverses::EndZeilePruefen(d)) {
-    case ModDiverses::enEndZeile::Fehlt:
-        return ModEingabe::Sprache(de + QStringLiteral("ihr Ende fehlt."), en + QStringLiteral("its end is missing."));
-    case ModDiverses::enEndZeile::Danach:
-        return ModEingabe::Sprache(de + QStringLiteral("nach ihrem Ende folgen weitere Zeilen."),
-                                   en + QStringLiteral("more lines follow its end."));
-    case ModDiverses::enEndZeile::Da:
-        break;
-    }
 
     // Group 0 every project has: a file may leave it to its defaults, as a
     // file without groups does. The tools' records carry their tool numbers.
@@ -692,12 +685,12 @@ bool ClassPrj::ZuwachsErlaubt(const Umfang& zuwachs, bool angewandt)
     return false;
 }
 
-QString ClassPrj::DateiFehlerText(const ModDiverses::Dictionary& d)
+QString ClassPrj::DateiFehlerText(const ModDiverses::Dictionary& d, ModDiverses::enEndZeile ende)
 {
     // The limits first: they are told for a file beyond them whatever else
     // it lacks.
     const QString grenzen = GrenzenText(DateiUmfang(d));
-    return grenzen.isEmpty() ? BeschaedigtText(d) : grenzen;
+    return grenzen.isEmpty() ? BeschaedigtText(d, ende) : grenzen;
 }
 
 // ---- merge as a group ----
@@ -849,7 +842,7 @@ ClassPrj::Umfang ClassPrj::TextGruppeUmfang(int32_t wkz, int32_t grpNr, int32_t 
     return u;
 }
 
-int32_t ClassPrj::DictGrpAuslesen(const QString& name)
+int32_t ClassPrj::DictGrpAuslesen(const QString& name, ModDiverses::enEndZeile ende)
 {
     const auto& d = ModDiverses::FilePrj;
     if (d.intValue(QStringLiteral("SpF"), 0) >= 1)
@@ -869,7 +862,7 @@ int32_t ClassPrj::DictGrpAuslesen(const QString& name)
     u.Beschreibung = hier.Beschreibung;
     QString grund = GrenzenText(u);
     if (grund.isEmpty())
-        grund = BeschaedigtText(d);
+        grund = BeschaedigtText(d, ende);
     if (!grund.isEmpty()) {
         ModDiverses::Msg(name + ModDiverses::KeyStrCR + grund, QString(), ModDiverses::MsgOK);
         return -3;

@@ -398,11 +398,12 @@ void Container_Gruppe::CButGrpNeu_MouseUp()
         // becomes a group, and goes on with the next file.
         bool gelesen = true;
         auto status = ModDiverses::enDateiStatus::Fremd;
+        auto ende = ModDiverses::enEndZeile::Fehlt;
         if (ModDatei::DateiArt(pfad) == ModDatei::enDateiArt::Projekt) {
             gelesen = false;
-            status = ModDiverses::DateiLesen(pfad, [&gelesen](QIODevice& s) {
+            status = ModDiverses::DateiLesen(pfad, [&gelesen, &ende](QIODevice& s) {
                 gelesen = true;
-                return ModDiverses::DictLesen(ModDiverses::FilePrj, s, QStringLiteral("Projekt"));
+                return ModDiverses::DictLesen(ModDiverses::FilePrj, s, QStringLiteral("Projekt"), &ende);
             });
         }
         if (status == ModDiverses::enDateiStatus::Fremd && gelesen) {
@@ -413,7 +414,7 @@ void Container_Gruppe::CButGrpNeu_MouseUp()
         if (status != ModDiverses::enDateiStatus::Geladen) {
             problem = Sprache(QStringLiteral("Probleme beim einlesen !"), QStringLiteral("Problems with reading in !"));
         } else {
-            switch (prj->DictGrpAuslesen(name)) {
+            switch (prj->DictGrpAuslesen(name, ende)) {
             case -1:
                 problem = Sprache(QStringLiteral("Spezial-Funktionen können nicht als Gruppe eingelesen werden !"),
                                   QStringLiteral("Special funktions could not be read in as a group !"));

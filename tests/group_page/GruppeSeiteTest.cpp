@@ -275,14 +275,19 @@ protected:
         f.write(zeilen.join(QLatin1Char('\n')).toUtf8() + "\n");
         return pfad;
     }
-    // A project file with one path of tool 1; more keys go in before its end.
-    QString Projekt(const QString& name, const QStringList& mehr = {})
+    // The lines of a project file with one path of tool 1; more keys go in
+    // before its end.
+    static QStringList ProjektZeilen(const QStringList& mehr = {})
     {
         QStringList z = {QStringLiteral("Kavel_Projekt:---"), QStringLiteral("P_Anz:0"), QStringLiteral("P0_SpF:0"),
                          QStringLiteral("P0_WNr:1"),          QStringLiteral("P0_GNr:0"), QStringLiteral("P0_VAn:1"),
                          QStringLiteral("P0V0:30000,30000,0"), QStringLiteral("P0V1:40000,44000,0")};
         z << mehr << QStringLiteral("END----:---");
-        return Datei(name, z);
+        return z;
+    }
+    QString Projekt(const QString& name, const QStringList& mehr = {})
+    {
+        return Datei(name, ProjektZeilen(mehr));
     }
 
     std::unique_ptr<QWidget> mFenster;
@@ -883,6 +888,12 @@ TEST_F(GruppenSeite, ImportMergesEachFileAsAGroup)
         Datei(QStringLiteral("Kurz.Kavel"), {QStringLiteral("Kavel_Projekt:---"), QStringLiteral("P_Anz:0"),
                                              QStringLiteral("P0_VAn:1"), QStringLiteral("P0V0:30000,30000,0"),
                                              QStringLiteral("P0V1:400")}),
+        // A vertex after its end, of a key that stood before: no part of it.
+        Datei(QStringLiteral("Angehaengt.Kavel"), ProjektZeilen() << QStringLiteral("P0V1:99000,99000,0")),
+        // Blanks and a tab after its end, as an editor leaves them: whole.
+        Datei(QStringLiteral("Leerzeichen.Kavel"),
+              ProjektZeilen().replaceInStrings(QStringLiteral("END----:---"), QStringLiteral("END----:---  "))
+                  << QStringLiteral("  ") << QStringLiteral("\t")),
         Projekt(QStringLiteral("Deckel.Kavel")),
         Projekt(QStringLiteral("alt/Deckel.Kavel")),
     };
@@ -914,12 +925,14 @@ TEST_F(GruppenSeite, ImportMergesEachFileAsAGroup)
                                                  "Gruppe eingelesen werden !"),
                                   QStringLiteral("Projekt (Neu Gruppe) : Fremd\rWerkzeuge nicht kompatibel !"),
                                   QStringLiteral("Projekt (Neu Gruppe) : Fehlt\rProbleme beim einlesen !"),
-                                  QStringLiteral("Kurz\rDie Datei ist beschädigt: ihr Ende fehlt.")}));
-    EXPECT_EQ(knoepfe, std::vector<int>({1, 2, 2, 2, 1}));
+                                  QStringLiteral("Kurz\rDie Datei ist beschädigt: ihr Ende fehlt."),
+                                  QStringLiteral("Angehaengt\rDie Datei ist beschädigt: nach ihrem Ende folgen "
+                                                 "weitere Zeilen.")}));
+    EXPECT_EQ(knoepfe, std::vector<int>({1, 2, 2, 2, 1, 1}));
     // Each group is named as its project, the dots of the name kept; two
     // files of the same name give two groups of the same name.
-    EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei", "Deckel.v2", "Deckel", "Deckel"}));
-    EXPECT_EQ(Prj().ClsPfad.back()->GrpNr, 5);
+    EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei", "Deckel.v2", "Leerzeichen", "Deckel", "Deckel"}));
+    EXPECT_EQ(Prj().ClsPfad.back()->GrpNr, 6);
     // The closing steps: current group unchanged, the drag tool on.
     EXPECT_EQ(ModContCls::CAktGrp, Grp(0));
     EXPECT_EQ(S().TextGrpName->text(), "Basis");

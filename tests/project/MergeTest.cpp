@@ -27,7 +27,7 @@ protected:
                 d.setUtf8(FilePrj.keyUtf8(i), FilePrj.valueUtf8(i));
         d.set(QStringLiteral("END----"), "---");
         FilePrj = std::move(d);
-        return p.DictGrpAuslesen(name);
+        return p.DictGrpAuslesen(name, ModDiverses::EndZeilePruefen(FilePrj));
     }
     void Satz(int nr, int32_t radius, bool fix = false)
     {

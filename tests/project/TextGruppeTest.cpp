@@ -312,7 +312,7 @@ TEST_F(TextGruppe, TexteImZusammenfuehren)
     FilePrj.set("T_Anz", 2);
     FilePrj.set("END----", "---");
     const auto aktGrp = ModContCls::CAktGrp;
-    ASSERT_EQ(p.DictGrpAuslesen("X"), 0);
+    ASSERT_EQ(p.DictGrpAuslesen("X", ModDiverses::EndZeilePruefen(FilePrj)), 0);
     std::vector<QString> reihe;
     for (const auto& t : p.ClsText)
         reihe.push_back(t->Txt);
@@ -339,7 +339,7 @@ TEST_F(TextGruppe, ZusammenfuehrenOhneTextzahl)
 {
     FilePrj.set("T0_Txt", "verwaist");
     FilePrj.set("END----", "---");
-    ASSERT_EQ(Prj().DictGrpAuslesen("X"), -3);
+    ASSERT_EQ(Prj().DictGrpAuslesen("X", ModDiverses::EndZeilePruefen(FilePrj)), -3);
     EXPECT_EQ(Prj().LastText(), -1);
     EXPECT_EQ(Prj().LastGrp(), 0);
 }

@@ -179,9 +179,9 @@ TEST_F(PrjGrenzen, AngesagteSaetzeOhneSatzWerdenAbgelehnt)
 
 // A project file cut short, in the middle of a line or between two, lacks
 // its last line: refused with one message, the open project stays. Only the
-// line feed after the last line may be missing. Empty lines after it (an
-// editor's last line feed) hold nothing; any other line after it is more
-// than the program saved.
+// line feed after the last line may be missing. Empty lines or lines of
+// blanks after it (an editor's last line feed) hold nothing; any other line
+// after it is more than the program saved.
 TEST_F(PrjGrenzen, AbgeschnitteneDateiWirdAbgelehnt)
 {
     GrenzDateien::PrjText t;
@@ -215,7 +215,7 @@ TEST_F(PrjGrenzen, AbgeschnitteneDateiWirdAbgelehnt)
         {"three empty lines after the end", ganz + "\n\n\n", nullptr},
         {"empty lines of carriage returns after the end", ganz + "\r\n\r\n", nullptr},
         {"an empty line, then a key", ganz + "\nZusatz:3\n", mehr},
-        {"a blank after the end", ganz + " \n", mehr},
+        {"a blank after the end", ganz + " \n", nullptr},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -380,9 +380,10 @@ TEST_F(PrjGrenzen, ZusammenfuehrenBleibtInDenGrenzen)
     t.Rechteck(0, 0, 0, 0, 0, 1000, 1000);
     t.Zeile("T_Anz:0");
     t.Text(0, 0, "ABCD", 0, 0, 3000, false);
-    ASSERT_EQ(DictLesen(FilePrj, t.Ende(), QStringLiteral("Projekt")), enDateiStatus::Geladen);
+    enEndZeile ende = enEndZeile::Fehlt;
+    ASSERT_EQ(DictLesen(FilePrj, t.Ende(), QStringLiteral("Projekt"), &ende), enDateiStatus::Geladen);
     const size_t gruppen = prj.ClsGrp.size();
-    EXPECT_EQ(prj.DictGrpAuslesen(QStringLiteral("dazu")), -3);
+    EXPECT_EQ(prj.DictGrpAuslesen(QStringLiteral("dazu"), ende), -3);
     EXPECT_EQ(prj.ClsGrp.size(), gruppen);
     EXPECT_TRUE(prj.ClsPfad.empty());
     EXPECT_EQ(prj.ClsText.size(), 1u);
@@ -392,7 +393,7 @@ TEST_F(PrjGrenzen, ZusammenfuehrenBleibtInDenGrenzen)
     // One character fewer fits.
     mMeldungen.clear();
     prj.ClsText[0]->Txt.chop(1);
-    EXPECT_EQ(prj.DictGrpAuslesen(QStringLiteral("dazu")), 0);
+    EXPECT_EQ(prj.DictGrpAuslesen(QStringLiteral("dazu"), ende), 0);
     EXPECT_GT(prj.ClsGrp.size(), gruppen);
     EXPECT_FALSE(prj.ClsPfad.empty());
     EXPECT_EQ(prj.ClsText.size(), 2u);
@@ -428,9 +429,10 @@ TEST_F(PrjGrenzen, ZusammenfuehrenLehntBeschaedigteDateienAb)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
         mMeldungen.clear();
-        ASSERT_EQ(DictLesen(FilePrj, f.inhalt, QStringLiteral("Projekt")), enDateiStatus::Geladen);
+        enEndZeile ende = enEndZeile::Fehlt;
+        ASSERT_EQ(DictLesen(FilePrj, f.inhalt, QStringLiteral("Projekt"), &ende), enDateiStatus::Geladen);
         const size_t gruppen = prj.ClsGrp.size();
-        EXPECT_EQ(prj.DictGrpAuslesen(QStringLiteral("dazu")), -3);
+        EXPECT_EQ(prj.DictGrpAuslesen(QStringLiteral("dazu"), ende), -3);
         EXPECT_EQ(prj.ClsGrp.size(), gruppen);
         EXPECT_TRUE(prj.ClsPfad.empty());
         EXPECT_TRUE(prj.ClsText.empty());
@@ -440,8 +442,9 @@ TEST_F(PrjGrenzen, ZusammenfuehrenLehntBeschaedigteDateienAb)
     }
     // The whole file merges.
     mMeldungen.clear();
-    ASSERT_EQ(DictLesen(FilePrj, ganz, QStringLiteral("Projekt")), enDateiStatus::Geladen);
-    EXPECT_EQ(prj.DictGrpAuslesen(QStringLiteral("dazu")), 0);
+    enEndZeile ende = enEndZeile::Fehlt;
+    ASSERT_EQ(DictLesen(FilePrj, ganz, QStringLiteral("Projekt"), &ende), enDateiStatus::Geladen);
+    EXPECT_EQ(prj.DictGrpAuslesen(QStringLiteral("dazu"), ende), 0);
     EXPECT_TRUE(std::any_of(prj.ClsGrp.begin(), prj.ClsGrp.end(), [](const auto& g) { return g->GrpName == "dazu"; }));
     EXPECT_EQ(prj.ClsText.size(), 1u);
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join('|').toStdString();
