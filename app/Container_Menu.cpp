@@ -61,6 +61,7 @@ Container_Menu::~Container_Menu()
         ModContCls::ContMenu = nullptr;
     ModDiverses::Anzeige.SpeichernButEnabled = nullptr;
     ModDiverses::Anzeige.FrsButEnabled = nullptr;
+    ModDiverses::Anzeige.FrsSeiteGezeigt = nullptr;
     ModZeich::Seiten.IndexButMenu = nullptr;
     ModClass::PfadSeiten.HauptSeite = nullptr;
     ModMaschine::Seite.HauptMenuIndex = nullptr;
@@ -141,6 +142,7 @@ void Container_Menu::HooksInstallieren()
     // The project checks run again during a run too (after "Zurück"): the
     // milling button stays off while the run holds the main menu off.
     ModDiverses::Anzeige.FrsButEnabled = [this](bool an) { ButMenu[3]->setEnabled(an && mHauptMenuEnable); };
+    ModDiverses::Anzeige.FrsSeiteGezeigt = [this] { return IndexButMenu() == 3; };
     ModZeich::Seiten.IndexButMenu = [this] { return IndexButMenu(); };
     ModClass::PfadSeiten.HauptSeite = [this] { return IndexButMenu(); };
     // The controller link reads the page shown and enables the menu after

@@ -83,6 +83,8 @@ void Container_Menu::setIndexButMenu(int32_t v)
     Rufen(Hooks.TeachIn.TimerKeyTeach, false);
     AllesSpeichern(false);
     Rufen(Hooks.Maschine.IndexButFreigabe, 0);
+    // The back button is grey on the milling page and lit again off it.
+    ZurueckBakAnzeigen();
 
     // 6. Without a project only the file page is refreshed.
     const auto prj = ModContCls::CPrj;

@@ -305,6 +305,7 @@ struct AnzeigeHooks {
     std::function<int32_t()> BearbPanLesen;        // edit page's panel: selected page
     std::function<void(int32_t)> BearbPanSetzen;   // edit page's panel: select a page
     std::function<void()> MenusZumAnfang;          // after a project load: menus to entry 0
+    std::function<bool()> FrsSeiteGezeigt;         // the milling page is the page shown
     // A project file the save wrote (its path) becomes the recent list's
     // top, selected row: the open project is now that file's.
     std::function<void(const QString&)> PrjEinsort;
@@ -505,6 +506,10 @@ bool FraesenSeiteErlaubt();
 void FehlerButAnzeigen();
 
 // ---- project undo copies ----
+// Whether "Zurück" may take a copy back now: there is one, no run is
+// active, and the milling page is not shown (its job was made from the open
+// project). The back button shows it and the undo asks it.
+bool ZurueckMoeglich();
 void ZurueckBakAnzeigen();
 void ZurueckBakLoeschen();
 // Pushes `FilePrj` onto the undo levels when it differs from level 0.

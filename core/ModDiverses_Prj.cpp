@@ -519,12 +519,20 @@ bool PrjGespeichertLaden()
 
 // ---- undo copies ----
 
-void ZurueckBakAnzeigen()
+bool ZurueckMoeglich()
 {
     // A run mills the project as it started: nothing takes a snapshot back
-    // into it before the run has ended.
+    // into it before the run has ended. Nor while the milling page stands:
+    // its job holds the paths of the project it was made from, in the order
+    // and with the checks they passed, and a start would mill those while
+    // the pages showed the copy taken back.
+    return !FilePrjBak[0].isEmpty() && !LaufAktiv() && !(Anzeige.FrsSeiteGezeigt && Anzeige.FrsSeiteGezeigt());
+}
+
+void ZurueckBakAnzeigen()
+{
     if (Anzeige.ZurueckButEnabled)
-        Anzeige.ZurueckButEnabled(!FilePrjBak[0].isEmpty() && !LaufAktiv());
+        Anzeige.ZurueckButEnabled(ZurueckMoeglich());
 }
 
 void ZurueckBakLoeschen()
@@ -596,7 +604,7 @@ void ZurueckBakErstellen()
 
 bool ZurueckBakHolen()
 {
-    if (FilePrjBak[0].isEmpty() || LaufAktiv())
+    if (!ZurueckMoeglich())
         return false;
     FilePrj = std::move(FilePrjBak[0]);
     FilePrjBak[0] = std::move(FilePrjBak[1]);

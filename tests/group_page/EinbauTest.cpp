@@ -6,6 +6,7 @@
 #include "app/Container_Menu.h"
 #include "app/KavelSeiten.h"
 #include "core/DateiDialog.h"
+#include "machine/ClassMaschine.h"
 #include "model/ClassWkz.h"
 #include "model/PfadTestHilfe.h"
 #include "pages/file/Container_Datei.h"
@@ -123,13 +124,15 @@ protected:
 
     // A project file of 200 x 100 mm whose groups (group 0 first) hold the
     // given number of paths of tool 1, each group at its own place.
-    void ProjektSchreiben(const QString& datei, const QStringList& gruppen, const std::vector<int>& pfade)
+    void ProjektSchreiben(const QString& datei, const QStringList& gruppen, const std::vector<int>& pfade,
+                          int32_t hoehe = 0)
     {
         const auto alt = ModContCls::CPrj;
         auto prj = std::make_shared<ModClass::ClassPrj>();
         ModContCls::CPrj = prj;
         prj->SetGroesseX(200000);
         prj->SetGroesseY(100000);
+        prj->GroesseZ = hoehe;
         for (int g = 0; g < gruppen.size(); ++g) {
             auto grp = g == 0 ? prj->ClsGrp.front() : prj->AddGruppe();
             grp->GrpName = gruppen[g];
@@ -258,6 +261,60 @@ TEST_F(GruppeZurueck, BackAfterAMergeShowsTheProjectAsOpeningItDoes)
         EXPECT_EQ(prj->ClsPfad[i]->CVec[0]->X, vorher[i] + (prj->ClsPfad[i]->GrpNr == bewegt ? dx : 0)) << "path " << i;
     EXPECT_EQ(gruppe->ListGruppe->currentRow(), bewegt) << "the selection stays on the group moved";
     EXPECT_EQ(gruppe->TextGrpPos[0]->text(), QStringLiteral("50.00"));
+}
+
+
+// The milling page's job is made from the project it was entered with: while
+// it stands, "Zurück" is grey and its click takes nothing back, so a start
+// can only mill what the pages show. Off the page it takes the copy back.
+TEST_F(GruppeZurueck, BackIsGreyWhileTheMillingPageStands)
+{
+    Container_Menu& m = MenuStarten();
+    ModContCls::ClsWkz[1]->SetWkzTyp(1);
+    ModContCls::ClsWkz[1]->Radius = 500;
+    ModContCls::ClsWkz[1]->DrehzUpm = 18000;
+    ModContCls::ClsWkz[1]->VorgTiefe = 2000;
+    const QString prjOrdner = mWurzel + QStringLiteral("/PRJ/");
+    ProjektSchreiben(prjOrdner + QStringLiteral("Teil.Kavel"), {"Teil", "Deckel"}, {1, 3}, 20000);
+    ProjektSchreiben(prjOrdner + QStringLiteral("Zukauf.Kavel"), {"Zukauf", "Griff"}, {2, 2}, 20000);
+    ModDiverses::LtzDatei = {{prjOrdner, QStringLiteral("Teil")}};
+    ModDiverses::LtzDateiIdx = 0;
+    ModContCls::ContDatei->LtzListeAnzeigen();
+    m.setHauptMenuEnable(true);
+    ASSERT_TRUE(ModContCls::CMas);
+    ModContCls::CMas->VerfahrWegMax = {1000000, 1000000, 100000};
+    // No board: the milling page is the simulation of the job.
+    ModDiverses::Demo = true;
+    struct DemoAus {
+        ~DemoAus() { ModDiverses::Demo = false; }
+    } demoAus;
+
+    auto* liste = ModContCls::ContDatei->ListLtzDatei;
+    Klick(liste->viewport(), liste->visualRect(liste->model()->index(0, 1)).center());
+    Gruppenseite();
+    mDateien = {prjOrdner + QStringLiteral("Zukauf.Kavel")};
+    Klick(ModContCls::ContGruppe->CButGrpNeu);
+    ASSERT_EQ(ModContCls::CPrj->LastPfad(), 7);
+
+    Klick(m.CButMenu[3]);
+    ASSERT_EQ(m.IndexButMenu(), 3) << "the milling page; findings: "
+                                   << ModEingabe::Fehler.join(u'|').toStdString();
+    const auto gefraest = ModContCls::CPrj;
+    EXPECT_FALSE(mFenster->ButZurueck->Enabled());
+    Klick(mFenster->CButZurueck);
+    EXPECT_EQ(ModContCls::CPrj.get(), gefraest.get()) << "the project the page's job was made from stays";
+    EXPECT_EQ(ModContCls::CPrj->LastPfad(), 7);
+
+    // Off the milling page the copies are there to take back again, down to
+    // the one before the merge (the newest copy is the project as it was
+    // saved on leaving the edit page, the merge included).
+    Klick(m.CButMenu[1]);
+    ASSERT_EQ(m.IndexButMenu(), 1);
+    for (int i = 0; i < 3 && ModContCls::CPrj->LastPfad() != 3; ++i) {
+        ASSERT_TRUE(mFenster->ButZurueck->Enabled());
+        Klick(mFenster->CButZurueck);
+    }
+    EXPECT_EQ(ModContCls::CPrj->LastPfad(), 3);
 }
 
 }
