@@ -52,16 +52,7 @@ inline void Maus(QWidget* w, QEvent::Type typ, QPoint p, Qt::MouseButtons knoepf
     QApplication::sendEvent(w, &e);
 }
 
-// A key as the keyboard gives it to the control that holds the focus.
-inline void Taste(int key, const QString& text = QString())
-{
-    QWidget* ziel = QApplication::focusWidget();
-    ASSERT_TRUE(ziel);
-    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(ziel, &druck);
-    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(ziel, &los);
-}
+using ShellTest::Taste;
 
 inline void Tippen(const QString& text)
 {

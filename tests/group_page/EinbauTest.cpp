@@ -237,17 +237,9 @@ TEST_F(GruppeZurueck, BackAfterAMergeShowsTheProjectAsOpeningItDoes)
     QApplication::processEvents();
     ASSERT_TRUE(feld->hasFocus());
     feld->selectAll();
-    auto taste = [](int key, const QString& text) {
-        QWidget* ziel = QApplication::focusWidget();
-        ASSERT_TRUE(ziel);
-        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(ziel, &druck);
-        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(ziel, &los);
-    };
-    taste(Qt::Key_5, QStringLiteral("5"));
-    taste(Qt::Key_0, QStringLiteral("0"));
-    taste(Qt::Key_Return, QStringLiteral("\r"));
+    ::ShellTest::Taste(Qt::Key_5, QStringLiteral("5"));
+    ::ShellTest::Taste(Qt::Key_0, QStringLiteral("0"));
+    ::ShellTest::Taste(Qt::Key_Return, QStringLiteral("\r"));
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
     int32_t bewegt = -1;

@@ -39,6 +39,16 @@ protected:
         JobAnlegen(anzahl);
         return k;
     }
+    // Saves the project as "Teil" in the program's project folder, the open
+    // project's file from now on; its path.
+    QString AlsTeilGespeichert()
+    {
+        const QString ordner = mWurzel + QStringLiteral("/PRJ/");
+        ModDiverses::LtzDatei = {{ordner, QStringLiteral("Teil")}};
+        ModDiverses::LtzDateiIdx = 0;
+        ModDiverses::PrjSpeichern(true);
+        return ordner + QStringLiteral("Teil.Kavel");
+    }
     // Answers the close question "Ja".
     void CloseJa()
     {
@@ -79,11 +89,7 @@ TEST_F(LaufEnde, ACloseAnsweredYesWhileTheRunIsHeldParksAndWaitsForZUp)
 TEST_F(LaufEnde, ACloseAnsweredYesDuringARunSavesTheChangeMadeBeforeIt)
 {
     Kavel::Kavel& k = MitLauf(300);
-    const QString ordner = mWurzel + QStringLiteral("/PRJ/");
-    ModDiverses::LtzDatei = {{ordner, QStringLiteral("Teil")}};
-    ModDiverses::LtzDateiIdx = 0;
-    ModDiverses::PrjSpeichern(true);
-    const QString datei = ordner + QStringLiteral("Teil.Kavel");
+    const QString datei = AlsTeilGespeichert();
     ASSERT_TRUE(QFileInfo::exists(datei));
     ASSERT_FALSE(DateiZeilen(datei).contains(QStringLiteral("PGZ:12345")));
 
@@ -114,11 +120,7 @@ TEST_F(LaufEnde, ACloseAnsweredYesDuringARunSavesTheChangeMadeBeforeIt)
 TEST_F(LaufEnde, AfterTheCloseHasParkedTheStatusBarNoLongerSaysItParks)
 {
     Kavel::Kavel& k = MitLauf(300);
-    const QString ordner = mWurzel + QStringLiteral("/PRJ/");
-    ModDiverses::LtzDatei = {{ordner, QStringLiteral("Teil")}};
-    ModDiverses::LtzDateiIdx = 0;
-    ModDiverses::PrjSpeichern(true);
-    const QString datei = ordner + QStringLiteral("Teil.Kavel");
+    const QString datei = AlsTeilGespeichert();
     ASSERT_TRUE(QFile::remove(datei));
     ASSERT_TRUE(QDir().mkpath(datei));
     ModContCls::CPrj->GroesseZ = 12345;

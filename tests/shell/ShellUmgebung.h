@@ -13,6 +13,8 @@
 #include "core/ModEingabe.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +31,17 @@ using TestHilfe::HandUhr;
 using TestHilfe::DateiZeilen;
 
 using TestHilfe::DateiSchreiben;
+
+// A key as the keyboard gives it to the control that holds the focus.
+inline void Taste(int key, const QString& text = QString())
+{
+    QWidget* ziel = QApplication::focusWidget();
+    ASSERT_TRUE(ziel);
+    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(ziel, &druck);
+    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(ziel, &los);
+}
 
 // Lets events run until `bedingung` holds or `ms` have passed.
 template <typename F>
