@@ -1,14 +1,16 @@
-// A question whose "Ja" writes a file over an existing project: Return, the
-// key pressed without reading, keeps the project. The drawing "p.dxf"
+// A question whose "Ja" writes over what exists: Return, the key pressed
+// without reading, keeps it. A project file: The drawing "p.dxf"
 // imported while the project "p" is open, its import target p's own folder,
 // by the import dialog, a drop and the program's argument; and a name typed
 // with a dot but without ".Kavel" ("q.v2") for a new empty project or a
-// save under a new name, which would go over "q.v2.Kavel".
+// save under a new name, which would go over "q.v2.Kavel". And the machine's
+// tool table, which a kv4 file's tools would replace.
 #include "file/DateiUmgebung.h"
 #include "import/AufDieListe.h"
 
 #include "core/ModEingabe.h"
 #include "fuzz/ImportSaat.h"
+#include "model/ClassWkz.h"
 #include "pages/file/ModImport.h"
 
 #include <QDir>
@@ -124,6 +126,27 @@ TEST_F(ReturnBehaelt, ReturnAtTheOverwriteQuestionKeepsTheProject)
         EXPECT_FALSE(ModContCls::CPrj->ClsPfad.empty());
         EXPECT_FALSE(QFileInfo::exists(mPrj + QStringLiteral("q.v2")));
     }
+}
+
+// A kv4 file brings tools that would write over the machine's tool table:
+// Return at that question keeps the tools, and nothing is imported.
+TEST_F(ReturnBehaelt, ReturnAtTheToolTableQuestionKeepsTheTools)
+{
+    ASSERT_NO_FATAL_FAILURE(FrischerStart(1));
+    const QString zeichnung = mWurzel + QStringLiteral("/zeich/alt.kv4");
+    TestHilfe::DateiSchreiben(zeichnung, ImportSaat::Kv4Alles());
+    Container_Datei& s = Seite();
+    const int32_t radius = ModContCls::ClsWkz[23]->Radius;
+    const QByteArray werkzeuge = TestHilfe::DateiLesen(Dat(QStringLiteral("Werkzeug_1.dat")));
+    mAntworten.push_back({zeichnung});
+    Klick(s.CButImportieren);
+    ASSERT_EQ(mVorgaben.size(), 1) << mMeldungen.join(u'|').toStdString();
+    EXPECT_TRUE(mMeldungen.value(0).contains(QStringLiteral("überschreibt in der Werkzeugtabelle")));
+    EXPECT_EQ(mVorgaben.first().toStdString(), ModEingabe::TxtNeinJa.value(0).toStdString());
+    EXPECT_EQ(ModContCls::ClsWkz[23]->Radius, radius);
+    EXPECT_TRUE(TestHilfe::DateiLesen(Dat(QStringLiteral("Werkzeug_1.dat"))) == werkzeuge);
+    EXPECT_FALSE(QFileInfo::exists(mPrj + QStringLiteral("alt.Kavel")));
+    EXPECT_EQ(ModDiverses::PrjGeladenName.toStdString(), (mPrj + QStringLiteral("p.Kavel")).toStdString());
 }
 
 }
