@@ -263,6 +263,13 @@ TEST_F(Knopf, StartUndAbbruchDesWerkzeugpanels)
 // its question, a key pressed without reading, keeps it, as at the close.
 TEST_F(Knopf, ReturnBeimAbbrechenBehaeltLaufUndTeachIn)
 {
+    // The run in the state `status` (4 paused, 5 stopped by an error), its
+    // pause button enabled.
+    const auto LaufSteht = [&](int64_t status) {
+        F_Status = status;
+        seite->CapStartPauseWeiter();
+        seite->Seiten.FrsPauseEnable(true);
+    };
     struct Fall {
         const char* was;
         std::function<void()> vorher;
@@ -279,20 +286,10 @@ TEST_F(Knopf, ReturnBeimAbbrechenBehaeltLaufUndTeachIn)
          },
          nullpPanel->CButTeachAbbruch, "TeachIn Abbrechen ? → Nein",
          [&] { return seite->FrsModus() == 2 && MarkerSichtbar(); }},
-        {"a paused run",
-         [&] {
-             F_Status = 4;
-             seite->CapStartPauseWeiter();
-             seite->Seiten.FrsPauseEnable(true);
-         },
-         posPanel->CButFrsPause, "Bearbeitung Abbrechen ? → Nein", [&] { return F_Status == 4; }},
-        {"a run stopped by an error, at the pause button",
-         [&] {
-             F_Status = 5;
-             seite->CapStartPauseWeiter();
-             seite->Seiten.FrsPauseEnable(true);
-         },
-         posPanel->CButFrsPause, "Bearbeitung Abbrechen ? → Nein", [&] { return F_Status == 5; }},
+        {"a paused run", [&] { LaufSteht(4); }, posPanel->CButFrsPause, "Bearbeitung Abbrechen ? → Nein",
+         [&] { return F_Status == 4; }},
+        {"a run stopped by an error, at the pause button", [&] { LaufSteht(5); }, posPanel->CButFrsPause,
+         "Bearbeitung Abbrechen ? → Nein", [&] { return F_Status == 5; }},
         {"a run stopped by an error, at the tool panel",
          [&] {
              seite->FrsModus(9);
