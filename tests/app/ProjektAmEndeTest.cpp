@@ -11,6 +11,7 @@
 #include "common/ProgrammAmBoard.h"
 
 #include <QDir>
+#include <map>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -294,7 +295,8 @@ void PrintTo(const OhnePlatz& o, std::ostream* os)
     *os << o.was;
 }
 
-class OrdnerNimmtNichts : public ProjektAmEnde, public ::testing::WithParamInterface<OhnePlatz> {
+// The project's folder on a file system of its own.
+class EigenePlatte : public ProjektAmEnde {
 protected:
     void SetUp() override
     {
@@ -350,16 +352,24 @@ protected:
         p.waitForFinished(10000);
     }
 
+    // Makes the file system at `ordner` read-only.
+    static void NurLesbar(const QString& ordner)
+    {
+        ASSERT_EQ(::mount("tmpfs", QFile::encodeName(ordner).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m"), 0)
+            << "mount: " << std::strerror(errno);
+    }
+
     bool mGemountet = false;
 };
+
+class OrdnerNimmtNichts : public EigenePlatte, public ::testing::WithParamInterface<OhnePlatz> {};
 
 TEST_P(OrdnerNimmtNichts, TheChangeIsKeptInTheDataFolderAndToldAtTheNextStart)
 {
     ASSERT_NO_FATAL_FAILURE(Tippen(Getippt));
     const QByteArray vorher = TestHilfe::DateiLesen(prj);
     if (GetParam().ordner == enOhnePlatz::NurLesbar) {
-        ASSERT_EQ(::mount("tmpfs", QFile::encodeName(ordner).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m"), 0)
-            << "mount: " << std::strerror(errno);
+        ASSERT_NO_FATAL_FAILURE(NurLesbar(ordner));
     } else {
         ASSERT_NO_FATAL_FAILURE(TestHilfe::Fuellen(ordner));
     }
@@ -438,5 +448,54 @@ INSTANTIATE_TEST_SUITE_P(
                       OhnePlatz{"SigintDiskFull", SIGINT, enOhnePlatz::Voll},
                       OhnePlatz{"SighupDiskFull", SIGHUP, enOhnePlatz::Voll}),
     [](const ::testing::TestParamInfo<OhnePlatz>& i) { return std::string(i.param.was); });
+
+// The program's data folder takes no file either (a file system of its own,
+// read-only at the end): the change is kept in the user's home folder,
+// named in the run log.
+class DatenOrdnerAuchNicht : public EigenePlatte {
+protected:
+    void OrdnerEinrichten() override
+    {
+        ASSERT_NO_FATAL_FAILURE(EigenePlatte::OrdnerEinrichten());
+        dat = k.prog + QStringLiteral("/Dat");
+        std::map<QString, QByteArray> dateien;
+        for (const QString& n : QDir(dat).entryList(QDir::Files))
+            dateien[n] = TestHilfe::DateiLesen(dat + u'/' + n);
+        ASSERT_EQ(::mount("tmpfs", QFile::encodeName(dat).constData(), "tmpfs", 0, "size=1m"), 0)
+            << "mount: " << std::strerror(errno);
+        mDatGemountet = true;
+        for (const auto& [n, b] : dateien)
+            TestHilfe::DateiSchreiben(dat + u'/' + n, b);
+    }
+    void TearDown() override
+    {
+        EigenePlatte::TearDown();
+        if (mDatGemountet) {
+            EXPECT_EQ(::umount2(QFile::encodeName(dat).constData(), MNT_DETACH), 0) << std::strerror(errno);
+        }
+    }
+    QString dat;
+    bool mDatGemountet = false;
+};
+
+TEST_F(DatenOrdnerAuchNicht, TheChangeIsKeptInTheHomeFolder)
+{
+    ASSERT_NO_FATAL_FAILURE(Tippen(Getippt));
+    const QByteArray vorher = TestHilfe::DateiLesen(prj);
+    ASSERT_NO_FATAL_FAILURE(NurLesbar(ordner));
+    ASSERT_NO_FATAL_FAILURE(NurLesbar(dat));
+    ASSERT_NO_FATAL_FAILURE(SigtermUndEnde());
+    EXPECT_TRUE(TestHilfe::DateiLesen(prj) == vorher);
+    EXPECT_TRUE(Behalten().isEmpty());
+    const QString heim = k.tmp.path() + QStringLiteral("/home/");
+    const QStringList l = QDir(heim).entryList({QStringLiteral("Schild (Kavel *).Kavel")}, QDir::Files);
+    ASSERT_EQ(l.size(), 1) << QDir(heim).entryList().join(" | ").toStdString();
+    const QString datei = heim + l.first();
+    EXPECT_TRUE(TestHilfe::DateiZeilen(datei).contains(QStringLiteral("Txt:") + Getippt));
+    const QStringList runLog = k.RunLog();
+    EXPECT_TRUE(runLog.contains(QStringLiteral("Projekt ") + prj + QStringLiteral(" nicht speicherbar, behalten in: ")
+                                + datei))
+        << runLog.join(" | ").toStdString();
+}
 
 }
