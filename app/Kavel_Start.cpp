@@ -13,6 +13,7 @@
 #include "core/ClassStdButton.h"
 #include "core/DatenDateien.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Ende.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "machine/ModMaschine.h"
@@ -187,6 +188,9 @@ void Kavel::Event_Opening()
     Schritt(23);
     // 24. The file page.
     Seiten::HauptMenu(0);
+    // Where the last end kept a change its project's folder did not take,
+    // told over the project now open.
+    AmEndeBehaltenMelden();
     Schritt(24);
     // The file named on the command line, taken as the file page takes a
     // file picked or dropped: whatever it brings up (its message, the

@@ -59,8 +59,8 @@ QStringList DialogAusfuehren(const DateiDialog& d)
 // added. The dialog adds it only to a name without any dot, so "Gitarre.v2"
 // is "Gitarre.v2.Kavel" here, never a file of the name "Gitarre". The
 // dialog asked before replacing the file chosen, not this one: an existing
-// file of the path with the extension is replaced only when the user says so.
-// Empty when the user says no.
+// file of the path with the extension is replaced only when the user says so;
+// Return keeps it. Empty when the user says no.
 QString SpeicherDatei(const DateiDialog& d, const QString& gewaehlt)
 {
     if (d.Endungen.isEmpty())
@@ -73,7 +73,7 @@ QString SpeicherDatei(const DateiDialog& d, const QString& gewaehlt)
             break;
         }
     if (datei != gewaehlt && QFileInfo::exists(datei)
-        && !Msg(TxtDateiUeberschreiben(datei.mid(schnitt)), QString(), MsgJaNein))
+        && !Msg(TxtDateiUeberschreiben(datei.mid(schnitt)), QString(), MsgJaNein, QString(), QString(), true))
         return QString();
     return datei;
 }

@@ -5,6 +5,7 @@
 #include "core/CfgSeiten.h"
 #include "core/DatenDateien.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Ende.h"
 #include "core/ModEingabe.h"
 
 #include <QFileInfo>
@@ -146,6 +147,10 @@ void DateiDictErstellen(Dictionary& d)
         d.set(z + QStringLiteral("LPf"), LtzDatei[i].Pfad);
         d.set(z + QStringLiteral("LPj"), LtzDatei[i].Name);
     }
+    if (!AmEndeBehalten.Datei.isEmpty()) {
+        d.set(QStringLiteral("D_BeP"), AmEndeBehalten.Projekt);
+        d.set(QStringLiteral("D_BeD"), AmEndeBehalten.Datei);
+    }
     d.set(QStringLiteral("Dat_End"), Strich);
 }
 
@@ -158,6 +163,7 @@ void DateiDictAuslesen(const Dictionary& d)
     cfg.SPo = d.intValue(QStringLiteral("D_SPo"), 0);
     cfg.IAl = d.intValue(QStringLiteral("D_IAl"), 50);
     SekDatei.ImportSicherung = d.intValue(QStringLiteral("D_ImS"), 0);
+    AmEndeBehalten = {d.value(QStringLiteral("D_BeP")), d.value(QStringLiteral("D_BeD"))};
     LtzDatei.clear();
     LtzDateiIdx = -1;
     if (OS_Wechsel)
@@ -324,6 +330,30 @@ void CfgSpeichern(bool force)
                                               QStringLiteral("Settings could not be saved:"))
                           + KeyStrCR + pfad);
     }
+}
+
+
+void AmEndeBehaltenMelden()
+{
+    if (AmEndeBehalten.Datei.isEmpty())
+        return;
+    // A file no longer there (moved or opened and saved elsewhere meanwhile)
+    // is nothing to point to.
+    if (QFileInfo::exists(AmEndeBehalten.Datei))
+        Msg(ModEingabe::Sprache(QStringLiteral("Als Kavel zuletzt beendet wurde, nahm der Ordner des Projekts keine "
+                                               "Datei an:"),
+                                QStringLiteral("When Kavel was last ended, the project's folder took no file:"))
+            + KeyStrCR + AmEndeBehalten.Projekt + KeyStrCR + KeyStrCR
+            + ModEingabe::Sprache(QStringLiteral("Die Änderungen sind in diesem Projekt behalten:"),
+                                  QStringLiteral("The changes are kept in this project:"))
+            + KeyStrCR + AmEndeBehalten.Datei);
+    // An end that closed the box unseen leaves it for the next start.
+    if (EndeErzwungen)
+        return;
+    // Told: the settings keep it no longer, from now on.
+    AmEndeBehalten = {};
+    CfgGeandert = true;
+    CfgSpeichern(false);
 }
 
 }

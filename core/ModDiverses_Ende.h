@@ -4,6 +4,7 @@
 // question. Msg then shows no box; it writes the message to the run log
 // ("Meldung (answer) text") with the answer it takes, that of its default
 // button, and returns that answer.
+#include <QString>
 #include <functional>
 
 namespace ModDiverses {
@@ -22,5 +23,20 @@ void MsgEndeErzwingen();
 // the boxes are answered, as the end does not return to the question. Set
 // by the asker only while its question stands.
 inline std::function<void()> EndeVorsorge;
+
+
+// A change that an end which may not wait kept away from its project's file,
+// because that file's folder took no file (read-only, its disk full): the
+// file it could not be saved into and the project file that holds it, in
+// the program's data folder or else the user's home folder. The settings
+// keep it until the next start has told the user where it is.
+struct AmEndeBehaltenStruct {
+    QString Projekt; // the project's own file
+    QString Datei;   // where the change is kept
+};
+inline AmEndeBehaltenStruct AmEndeBehalten;
+// At the start: tells the user, once, where the change of the last end is
+// kept. A box the end answers unseen tells it again at the next start.
+void AmEndeBehaltenMelden();
 
 }

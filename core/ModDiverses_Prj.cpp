@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -129,7 +130,8 @@ bool GeaendertSeitDemOeffnen(const QString& pfad)
 // "Schild (Kavel 2026-12-17 13.40).Kavel", a number added when that is taken.
 // A project kept so once and changed elsewhere again is kept under its
 // project's name too, not under "Schild (Kavel …) (Kavel …)".
-QString NebenName(const QString& pfad)
+// `ordner` (when given) takes the name in place of the file's own folder.
+QString NebenName(const QString& pfad, const QString& ordner = QString())
 {
     static const QRegularExpression behalten(
         QStringLiteral(R"( \(Kavel \d{4}-\d{2}-\d{2} \d{2}\.\d{2}(?: \d+)?\)$)"));
@@ -137,7 +139,7 @@ QString NebenName(const QString& pfad)
     QString name = NameOhneExt(info.fileName());
     if (const QRegularExpressionMatch m = behalten.match(name); m.hasMatch() && m.capturedStart() > 0)
         name.truncate(m.capturedStart());
-    const QString basis = info.absolutePath() + u'/' + name + QStringLiteral(" (Kavel ")
+    const QString basis = (ordner.isEmpty() ? info.absolutePath() : QDir(ordner).absolutePath()) + u'/' + name + QStringLiteral(" (Kavel ")
                           + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm"));
     for (int n = 1; n < 1000; ++n) {
         const QString neu = basis + (n > 1 ? u' ' + QString::number(n) : QString()) + QStringLiteral(").Kavel");
@@ -170,6 +172,22 @@ bool NebenSchreiben(const QString& neu)
     return false;
 }
 
+// The end that may not wait for the user, and a change that the folder of
+// its project's file `pfad` takes in no file (read-only, its disk full):
+// kept under the project's name where the program can still write, its own
+// data folder or else the user's home folder. The file written, empty when
+// neither took it.
+QString AmEndeAblegen(const QString& pfad)
+{
+    for (const QString& ordner : {AppDatPath, QDir::homePath()}) {
+        if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
+            continue;
+        if (const QString neu = NebenName(pfad, ordner); !neu.isEmpty() && NebenSchreiben(neu))
+            return neu;
+    }
+    return {};
+}
+
 // Why a change is kept beside the file `pfad`, as the run log gives it.
 enum class NebenGrund { Geaendert, NichtErsetzbar };
 
@@ -190,6 +208,7 @@ QString NebenBehalten(const QString& pfad, QString neu, NebenGrund grund = Neben
         if (!neu.isEmpty() && !NebenSchreiben(neu))
             neu.clear();
     }
+    const bool anderswo = neu.isEmpty() && EndeErzwungen && !(neu = AmEndeAblegen(pfad)).isEmpty();
     if (neu.isEmpty()) {
         PrjGeandert.Wiederherstellen();
         DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Projekt konnte nicht gespeichert werden:"),
@@ -202,6 +221,13 @@ QString NebenBehalten(const QString& pfad, QString neu, NebenGrund grund = Neben
     if (NameMitDrive(AktDateiName()) == neu) {
         PrjGeladenName = AktDateiName();
         PrjStand = PrjDateiStand::Geschrieben(neu);
+    }
+    if (anderswo) {
+        ModContCls::Protokoll(QStringLiteral("Projekt ") + pfad + QStringLiteral(" nicht speicherbar, behalten in: ")
+                              + neu);
+        AmEndeBehalten = {pfad, neu};
+        CfgGeandert = true;
+        return neu;
     }
     ModContCls::Protokoll(QStringLiteral("Projekt neben der ")
                           + (grund == NebenGrund::Geaendert ? QStringLiteral("geänderten")

@@ -580,7 +580,7 @@ void Container_Gruppe::CButGrpLoeschen_MouseUp()
     if (!prj || !grp)
         return;
     if (!ModDiverses::Msg(Sprache(QStringLiteral("Gruppe Löschen ?"), QStringLiteral("Group Delete ?")), QString(),
-                          ModDiverses::MsgLoeschen))
+                          ModDiverses::MsgLoeschen, QString(), QString(), true))
         return;
     prj->LoescheGruppe(grp->GrpNr);
 }

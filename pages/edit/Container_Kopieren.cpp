@@ -341,7 +341,9 @@ void Container_Kopieren::AendernAutom()
     auto prj = ModContCls::CPrj;
     if (!akt || !prj)
         return;
-    const bool ja = ModDiverses::Msg(KopierDaten::AendernFrage(Pending, *akt), QString(), ModDiverses::MsgJaNein);
+    // "Ja" writes over the other paths' values: Return leaves them.
+    const bool ja = ModDiverses::Msg(KopierDaten::AendernFrage(Pending, *akt), QString(), ModDiverses::MsgJaNein,
+                                     QString(), QString(), true);
     bool erlaubt = true;
     if (ja) {
         if (ModDiverses::PrjGeandert)

@@ -504,7 +504,7 @@ void Container_TextDaten::CButLoeschen_MouseUp()
     if (!t)
         return;
     if (!ModDiverses::Msg(Sprache(QStringLiteral("Text Löschen ?"), QStringLiteral("Text Delete ?")), QString(),
-                          ModDiverses::MsgLoeschen))
+                          ModDiverses::MsgLoeschen, QString(), QString(), true))
         return;
     ModContCls::CPrj->LoescheText(t->TextNr());
     ModDiverses::PrjGeandert = true;
@@ -516,8 +516,9 @@ void Container_TextDaten::CButTextUmwandeln_MouseUp()
     const auto t = AktText();
     if (!t)
         return;
+    // The text goes: Return keeps it.
     if (!ModDiverses::Msg(Sprache(QStringLiteral("Text in Gruppe umwandeln ?"), QStringLiteral("Convert text to group ?")),
-                          QString(), ModDiverses::MsgJaNein))
+                          QString(), ModDiverses::MsgJaNein, QString(), QString(), true))
         return;
     if (!t->Aufloesen())
         return;

@@ -195,9 +195,11 @@ bool DateiImportieren(const QString& datei)
     // Imported projects go to their folder, never beside the program.
     if (ImpPrjPfad.isEmpty())
         ImpPrjPfad = AppPrjPath;
+    // The file there may be the open project's own: Return keeps it.
     const QString prjDatei = NameMitDrive(ImpPrjPfad) + basis + QStringLiteral(".Kavel");
     if (DateiVorhanden(prjDatei)
-        && !Msg(TxtDateiUeberschreiben(basis + QStringLiteral(".Kavel")), QString(), MsgJaNein))
+        && !Msg(TxtDateiUeberschreiben(basis + QStringLiteral(".Kavel")), QString(), MsgJaNein, QString(), QString(),
+                true))
         return false;
 
     // The project before stays current when nothing of the file is kept.

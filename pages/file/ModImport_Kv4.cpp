@@ -659,7 +659,7 @@ LeseErgebnis Kv4Leser::Lesen()
         }
         de += QStringLiteral(".\rImportieren ?");
         en += QStringLiteral(".\rImport ?");
-        if (!ModDiverses::Msg(ModEingabe::Sprache(de, en), QString(), ModDiverses::MsgJaNein))
+        if (!ModDiverses::Msg(ModEingabe::Sprache(de, en), QString(), ModDiverses::MsgJaNein, QString(), QString(), true))
             return ohne({enLeseStatus::Abgebrochen, {}, {}});
         for (const auto& [m, w] : mWkz) {
             auto& ziel = *ModContCls::ClsWkz[size_t(m)];

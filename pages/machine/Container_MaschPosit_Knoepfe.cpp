@@ -96,7 +96,9 @@ void Container_MaschPosit::Uebernehmen(Position p)
     const PosTexte t = Texte(int(p));
     const QString& ueb = ModEingabe::TxtUebernehmen;
     const QString frage = MitBlank(Sprache(t.titelDe, t.titelEn), ueb) + QStringLiteral(" ?");
-    if (!ModDiverses::Msg(frage, QStringLiteral("Position ") + ueb.toUpper(), ModDiverses::MsgJaNein))
+    // "Ja" writes over the position taught before: Return keeps it.
+    if (!ModDiverses::Msg(frage, QStringLiteral("Position ") + ueb.toUpper(), ModDiverses::MsgJaNein, QString(),
+                          QString(), true))
         return;
     // The position is read after the answer; a link lost meanwhile leaves
     // nothing current to take over.

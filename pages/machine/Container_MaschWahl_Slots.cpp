@@ -236,7 +236,7 @@ void Container_MaschWahl::LoescheMasch(int32_t n)
     AllesSpeichern(false);
     const QString was = QString(QChar(13)) + QString::number(n + 1) + QStringLiteral(") ") + MaschName[size_t(n)];
     if (!Msg(Sprache(QStringLiteral("Maschine LÖSCHEN ?"), QStringLiteral("DELETE machine ?")) + was, QString(),
-             MsgJaNein))
+             MsgJaNein, QString(), QString(), true))
         return;
     // The machine file decides whether the slot holds a machine: when it
     // cannot be deleted the user is told and the slot stays as it is.

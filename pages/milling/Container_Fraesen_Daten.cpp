@@ -91,6 +91,7 @@ void Container_Fraesen::WkzDatenGeandert()
     const QString titelEnde = Sprache(QStringLiteral(" wurde verändert !"), QStringLiteral(" rate was changed !"));
     const QString von = Sprache(QStringLiteral("Von"), QStringLiteral("From")) + QStringLiteral(" : ") + cr;
     const QString nach = Sprache(QStringLiteral("Nach"), QStringLiteral("To")) + QStringLiteral(" : ") + cr;
+    // Taking a value over writes over the tool's own: Return keeps that.
     const QString frage = cr + cr + Sprache(QStringLiteral("Im Projekt abspeichern ?"), QStringLiteral("Save in project ?"));
 
     // The overridden feeds: the factor in single precision, XY rounded half
@@ -106,7 +107,7 @@ void Container_Fraesen::WkzDatenGeandert()
                              + QString::number(override) + QStringLiteral(" %   ") + QStringLiteral("XY ") + Fmt1(neuXY)
                              + QStringLiteral("  Z ") + Fmt1(neuZ) + einheit + frage;
         if (ModDiverses::Msg(text, Sprache(QStringLiteral("Vorschub"), QStringLiteral("Feed")) + titelEnde,
-                             ModDiverses::MsgUebernehmen)) {
+                             ModDiverses::MsgUebernehmen, QString(), QString(), true)) {
             wkz->VorschXY = neuXY;
             ModDiverses::VomBenutzerGeaendert(ModDiverses::WkzGeandert);
         }
@@ -123,7 +124,7 @@ void Container_Fraesen::WkzDatenGeandert()
                              + QString::number(drehzOverride) + QStringLiteral(" %   ") + QString::number(neuUpm)
                              + einheit + frage;
         if (ModDiverses::Msg(text, Sprache(QStringLiteral("Drehzahl"), QStringLiteral("Speed")) + titelEnde,
-                             ModDiverses::MsgUebernehmen)) {
+                             ModDiverses::MsgUebernehmen, QString(), QString(), true)) {
             wkz->DrehzUpm = neuUpm;
             ModDiverses::VomBenutzerGeaendert(ModDiverses::WkzGeandert);
         }

@@ -885,8 +885,9 @@ void Container_Fraesen::ParkenWeiter()
 
 void Container_Fraesen::ParkenGanzAbbrechen()
 {
+    // Return keeps the run, as at the close.
     if (!Msg(Sprache(QStringLiteral("Bearbeitung Abbrechen ?"), QStringLiteral("Milling cancel ?")), QString(),
-             ModDiverses::MsgJaNein)) {
+             ModDiverses::MsgJaNein, QString(), QString(), true)) {
         CapStartPauseWeiter();
         return;
     }

@@ -176,8 +176,9 @@ void Container_FrsNullp::CButTeachAbbruch_MouseUp()
         mSeite.FrsModus(0);
         return;
     }
+    // Return keeps the position being taught.
     if (!ModDiverses::Msg(Sprache(QStringLiteral("TeachIn Abbrechen ?"), QStringLiteral("Teachin abort ?")), QString(),
-                          ModDiverses::MsgJaNein))
+                          ModDiverses::MsgJaNein, QString(), QString(), true))
         return;
     mSeite.PosSollOderMasch = 0;
     ModMaschine::M_ZurWkzWechselPos();

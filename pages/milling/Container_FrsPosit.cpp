@@ -217,8 +217,9 @@ void Container_FrsPosit::CButFrsPause_MouseUp()
         mSeite.ParkenGanzAbbrechen();
     } else if (F_Status == 5) {
         // A run stopped by an error has nothing left to park: it is ended.
+        // Return keeps the run, as at the close.
         if (ModDiverses::Msg(Sprache(QStringLiteral("Bearbeitung Abbrechen ?"), QStringLiteral("Milling cancel ?")),
-                             QString(), ModDiverses::MsgJaNein))
+                             QString(), ModDiverses::MsgJaNein, QString(), QString(), true))
             mSeite.F_Beenden(0);
     } else if (mSeite.LaufAktiv() && (F_Status == 2 || F_Status == 6)) {
         // Whatever the board reports while the run sends or waits for its

@@ -302,8 +302,9 @@ void Container_FrsWkz::CButWkzAbbruch_MouseUp()
         mSeite.ThreadFraesen->Stop();
         return;
     }
+    // Return keeps the run, as at the close.
     if (!ModDiverses::Msg(Sprache(QStringLiteral("Bearbeitung Abbrechen ?"), QStringLiteral("Processing abort ?")),
-                          QString(), ModDiverses::MsgJaNein))
+                          QString(), ModDiverses::MsgJaNein, QString(), QString(), true))
         return;
     mSeite.F_Beenden(0);
     mSeite.FrsModus(0);

@@ -386,9 +386,10 @@ void Container_TeachIn::KeyTeach(const QString& name)
     } else if (name == QLatin1String("HO")) {
         const auto prj = ModContCls::CPrj;
         if (NullpPosOk && prj && (TeachMatPos.x != prj->MatPos[0] || TeachMatPos.y != prj->MatPos[1])) {
+            // "Ja" writes over the project's work zero: Return keeps it.
             if (ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Neue Position übernehmen ?"),
                                                      QStringLiteral("Apply new position ?")),
-                                 QString(), ModDiverses::MsgJaNein))
+                                 QString(), ModDiverses::MsgJaNein, QString(), QString(), true))
                 nullpUebernehmen();
         }
         ModMaschine::M_ZurWkzWechselPos();

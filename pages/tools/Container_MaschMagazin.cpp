@@ -612,8 +612,9 @@ bool Container_MaschMagazin::TeachTest(bool ok, const QString& titel)
 
 bool Container_MaschMagazin::TeachFrage(const QString& frage)
 {
+    // "Ja" writes over the position taught before: Return keeps it.
     return ModDiverses::Msg(frage, QStringLiteral("Position ") + ModEingabe::TxtUebernehmen.toUpper() + QStringLiteral(" ?"),
-                            ModDiverses::MsgJaNein);
+                            ModDiverses::MsgJaNein, QString(), QString(), true);
 }
 
 void Container_MaschMagazin::TeachEnde()

@@ -5,11 +5,17 @@
 // writer's file, or one that cannot be replaced while its folder takes new
 // files, stays as it is, and the change is kept beside it in a project of its
 // own, named in the run log and in the recent list of the next start; also
-// when the user's own close stood at the question whether to overwrite.
+// when the user's own close stood at the question whether to overwrite. A
+// folder that takes no file at all (read-only, its disk full) has the change
+// kept in the program's data folder, and the next start tells where.
 #include "common/ProgrammAmBoard.h"
 
 #include <QDir>
+#include <map>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace ProgrammTest;
@@ -29,6 +35,7 @@ protected:
         ordner = k.tmp.path() + QStringLiteral("/cnc/PRJ/");
         prj = ordner + QStringLiteral("Schild.Kavel");
         ASSERT_TRUE(QDir().mkpath(ordner));
+        ASSERT_NO_FATAL_FAILURE(OrdnerEinrichten());
         // A project with an empty description.
         ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/tools/zufallsfahrer/fahrt.Kavel"), prj));
         QFile::setPermissions(prj, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -36,6 +43,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(k.Starten({prj}));
         ASSERT_TRUE(k.Verbunden()) << BoardLog(k.log).join(" | ").toStdString();
     }
+
+    // The project's folder made what the test needs, before its file is put in.
+    virtual void OrdnerEinrichten() {}
 
     // Whether the description field shows text (more dark pixels than its
     // text cursor has).
@@ -75,11 +85,11 @@ protected:
         return b;
     }
 
-    void SigtermUndEnde()
+    void SigtermUndEnde(int signal = SIGTERM)
     {
         QElapsedTimer uhr;
         uhr.start();
-        ::kill(pid_t(k.kavel.p.processId()), SIGTERM);
+        ::kill(pid_t(k.kavel.p.processId()), signal);
         ASSERT_TRUE(k.kavel.p.waitForFinished(15000)) << "the program still runs";
         EXPECT_LE(uhr.elapsed(), 10000);
         EXPECT_EQ(k.kavel.p.exitStatus(), QProcess::NormalExit);
@@ -264,6 +274,228 @@ TEST_F(ProjektAmEnde, ASigtermWhileTheCloseAsksToOverwriteKeepsTheChangeBeside)
                        << k.kavel.p.readAll().toStdString();
     ASSERT_NO_FATAL_FAILURE(SigtermUndEnde());
     ASSERT_NO_FATAL_FAILURE(DanebenBehalten(anderer));
+}
+
+// The project's folder takes no file at all when the system ends the
+// program: its file system (a tmpfs of its own, mounted as root) made
+// read-only or filled to its last block after the change was typed. The
+// project's file stays as it was; the change is kept whole in the program's
+// data folder under the project's name and named in the run log. The next
+// start opens it and tells where it is, again at the start after one whose
+// end closed the message unseen, and no more once the user has answered it.
+enum class enOhnePlatz { NurLesbar, Voll };
+struct OhnePlatz {
+    const char* was;
+    int signal;
+    enOhnePlatz ordner;
+};
+
+void PrintTo(const OhnePlatz& o, std::ostream* os)
+{
+    *os << o.was;
+}
+
+// The project's folder on a file system of its own.
+class EigenePlatte : public ProjektAmEnde {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "a file system of its own for the project's folder is mounted as root only";
+        ProjektAmEnde::SetUp();
+    }
+    void OrdnerEinrichten() override
+    {
+        ASSERT_EQ(::mount("tmpfs", QFile::encodeName(ordner).constData(), "tmpfs", 0, "size=1m"), 0)
+            << "mount: " << std::strerror(errno);
+        mGemountet = true;
+    }
+    void TearDown() override
+    {
+        ProjektAmEnde::TearDown();
+        if (!mGemountet)
+            return;
+        k.kavel.p.kill();
+        k.kavel.p.waitForFinished(5000);
+        EXPECT_EQ(::umount2(QFile::encodeName(ordner).constData(), MNT_DETACH), 0) << std::strerror(errno);
+    }
+
+    // The projects kept in the program's data folder.
+    QStringList Behalten() const
+    {
+        const QString dat = k.prog + QStringLiteral("/Dat/");
+        QStringList l;
+        for (const QString& n : QDir(dat).entryList({QStringLiteral("Schild (Kavel *).Kavel")}, QDir::Files))
+            l << dat + n;
+        return l;
+    }
+
+    // The program started again as the user starts it, without a file named;
+    // the box it shows at its start (empty when none came).
+    QString NaechsterStart()
+    {
+        k.kavel.p.close();
+        k.Starten({});
+        return k.Box(30000);
+    }
+
+    // With KAVEL_BILDER naming a folder, the screen with the box is saved
+    // there as a picture.
+    void Bild(const QString& name) const
+    {
+        const QString bilder = qEnvironmentVariable("KAVEL_BILDER");
+        if (bilder.isEmpty())
+            return;
+        QProcess p;
+        p.setProcessEnvironment(k.env);
+        p.start(QStringLiteral("import"), {"-window", "root", bilder + u'/' + name + QStringLiteral(".png")});
+        p.waitForFinished(10000);
+    }
+
+    // Makes the file system at `ordner` read-only.
+    static void NurLesbar(const QString& ordner)
+    {
+        ASSERT_EQ(::mount("tmpfs", QFile::encodeName(ordner).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m"), 0)
+            << "mount: " << std::strerror(errno);
+    }
+
+    bool mGemountet = false;
+};
+
+class OrdnerNimmtNichts : public EigenePlatte, public ::testing::WithParamInterface<OhnePlatz> {};
+
+TEST_P(OrdnerNimmtNichts, TheChangeIsKeptInTheDataFolderAndToldAtTheNextStart)
+{
+    ASSERT_NO_FATAL_FAILURE(Tippen(Getippt));
+    const QByteArray vorher = TestHilfe::DateiLesen(prj);
+    if (GetParam().ordner == enOhnePlatz::NurLesbar) {
+        ASSERT_NO_FATAL_FAILURE(NurLesbar(ordner));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(TestHilfe::Fuellen(ordner));
+    }
+    ASSERT_NO_FATAL_FAILURE(SigtermUndEnde(GetParam().signal));
+
+    // The project's file as it was, nothing new beside it.
+    EXPECT_TRUE(TestHilfe::DateiLesen(prj) == vorher);
+    QStringList imOrdner{QStringLiteral("Schild.Kavel")};
+    if (GetParam().ordner == enOhnePlatz::Voll)
+        imOrdner.prepend(QStringLiteral("Fueller"));
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name), imOrdner);
+    // The change kept whole, as a project file that is read again.
+    const QStringList behalten = Behalten();
+    ASSERT_EQ(behalten.size(), 1) << QDir(k.prog + QStringLiteral("/Dat")).entryList().join(" | ").toStdString();
+    const QString datei = behalten.first();
+    ModDiverses::Dictionary d;
+    ModDiverses::enEndZeile ende = ModDiverses::enEndZeile::Fehlt;
+    EXPECT_EQ(ModDiverses::DictLesen(d, TestHilfe::DateiLesen(datei), QStringLiteral("Projekt"), &ende),
+              ModDiverses::enDateiStatus::Geladen);
+    EXPECT_EQ(ende, ModDiverses::enEndZeile::Da);
+    EXPECT_EQ(d.value(QStringLiteral("Txt")), Getippt);
+    // With the project's paths.
+    EXPECT_EQ(QStringLiteral("P_Anz:") + d.value(QStringLiteral("P_Anz")),
+              TestHilfe::DateiZeilen(prj).filter(QStringLiteral("P_Anz:")).value(0));
+    // The run log names the file not saved and where the change is kept.
+    QStringList runLog = k.RunLog();
+    EXPECT_FALSE(runLog.filter(QStringLiteral("Projekt konnte nicht gespeichert werden")).filter(prj).isEmpty())
+        << runLog.join(" | ").toStdString();
+    EXPECT_TRUE(runLog.contains(QStringLiteral("Projekt ") + prj + QStringLiteral(" nicht speicherbar, behalten in: ")
+                                + datei))
+        << runLog.join(" | ").toStdString();
+
+    // The next start tells where; an end while its message stands leaves
+    // it unseen.
+    QString box = NaechsterStart();
+    ASSERT_FALSE(box.isEmpty()) << "no message at the next start: " << k.kavel.p.readAll().toStdString();
+    Bild(QStringLiteral("am_ende_behalten"));
+    ASSERT_NO_FATAL_FAILURE(SigtermUndEnde());
+    runLog = k.RunLog();
+    EXPECT_FALSE(runLog.filter(QStringLiteral("Meldung (ohne Antwort) Als Kavel zuletzt beendet wurde"))
+                     .filter(prj)
+                     .filter(datei)
+                     .isEmpty())
+        << runLog.join(" | ").toStdString();
+
+    // So the start after tells it again; Return answers it, and the project
+    // open is the one kept, with what was typed.
+    box = NaechsterStart();
+    ASSERT_FALSE(box.isEmpty()) << "no message at the start after an unseen one";
+    bool weg = false;
+    for (int i = 0; i < 10 && !weg; ++i) {
+        Xdo(k.env, {"windowactivate", "--sync", box});
+        Xdo(k.env, {"key", "--clearmodifiers", "Return"});
+        weg = SimProgramm::LaufenBis(
+            [&] { return !Xdo(k.env, {"search", "--onlyvisible", "--pid", k.pid}).split(u'\n').contains(box); }, 2000);
+    }
+    ASSERT_TRUE(weg) << "the message was not answered";
+    EXPECT_TRUE(SimProgramm::LaufenBis([&] { return BeschreibungZeigtText(); }, 10000)) << "the kept project is not open";
+    // Told once: the settings no longer keep it, also after the end.
+    const auto erzaehlt = [&] {
+        const QStringList e = TestHilfe::DateiZeilen(k.prog + QStringLiteral("/Dat/Einstellungen.dat"));
+        return !e.isEmpty() && e.filter(QStringLiteral("D_BeD:")).isEmpty();
+    };
+    EXPECT_TRUE(SimProgramm::LaufenBis(erzaehlt, 10000));
+    ASSERT_NO_FATAL_FAILURE(SigtermUndEnde());
+    EXPECT_TRUE(erzaehlt());
+    EXPECT_EQ(ErsteZeile(), QFileInfo(datei).completeBaseName());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, OrdnerNimmtNichts,
+    ::testing::Values(OhnePlatz{"SigtermReadOnly", SIGTERM, enOhnePlatz::NurLesbar},
+                      OhnePlatz{"SigintReadOnly", SIGINT, enOhnePlatz::NurLesbar},
+                      OhnePlatz{"SighupReadOnly", SIGHUP, enOhnePlatz::NurLesbar},
+                      OhnePlatz{"SigtermDiskFull", SIGTERM, enOhnePlatz::Voll},
+                      OhnePlatz{"SigintDiskFull", SIGINT, enOhnePlatz::Voll},
+                      OhnePlatz{"SighupDiskFull", SIGHUP, enOhnePlatz::Voll}),
+    [](const ::testing::TestParamInfo<OhnePlatz>& i) { return std::string(i.param.was); });
+
+// The program's data folder takes no file either (a file system of its own,
+// read-only at the end): the change is kept in the user's home folder,
+// named in the run log.
+class DatenOrdnerAuchNicht : public EigenePlatte {
+protected:
+    void OrdnerEinrichten() override
+    {
+        ASSERT_NO_FATAL_FAILURE(EigenePlatte::OrdnerEinrichten());
+        dat = k.prog + QStringLiteral("/Dat");
+        std::map<QString, QByteArray> dateien;
+        for (const QString& n : QDir(dat).entryList(QDir::Files))
+            dateien[n] = TestHilfe::DateiLesen(dat + u'/' + n);
+        ASSERT_EQ(::mount("tmpfs", QFile::encodeName(dat).constData(), "tmpfs", 0, "size=1m"), 0)
+            << "mount: " << std::strerror(errno);
+        mDatGemountet = true;
+        for (const auto& [n, b] : dateien)
+            TestHilfe::DateiSchreiben(dat + u'/' + n, b);
+    }
+    void TearDown() override
+    {
+        EigenePlatte::TearDown();
+        if (mDatGemountet) {
+            EXPECT_EQ(::umount2(QFile::encodeName(dat).constData(), MNT_DETACH), 0) << std::strerror(errno);
+        }
+    }
+    QString dat;
+    bool mDatGemountet = false;
+};
+
+TEST_F(DatenOrdnerAuchNicht, TheChangeIsKeptInTheHomeFolder)
+{
+    ASSERT_NO_FATAL_FAILURE(Tippen(Getippt));
+    const QByteArray vorher = TestHilfe::DateiLesen(prj);
+    ASSERT_NO_FATAL_FAILURE(NurLesbar(ordner));
+    ASSERT_NO_FATAL_FAILURE(NurLesbar(dat));
+    ASSERT_NO_FATAL_FAILURE(SigtermUndEnde());
+    EXPECT_TRUE(TestHilfe::DateiLesen(prj) == vorher);
+    EXPECT_TRUE(Behalten().isEmpty());
+    const QString heim = k.tmp.path() + QStringLiteral("/home/");
+    const QStringList l = QDir(heim).entryList({QStringLiteral("Schild (Kavel *).Kavel")}, QDir::Files);
+    ASSERT_EQ(l.size(), 1) << QDir(heim).entryList().join(" | ").toStdString();
+    const QString datei = heim + l.first();
+    EXPECT_TRUE(TestHilfe::DateiZeilen(datei).contains(QStringLiteral("Txt:") + Getippt));
+    const QStringList runLog = k.RunLog();
+    EXPECT_TRUE(runLog.contains(QStringLiteral("Projekt ") + prj + QStringLiteral(" nicht speicherbar, behalten in: ")
+                                + datei))
+        << runLog.join(" | ").toStdString();
 }
 
 }

@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace TestHilfe {
 
@@ -104,6 +106,26 @@ inline void Altern(const QString& pfad, int64_t sek)
     zeiten[1] = zeiten[0];
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), zeiten, AT_SYMLINK_NOFOLLOW), 0)
         << pfad.toStdString();
+}
+
+// Fills the file system that holds `ordner` to its last block; the filler
+// stays until the file system goes.
+inline void Fuellen(const QString& ordner)
+{
+    const QByteArray name = QFile::encodeName(ordner + QStringLiteral("/Fueller"));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const QByteArray block(4096, 'x');
+    for (qsizetype n = block.size(); n > 0;) {
+        const ssize_t w = ::write(fd, block.constData(), size_t(n));
+        if (w < 0) {
+            EXPECT_EQ(errno, ENOSPC);
+            break;
+        }
+        // What a block did not take is tried alone, down to a single byte.
+        n = w == n ? n : n - w;
+    }
+    ::close(fd);
 }
 
 }

@@ -1,5 +1,7 @@
 // A reported change of the current path, its question and its carrying over
 // to the paths of the same group with the same tool.
+#include "common/WieReturn.h"
+#include "pages/edit/Container_Daten.h"
 #include "copy_data/KopierUmgebung.h"
 
 #include "model/ClassPfad.h"
@@ -102,6 +104,29 @@ TEST_F(Aendern, NoChangesNothingButStillMakesThePathsGroupCurrent)
     S().AendernAutom();
     EXPECT_EQ(mTexte.size(), 2);
     EXPECT_EQ(mTexte[1], mTexte[0]);
+}
+
+// "Ja" writes the value over the other paths' own: Return at the question
+// the path page's "Ändern" brings, a key pressed without reading, leaves
+// them as they are; the path changed keeps its new value.
+TEST_F(Aendern, ReturnAtTheChangeButtonsQuestionLeavesTheOtherPaths)
+{
+    mQuelle->mWkzTiefe = 2500; // changed by the path data page
+    auto gleich = Offen(0, 1, 2000);
+    Container_Daten daten;
+    ModContCls::ContDaten = &daten;
+    daten.Event_Opening();
+    // What the path data page reported when its depth was changed.
+    S().Aendern(1, 2000, 2500);
+    QStringList texte;
+    ModDiverses::MsgAntwort = TestHilfe::WieReturn(&texte);
+    daten.ButAendern->setEnabled(true);
+    MenuTest::Klick(daten.CButAendern);
+    ModContCls::ContDaten = nullptr;
+    ASSERT_EQ(texte.size(), 1);
+    EXPECT_TRUE(texte[0].endsWith(QStringLiteral("gleichem Werkzeug vornehmen ? → Nein"))) << texte[0].toStdString();
+    EXPECT_EQ(gleich->mWkzTiefe, 2000);
+    EXPECT_EQ(mQuelle->mWkzTiefe, 2500);
 }
 
 TEST_F(Aendern, ToolChangeGoesToPathsOfTheOldToolOnly)

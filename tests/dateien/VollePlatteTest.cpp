@@ -32,26 +32,6 @@ int Nennungen(const QStringList& meldungen, const QString& datei)
     return int(meldungen.filter(datei).size());
 }
 
-// Fills the file system that holds `ordner` to its last block; the filler
-// stays until the file system goes.
-void Fuellen(const QString& ordner)
-{
-    const QByteArray name = QFile::encodeName(ordner + QStringLiteral("/Fueller"));
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    const QByteArray block(4096, 'x');
-    for (qsizetype n = block.size(); n > 0;) {
-        const ssize_t w = ::write(fd, block.constData(), size_t(n));
-        if (w < 0) {
-            EXPECT_EQ(errno, ENOSPC);
-            break;
-        }
-        // What a block did not take is tried alone, down to a single byte.
-        n = w == n ? n : n - w;
-    }
-    ::close(fd);
-}
-
 }
 
 class VollePlatte : public DateiFixture {
@@ -136,7 +116,7 @@ protected:
         QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
         QApplication::sendEvent(mFenster.get(), &ctrlS);
         const auto vorher = Stand(QStringList(daten) << prj);
-        Fuellen(mWurzel);
+        TestHilfe::Fuellen(mWurzel);
         mMeldungen.clear();
 
         BeschreibungAendernUndSpeichern();
@@ -267,7 +247,7 @@ protected:
         Starten();
         ASSERT_EQ(ModDiverses::PrjGeladenName, mPrj);
         StrgS();
-        Fuellen(mWurzel);
+        TestHilfe::Fuellen(mWurzel);
         ASSERT_TRUE(Fokus(Seite().TextBeschreibung)) << "the platform gives no keyboard focus";
         Tippen(QStringLiteral("a"));
         ModContCls::ClsWkz[17]->DrehzUpm += 1000;
@@ -407,7 +387,7 @@ TEST_F(VollePlatte, NoOnAFullDiskNamesTheNewFileThatFailed)
     // Another program saves its own project over the file.
     PrjDateiSchreiben(prj, 100000, QStringLiteral("dort"));
     const QByteArray anderer = TestHilfe::DateiLesen(prj);
-    Fuellen(mWurzel);
+    TestHilfe::Fuellen(mWurzel);
     ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
         mMeldungen << box.text();
         for (QAbstractButton* b : box.buttons())
@@ -463,7 +443,7 @@ TEST_F(VollePlatteAktion, TheUsersCloseWhoseSaveFailsEndsOnlyOnTheUsersWord)
     EXPECT_TRUE(TestHilfe::DateiLesen(mPrj).contains("a"));
 
     // Full again, a change, the close: "Ja" ends it.
-    Fuellen(mWurzel);
+    TestHilfe::Fuellen(mWurzel);
     ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
     mMeldungen.clear();
     fragen.clear();

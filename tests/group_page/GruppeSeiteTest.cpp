@@ -2,6 +2,7 @@
 // a group, the name and position fields, the drag tool of the drawing view,
 // importing project files as groups, scaling, turning, mirroring, deleting
 // and the special functions.
+#include "common/WieReturn.h"
 #include "project/PrjFixture.h"
 
 #include "app/KavelSeitenHooks.h"
@@ -781,6 +782,18 @@ TEST_F(GruppenSeite, DeletingAGroupRenumbersTheOthers)
     EXPECT_EQ(Zeilen(), QStringList({"Basis", "Zwei"}));
     EXPECT_EQ(S().ListGruppe->currentRow(), 0);
     EXPECT_TRUE(ModDiverses::PrjGeandert);
+}
+
+// Return at the question, a key pressed without reading, keeps the group.
+TEST_F(GruppenSeite, ReturnAtTheDeleteQuestionKeepsTheGroup)
+{
+    ZeileDruecken(1);
+    QStringList texte;
+    ModDiverses::MsgAntwort = TestHilfe::WieReturn(&texte);
+    Klick(S().CButGrpLoeschen);
+    EXPECT_EQ(texte, QStringList{QStringLiteral("Gruppe Löschen ? → ABBRECHEN")});
+    EXPECT_EQ(Prj().LastGrp(), 2);
+    EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei"}));
 }
 
 // ---- special functions ----

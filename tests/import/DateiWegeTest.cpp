@@ -5,14 +5,12 @@
 // whose content its reader cannot read, is refused with one message naming
 // it, before any question, with nothing written and the open project kept.
 #include "file/DateiUmgebung.h"
+#include "import/AufDieListe.h"
 
 #include "fuzz/ImportSaat.h"
 #include "pages/file/ModImport.h"
 
 #include <QDir>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <map>
 
 namespace ImportTest {
@@ -176,13 +174,7 @@ TEST_F(DateiWege, EveryRouteTakesAFileByTheSameKind)
                     mAntworten.push_back({datei});
                     Klick(s.CButImportieren);
                 } else {
-                    QMimeData d;
-                    d.setUrls({QUrl::fromLocalFile(datei)});
-                    QDragEnterEvent eintritt(QPoint(20, 20), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
-                    QApplication::sendEvent(s.ListLtzDatei->viewport(), &eintritt);
-                    ASSERT_TRUE(eintritt.isAccepted());
-                    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &d, Qt::LeftButton, Qt::NoModifier);
-                    QApplication::sendEvent(s.ListLtzDatei->viewport(), &drop);
+                    ASSERT_NO_FATAL_FAILURE(AufDieListe(s, datei));
                 }
             }
             const int32_t offen = weg == enWeg::Argument ? 77000 : 88000;

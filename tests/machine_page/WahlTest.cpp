@@ -1,6 +1,7 @@
 // The machine selection without a board: the slots and their menus, choosing,
 // New, Copy and Delete with their files and settings, name and driver.
 #include "MaschSeiteUmgebung.h"
+#include "common/WieReturn.h"
 
 #include "app/KavelSeiten.h"
 #include "app/KavelSeitenHooks.h"
@@ -241,6 +242,21 @@ TEST_F(WahlT, MaschineLoeschen)
     EXPECT_EQ(Captions(w.ButMaschWahl)[2], QStringLiteral("3) "));
     EXPECT_FALSE(w.ButTreiberLoesch->Enabled()) << "one machine left";
     EXPECT_EQ(ModContCls::CMas->Nr, 0) << "the current machine stays";
+}
+
+// Return at the question, a key pressed without reading, keeps the machine
+// and its files.
+TEST_F(WahlT, ReturnBeimLoeschenBehaeltDieMaschine)
+{
+    Container_MaschWahl& w = Wahl();
+    RiegelAuf();
+    QStringList texte;
+    ModDiverses::MsgAntwort = TestHilfe::WieReturn(&texte);
+    WaehleTag(2);
+    Klick(w.CButTreiberLoesch);
+    EXPECT_EQ(texte, QStringList{QStringLiteral("Maschine LÖSCHEN ?\n3) Laser → Nein")});
+    EXPECT_TRUE(Da("Maschine_3.dat"));
+    EXPECT_TRUE(ModDiverses::MaschVorh[2]);
 }
 
 TEST_F(WahlT, UnloeschbareMaschinendateiBleibtMitIhremSlot)

@@ -2,6 +2,7 @@
 // the rules of its entry fields, the input lock, the enabling by hand
 // operation and the questions of its buttons.
 #include "PositUmgebung.h"
+#include "common/WieReturn.h"
 
 #include "core/Canvas.h"
 #include "machine/ClassCncKavel.h"
@@ -573,6 +574,28 @@ TEST_F(PositT, FragenUndNeinAendertNichts)
         EXPECT_EQ(mMeldungen, QStringList{f.frage});
         EXPECT_EQ(mTitel, QStringList{f.titel});
     }
+    EXPECT_EQ(m.WkzWechselPos, (ModClass::XYArray{1000, 2000}));
+    EXPECT_EQ(m.WkzKorPos, (ModClass::AchsArray{3000, 4000, 5000}));
+    EXPECT_EQ(m.ParkPos, (ModClass::XYArray{6000, 7000}));
+    EXPECT_FALSE(ModDiverses::MaschGeandert);
+}
+
+// Taking a position over writes over the one taught before: Return at its
+// question, a key pressed without reading, keeps that one.
+TEST_F(PositT, ReturnBeimUebernehmenBehaeltDieGelehrtePosition)
+{
+    KnoepfeFreiMitPositionen();
+    Container_MaschPosit& p = Posit();
+    auto& m = Masch();
+    ModMaschine::M_Pos = {11000, 12000, 13000};
+    QStringList texte;
+    ModDiverses::MsgAntwort = TestHilfe::WieReturn(&texte);
+    for (Canvas* c : {p.CButWkzWechPos(0), p.CButWkzKorPosXY(0), p.CButWkzKorPosZ(0), p.CButParkPos(0)})
+        Klick(c);
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("Werkzeug-Wechsel-Position XY Übernehmen ? → Nein"),
+                                  QStringLiteral("Werkzeug-Korrektur-Position XY Übernehmen ? → Nein"),
+                                  QStringLiteral("Werkzeug-Korrektur-Position Z Übernehmen ? → Nein"),
+                                  QStringLiteral("Park-Position XY Übernehmen ? → Nein")}));
     EXPECT_EQ(m.WkzWechselPos, (ModClass::XYArray{1000, 2000}));
     EXPECT_EQ(m.WkzKorPos, (ModClass::AchsArray{3000, 4000, 5000}));
     EXPECT_EQ(m.ParkPos, (ModClass::XYArray{6000, 7000}));

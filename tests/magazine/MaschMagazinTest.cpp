@@ -2,6 +2,7 @@
 // the side view, format, type, station and spacing controls, the teach
 // buttons, the labels' colours and the help sketches.
 #include "MaschMagazinUmgebung.h"
+#include "common/WieReturn.h"
 
 #include <QKeyEvent>
 
@@ -343,6 +344,36 @@ TEST_F(MaschMagazin, TeachKnoepfe)
     mMeldungen.clear();
     Klick(Mag().CButPosMotor);
     EXPECT_TRUE(mMeldungen.isEmpty());
+}
+
+// Taking a position over writes over the one taught before: Return at its
+// question, a key pressed without reading, keeps that one.
+TEST_F(MaschMagazin, ReturnBeimUebernehmenBehaeltDieGelehrtePosition)
+{
+    Magazin(2, 6, 4, 50000);
+    Klick(Mag().CBut_Richt[6]);
+    Freigeben();
+    auto& w = Ww();
+    const auto eckeVorher = w.PosStationEcke;
+    const auto anfahrenVorher = std::pair(w.PosAnfahrenXY, w.PosAnfahrenZ);
+    const auto motorVorher = w.PosMaxWegXY;
+    QStringList texte;
+    ModDiverses::MsgAntwort = TestHilfe::WieReturn(&texte);
+    ModDiverses::MaschGeandert = false;
+    const std::pair<Canvas*, std::array<int32_t, 3>> faelle[] = {
+        {Mag().CButPosStatEcke[0], {780000, 300000, 40000}},
+        {Mag().CButPosMotor, {600000, 0, 0}},
+    };
+    for (const auto& [knopf, pos] : faelle) {
+        ModMaschine::M_Pos = pos;
+        Klick(knopf);
+    }
+    EXPECT_EQ(texte.join(u'|').toStdString(),
+              "Position XYZ von Station 1 Übernehmen ? → Nein|Max. Verfahrweg vor dem Magazin Übernehmen ? → Nein");
+    EXPECT_EQ(w.PosStationEcke, eckeVorher);
+    EXPECT_EQ(std::pair(w.PosAnfahrenXY, w.PosAnfahrenZ), anfahrenVorher);
+    EXPECT_EQ(w.PosMaxWegXY, motorVorher);
+    EXPECT_FALSE(ModDiverses::MaschGeandert);
 }
 
 TEST_F(MaschMagazin, LabelsNehmenDieFarbeDerMarken)

@@ -3,6 +3,7 @@
 // waits, the tool change, the tool-length check, spindle and coolant, end,
 // error state, pause, continue and cancel, and the tool data a section ends
 // with.
+#include "common/WieReturn.h"
 #include "FraesenUmgebung.h"
 #include "link/MiniBoard.h"
 
@@ -907,6 +908,30 @@ TEST_F(LaufTest, ChangedFeedAndSpeedAreOfferedToTheTool)
     EXPECT_TRUE(Meldungen.isEmpty());
     EXPECT_TRUE(ModDiverses::WkzGeandert);
     ModDiverses::WkzGeandert = false;
+}
+
+
+// Taking the turned values over writes over the tool's own: Return at the
+// questions, a key pressed without reading, keeps those.
+TEST_F(LaufTest, ReturnKeepsTheToolsFeedAndSpeed)
+{
+    w3->VorschXY = 20000;
+    w3->VorschZProz = 50;
+    w3->DrehzUpm = 20000;
+    CFrsWkz = w3;
+    seite->LetztWkzNr = 3;
+    OverrideVorschProz = 80;
+    seite->NeueOverrideDrehzProz = 50;
+    ModDiverses::WkzGeandert = false;
+    QStringList texte;
+    ModDiverses::MsgAntwort = TestHilfe::WieReturn(&texte);
+    seite->WkzDatenGeandert();
+    ASSERT_EQ(texte.size(), 2);
+    for (const QString& t : texte)
+        EXPECT_TRUE(t.endsWith(QStringLiteral("Im Projekt abspeichern ? → BEIBEHALTEN"))) << t.toStdString();
+    EXPECT_EQ(w3->VorschXY, 20000);
+    EXPECT_EQ(w3->DrehzUpm, 20000);
+    EXPECT_FALSE(ModDiverses::WkzGeandert);
 }
 
 TEST_F(LaufTest, SpeedQuestionOnlyForAnOverrideThatReallyChanged)

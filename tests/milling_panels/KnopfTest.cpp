@@ -5,9 +5,11 @@
 
 #include "app/Container_Menu.h"
 #include "common/DateiHilfe.h"
+#include "common/WieReturn.h"
 #include "core/ModDiverses_Lauf.h"
 
 #include <QTimer>
+#include <functional>
 
 using namespace PanelTest;
 using ModMaschine::F_Status;
@@ -255,6 +257,57 @@ TEST_F(Knopf, StartUndAbbruchDesWerkzeugpanels)
     EXPECT_TRUE(Meldungen[1].endsWith(QStringLiteral("|Processing abort ?")));
     EXPECT_EQ(seite->FrsModus(), 0);
     EXPECT_EQ(F_Status, 0);
+}
+
+// A cancel ends what stands (the run, the position being taught): Return at
+// its question, a key pressed without reading, keeps it, as at the close.
+TEST_F(Knopf, ReturnBeimAbbrechenBehaeltLaufUndTeachIn)
+{
+    // The run in the state `status` (4 paused, 5 stopped by an error), its
+    // pause button enabled.
+    const auto LaufSteht = [&](int64_t status) {
+        F_Status = status;
+        seite->CapStartPauseWeiter();
+        seite->Seiten.FrsPauseEnable(true);
+    };
+    struct Fall {
+        const char* was;
+        std::function<void()> vorher;
+        Canvas* knopf;
+        const char* frage;
+        std::function<bool()> steht;
+    };
+    const Fall faelle[] = {
+        {"the teach-in",
+         [&] {
+             seite->FrsModus(2);
+             MarkerZeigen();
+             ModMaschine::DrvOk = true;
+         },
+         nullpPanel->CButTeachAbbruch, "TeachIn Abbrechen ? → Nein",
+         [&] { return seite->FrsModus() == 2 && MarkerSichtbar(); }},
+        {"a paused run", [&] { LaufSteht(4); }, posPanel->CButFrsPause, "Bearbeitung Abbrechen ? → Nein",
+         [&] { return F_Status == 4; }},
+        {"a run stopped by an error, at the pause button", [&] { LaufSteht(5); }, posPanel->CButFrsPause,
+         "Bearbeitung Abbrechen ? → Nein", [&] { return F_Status == 5; }},
+        {"a run stopped by an error, at the tool panel",
+         [&] {
+             seite->FrsModus(9);
+             ModDiverses::LaufAktiv(true);
+             F_Status = 5;
+         },
+         wkzPanel->CButWkzAbbruch, "Bearbeitung Abbrechen ? → Nein",
+         [&] { return seite->FrsModus() == 9 && F_Status == 5; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.vorher();
+        QStringList texte;
+        ModDiverses::MsgAntwort = TestHilfe::WieReturn(&texte);
+        Klick(f.knopf);
+        EXPECT_EQ(texte.join(u'|').toStdString(), f.frage);
+        EXPECT_TRUE(f.steht());
+    }
 }
 
 TEST_F(Knopf, MessenOhneTreiberMeldetDenFehler)

@@ -1,6 +1,7 @@
 // The teach-key poll with the key state set directly and the test's clock:
 // steps and their repeat, continuous jog and the move mode, the guards, the
 // teach commands and the throttled position display.
+#include "common/WieReturn.h"
 #include "TeachInUmgebung.h"
 
 #include <QCoreApplication>
@@ -345,6 +346,25 @@ TEST_F(Poll, HomeOffersANewPositionThenGoesToTheToolChangePosition)
         EXPECT_EQ(Uebernommen, f.uebernommen);
         EXPECT_TRUE(drv->Rufe.filter("Pos(50000,5000,").size() == 1) << drv->Rufe.join(' ').toStdString();
     }
+}
+
+// The new position would write over the project's work zero: Return at the
+// question, a key pressed without reading, keeps it.
+TEST_F(Poll, ReturnAtHomesQuestionKeepsTheWorkZero)
+{
+    prj->MatPos = {3000, 4000};
+    QStringList texte;
+    ModDiverses::MsgAntwort = TestHilfe::WieReturn(&texte);
+    panel->TeachMatPos = {7000, 8000};
+    panel->NullpPosOk = true;
+    Taste(115, true);
+    Tick();
+    Taste(115, false);
+    Tick();
+    EXPECT_EQ(texte.join(u'|').toStdString(), "Neue Position übernehmen ? → Nein");
+    EXPECT_TRUE(Uebernommen.isEmpty());
+    EXPECT_EQ(prj->MatPos[0], 3000);
+    EXPECT_EQ(prj->MatPos[1], 4000);
 }
 
 TEST_F(Poll, PositionDisplayEveryEleventhTickOnAChangeOfXOrY)

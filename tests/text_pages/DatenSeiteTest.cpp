@@ -1,6 +1,7 @@
 // The text data page: typing, the commands, the value fields, the menus, the
 // style icons, the hot spot, the enabling and the captions.
 #include "TextSeitenUmgebung.h"
+#include "common/WieReturn.h"
 
 using namespace TextSeitenTest;
 
@@ -254,6 +255,23 @@ TEST_F(DatenSeite, DeleteAndToGroupAskFirst)
     const size_t fragen = mFragen.size();
     Klick(D().CButLoeschen);
     EXPECT_EQ(mFragen.size(), fragen);
+}
+
+// Both take the text away: Return at their question, a key pressed without
+// reading, keeps it.
+TEST_F(DatenSeite, ReturnAtDeleteOrToGroupKeepsTheText)
+{
+    NeuerText(QStringLiteral("Eins"), 20000, 20000);
+    ModDiverses::PrjGeandert = false;
+    QStringList texte;
+    ModDiverses::MsgAntwort = TestHilfe::WieReturn(&texte);
+    Klick(D().CButLoeschen);
+    Klick(D().CButTextUmwandeln);
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("Text Löschen ? → ABBRECHEN"),
+                                  QStringLiteral("Text in Gruppe umwandeln ? → Nein")}));
+    EXPECT_EQ(Prj().LastText(), 0);
+    EXPECT_EQ(Akt()->Txt, QStringLiteral("Eins"));
+    EXPECT_FALSE(ModDiverses::PrjGeandert);
 }
 
 TEST_F(DatenSeite, HeightIsClamped)
