@@ -159,6 +159,17 @@ LAUF_AKTIONEN = [
 ARTEN = sorted({a[0] for a in LAUF_AKTIONEN} | {"werkzeug-start", "werkzeug-messen", "abbrechen"})
 
 
+def maschinen_werte(laser):
+    """The keys of the machine file the driver sets: the board, its link
+    and a start by mouse ("Fräsen Start"); for a laser project also the
+    laser's start by mouse ("Laser Start") and a laser spot of 0.2 mm (its
+    tools' width)."""
+    werte = {"Drv": "1", "CmN": "ttyUSB0", "FSM": "0"}
+    if laser:
+        werte.update({"LSM": "0", "M2_LPX": "200", "M2_LPY": "200"})
+    return werte
+
+
 def jetzt():
     return datetime.datetime.now(datetime.timezone.utc).strftime("%H:%M:%S.%f")[:-3]
 
@@ -287,8 +298,8 @@ class Fahrer:
 
     def bild(self, fenster=None):
         try:
-            r = subprocess.run(f"xwd -silent -id {fenster or self.fenster} -display {self.a.display} | "
-                               "convert xwd:- ppm:-", shell=True, capture_output=True, timeout=20)
+            r = subprocess.run(["import", "-window", str(fenster or self.fenster), "-display", self.a.display,
+                                "-depth", "8", "ppm:-"], capture_output=True, timeout=20)
             if r.returncode == 0 and r.stdout.startswith(b"P6"):
                 return Bild(r.stdout)
         except (subprocess.TimeoutExpired, ValueError, IndexError):
@@ -387,12 +398,13 @@ class Fahrer:
             with open(self.maschine, encoding="utf-8") as f:
                 zeilen = f.read().splitlines()
         if not any(z.startswith("Drv:") for z in zeilen):
-            zeilen = ["Kavel_Maschine:---", "Nam:Simulator", "Drv:1", "CmN:ttyUSB0", "FSM:0", "END----:---"]
-        # The board, its link, and a start by mouse ("Fräsen Start").
-        zeilen = ["Drv:1" if z.startswith("Drv:") else "CmN:ttyUSB0" if z.startswith("CmN:")
-                  else "FSM:0" if z.startswith("FSM:") else z for z in zeilen]
-        if not any(z.startswith("FSM:") for z in zeilen):
-            zeilen.insert(1, "FSM:0")
+            zeilen = ["Kavel_Maschine:---", "Nam:Simulator", "END----:---"]
+        for schluessel, wert in maschinen_werte(a.laser).items():
+            neu = f"{schluessel}:{wert}"
+            if any(z.startswith(schluessel + ":") for z in zeilen):
+                zeilen = [neu if z.startswith(schluessel + ":") else z for z in zeilen]
+            else:
+                zeilen.insert(1, neu)
         with open(self.maschine, "w", encoding="utf-8") as f:
             f.write("\n".join(zeilen) + "\n")
         self.notiz(f"Simulator auf {link}")
@@ -468,8 +480,8 @@ class Fahrer:
         self.notiz(f"ENDE: {grund}")
         a = self.a
         try:
-            subprocess.run(f"xwd -silent -root -display {a.display} | convert xwd:- "
-                           f"{os.path.join(a.ausgabe, 'bildschirm.png')}", shell=True, timeout=20)
+            subprocess.run(["import", "-window", "root", "-display", a.display,
+                            os.path.join(a.ausgabe, "bildschirm.png")], timeout=20)
         except Exception:
             pass
         if self.kavel and self.kavel.poll() is None:
@@ -764,8 +776,11 @@ def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--programm", required=True, help="the installed program folder (dist/sim/Kavel)")
     p.add_argument("--sim", required=True, help="the simulator (build/tools/boardsim/kavel-boardsim)")
-    p.add_argument("--projekt", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "fahrt.Kavel"),
-                   help="the project to mill (copied into --ausgabe); by default fahrt.Kavel beside this script")
+    p.add_argument("--laser", action="store_true",
+                   help="a laser run: the project laser.Kavel (two laser tools) unless --projekt names one, and"
+                        " the machine file set for a laser started by mouse")
+    p.add_argument("--projekt", help="the project to mill (copied into --ausgabe); by default fahrt.Kavel"
+                                     " (laser.Kavel with --laser) beside this script")
     p.add_argument("--display", default=os.environ.get("DISPLAY", ":0"))
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--minuten", type=float, default=20.0)
@@ -781,9 +796,10 @@ def main():
     a = p.parse_args()
     a.programm = os.path.abspath(a.programm)
     a.sim = os.path.abspath(a.sim)
-    a.projekt = os.path.abspath(a.projekt)
+    hier = os.path.dirname(os.path.abspath(__file__))
+    a.projekt = os.path.abspath(a.projekt or os.path.join(hier, "laser.Kavel" if a.laser else "fahrt.Kavel"))
     a.ausgabe = os.path.abspath(a.ausgabe)
-    for prog, paket in (("xdotool", "xdotool"), ("xwd", "x11-apps"), ("convert", "imagemagick")):
+    for prog, paket in (("xdotool", "xdotool"), ("import", "imagemagick")):
         if not shutil.which(prog):
             raise SystemExit(f"{prog} is missing (Debian package {paket})")
 
