@@ -20,8 +20,16 @@ is started again). Message boxes are answered after a moment of reading
 random with Escape. Some runs are left to their end (--bis-zum-ende); the
 others are paused and cancelled after at most --lauf-s seconds.
 
+With --laser the project is laser.Kavel (two laser tools, so a run changes
+the laser once) and the machine file is set for a laser started by mouse:
+the tool panel is the same (the laser's length is measured as a cutter's),
+the run's panel reads "Lasern", and the hold keys park the run instead of
+holding it.
+
 After every round it checks the board's log (logpruefung.py): spindle,
-coolant or laser off while the board moves; a reset or connection test
+coolant or a laser's power off while the board moves (each line judged
+when the board carries it out; a laser's on and off lines act in the order
+of its moves); a reset or connection test
 during a run; a position after an abort other than the retract; a position
 beyond the travel (from the program's machine file); the board idle in the
 work with the spindle on for longer than the answer limit (3 s). The run's
@@ -41,20 +49,34 @@ violation was found, 1 when one was (or the program did not come up).
 The same seed gives the same choices; the timing of program and board is
 not replayed exactly.
 
-    Xvfb :46 -screen 0 1400x1000x24 &  DISPLAY=:46 openbox &
-    make install DIST=$PWD/dist/sim && cmake --build build --target kavel-boardsim
-    TMPDIR=$(mktemp -d) tools/zufallsfahrer/zufallsfahrer.py --programm dist/sim/Kavel \\
-        --sim build/tools/boardsim/kavel-boardsim --display :46 --minuten 20 \\
-        --seed 1 --ausgabe /tmp/fahrt
+A milling and a laser run of 20 minutes side by side, each with a program
+folder, a display and an output folder of its own (the program takes its
+single-instance lock in its program folder), from the repository after a
+build:
+
+    Xvfb :64 -screen 0 1400x1000x24 &  DISPLAY=:64 openbox &
+    Xvfb :65 -screen 0 1400x1000x24 &  DISPLAY=:65 openbox &
+    cmake --build build --target Kavel kavel-boardsim
+    make install DIST=/tmp/fahrt-fraesen/dist && make install DIST=/tmp/fahrt-laser/dist
+    TMPDIR=$(mktemp -d) tools/zufallsfahrer/zufallsfahrer.py \\
+        --programm /tmp/fahrt-fraesen/dist/Kavel --sim build/tools/boardsim/kavel-boardsim \\
+        --display :64 --minuten 20 --seed 1 --ausgabe /tmp/fahrt-fraesen/out &
+    TMPDIR=$(mktemp -d) tools/zufallsfahrer/zufallsfahrer.py --laser \\
+        --programm /tmp/fahrt-laser/dist/Kavel --sim build/tools/boardsim/kavel-boardsim \\
+        --display :65 --minuten 20 --seed 1 --ausgabe /tmp/fahrt-laser/out &
+    wait; cat /tmp/fahrt-fraesen/out/zahlen.txt /tmp/fahrt-laser/out/zahlen.txt
+
+Each prints its figures (zahlen.txt) at its end; the counts under
+"violations" are what the closing note gives, and verstoesse.txt shows each
+one with the actions before it and the board's lines around it.
 
 Needs, besides python3: an X display of 1400x1000 or more with a window
-manager (Alt+F4 is the window manager's key; openbox does), xdotool (Debian
-package xdotool), xwd (x11-apps) and convert (imagemagick) for reading the
-screen; the screen is read by the German captions. The program folder's
-machine file (Dat/Maschine_1.dat) is set to the board's driver, the
-simulator's port and a start by mouse (FSM:0); the program takes its
-single-instance lock in its program folder, so give each driver that runs
-at the same time a program folder of its own. The project is
+manager (Alt+F4 is the window manager's key; openbox does), xdotool and
+ImageMagick's import (Debian packages xdotool and imagemagick, installed by
+scripts/install-deps.sh) for reading the screen; the screen is read by the
+German captions. The program folder's machine file (Dat/Maschine_1.dat) is
+set to the board's driver, the simulator's port and a start by mouse
+(FSM:0; with --laser also LSM:0 and the laser's spot). The project is
 copied into the output folder, so "Speichern" never writes the original.
 """
 import argparse
