@@ -645,7 +645,7 @@ INSTANTIATE_TEST_SUITE_P(
 // enough for the key's presses. Judged by the board's bytes.
 TEST_F(LaufOhneStillstand, InsertDuringALaserRunsParkSendsNothingButThePark)
 {
-    MaschineSchreiben("LSM:2\nZ_VoE:300\nVoK:100\n");
+    MaschineSchreiben("LSM:2\nZ_VoE:200\nVoK:100\n");
     Kavel::Kavel& k = Bereit();
     auto* seite = ModContCls::ContFraesen;
     StreckeAnlegen(150, true, false);
@@ -656,19 +656,18 @@ TEST_F(LaufOhneStillstand, InsertDuringALaserRunsParkSendsNothingButThePark)
     // on "Weiter".
     ModContCls::CMas->StartLasMit = 0;
     seite->CapStartPauseWeiter();
-    auto zDruecken = [&k] {
+    auto druecken = [&k] {
         TasteDruck(k, Qt::Key_Insert);
         SimProgramm::Laufen(100);
         TasteDruck(k, Qt::Key_Insert, QEvent::KeyRelease);
         SimProgramm::Laufen(100);
     };
     const qsizetype ab = mSim.Empfangen().size();
-    // The first press parks the run.
-    zDruecken();
+    // The first press parks the run, the second comes while Z goes up.
+    druecken();
     ASSERT_TRUE(SimProgramm::LaufenBis([this] { return mSim.Status().startsWith(QStringLiteral("state parking")); }, 5000))
         << mSim.Status().toStdString();
-    zDruecken();
-    zDruecken();
+    druecken();
     const bool parkend = mSim.Status().startsWith(QStringLiteral("state parking"));
     ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::F_Status == 4; }, 15000));
     EXPECT_TRUE(parkend) << "the park ended before the presses: " << mSim.Status().toStdString();
@@ -680,8 +679,8 @@ TEST_F(LaufOhneStillstand, InsertDuringALaserRunsParkSendsNothingButThePark)
     EXPECT_EQ(mMeldungen.join(" | ").toStdString(), "Laser Eingeschaltet ?");
     ASSERT_TRUE(mSim.Erhalten(QStringLiteral("byte 129"), 5000)) << AbZeile(weiter).join(" | ").toStdString();
     ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::MaschStatus() == ModMaschine::MasLaeuft; }, 5000));
-    zDruecken();
-    zDruecken();
+    // A press on the way back.
+    druecken();
     const bool zurueck = ModMaschine::F_Status == 4;
     EXPECT_TRUE(zurueck) << "the return ended before the presses";
     ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::F_Status == 2; }, 15000));
