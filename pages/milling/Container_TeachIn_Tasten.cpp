@@ -69,14 +69,20 @@ bool LaufSendet()
 }
 
 // The board's hold stops the axes, not the laser: a laser run held by a key
-// or under a box would burn into one spot for as long as the hold lasts. A
-// laser run that sends its lines and is not parked or parking already is
-// parked instead, as "Pause" parks it (the board lifts Z and switches the
-// laser's power off), and waits there for "Weiter". True when it parked.
+// or under a box would burn into one spot for as long as the hold lasts. So
+// a laser run is never held. One that sends its lines is parked instead, as
+// "Pause" parks it (the board lifts Z and switches the laser's power off),
+// and waits there for "Weiter"; one that is being parked, stands parked or
+// returns from the park gets nothing: the park's own bytes are all the
+// board hears then. True when the hold was taken so.
 bool LaserParkenStattHalten()
 {
     auto* f = ModContCls::ContFraesen;
-    if (!f || !Container_Fraesen::LaserLauf() || !LaufSendet() || f->FrsModus() == 8)
+    if (!f || !Container_Fraesen::LaserLauf() || !ModDiverses::LaufAktiv())
+        return false;
+    if (f->FrsModus() == 8 || Pausiert())
+        return true;
+    if (!LaufSendet())
         return false;
     f->ParkenStarten();
     return true;

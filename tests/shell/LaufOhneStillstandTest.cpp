@@ -2,9 +2,10 @@
 // standing in the cut without a word. A link lost while the machine cuts is
 // told once however it is lost; a box open during the run (the close
 // question) does not stop the positions; the hold keys park a laser run
-// and hold a milling run; the help icon is inert during a run; the position
-// panel's pause parks a held run; a key whose release went elsewhere does
-// not hold the next run. Judged by the bytes the board receives.
+// (and send nothing more during its park) and hold a milling run; the help
+// icon is inert during a run; the position panel's pause parks a held run;
+// a key whose release went elsewhere does not hold the next run. Judged by
+// the bytes the board receives.
 #include "LaufMitBoard.h"
 
 #include "app/Container_Menu.h"
@@ -635,6 +636,60 @@ INSTANTIATE_TEST_SUITE_P(
                       HaltTaste{"Escape_at_Z0_milling", Qt::Key_Escape, true, false, false},
                       HaltTaste{"Return_when_held_milling", Qt::Key_Return, false, true, false}),
     [](const ::testing::TestParamInfo<HaltTaste>& i) { return std::string(i.param.name); });
+
+// Insert pressed again while a laser run is being parked (Z on its way up)
+// and while it returns from the park (after "Weiter", Z on its way down):
+// the run is parked already, so the board hears nothing but the park's own
+// bytes, no hold (131) that a board could take to stop the park's moves
+// where they are. Z's rapid is slow here, so that each way takes long
+// enough for the key's presses. Judged by the board's bytes.
+TEST_F(LaufOhneStillstand, InsertDuringALaserRunsParkSendsNothingButThePark)
+{
+    MaschineSchreiben("LSM:2\nZ_VoE:200\nVoK:100\n");
+    Kavel::Kavel& k = Bereit();
+    auto* seite = ModContCls::ContFraesen;
+    StreckeAnlegen(150, true, false);
+    ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+    ASSERT_TRUE(SimProgramm::LaufenBis([this] { return Positionen() >= 20; }, 15000));
+    ASSERT_TRUE(mSim.Status().contains(QStringLiteral("laser 1"))) << mSim.Status().toStdString();
+    // After the park the laser goes on only once the operator confirms it
+    // on "Weiter".
+    ModContCls::CMas->StartLasMit = 0;
+    seite->CapStartPauseWeiter();
+    auto druecken = [&k] {
+        TasteDruck(k, Qt::Key_Insert);
+        SimProgramm::Laufen(100);
+        TasteDruck(k, Qt::Key_Insert, QEvent::KeyRelease);
+        SimProgramm::Laufen(100);
+    };
+    const qsizetype ab = mSim.Empfangen().size();
+    // The first press parks the run, the second comes while Z goes up.
+    druecken();
+    ASSERT_TRUE(SimProgramm::LaufenBis([this] { return mSim.Status().startsWith(QStringLiteral("state parking")); }, 5000))
+        << mSim.Status().toStdString();
+    druecken();
+    const bool parkend = mSim.Status().startsWith(QStringLiteral("state parking"));
+    ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::F_Status == 4; }, 15000));
+    EXPECT_TRUE(parkend) << "the park ended before the presses: " << mSim.Status().toStdString();
+    EXPECT_EQ(AbZeile(ab).filter(QRegularExpression("^byte ")).join(" | ").toStdString(), "byte 128");
+
+    const qsizetype weiter = mSim.Empfangen().size();
+    mMeldungen.clear();
+    Klick(ModContCls::ContFrsPos->CButFrsWeiter);
+    EXPECT_EQ(mMeldungen.join(" | ").toStdString(), "Laser Eingeschaltet ?");
+    ASSERT_TRUE(mSim.Erhalten(QStringLiteral("byte 129"), 5000)) << AbZeile(weiter).join(" | ").toStdString();
+    ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::MaschStatus() == ModMaschine::MasLaeuft; }, 5000));
+    // A press on the way back.
+    druecken();
+    const bool zurueck = ModMaschine::F_Status == 4;
+    EXPECT_TRUE(zurueck) << "the return ended before the presses";
+    ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::F_Status == 2; }, 15000));
+    EXPECT_EQ(AbZeile(weiter).filter(QRegularExpression("^byte ")).join(" | ").toStdString(), "byte 129");
+    ASSERT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000))
+        << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_TRUE(ModMaschine::DrvOk);
+    EXPECT_EQ(Ziele(0).size(), 150u);
+}
 
 // The help icon clicked during a run opens no box at all.
 TEST_F(LaufOhneStillstand, TheHelpIconIsInertDuringARun)

@@ -13,9 +13,8 @@ The runs are given as times (the random operator sees them on the screen:
 the main menu is disabled while a run owns the machine). A violation is one
 of
 
-    aus-bei-fahrt    spindle (>P0) or coolant (>K0) switched off while the
-                     board reports motion, or a laser off (>A) sent while it
-                     moves after which no further motion of the job follows
+    aus-bei-fahrt    spindle (>P0; on a laser machine the laser's power) or
+                     coolant (>K0) switched off while the board reports motion
     reset-im-lauf    byte 133 (reset) during a run
     test-im-lauf     a connection test (? or $$) during a run
     nach-abbruch     after an abort (byte 130) in a run, a position other than
@@ -24,6 +23,14 @@ of
                      the machine file)
     steht-im-schnitt the board idle (/I) in the work with the spindle on for
                      longer than the answer limit
+
+Every line is judged by when it acts on the board, not when it was sent: a
+line that waits for a planner slot acts once it is carried out. The laser's
+on and off lines (>E, >A) go into the board's motion queue and act in the
+order of the moves: a laser off sent during a path's last segment switches
+the beam off once that segment has ended, never while a move executes, so
+it is no violation whenever it was sent. What switches a laser off at once
+is its power line, >P0, judged as the spindle's.
 
 Z's top is the board's coordinate 0 (the board homes Z there); positions go
 from 0 to the travel on every axis, Z downwards. The tool counts as in the
@@ -111,13 +118,12 @@ def pruefen(text_zeilen, laeufe, weg, grenze_s=3.0):
     spindel = False
     spindel_vor_park = False
     kuehl = False
-    laser = False
+    laser_gesehen = False  # a laser on line came: >P drives a laser's power
     soll = [None, None, None]  # last commanded target per axis
     ist_z = 0.0  # last reported Z
     ebene = 0.0  # the deepest Z of a rapid move of X or Y
     abbruch_lauf = None  # the run in which an abort came
     abbruch_oben = False  # the retract has reached the top
-    laser_aus_offen = None  # (t, nr) of a >A sent while moving
     # The board idle in the work with the spindle on: since when.
     steht_seit = None
     wartend = []  # received lines waiting for a planner slot, in order
@@ -143,11 +149,12 @@ def pruefen(text_zeilen, laeufe, weg, grenze_s=3.0):
 
     def ausfuehren(t, nr, text):
         """The effect of a received line once the board carries it out."""
-        nonlocal spindel, kuehl, laser, laser_aus_offen, abbruch_oben, ebene
+        nonlocal spindel, kuehl, laser_gesehen, abbruch_oben, ebene
         if text.startswith(">P"):
             an = zahl(text[2:].split(",")[0]) > 0
             if not an and spindel and bewegt():
-                funde.append(Verstoss("aus-bei-fahrt", t, nr, "spindle off while the board moves (state /%s)" % zustand))
+                was = "the laser's power" if laser_gesehen else "spindle"
+                funde.append(Verstoss("aus-bei-fahrt", t, nr, "%s off while the board moves (state /%s)" % (was, zustand)))
             spindel = an
         elif text.startswith(">K"):
             an = zahl(text[2:]) > 0
@@ -155,12 +162,7 @@ def pruefen(text_zeilen, laeufe, weg, grenze_s=3.0):
                 funde.append(Verstoss("aus-bei-fahrt", t, nr, "coolant off while the board moves (state /%s)" % zustand))
             kuehl = an
         elif text == ">E":
-            laser = True
-            laser_aus_offen = None
-        elif text == ">A":
-            if laser and bewegt():
-                laser_aus_offen = (t, nr)
-            laser = False
+            laser_gesehen = True
         elif text.startswith("%K"):
             teile = text[2:].split(",")
             if teile and teile[0]:
@@ -177,7 +179,6 @@ def pruefen(text_zeilen, laeufe, weg, grenze_s=3.0):
                 gesetzt[i] = True
             if not any(gesetzt):
                 return
-            laser_aus_offen = None
             for i in range(3):
                 if gesetzt[i] and (neu[i] < -EPS or neu[i] > weg[i] + EPS):
                     funde.append(Verstoss("ueber-weg", t, nr, "%s %.3f beyond the travel 0..%.3f" % ("XYZ"[i], neu[i], weg[i])))
@@ -201,13 +202,13 @@ def pruefen(text_zeilen, laeufe, weg, grenze_s=3.0):
                 if b == 133:
                     if lauf_an(t):
                         funde.append(Verstoss("reset-im-lauf", t, nr, "reset (byte 133) during a run"))
-                    spindel = kuehl = laser = False
+                    spindel = kuehl = False
                     wartend.clear()
                 elif b == 130:
                     if lauf_an(t):
                         abbruch_lauf = lauf_von(t)
                         abbruch_oben = False
-                    spindel = laser = False
+                    spindel = False
                     wartend.clear()
                 elif b == 128:
                     if zustand != "A":
@@ -253,10 +254,6 @@ def pruefen(text_zeilen, laeufe, weg, grenze_s=3.0):
             elif text.startswith("/S:0"):
                 zustand = "R"
             elif text in ("/I", "/R", "/H", "/K"):
-                if text == "/I" and laser_aus_offen is not None:
-                    ta, na = laser_aus_offen
-                    funde.append(Verstoss("aus-bei-fahrt", ta, na, "laser off while the board moves, no motion after it"))
-                    laser_aus_offen = None
                 zustand = text[1]
         # The abort's run is over: positions of a later time are the user's.
         if abbruch_lauf is not None and t > abbruch_lauf[1]:

@@ -33,6 +33,23 @@ AN = """
 10:00:01.720 < /R
 """
 
+# A laser run's beginning: the laser's power on, rapid XY to the path's
+# start at its depth, the beam on, the first lasered move under way.
+LASER = """
+10:00:01.000 > >P80
+10:00:01.010 < &
+10:00:01.100 > %X10Y10E
+10:00:01.110 < &
+10:00:01.120 < /R
+10:00:01.600 < %M:10.000,10.000,0.000
+10:00:01.610 < /I
+10:00:01.650 > >E
+10:00:01.660 < &
+10:00:01.700 > %X20Y10F5
+10:00:01.710 < &
+10:00:01.720 < /R
+"""
+
 FAELLE = [
     # (name, excerpt, runs, kinds expected)
     ("a run that ends in order", AN + """
@@ -77,23 +94,48 @@ FAELLE = [
 10:00:02.100 > %Z0E
 10:00:02.110 < /R
 """, LAUF, []),
-    ("laser off at the end while the board still moves", """
-10:00:01.000 > >E
-10:00:01.100 > %X10Y10Z0F5
-10:00:01.110 < /R
-10:00:01.500 > >A
-10:00:02.000 < %M:10.000,10.000,0.000
-10:00:02.010 < /I
+    # A laser path as the program sends it: the power on, rapid XY to the
+    # start, the beam on, the cut, the beam off queued behind the last
+    # segment while it executes (the board switches it once the segment has
+    # ended), the next path's travel, and the run's end after the board
+    # stands.
+    ("an untouched laser run", LASER + """
+10:00:02.200 > >A
+10:00:02.210 < &
+10:00:02.300 > %X40Y10E
+10:00:02.310 < &
+10:00:02.320 > >E
+10:00:02.330 < &
+10:00:02.340 > %X50Y10
+10:00:02.350 < &
+10:00:02.360 > >A
+10:00:02.370 < &
+10:00:02.800 < %M:50.000,10.000,0.000
+10:00:02.810 < /I
+10:00:02.900 > >A
+10:00:02.910 > >K0
+10:00:02.920 > >P0
+10:00:03.000 > %X100Y150E
+""", LAUF, []),
+    ("the beam off behind lines waiting for a planner slot", LASER + """
+10:00:02.200 > %X30Y10
+10:00:02.201 = %X30Y10 (waits for a planner slot, 1 waiting)
+10:00:02.210 > >A
+10:00:02.211 = >A (waits for a planner slot, 2 waiting)
+10:00:02.500 = %X30Y10 (carried out)
+10:00:02.501 = >A (carried out)
+10:00:02.900 < %M:30.000,10.000,0.000
+10:00:02.910 < /I
+""", LAUF, []),
+    ("the laser's power off while a lasered move executes", LASER + """
+10:00:02.200 > >P0
+10:00:02.210 < &
 """, LAUF, ["aus-bei-fahrt"]),
-    ("laser off between the job's cuts", """
-10:00:01.000 > >E
-10:00:01.100 > %X10Y10Z0F5
-10:00:01.110 < /R
-10:00:01.500 > >A
-10:00:01.510 > %X20Y10E
-10:00:01.520 > >E
-10:00:02.000 < %M:20.000,10.000,0.000
-10:00:02.010 < /I
+    ("the laser's power off in a park: the board's own", LASER + """
+10:00:02.200 > byte 128
+10:00:02.210 < /P:2
+10:00:02.300 > >P0
+10:00:02.500 < /P:3
 """, LAUF, []),
     ("reset during a run", AN + """
 10:00:02.000 > byte 133

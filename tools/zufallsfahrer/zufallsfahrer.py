@@ -20,8 +20,16 @@ is started again). Message boxes are answered after a moment of reading
 random with Escape. Some runs are left to their end (--bis-zum-ende); the
 others are paused and cancelled after at most --lauf-s seconds.
 
+With --laser the project is laser.Kavel (two laser tools, so a run changes
+the laser once) and the machine file is set for a laser started by mouse:
+the tool panel is the same (the laser's length is measured as a cutter's),
+the run's panel reads "Lasern", and the hold keys park the run instead of
+holding it.
+
 After every round it checks the board's log (logpruefung.py): spindle,
-coolant or laser off while the board moves; a reset or connection test
+coolant or a laser's power off while the board moves (each line judged
+when the board carries it out; a laser's on and off lines act in the order
+of its moves); a reset or connection test
 during a run; a position after an abort other than the retract; a position
 beyond the travel (from the program's machine file); the board idle in the
 work with the spindle on for longer than the answer limit (3 s). The run's
@@ -41,20 +49,34 @@ violation was found, 1 when one was (or the program did not come up).
 The same seed gives the same choices; the timing of program and board is
 not replayed exactly.
 
-    Xvfb :46 -screen 0 1400x1000x24 &  DISPLAY=:46 openbox &
-    make install DIST=$PWD/dist/sim && cmake --build build --target kavel-boardsim
-    TMPDIR=$(mktemp -d) tools/zufallsfahrer/zufallsfahrer.py --programm dist/sim/Kavel \\
-        --sim build/tools/boardsim/kavel-boardsim --display :46 --minuten 20 \\
-        --seed 1 --ausgabe /tmp/fahrt
+A milling and a laser run of 20 minutes side by side, each with a program
+folder, a display and an output folder of its own (the program takes its
+single-instance lock in its program folder), from the repository after a
+build:
+
+    Xvfb :64 -screen 0 1400x1000x24 &  DISPLAY=:64 openbox &
+    Xvfb :65 -screen 0 1400x1000x24 &  DISPLAY=:65 openbox &
+    cmake --build build --target Kavel kavel-boardsim
+    make install DIST=/tmp/fahrt-fraesen/dist && make install DIST=/tmp/fahrt-laser/dist
+    TMPDIR=$(mktemp -d) tools/zufallsfahrer/zufallsfahrer.py \\
+        --programm /tmp/fahrt-fraesen/dist/Kavel --sim build/tools/boardsim/kavel-boardsim \\
+        --display :64 --minuten 20 --seed 1 --ausgabe /tmp/fahrt-fraesen/out &
+    TMPDIR=$(mktemp -d) tools/zufallsfahrer/zufallsfahrer.py --laser \\
+        --programm /tmp/fahrt-laser/dist/Kavel --sim build/tools/boardsim/kavel-boardsim \\
+        --display :65 --minuten 20 --seed 1 --ausgabe /tmp/fahrt-laser/out &
+    wait; cat /tmp/fahrt-fraesen/out/zahlen.txt /tmp/fahrt-laser/out/zahlen.txt
+
+Each prints its figures (zahlen.txt) at its end; the counts under
+"violations" are what the closing note gives, and verstoesse.txt shows each
+one with the actions before it and the board's lines around it.
 
 Needs, besides python3: an X display of 1400x1000 or more with a window
-manager (Alt+F4 is the window manager's key; openbox does), xdotool (Debian
-package xdotool), xwd (x11-apps) and convert (imagemagick) for reading the
-screen; the screen is read by the German captions. The program folder's
-machine file (Dat/Maschine_1.dat) is set to the board's driver, the
-simulator's port and a start by mouse (FSM:0); the program takes its
-single-instance lock in its program folder, so give each driver that runs
-at the same time a program folder of its own. The project is
+manager (Alt+F4 is the window manager's key; openbox does), xdotool and
+ImageMagick's import (Debian packages xdotool and imagemagick, installed by
+scripts/install-deps.sh) for reading the screen; the screen is read by the
+German captions. The program folder's machine file (Dat/Maschine_1.dat) is
+set to the board's driver, the simulator's port and a start by mouse
+(FSM:0; with --laser also LSM:0 and the laser's spot). The project is
 copied into the output folder, so "Speichern" never writes the original.
 """
 import argparse
@@ -157,6 +179,17 @@ LAUF_AKTIONEN = [
     ("schliessen-ja", 1, ("schliessen", True)),
 ]
 ARTEN = sorted({a[0] for a in LAUF_AKTIONEN} | {"werkzeug-start", "werkzeug-messen", "abbrechen"})
+
+
+def maschinen_werte(laser):
+    """The keys of the machine file the driver sets: the board, its link
+    and a start by mouse ("Fräsen Start"); for a laser project also the
+    laser's start by mouse ("Laser Start") and a laser spot of 0.2 mm (its
+    tools' width)."""
+    werte = {"Drv": "1", "CmN": "ttyUSB0", "FSM": "0"}
+    if laser:
+        werte.update({"LSM": "0", "M2_LPX": "200", "M2_LPY": "200"})
+    return werte
 
 
 def jetzt():
@@ -287,8 +320,8 @@ class Fahrer:
 
     def bild(self, fenster=None):
         try:
-            r = subprocess.run(f"xwd -silent -id {fenster or self.fenster} -display {self.a.display} | "
-                               "convert xwd:- ppm:-", shell=True, capture_output=True, timeout=20)
+            r = subprocess.run(["import", "-window", str(fenster or self.fenster), "-display", self.a.display,
+                                "-depth", "8", "ppm:-"], capture_output=True, timeout=20)
             if r.returncode == 0 and r.stdout.startswith(b"P6"):
                 return Bild(r.stdout)
         except (subprocess.TimeoutExpired, ValueError, IndexError):
@@ -387,12 +420,13 @@ class Fahrer:
             with open(self.maschine, encoding="utf-8") as f:
                 zeilen = f.read().splitlines()
         if not any(z.startswith("Drv:") for z in zeilen):
-            zeilen = ["Kavel_Maschine:---", "Nam:Simulator", "Drv:1", "CmN:ttyUSB0", "FSM:0", "END----:---"]
-        # The board, its link, and a start by mouse ("Fräsen Start").
-        zeilen = ["Drv:1" if z.startswith("Drv:") else "CmN:ttyUSB0" if z.startswith("CmN:")
-                  else "FSM:0" if z.startswith("FSM:") else z for z in zeilen]
-        if not any(z.startswith("FSM:") for z in zeilen):
-            zeilen.insert(1, "FSM:0")
+            zeilen = ["Kavel_Maschine:---", "Nam:Simulator", "END----:---"]
+        for schluessel, wert in maschinen_werte(a.laser).items():
+            neu = f"{schluessel}:{wert}"
+            if any(z.startswith(schluessel + ":") for z in zeilen):
+                zeilen = [neu if z.startswith(schluessel + ":") else z for z in zeilen]
+            else:
+                zeilen.insert(1, neu)
         with open(self.maschine, "w", encoding="utf-8") as f:
             f.write("\n".join(zeilen) + "\n")
         self.notiz(f"Simulator auf {link}")
@@ -468,8 +502,8 @@ class Fahrer:
         self.notiz(f"ENDE: {grund}")
         a = self.a
         try:
-            subprocess.run(f"xwd -silent -root -display {a.display} | convert xwd:- "
-                           f"{os.path.join(a.ausgabe, 'bildschirm.png')}", shell=True, timeout=20)
+            subprocess.run(["import", "-window", "root", "-display", a.display,
+                            os.path.join(a.ausgabe, "bildschirm.png")], timeout=20)
         except Exception:
             pass
         if self.kavel and self.kavel.poll() is None:
@@ -764,8 +798,11 @@ def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--programm", required=True, help="the installed program folder (dist/sim/Kavel)")
     p.add_argument("--sim", required=True, help="the simulator (build/tools/boardsim/kavel-boardsim)")
-    p.add_argument("--projekt", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "fahrt.Kavel"),
-                   help="the project to mill (copied into --ausgabe); by default fahrt.Kavel beside this script")
+    p.add_argument("--laser", action="store_true",
+                   help="a laser run: the project laser.Kavel (two laser tools) unless --projekt names one, and"
+                        " the machine file set for a laser started by mouse")
+    p.add_argument("--projekt", help="the project to mill (copied into --ausgabe); by default fahrt.Kavel"
+                                     " (laser.Kavel with --laser) beside this script")
     p.add_argument("--display", default=os.environ.get("DISPLAY", ":0"))
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--minuten", type=float, default=20.0)
@@ -781,9 +818,10 @@ def main():
     a = p.parse_args()
     a.programm = os.path.abspath(a.programm)
     a.sim = os.path.abspath(a.sim)
-    a.projekt = os.path.abspath(a.projekt)
+    hier = os.path.dirname(os.path.abspath(__file__))
+    a.projekt = os.path.abspath(a.projekt or os.path.join(hier, "laser.Kavel" if a.laser else "fahrt.Kavel"))
     a.ausgabe = os.path.abspath(a.ausgabe)
-    for prog, paket in (("xdotool", "xdotool"), ("xwd", "x11-apps"), ("convert", "imagemagick")):
+    for prog, paket in (("xdotool", "xdotool"), ("import", "imagemagick")):
         if not shutil.which(prog):
             raise SystemExit(f"{prog} is missing (Debian package {paket})")
 
