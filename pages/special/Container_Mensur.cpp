@@ -19,6 +19,8 @@
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "model/PrjSeiten.h"
+#include "model/PrjTestFelder.h"
+#include "pages/edit/PfadSeite.h"
 #include "view/ClassZeich.h"
 #include "view/ModZeich.h"
 
@@ -235,6 +237,7 @@ Container_Mensur::~Container_Mensur()
     h.MensAnzeigenFraesbahnen = nullptr;
     h.MensNachZeichnen = nullptr;
     ModZeich::Seiten.MensurPfade = nullptr;
+    ModClass::TestFelderSeiten.Mensur = nullptr;
     Kavel::Seiten::Hooks.Spezial.MensurSprache = nullptr;
     Kavel::Seiten::Hooks.Spezial.MensurInit = nullptr;
     if (auto z = ModContCls::CZMR; z && z->Canvas == CanvBrett)
@@ -248,6 +251,12 @@ void Container_Mensur::HooksEinrichten()
     h.MensAnzeigenFraesbahnen = [this](int32_t dx, int32_t dy, bool f) { AnzeigenFraesbahnen(dx, dy, f); };
     h.MensNachZeichnen = [this](int32_t dx, int32_t dy, bool f) { NachZeichnen(dx, dy, f); };
     ModZeich::Seiten.MensurPfade = [this] { return &M().ClsPfad; };
+    // The project check marks the depth of sawing through.
+    ModClass::TestFelderSeiten.Mensur = [this](const ModClass::TestFelderStruct& f) {
+        const QColor c = ModClass::TestFeldFarbe(f.TrennTiefe);
+        if (c.isValid())
+            PfadSeite::FeldHinten(TextTrennTiefe, c);
+    };
     Kavel::Seiten::Hooks.Spezial.MensurSprache = [this] { SpracheEinstellen(); };
     Kavel::Seiten::Hooks.Spezial.MensurInit = [this](int32_t mode) { Init(mode); };
 }
@@ -384,8 +393,10 @@ QColor Container_Mensur::ZeileFarbe(int32_t zeile) const
     // A row sawn through inside the board, not at one of its ends.
     if (z.Tiefe == m.TrennTiefe && zeile != 0 && zeile != last)
         c = Gelb;
-    // A slot beyond the machine's travel.
-    if (const auto mas = ModContCls::CMas; mas && mas->VerfahrWeg(0) < z.Pos)
+    // A slot the run would saw beyond the machine's travel, where the
+    // travel check finds it: either end, in any copy, at the material
+    // position.
+    if (const auto prj = ModContCls::CPrj; prj && (!prj->ImVerfahrweg(z.Pos, m.YA) || !prj->ImVerfahrweg(z.Pos, m.YE)))
         c = Gelb;
     return c;
 }
