@@ -251,11 +251,13 @@ void Container_Mensur::HooksEinrichten()
     h.MensAnzeigenFraesbahnen = [this](int32_t dx, int32_t dy, bool f) { AnzeigenFraesbahnen(dx, dy, f); };
     h.MensNachZeichnen = [this](int32_t dx, int32_t dy, bool f) { NachZeichnen(dx, dy, f); };
     ModZeich::Seiten.MensurPfade = [this] { return &M().ClsPfad; };
-    // The project check marks the depth of sawing through.
+    // The project check marks the depth of sawing through, and the rows it
+    // judges beyond the travel, which a material position moves too.
     ModClass::TestFelderSeiten.Mensur = [this](const ModClass::TestFelderStruct& f) {
         const QColor c = ModClass::TestFeldFarbe(f.TrennTiefe);
         if (c.isValid())
             PfadSeite::FeldHinten(TextTrennTiefe, c);
+        ZeilenFaerben();
     };
     Kavel::Seiten::Hooks.Spezial.MensurSprache = [this] { SpracheEinstellen(); };
     Kavel::Seiten::Hooks.Spezial.MensurInit = [this](int32_t mode) { Init(mode); };
@@ -370,15 +372,24 @@ void Container_Mensur::ListeFuellen()
     for (int r = 0; r < int(m.MensPos.size()); ++r) {
         const auto& z = m.MensPos[size_t(r)];
         const QString texte[4] = {skala ? z.Bund : QString::number(r + 1), Fmt2(z.Pos), z.TxtMens, z.Text};
-        const QColor farbe = ZeileFarbe(r);
         for (int k = 0; k < 4; ++k) {
             auto* it = new QTableWidgetItem(texte[k]);
             it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (k < 3)
                 it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            it->setBackground(farbe);
             ListMensur->setItem(r, k, it);
         }
+    }
+    ZeilenFaerben();
+}
+
+void Container_Mensur::ZeilenFaerben()
+{
+    for (int r = 0; r < ListMensur->rowCount(); ++r) {
+        const QColor farbe = ZeileFarbe(r);
+        for (int k = 0; k < ListMensur->columnCount(); ++k)
+            if (auto* it = ListMensur->item(r, k))
+                it->setBackground(farbe);
     }
 }
 

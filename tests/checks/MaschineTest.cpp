@@ -188,6 +188,12 @@ TEST_F(VerfahrwegLauf, FretSlotsAndTheNeckAreJudgedByWhatTheRunSends)
     EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
     EXPECT_EQ(Liste(), (QStringList{kopf, x, zeile3}));
     EXPECT_EQ(Felder().MatPos, (std::array<enFeldFarbe, 2>{G, W}));
+    // A grid's slots alike.
+    ModEingabe::Fehler.clear();
+    Prj().HatSpezFkt = 2;
+    EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
+    EXPECT_EQ(Liste(), (QStringList{kopf, x, zeile3}));
+    Prj().HatSpezFkt = 1;
     ModEingabe::Fehler.clear();
     Prj().MatPos = {10000, 0};
     EXPECT_TRUE(Prj().Teste_PasstAufMaschine());

@@ -20,6 +20,7 @@
 #include "pages/edit/Container_Projekt.h"
 #include "pages/file/Container_Datei.h"
 #include "pages/milling/Container_Fraesen.h"
+#include "pages/milling/Container_FrsMenu.h"
 #include "pages/special/Container_Mensur.h"
 #include "pages/tools/Container_Werkz.h"
 #include "pages/tools/Container_WkzDaten.h"
@@ -377,6 +378,29 @@ TEST_F(MensLauf, SlotsBeyondTheTravelAreAFindingAndNeverReachTheBoard)
     EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
     EXPECT_FALSE(gelb(10));
 
+    // On the open milling page the material moved 10 mm along: the last slot
+    // would be sawn at 304.32 mm. A finding at once that names its row, and
+    // the slot list marks it.
+    Klick(menu.CButMenu[3]);
+    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 3);
+    ASSERT_TRUE(ModContCls::ContFrsMenu);
+    Tippen(ModContCls::ContFrsMenu->TextMatPos[0], QStringLiteral("10"));
+    ASSERT_EQ(prj->MatPos[0], 10000);
+    EXPECT_TRUE(k->ButFehler->Enabled());
+    EXPECT_FALSE(Befund(QStringLiteral(" >> Schlitz in Zeile 11 der Bundliste")).isEmpty())
+        << ModEingabe::Fehler.join(u'|').toStdString();
+    EXPECT_FALSE(menu.ButMenu[3]->Enabled());
+    menu.setIndexButMenu(8);
+    EXPECT_TRUE(gelb(10));
+    // Its finding of the material position leads back to that field.
+    mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(QStringLiteral("Materialposition X")); };
+    Klick(k->CButFehler);
+    mWahl = nullptr;
+    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 3);
+    Tippen(ModContCls::ContFrsMenu->TextMatPos[0], QStringLiteral("0"));
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+    EXPECT_FALSE(gelb(10));
+
     // The board keeps the length it grew to; a shorter one typed on the
     // project page goes back to the length of its slots, and the sheet of
     // the nesting page follows it within the travel.
@@ -386,6 +410,10 @@ TEST_F(MensLauf, SlotsBeyondTheTravelAreAFindingAndNeverReachTheBoard)
     EXPECT_EQ(prj->GroesseX(), m.GesLaenge);
     EXPECT_EQ(ModContCls::ContProjekt->TextPrjGroesse[0]->text(), ModEingabe::Fmt2Genau(m.GesLaenge));
     EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+
+    // Leaving the milling page tested the connection: homed again, as on
+    // the milling page.
+    ASSERT_TRUE(ModMaschine::M_ReferenzFahrt(4));
 
     // Sawn: every slot reaches the board, the last at its place, none
     // beyond the travel.
