@@ -192,6 +192,18 @@ protected:
         return saege;
     }
 
+    // A picture of the window, for a look by eye (only when a folder is
+    // named).
+    void Bild(const QString& datei)
+    {
+        const QByteArray ordner = qgetenv("KAVEL_BILDER");
+        if (ordner.isEmpty())
+            return;
+        mFenster->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + u'/' + datei));
+    }
+
     // A picture of the window with the error button's list open as the user
     // sees it, for a look by eye (only when a folder is named: the real
     // popup, closed once drawn, choosing nothing).
@@ -273,11 +285,7 @@ TEST_F(MensLauf, TheFindingLeadsToTheSawsDepthAndTheBoardIsSawnToIt)
     EXPECT_TRUE(feld->isVisibleTo(mFenster.get()));
     // A picture of the page the finding opened, for a look by eye (only when
     // a folder is named).
-    if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
-        mFenster->show();
-        QApplication::processEvents();
-        EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Mensur_Saegetiefe.png")));
-    }
+    Bild(QStringLiteral("Mensur_Saegetiefe.png"));
     Tippen(feld, QStringLiteral("1.5"));
     EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
     ASSERT_TRUE(menu.ButMenu[3]->Enabled()) << "the milling page opens";
@@ -358,6 +366,7 @@ TEST_F(MensLauf, SlotsBeyondTheTravelAreAFindingAndNeverReachTheBoard)
     EXPECT_EQ(m.GesLaenge, m.MensPos.back().Pos + 300);
     menu.setIndexButMenu(1);
     EXPECT_EQ(ModContCls::ContProjekt->TextPrjGroesse[0]->text(), ModEingabe::Fmt2Genau(m.GesLaenge));
+    Bild(QStringLiteral("Mensur_Projektlaenge.png"));
 
     // The finding, chosen in the error button's list, opens the fret-board
     // page from wherever the user is.
@@ -366,11 +375,7 @@ TEST_F(MensLauf, SlotsBeyondTheTravelAreAFindingAndNeverReachTheBoard)
     Klick(k->CButFehler);
     mWahl = nullptr;
     EXPECT_EQ(mFenster->PageMenu->currentIndex(), 8);
-    if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
-        mFenster->show();
-        QApplication::processEvents();
-        EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Mensur_Verfahrweg.png")));
-    }
+    Bild(QStringLiteral("Mensur_Verfahrweg.png"));
 
     // Ten frets: the last slot at 294.32 mm.
     Tippen(seite->TextAnzBuende, QStringLiteral("10"));
@@ -466,11 +471,7 @@ TEST_F(MensLauf, ACutThroughShortOfTheBottomIsAFindingUntilItReachesIt)
     mWahl = nullptr;
     EXPECT_EQ(mFenster->PageMenu->currentIndex(), 8);
     EXPECT_EQ(seite->TextTrennTiefe->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x00));
-    if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
-        mFenster->show();
-        QApplication::processEvents();
-        EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Mensur_Durchtrennen_flach.png")));
-    }
+    Bild(QStringLiteral("Mensur_Durchtrennen_flach.png"));
 
     // 6 mm typed: free, the field white again.
     Tippen(seite->TextTrennTiefe, QStringLiteral("6"));
