@@ -40,21 +40,22 @@ void ClassFrsCode::DebAnzeigen() const
         ModDiverses::DebSys(FrsDat[i].x, FrsDat[i].y, FrsDat[i].z, FrsDat[i].code);
 }
 
+void PosImLauf(const ClassNutzen* nutzen, const ClassPrj* prj, int64_t& x, int64_t& y)
+{
+    if (nutzen)
+        nutzen->PosPrjToMasch(x, y, x, y);
+    if (prj) {
+        x += prj->MatPos[0];
+        y += prj->MatPos[1];
+    }
+}
+
 void ClassFrsCode::PosPrjToMasch(ModDiverses::PosGCodeStruct& pos) const
 {
-    // The copy places the point on the sheet (turn, back into the positive
-    // quadrant, its place); the material lies at MatPos on the machine.
-    const auto nutzen = ModMaschine::CFrsNutzen;
-    const auto prj = ModMaschine::CFrsPrj;
-    int32_t x = pos.x, y = pos.y;
-    if (nutzen)
-        nutzen->PosPrjToMasch(pos.x, pos.y, x, y);
-    if (prj) {
-        x = Wrap32(int64_t(x) + prj->MatPos[0]);
-        y = Wrap32(int64_t(y) + prj->MatPos[1]);
-    }
-    pos.x = x;
-    pos.y = y;
+    int64_t x = pos.x, y = pos.y;
+    PosImLauf(ModMaschine::CFrsNutzen.get(), ModMaschine::CFrsPrj.get(), x, y);
+    pos.x = Wrap32(x);
+    pos.y = Wrap32(y);
 }
 
 int32_t ClassFrsCode::DrvPos()

@@ -14,6 +14,14 @@ namespace ModClass {
 class ClassNutzen;
 class ClassPrj;
 
+// Where the run puts project point (x, y) of copy `nutzen` of `prj` on the
+// machine, before the drive's offset: the copy places it on the sheet
+// (turned, back into the positive quadrant, at its place), and the material
+// lies at the project's material position; either missing places nothing.
+// In 64 bit: the recorder wraps the result into 32, a check of the travel
+// compares it as it is.
+void PosImLauf(const ClassNutzen* nutzen, const ClassPrj* prj, int64_t& x, int64_t& y);
+
 class ClassFrsCode {
 public:
     virtual ~ClassFrsCode() = default;

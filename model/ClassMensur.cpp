@@ -244,8 +244,18 @@ void ClassMensur::BerechneMensur()
         }
     }
     GesLaenge = Wrap32(int64_t(MensPos.empty() ? 0 : MensPos.back().Pos) + r);
-    if (const auto prj = ModContCls::CPrj)
-        prj->SetGroesseX(std::max(prj->GroesseX(), GesLaenge));
+    LaengeUebernehmen();
+}
+
+void ClassMensur::LaengeUebernehmen() const
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj || prj->GroesseX() >= GesLaenge)
+        return;
+    // The material box covers the board, and the project page says how long
+    // it now is, rather than the length it was given.
+    prj->SetGroesseX(GesLaenge);
+    prj->GroesseAnzeigen();
 }
 
 void ClassMensur::BerechneRaster()
@@ -338,11 +348,23 @@ void ClassMensur::BerechnePfade()
         k.Unten = 0;
         k.Oben = h;
     }
-    if (prj)
-        prj->SetGroesseX(std::max(prj->GroesseX(), GesLaenge));
+    LaengeUebernehmen();
 }
 
 // ---- sawing positions ----
+
+QString MensZeile(int32_t pfadNr)
+{
+    return Sprache(QStringLiteral("Schlitz in Zeile %1 der Bundliste"), QStringLiteral("Slot in row %1 of the fret list"))
+        .arg(int64_t(pfadNr) + 1);
+}
+
+std::pair<const ClassVector*, const ClassVector*> SchlitzEnden(const ClassPfad& p)
+{
+    if (p.CVec.empty() || !p.CVec.front() || !p.CVec.back())
+        return {nullptr, nullptr};
+    return {p.CVec.front().get(), p.CVec.back().get()};
+}
 
 void ClassMensur::PfadSuchen()
 {
@@ -372,18 +394,15 @@ void ClassMensur::UI_DrvFrsBahnBerechnen()
     const int32_t rueckzug = (laser || !mas) ? 0 : Wrap32(-int64_t(mas->WkzRueckzug));
     bool erster = true;
     for (const auto& p : ClsPfad) {
-        if (!p || p->CVec.empty())
+        const auto [anfang, ende] = p ? SchlitzEnden(*p) : std::pair<const ClassVector*, const ClassVector*>{};
+        if (!anfang)
             continue;
         // A slot that would take more passes than any path may is not sawn:
         // rather than cutting deeper per pass than the saw was given.
-        if (!p->DurchgaengeZulaessig([&p] {
-                return ModEingabe::Sprache(QStringLiteral("Schlitz in Zeile %1 der Bundliste"),
-                                           QStringLiteral("Slot in row %1 of the fret list"))
-                    .arg(int64_t(p->PfadNr) + 1);
-            }))
+        if (!p->DurchgaengeZulaessig([&p] { return MensZeile(p->PfadNr); }))
             continue;
-        const ClassVector& a = *p->CVec.front();
-        const ClassVector& e = *p->CVec.back();
+        const ClassVector& a = *anfang;
+        const ClassVector& e = *ende;
         p->AbstechTabBerechnen();
         const std::vector<int32_t> tab = ModMaschine::AbstechTab;
         if (erster) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ModClass {
@@ -43,6 +44,17 @@ struct MensurWerte {
     int32_t RandLinks = 0;     // left border, added to every slot
     int32_t RandUntenOben = 0; // slots stop this far from both long edges
 };
+
+class ClassVector;
+
+// The two ends of a slot path, between which the saw travels at every pass:
+// where it goes down and where it comes out; none for a path without
+// vertices. The run saws from them and the travel check judges them.
+std::pair<const ClassVector*, const ClassVector*> SchlitzEnden(const ClassPfad& p);
+
+// A slot named by its row of the slot list: "Schlitz in Zeile 12 der
+// Bundliste" for the slot path `pfadNr` 11.
+QString MensZeile(int32_t pfadNr);
 
 // No fret board has more rows: a huge fret count or a tiny grid pitch is cut
 // there instead of taking the program's memory and time.
@@ -129,6 +141,9 @@ private:
     Saege mBundSaege;
     bool mBundZahlGeladen = false;
     void Anhaengen(StrucMensur z);
+    // The project grows to the board's length (it never shrinks) and shows
+    // it.
+    void LaengeUebernehmen() const;
     // The board's group and path in the project mill with the board's saw,
     // and the project's tool ranges follow it.
     void SaegeInsProjekt();

@@ -22,28 +22,36 @@ namespace ModClass {
 
 using ModMathe::Wrap32;
 
-void ClassNutzen::PosPrjToMasch(int32_t x, int32_t y, int32_t& mx, int32_t& my) const
+void ClassNutzen::PosPrjToMasch(int64_t x, int64_t y, int64_t& mx, int64_t& my) const
 {
     const int32_t d = DrehWirksam();
     int64_t rx = x, ry = y;
     switch (d) {
     case 1:
-        rx = -int64_t(y);
+        rx = -y;
         ry = x;
         break;
     case 2:
-        rx = -int64_t(x);
-        ry = -int64_t(y);
+        rx = -x;
+        ry = -y;
         break;
     case 3:
         rx = y;
-        ry = -int64_t(x);
+        ry = -x;
         break;
     default:
         break;
     }
-    mx = Wrap32(rx + ModDiverses::NutzOfsX[size_t(d)] + XP);
-    my = Wrap32(ry + ModDiverses::NutzOfsY[size_t(d)] + YP);
+    mx = rx + ModDiverses::NutzOfsX[size_t(d)] + XP;
+    my = ry + ModDiverses::NutzOfsY[size_t(d)] + YP;
+}
+
+void ClassNutzen::PosPrjToMasch(int32_t x, int32_t y, int32_t& mx, int32_t& my) const
+{
+    int64_t x64 = 0, y64 = 0;
+    PosPrjToMasch(int64_t(x), int64_t(y), x64, y64);
+    mx = Wrap32(x64);
+    my = Wrap32(y64);
 }
 
 void ClassNutzen::PosToPix(int32_t x, int32_t y, int32_t& px, int32_t& py)

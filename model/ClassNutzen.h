@@ -54,6 +54,9 @@ public:
     // then shifted by the turn offsets NutzOfsX/NutzOfsY (the same table by which
     // the milling run places its positions) and the copy's origin.
     void PosPrjToMasch(int32_t x, int32_t y, int32_t& mx, int32_t& my) const;
+    // The same in 64 bit, without the wrap into 32: what a check compares
+    // with the travel cannot wrap into a fit.
+    void PosPrjToMasch(int64_t x, int64_t y, int64_t& mx, int64_t& my) const;
     // The pixel of a sheet position in the current view.
     static void PosToPix(int32_t x, int32_t y, int32_t& px, int32_t& py);
 

@@ -273,6 +273,10 @@ public:
     // ---- data panel ----
     PrjAnzeige AnzeigeErmitteln() const;
     void DatenAnzeigen();
+    // The project's own values on the pages that show them, and the copies'
+    // turn offsets, which follow its size: the first part of DatenAnzeigen,
+    // for a size changed by a special function's layout.
+    void GroesseAnzeigen() const;
     // The rows of the group page's group list: one name per group.
     QStringList GruppenListe() const;
 
@@ -289,6 +293,13 @@ public:
     bool Teste_PasstAufMat();
     bool Teste_PasstAufMaschine();
     bool Teste_Magazin();
+    // The box of the tool-centre positions the run sends for this project,
+    // before a copy places them: the ordinary groups' and the texts' tool
+    // paths, every slot of a fret board from end to end, the neck's passes.
+    ClassMinMax LaufPositionen() const;
+    // Whether the run puts project position (x, y) within the machine's
+    // travel in every copy it mills; true without a machine.
+    bool ImVerfahrweg(int32_t x, int32_t y) const;
     // Not part of the run.
     bool Teste_Engstellen();
     bool Teste_Driver();

@@ -29,13 +29,18 @@ PrjAnzeige ClassPrj::AnzeigeErmitteln() const
     return a;
 }
 
-void ClassPrj::DatenAnzeigen()
+void ClassPrj::GroesseAnzeigen() const
 {
     const PrjAnzeige a = AnzeigeErmitteln();
     ModDiverses::NutzOfsX = {0, GroesseY(), GroesseX(), 0};
     ModDiverses::NutzOfsY = {0, 0, GroesseY(), GroesseX()};
     if (PrjSeiten.ProjektAnzeigen)
         PrjSeiten.ProjektAnzeigen(a);
+}
+
+void ClassPrj::DatenAnzeigen()
+{
+    GroesseAnzeigen();
     if ((HatSpezFkt == 1 || HatSpezFkt == 2) && PrjSeiten.MensDatenAnzeigen)
         PrjSeiten.MensDatenAnzeigen();
     else if (HatSpezFkt == 3 && PrjSeiten.GHDatenAnzeigen)

@@ -7,9 +7,19 @@
 #include "machine/ClassEing.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ModMaschine_Link.h"
+#include "model/ClassFrsCode.h"
+#include "model/ClassMensur.h"
 #include "model/ClassMinMax.h"
+#include "model/ClassNutzen.h"
+#include "model/ClassPfad.h"
+#include "model/ClassVector.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkzWechsler.h"
+#include "model/PrjSeiten.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace ModClass {
 
@@ -18,23 +28,108 @@ using ModEingabe::Sprache;
 
 // ---- tool paths within the travel ----
 
+namespace {
+
+// A box in 64 bit, so that positions far off cannot wrap into the travel.
+struct Kasten {
+    int64_t links = std::numeric_limits<int64_t>::max();
+    int64_t unten = std::numeric_limits<int64_t>::max();
+    int64_t rechts = std::numeric_limits<int64_t>::min();
+    int64_t oben = std::numeric_limits<int64_t>::min();
+    bool Leer() const { return links > rechts || unten > oben; }
+    void Dazu(int64_t x, int64_t y)
+    {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+        unten = std::min(unten, y);
+        oben = std::max(oben, y);
+    }
+};
+
+}
+
+ClassMinMax ClassPrj::LaufPositionen() const
+{
+    // The ordinary groups' and the texts' tool paths, gathered by
+    // MinMaxErmitteln; the fret board and the neck are not among them.
+    ClassMinMax b;
+    CDimFrsPfad->CopyTo(b);
+    // A fret board is sawn slot by slot between the ends of its slot paths.
+    if (HatSpezFkt == 1 || HatSpezFkt == 2) {
+        if (PrjSeiten.MensSchlitze)
+            for (const auto& s : PrjSeiten.MensSchlitze()) {
+                const auto [a, e] = s ? SchlitzEnden(*s) : std::pair<const ClassVector*, const ClassVector*>{};
+                if (!a)
+                    continue;
+                b.DimErweiternVec(*a);
+                b.DimErweiternVec(*e);
+            }
+    } else if (HatSpezFkt == 3 && PrjSeiten.GHDim) {
+        // The neck's passes, by the neck's box of its tool centre.
+        ClassMinMax k, fp, fb;
+        k.Init();
+        fp.Init();
+        fb.Init();
+        PrjSeiten.GHDim(k, fp, fb);
+        b.DimErweitern(fp);
+    }
+    return b;
+}
+
+bool ClassPrj::ImVerfahrweg(int32_t x, int32_t y) const
+{
+    const auto mas = ModContCls::CMas;
+    if (!mas)
+        return true;
+    for (const auto& n : ClsNutz) {
+        if (!n)
+            continue;
+        int64_t mx = x, my = y;
+        PosImLauf(n.get(), this, mx, my);
+        if (mx < 0 || mx > mas->VerfahrWeg(0) || my < 0 || my > mas->VerfahrWeg(1))
+            return false;
+    }
+    return true;
+}
+
 bool ClassPrj::Teste_PasstAufMaschine()
 {
     auto& f = TestFelder;
     f.MatPos = {enFeldFarbe::Weiss, enFeldFarbe::Weiss};
     const auto mas = ModContCls::CMas;
-    const ClassMinMax* b = CDimFrsPfad.get();
     // Without a machine there is no travel to compare with.
-    if (!mas || !b)
+    if (!mas)
+        return true;
+    const ClassMinMax b = LaufPositionen();
+    if (b.Links > b.Rechts || b.Unten > b.Oben)
+        return true;
+
+    // Where the run puts a project position on the machine, for every copy
+    // it mills (the material position among it): the positions the axes
+    // move to.
+    auto imLauf = [this](const ClassNutzen& n, int64_t x, int64_t y) {
+        PosImLauf(&n, this, x, y);
+        return std::pair{x, y};
+    };
+    Kasten maschine;
+    for (const auto& n : ClsNutz) {
+        if (!n)
+            continue;
+        // A quarter turn maps the box's corners onto the corners of its image.
+        for (const int64_t x : {int64_t(b.Links), int64_t(b.Rechts)})
+            for (const int64_t y : {int64_t(b.Unten), int64_t(b.Oben)}) {
+                const auto [mx, my] = imLauf(*n, x, y);
+                maschine.Dazu(mx, my);
+            }
+    }
+    if (maschine.Leer())
         return true;
 
     Teste::Kopf kopf(Sprache(QStringLiteral("--- Fräspfad außerhalb Verfahrweg ---"),
                              QStringLiteral("--- Milling path outside the travel path ---")));
-    // The box holds tool-centre positions, which is what the axes move; sums
-    // in 64 bit, so a box far off cannot wrap into the travel.
-    auto pruefen = [&](size_t a, int32_t min, int32_t max) {
-        const int64_t pos = MatPos[a];
-        if (int64_t(min) + pos >= 0 && int64_t(mas->VerfahrWeg(int32_t(a))) >= int64_t(max) + pos)
+    auto imWeg = [&](size_t a, int64_t pos) { return pos >= 0 && pos <= int64_t(mas->VerfahrWeg(int32_t(a))); };
+    auto pruefen = [&](size_t a, int64_t min, int64_t max) {
+        if (imWeg(a, min) && imWeg(a, max))
             return;
         kopf.Melden();
         FehlerAdd(QStringLiteral("H3"), QString(),
@@ -42,8 +137,26 @@ bool ClassPrj::Teste_PasstAufMaschine()
                       + (a == 0 ? QStringLiteral("X") : QStringLiteral("Y")));
         f.MatPos[a] = enFeldFarbe::Gelb;
     };
-    pruefen(0, b->Links, b->Rechts);
-    pruefen(1, b->Unten, b->Oben);
+    pruefen(0, maschine.links, maschine.rechts);
+    pruefen(1, maschine.unten, maschine.oben);
+
+    // A fret board's slot beyond the travel is named by its row, the first
+    // one of the list: the fret-board page lays the rows out.
+    if (!kopf.Offen() && (HatSpezFkt == 1 || HatSpezFkt == 2) && PrjSeiten.MensSchlitze) {
+        auto draussen = [this](const ClassVector& v) { return !ImVerfahrweg(v.X, v.Y); };
+        // Named as the board's path in the project, as the depth check names it.
+        const auto brett = std::find_if(ClsPfad.begin(), ClsPfad.end(),
+                                        [](const auto& p) { return p && (p->IstSpezFkt == 1 || p->IstSpezFkt == 2); });
+        const int32_t brettNr = brett == ClsPfad.end() ? 0 : (*brett)->PfadNr;
+        for (const auto& s : PrjSeiten.MensSchlitze()) {
+            const auto [a, e] = s ? SchlitzEnden(*s) : std::pair<const ClassVector*, const ClassVector*>{};
+            if (!a || (!draussen(*a) && !draussen(*e)))
+                continue;
+            FehlerAdd(QStringLiteral("H6"), QString(),
+                      Teste::PfadText(*this, s->GrpNr, brettNr) + QStringLiteral(" >> ") + MensZeile(s->PfadNr));
+            break;
+        }
+    }
     return kopf.Offen();
 }
 

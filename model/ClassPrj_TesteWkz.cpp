@@ -148,9 +148,9 @@ bool ClassPrj::Teste_PfadWkz()
 
 bool ClassPrj::Teste_PfadTiefe()
 {
-    // The four kinds of findings in their order; the first kind that finds
+    // The kinds of findings in their order; the first kind that finds
     // something ends the check.
-    enum Art { Fehlt = 1, GroesserMaterial, EilTiefe, SchlichtZ };
+    enum Art { Fehlt = 1, GroesserMaterial, EilTiefe, SchlichtZ, KleinerMaterial };
     const QString koepfe[] = {
         QString(),
         Sprache(QStringLiteral("--- Tiefe fehlt ---"), QStringLiteral("--- Depth missing ---")),
@@ -158,14 +158,16 @@ bool ClassPrj::Teste_PfadTiefe()
                 QStringLiteral("--- Depth greater than material height ---")),
         Sprache(QStringLiteral("--- Eiltiefe größer Tiefe ---"), QStringLiteral("--- Rapid depth greater than depth ---")),
         Sprache(QStringLiteral("--- Schlichten-Z  zu groß ---"), QStringLiteral("--- Finish-Z to big ---")),
+        Sprache(QStringLiteral("--- Tiefe kleiner als Materialhöhe ---"),
+                QStringLiteral("--- Depth less than material height ---")),
     };
 
-    for (int art = Fehlt; art <= SchlichtZ; ++art) {
+    for (int art = Fehlt; art <= KleinerMaterial; ++art) {
         Teste::Kopf kopf(koepfe[art]);
         auto melden = [&] {
             const bool erster = kopf.Offen();
             kopf.Melden();
-            if (erster && art == GroesserMaterial) {
+            if (erster && (art == GroesserMaterial || art == KleinerMaterial)) {
                 FehlerAdd(QStringLiteral("H1 B0"), QString(),
                           Sprache(QStringLiteral("Materialhöhe"), QStringLiteral("Material height")));
                 TestFelder.PrjGroesse[2] = enFeldFarbe::Gelb;
@@ -174,12 +176,14 @@ bool ClassPrj::Teste_PfadTiefe()
         // Whether a piece with this tool type, depth, rapid depth and
         // finishing allowance is a finding of this kind; 64 bit, so a depth
         // far below the rapid depth cannot wrap into a large remainder. A cut
-        // meant to go through the material (`durch`) may reach its bottom,
-        // not beyond.
+        // meant to go through the material (`durch`) reaches its bottom
+        // exactly: not beyond, and not short of it, which would leave the
+        // piece whole (a laser burns through at any depth).
         auto befund = [&](int32_t typ, int32_t tiefe, int32_t eil, int32_t schlichtZ, bool durch) {
             switch (art) {
             case Fehlt: return typ != TypKontur && typ != TypLaser && tiefe == 0;
             case GroesserMaterial: return typ != TypKontur && (durch ? tiefe > GroesseZ : tiefe >= GroesseZ);
+            case KleinerMaterial: return durch && typ != TypKontur && typ != TypLaser && tiefe < GroesseZ;
             case EilTiefe: return typ != TypKontur && typ != TypLaser && eil >= tiefe;
             default: return typ != TypKontur && typ != TypLaser && int64_t(schlichtZ) >= int64_t(tiefe) - eil;
             }
@@ -198,6 +202,11 @@ bool ClassPrj::Teste_PfadTiefe()
                 // named once, however many slots it is found on.
                 bool saegeGemeldet = false;
                 bool durchGemeldet = false;
+                // The depth of sawing through, judged against the material
+                // from here on, is marked on its field of the fret-board
+                // page: white until a row sawn through is found wanting.
+                if (art == GroesserMaterial)
+                    TestFelder.TrennTiefe = enFeldFarbe::Weiss;
                 for (const auto& s : PrjSeiten.MensSchlitze()) {
                     if (!s)
                         continue;
@@ -206,6 +215,8 @@ bool ClassPrj::Teste_PfadTiefe()
                         continue;
                     // The finishing allowance is the saw's on every slot.
                     const bool brettSeite = durch && art != SchlichtZ;
+                    if (brettSeite)
+                        TestFelder.TrennTiefe = enFeldFarbe::Gelb;
                     bool& gemeldet = brettSeite ? durchGemeldet : saegeGemeldet;
                     if (gemeldet)
                         continue;
@@ -256,7 +267,7 @@ bool ClassPrj::Teste_PfadTiefe()
 
         if (!kopf.Offen())
             return false;
-        if (art == GroesserMaterial)
+        if (art == GroesserMaterial || art == KleinerMaterial)
             TestFelder.PrjGroesse[2] = enFeldFarbe::Weiss;
     }
     return true;

@@ -37,6 +37,9 @@ struct TestFelderStruct {
     // button, whose "white" is its normal grey (&hE0E0E0).
     enFeldFarbe StatAbstand = enFeldFarbe::Unveraendert;
     enFeldFarbe AnzStationen = enFeldFarbe::Unveraendert;
+    // Fret-board page: the depth of sawing through ("Sägetiefe beim
+    // durchtrennen").
+    enFeldFarbe TrennTiefe = enFeldFarbe::Unveraendert;
     bool operator==(const TestFelderStruct&) const = default;
 };
 
@@ -47,6 +50,7 @@ struct TestFelderSeitenHooks {
     std::function<void(const TestFelderStruct&)> NutzEinteil; // nesting layout panel
     std::function<void(const TestFelderStruct&)> Kontur;      // contour page
     std::function<void(const TestFelderStruct&)> Magazin;     // magazine set-up page
+    std::function<void(const TestFelderStruct&)> Mensur;      // fret-board page
 };
 inline TestFelderSeitenHooks TestFelderSeiten;
 
@@ -54,7 +58,7 @@ inline TestFelderSeitenHooks TestFelderSeiten;
 inline void TestFelderAnzeigen(const TestFelderStruct& f)
 {
     for (const auto* e : {&TestFelderSeiten.Projekt, &TestFelderSeiten.FrsMenu, &TestFelderSeiten.NutzEinteil,
-                          &TestFelderSeiten.Kontur, &TestFelderSeiten.Magazin})
+                          &TestFelderSeiten.Kontur, &TestFelderSeiten.Magazin, &TestFelderSeiten.Mensur})
         if (*e)
             (*e)(f);
 }

@@ -19,6 +19,8 @@
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "model/PrjSeiten.h"
+#include "model/PrjTestFelder.h"
+#include "pages/edit/PfadSeite.h"
 #include "view/ClassZeich.h"
 #include "view/ModZeich.h"
 
@@ -235,6 +237,7 @@ Container_Mensur::~Container_Mensur()
     h.MensAnzeigenFraesbahnen = nullptr;
     h.MensNachZeichnen = nullptr;
     ModZeich::Seiten.MensurPfade = nullptr;
+    ModClass::TestFelderSeiten.Mensur = nullptr;
     Kavel::Seiten::Hooks.Spezial.MensurSprache = nullptr;
     Kavel::Seiten::Hooks.Spezial.MensurInit = nullptr;
     if (auto z = ModContCls::CZMR; z && z->Canvas == CanvBrett)
@@ -248,6 +251,14 @@ void Container_Mensur::HooksEinrichten()
     h.MensAnzeigenFraesbahnen = [this](int32_t dx, int32_t dy, bool f) { AnzeigenFraesbahnen(dx, dy, f); };
     h.MensNachZeichnen = [this](int32_t dx, int32_t dy, bool f) { NachZeichnen(dx, dy, f); };
     ModZeich::Seiten.MensurPfade = [this] { return &M().ClsPfad; };
+    // The project check marks the depth of sawing through, and the rows it
+    // judges beyond the travel, which a material position moves too.
+    ModClass::TestFelderSeiten.Mensur = [this](const ModClass::TestFelderStruct& f) {
+        const QColor c = ModClass::TestFeldFarbe(f.TrennTiefe);
+        if (c.isValid())
+            PfadSeite::FeldHinten(TextTrennTiefe, c);
+        ZeilenFaerben();
+    };
     Kavel::Seiten::Hooks.Spezial.MensurSprache = [this] { SpracheEinstellen(); };
     Kavel::Seiten::Hooks.Spezial.MensurInit = [this](int32_t mode) { Init(mode); };
 }
@@ -361,15 +372,24 @@ void Container_Mensur::ListeFuellen()
     for (int r = 0; r < int(m.MensPos.size()); ++r) {
         const auto& z = m.MensPos[size_t(r)];
         const QString texte[4] = {skala ? z.Bund : QString::number(r + 1), Fmt2(z.Pos), z.TxtMens, z.Text};
-        const QColor farbe = ZeileFarbe(r);
         for (int k = 0; k < 4; ++k) {
             auto* it = new QTableWidgetItem(texte[k]);
             it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (k < 3)
                 it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            it->setBackground(farbe);
             ListMensur->setItem(r, k, it);
         }
+    }
+    ZeilenFaerben();
+}
+
+void Container_Mensur::ZeilenFaerben()
+{
+    for (int r = 0; r < ListMensur->rowCount(); ++r) {
+        const QColor farbe = ZeileFarbe(r);
+        for (int k = 0; k < ListMensur->columnCount(); ++k)
+            if (auto* it = ListMensur->item(r, k))
+                it->setBackground(farbe);
     }
 }
 
@@ -384,8 +404,10 @@ QColor Container_Mensur::ZeileFarbe(int32_t zeile) const
     // A row sawn through inside the board, not at one of its ends.
     if (z.Tiefe == m.TrennTiefe && zeile != 0 && zeile != last)
         c = Gelb;
-    // A slot beyond the machine's travel.
-    if (const auto mas = ModContCls::CMas; mas && mas->VerfahrWeg(0) < z.Pos)
+    // A slot the run would saw beyond the machine's travel, where the
+    // travel check finds it: either end, in any copy, at the material
+    // position.
+    if (const auto prj = ModContCls::CPrj; prj && (!prj->ImVerfahrweg(z.Pos, m.YA) || !prj->ImVerfahrweg(z.Pos, m.YE)))
         c = Gelb;
     return c;
 }

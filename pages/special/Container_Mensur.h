@@ -106,6 +106,8 @@ private:
     std::map<QCheckBox*, int32_t ModClass::MensurWerte::*> mOptionen;
     QLineEdit* Naechstes(QLineEdit* f, bool vor) const;
     void ListeFuellen();
+    // The rows' backgrounds as ZeileFarbe gives them.
+    void ZeilenFaerben();
     // The project file measured before a change of the board's values (a
     // longer number, a board laid out longer): a change the file cannot take
     // gives the values back and lays the board out again.

@@ -6,6 +6,7 @@
 #include "shell/ShellUmgebung.h"
 
 #include "app/Container_Menu.h"
+#include "common/BildPruefung.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "model/ClassGruppe.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -89,16 +89,7 @@ TEST_F(FehlerPopup, ButtonPopupAndChoiceOfAFinding)
             if (a->text() == QStringLiteral("Boden : Pfad 7 >> Bohrer"))
                 wahl = a;
         }
-        // The window with the popup drawn where it stands.
-        const QPoint ursprung = k.mapToGlobal(QPoint(0, 0));
-        const QRect fenster(ursprung, k.size());
-        const QRect flaeche = fenster.united(QRect(menu->mapToGlobal(QPoint(0, 0)), menu->size()));
-        bild = QImage(flaeche.size(), QImage::Format_RGB32);
-        bild.fill(Qt::darkGray);
-        QPainter maler(&bild);
-        maler.drawPixmap(fenster.topLeft() - flaeche.topLeft(), k.grab());
-        maler.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - flaeche.topLeft(), menu->grab());
-        maler.end();
+        bild = BildPruefung::FensterMitPopup(k, *menu);
         if (!wahl) {
             menu->close();
             return;

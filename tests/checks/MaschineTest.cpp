@@ -2,7 +2,14 @@
 // magazine, and the start jumper of the board.
 #include "PruefFixture.h"
 
+#include "model/ClassNutzen.h"
+#include "model/ClassPfad.h"
+#include "model/ClassVector.h"
+#include "model/PrjSeiten.h"
+
 #include <array>
+#include <memory>
+#include <vector>
 
 using namespace PruefTest;
 
@@ -72,6 +79,142 @@ TEST_F(Verfahrweg, EmptyBoxMagazineLimitMachineAndLanguage)
     EXPECT_TRUE(Prj().Teste_PasstAufMaschine());
     EXPECT_TRUE(Liste().isEmpty());
     EXPECT_EQ(Felder().MatPos, (std::array<enFeldFarbe, 2>{W, W}));
+}
+
+// What the run sends beyond the ordinary paths and texts, and where it sends
+// it: every copy it mills places the positions (turned, at its place), a fret
+// board is sawn between the ends of its slot paths, a neck by its passes.
+// Each is judged as the run places it; the travel is 400 x 300 mm, the
+// project 100 x 50 mm, its tool paths reach from 0,0 to 100,50.
+class VerfahrwegLauf : public Verfahrweg {
+protected:
+    void SetUp() override
+    {
+        Verfahrweg::SetUp();
+        Prj().SetGroesseX(100000);
+        Prj().SetGroesseY(50000);
+        Prj().GroesseAnzeigen();
+        Box(*Prj().CDimFrsPfad, 0, 0, 100000, 50000);
+        Prj().MatPos = {0, 0};
+    }
+    void TearDown() override
+    {
+        ModClass::PrjSeiten = ModClass::PrjSeitenHooks{};
+        ModDiverses::NutzOfsX = {};
+        ModDiverses::NutzOfsY = {};
+        Verfahrweg::TearDown();
+    }
+    // A copy at xp, yp, turned `dreh` quarter turns.
+    static std::shared_ptr<ModClass::ClassNutzen> Nutzen(int32_t xp, int32_t yp, int32_t dreh)
+    {
+        auto n = std::make_shared<ModClass::ClassNutzen>();
+        n->XP = xp;
+        n->YP = yp;
+        n->Dreh = dreh;
+        return n;
+    }
+    const QString kopf = Kopf(QStringLiteral("--- Fräspfad außerhalb Verfahrweg ---"));
+    const QString x = E("H3", "", "Materialposition X");
+    const QString y = E("H3", "", "Materialposition Y");
+};
+
+TEST_F(VerfahrwegLauf, EveryCopyIsPlacedAsTheRunPlacesIt)
+{
+    struct Fall {
+        const char* name;
+        std::vector<std::array<int32_t, 3>> nutzen; // XP, YP, quarter turns
+        std::array<int32_t, 2> matPos;
+        QStringList liste;
+    };
+    const Fall faelle[] = {
+        {"three copies side by side", {{0, 0, 0}, {100000, 0, 0}, {200000, 0, 0}}, {0, 0}, {}},
+        {"the last copy ends beyond the travel", {{0, 0, 0}, {150000, 0, 0}, {300001, 0, 0}}, {0, 0}, {kopf, x}},
+        {"the material position moves every copy", {{0, 0, 0}, {200000, 0, 0}}, {100001, 0}, {kopf, x}},
+        // Turned a quarter, the copy stands 100 mm tall: from 220 mm up it
+        // leaves the 300 mm, as it would not unturned.
+        {"unturned at 220 mm", {{0, 220000, 0}}, {0, 0}, {}},
+        {"a quarter turn at 220 mm", {{0, 220000, 1}}, {0, 0}, {kopf, y}},
+        {"half a turn stays in its place", {{300000, 250000, 2}}, {0, 0}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModEingabe::Fehler.clear();
+        Prj().ClsNutz.clear();
+        for (const auto& n : f.nutzen)
+            Prj().ClsNutz.push_back(Nutzen(n[0], n[1], n[2]));
+        Prj().MatPos = f.matPos;
+        EXPECT_EQ(Prj().Teste_PasstAufMaschine(), f.liste.isEmpty());
+        EXPECT_EQ(Liste(), f.liste);
+    }
+}
+
+TEST_F(VerfahrwegLauf, FretSlotsAndTheNeckAreJudgedByWhatTheRunSends)
+{
+    // A fret board of three slots from Y 45 to 5 mm; the project's own box
+    // holds none of them.
+    Prj().CDimFrsPfad->Init();
+    auto grp = Gruppe(QStringLiteral("Brett"));
+    std::vector<std::shared_ptr<ModClass::ClassPfad>> schlitze;
+    auto schlitz = [&](int32_t x) {
+        auto p = std::make_shared<ModClass::ClassPfad>();
+        p->PfadNr = int32_t(schlitze.size());
+        p->GrpNr = grp->GrpNr;
+        for (const int32_t yy : {45000, 5000}) {
+            auto v = std::make_shared<ModClass::ClassVector>();
+            v->X = x;
+            v->Y = yy;
+            p->CVec.push_back(v);
+        }
+        schlitze.push_back(p);
+    };
+    for (const int32_t sx : {10000, 200000, 390000})
+        schlitz(sx);
+    ModClass::PrjSeiten.MensSchlitze = [&]() -> const std::vector<std::shared_ptr<ModClass::ClassPfad>>& {
+        return schlitze;
+    };
+    auto brett = Prj().AddPfad();
+    brett->IstSpezFkt = 1;
+    brett->GrpNr = grp->GrpNr;
+    const QString zeile3 = E("H6", "", QStringLiteral("Brett : Pfad %1 >> Schlitz in Zeile 3 der Bundliste").arg(brett->PfadNr));
+
+    // Without a fret board the slots of the last one are nothing of this
+    // project.
+    Prj().HatSpezFkt = 0;
+    Prj().MatPos = {20000, 0};
+    EXPECT_TRUE(Prj().Teste_PasstAufMaschine());
+    // A board: its last slot at 390 mm, moved 20 mm along, leaves the travel
+    // and is named by its row.
+    Prj().HatSpezFkt = 1;
+    EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
+    EXPECT_EQ(Liste(), (QStringList{kopf, x, zeile3}));
+    EXPECT_EQ(Felder().MatPos, (std::array<enFeldFarbe, 2>{G, W}));
+    // A grid's slots alike.
+    ModEingabe::Fehler.clear();
+    Prj().HatSpezFkt = 2;
+    EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
+    EXPECT_EQ(Liste(), (QStringList{kopf, x, zeile3}));
+    Prj().HatSpezFkt = 1;
+    ModEingabe::Fehler.clear();
+    Prj().MatPos = {10000, 0};
+    EXPECT_TRUE(Prj().Teste_PasstAufMaschine());
+    EXPECT_TRUE(Liste().isEmpty());
+    // Slot ends beyond the travel's Y.
+    Prj().MatPos = {0, 255001};
+    EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
+    EXPECT_EQ(Liste(), (QStringList{kopf, y, E("H6", "", QStringLiteral("Brett : Pfad %1 >> Schlitz in Zeile 1 der Bundliste").arg(brett->PfadNr))}));
+
+    // A neck: its passes' box, the neck page's, reaches 410 mm.
+    ModEingabe::Fehler.clear();
+    Prj().HatSpezFkt = 3;
+    Prj().MatPos = {0, 0};
+    ModClass::PrjSeiten.GHDim = [](ModClass::ClassMinMax&, ModClass::ClassMinMax& fp, ModClass::ClassMinMax&) {
+        fp.Links = 10000;
+        fp.Rechts = 410000;
+        fp.Unten = 0;
+        fp.Oben = 60000;
+    };
+    EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
+    EXPECT_EQ(Liste(), (QStringList{kopf, x}));
 }
 
 // ---- magazine ----

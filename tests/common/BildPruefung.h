@@ -1,10 +1,14 @@
 #pragma once
 // Pixel checks of drawn pictures: colours compared with a tolerance, the
 // pixels of a colour counted inside a rectangle, and the colours the help
-// sketches draw in, written out as the tests expect them.
+// sketches draw in, written out as the tests expect them; and a picture of a
+// window with its open popup, for a look by eye.
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QRect>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 
@@ -37,6 +41,20 @@ inline int Anzahl(const QImage& bild, const QRect& r, const QColor& farbe, int t
             if (Aehnlich(bild.pixelColor(x, y), farbe, toleranz))
                 ++n;
     return n;
+}
+
+// The window with an open popup drawn where it stands, on dark grey.
+inline QImage FensterMitPopup(QWidget& fenster, QWidget& popup)
+{
+    const QRect f(fenster.mapToGlobal(QPoint(0, 0)), fenster.size());
+    const QRect p(popup.mapToGlobal(QPoint(0, 0)), popup.size());
+    const QRect flaeche = f.united(p);
+    QImage bild(flaeche.size(), QImage::Format_RGB32);
+    bild.fill(Qt::darkGray);
+    QPainter maler(&bild);
+    maler.drawPixmap(f.topLeft() - flaeche.topLeft(), fenster.grab());
+    maler.drawPixmap(p.topLeft() - flaeche.topLeft(), popup.grab());
+    return bild;
 }
 
 }

@@ -328,19 +328,10 @@ TEST_F(MensEinbau, ACutThroughBelowTheBoardIsAFindingAndHoldsTheRun)
     Tippen(seite->TextAufLaenge, QStringLiteral("470"));
     Tippen(seite->TextTrennTiefe, QStringLiteral("6"));
     frei(__LINE__);
-    ModDiverses::DateiDialogAntwort = [this](const ModDiverses::DateiDialog&) {
-        return QStringList{mWurzel + QStringLiteral("/PRJ/Duenn.Kavel")};
-    };
-    Klick(ModContCls::ContDatei->CButPrjNeu);
-    ModDiverses::DateiDialogAntwort = nullptr;
-    ASSERT_EQ(ModContCls::CPrj->HatSpezFkt, 0);
-    menu.setIndexButMenu(1);
-    Tippen(ModContCls::ContProjekt->TextPrjGroesse[0], QStringLiteral("500"));
-    Tippen(ModContCls::ContProjekt->TextPrjGroesse[1], QStringLiteral("60"));
-    Tippen(ModContCls::ContProjekt->TextPrjGroesse[2], QStringLiteral("4"));
+    NeuesBrett(menu, QStringLiteral("Duenn.Kavel"), QStringLiteral("500"), QStringLiteral("60"), QStringLiteral("4"));
+    if (HasFatalFailure())
+        return;
     ASSERT_EQ(ModContCls::CPrj->GroesseZ, 4000);
-    ModContCls::ContGruppe->SpezialFktWahl(1);
-    ASSERT_EQ(ModContCls::CPrj->HatSpezFkt, 1);
     EXPECT_EQ(m.TrennTiefe, 6000);
     gemeldet(__LINE__);
 

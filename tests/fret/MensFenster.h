@@ -4,10 +4,14 @@
 #include "menus/MenuUmgebung.h"
 
 #include "common/MensZustand.h"
+#include "core/DateiDialog.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassMensur.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
+#include "pages/edit/Container_Gruppe.h"
+#include "pages/edit/Container_Projekt.h"
+#include "pages/file/Container_Datei.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -53,6 +57,26 @@ protected:
         f->setText(text);
         f->clearFocus();
         QApplication::processEvents();
+    }
+
+    // A new project saved as `name` in the project folder, sized on the
+    // project page (length, width, material height as typed) and made a
+    // fret board on the group page: the board's values are the last one's.
+    void NeuesBrett(Container_Menu& menu, const QString& name, const QString& x, const QString& y,
+                    const QString& z)
+    {
+        ModDiverses::DateiDialogAntwort = [this, name](const ModDiverses::DateiDialog&) {
+            return QStringList{mWurzel + QStringLiteral("/PRJ/") + name};
+        };
+        Klick(ModContCls::ContDatei->CButPrjNeu);
+        ModDiverses::DateiDialogAntwort = nullptr;
+        ASSERT_EQ(ModContCls::CPrj->HatSpezFkt, 0);
+        menu.setIndexButMenu(1);
+        Tippen(ModContCls::ContProjekt->TextPrjGroesse[0], x);
+        Tippen(ModContCls::ContProjekt->TextPrjGroesse[1], y);
+        Tippen(ModContCls::ContProjekt->TextPrjGroesse[2], z);
+        ModContCls::ContGruppe->SpezialFktWahl(1);
+        ASSERT_EQ(ModContCls::CPrj->HatSpezFkt, 1);
     }
 
     // Tool n a saw 0.6 mm wide at 3000 rpm, `tiefe` deep.

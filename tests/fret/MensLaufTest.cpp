@@ -5,7 +5,9 @@
 
 #include "BoardSim.h"
 #include "app/Kavel.h"
+#include "common/BildPruefung.h"
 #include "common/Zuege.h"
+#include "core/DateiDialog.h"
 #include "link/PtyBoard.h"
 #include "machine/ClassCncKavel.h"
 #include "machine/ClassMaschine.h"
@@ -15,16 +17,28 @@
 #include "model/ClassWkz.h"
 #include "pages/edit/Container_Daten.h"
 #include "pages/edit/Container_Gruppe.h"
+#include "pages/edit/Container_Projekt.h"
+#include "pages/file/Container_Datei.h"
 #include "pages/milling/Container_Fraesen.h"
+#include "pages/milling/Container_FrsMenu.h"
+#include "pages/special/Container_Mensur.h"
 #include "pages/tools/Container_Werkz.h"
 #include "pages/tools/Container_WkzDaten.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QMenu>
+#include <QTimer>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
+#include <utility>
 
 using boardsim::BoardSim;
 
@@ -90,16 +104,16 @@ protected:
     }
 
     // The milling page opened from the menu and the whole board sawn, the
-    // operator starting the saw by the mouse; the deepest Z the board
-    // received in this run.
-    int32_t Saegen(Container_Menu& menu)
+    // operator starting the saw by the mouse; the moves the board received
+    // in this run.
+    std::vector<TestZuege::Zug> Saegen(Container_Menu& menu)
     {
         const size_t vorher = mSim->receivedLines().size();
         Klick(menu.CButMenu[3]);
         auto* seite = ModContCls::ContFraesen;
         EXPECT_EQ(mFenster->PageMenu->currentIndex(), 3);
         if (!seite)
-            return 0;
+            return {};
         seite->Init();
         seite->Auswahl[0] = {0, -1, -1, 0, seite->LastBereich(), 0};
         seite->FraesenWkzBereich();
@@ -108,12 +122,111 @@ protected:
         seite->PerMausStarten = true;
         EXPECT_TRUE(PtyBoard::LaufenBis([seite] { return !seite->LaufAktiv(); }, 30000))
             << ModContCls::ProtokollDat.join(" | ").toStdString();
-        const auto zeilen = mSim->receivedLines();
-        int32_t tiefste = std::numeric_limits<int32_t>::min();
-        for (const auto& z : TestZuege::Zuege(zeilen, mStart))
+        std::vector<TestZuege::Zug> zuege;
+        for (const auto& z : TestZuege::Zuege(mSim->receivedLines(), mStart))
             if (z.zeile >= vorher)
-                tiefste = std::max(tiefste, z.ziel[2]);
-        return tiefste;
+                zuege.push_back(z);
+        return zuege;
+    }
+
+    // The largest value of an axis among the moves: the deepest Z, the
+    // farthest X.
+    static int32_t Groesste(const std::vector<TestZuege::Zug>& zuege, size_t achse)
+    {
+        int32_t g = std::numeric_limits<int32_t>::min();
+        for (const auto& z : zuege)
+            g = std::max(g, z.ziel[achse]);
+        return g;
+    }
+
+    // The finding under the heading `kopf` whose text ends in `ende` (empty
+    // when there is none), with the error button lit and "Fräsen" grey: its
+    // click opens no page, and the board receives no move.
+    QString Gesperrt(Container_Menu& menu, const QString& kopf, const QString& ende)
+    {
+        const QString befund = Befund(ende);
+        EXPECT_TRUE(Kavel::Instanz()->ButFehler->Enabled());
+        EXPECT_EQ(Befund(kopf), kopf) << ModEingabe::Fehler.join(u'|').toStdString();
+        EXPECT_FALSE(befund.isEmpty()) << ModEingabe::Fehler.join(u'|').toStdString();
+        EXPECT_FALSE(menu.ButMenu[3]->Enabled()) << "no run starts";
+        const size_t vorher = mSim->receivedLines().size();
+        Klick(menu.CButMenu[3]);
+        PtyBoard::Laufen(500);
+        EXPECT_NE(mFenster->PageMenu->currentIndex(), 3);
+        const auto zeilen = mSim->receivedLines();
+        EXPECT_FALSE(std::any_of(zeilen.begin() + std::ptrdiff_t(std::min(vorher, zeilen.size())), zeilen.end(),
+                                 TestZuege::IstZug))
+            << "the board receives no move";
+        return befund;
+    }
+
+    // Tool 4 a saw 0.6 mm wide cutting `tiefe` deep in one pass at 10 mm/s,
+    // its length putting the material's bottom at Z 40 mm; a 3 mm board,
+    // 160 mm long and 40 mm wide at `matPos`, made a fret board of three
+    // frets on the scale 648 mm with borders of 10 mm left and 5 mm at the
+    // long edges, cut off `aufLaenge` from the left border (0: not) and its
+    // first slot sawn through as `anfGanzDurch` says, both to `trennTiefe`.
+    ModClass::ClassWkz& BrettAnlegen(int32_t tiefe, std::array<int32_t, 2> matPos, int32_t aufLaenge = 0,
+                                     int32_t trennTiefe = 0, int32_t anfGanzDurch = 0)
+    {
+        auto& saege = Saege(4, tiefe);
+        saege.VorgAbstechen = tiefe;
+        saege.VorschXY = 10000;
+        saege.SetKorrektur(40000);
+        auto prj = ModContCls::CPrj;
+        prj->SetGroesseX(160000);
+        prj->SetGroesseY(40000);
+        prj->GroesseZ = 3000;
+        prj->MatPos = matPos;
+        auto& m = ModMensur::Mens();
+        m.Mensur = 648000;
+        m.AnzBuende = 3;
+        m.RandLinks = 10000;
+        m.RandUntenOben = 5000;
+        m.AufLaenge = aufLaenge;
+        m.TrennTiefe = trennTiefe;
+        m.AnfGanzDurch = anfGanzDurch;
+        ModContCls::ContGruppe->SpezialFktWahl(1);
+        EXPECT_EQ(prj->HatSpezFkt, 1);
+        EXPECT_EQ(m.WkzNr(), 4);
+        return saege;
+    }
+
+    // A picture of the window, for a look by eye (only when a folder is
+    // named).
+    void Bild(const QString& datei)
+    {
+        const QByteArray ordner = qgetenv("KAVEL_BILDER");
+        if (ordner.isEmpty())
+            return;
+        mFenster->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + u'/' + datei));
+    }
+
+    // A picture of the window with the error button's list open as the user
+    // sees it, for a look by eye (only when a folder is named: the real
+    // popup, closed once drawn, choosing nothing).
+    void ListeBild(const QString& datei)
+    {
+        const QByteArray ordner = qgetenv("KAVEL_BILDER");
+        auto* k = Kavel::Instanz();
+        if (ordner.isEmpty() || !k)
+            return;
+        mFenster->show();
+        QApplication::processEvents();
+        const auto antwort = std::exchange(ModDiverses::PopupAntwort, nullptr);
+        QImage bild;
+        QTimer::singleShot(50, [&] {
+            if (auto* liste = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                bild = BildPruefung::FensterMitPopup(*mFenster, *liste);
+                liste->close();
+            }
+        });
+        QCursor::setPos(k->CButFehler->mapToGlobal(QPoint(10, -300)));
+        k->CButFehler_MouseUp();
+        ModDiverses::PopupAntwort = antwort;
+        EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + u'/' + datei));
     }
 
     QTemporaryDir mOrdner;
@@ -136,29 +249,11 @@ TEST_F(MensLauf, TheFindingLeadsToTheSawsDepthAndTheBoardIsSawnToIt)
     if (HasFatalFailure())
         return;
 
-    // The saw, tool 4, 3 mm deep in one pass at 10 mm/s; its length puts
-    // the material's bottom at Z 40 mm.
-    auto& saege = Saege(4, 3000);
-    saege.VorgAbstechen = 3000;
-    saege.VorschXY = 10000;
-    saege.SetKorrektur(40000);
+    // The saw 3 mm deep on the 3 mm board.
+    auto& saege = BrettAnlegen(3000, {20000, 10000});
     const int32_t boden = saege.Korrektur();
-    // A 3 mm board, 160 mm long and 40 mm wide, with three frets.
-    auto prj = ModContCls::CPrj;
-    prj->SetGroesseX(160000);
-    prj->SetGroesseY(40000);
-    prj->GroesseZ = 3000;
-    prj->MatPos = {20000, 10000};
-    auto& m = ModMensur::Mens();
-    m.Mensur = 648000;
-    m.AnzBuende = 3;
-    m.RandLinks = 10000;
-    m.RandUntenOben = 5000;
-    m.AufLaenge = 0;
-    m.AnfGanzDurch = 0;
-    ModContCls::ContGruppe->SpezialFktWahl(1);
-    ASSERT_EQ(prj->HatSpezFkt, 1);
-    ASSERT_EQ(m.WkzNr(), 4);
+    if (HasFailure())
+        return;
 
     // The finding under the depth heading that names the board's path.
     const QString kopf = QStringLiteral("--- Tiefe größer als Materialhöhe ---");
@@ -190,18 +285,14 @@ TEST_F(MensLauf, TheFindingLeadsToTheSawsDepthAndTheBoardIsSawnToIt)
     EXPECT_TRUE(feld->isVisibleTo(mFenster.get()));
     // A picture of the page the finding opened, for a look by eye (only when
     // a folder is named).
-    if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
-        mFenster->show();
-        QApplication::processEvents();
-        EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Mensur_Saegetiefe.png")));
-    }
+    Bild(QStringLiteral("Mensur_Saegetiefe.png"));
     Tippen(feld, QStringLiteral("1.5"));
     EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
     ASSERT_TRUE(menu.ButMenu[3]->Enabled()) << "the milling page opens";
 
     // The board receives the depth typed: the slots reach 1.5 mm into the
     // 3 mm board, no deeper.
-    EXPECT_EQ(Saegen(menu), boden - 3000 + 1500);
+    EXPECT_EQ(Groesste(Saegen(menu), 2), boden - 3000 + 1500);
     if (HasFailure())
         return;
 
@@ -222,3 +313,185 @@ TEST_F(MensLauf, TheFindingLeadsToTheSawsDepthAndTheBoardIsSawnToIt)
         << "the board receives no move";
 }
 
+
+// The board of a user's report: 160 x 40 x 3 mm, a saw 0.6 mm wide set
+// 1.5 mm deep, the scale 648 mm with a left border of 10 mm and 5 mm at the
+// long edges, on a machine of 300 mm X travel. Twelve frets put the last two
+// slots beyond the travel: a finding that names the first of them and leads
+// to the fret-board page, whose slot list shows them yellow; the milling page
+// stays shut and the board receives no move. The board's length follows the
+// layout and the project page shows it. Ten frets fit the travel, and the
+// board receives every slot, none beyond the travel.
+TEST_F(MensLauf, SlotsBeyondTheTravelAreAFindingAndNeverReachTheBoard)
+{
+    Container_Menu& menu = MitProjektdatei();
+    auto* k = Kavel::Instanz();
+    auto* seite = ModContCls::ContMens;
+    ASSERT_TRUE(k && seite && ModContCls::ContGruppe && ModContCls::ContProjekt);
+    BoardVerbinden();
+    if (HasFatalFailure())
+        return;
+    ModContCls::CMas->VerfahrWegMax[0] = 300000;
+
+    BrettAnlegen(1500, {0, 0});
+    if (HasFailure())
+        return;
+    auto prj = ModContCls::CPrj;
+    auto& m = ModMensur::Mens();
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+
+    // Twelve frets typed: rows 12 and 13 lie beyond the 300 mm travel.
+    Tippen(seite->TextAnzBuende, QStringLiteral("12"));
+    ASSERT_EQ(m.AnzBuende, 12);
+    ASSERT_EQ(m.MensPos.size(), 13u);
+    EXPECT_LE(m.MensPos[10].Pos, 300000);
+    EXPECT_GT(m.MensPos[11].Pos, 300000);
+    const QString befund = Gesperrt(menu, QStringLiteral("--- Fräspfad außerhalb Verfahrweg ---"),
+                                    QStringLiteral(" >> Schlitz in Zeile 12 der Bundliste"));
+    ASSERT_FALSE(befund.isEmpty());
+
+    ListeBild(QStringLiteral("Mensur_Verfahrweg_Liste.png"));
+
+    // The slot list marks the two rows.
+    const auto gelb = [seite](int zeile) {
+        const auto* it = seite->ListMensur->item(zeile, 0);
+        return it && it->background().color() == QColor(0xFF, 0xFF, 0x00);
+    };
+    EXPECT_FALSE(gelb(10));
+    EXPECT_TRUE(gelb(11));
+    EXPECT_TRUE(gelb(12));
+
+    // The board is as long as its layout, and the project page says so.
+    EXPECT_EQ(prj->GroesseX(), m.GesLaenge);
+    EXPECT_EQ(m.GesLaenge, m.MensPos.back().Pos + 300);
+    menu.setIndexButMenu(1);
+    EXPECT_EQ(ModContCls::ContProjekt->TextPrjGroesse[0]->text(), ModEingabe::Fmt2Genau(m.GesLaenge));
+    Bild(QStringLiteral("Mensur_Projektlaenge.png"));
+
+    // The finding, chosen in the error button's list, opens the fret-board
+    // page from wherever the user is.
+    ASSERT_NE(mFenster->PageMenu->currentIndex(), 8);
+    mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(befund); };
+    Klick(k->CButFehler);
+    mWahl = nullptr;
+    EXPECT_EQ(mFenster->PageMenu->currentIndex(), 8);
+    Bild(QStringLiteral("Mensur_Verfahrweg.png"));
+
+    // Ten frets: the last slot at 294.32 mm.
+    Tippen(seite->TextAnzBuende, QStringLiteral("10"));
+    ASSERT_EQ(m.MensPos.size(), 11u);
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+    EXPECT_FALSE(gelb(10));
+
+    // On the open milling page the material moved 10 mm along: the last slot
+    // would be sawn at 304.32 mm. A finding at once that names its row, and
+    // the slot list marks it.
+    Klick(menu.CButMenu[3]);
+    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 3);
+    ASSERT_TRUE(ModContCls::ContFrsMenu);
+    Tippen(ModContCls::ContFrsMenu->TextMatPos[0], QStringLiteral("10"));
+    ASSERT_EQ(prj->MatPos[0], 10000);
+    EXPECT_TRUE(k->ButFehler->Enabled());
+    EXPECT_FALSE(Befund(QStringLiteral(" >> Schlitz in Zeile 11 der Bundliste")).isEmpty())
+        << ModEingabe::Fehler.join(u'|').toStdString();
+    EXPECT_FALSE(menu.ButMenu[3]->Enabled());
+    menu.setIndexButMenu(8);
+    EXPECT_TRUE(gelb(10));
+    // Its finding of the material position leads back to that field.
+    mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(QStringLiteral("Materialposition X")); };
+    Klick(k->CButFehler);
+    mWahl = nullptr;
+    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 3);
+    Tippen(ModContCls::ContFrsMenu->TextMatPos[0], QStringLiteral("0"));
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+    EXPECT_FALSE(gelb(10));
+
+    // The board keeps the length it grew to; a shorter one typed on the
+    // project page goes back to the length of its slots, and the sheet of
+    // the nesting page follows it within the travel.
+    EXPECT_GT(prj->GroesseX(), m.GesLaenge);
+    menu.setIndexButMenu(1);
+    Tippen(ModContCls::ContProjekt->TextPrjGroesse[0], QStringLiteral("160"));
+    EXPECT_EQ(prj->GroesseX(), m.GesLaenge);
+    EXPECT_EQ(ModContCls::ContProjekt->TextPrjGroesse[0]->text(), ModEingabe::Fmt2Genau(m.GesLaenge));
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+
+    // Leaving the milling page tested the connection: homed again, as on
+    // the milling page.
+    ASSERT_TRUE(ModMaschine::M_ReferenzFahrt(4));
+
+    // Sawn: every slot reaches the board, the last at its place, none
+    // beyond the travel.
+    const auto zuege = Saegen(menu);
+    EXPECT_EQ(Groesste(zuege, 0), m.MensPos.back().Pos);
+    EXPECT_LE(Groesste(zuege, 0), 300000);
+}
+
+// A board cut to length and its first slot sawn through on 3 mm stock; a new
+// project on 6 mm stock made a fret board keeps the depth of sawing through,
+// 3 mm, which would neither part the board nor cut it to length: a finding
+// under its own heading that holds the run and leads to the fret-board page
+// with that field marked. 6 mm typed there clears it, and the board receives
+// the cut-off and the first slot down to its bottom, the frets to the saw's
+// depth.
+TEST_F(MensLauf, ACutThroughShortOfTheBottomIsAFindingUntilItReachesIt)
+{
+    Container_Menu& menu = MitProjektdatei();
+    auto* k = Kavel::Instanz();
+    auto* seite = ModContCls::ContMens;
+    ASSERT_TRUE(k && seite && ModContCls::ContGruppe && ModContCls::ContProjekt && ModContCls::ContDatei);
+    BoardVerbinden();
+    if (HasFatalFailure())
+        return;
+
+    // Cut off at 150 mm and the first slot sawn through, 3 mm deep.
+    const int32_t boden = BrettAnlegen(1500, {0, 0}, 140000, 3000, 1).Korrektur();
+    if (HasFailure())
+        return;
+    auto& m = ModMensur::Mens();
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+
+    // A new project on 6 mm stock, made a fret board.
+    NeuesBrett(menu, QStringLiteral("Dick.Kavel"), QStringLiteral("160"), QStringLiteral("40"), QStringLiteral("6"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(ModContCls::CPrj->GroesseZ, 6000);
+    ASSERT_EQ(m.TrennTiefe, 3000);
+
+    const QString befund = Gesperrt(menu, QStringLiteral("--- Tiefe kleiner als Materialhöhe ---"),
+                                    QStringLiteral(" : Pfad 0 >> Sägetiefe beim durchtrennen"));
+    ASSERT_FALSE(befund.isEmpty());
+
+    ListeBild(QStringLiteral("Mensur_Durchtrennen_Liste.png"));
+
+    // The finding opens the fret-board page, its depth of sawing through
+    // marked yellow.
+    mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(befund); };
+    Klick(k->CButFehler);
+    mWahl = nullptr;
+    EXPECT_EQ(mFenster->PageMenu->currentIndex(), 8);
+    EXPECT_EQ(seite->TextTrennTiefe->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x00));
+    Bild(QStringLiteral("Mensur_Durchtrennen_flach.png"));
+
+    // 6 mm typed: free, the field white again.
+    Tippen(seite->TextTrennTiefe, QStringLiteral("6"));
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+    EXPECT_EQ(seite->TextTrennTiefe->palette().color(QPalette::Base), ModDiverses::ColWhite);
+
+    // The first slot and the cut-off reach the bottom of the 6 mm board, the
+    // frets between them 1.5 mm into it.
+    const auto zuege = Saegen(menu);
+    ASSERT_FALSE(zuege.empty());
+    const int32_t ersterX = m.RandLinks;
+    const int32_t trennX = m.RandLinks + m.AufLaenge;
+    for (const int32_t x : {ersterX, trennX, m.MensPos[1].Pos}) {
+        SCOPED_TRACE(x);
+        int32_t tiefste = std::numeric_limits<int32_t>::min();
+        // The board takes X to the hundredth of a millimetre.
+        for (const auto& z : zuege)
+            if (std::abs(z.ziel[0] - x) <= 5)
+                tiefste = std::max(tiefste, z.ziel[2]);
+        EXPECT_EQ(tiefste, x == m.MensPos[1].Pos ? boden - 6000 + 1500 : boden);
+    }
+    EXPECT_EQ(Groesste(zuege, 2), boden);
+}

@@ -483,6 +483,7 @@ TEST_F(MensTest, EverySlotIsJudgedByTheValuesTheSawCutsItWith)
     const QString groesser = kopf("Tiefe größer als Materialhöhe");
     const QString eil = kopf("Eiltiefe größer Tiefe");
     const QString schlicht = kopf("Schlichten-Z  zu groß");
+    const QString kleiner = kopf("Tiefe kleiner als Materialhöhe");
     const QString hoehe = QStringLiteral("H1 B0,\tMaterialhöhe");
     const QString brett = QStringLiteral("H6,\tBrett : Pfad 0 >> Sägetiefe beim durchtrennen");
     // The saw, tool 4, 1 mm wide; its name does not change with its depths.
@@ -501,8 +502,12 @@ TEST_F(MensTest, EverySlotIsJudgedByTheValuesTheSawCutsItWith)
         {"first slot 3 mm below the board", 1, 0, 1, 9000, 2000, QStringList{groesser, hoehe, brett}},
         {"both rows below the board: one finding", 1, 470000, 1, 60000, 2000,
          QStringList{groesser, hoehe, brett}},
+        {"cut off a micrometre short of the bottom", 1, 470000, 0, 5999, 2000, QStringList{kleiner, hoehe, brett}},
+        {"first slot half through the board", 1, 0, 1, 3000, 2000, QStringList{kleiner, hoehe, brett}},
         {"no row sawn through: the depth is not used", 1, 0, 0, 9000, 2000, {}},
+        {"no row sawn through: a shallow depth is not used either", 1, 0, 0, 3000, 2000, {}},
         {"a grid saws no row through", 2, 470000, 1, 9000, 2000, {}},
+        {"a grid saws no row through, however shallow", 2, 470000, 1, 3000, 2000, {}},
         {"the saw as deep as the board", 1, 470000, 0, 3000, 6000, QStringList{groesser, hoehe, saege}},
         {"a grid's slots as deep as the board", 2, 0, 0, 3000, 6000, QStringList{groesser, hoehe, saege}},
         {"the saw and the cut-off row below the board: both places", 1, 470000, 0, 9000, 6000,
