@@ -506,22 +506,33 @@ bool FraesenSeiteErlaubt();
 void FehlerButAnzeigen();
 
 // ---- project undo copies ----
-// Whether "Zurück" may take a copy back now: there is one, no run is
-// active, and the milling page is not shown (its job was made from the open
-// project). The back button shows it and the undo asks it.
+// The copies are states of the project, the newest first; one "Zurück" is
+// one change the user made. The newest copy is the open project as shown
+// (StandGezeigt) from the moment it is taken (a save, a sub-menu entry, an
+// opening, an undo) until the project changes.
+//
+// Whether "Zurück" may take a copy back now: there is one that differs from
+// the project shown, no run is active, and the milling page is not shown
+// (its job was made from the open project). The back button shows it and
+// the undo asks it.
 bool ZurueckMoeglich();
 void ZurueckBakAnzeigen();
 void ZurueckBakLoeschen();
 // Pushes `FilePrj` onto the undo levels when it differs from level 0.
 // Returns whether a copy was taken.
 bool ZurueckBakAufnehmen();
-// Takes level 0 back into FilePrj and shifts the levels, makes it the open
-// project and shows it as an opened project is shown (current group, path
-// and text, every page, menus at their first entries); marks the project
-// changed. Returns false (and does nothing) when level 0 is empty.
+// Takes back the newest copy that differs from the open project: the copies
+// that hold just the project as it stands go first. The copy taken back
+// stays the newest (it is the project now, and a change made next is taken
+// back to it); it becomes the open project, shown as an opened project is
+// (current group, path and text, every page, menus at their first entries),
+// marked changed. Returns false (and takes nothing) when no copy differs.
 bool ZurueckBakHolen();
-// Lets the project fill FilePrj and takes an undo copy when it differs.
+// Lets the project fill FilePrj and takes an undo copy when it differs; the
+// newest copy is then the project shown.
 void ZurueckBakErstellen();
+// The open project changed: the newest copy is a step back from it.
+void ZurueckNachAenderung();
 
 }
 
