@@ -15,12 +15,14 @@ class QMessageBox;
 
 namespace ModDiverses {
 
-// ---- control strings (set by ModEingabe::SpracheText) ----
-inline QString KeyStrCR;    // byte 13
-inline QString KeyStrLF;    // byte 10
-inline QString KeyStrESC;   // byte 27
-inline QString KeyStrUp;    // byte 30
-inline QString KeyStrDown;  // byte 31
+// ---- control strings (set again by ModEingabe::SpracheText) ----
+// Set from the start: a message of the start's first steps (a folder that
+// cannot be made) breaks its lines before the texts are set.
+inline QString KeyStrCR = QStringLiteral("\r");   // byte 13
+inline QString KeyStrLF = QStringLiteral("\n");   // byte 10
+inline QString KeyStrESC = QStringLiteral("\x1b"); // byte 27
+inline QString KeyStrUp = QStringLiteral("\x1e");  // byte 30
+inline QString KeyStrDown = QStringLiteral("\x1f"); // byte 31
 
 // ---- message box ----
 // The kind of a message box: chooses the buttons and their captions.
@@ -348,9 +350,10 @@ inline std::vector<LtzZeile> LtzDatei;
 inline int32_t LtzDateiIdx = -1;
 
 QString AktDateiName();
-// The main window's title while it shows a project: "Kavel  " and the
-// current project file (the program's name alone when none is selected).
-QString FensterTitel();
+// The main window's title: "Kavel  " and the current project file, or
+// minimised "Kavel " and the project's name; "Kein Projekt geladen" when no
+// project is selected.
+QString FensterTitel(bool minimiert = false);
 QString AktName();
 QString AktPath();
 bool DateiVorhanden(const QString& path);
