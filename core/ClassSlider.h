@@ -31,7 +31,6 @@ public:
     // Marked as the project checks mark a faulty field (a yellow ground): the
     // slider is what sets the value it shows.
     void setMarkiert(bool v);
-    bool Markiert() const { return mMarkiert; }
 
     QImage Pic;
     int32_t HorVert = 0; // 1 vertical, 0 horizontal
