@@ -4,6 +4,7 @@
 #include "app/KavelMaschine.h"
 #include "app/SignalEnde.h"
 #include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
 #include "core/DatenDateien.h"
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
@@ -315,10 +317,27 @@ SperrErgebnis Sperren(const QString& pfad, bool inhaltPruefen, ProgrammSperre& s
 
 }
 
+namespace {
+
+// The language the user chose, for the messages of the start: the window
+// reads the settings only once this copy holds its lock. Read and nothing
+// else: a refused copy must not touch the running copy's files.
+void SpracheLesen()
+{
+    ModDiverses::PfadeSetzen(Kavel::ProgOrdner());
+    ModDiverses::Dictionary d;
+    if (ModDiverses::DictDateiLaden(d, ModDiverses::CfgDateiName(), QStringLiteral("Einstellungen"))
+        == ModDiverses::enDateiStatus::Geladen)
+        ModContCls::Cfg.Spr = std::clamp(d.intValue(QStringLiteral("Spr"), 0), 0, 1);
+}
+
+}
+
 bool Event_Opening()
 {
     using ModEingabe::Sprache;
     AppInstanz.reset();
+    SpracheLesen();
     auto sperre = std::make_unique<ProgrammSperre>();
     QStringList ohne;
     // Both places, in this order, each where a lock can be made: a copy

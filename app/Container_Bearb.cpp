@@ -100,6 +100,16 @@ void Container_Bearb::setIndexBearbMenu(int32_t v)
     using ModDiverses::ZeichFkt;
     if (v < 0 || v >= PageBearb->count())
         return;
+    // While an import's colours wait to be taken over, the colour table is
+    // the edit page's one sub-page: a finding, the path browser or a load
+    // that leads to another one leaves the user on it (the other entries are
+    // grey then), as the project would be edited with paths that have no
+    // tool yet (as entering the edit page decides it).
+    if (const auto prj = ModContCls::CPrj; v != 4 && prj && prj->FarbenOffen() && ModContCls::CAktPfad) {
+        if (PageBearb->currentIndex() == 4)
+            return;
+        v = 4;
+    }
     PageBearb->setCurrentIndex(v);
     for (int32_t i = 0; i < 4; ++i)
         ButBearbMenu[size_t(i)]->setBackgroundColor(i == v ? QColor(0x40, 0xE0, 0xD0) : QColor(0xE0, 0xE0, 0xE0));

@@ -196,7 +196,7 @@ void Container_Menu::BearbMenuEintreten()
     const auto prj = ModContCls::CPrj;
     if (auto pfad = ModContCls::CAktPfad) {
         pfad->DatenAnzeigen(true);
-        if (prj->ImportFormat == 1 || prj->ImportFormat == 2) {
+        if (prj->FarbenOffen()) {
             // An import whose colours have no tools yet: the colour table first.
             if (bearb)
                 bearb->setIndexBearbMenu(4);

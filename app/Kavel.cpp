@@ -282,7 +282,7 @@ void Kavel::Event_Minimized()
 {
     ModContCls::Cfg.Win = 1;
     ModDiverses::CfgGeandert = true;
-    setWindowTitle(QStringLiteral("Kavel ") + ModDiverses::AktName());
+    setWindowTitle(ModDiverses::FensterTitel(true));
 }
 
 void Kavel::Event_Maximized()

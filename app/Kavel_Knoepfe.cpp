@@ -15,6 +15,7 @@
 #include "pages/file/ModDatei.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QKeyEvent>
 #include <algorithm>
@@ -95,6 +96,16 @@ void Kavel::PfadBrowserAnzeigen(const ModClass::PfadAnzeige& a)
     ButPfadBlaettern[0]->setEnabled(a.ButPfadZurueckEna);
     ButPfadBlaettern[1]->setEnabled(a.ButPfadVorEna);
     LabPfadNr->setText(a.LabPfadNr);
+    // A long count ("Pfad 1 / 10000") takes a smaller type rather than
+    // running over its word at the label's left edge: the label cannot
+    // grow, the position read-out and the arrows stand beside it.
+    QFont schrift = LabPfadNr->font();
+    int32_t groesse = std::max<int32_t>(ModEingabe::FontSizeCaption, 1);
+    schrift.setPixelSize(groesse);
+    while (groesse > 6
+           && QFontMetrics(schrift).horizontalAdvance(a.LabPfadNr) > LabPfadNr->contentsRect().width())
+        schrift.setPixelSize(--groesse);
+    LabPfadNr->setFont(schrift);
     QPalette pal = LabPfadNr->palette();
     pal.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(a.TextCol)));
     LabPfadNr->setPalette(pal);
@@ -198,7 +209,14 @@ void Kavel::FehlerWahlAusfuehren(const QString& code)
             continue;
         switch (t.Buchstabe.unicode()) {
         case u'H': Seiten::HauptMenu(t.Nummer); break;
-        case u'B': Seiten::BearbMenu(t.Nummer); break;
+        case u'B':
+            Seiten::BearbMenu(t.Nummer);
+            // The edit page keeps a page that must come first (an import's
+            // colour table): the finding goes no further, nor chooses
+            // anything on a page not shown.
+            if (Seiten::BearbMenuIndex() != t.Nummer)
+                return;
+            break;
         case u'P': Seiten::PfadMenu(t.Nummer); break;
         case u'T': Seiten::TextMenu(t.Nummer); break;
         case u'N': Seiten::NutzenMenu(t.Nummer); break;

@@ -354,6 +354,9 @@ void Kavel::SpracheEinstellen()
     ButFehler->setCaption(Sprache(QStringLiteral("Fehler"), QStringLiteral("Error")));
     ButMaschOk->setCaption(MaschButText(MaschVerbunden));
     Seiten::HilfeSpracheEinstellen();
+    // The title without a project is a text of the language too.
+    if (ModDiverses::AktName().isEmpty())
+        setWindowTitle(ModDiverses::FensterTitel());
 }
 
 Kavel::enArgument Kavel::KommandozeileAuswerten(const QStringList& argumente)

@@ -66,13 +66,21 @@ void ClassSlider::setEnabled(bool v)
     Zeichnen();
 }
 
+void ClassSlider::setMarkiert(bool v)
+{
+    if (v == mMarkiert)
+        return;
+    mMarkiert = v;
+    Zeichnen();
+}
+
 void ClassSlider::Zeichnen()
 {
     const int32_t W = Width, H = Height;
     const QColor grau(128, 128, 128);
     QPainter g(&Pic);
     g.setRenderHint(QPainter::Antialiasing, false);
-    g.fillRect(0, 0, W, H, QColor(224, 224, 224));
+    g.fillRect(0, 0, W, H, mMarkiert ? QColor(255, 255, 0) : QColor(224, 224, 224));
     g.setPen(grau);
     g.setBrush(Qt::NoBrush);
     g.drawRect(0, 0, W - 2, H - 2);

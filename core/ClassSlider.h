@@ -28,6 +28,9 @@ public:
     void setMax(int32_t v) { mMaxVal = v; }
     void setEnabled(bool v);     // repaints on a change; the canvas stays enabled
     bool Enabled() const { return mEnabled; }
+    // Marked as the project checks mark a faulty field (a yellow ground): the
+    // slider is what sets the value it shows.
+    void setMarkiert(bool v);
 
     QImage Pic;
     int32_t HorVert = 0; // 1 vertical, 0 horizontal
@@ -48,6 +51,7 @@ private:
     int32_t mValue = 0;
     Canvas* mCanvas = nullptr;
     bool mEnabled = true;
+    bool mMarkiert = false;
     int32_t mValPix = 0;
     bool mMausDown = false;
 };

@@ -15,12 +15,14 @@ class QMessageBox;
 
 namespace ModDiverses {
 
-// ---- control strings (set by ModEingabe::SpracheText) ----
-inline QString KeyStrCR;    // byte 13
-inline QString KeyStrLF;    // byte 10
-inline QString KeyStrESC;   // byte 27
-inline QString KeyStrUp;    // byte 30
-inline QString KeyStrDown;  // byte 31
+// ---- control strings (set again by ModEingabe::SpracheText) ----
+// Set from the start: a message of the start's first steps (a folder that
+// cannot be made) breaks its lines before the texts are set.
+inline QString KeyStrCR = QStringLiteral("\r");   // byte 13
+inline QString KeyStrLF = QStringLiteral("\n");   // byte 10
+inline QString KeyStrESC = QStringLiteral("\x1b"); // byte 27
+inline QString KeyStrUp = QStringLiteral("\x1e");  // byte 30
+inline QString KeyStrDown = QStringLiteral("\x1f"); // byte 31
 
 // ---- message box ----
 // The kind of a message box: chooses the buttons and their captions.
@@ -348,9 +350,10 @@ inline std::vector<LtzZeile> LtzDatei;
 inline int32_t LtzDateiIdx = -1;
 
 QString AktDateiName();
-// The main window's title while it shows a project: "Kavel  " and the
-// current project file (the program's name alone when none is selected).
-QString FensterTitel();
+// The main window's title: "Kavel  " and the current project file, or
+// minimised "Kavel " and the project's name; "Kein Projekt geladen" when no
+// project is selected.
+QString FensterTitel(bool minimiert = false);
 QString AktName();
 QString AktPath();
 bool DateiVorhanden(const QString& path);
@@ -506,22 +509,33 @@ bool FraesenSeiteErlaubt();
 void FehlerButAnzeigen();
 
 // ---- project undo copies ----
-// Whether "Zurück" may take a copy back now: there is one, no run is
-// active, and the milling page is not shown (its job was made from the open
-// project). The back button shows it and the undo asks it.
+// The copies are states of the project, the newest first; one "Zurück" is
+// one change the user made. The newest copy is the open project as shown
+// (StandGezeigt) from the moment it is taken (a save, a sub-menu entry, an
+// opening, an undo) until the project changes.
+//
+// Whether "Zurück" may take a copy back now: there is one that differs from
+// the project shown, no run is active, and the milling page is not shown
+// (its job was made from the open project). The back button shows it and
+// the undo asks it.
 bool ZurueckMoeglich();
 void ZurueckBakAnzeigen();
 void ZurueckBakLoeschen();
 // Pushes `FilePrj` onto the undo levels when it differs from level 0.
 // Returns whether a copy was taken.
 bool ZurueckBakAufnehmen();
-// Takes level 0 back into FilePrj and shifts the levels, makes it the open
-// project and shows it as an opened project is shown (current group, path
-// and text, every page, menus at their first entries); marks the project
-// changed. Returns false (and does nothing) when level 0 is empty.
+// Takes back the newest copy that differs from the open project: the copies
+// that hold just the project as it stands go first. The copy taken back
+// stays the newest (it is the project now, and a change made next is taken
+// back to it); it becomes the open project, shown as an opened project is
+// (current group, path and text, every page, menus at their first entries),
+// marked changed. Returns false (and takes nothing) when no copy differs.
 bool ZurueckBakHolen();
-// Lets the project fill FilePrj and takes an undo copy when it differs.
+// Lets the project fill FilePrj and takes an undo copy when it differs; the
+// newest copy is then the project shown.
 void ZurueckBakErstellen();
+// The open project changed: the newest copy is a step back from it.
+void ZurueckNachAenderung();
 
 }
 

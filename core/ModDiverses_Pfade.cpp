@@ -70,9 +70,12 @@ QString AktDateiName()
     return z.Pfad + z.Name + QStringLiteral(".Kavel");
 }
 
-QString FensterTitel()
+QString FensterTitel(bool minimiert)
 {
-    return QStringLiteral("Kavel  ") + AktDateiName();
+    // Without a project the window says so, in either state.
+    if (AktName().isEmpty())
+        return ModEingabe::Sprache(QStringLiteral("Kein Projekt geladen"), QStringLiteral("No project loaded"));
+    return minimiert ? QStringLiteral("Kavel ") + AktName() : QStringLiteral("Kavel  ") + AktDateiName();
 }
 
 QString AktName()

@@ -520,6 +520,9 @@ enDateiStatus PrjLaden()
         PrjGeandert = false;
     else
         PrjGeandert.Wiederherstellen();
+    // The project as it is now open is the first copy: the first change the
+    // user makes to it can be taken back.
+    ZurueckBakErstellen();
     return st;
 }
 
@@ -540,10 +543,16 @@ bool PrjGespeichertLaden()
     PrjModell.WieGelesen();
     PrjGeladenName = name;
     NachDemLesen();
+    ZurueckBakErstellen();
     return true;
 }
 
 // ---- undo copies ----
+
+namespace {
+// The newest copy is the open project as the pages show it, unchanged since.
+bool StandGezeigt = false;
+}
 
 bool ZurueckMoeglich()
 {
@@ -551,8 +560,18 @@ bool ZurueckMoeglich()
     // into it before the run has ended. Nor while the milling page stands:
     // its job holds the paths of the project it was made from, in the order
     // and with the checks they passed, and a start would mill those while
-    // the pages showed the copy taken back.
-    return !FilePrjBak[0].isEmpty() && !LaufAktiv() && !(Anzeige.FrsSeiteGezeigt && Anzeige.FrsSeiteGezeigt());
+    // the pages showed the copy taken back. A newest copy that is the
+    // project shown is no step back.
+    const bool zurueck = !FilePrjBak[0].isEmpty() && (!StandGezeigt || !FilePrjBak[1].isEmpty());
+    return zurueck && !LaufAktiv() && !(Anzeige.FrsSeiteGezeigt && Anzeige.FrsSeiteGezeigt());
+}
+
+void ZurueckNachAenderung()
+{
+    if (!StandGezeigt)
+        return;
+    StandGezeigt = false;
+    ZurueckBakAnzeigen();
 }
 
 void ZurueckBakAnzeigen()
@@ -565,6 +584,7 @@ void ZurueckBakLoeschen()
 {
     for (auto& stufe : FilePrjBak)
         stufe.clear();
+    StandGezeigt = false;
     ZurueckBakAnzeigen();
 }
 
@@ -626,17 +646,40 @@ void ZurueckBakErstellen()
     if (PrjModell.DictErstellen)
         PrjModell.DictErstellen();
     ZurueckBakAufnehmen();
+    StandGezeigt = !FilePrjBak[0].isEmpty();
+    ZurueckBakAnzeigen();
 }
 
 bool ZurueckBakHolen()
 {
     if (!ZurueckMoeglich())
         return false;
-    FilePrj = std::move(FilePrjBak[0]);
-    FilePrjBak[0] = std::move(FilePrjBak[1]);
-    FilePrjBak[1] = std::move(FilePrjBak[2]);
-    FilePrjBak[2].clear();
-    ZurueckBakAnzeigen();
+    // A newest copy that holds the project as it stands is no step back, and
+    // goes: the one taken when the project was shown (saved on the way from
+    // page to page, opened, taken back) and not changed since, or one the
+    // project, written against it, turns out to be (a change that changed
+    // nothing). No two copies in a row are the same, so one goes at most.
+    bool gezeigt = StandGezeigt;
+    if (!gezeigt) {
+        FilePrj.VorlageSetzen(FilePrjBak[0]);
+        if (PrjModell.DictErstellen)
+            PrjModell.DictErstellen();
+        gezeigt = FilePrj.VorlageAnnehmen(FilePrjBak[0], IstZeit) || FilePrj == FilePrjBak[0]
+                  || NurZeitAnders(FilePrj, FilePrjBak[0]);
+    }
+    if (gezeigt) {
+        FilePrjBak[0] = std::move(FilePrjBak[1]);
+        FilePrjBak[1] = std::move(FilePrjBak[2]);
+        FilePrjBak[2].clear();
+    }
+    if (FilePrjBak[0].isEmpty()) {
+        StandGezeigt = false;
+        ZurueckBakAnzeigen();
+        return false;
+    }
+    // The copy taken back stays the newest: it is the project from now on,
+    // and a change made next is taken back to it.
+    FilePrj = FilePrjBak[0];
     // Nothing writes the project while it is taken back.
     PrjLaedt = true;
     if (PrjModell.NeuAusDict)
@@ -649,6 +692,8 @@ bool ZurueckBakHolen()
     NachDemLesen();
     // The project now differs from its file: it must be saved again.
     PrjGeandert = true;
+    StandGezeigt = true;
+    ZurueckBakAnzeigen();
     return true;
 }
 

@@ -16,6 +16,8 @@ GeaendertFlag& GeaendertFlag::operator=(bool wert)
     m = wert;
     if (mIstPrj && Anzeige.SpeichernButEnabled)
         Anzeige.SpeichernButEnabled(wert);
+    if (mIstPrj && wert)
+        ZurueckNachAenderung();
     if (wert) {
         AutoSaveTimer = AutoSaveTicks;
         TimerAutoSave.Enabled(true);

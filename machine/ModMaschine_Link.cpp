@@ -248,6 +248,24 @@ bool Nachfristen::Geben(double aufgehalten, double jetzt)
     return true;
 }
 
+bool AntwortFrist::Vorbei()
+{
+    const Blick jetzt = Blicken();
+    if (!mAn) {
+        mAn = true;
+        mMarke = jetzt;
+        mGrenze = jetzt.uhr + double(mMs) * 1000.0;
+        mNachfrist = 0.0;
+        mNachfristen = Nachfristen();
+        return false;
+    }
+    const double aufgehalten = Aufgehalten(mMarke, mMarke.uhr + double(mRuhigMs) * 1000.0, jetzt);
+    mMarke = jetzt;
+    if (mNachfristen.Geben(aufgehalten, jetzt.uhr))
+        mNachfrist = jetzt.uhr + LinkFristMs * 1000.0;
+    return jetzt.uhr > std::max(mGrenze, mNachfrist);
+}
+
 bool BefehlGesperrt() { return WarteTiefe > 0; }
 
 namespace {

@@ -196,6 +196,32 @@ private:
     int32_t mGegeben = 0;
     double mAufgehalten = 0.0;
 };
+// The limit on an answer the board owes, watched from the looks of a
+// stepped state machine (the milling run) rather than from a wait: counted
+// from the first look at which it is owed, and held to the link's one rule
+// for a hold-up of the program, as the waits are: after a look that finds
+// the program held up, the board gets one more report period. So an answer
+// counts as lost for the board's silence, never because the computer was
+// held up (its reply may lie unread meanwhile).
+class AntwortFrist {
+public:
+    // `ms`: the limit; `ruhigMs`: how long the program means to wait for
+    // nothing but the board between two looks (the longest step interval).
+    AntwortFrist(int32_t ms, int32_t ruhigMs) : mMs(ms), mRuhigMs(ruhigMs) {}
+    // A look while the answer is owed: whether its limit has passed.
+    bool Vorbei();
+    // Nothing is owed any more; the next look starts the limit anew.
+    void Aus() { mAn = false; }
+
+private:
+    int32_t mMs;
+    int32_t mRuhigMs;
+    bool mAn = false;
+    Blick mMarke;
+    double mGrenze = 0.0;
+    double mNachfrist = 0.0;
+    Nachfristen mNachfristen;
+};
 // True while a wait is handing control to the event loop: no machine operation
 // may start then (it would take the board's replies away from the wait).
 bool BefehlGesperrt();

@@ -95,6 +95,8 @@ public:
     int32_t PerforBreite = 0;                 // choice index of the perforation width
     int32_t PerforTiefe = 0;
     int32_t ImportFormat = 0;                 // 1 DXF, 2 HPGL/PLT colours not yet assigned
+    // An import whose colours have not been taken over to tools yet.
+    bool FarbenOffen() const { return ImportFormat == 1 || ImportFormat == 2; }
     QString DatumErstellt;
     QString Beschreibung;                     // line breaks stored as "~"
 

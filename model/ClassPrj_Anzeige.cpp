@@ -20,7 +20,7 @@ PrjAnzeige ClassPrj::AnzeigeErmitteln() const
     a.Caption = ModDiverses::FensterTitel();
     const QString cr = ModDiverses::KeyStrCR.isEmpty() ? QString(QChar(13)) : ModDiverses::KeyStrCR;
     a.TextBeschreibung = QString(Beschreibung).replace(u'~', cr);
-    a.ImportFarbSeite = ImportFormat == 1 || ImportFormat == 2;
+    a.ImportFarbSeite = FarbenOffen();
     a.TextPerforTiefe = ModEingabe::Fmt2Genau(PerforTiefe);
     if (PerforBreite >= 0 && PerforBreite < int32_t(PerfBreite.size()))
         a.ButPerfBreiteCap = QString::fromUtf8(PerfBreite[size_t(PerforBreite)]);

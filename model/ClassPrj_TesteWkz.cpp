@@ -98,12 +98,25 @@ bool ClassPrj::Teste_PfadWkz()
                   TextName(*t) + QStringLiteral(" >> ") + ModEingabe::TxtWkzBezLang.value(typ));
     }
 
+    // A path with no tool is left uncut by the run without a word (an
+    // import's colour taken over to none, a path never given one); one to be
+    // drawn but not milled has a contour tool of the table.
+    Teste::Kopf ohneKopf(Sprache(QStringLiteral("--- Kein Werkzeug ---"), QStringLiteral("--- No tool ---")));
+    for (const auto& p : ClsPfad) {
+        if (!p || IstSpezPfad(*p) || p->WkzNr() != 0)
+            continue;
+        ohneKopf.Melden();
+        FehlerAdd(QStringLiteral("H1 B1 P0"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),
+                  Teste::PfadText(*this, p->GrpNr, p->PfadNr));
+    }
+
     // A cutting tool whose speed (a laser's power) stands at 0 % (a new
     // tool's value until its slider is moved) would make the run wait for a
     // spindle that never turns or a laser that never burns: each such tool
     // once, in the order of first use, pointing to its slider on the tool
     // page.
-    Teste::Kopf drehzKopf(Sprache(QStringLiteral("--- Keine Drehzahl ---"), QStringLiteral("--- No spindle speed ---")));
+    Teste::Kopf drehzKopf(Sprache(QStringLiteral("--- Keine Drehzahl / Leistung ---"),
+                                  QStringLiteral("--- No spindle speed / power ---")));
     std::vector<int32_t> gemeldet;
     auto drehzahlTesten = [&](const std::shared_ptr<ClassWkz>& w) {
         if (!w || !w->DrehzahlFehlt() || std::find(gemeldet.begin(), gemeldet.end(), w->WkzNr) != gemeldet.end())
@@ -141,7 +154,7 @@ bool ClassPrj::Teste_PfadWkz()
         grossKopf.Melden();
         FehlerAdd(QStringLiteral("H1 B3 T1"), TextAuswahl(*t), TextName(*t) + QStringLiteral(" >> ") + WkzName(t->CWkz));
     }
-    return kopf.Offen() && drehzKopf.Offen() && grossKopf.Offen();
+    return kopf.Offen() && ohneKopf.Offen() && drehzKopf.Offen() && grossKopf.Offen();
 }
 
 // ---- depths ----

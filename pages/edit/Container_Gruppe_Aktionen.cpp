@@ -434,9 +434,11 @@ void Container_Gruppe::CButGrpNeu_MouseUp()
     prj->Refresh();
     prj->WkzBereichErmitteln();
     ModDiverses::ZeichFkt = 27;
-    if (auto g = ModContCls::CAktGrp)
-        g->DatenAnzeigen(true);
-    // The window's path counter counts the merged paths at once.
+    // A project that had no paths (one made new and empty) keeps a current
+    // path that is none of its own: a merged one takes its place, as the
+    // path page would take it, so that the window's path counter counts the
+    // merged paths at once, on every page.
+    ModDiverses::GruppeCheck();
     if (auto p = ModContCls::CAktPfad)
         p->DatenAnzeigen(true);
     ModZeich::ZoomVoll();

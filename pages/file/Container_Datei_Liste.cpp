@@ -38,7 +38,7 @@ void Container_Datei::EintraegeVorhanden()
     if (!an) {
         // No file backs the project any more: an empty one takes its place.
         ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
-        TitelSetzen(QStringLiteral("Kein Projekt geladen"));
+        TitelSetzen(ModDiverses::FensterTitel());
         // Nor does the window show the description, drawing and path count
         // of the one gone: what would be typed there belongs to no file.
         mBeschreibungSetzen = true;

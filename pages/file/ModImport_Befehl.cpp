@@ -326,8 +326,9 @@ void Importieren()
         }
     }
     // The project the last import has just loaded is not read again while
-    // it is the one selected and nothing has changed it since.
-    const bool unveraendert = zuletztGeladen && !PrjGeandert && FilePrjBak[0].isEmpty()
+    // it is the one selected and nothing has changed it since (its one undo
+    // copy is the one its opening took).
+    const bool unveraendert = zuletztGeladen && !PrjGeandert && FilePrjBak[1].isEmpty()
                               && !PrjGeladenName.isEmpty() && PrjGeladenName == AktDateiName();
     if (!unveraendert)
         PrjLaden();

@@ -899,7 +899,11 @@ LeseErgebnis DxfLeser::Lesen(QByteArray inhalt, bool sortieren)
         return ZuGrossErgebnis();
 
     QStringList de, en;
-    if (!eof) {
+    if (!eof && NichtsGelesen(mPrj)) {
+        // What was read is told only where something was.
+        de << QStringLiteral("Die Datei endet ohne \"EOF\".");
+        en << QStringLiteral("The file ends without \"EOF\".");
+    } else if (!eof) {
         de << QStringLiteral("Die Datei endet ohne \"EOF\": gelesen wurde, was vollständig war.");
         en << QStringLiteral("The file ends without \"EOF\": what was complete has been read.");
     }

@@ -7,8 +7,10 @@
 #include "core/Canvas.h"
 #include "core/CfgSeiten.h"
 #include "core/ModDiverses_Lauf.h"
+#include "machine/ModMaschine_Link.h"
 #include "pages/milling/FraesenLauf.h"
 #include "pages/milling/FraesenSeiten.h"
+#include "pages/milling/FraesenTakt.h"
 #include "pages/milling/FrsFortschritt.h"
 #include "view/Container_Zeich.h"
 
@@ -213,10 +215,10 @@ private:
     // for longer than the answer limit: that line's answer was lost, and so
     // is the link. A hold keeps lines open rightly and is no idle.
     bool AntwortVerloren();
-    // The state reports counted when the run last wrote a line, and since
-    // when the board has reported idle with a line open (0: it has not).
+    // The state reports counted when the run last wrote a line, and the
+    // limit on the answer of a line open while the board reports idle.
     int64_t mMeldungenBeimSchreiben = 0;
-    double mOffenIdleSeit = 0.0;
+    ModMaschine::AntwortFrist mOffenIdle{ModMaschine::QuittungMs, FraesenTakt::FristMs};
 
     ModMaschine::enFrsMod mFrsModus = 0;
     // Counts starts and ends of runs: a step that sees it change while it

@@ -445,7 +445,7 @@ bool Container_Fraesen::F_PosSenden()
             VerbindungVerloren(QStringLiteral("PosSenden"));
         return true;
     }
-    mOffenIdleSeit = 0.0;
+    mOffenIdle.Aus();
     mMeldungenBeimSchreiben = ModClass::ClassCncKavel::AlleMeldungen;
     for (int i = 0; i < 2; ++i) {
         const auto liste = ClsFrsDat;
@@ -472,13 +472,10 @@ bool Container_Fraesen::AntwortVerloren()
 {
     if (BefImPuffer < 1 || MaschStatus() != MasIdle
         || ModClass::ClassCncKavel::AlleMeldungen <= mMeldungenBeimSchreiben) {
-        mOffenIdleSeit = 0.0;
+        mOffenIdle.Aus();
         return false;
     }
-    const double jetzt = MikroSek();
-    if (mOffenIdleSeit <= 0.0)
-        mOffenIdleSeit = jetzt;
-    return jetzt - mOffenIdleSeit > double(QuittungMs) * 1000.0;
+    return mOffenIdle.Vorbei();
 }
 
 bool Container_Fraesen::F_WarteAufIdle()

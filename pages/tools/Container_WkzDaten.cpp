@@ -457,19 +457,11 @@ void Container_WkzDaten::Anzeigen(const ModClass::WkzAnzeige& a, const ModClass:
 
 void Container_WkzDaten::DrehzahlMarkieren(bool fehlt)
 {
-    // A cutting tool at 0 % is marked as the project checks mark a faulty
-    // field; the run refuses to start with it.
-    // Otherwise the fields keep the look the page gave them.
-    for (size_t i : {0, 3}) {
-        QPalette pal = TextDatDrehz[i]->palette();
-        QColor& grund = mDrehzGrund[i == 0 ? 0 : 1];
-        if (!grund.isValid())
-            grund = pal.color(QPalette::Active, QPalette::Base);
-        const QColor farbe = fehlt ? QColor(0xFF, 0xFF, 0x00) : grund;
-        for (auto gruppe : {QPalette::Active, QPalette::Inactive})
-            pal.setColor(gruppe, QPalette::Base, farbe);
-        TextDatDrehz[i]->setPalette(pal);
-    }
+    // A cutting tool at 0 % (a laser at 0 % power) is marked as the project
+    // checks mark a faulty field; the run refuses to start with it. The mark
+    // lies on the slider, which sets the speed: the fields beside it only
+    // show it and take no typing.
+    SlideDrehz->setMarkiert(fehlt);
 }
 
 // ---- events of the fields ----

@@ -83,8 +83,6 @@ public:
     QGroupBox* GrpDrehz = nullptr;
     // 0 speed, 1 drive maximum, 2 drive minimum, 3 percent of the maximum.
     std::array<QLineEdit*, 4> TextDatDrehz{};
-    // The speed and percent fields' own background, kept while they are marked.
-    std::array<QColor, 2> mDrehzGrund{};
     Canvas* CSliderDrehz = nullptr;
     QFrame* Separator1 = nullptr;
     QGroupBox* GrpKuehl = nullptr;

@@ -27,6 +27,7 @@ protected:
 TEST_F(PruefPfad, ToolSuitsTheKindOfPath)
 {
     const QString kopf = Kopf(QStringLiteral("--- Ungeeignetes Werkzeug ---"));
+    Wkz(7).SetWkzTyp(0); // a contour tool of the table: drawn, not milled
     const std::vector<Punkt> gerade{{0, 0}, {5000, 0}, {10000, 0}}; // along X, the saw's axis
     const std::vector<Punkt> gegen{{10000, 0}, {0, 0}};           // the saw's own direction (minus)
     const std::vector<Punkt> schraeg{{0, 0}, {10000, 11}};
@@ -48,7 +49,7 @@ TEST_F(PruefPfad, ToolSuitsTheKindOfPath)
         {"open, saw path turning back", 0, 5, 0, zurueck, "Säge Richtungswechsel mitten im Pfad !"},
         {"open saw path along the saw", 0, 5, 0, gegen, ""},
         {"open saw path against the saw", 0, 5, 0, gerade, ""},
-        {"contour-only tool", 0, 0, 0, gerade, ""},
+        {"contour-only tool", 0, 7, 0, gerade, ""},
         {"cutter", 1, 1, 0, ring, ""},
         {"graver", 0, 2, 0, gerade, ""},
         {"radius cutter", 2, 3, 0, {{0, 0}}, ""},
@@ -77,6 +78,42 @@ TEST_F(PruefPfad, ToolSuitsTheKindOfPath)
         // The check changes no path: the saw test does not turn it.
         EXPECT_EQ(PfadTest::Punkte(*p), f.punkte);
         EXPECT_FALSE(ModDiverses::PrjGeandert);
+    }
+}
+
+// A path without a tool would be left uncut without a word: a finding of
+// its own, leading to the path. A contour tool of the table (drawn, not
+// milled) is a tool; the special pieces' own paths are checked by their pages.
+TEST_F(PruefPfad, APathWithoutAToolIsNamed)
+{
+    Wkz(7).SetWkzTyp(0);
+    struct Fall {
+        const char* name;
+        int32_t wkz, spez;
+        bool befund;
+    };
+    const Fall faelle[] = {
+        {"no tool", 0, 0, true},          {"contour tool of the table", 7, 0, false},
+        {"fret board", 0, 1, false},      {"guitar neck", 0, 3, false},
+        {"a text group's placeholder", 0, 4, false},
+    };
+    for (int32_t sprache : {0, 1}) {
+        Sprache(sprache);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            ModEingabe::Fehler.clear();
+            Prj().ClsPfad.clear();
+            auto p = Prj().AddPfad();
+            p->SetWkzNr(f.wkz);
+            p->IstSpezFkt = f.spez;
+            PfadTest::EckenAnhaengen(*p, {{0, 0}, {10000, 0}});
+            EXPECT_EQ(Prj().Teste_PfadWkz(), !f.befund);
+            if (f.befund)
+                EXPECT_EQ(Liste(), (QStringList{Kopf(sprache == 0 ? "--- Kein Werkzeug ---" : "--- No tool ---"),
+                                                E("H1 B1 P0", "G0 P0", "A : Pfad 0")}));
+            else
+                EXPECT_EQ(Liste(), QStringList());
+        }
     }
 }
 
@@ -317,6 +354,7 @@ TEST_F(PruefPfad, CuttingToolAtZeroPercentSpeedIsReportedOnce)
     Mas().CMotLaser->DrehzMaxUpm = 100;
     for (int n = 1; n <= 6; ++n)
         Wkz(n).SetWkzTyp(n); // binds the drives set above
+    Wkz(7).SetWkzTyp(0);     // a contour tool of the table: drawn, not milled
     struct Fall {
         const char* name;
         int32_t wkz, drehz;
@@ -325,9 +363,10 @@ TEST_F(PruefPfad, CuttingToolAtZeroPercentSpeedIsReportedOnce)
     const Fall faelle[] = {
         {"cutter at 0", 1, 0, true},       {"cutter at 650", 1, 650, false}, {"graver at 0", 2, 0, true},
         {"drill at 0", 4, 0, true},        {"saw at 0", 5, 0, true},         {"saw at 3000", 5, 3000, false},
-        {"laser at 0", 6, 0, true},        {"laser at 40", 6, 40, false},    {"contour tool", 0, 0, false},
+        {"laser at 0", 6, 0, true},        {"laser at 40", 6, 40, false},    {"contour tool", 7, 0, false},
     };
-    const QString kopf = Kopf(QStringLiteral("--- Keine Drehzahl ---"));
+    // One heading for a spindle's speed and a laser's power.
+    const QString kopf = Kopf(QStringLiteral("--- Keine Drehzahl / Leistung ---"));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         ModEingabe::Fehler.clear();
@@ -367,13 +406,13 @@ TEST_F(PruefPfad, CuttingToolAtZeroPercentSpeedIsReportedOnce)
     Wkz(1).DrehzUpm = 0;
     Pfad(0, 1, {{10000, 0}, {0, 0}});
     EXPECT_FALSE(Prj().Teste_PfadWkz());
-    EXPECT_EQ(Liste(), (QStringList{Kopf("--- No spindle speed ---"), E("H4", "W1", Wkz(1).Name() + " : speed 0 %")}));
+    EXPECT_EQ(Liste(), (QStringList{Kopf("--- No spindle speed / power ---"), E("H4", "W1", Wkz(1).Name() + " : speed 0 %")}));
     ModEingabe::Fehler.clear();
     Prj().ClsPfad.clear();
     Wkz(6).DrehzUpm = 0;
     Pfad(0, 6, {{10000, 0}, {0, 0}});
     EXPECT_FALSE(Prj().Teste_PfadWkz());
-    EXPECT_EQ(Liste(), (QStringList{Kopf("--- No spindle speed ---"), E("H4", "W6", Wkz(6).Name() + " : power 0 %")}));
+    EXPECT_EQ(Liste(), (QStringList{Kopf("--- No spindle speed / power ---"), E("H4", "W6", Wkz(6).Name() + " : power 0 %")}));
 }
 
 TEST_F(PruefPfad, APathTheToolDoesNotFitIntoIsNamedInBothLanguages)

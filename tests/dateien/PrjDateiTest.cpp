@@ -117,6 +117,11 @@ TEST_F(PrjDatei, SaveGate)
     EXPECT_TRUE(PrjGeandert == false);
     EXPECT_EQ(Zeilen(AppPrjPath + "Schild.Kavel"), (QStringList{"Kavel_Projekt:---", "Inhalt:eins", "END----:---"}));
     EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("eins"));
+    // The one copy is the project as it stands: nothing to take back until
+    // it changes.
+    EXPECT_FALSE(mZurueck);
+    mPrj.inhalt = "zwei";
+    PrjGeandert = true;
     EXPECT_TRUE(mZurueck);
 }
 
@@ -167,14 +172,14 @@ TEST_F(PrjDatei, LoadReadsTheFileIntoANewProject)
     EXPECT_EQ(mPrj.inhalt, QStringLiteral("geladen"));
     EXPECT_EQ(mPrj.berechnet, 1);
     EXPECT_EQ(PrjGeladenName, AktDateiName());
-    EXPECT_TRUE(FilePrjBak[0].isEmpty());
-    EXPECT_FALSE(mZurueck);
     EXPECT_FALSE(PrjLaedt);
-    // The file's text is not kept beside the project read from it: an undo
-    // copy and a save make it anew from the project.
-    EXPECT_TRUE(FilePrj.isEmpty());
-    ZurueckBakErstellen();
+    // The copies of the project before are gone; the project as opened is
+    // the first copy, made anew from the project read (not the file's text),
+    // and nothing is there to take back until it changes.
     EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("geladen"));
+    EXPECT_TRUE(FilePrjBak[0].value("x").isEmpty());
+    EXPECT_TRUE(FilePrjBak[1].isEmpty());
+    EXPECT_FALSE(mZurueck);
     mPrj.inhalt = QStringLiteral("gespeichert");
     PrjSpeichern(true);
     EXPECT_TRUE(DateiLesen(AppPrjPath + "Schild.Kavel").contains("\nInhalt:gespeichert\n"));
@@ -317,7 +322,9 @@ TEST_F(PrjDatei, UndoKeepsThreeLevelsNewestFirst)
     ZurueckBakErstellen();
     EXPECT_EQ(FilePrjBak[1].value("Inhalt"), QStringLiteral("c"));
 
+    // A change not saved yet: one click takes it back, to the last copy.
     mPrj.inhalt = "ungespeichert";
+    PrjGeandert = true;
     ASSERT_TRUE(ZurueckBakHolen());
     EXPECT_EQ(mPrj.inhalt, QStringLiteral("d"));
     // Taken back as a project read is: computed and shown again, and
@@ -325,10 +332,20 @@ TEST_F(PrjDatei, UndoKeepsThreeLevelsNewestFirst)
     EXPECT_EQ(mPrj.berechnet, 1);
     EXPECT_FALSE(PrjLaedt);
     EXPECT_TRUE(PrjGeandert);
+    // The copy put back stays the newest: it is the project now.
+    EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("d"));
+    EXPECT_EQ(FilePrjBak[1].value("Inhalt"), QStringLiteral("c"));
+    EXPECT_TRUE(mZurueck);
+    // No change since: the next click goes one copy further back.
+    ASSERT_TRUE(ZurueckBakHolen());
+    EXPECT_EQ(mPrj.inhalt, QStringLiteral("c"));
     EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("c"));
     EXPECT_TRUE(FilePrjBak[2].isEmpty());
-    EXPECT_TRUE(mZurueck);
+    // A change made after an undo is taken back to the copy put back.
+    mPrj.inhalt = "danach";
+    PrjGeandert = true;
     ASSERT_TRUE(ZurueckBakHolen());
+    EXPECT_EQ(mPrj.inhalt, QStringLiteral("c"));
     ASSERT_TRUE(ZurueckBakHolen());
     EXPECT_EQ(mPrj.inhalt, QStringLiteral("b"));
     EXPECT_FALSE(mZurueck);

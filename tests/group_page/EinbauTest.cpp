@@ -16,6 +16,7 @@
 #include "view/Container_Zeich.h"
 
 #include <QApplication>
+#include <functional>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -172,6 +173,52 @@ protected:
         return a;
     }
 
+    QString PrjOrdner() const { return mWurzel + QStringLiteral("/PRJ/"); }
+
+    // The window started with "Teil" (groups Teil and Deckel, 4 paths) and
+    // "Zukauf" (Zukauf and Griff, 4 paths) in the project folder, all of
+    // tool 1, a cutter of 1 mm set up further by `werkzeug`, at the height
+    // given; "Teil" listed, the menu enabled.
+    Container_Menu& ZweiProjekte(int32_t hoehe = 0, const std::function<void(ModClass::ClassWkz&)>& werkzeug = {})
+    {
+        Container_Menu& m = MenuStarten();
+        auto& wkz = *ModContCls::ClsWkz[1];
+        wkz.SetWkzTyp(1);
+        wkz.Radius = 500;
+        if (werkzeug)
+            werkzeug(wkz);
+        ProjektSchreiben(PrjOrdner() + QStringLiteral("Teil.Kavel"), {"Teil", "Deckel"}, {1, 3}, hoehe);
+        ProjektSchreiben(PrjOrdner() + QStringLiteral("Zukauf.Kavel"), {"Zukauf", "Griff"}, {2, 2}, hoehe);
+        ModDiverses::LtzDatei = {{PrjOrdner(), QStringLiteral("Teil")}};
+        ModDiverses::LtzDateiIdx = 0;
+        ModContCls::ContDatei->LtzListeAnzeigen();
+        m.setHauptMenuEnable(true);
+        return m;
+    }
+
+    // A click on the recent list's first row opens its project.
+    static void ErsteZeileOeffnen()
+    {
+        auto* liste = ModContCls::ContDatei->ListLtzDatei;
+        Klick(liste->viewport(), liste->visualRect(liste->model()->index(0, 1)).center());
+    }
+
+    // The user clicks into the field, types the keys over what it holds and
+    // Return.
+    void Eintippen(QLineEdit* feld, std::initializer_list<std::pair<Qt::Key, const char*>> tasten)
+    {
+        mFenster->show();
+        mFenster->activateWindow();
+        QApplication::setActiveWindow(mFenster.get());
+        feld->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(feld->hasFocus());
+        feld->selectAll();
+        for (const auto& [taste, text] : tasten)
+            ::ShellTest::Taste(taste, QString::fromLatin1(text));
+        ::ShellTest::Taste(Qt::Key_Return, QStringLiteral("\r"));
+    }
+
     void Gruppenseite()
     {
         Klick(ModContCls::ContMenu->CButMenu[1]);
@@ -184,20 +231,11 @@ protected:
 
 TEST_F(GruppeZurueck, BackAfterAMergeShowsTheProjectAsOpeningItDoes)
 {
-    Container_Menu& m = MenuStarten();
-    ModContCls::ClsWkz[1]->SetWkzTyp(1);
-    ModContCls::ClsWkz[1]->Radius = 500;
-    const QString prjOrdner = mWurzel + QStringLiteral("/PRJ/");
-    ProjektSchreiben(prjOrdner + QStringLiteral("Teil.Kavel"), {"Teil", "Deckel"}, {1, 3});
-    ProjektSchreiben(prjOrdner + QStringLiteral("Zukauf.Kavel"), {"Zukauf", "Griff"}, {2, 2});
-    ModDiverses::LtzDatei = {{prjOrdner, QStringLiteral("Teil")}};
-    ModDiverses::LtzDateiIdx = 0;
-    ModContCls::ContDatei->LtzListeAnzeigen();
-    m.setHauptMenuEnable(true);
+    ZweiProjekte();
+    const QString prjOrdner = PrjOrdner();
 
     // Opened from the recent list, then the group page.
-    auto* liste = ModContCls::ContDatei->ListLtzDatei;
-    Klick(liste->viewport(), liste->visualRect(liste->model()->index(0, 1)).center());
+    ErsteZeileOeffnen();
     ASSERT_EQ(ModContCls::CPrj->LastPfad(), 3);
     Gruppenseite();
     const Anzeige geoeffnet = Gezeigt();
@@ -229,17 +267,7 @@ TEST_F(GruppeZurueck, BackAfterAMergeShowsTheProjectAsOpeningItDoes)
     std::vector<int32_t> vorher;
     for (const auto& p : prj->ClsPfad)
         vorher.push_back(p->CVec[0]->X);
-    auto* feld = gruppe->TextGrpPos[0];
-    mFenster->show();
-    mFenster->activateWindow();
-    QApplication::setActiveWindow(mFenster.get());
-    feld->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    ASSERT_TRUE(feld->hasFocus());
-    feld->selectAll();
-    ::ShellTest::Taste(Qt::Key_5, QStringLiteral("5"));
-    ::ShellTest::Taste(Qt::Key_0, QStringLiteral("0"));
-    ::ShellTest::Taste(Qt::Key_Return, QStringLiteral("\r"));
+    Eintippen(gruppe->TextGrpPos[0], {{Qt::Key_5, "5"}, {Qt::Key_0, "0"}});
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
     int32_t bewegt = -1;
@@ -256,23 +284,72 @@ TEST_F(GruppeZurueck, BackAfterAMergeShowsTheProjectAsOpeningItDoes)
 }
 
 
+// One "Zurück" per change the user made: the merge is taken back by one click
+// after a finding was followed in between (pages shown and left, the project
+// saved on the way), and a change made after that is taken back by the next,
+// to the project as the first click left it. Then there is nothing more to
+// take back, and the button says so.
+TEST_F(GruppeZurueck, OneBackPerChangeAlsoAfterAnUndo)
+{
+    Container_Menu& m = ZweiProjekte(10000);
+    const QString prjOrdner = PrjOrdner();
+    ErsteZeileOeffnen();
+    ASSERT_EQ(ModContCls::CPrj->LastPfad(), 3);
+    EXPECT_FALSE(mFenster->ButZurueck->Enabled()) << "nothing changed yet";
+    Gruppenseite();
+    mDateien = {prjOrdner + QStringLiteral("Zukauf.Kavel")};
+    Klick(ModContCls::ContGruppe->CButGrpNeu);
+    ASSERT_EQ(ModContCls::CPrj->LastPfad(), 7);
+
+    // A finding followed: the pages it leads to and leaves save the project.
+    ModClass::PrjTesten();
+    ASSERT_TRUE(mFenster->ButFehler->Enabled());
+    mWahl = [](const ModDiverses::PopupMenu& p) -> const ModDiverses::PopupEintrag* {
+        for (const auto& e : p.Eintraege)
+            if (e.Waehlbar())
+                return &e;
+        return nullptr;
+    };
+    Klick(mFenster->CButFehler);
+    mWahl = nullptr;
+    ASSERT_FALSE(mPopups.empty()) << "no finding listed";
+    ASSERT_EQ(ModContCls::CPrj->LastPfad(), 7);
+
+    ASSERT_TRUE(mFenster->ButZurueck->Enabled());
+    Klick(mFenster->CButZurueck);
+    EXPECT_EQ(ModContCls::CPrj->LastPfad(), 3) << "one click takes the merge back";
+    EXPECT_EQ(ModContCls::CPrj->GroesseZ, 10000);
+
+    // The height 10 becomes 12 on the project page; the next click takes it
+    // back to 10.
+    Klick(m.CButMenu[1]);
+    Klick(ModContCls::ContBearb->CButBearbMenu[0]);
+    ASSERT_TRUE(ModContCls::ContProjekt);
+    Eintippen(ModContCls::ContProjekt->TextPrjGroesse[2], {{Qt::Key_1, "1"}, {Qt::Key_2, "2"}});
+    ASSERT_EQ(ModContCls::CPrj->GroesseZ, 12000);
+    ASSERT_TRUE(mFenster->ButZurueck->Enabled());
+    Klick(mFenster->CButZurueck);
+    EXPECT_EQ(ModContCls::CPrj->GroesseZ, 10000) << "the change after the undo is taken back";
+    EXPECT_EQ(ModContCls::CPrj->LastPfad(), 3);
+    EXPECT_EQ(ModContCls::ContProjekt->TextPrjGroesse[2]->text(), QStringLiteral("10.00"));
+
+    // The project as it was opened: nothing more to take back.
+    EXPECT_FALSE(mFenster->ButZurueck->Enabled());
+    Klick(mFenster->CButZurueck);
+    EXPECT_EQ(ModContCls::CPrj->GroesseZ, 10000);
+    EXPECT_EQ(ModContCls::CPrj->LastPfad(), 3);
+}
+
 // The milling page's job is made from the project it was entered with: while
 // it stands, "Zurück" is grey and its click takes nothing back, so a start
 // can only mill what the pages show. Off the page it takes the copy back.
 TEST_F(GruppeZurueck, BackIsGreyWhileTheMillingPageStands)
 {
-    Container_Menu& m = MenuStarten();
-    ModContCls::ClsWkz[1]->SetWkzTyp(1);
-    ModContCls::ClsWkz[1]->Radius = 500;
-    ModContCls::ClsWkz[1]->DrehzUpm = 18000;
-    ModContCls::ClsWkz[1]->VorgTiefe = 2000;
-    const QString prjOrdner = mWurzel + QStringLiteral("/PRJ/");
-    ProjektSchreiben(prjOrdner + QStringLiteral("Teil.Kavel"), {"Teil", "Deckel"}, {1, 3}, 20000);
-    ProjektSchreiben(prjOrdner + QStringLiteral("Zukauf.Kavel"), {"Zukauf", "Griff"}, {2, 2}, 20000);
-    ModDiverses::LtzDatei = {{prjOrdner, QStringLiteral("Teil")}};
-    ModDiverses::LtzDateiIdx = 0;
-    ModContCls::ContDatei->LtzListeAnzeigen();
-    m.setHauptMenuEnable(true);
+    Container_Menu& m = ZweiProjekte(20000, [](ModClass::ClassWkz& w) {
+        w.DrehzUpm = 18000;
+        w.VorgTiefe = 2000;
+    });
+    const QString prjOrdner = PrjOrdner();
     ASSERT_TRUE(ModContCls::CMas);
     ModContCls::CMas->VerfahrWegMax = {1000000, 1000000, 100000};
     // No board: the milling page is the simulation of the job.
@@ -281,8 +358,7 @@ TEST_F(GruppeZurueck, BackIsGreyWhileTheMillingPageStands)
         ~DemoAus() { ModDiverses::Demo = false; }
     } demoAus;
 
-    auto* liste = ModContCls::ContDatei->ListLtzDatei;
-    Klick(liste->viewport(), liste->visualRect(liste->model()->index(0, 1)).center());
+    ErsteZeileOeffnen();
     Gruppenseite();
     mDateien = {prjOrdner + QStringLiteral("Zukauf.Kavel")};
     Klick(ModContCls::ContGruppe->CButGrpNeu);

@@ -238,8 +238,13 @@ TEST_F(ImportBefehl, AFileThatGivesNoPathKeepsNoProject)
     for (int i = 0; i < 2048; ++i)
         zufall.append(char(1 + (i * 7919 + 13) % 255));
     const QByteArray kv4 = ImportSaat::Kv4Alles();
+    // A drawing cut inside its first entity: nothing of it is complete.
+    const QByteArray dxf = ImportSaat::DxfAlles();
+    const QByteArray ersteLinie = dxf.left(dxf.indexOf("LINE") + 20);
     const std::pair<QString, QByteArray> faelle[] = {
         {QStringLiteral("zufall.dxf"), zufall},
+        {QStringLiteral("leer.dxf"), QByteArray()},
+        {QStringLiteral("halb.dxf"), ersteLinie},
         {QStringLiteral("zufall.plt"), zufall},
         {QStringLiteral("zufall.kv4"), zufall},
         {QStringLiteral("halb.kv4"), kv4.left(12)},
@@ -258,6 +263,8 @@ TEST_F(ImportBefehl, AFileThatGivesNoPathKeepsNoProject)
         EXPECT_TRUE(mMeldungen[0].startsWith(name)) << mMeldungen[0].toStdString();
         EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("nichts, was sich importieren lässt")))
             << mMeldungen[0].toStdString();
+        // Nothing was read, so nothing is said of what was.
+        EXPECT_FALSE(mMeldungen[0].contains(QStringLiteral("gelesen wurde"))) << mMeldungen[0].toStdString();
     }
 }
 

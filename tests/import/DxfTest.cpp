@@ -272,7 +272,8 @@ TEST_F(DxfLeser, AFileCutShortKeepsItsCompleteEntitiesAndSaysSo)
     ASSERT_EQ(erg.Status, enLeseStatus::Gelesen);
     ASSERT_EQ(Prj().ClsPfad.size(), 1u);
     EXPECT_EQ(Prj().ClsPfad[0]->ImpFarbNr, 1);
-    EXPECT_TRUE(erg.HinweisEn.contains(QStringLiteral("without \"EOF\"")));
+    EXPECT_TRUE(erg.HinweisEn.contains(QStringLiteral("without \"EOF\": what was complete has been read")));
+    EXPECT_TRUE(erg.HinweisDe.contains(QStringLiteral("ohne \"EOF\": gelesen wurde, was vollständig war")));
 }
 
 // Entities passed over are counted by their name in upper case (ASCII
@@ -495,6 +496,9 @@ TEST_F(DxfLeser, ADrawingOfNoPathIsRefused)
             << f.was << ": " << erg.HinweisEn.toStdString();
         EXPECT_TRUE(erg.HinweisEn.contains(QString::fromUtf8(f.notiz))) << f.was << ": " << erg.HinweisEn.toStdString();
         EXPECT_TRUE(erg.HinweisDe.startsWith(QStringLiteral("Die Datei enthält nichts"))) << f.was;
+        // Of a file that gave nothing, nothing is said to have been read.
+        EXPECT_FALSE(erg.HinweisDe.contains(QStringLiteral("gelesen wurde"))) << f.was;
+        EXPECT_FALSE(erg.HinweisEn.contains(QStringLiteral("has been read"))) << f.was;
         EXPECT_EQ(Prj().GroesseX(), x) << f.was;
         EXPECT_EQ(Prj().GroesseY(), y) << f.was;
         TearDown();

@@ -48,6 +48,45 @@ inline void Klick(QWidget* w, QPoint p = QPoint(5, 5))
     Maus(w, QEvent::MouseButtonRelease, p);
 }
 
+// A drawing of closed squares of 40 mm side, 60 mm apart along X, square i
+// in colour farben[i], written as a DXF file at `datei`.
+inline QString QuadrateDxf(const QString& datei, std::initializer_list<int> farben)
+{
+    QString dxf = QStringLiteral("0\nSECTION\n2\nENTITIES\n");
+    const int ecken[5][2] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}};
+    int links = 0;
+    for (int farbe : farben) {
+        for (int i = 0; i < 4; ++i)
+            dxf += QStringLiteral("0\nLINE\n8\n0\n62\n%5\n10\n%1\n20\n%2\n30\n0\n11\n%3\n21\n%4\n31\n0\n")
+                       .arg(links + ecken[i][0])
+                       .arg(ecken[i][1])
+                       .arg(links + ecken[i + 1][0])
+                       .arg(ecken[i + 1][1])
+                       .arg(farbe);
+        links += 60;
+    }
+    dxf += QStringLiteral("0\nENDSEC\n0\nEOF\n");
+    TestHilfe::DateiSchreiben(datei, dxf.toLatin1());
+    return datei;
+}
+
+// Lets the window paint what the last event changed.
+inline void AllesMalen()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// With KAVEL_BILDER naming a folder, the window is saved there as name.png
+// (run under Xvfb for a look by eye).
+inline void FensterBild(QWidget& k, const char* name)
+{
+    const QByteArray ordner = qgetenv("KAVEL_BILDER");
+    if (!ordner.isEmpty()) {
+        EXPECT_TRUE(k.grab().save(QString::fromLocal8Bit(ordner) + u'/' + QLatin1String(name) + QStringLiteral(".png")));
+    }
+}
+
 inline void MaschinenZustandZuruecksetzen()
 {
     ModMaschine::F_Status = 0;

@@ -7,13 +7,17 @@
 
 #include "core/ModEingabe.h"
 #include "machine/ClassMaschine.h"
+#include "model/ClassVector.h"
 #include "model/ClassWkz.h"
 #include "core/DateiDialog.h"
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_TextDaten.h"
+#include "pages/file/Container_Datei.h"
+#include "pages/file/Container_Import.h"
 #include "pages/file/ModImport.h"
 #include "view/ClassZeich.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 using namespace MenuTest;
@@ -26,28 +30,9 @@ const QColor Rot(0xF8, 0x18, 0x18);
 class PfadZaehler : public MenuFixture {
 protected:
     // Two closed squares of 40 mm side, at x 0 and x 60 mm, in one colour.
-    QString Zeichnung() const
-    {
-        const QString datei = mTmp.path() + QStringLiteral("/zwei.dxf");
-        QString dxf = QStringLiteral("0\nSECTION\n2\nENTITIES\n");
-        const int ecken[5][2] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}};
-        for (int links : {0, 60})
-            for (int i = 0; i < 4; ++i)
-                dxf += QStringLiteral("0\nLINE\n8\n0\n62\n1\n10\n%1\n20\n%2\n30\n0\n11\n%3\n21\n%4\n31\n0\n")
-                           .arg(links + ecken[i][0])
-                           .arg(ecken[i][1])
-                           .arg(links + ecken[i + 1][0])
-                           .arg(ecken[i + 1][1]);
-        dxf += QStringLiteral("0\nENDSEC\n0\nEOF\n");
-        TestHilfe::DateiSchreiben(datei, dxf.toLatin1());
-        return datei;
-    }
+    QString Zeichnung() const { return QuadrateDxf(mTmp.path() + QStringLiteral("/zwei.dxf"), {1, 1}); }
 
-    static void Malen()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
+    static void Malen() { AllesMalen(); }
 
     static void Maus(QWidget* w, QEvent::Type typ, QPoint p)
     {
@@ -90,7 +75,10 @@ protected:
         Malen();
         EXPECT_TRUE(ModImport::DateiImportieren(Zeichnung())) << mMeldungen.join(" | ").toStdString();
         EXPECT_EQ(ModContCls::CPrj->LastPfad(), 1);
+        // The colours taken over first, as the edit page asks.
         ModContCls::ContMenu->setIndexButMenu(1);
+        Klick(ModContCls::ContImport->CButUebernehmen);
+        EXPECT_FALSE(ModContCls::CPrj->FarbenOffen());
         ModContCls::ContBearb->setIndexBearbMenu(1);
         ModContCls::ContPfadMenu->setIndexPfadMenu(0);
         Malen();
@@ -98,15 +86,7 @@ protected:
         return k;
     }
 
-    // With KAVEL_BILDER naming a folder, the window is saved there (run under
-    // Xvfb for a look by eye).
-    static void Bild(QWidget& k, const char* name)
-    {
-        const QByteArray ordner = qgetenv("KAVEL_BILDER");
-        if (!ordner.isEmpty()) {
-            EXPECT_TRUE(k.grab().save(QString::fromLocal8Bit(ordner) + u'/' + QLatin1String(name) + QStringLiteral(".png")));
-        }
-    }
+    static void Bild(QWidget& k, const char* name) { FensterBild(k, name); }
 
     struct Stand {
         QString Text;
@@ -303,6 +283,86 @@ TEST_F(PfadZaehler, AMergedProjectIsCountedAtOnce)
     Malen();
     ASSERT_EQ(ModContCls::CPrj->LastPfad(), 2) << mMeldungen.join(" | ").toStdString();
     EXPECT_EQ(Browser(k), (Stand{QStringLiteral("Pfad    2 / 3"), true, true, Schwarz})) << Text(Browser(k));
+}
+
+
+// A project made new and empty has no path of its own; two projects merged
+// into it on the group page are counted at once, on the group page and on
+// the project page, without the path page opened first.
+TEST_F(PfadZaehler, TwoProjectsMergedIntoANewEmptyOneAreCountedAtOnce)
+{
+    Container_Menu& m = MenuStarten();
+    Kavel::Kavel& k = *mFenster;
+    k.resize(1280, 800);
+    k.show();
+    Malen();
+    const QString ordner = mWurzel + QStringLiteral("/PRJ/");
+    ModDiverses::DateiDialogAntwort = [&](const ModDiverses::DateiDialog&) {
+        return QStringList{ordner + QStringLiteral("Leer.Kavel")};
+    };
+    ASSERT_TRUE(ModContCls::ContDatei);
+    Klick(ModContCls::ContDatei->CButPrjNeu);
+    ASSERT_EQ(ModDiverses::AktName(), QStringLiteral("Leer")) << mMeldungen.join(" | ").toStdString();
+    ASSERT_EQ(ModContCls::CPrj->LastPfad(), -1);
+
+    QStringList dateien;
+    for (const char* name : {"Deckel", "Boden"}) {
+        const QString datei = ordner + QString::fromLatin1(name) + QStringLiteral(".Kavel");
+        TestHilfe::DateiSchreiben(
+            datei, QByteArrayLiteral("Kavel_Projekt:---\nP_Anz:1\nP0_SpF:0\nP0_WNr:1\nP0_GNr:0\n"
+                                     "P0_VAn:1\nP0V0:30000,30000,0\nP0V1:40000,44000,0\n"
+                                     "P1_SpF:0\nP1_WNr:1\nP1_GNr:0\n"
+                                     "P1_VAn:1\nP1V0:50000,30000,0\nP1V1:60000,44000,0\n"
+                                     "END----:---\n"));
+        dateien << datei;
+    }
+    Klick(m.CButMenu[1]);
+    Malen();
+    Klick(ModContCls::ContBearb->CButBearbMenu[2]);
+    Malen();
+    ASSERT_TRUE(ModContCls::ContGruppe);
+    ModDiverses::DateiDialogAntwort = [&](const ModDiverses::DateiDialog&) { return dateien; };
+    Klick(ModContCls::ContGruppe->CButGrpNeu);
+    ModDiverses::DateiDialogAntwort = nullptr;
+    Malen();
+    ASSERT_EQ(ModContCls::CPrj->LastPfad(), 3) << mMeldungen.join(" | ").toStdString();
+    const Stand erster{QStringLiteral("Pfad    1 / 4"), false, true, Schwarz};
+    EXPECT_EQ(Browser(k), erster) << "group page: " << Text(Browser(k));
+    Bild(k, "zaehler_neu_leer_gruppen");
+    Klick(ModContCls::ContBearb->CButBearbMenu[0]);
+    Malen();
+    EXPECT_EQ(Browser(k), erster) << "project page: " << Text(Browser(k));
+}
+
+// A count of five digits keeps its word: the label's type is made smaller
+// until the whole count fits, "Pfad" included.
+TEST_F(PfadZaehler, ALongCountKeepsItsWordInTheLabel)
+{
+    Kavel::Kavel& k = MitZeichnung();
+    auto prj = ModContCls::CPrj;
+    const auto erster = prj->ClsPfad[0];
+    while (prj->LastPfad() < 9999) {
+        auto p = std::make_shared<ModClass::ClassPfad>();
+        for (int32_t x : {0, 1000}) {
+            p->CVec.push_back(std::make_shared<ModClass::ClassVector>());
+            p->CVec.back()->X = x;
+        }
+        p->PfadNr = prj->LastPfad() + 1;
+        prj->ClsPfad.push_back(p);
+    }
+    Picken(0);
+    ASSERT_EQ(ModContCls::CAktPfad, erster);
+    const QString text = k.LabPfadNr->text();
+    ASSERT_EQ(text, QStringLiteral("Pfad    1 / 10000"));
+    EXPECT_LE(QFontMetrics(k.LabPfadNr->font()).horizontalAdvance(text), k.LabPfadNr->contentsRect().width())
+        << "the count runs over its word";
+    Bild(k, "zaehler_10000");
+    // A short count has the caption's type.
+    Picken(1);
+    prj->ClsPfad.resize(2);
+    Picken(0);
+    EXPECT_EQ(k.LabPfadNr->text(), QStringLiteral("Pfad    1 / 2"));
+    EXPECT_EQ(k.LabPfadNr->font().pixelSize(), ModEingabe::FontSizeCaption);
 }
 
 }

@@ -6,8 +6,12 @@
 #include "common/WieReturn.h"
 #include "FraesenUmgebung.h"
 #include "link/MiniBoard.h"
+#include "pages/milling/FraesenTakt.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <chrono>
+#include <thread>
 #include <QStackedWidget>
 
 using namespace ModMaschine;
@@ -361,6 +365,57 @@ TEST_F(SendenTest, RefusedLineStopsTheSendingAtOnce)
     EXPECT_FALSE(seite->F_WarteAufIdle());
     Zustellen();
     EXPECT_EQ(Positionen(), 2);
+}
+
+// The program held up (a busy computer, the whole machine paused) while the
+// answers to the run's last lines lay unread: that is no lost answer, and the
+// run goes on once they are read. A board that stays silent about a line
+// while the program can listen still ends the link past the limit.
+TEST_F(SendenTest, AHoldUpOfTheProgramIsNoLostAnswer)
+{
+    EXPECT_TRUE(seite->F_PosSenden());
+    Zustellen();
+    ASSERT_EQ(BefImPuffer, 2);
+    // The board reports standing idle after the lines were written; the run
+    // has sent its last pair and waits for the machine to stand.
+    board.Senden("/I\r");
+    Zustellen();
+    ASSERT_EQ(MaschStatus(), MasIdle);
+    F_Status = 6;
+    EXPECT_TRUE(seite->F_WarteAufIdle());
+    // The answers come while the program is held up past the limit.
+    board.Senden("&\r&\r");
+    std::this_thread::sleep_for(std::chrono::milliseconds(QuittungMs + FraesenTakt::FristMs + 500));
+    EXPECT_TRUE(seite->F_WarteAufIdle());
+    EXPECT_TRUE(DrvOk) << ModContCls::ProtokollDat.join(" | ").toStdString();
+    EXPECT_FALSE(ImProtokoll("Verbindung unterbrochen WarteIdle"));
+    Zustellen();
+    EXPECT_EQ(BefImPuffer, 0);
+    board.Senden("/I\r");
+    Zustellen();
+    EXPECT_TRUE(seite->F_WarteAufIdle());
+    EXPECT_EQ(F_Status, 1) << "the run ends as milled";
+
+    // The next lines' answers never come: lost, within the limit and the
+    // board's one extra period.
+    F_Status = 2;
+    MaschineLaeuft(true);
+    ClsFrsDat->PosIdx = 0;
+    EXPECT_TRUE(seite->F_PosSenden());
+    Zustellen();
+    ASSERT_GE(BefImPuffer, 1);
+    board.Senden("/I\r");
+    Zustellen();
+    F_Status = 6;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (DrvOk && uhr.elapsed() < 4 * QuittungMs) {
+        seite->F_WarteAufIdle();
+        board.Senden("/I\r");
+        Zustellen(100);
+    }
+    EXPECT_FALSE(DrvOk) << "a lost answer kept the run waiting";
+    EXPECT_TRUE(ImProtokoll("Verbindung unterbrochen WarteIdle"));
 }
 
 TEST_F(LaufTest, WaitUntilIdle)

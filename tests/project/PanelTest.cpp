@@ -29,7 +29,8 @@ TEST_F(Panel, DrehversatzUndAnzeige)
     EXPECT_EQ(ModDiverses::NutzOfsX, (std::array<int32_t, 4>{0, 50000, 100000, 0}));
     EXPECT_EQ(ModDiverses::NutzOfsY, (std::array<int32_t, 4>{0, 0, 50000, 100000}));
     ASSERT_EQ(gezeigt.size(), 1u);
-    EXPECT_EQ(gezeigt[0].Caption, "Kavel  ");
+    // No project file selected: the window's title says that none is loaded.
+    EXPECT_EQ(gezeigt[0].Caption, "Kein Projekt geladen");
     EXPECT_FALSE(gezeigt[0].ImportFarbSeite);
     EXPECT_FALSE(gezeigt[0].TextButtonsEna);
     EXPECT_EQ(grp, 1);

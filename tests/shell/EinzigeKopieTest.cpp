@@ -232,6 +232,19 @@ TEST_F(EinzigeKopieTest, RefusalSpeaksEnglishWhenTheLanguageIsEnglish)
     ModContCls::Cfg.Spr = 0;
     ASSERT_EQ(mMeldungen.size(), 1);
     EXPECT_EQ(mMeldungen[0], QStringLiteral("You cannot have more than one copy of this app running!"));
+
+    // As a second start meets it: the language is the one the settings file
+    // names, read before the refusal and left as it was.
+    const QString einstellungen = mProg + QStringLiteral("/Dat/Einstellungen.dat");
+    ASSERT_TRUE(QDir().mkpath(mProg + QStringLiteral("/Dat")));
+    TestHilfe::DateiSchreiben(einstellungen, "Kavel_Einstellungen:---\nCfg_Anf:---\nSpr:1\nCfg_End:---\nEND----:---\n");
+    const Stand vorher = StandVon(einstellungen);
+    mMeldungen.clear();
+    EXPECT_FALSE(App::Event_Opening());
+    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_EQ(mMeldungen[0], QStringLiteral("You cannot have more than one copy of this app running!"));
+    EXPECT_EQ(StandVon(einstellungen), vorher);
+    ModContCls::Cfg.Spr = 0;
     andere.unlock();
 }
 

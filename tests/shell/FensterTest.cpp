@@ -2,8 +2,10 @@
 // status bar, the progress bar, and a screenshot of the whole window.
 #include "ShellUmgebung.h"
 
+#include "app/Container_Menu.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
+#include "core/PopupMenu.h"
 
 #include <QImage>
 #include <QLabel>
@@ -119,10 +121,50 @@ TEST_F(FensterTest, WindowStateAndPositionGoIntoTheSettings)
     EXPECT_EQ(ModContCls::Cfg.Win, 2);
     EXPECT_TRUE(ModDiverses::CfgGeandert);
 
-    // Without a selected project the minimised title is the name alone.
+    // Without a selected project both titles say that none is loaded.
     ModDiverses::LtzDateiIdx = -1;
     k.Event_Minimized();
-    EXPECT_EQ(k.windowTitle(), QStringLiteral("Kavel "));
+    EXPECT_EQ(k.windowTitle(), QStringLiteral("Kein Projekt geladen"));
+    k.Event_Restored();
+    EXPECT_EQ(k.windowTitle(), QStringLiteral("Kein Projekt geladen"));
+}
+
+// A start without a project, in English as the settings file says: the
+// title says so in English, also after the window was minimised and
+// restored, and in German after a switch of the language.
+TEST_F(FensterTest, WithoutAProjectTheTitleSaysSoInTheLanguageChosen)
+{
+    ASSERT_TRUE(QDir().mkpath(mProg + QStringLiteral("/Dat")));
+    DateiSchreiben(Dat(QStringLiteral("Einstellungen.dat")),
+                   "Kavel_Einstellungen:---\nCfg_Anf:---\nSpr:1\nCfg_End:---\nEND----:---\n");
+    Kavel::Kavel& k = Starten();
+    FensterFertig(k);
+    ASSERT_EQ(ModContCls::Cfg.Spr, 1);
+    ASSERT_TRUE(ModDiverses::LtzDatei.empty());
+    EXPECT_EQ(k.windowTitle(), QStringLiteral("No project loaded"));
+    k.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k.windowTitle(), QStringLiteral("No project loaded"));
+    k.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k.windowTitle(), QStringLiteral("No project loaded"));
+    if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
+        // The title is the window manager's to draw: what it was given is
+        // written into the picture of the window.
+        QImage bild = k.grab().toImage();
+        QPainter g(&bild);
+        g.fillRect(0, 0, 300, 24, Qt::white);
+        g.drawText(QRect(4, 0, 296, 24), Qt::AlignVCenter, QStringLiteral("Titel: ") + k.windowTitle());
+        g.end();
+        EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/TitelOhneProjekt.png")));
+    }
+
+    // German picked in the settings menu.
+    ModDiverses::PopupAntwort = [](const ModDiverses::PopupMenu& m) { return m.SucheTag(10); };
+    ModContCls::ContMenu->CanvEinstell_MouseDown(3, 3);
+    ModDiverses::PopupAntwort = nullptr;
+    ASSERT_EQ(ModContCls::Cfg.Spr, 0);
+    EXPECT_EQ(k.windowTitle(), QStringLiteral("Kein Projekt geladen"));
 }
 
 TEST_F(FensterTest, StateChangesOfTheWindowReachTheHandlers)

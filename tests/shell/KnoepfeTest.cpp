@@ -71,7 +71,10 @@ TEST_F(KnoepfeTest, BackRestoresTheSnapshotsNewestFirstAndMarksTheProjectChanged
         EXPECT_EQ(ModDiverses::FilePrj.value(QStringLiteral("Stand")), QString::fromLatin1(erwartet));
         EXPECT_TRUE(ModDiverses::PrjGeandert) << "the restored project differs from its file";
     }
-    EXPECT_TRUE(bak[0].isEmpty());
+    // The copy put back last stays: it is the project now, and nothing
+    // older is left to take back.
+    EXPECT_EQ(bak[0].value(QStringLiteral("Stand")), QStringLiteral("1"));
+    EXPECT_TRUE(bak[1].isEmpty());
     EXPECT_FALSE(k.ButZurueck->Enabled());
     EXPECT_FALSE(k.CButZurueck->isEnabled()) << "a disabled button takes no clicks";
 
@@ -84,8 +87,9 @@ TEST_F(KnoepfeTest, BackRestoresTheSnapshotsNewestFirstAndMarksTheProjectChanged
 
 // A page change writes the project against its newest snapshot: an
 // unchanged project is that snapshot, its text held once and not written a
-// second time; a real change still takes a snapshot of its own, and back
-// restores the change and then the project before it.
+// second time; a real change still takes a snapshot of its own, and one
+// click of back restores the project before it (the snapshot of the change
+// is the project as it stands, no step back).
 TEST_F(KnoepfeTest, PageChangeHoldsAnUnchangedProjectOnceAndBackRestoresARealChange)
 {
     Kavel::Kavel& k = Starten();
@@ -133,13 +137,14 @@ TEST_F(KnoepfeTest, PageChangeHoldsAnUnchangedProjectOnceAndBackRestoresARealCha
     EXPECT_EQ(vertexX(bak[1]), vorher);
     EXPECT_EQ(datei, bak[0]);
 
-    for (const int32_t x : {3700, 3000}) {
-        Klick(k.CButZurueck);
-        ASSERT_TRUE(ModContCls::CPrj && !ModContCls::CPrj->ClsPfad.empty());
-        ASSERT_EQ(ModContCls::CPrj->ClsPfad[0]->CVec.size(), 5u);
-        EXPECT_EQ(ModContCls::CPrj->ClsPfad[0]->CVec[1]->X, x);
-    }
-    EXPECT_TRUE(bak[0].isEmpty());
+    ASSERT_TRUE(k.ButZurueck->Enabled());
+    Klick(k.CButZurueck);
+    ASSERT_TRUE(ModContCls::CPrj && !ModContCls::CPrj->ClsPfad.empty());
+    ASSERT_EQ(ModContCls::CPrj->ClsPfad[0]->CVec.size(), 5u);
+    EXPECT_EQ(ModContCls::CPrj->ClsPfad[0]->CVec[1]->X, 3000);
+    EXPECT_EQ(vertexX(bak[0]), vorher);
+    EXPECT_TRUE(bak[1].isEmpty());
+    EXPECT_FALSE(k.ButZurueck->Enabled()) << "the project before the change is the oldest copy";
 }
 
 // ---- error list ----

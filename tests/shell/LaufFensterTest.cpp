@@ -77,8 +77,10 @@ TEST_F(LaufFensterTest, TheWindowsControlsAreInertWhileARunOwnsTheMachine)
         ModContCls::ProtokollDat.clear();
         popups = 0;
         EXPECT_EQ(k.ButZurueck->Enabled(), !f.lauf);
+        // A snapshot taken back becomes the open project, a new one.
+        const auto offen = ModContCls::CPrj;
         k.CButZurueck_MouseUp();
-        EXPECT_EQ(ModDiverses::FilePrjBak[0].isEmpty(), !f.lauf) << "the snapshot taken back";
+        EXPECT_EQ(ModContCls::CPrj != offen, !f.lauf) << "the snapshot taken back";
         ModDiverses::FilePrjBak[0].set(QStringLiteral("Kavel_Projekt"), "---");
         ModEingabe::Fehler = {QStringLiteral("H5 M0\tMaterial außerhalb Verfahrweg  ")};
         k.CButFehler_MouseUp();

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <cstdio>
 #include <map>
 
 #include <sys/stat.h>
@@ -189,6 +190,31 @@ TEST_F(StartTest, VersionFileFollowsFourSecondsLater)
     EXPECT_FALSE(QFileInfo::exists(mProg + "/Version.dat"));
     ASSERT_TRUE(WarteBis([&] { return QFileInfo::exists(mProg + "/Version.dat"); }, 8000));
     EXPECT_TRUE(DateiZeilen(mProg + "/Version.dat").contains(QStringLiteral("VersionNr:50119")));
+}
+
+// ---- folders ----
+
+// A folder the start cannot make is named on a line of its own below the
+// message, as every message names a file, though the start has not set its
+// texts yet when it makes the folders. Run in a fresh copy of the test
+// program, as a start runs in a fresh program.
+TEST_F(StartTest, AFolderThatCannotBeMadeIsNamedOnALineOfItsOwn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // A file where the data folder belongs.
+            DateiSchreiben(mProg + QStringLiteral("/Dat"), "");
+            Starten();
+            const QString alle = mMeldungen.join(u'|');
+            const bool ok = alle.contains(QStringLiteral("Ordner konnte nicht angelegt werden:\n") + mProg
+                                          + QStringLiteral("/Dat/"));
+            if (!ok)
+                std::fprintf(stderr, "messages: %s\n", qPrintable(alle));
+            std::fflush(nullptr);
+            ::_exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // ---- machine slot ----

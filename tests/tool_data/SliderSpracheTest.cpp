@@ -70,18 +70,31 @@ TEST_F(Slider, ZiehenSetztDieDrehzahlZwischenMinimumUndMaximum)
 TEST_F(Slider, DrehzahlNullProzentIstGelbMarkiert)
 {
     // A cutter at 0 % is marked as the project checks mark a faulty field,
-    // until the slider gives it a speed.
+    // on the slider that sets its speed, until the slider gives it one; the
+    // fields beside it only show the speed and take no typing, so they keep
+    // their look.
     auto& d = Daten();
     auto grund = [&](size_t i) { return d.TextDatDrehz[i]->palette().color(QPalette::Active, QPalette::Base); };
+    // The slider's ground as the page shows it, beside its track and handle.
+    auto schieber = [&] { return d.CSliderDrehz->grab().toImage().pixelColor(1, 50); };
+    const QColor gelb(0xFF, 0xFF, 0x00);
     Waehle(2);
     const QColor normal0 = grund(0), normal3 = grund(3);
+    const QColor schieberNormal = schieber();
+    ASSERT_NE(schieberNormal, gelb);
     ModContCls::CMas->CMotFrs->DrehzMinUpm = 0;
     ModContCls::ClsWkz[3]->DrehzUpm = 0;
     auto& w = Waehle(3);
     EXPECT_EQ(d.TextDatDrehz[3]->text(), QStringLiteral("0"));
-    EXPECT_EQ(grund(0), QColor(0xFF, 0xFF, 0x00));
-    EXPECT_EQ(grund(3), QColor(0xFF, 0xFF, 0x00));
-    EXPECT_NE(grund(1), QColor(0xFF, 0xFF, 0x00)) << "the drive's maximum is no fault";
+    EXPECT_EQ(schieber(), gelb);
+    for (size_t i : {0, 1, 2, 3}) {
+        EXPECT_TRUE(d.TextDatDrehz[i]->isReadOnly()) << i;
+        EXPECT_NE(grund(i), gelb) << "field " << i << " is marked, but takes no typing";
+    }
+    // The page as the user sees it, kept for a look when asked for.
+    if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
+        EXPECT_TRUE(Seite().grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/SchieberMarkiert.png")));
+    }
 
     const int knopf = d.SlideDrehz->ValPix();
     Bewegen(knopf);
@@ -89,7 +102,8 @@ TEST_F(Slider, DrehzahlNullProzentIstGelbMarkiert)
     Ziehen(50);
     Loslassen(50);
     EXPECT_EQ(w.DrehzUpm, 12000);
-    // Back to the fields' own look.
+    // Back to the slider's own look; the fields never changed theirs.
+    EXPECT_EQ(schieber(), schieberNormal);
     EXPECT_EQ(grund(0), normal0);
     EXPECT_EQ(grund(3), normal3);
 
@@ -99,10 +113,10 @@ TEST_F(Slider, DrehzahlNullProzentIstGelbMarkiert)
     ModContCls::CMas->CMotLaser->DrehzMinUpm = 0;
     ModContCls::ClsWkz[4]->DrehzUpm = 0;
     Waehle(4);
-    EXPECT_EQ(grund(0), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(schieber(), gelb);
     ModContCls::ClsWkz[4]->DrehzUpm = 40;
     Waehle(4);
-    EXPECT_EQ(grund(0), normal0);
+    EXPECT_EQ(schieber(), schieberNormal);
 }
 
 // The project check lists a used tool at 0 %; the slider's release gives the
