@@ -127,6 +127,8 @@ protected:
         // The user's changes on the tool, machine and settings pages, then
         // the close: each file that cannot be saved is named once.
         ModContCls::ClsWkz[17]->DrehzUpm += 1000;
+        ModContCls::ClsWkz[17]->SetKorrektur(ModContCls::ClsWkz[17]->Korrektur() + 10);
+        ModDiverses::BackupPath = QStringLiteral("/media/anders");
         for (ModDiverses::GeaendertFlag* f : {&ModDiverses::CfgGeandert, &ModDiverses::MaschGeandert,
                                               &ModDiverses::WkzGeandert, &ModDiverses::WkzKorGeandert})
             ModDiverses::VomBenutzerGeaendert(*f);
@@ -252,6 +254,7 @@ protected:
         Tippen(QStringLiteral("a"));
         ModContCls::ClsWkz[17]->DrehzUpm += 1000;
         ModDiverses::VomBenutzerGeaendert(ModDiverses::WkzGeandert);
+        ModDiverses::BackupPath = QStringLiteral("/media/anders");
         ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
         QApplication::processEvents();
         mMeldungen.clear();
@@ -444,6 +447,7 @@ TEST_F(VollePlatteAktion, TheUsersCloseWhoseSaveFailsEndsOnlyOnTheUsersWord)
 
     // Full again, a change, the close: "Ja" ends it.
     TestHilfe::Fuellen(mWurzel);
+    ModDiverses::BackupPath = QStringLiteral("/media/dritte");
     ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
     mMeldungen.clear();
     fragen.clear();
