@@ -77,6 +77,9 @@ int DateiFehlerZahl();
 // Forgets which files the current action has told: what comes next is told
 // again.
 void DateiMeldungenVergessen();
+// A change flag was set: the next button the user presses begins a new
+// action, whose saves tell again what they cannot write.
+void DateiAenderungNeu();
 
 // The main window, named here while it lives. Msg puts its box over the
 // active window, or over this one when none of the program's windows is

@@ -295,8 +295,9 @@ protected:
 };
 
 // A page switch saves on leaving the page and again after the click: each
-// file that cannot be written is named once per click, there and back, and
-// its change stays marked for the next try.
+// file that cannot be written is named once, and its change stays marked for
+// the next try. The click back, which changed nothing, tries the same saves
+// and names no file again.
 TEST_F(VollePlatteAktion, APageSwitchNamesEachFailedFileOnce)
 {
     AufVollerPlatteGeaendert();
@@ -306,7 +307,10 @@ TEST_F(VollePlatteAktion, APageSwitchNamesEachFailedFileOnce)
     mMeldungen.clear();
     MenuKlick(0);
     ASSERT_EQ(ModContCls::ContMenu->IndexButMenu(), 0);
-    JedeDateiEinmalGenannt();
+    EXPECT_EQ(mMeldungen, QStringList());
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+    EXPECT_TRUE(ModDiverses::WkzGeandert);
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
 }
 
 // One Ctrl+S whose first message stands until the auto-save's countdown
