@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QTextEdit>
 #include <optional>
 
@@ -183,9 +184,19 @@ TEST_F(WechselGesichert, AFailedSaveIsNamedAgainForANewChangeOrTheSaveButton)
         << "the platform gives no keyboard focus";
     mSperre.emplace(mWurzel + QStringLiteral("/PRJ"), mTmp.path());
     mMeldungen.clear();
+    // With KAVEL_WECHSEL_BILD naming a file, the screen with each box is
+    // saved there as a picture (the last one stays), for a look at it.
+    if (const QString bild = qEnvironmentVariable("KAVEL_WECHSEL_BILD"); !bild.isEmpty())
+        mBeiMeldung = [bild](QMessageBox& box) {
+            box.show();
+            QApplication::processEvents();
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), bild});
+            box.hide();
+        };
     Menu(5);
     AuswahlOffen();
     Klick(Wahl().CButMaschWahl[2]);
+    mBeiMeldung = nullptr;
     EXPECT_EQ(Nennungen(mPrj), 1) << Meldungen().toStdString();
     EXPECT_EQ(ModContCls::Cfg.LMN, 0);
 
