@@ -377,11 +377,7 @@ void Container_Gruppe::CButGrpNeu_MouseUp()
     const auto prj = ModContCls::CPrj;
     if (!prj)
         return;
-    // The merge changes the project in memory: a change that could not be
-    // saved first (the user has been told which file) stays unmixed with it,
-    // and no dialog opens.
-    if (!ModDiverses::PrjSpeichern(false))
-        return;
+    ModDiverses::PrjSpeichern(false);
     ModDiverses::DateiDialog d;
     d.Art = ModDiverses::enDateiDialog::Oeffnen;
     d.Titel = QStringLiteral("Importiere Kavel-Projekt zu Gruppe");

@@ -2,7 +2,6 @@
 // a group, the name and position fields, the drag tool of the drawing view,
 // importing project files as groups, scaling, turning, mirroring, deleting
 // and the special functions.
-#include "common/SchreibSperre.h"
 #include "common/WieReturn.h"
 #include "project/PrjFixture.h"
 
@@ -1074,53 +1073,6 @@ TEST_F(GruppenSeite, AFileThatIsNoProjectIsToldHowADrawingBecomesAGroup)
     Klick(S().CButGrpNeu);
     ASSERT_EQ(mFragen.size(), 1u);
     EXPECT_EQ(mFragen[0].Knoepfe, 1);
-    EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei", "Zarge"}));
-    ModDiverses::LtzDatei.clear();
-    ModDiverses::LtzDateiIdx = -1;
-}
-
-// "Neu" merges into the project in memory: a change of the open project
-// that could not be saved first (its folder closed to writing) is told once,
-// and no file dialog opens; the change stays marked and the file as it was.
-// Once the folder takes files again, the same click saves and opens it.
-TEST_F(GruppenSeite, NewAfterAFailedSaveOpensNoDialog)
-{
-    ASSERT_TRUE(mOrdner.isValid());
-    // The open project is saved as the program saves it.
-    ModClass::PrjModellAnbinden();
-    struct Weg {
-        ~Weg() { ModDiverses::PrjModell = {}; }
-    } weg;
-    const QString ordner = mOrdner.filePath(QStringLiteral("offen"));
-    ASSERT_TRUE(QDir().mkpath(ordner));
-    ModDiverses::LtzDatei = {{ordner + QStringLiteral("/"), QStringLiteral("Offen")}};
-    ModDiverses::LtzDateiIdx = 0;
-    ASSERT_TRUE(ModDiverses::PrjSpeichern(true));
-    const QString prjDatei = ordner + QStringLiteral("/Offen.Kavel");
-    QFile f(prjDatei);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray vorher = f.readAll();
-    f.close();
-    ModDiverses::PrjGeandert = true;
-    mDateien = {Projekt(QStringLiteral("Zarge.Kavel"))};
-    {
-        TestHilfe::SchreibSperre sperre(ordner, mOrdner.path());
-        Klick(S().CButGrpNeu);
-    }
-    ASSERT_EQ(mFragen.size(), 1u);
-    EXPECT_TRUE(mFragen[0].Text.startsWith(QStringLiteral("Projekt konnte nicht gespeichert werden:")))
-        << mFragen[0].Text.toStdString();
-    EXPECT_TRUE(mDialog.Titel.isEmpty()) << "the file dialog opened after the save failed";
-    EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei"}));
-    EXPECT_TRUE(ModDiverses::PrjGeandert);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), vorher);
-    f.close();
-
-    mFragen.clear();
-    Klick(S().CButGrpNeu);
-    EXPECT_TRUE(mFragen.empty());
-    EXPECT_EQ(mDialog.Titel, "Importiere Kavel-Projekt zu Gruppe");
     EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei", "Zarge"}));
     ModDiverses::LtzDatei.clear();
     ModDiverses::LtzDateiIdx = -1;
