@@ -11,6 +11,7 @@
 #include "app/ModContCls.h"
 #include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
+#include "core/DatenDateien.h"
 #include "core/ClassStdButton.h"
 #include "core/ClassStdIcon.h"
 #include "core/HilfeDrop.h"
@@ -262,7 +263,10 @@ bool Container_Menu::CButSpeichern_MouseDown(int, int)
 
 void Container_Menu::CButSpeichern_MouseUp(int, int)
 {
-    // Saving disables the button through the save's own display.
+    // Asked for by the user: a file that could not be written is named
+    // again, though nothing changed since. Saving disables the button
+    // through the save's own display.
+    ModDiverses::DateiMeldungenVergessen();
     ModDiverses::AllesSpeichern(false);
 }
 

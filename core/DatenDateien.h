@@ -4,6 +4,8 @@
 // the start-up holds until its window shows.
 #include "core/ModDiverses.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPointer>
 
 class QWidget;
@@ -16,6 +18,42 @@ namespace ModDiverses {
 // it, and is not read: Fremd, `dict` left as it was. DateiBeiseitelegen of
 // that file then names where it ends as the reason (TxtEndZeile).
 enDateiStatus DatenDictLesen(Dictionary& dict, QIODevice& stream, const QString& kind);
+
+// What a data file holds, in the form its writer gives it: the data as they
+// were read from the file (when nothing in them was replaced) or as they were
+// last written there, while the file keeps the size and time it had then.
+// Data that give the same are not written again, so a file stays as it is,
+// byte for byte, until something in it changes: a start that opens a project
+// and shows its pages rewrites no data file (a read-only program folder
+// starts without a message), and a tool table of three tools is not filled up
+// with the other tools' empty records.
+struct DateiStand {
+    QString Pfad;
+    qint64 Groesse = -1;
+    QDateTime Zeit;
+    Dictionary Inhalt;
+
+    void Merken(const QString& pfad, const Dictionary& inhalt)
+    {
+        const QFileInfo i(pfad);
+        *this = {pfad, i.size(), i.lastModified(), inhalt};
+    }
+    // The file as its reader gave it (`gelesen`: its lines after the marker
+    // line `marke`), in the writer's form.
+    void Gelesen(const QString& pfad, const QString& marke, const Dictionary& gelesen)
+    {
+        Dictionary d;
+        d.set(marke, QStringLiteral("---"));
+        for (qsizetype n = 0; n < gelesen.size(); ++n)
+            d.set(gelesen.keyAt(n), gelesen.valueAt(n));
+        Merken(pfad, d);
+    }
+    bool Haelt(const QString& pfad, const Dictionary& inhalt) const
+    {
+        const QFileInfo i(pfad);
+        return pfad == Pfad && i.exists() && i.size() == Groesse && i.lastModified() == Zeit && inhalt == Inhalt;
+    }
+};
 
 // The start-up reads the data files before its window shows and is built:
 // DateiFehlerMelden holds their messages from DateiMeldungenHalten on, and
@@ -39,6 +77,9 @@ int DateiFehlerZahl();
 // Forgets which files the current action has told: what comes next is told
 // again.
 void DateiMeldungenVergessen();
+// A change flag was set: the next button the user presses begins a new
+// action, whose saves tell again what they cannot write.
+void DateiAenderungNeu();
 
 // The main window, named here while it lives. Msg puts its box over the
 // active window, or over this one when none of the program's windows is

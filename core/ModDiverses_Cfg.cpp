@@ -17,6 +17,10 @@ namespace {
 
 const QString Strich = QStringLiteral("---");
 
+// What the settings file holds: the start marks the settings as changed on
+// its way (the window placed, the recent list shown) with what they hold.
+DateiStand CfgDatei;
+
 }
 
 QString CfgDateiName()
@@ -265,8 +269,11 @@ void CfgLaden()
 {
     const QString pfad = CfgDateiName();
     const enDateiStatus st = DateiLesen(pfad, CfgLesen);
-    if (st == enDateiStatus::Geladen)
+    CfgDatei = {};
+    if (st == enDateiStatus::Geladen) {
+        CfgDatei.Gelesen(pfad, QStringLiteral("Kavel_Einstellungen"), FileCfg);
         return;
+    }
     if (st != enDateiStatus::Fehlt)
         DateiBeiseitelegen(pfad, st);
     FileCfg.clear();
@@ -324,7 +331,12 @@ void CfgSpeichern(bool force)
     d.set(QStringLiteral("END----"), Strich);
 
     const QString pfad = CfgDateiName();
-    if (!Dict_Speichern(d, pfad)) {
+    if (CfgDatei.Haelt(pfad, d))
+        return;
+    if (Dict_Speichern(d, pfad)) {
+        if (!DateiGehalten(pfad))
+            CfgDatei.Merken(pfad, d);
+    } else {
         CfgGeandert.Wiederherstellen();
         DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Einstellungen konnten nicht gespeichert werden:"),
                                               QStringLiteral("Settings could not be saved:"))

@@ -581,14 +581,16 @@ int FehlerZahl = 0;
 
 int SpeichernTiefe = 0;
 
-// One action of the user (a click, a key, a page switch, the close) may save
-// everything several times: a page switch saves on leaving the page and
-// again after the click, a box that stands lets the auto-save try again.
-// Each file such a save could not write is named once: the texts told since
-// the action began are kept until the user begins the next one, a key or
-// button pressed, a window closed or something dropped on it. What happens
-// inside a box or dialog (a deeper event loop) still belongs to the action
-// that opened it.
+// One intention of the user may save everything several times: a page
+// switch saves on leaving the page and again after the click, a box that
+// stands lets the auto-save try again, and the clicks on the way to a
+// machine slot (the machine page, its selection, the lock, the slot) each
+// save. Each file such a save could not write is named once: the texts told
+// are kept until the user begins something new, a key pressed, a window
+// closed, something dropped, or a button pressed after a change was made
+// since (a click that changes nothing tries the same save again, which the
+// user has been told of). What happens inside a box or dialog (a deeper
+// event loop) still belongs to the action that opened it.
 class AktionsMeldungen : public QObject {
 public:
     // True when `text` was told already in this action; else it counts as
@@ -597,6 +599,7 @@ public:
     {
         const int ebene = QThread::currentThread()->loopLevel();
         if (mTexte.isEmpty()) {
+            mGeaendert = false;
             mEbene = ebene;
             qApp->installEventFilter(this);
         } else if (mTexte.contains(text)) {
@@ -606,11 +609,18 @@ public:
         mTexte.insert(text);
         return false;
     }
+    // Something was changed: a button pressed from now on begins anew.
+    void Geaendert()
+    {
+        if (!mTexte.isEmpty())
+            mGeaendert = true;
+    }
     void Vergessen()
     {
         if (mTexte.isEmpty())
             return;
         mTexte.clear();
+        mGeaendert = false;
         if (qApp)
             qApp->removeEventFilter(this);
     }
@@ -624,7 +634,7 @@ protected:
     }
 
 private:
-    static bool NeueAktion(QObject* ziel, const QEvent& e)
+    bool NeueAktion(QObject* ziel, const QEvent& e) const
     {
         switch (e.type()) {
         case QEvent::KeyPress:
@@ -632,6 +642,7 @@ private:
             return !static_cast<const QKeyEvent&>(e).isAutoRepeat();
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            return mGeaendert;
         case QEvent::Drop:
             return true;
         case QEvent::Close: {
@@ -645,6 +656,7 @@ private:
 
     QSet<QString> mTexte;
     int mEbene = 0;
+    bool mGeaendert = false;
 };
 
 AktionsMeldungen& Aktion()
@@ -682,6 +694,12 @@ int DateiFehlerZahl()
 void DateiMeldungenVergessen()
 {
     Aktion().Vergessen();
+}
+
+void DateiAenderungNeu()
+{
+    if (qApp)
+        Aktion().Geaendert();
 }
 
 void DateiMeldungenHalten()

@@ -21,6 +21,7 @@ GeaendertFlag& GeaendertFlag::operator=(bool wert)
     if (wert) {
         AutoSaveTimer = AutoSaveTicks;
         TimerAutoSave.Enabled(true);
+        DateiAenderungNeu();
     }
     return *this;
 }

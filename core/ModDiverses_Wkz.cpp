@@ -42,30 +42,9 @@ bool Schreiben(const Dictionary& d, const QString& pfad, GeaendertFlag& flag)
     return false;
 }
 
-// What the tool-table file holds, in the form the writer gives it: the table
-// as it was read from the file (when nothing in it was replaced) or as it was
-// last written there, while the file keeps the size and time it had then. A
-// table that gives the same is not written again, so a file stays as it is,
-// byte for byte, until something in it changes (a file of three tools is not
-// filled up with the other tools' empty records).
-struct DateiStand {
-    QString Pfad;
-    qint64 Groesse = -1;
-    QDateTime Zeit;
-    Dictionary Inhalt;
-
-    void Merken(const QString& pfad, const Dictionary& inhalt)
-    {
-        const QFileInfo i(pfad);
-        *this = {pfad, i.size(), i.lastModified(), inhalt};
-    }
-    bool Haelt(const QString& pfad, const Dictionary& inhalt) const
-    {
-        const QFileInfo i(pfad);
-        return pfad == Pfad && i.exists() && i.size() == Groesse && i.lastModified() == Zeit && inhalt == Inhalt;
-    }
-};
+// What the tool table's and the corrections' files hold.
 DateiStand WkzDatei;
+DateiStand WkzKorDatei;
 
 // The tool-table file's dictionary of tools 1 to LastWkz.
 void WkzDictErstellen(Dictionary& d)
@@ -287,7 +266,11 @@ void WkzKorSpeichern()
         if (const auto& w = ModContCls::ClsWkz[size_t(i)])
             kor[size_t(i)] = w->Korrektur();
     WkzKorDictErstellen(FileWkzKor, kor);
-    Schreiben(FileWkzKor, WkzKorDateiName(mas->Nr), WkzKorGeandert);
+    const QString pfad = WkzKorDateiName(mas->Nr);
+    if (WkzKorDatei.Haelt(pfad, FileWkzKor))
+        return;
+    if (Schreiben(FileWkzKor, pfad, WkzKorGeandert) && !DateiGehalten(pfad))
+        WkzKorDatei.Merken(pfad, FileWkzKor);
 }
 
 enDateiStatus WkzKorLesen(QIODevice& stream)
@@ -313,7 +296,13 @@ void WkzKorLaden()
         return;
     const QString pfad = WkzKorDateiName(mas->Nr);
     const enDateiStatus st = DateiLesen(pfad, WkzKorLesen);
+    WkzKorDatei = {};
     if (st == enDateiStatus::Geladen) {
+        // Values replaced as the file was read, or a tool whose drive keeps
+        // no correction while the file holds one, give other data: those
+        // are written at the next save of a change.
+        if (ModBereich::Ersetzt.isEmpty())
+            WkzKorDatei.Gelesen(pfad, QStringLiteral("Kavel_WKZKOR"), FileWkzKor);
         ModBereich::ErsetztMelden(pfad);
         return;
     }

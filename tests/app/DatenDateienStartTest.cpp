@@ -9,8 +9,12 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace ProgrammTest;
 
@@ -90,6 +94,91 @@ TEST(DatenDateienStart, ABlankLineAfterTheEndLineHoldsNothing)
         EXPECT_EQ(QDir(p.prog + QStringLiteral("/Dat")).entryList({QStringLiteral("*.bad*")}), QStringList());
         EXPECT_TRUE(TestHilfe::DateiLesen(datei).contains(eigen)) << TestHilfe::DateiLesen(datei).toStdString();
     }
+}
+
+// The data folder's files, each with its bytes and its time.
+QMap<QString, std::pair<QByteArray, QDateTime>> DatenStand(const ProgrammAmBoard& p)
+{
+    QMap<QString, std::pair<QByteArray, QDateTime>> stand;
+    const QDir dat(p.prog + QStringLiteral("/Dat"));
+    for (const QFileInfo& i : dat.entryInfoList(QDir::Files))
+        stand[i.fileName()] = {TestHilfe::DateiLesen(i.filePath()), i.lastModified()};
+    return stand;
+}
+
+// A start with the project of the recent list's top row open, whose tools
+// the start takes into the tool table, and nothing changed by the user:
+// with the data folder read-only (a file system mounted read-only; as
+// another user than root, the folder's own permissions) the start and the
+// close tell nothing, and every data file keeps its bytes and its time. A
+// first start in a folder that takes files settles the files.
+TEST(DatenDateienStart, AStartWithNothingChangedWritesNothing)
+{
+    ProgrammAmBoard p;
+    ASSERT_NO_FATAL_FAILURE(p.Vorbereiten("Nam:Keller\n", {"--period", "200", "--speed", "20"}));
+    const QString projekt = p.tmp.path() + QStringLiteral("/fahrt.Kavel");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/tools/zufallsfahrer/fahrt.Kavel"), projekt));
+    ASSERT_NO_FATAL_FAILURE(p.Starten({projekt}));
+    ASSERT_NO_FATAL_FAILURE(VerbundenBeenden(p));
+    ASSERT_EQ(Meldungen(p), QStringList());
+    ASSERT_TRUE(TestHilfe::DateiLesen(Dat(p, "Einstellungen.dat")).contains(QStringLiteral("fahrt").toUtf8()));
+
+    const QString dat = p.prog + QStringLiteral("/Dat");
+    const auto vorher = DatenStand(p);
+    ASSERT_TRUE(vorher.contains(QStringLiteral("Wkz_Kor_1.dat")));
+    bool gemountet = false;
+    if (::geteuid() == 0) {
+        // The files onto a file system of their own, with their times.
+        const QString weg = p.tmp.path() + QStringLiteral("/Dat.vorher");
+        ASSERT_TRUE(QDir().rename(dat, weg));
+        ASSERT_TRUE(QDir().mkpath(dat));
+        ASSERT_EQ(::mount("tmpfs", QFile::encodeName(dat).constData(), "tmpfs", 0, "size=4m"), 0)
+            << "mount: " << std::strerror(errno);
+        gemountet = true;
+        for (auto it = vorher.cbegin(); it != vorher.cend(); ++it) {
+            QFile f(dat + u'/' + it.key());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(it->first);
+            ASSERT_TRUE(f.flush());
+            ASSERT_TRUE(f.setFileTime(it->second, QFileDevice::FileModificationTime));
+        }
+        ASSERT_EQ(::mount("tmpfs", QFile::encodeName(dat).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=4m"), 0)
+            << "mount: " << std::strerror(errno);
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(dat, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    struct Aufheben {
+        QString dat;
+        bool gemountet;
+        ~Aufheben()
+        {
+            if (gemountet)
+                ::umount2(QFile::encodeName(dat).constData(), MNT_DETACH);
+            else
+                QFile::setPermissions(dat, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    } aufheben{dat, gemountet};
+    ASSERT_TRUE(DatenStand(p) == vorher);
+
+    // The board's log holds the first start's connection: the second is
+    // awaited after it.
+    const qsizetype ab = BoardLog(p.log).size();
+    p.kavel.p.close();
+    ASSERT_NO_FATAL_FAILURE(p.Starten());
+    EXPECT_TRUE(SimProgramm::LaufenBis(
+        [&] { return !BoardLog(p.log).mid(ab).filter(QRegularExpression(QStringLiteral("^> \\$P"))).isEmpty(); },
+        30000))
+        << "not connected";
+    ASSERT_NO_FATAL_FAILURE(VerbundenBeenden(p));
+    EXPECT_TRUE(Meldungen(p).isEmpty()) << Meldungen(p).join(" | ").toStdString();
+    const auto nachher = DatenStand(p);
+    for (auto it = vorher.cbegin(); it != vorher.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        ASSERT_TRUE(nachher.contains(it.key()));
+        EXPECT_TRUE(nachher[it.key()].first == it->first) << "rewritten";
+        EXPECT_EQ(nachher[it.key()].second, it->second);
+    }
+    EXPECT_EQ(nachher.keys(), vorher.keys());
 }
 
 // Under a file-size limit far below the tool table's size (4 KB, some 12

@@ -127,6 +127,8 @@ protected:
         // The user's changes on the tool, machine and settings pages, then
         // the close: each file that cannot be saved is named once.
         ModContCls::ClsWkz[17]->DrehzUpm += 1000;
+        ModContCls::ClsWkz[17]->SetKorrektur(ModContCls::ClsWkz[17]->Korrektur() + 10);
+        ModDiverses::BackupPath = QStringLiteral("/media/anders");
         for (ModDiverses::GeaendertFlag* f : {&ModDiverses::CfgGeandert, &ModDiverses::MaschGeandert,
                                               &ModDiverses::WkzGeandert, &ModDiverses::WkzKorGeandert})
             ModDiverses::VomBenutzerGeaendert(*f);
@@ -252,6 +254,7 @@ protected:
         Tippen(QStringLiteral("a"));
         ModContCls::ClsWkz[17]->DrehzUpm += 1000;
         ModDiverses::VomBenutzerGeaendert(ModDiverses::WkzGeandert);
+        ModDiverses::BackupPath = QStringLiteral("/media/anders");
         ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
         QApplication::processEvents();
         mMeldungen.clear();
@@ -292,8 +295,9 @@ protected:
 };
 
 // A page switch saves on leaving the page and again after the click: each
-// file that cannot be written is named once per click, there and back, and
-// its change stays marked for the next try.
+// file that cannot be written is named once, and its change stays marked for
+// the next try. The click back, which changed nothing, tries the same saves
+// and names no file again.
 TEST_F(VollePlatteAktion, APageSwitchNamesEachFailedFileOnce)
 {
     AufVollerPlatteGeaendert();
@@ -303,7 +307,10 @@ TEST_F(VollePlatteAktion, APageSwitchNamesEachFailedFileOnce)
     mMeldungen.clear();
     MenuKlick(0);
     ASSERT_EQ(ModContCls::ContMenu->IndexButMenu(), 0);
-    JedeDateiEinmalGenannt();
+    EXPECT_EQ(mMeldungen, QStringList());
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+    EXPECT_TRUE(ModDiverses::WkzGeandert);
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
 }
 
 // One Ctrl+S whose first message stands until the auto-save's countdown
@@ -444,6 +451,7 @@ TEST_F(VollePlatteAktion, TheUsersCloseWhoseSaveFailsEndsOnlyOnTheUsersWord)
 
     // Full again, a change, the close: "Ja" ends it.
     TestHilfe::Fuellen(mWurzel);
+    ModDiverses::BackupPath = QStringLiteral("/media/dritte");
     ModDiverses::VomBenutzerGeaendert(ModDiverses::CfgGeandert);
     mMeldungen.clear();
     fragen.clear();

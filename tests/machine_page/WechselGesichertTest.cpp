@@ -1,8 +1,9 @@
 // Switching to another machine slot reads the machine, its tools and the
 // project anew from their files: a change the save before the question could
-// not write (a full or read-only disk) stops the switch after the message
-// that names the file, and stays for the next save. The settings, which the
-// switch writes again with the new slot, are named once per click.
+// not write (a full or read-only disk) stops the switch, and stays for the
+// next save; the way to the slot (the machine page, its selection, the lock,
+// the slot) names that file once. The settings, which the switch writes
+// again with the new slot, are named once per click.
 #include "MaschSeiteUmgebung.h"
 
 #include "common/SchreibSperre.h"
@@ -12,6 +13,7 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QTextEdit>
 #include <optional>
 
@@ -93,9 +95,10 @@ protected:
 
 // The project's description typed on the file page, or the machine's name
 // typed and still being edited when the slot is clicked, whose file cannot be
-// written: the click names that file once and asks nothing; the machine, its
-// slot and the change stay. Once the file can be written, the same click
-// saves the change, asks and switches, and the change is in its file.
+// written: the clicks from the change to the slot name that file once, and
+// the slot asks nothing; the machine, its slot and the change stay. Once the
+// file can be written, the same click saves the change, asks and switches,
+// and the change is in its file.
 TEST_F(WechselGesichert, AChangeThatCouldNotBeSavedStopsTheSwitch)
 {
     struct Fall {
@@ -117,7 +120,8 @@ TEST_F(WechselGesichert, AChangeThatCouldNotBeSavedStopsTheSwitch)
                  << "the platform gives no keyboard focus";
              ASSERT_TRUE(ModDiverses::PrjGeandert);
              mSperre.emplace(mWurzel + QStringLiteral("/PRJ"), mTmp.path());
-             // The page switch saves and names the file: an action of its own.
+             // The page switch saves and names the file; the selection, the
+             // lock and the slot try the same save again.
              Menu(5);
              AuswahlOffen();
          },
@@ -138,9 +142,9 @@ TEST_F(WechselGesichert, AChangeThatCouldNotBeSavedStopsTheSwitch)
         SCOPED_TRACE(f.was);
         const QByteArray vorher = TestHilfe::DateiLesen(mPrj);
         const QString getippt = QStringLiteral("x");
+        mMeldungen.clear();
         ASSERT_NO_FATAL_FAILURE(f.aendern(getippt));
         const QString beschreibung = ModContCls::CPrj->Beschreibung;
-        mMeldungen.clear();
         Klick(Wahl().CButMaschWahl[2]);
         EXPECT_EQ(Nennungen(f.datei), 1) << Meldungen().toStdString();
         EXPECT_FALSE(mMeldungen.contains(Frage)) << "asked after a save that failed";
@@ -167,6 +171,60 @@ TEST_F(WechselGesichert, AChangeThatCouldNotBeSavedStopsTheSwitch)
         Klick(Wahl().CButMaschWahl[0]);
         ASSERT_EQ(ModContCls::Cfg.LMN, 0);
     }
+}
+
+// Named once on the way to the slot, the project's file that cannot be
+// written is named again when the user asks for a save with the save
+// button, and when a new change is saved (typed, then the page left); a
+// click that changes nothing names it no more.
+TEST_F(WechselGesichert, AFailedSaveIsNamedAgainForANewChangeOrTheSaveButton)
+{
+    Menu(0);
+    ASSERT_TRUE(Tippen(ModContCls::ContDatei->TextBeschreibung, QStringLiteral("x")))
+        << "the platform gives no keyboard focus";
+    mSperre.emplace(mWurzel + QStringLiteral("/PRJ"), mTmp.path());
+    mMeldungen.clear();
+    // With KAVEL_WECHSEL_BILD naming a file, the screen with each box is
+    // saved there as a picture (the last one stays), for a look at it.
+    if (const QString bild = qEnvironmentVariable("KAVEL_WECHSEL_BILD"); !bild.isEmpty())
+        mBeiMeldung = [bild](QMessageBox& box) {
+            box.show();
+            QApplication::processEvents();
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), bild});
+            box.hide();
+        };
+    Menu(5);
+    AuswahlOffen();
+    Klick(Wahl().CButMaschWahl[2]);
+    mBeiMeldung = nullptr;
+    EXPECT_EQ(Nennungen(mPrj), 1) << Meldungen().toStdString();
+    EXPECT_EQ(ModContCls::Cfg.LMN, 0);
+
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+        int nennungen;
+    };
+    const Fall faelle[] = {
+        {"the slot clicked again", [this] { Klick(Wahl().CButMaschWahl[2]); }, 0},
+        {"the save button", [] { Klick(ModContCls::ContMenu->CButSpeichern); }, 1},
+        {"the menu clicked again", [this] { Menu(5); }, 0},
+        {"a new change typed, the page left",
+         [this] {
+             Menu(0);
+             ASSERT_TRUE(Tippen(ModContCls::ContDatei->TextBeschreibung, QStringLiteral("y")));
+             Menu(5);
+         },
+         1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        mMeldungen.clear();
+        ASSERT_NO_FATAL_FAILURE(f.tun());
+        EXPECT_EQ(Nennungen(mPrj), f.nennungen) << Meldungen().toStdString();
+        EXPECT_TRUE(ModDiverses::PrjGeandert);
+    }
+    EXPECT_EQ(ModContCls::Cfg.LMN, 0);
 }
 
 // A settings file that cannot be written (a folder in its place) while the
