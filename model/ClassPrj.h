@@ -302,6 +302,18 @@ public:
     // Whether the run puts project position (x, y) within the machine's
     // travel in every copy it mills; true without a machine.
     bool ImVerfahrweg(int32_t x, int32_t y) const;
+    // What the travel check finds in the positions the run sends: a line
+    // per axis they leave (code "H3", `achse` 0 or 1) and, after them, the
+    // first fret-board slot beyond the travel (code "H6"); empty when all
+    // lie within it or no machine is set. The run refuses to start on it.
+    struct VerfahrwegBefund {
+        QString code;
+        QString text;
+        int32_t achse = -1;
+    };
+    std::vector<VerfahrwegBefund> VerfahrwegBefunde() const;
+    // The heading the travel check lists its lines under.
+    static QString VerfahrwegKopf();
     // Not part of the run.
     bool Teste_Engstellen();
     bool Teste_Driver();

@@ -92,17 +92,22 @@ bool ClassPrj::ImVerfahrweg(int32_t x, int32_t y) const
     return true;
 }
 
-bool ClassPrj::Teste_PasstAufMaschine()
+QString ClassPrj::VerfahrwegKopf()
 {
-    auto& f = TestFelder;
-    f.MatPos = {enFeldFarbe::Weiss, enFeldFarbe::Weiss};
+    return Sprache(QStringLiteral("--- Fräspfad außerhalb Verfahrweg ---"),
+                   QStringLiteral("--- Milling path outside the travel path ---"));
+}
+
+std::vector<ClassPrj::VerfahrwegBefund> ClassPrj::VerfahrwegBefunde() const
+{
+    std::vector<VerfahrwegBefund> befunde;
     const auto mas = ModContCls::CMas;
     // Without a machine there is no travel to compare with.
     if (!mas)
-        return true;
+        return befunde;
     const ClassMinMax b = LaufPositionen();
     if (b.Links > b.Rechts || b.Unten > b.Oben)
-        return true;
+        return befunde;
 
     // Where the run puts a project position on the machine, for every copy
     // it mills (the material position among it): the positions the axes
@@ -123,26 +128,23 @@ bool ClassPrj::Teste_PasstAufMaschine()
             }
     }
     if (maschine.Leer())
-        return true;
+        return befunde;
 
-    Teste::Kopf kopf(Sprache(QStringLiteral("--- Fräspfad außerhalb Verfahrweg ---"),
-                             QStringLiteral("--- Milling path outside the travel path ---")));
     auto imWeg = [&](size_t a, int64_t pos) { return pos >= 0 && pos <= int64_t(mas->VerfahrWeg(int32_t(a))); };
     auto pruefen = [&](size_t a, int64_t min, int64_t max) {
         if (imWeg(a, min) && imWeg(a, max))
             return;
-        kopf.Melden();
-        FehlerAdd(QStringLiteral("H3"), QString(),
-                  Sprache(QStringLiteral("Materialposition "), QStringLiteral("Material position "))
-                      + (a == 0 ? QStringLiteral("X") : QStringLiteral("Y")));
-        f.MatPos[a] = enFeldFarbe::Gelb;
+        befunde.push_back({QStringLiteral("H3"),
+                           Sprache(QStringLiteral("Materialposition "), QStringLiteral("Material position "))
+                               + (a == 0 ? QStringLiteral("X") : QStringLiteral("Y")),
+                           int32_t(a)});
     };
     pruefen(0, maschine.links, maschine.rechts);
     pruefen(1, maschine.unten, maschine.oben);
 
     // A fret board's slot beyond the travel is named by its row, the first
     // one of the list: the fret-board page lays the rows out.
-    if (!kopf.Offen() && (HatSpezFkt == 1 || HatSpezFkt == 2) && PrjSeiten.MensSchlitze) {
+    if (!befunde.empty() && (HatSpezFkt == 1 || HatSpezFkt == 2) && PrjSeiten.MensSchlitze) {
         auto draussen = [this](const ClassVector& v) { return !ImVerfahrweg(v.X, v.Y); };
         // Named as the board's path in the project, as the depth check names it.
         const auto brett = std::find_if(ClsPfad.begin(), ClsPfad.end(),
@@ -152,12 +154,29 @@ bool ClassPrj::Teste_PasstAufMaschine()
             const auto [a, e] = s ? SchlitzEnden(*s) : std::pair<const ClassVector*, const ClassVector*>{};
             if (!a || (!draussen(*a) && !draussen(*e)))
                 continue;
-            FehlerAdd(QStringLiteral("H6"), QString(),
-                      Teste::PfadText(*this, s->GrpNr, brettNr) + QStringLiteral(" >> ") + MensZeile(s->PfadNr));
+            befunde.push_back({QStringLiteral("H6"),
+                               Teste::PfadText(*this, s->GrpNr, brettNr) + QStringLiteral(" >> ")
+                                   + MensZeile(s->PfadNr)});
             break;
         }
     }
-    return kopf.Offen();
+    return befunde;
+}
+
+bool ClassPrj::Teste_PasstAufMaschine()
+{
+    auto& f = TestFelder;
+    f.MatPos = {enFeldFarbe::Weiss, enFeldFarbe::Weiss};
+    const auto befunde = VerfahrwegBefunde();
+    if (befunde.empty())
+        return true;
+    FehlerAdd(QString(), QString(), VerfahrwegKopf());
+    for (const auto& b : befunde) {
+        FehlerAdd(b.code, QString(), b.text);
+        if (b.achse >= 0)
+            f.MatPos[size_t(b.achse)] = enFeldFarbe::Gelb;
+    }
+    return false;
 }
 
 // ---- tool magazine ----

@@ -176,6 +176,21 @@ void Container_Fraesen::F_Starten()
         Msg(Sprache(QStringLiteral("Nichts zu fräsen !"), QStringLiteral("Nothing to mill !")));
         return;
     }
+    // A position beyond the machine's travel would drive an axis into its
+    // end: judged as the travel check judges it, from the positions this
+    // run sends, whatever route started it. The other findings stay
+    // warnings.
+    if (const auto prj = ModContCls::CPrj) {
+        const auto befunde = prj->VerfahrwegBefunde();
+        if (!befunde.empty()) {
+            QString text = ModClass::ClassPrj::VerfahrwegKopf();
+            for (const auto& b : befunde)
+                text += CR + b.text;
+            Msg(text + CR + CR
+                + Sprache(QStringLiteral("Fräsen nicht gestartet !"), QStringLiteral("Milling not started !")));
+            return;
+        }
+    }
     // A cutting tool at 0 % (a laser at 0 % power) would be switched on at 0
     // and the run would wait for it for ever: refuse before anything goes to
     // the board.

@@ -20,6 +20,7 @@
 #include "pages/edit/Container_Projekt.h"
 #include "pages/file/Container_Datei.h"
 #include "pages/milling/Container_Fraesen.h"
+#include "pages/milling/Container_FrsAuswahl.h"
 #include "pages/milling/Container_FrsMenu.h"
 #include "pages/special/Container_Mensur.h"
 #include "pages/tools/Container_Werkz.h"
@@ -29,6 +30,9 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QMenu>
+#include <QImage>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QTimer>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -192,6 +196,17 @@ protected:
         return saege;
     }
 
+    // The board simulator linked to a machine of 300 mm travel in X and the
+    // board of BrettAnlegen on it at material position 0, slots 1.5 mm deep.
+    void BrettAufKurzemWeg()
+    {
+        BoardVerbinden();
+        if (HasFatalFailure())
+            return;
+        ModContCls::CMas->VerfahrWegMax[0] = 300000;
+        BrettAnlegen(1500, {0, 0});
+    }
+
     // A picture of the window, for a look by eye (only when a folder is
     // named).
     void Bild(const QString& datei)
@@ -328,14 +343,10 @@ TEST_F(MensLauf, SlotsBeyondTheTravelAreAFindingAndNeverReachTheBoard)
     auto* k = Kavel::Instanz();
     auto* seite = ModContCls::ContMens;
     ASSERT_TRUE(k && seite && ModContCls::ContGruppe && ModContCls::ContProjekt);
-    BoardVerbinden();
-    if (HasFatalFailure())
-        return;
-    ModContCls::CMas->VerfahrWegMax[0] = 300000;
-
-    BrettAnlegen(1500, {0, 0});
+    BrettAufKurzemWeg();
     if (HasFailure())
         return;
+
     auto prj = ModContCls::CPrj;
     auto& m = ModMensur::Mens();
     EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
@@ -425,6 +436,97 @@ TEST_F(MensLauf, SlotsBeyondTheTravelAreAFindingAndNeverReachTheBoard)
     const auto zuege = Saegen(menu);
     EXPECT_EQ(Groesste(zuege, 0), m.MensPos.back().Pos);
     EXPECT_LE(Groesste(zuege, 0), 300000);
+}
+
+// Ten frets on a 300 mm travel, the last slot at 294.32 mm; on the milling
+// page the user types a material position and starts "Fräsen Alles" with the
+// selection's start button. Moved 10 mm the last slot would be sawn at
+// 304.32 mm: the start is refused with the travel finding's text, and the
+// board receives no move at all. Moved 5 mm every slot lies within the
+// travel: the run goes, the last slot at 299.32 mm.
+TEST_F(MensLauf, AStartFromTheMillingPageWithASlotBeyondTheTravelIsRefused)
+{
+    Container_Menu& menu = MitProjektdatei();
+    auto* seite = ModContCls::ContMens;
+    ASSERT_TRUE(seite);
+    BrettAufKurzemWeg();
+    if (HasFailure())
+        return;
+    Tippen(seite->TextAnzBuende, QStringLiteral("10"));
+    const auto& m = ModMensur::Mens();
+    ASSERT_EQ(m.MensPos.size(), 11u);
+    ASSERT_EQ(m.MensPos.back().Pos, 294320);
+
+    // The refusal's message box over the window, for a look by eye (only
+    // when a folder is named).
+    const QByteArray ordner = qgetenv("KAVEL_BILDER");
+    QImage bild;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        if (!ordner.isEmpty() && bild.isNull()) {
+            box.show();
+            QApplication::processEvents();
+            bild = BildPruefung::FensterMitPopup(*mFenster, box);
+            box.hide();
+        }
+        return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+    };
+    mFenster->show();
+
+    struct Fall {
+        const char* matPos;
+        bool laeuft;
+    };
+    for (const Fall& f : {Fall{"10", false}, Fall{"5", true}}) {
+        SCOPED_TRACE(f.matPos);
+        Klick(menu.CButMenu[3]);
+        ASSERT_EQ(mFenster->PageMenu->currentIndex(), 3);
+        auto* frsMenu = ModContCls::ContFrsMenu;
+        auto* auswahl = ModContCls::ContFrsAuswahl;
+        auto* lauf = ModContCls::ContFraesen;
+        ASSERT_TRUE(frsMenu && auswahl && lauf);
+        Tippen(frsMenu->TextMatPos[0], QString::fromLatin1(f.matPos));
+        ASSERT_EQ(ModContCls::CPrj->MatPos[0], QString::fromLatin1(f.matPos).toInt() * 1000);
+        Klick(frsMenu->CButFrsMenu[2]);
+        ASSERT_EQ(lauf->FrsModus(), 1);
+        const size_t vorher = mSim->receivedLines().size();
+        mMeldungen.clear();
+        Klick(auswahl->CButFraesenStart);
+        const bool gestartet = lauf->LaufAktiv();
+        EXPECT_EQ(gestartet, f.laeuft) << mMeldungen.join(" | ").toStdString();
+        if (gestartet) {
+            EXPECT_TRUE(PtyBoard::LaufenBis([] { return ModMaschine::F_Status == 3; }, 15000));
+            lauf->PerMausStarten = true;
+            EXPECT_TRUE(PtyBoard::LaufenBis([lauf] { return !lauf->LaufAktiv(); }, 30000))
+                << ModContCls::ProtokollDat.join(" | ").toStdString();
+        } else {
+            PtyBoard::Laufen(500);
+        }
+        std::vector<TestZuege::Zug> zuege;
+        for (const auto& z : TestZuege::Zuege(mSim->receivedLines(), mStart))
+            if (z.zeile >= vorher)
+                zuege.push_back(z);
+        EXPECT_LE(Groesste(zuege, 0), 300000) << "no move beyond the travel";
+        if (f.laeuft) {
+            EXPECT_EQ(Groesste(zuege, 0), m.MensPos.back().Pos + 5000);
+            continue;
+        }
+        EXPECT_TRUE(zuege.empty()) << "the board receives no move";
+        // Told once, with the finding's heading and its slot; the finding
+        // stays on the error button, which leads to it.
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Fräspfad außerhalb Verfahrweg")));
+        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Schlitz in Zeile 11 der Bundliste")))
+            << mMeldungen[0].toStdString();
+        EXPECT_TRUE(Kavel::Instanz()->ButFehler->Enabled());
+        if (!ordner.isEmpty()) {
+            EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Mensur_Start_Verweigert.png")));
+        }
+        // The selection stays on screen; cancelled, the menu is back.
+        ASSERT_EQ(lauf->FrsModus(), 1);
+        Klick(auswahl->CButAuswahlAbbruch);
+        ASSERT_EQ(lauf->FrsModus(), 0);
+    }
 }
 
 // A board cut to length and its first slot sawn through on 3 mm stock; a new
