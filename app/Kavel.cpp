@@ -282,7 +282,11 @@ void Kavel::Event_Minimized()
 {
     ModContCls::Cfg.Win = 1;
     ModDiverses::CfgGeandert = true;
-    setWindowTitle(QStringLiteral("Kavel ") + ModDiverses::AktName());
+    // The open project's name, as the title names its file.
+    QString ordner;
+    QString name;
+    ModDiverses::PrjDateiZerlegen(ModDiverses::PrjDateiName, ordner, name);
+    setWindowTitle(QStringLiteral("Kavel ") + name);
 }
 
 void Kavel::Event_Maximized()

@@ -96,6 +96,7 @@ TEST_F(FensterTest, WindowStateAndPositionGoIntoTheSettings)
     Kavel::Kavel k;
     ModDiverses::LtzDatei = {{"/p/", "teil"}};
     ModDiverses::LtzDateiIdx = 0;
+    ModDiverses::PrjDateiName = QStringLiteral("/p/teil.Kavel");
 
     k.move(120, 140);
     k.Event_Moved();
@@ -119,8 +120,9 @@ TEST_F(FensterTest, WindowStateAndPositionGoIntoTheSettings)
     EXPECT_EQ(ModContCls::Cfg.Win, 2);
     EXPECT_TRUE(ModDiverses::CfgGeandert);
 
-    // Without a selected project the minimised title is the name alone.
+    // Without an open project the minimised title is the name alone.
     ModDiverses::LtzDateiIdx = -1;
+    ModDiverses::PrjDateiName.clear();
     k.Event_Minimized();
     EXPECT_EQ(k.windowTitle(), QStringLiteral("Kavel "));
 }
