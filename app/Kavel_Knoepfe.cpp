@@ -41,8 +41,8 @@ void Kavel::PageMenu_PanelChanged(int index)
     }
     LetztMenu = index;
     if (index == 0) {
-        if (!LtzDatei.empty())
-            LtzDateiIdx = 0;
+        // The open project's row, on top since the page was left.
+        PrjZeileWaehlen();
         Seiten::LtzListeFokus();
     }
 }

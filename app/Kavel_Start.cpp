@@ -427,8 +427,9 @@ void Kavel::ArgumentNehmen(enArgument art)
         const QString datei = PrjDateiFinden(ArgumentOrdner + ArgumentName + QStringLiteral(".Kavel"));
         if (datei.isEmpty()) {
             PrjOhneDateiMelden(ArgumentOrdner + ArgumentName + QStringLiteral(".Kavel"), ArgumentDatei);
-        } else if (!PrjGeladenName.isEmpty()
-                   && QFileInfo(datei).canonicalFilePath() == QFileInfo(PrjGeladenName).canonicalFilePath()) {
+        } else if (!PrjDateiName.isEmpty()
+                   && QFileInfo(datei).canonicalFilePath()
+                          == QFileInfo(NameMitDrive(PrjDateiName)).canonicalFilePath()) {
             // The project on top of the list, loaded and shown already: a
             // second load would only tell what the first told again.
             return;

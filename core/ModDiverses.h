@@ -345,14 +345,29 @@ struct LtzZeile {
     QString Name;
 };
 // The recent-projects list: the file page shows these rows; the selected row
-// (-1 none) is the current project.
+// (-1 none) is the one a load reads, and, once a command has ended, the row
+// of the open project's file (PrjDateiName) when the list holds one.
 inline std::vector<LtzZeile> LtzDatei;
 inline int32_t LtzDateiIdx = -1;
 
+// Whether two file names or folders name the same file, compared as the file
+// system compares them: letter case counts on Linux, not on Windows or macOS.
+bool GleicheDatei(const QString& a, const QString& b);
+// The folder as the list stores it: a folder whose text before its first
+// "/Kavel/" is the drive folder (AppDrive, compared as the file system does)
+// is kept from that "/Kavel/" on; any other folder stays.
+QString LtzOrdner(const QString& pfad);
+// The row of the recent list that names the file of `zeile` (folder and
+// name compared as the file system compares them), -1 when none does. The
+// one way a row is found by its file.
+int32_t LtzZeileSuchen(const LtzZeile& zeile);
+
+// The project file of the selected row (empty when none is selected): the
+// file a load reads.
 QString AktDateiName();
-// The main window's title: "Kavel  " and the current project file, or
+// The main window's title: "Kavel  " and the open project's file, or
 // minimised "Kavel " and the project's name; "Kein Projekt geladen" when no
-// project is selected.
+// project is open.
 QString FensterTitel(bool minimiert = false);
 QString AktName();
 QString AktPath();
@@ -457,9 +472,34 @@ struct PrjModellHooks {
     std::function<void()> WieGelesen;
 };
 inline PrjModellHooks PrjModell;
-// The file name (as AktDateiName gives it) of the project read last; a load
-// that fails selects its row again, so nothing is saved under a wrong name.
-inline QString PrjGeladenName;
+// The file the open project belongs to, in the form of AktDateiName (the
+// folder as the list stores it), empty while it has none (no project is
+// open: an empty list, a first start). Whatever makes a project the open one
+// sets it: a load, a new project, an import, a save under a new name, a
+// change kept beside a file another program changed; a new project's also
+// when its first save fails. A save, the auto-save, the close and the backup
+// write the project only there; the list's selected row and the window's
+// title follow it. Nothing can be typed into a project without a file, and
+// nothing of it is taken back ("Zurück" is grey).
+inline QString PrjDateiName;
+// The row of the open project's file (LtzZeileSuchen), -1 when it has none
+// or the list holds none.
+int32_t PrjZeile();
+// Selects the open project's row (none when it has no row).
+void PrjZeileWaehlen();
+// Makes the project just put in memory (a new one, an imported drawing) the
+// open project of the file `name` (AktDateiName's form; its row entered by
+// the caller) and saves it there with everything else that changed. Saved,
+// it is taken as read from its file; a save that failed (the user has been
+// told) leaves it the open project of that file all the same, shown as it
+// stands and marked changed, so that the next save writes there again and
+// never into the file of the project before. No undo copy of the project
+// before stays. Returns whether it was saved.
+bool PrjNeuSpeichern(const QString& name);
+// Closes the open project: an empty one without a file takes its place
+// (the page that calls it installs the object), with no undo copy and no
+// change mark.
+void PrjSchliessen();
 bool PrjVorhanden();
 // Saves the project when it changed (always when forced). False only when
 // its change could not be written, nor kept beside a file another wrote (the

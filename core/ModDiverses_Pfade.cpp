@@ -62,6 +62,32 @@ QString OrdnerAusEinstellungen(const QString& text)
     return AppPath + text;
 }
 
+bool GleicheDatei(const QString& a, const QString& b)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    constexpr Qt::CaseSensitivity fall = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity fall = Qt::CaseSensitive;
+#endif
+    return a.compare(b, fall) == 0;
+}
+
+QString LtzOrdner(const QString& pfad)
+{
+    const qsizetype i = pfad.indexOf(KavelOrdner, 0, Qt::CaseInsensitive);
+    if (i > 0 && GleicheDatei(pfad.left(i), AppDrive))
+        return pfad.mid(i);
+    return pfad;
+}
+
+int32_t LtzZeileSuchen(const LtzZeile& zeile)
+{
+    for (size_t i = 0; i < LtzDatei.size(); ++i)
+        if (GleicheDatei(LtzDatei[i].Pfad, zeile.Pfad) && GleicheDatei(LtzDatei[i].Name, zeile.Name))
+            return int32_t(i);
+    return -1;
+}
+
 QString AktDateiName()
 {
     if (LtzDateiIdx < 0 || size_t(LtzDateiIdx) >= LtzDatei.size())
@@ -73,9 +99,14 @@ QString AktDateiName()
 QString FensterTitel(bool minimiert)
 {
     // Without a project the window says so, in either state.
-    if (AktName().isEmpty())
+    if (PrjDateiName.isEmpty())
         return ModEingabe::Sprache(QStringLiteral("Kein Projekt geladen"), QStringLiteral("No project loaded"));
-    return minimiert ? QStringLiteral("Kavel ") + AktName() : QStringLiteral("Kavel  ") + AktDateiName();
+    if (!minimiert)
+        return QStringLiteral("Kavel  ") + PrjDateiName;
+    QString ordner;
+    QString name;
+    PrjDateiZerlegen(PrjDateiName, ordner, name);
+    return QStringLiteral("Kavel ") + name;
 }
 
 QString AktName()

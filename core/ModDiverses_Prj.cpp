@@ -109,6 +109,23 @@ struct PrjDateiStand {
 };
 PrjDateiStand PrjStand;
 
+// The row a project file `datei` has in the recent list: its folder as the
+// list stores it, its name.
+LtzZeile ZeileVon(const QString& datei)
+{
+    LtzZeile z;
+    PrjDateiZerlegen(datei, z.Pfad, z.Name);
+    z.Pfad = LtzOrdner(z.Pfad);
+    return z;
+}
+
+// The file name `datei` in the form the list gives its files (AktDateiName).
+QString ListenName(const QString& datei)
+{
+    const LtzZeile z = ZeileVon(datei);
+    return z.Pfad + z.Name + QStringLiteral(".Kavel");
+}
+
 // Whether the file at `pfad`, read or written here last, now holds something
 // else: another writer's work, which a save would lose. A file gone, one this
 // program has not opened, or one whose bytes are still those read or written
@@ -216,12 +233,11 @@ QString NebenBehalten(const QString& pfad, QString neu, NebenGrund grund = Neben
                           + KeyStrCR + (versucht.isEmpty() ? pfad : versucht));
         return {};
     }
+    // The project is now the new file's, whether or not a page shows its row.
+    PrjDateiName = ListenName(neu);
+    PrjStand = PrjDateiStand::Geschrieben(neu);
     if (Anzeige.PrjEinsort)
         Anzeige.PrjEinsort(neu);
-    if (NameMitDrive(AktDateiName()) == neu) {
-        PrjGeladenName = AktDateiName();
-        PrjStand = PrjDateiStand::Geschrieben(neu);
-    }
     if (anderswo) {
         ModContCls::Protokoll(QStringLiteral("Projekt ") + pfad + QStringLiteral(" nicht speicherbar, behalten in: ")
                               + neu);
@@ -307,7 +323,9 @@ bool PrjSpeichern(bool force)
     // A project half-way through its load must not be written.
     if (PrjLaedt)
         return true;
-    const QString name = AktDateiName();
+    // A project without a file holds nothing the user made: nothing can be
+    // typed into it.
+    const QString name = PrjDateiName;
     if (name.isEmpty() || !PrjVorhanden())
         return true;
     PrjGeandert = false;
@@ -363,24 +381,17 @@ QString PrjDateiFinden(const QString& name)
     return QFileInfo::exists(pfad) ? pfad : QString();
 }
 
+int32_t PrjZeile()
+{
+    return PrjDateiName.isEmpty() ? -1 : LtzZeileSuchen(ZeileVon(PrjDateiName));
+}
+
+void PrjZeileWaehlen()
+{
+    LtzDateiIdx = PrjZeile();
+}
+
 namespace {
-
-// The row of the project file `name` (as AktDateiName gives it), -1 none.
-int32_t ZeileVon(const QString& name)
-{
-    if (name.isEmpty())
-        return -1;
-    for (size_t i = 0; i < LtzDatei.size(); ++i)
-        if (LtzDatei[i].Pfad + LtzDatei[i].Name + QStringLiteral(".Kavel") == name)
-            return int32_t(i);
-    return -1;
-}
-
-// Selects the row of the project read last again (none when it is gone).
-void GeladeneZeileWaehlen()
-{
-    LtzDateiIdx = ZeileVon(PrjGeladenName);
-}
 
 // What follows reading a project, taking the one just saved as read, or
 // taking an undo copy back: the tool paths, the tool files and the displays,
@@ -451,9 +462,9 @@ void Abgelehnt(const QString& name, const QString& pfad, enDateiStatus st, bool 
                                    : ModEingabe::Sprache(QStringLiteral("Die Datei kann nicht gelesen werden:"),
                                                          QStringLiteral("The file cannot be read:")))
                           + KeyStrCR + pfad);
-    if (name == PrjGeladenName)
+    if (GleicheDatei(name, PrjDateiName))
         return;
-    if (const int32_t i = ZeileVon(name); i >= 0) {
+    if (const int32_t i = LtzZeileSuchen(ZeileVon(name)); i >= 0) {
         LtzDatei.erase(LtzDatei.begin() + i);
         CfgGeandert = true;
     }
@@ -477,7 +488,7 @@ enDateiStatus PrjLaden()
         return enDateiStatus::Fehlt;
     const QString pfad = PrjDateiFinden(name);
     if (pfad.isEmpty()) {
-        GeladeneZeileWaehlen();
+        PrjZeileWaehlen();
         return enDateiStatus::Fehlt;
     }
     PrjLaedt = true;
@@ -495,12 +506,12 @@ enDateiStatus PrjLaden()
         return PrjLesen(s);
     });
     if (st == enDateiStatus::Geladen) {
-        PrjGeladenName = name;
+        PrjDateiName = name;
         PrjStand = stand;
     } else {
         Abgelehnt(name, pfad, st, gelesen);
-        // The open project stays, and so does the name it is saved under.
-        GeladeneZeileWaehlen();
+        // The open project stays, and so does the file it is saved into.
+        PrjZeileWaehlen();
     }
     NachDemLesen();
     // A file within the limits may still make a larger one when saved (one
@@ -530,7 +541,7 @@ bool PrjGespeichertLaden()
 {
     if (PrjGeandert || PrjLaedt || !PrjVorhanden() || !PrjModell.WieGelesen)
         return false;
-    const QString name = AktDateiName();
+    const QString name = PrjDateiName;
     if (name.isEmpty() || !QFileInfo(NameMitDrive(name)).isFile())
         return false;
     // What reading the file would refuse or change is left to reading it.
@@ -541,10 +552,42 @@ bool PrjGespeichertLaden()
     ZurueckBakLoeschen();
     PrjLaedt = true;
     PrjModell.WieGelesen();
-    PrjGeladenName = name;
     NachDemLesen();
     ZurueckBakErstellen();
     return true;
+}
+
+bool PrjNeuSpeichern(const QString& name)
+{
+    // The copies taken back would be another project's, saved into this file.
+    ZurueckBakLoeschen();
+    PrjDateiName = name;
+    PrjStand = {};
+    PrjGeandert = true;
+    const bool gesichert = AllesSpeichern(false) && !PrjGeandert;
+    if (gesichert) {
+        // The project just saved is what reading its file gives: it is not
+        // read back, unless its file might read differently.
+        if (!PrjGespeichertLaden())
+            PrjLaden();
+        return true;
+    }
+    // Not written: the project stays this file's, shown as a project read
+    // is shown, and keeps its change for the next save. Its copy the save
+    // took is no step back.
+    ZurueckBakLoeschen();
+    PrjLaedt = true;
+    NachDemLesen();
+    PrjGeandert.Wiederherstellen();
+    return false;
+}
+
+void PrjSchliessen()
+{
+    ZurueckBakLoeschen();
+    PrjDateiName.clear();
+    PrjStand = {};
+    PrjGeandert = false;
 }
 
 // ---- undo copies ----
@@ -561,9 +604,10 @@ bool ZurueckMoeglich()
     // its job holds the paths of the project it was made from, in the order
     // and with the checks they passed, and a start would mill those while
     // the pages showed the copy taken back. A newest copy that is the
-    // project shown is no step back.
+    // project shown is no step back. A project without a file takes nothing
+    // back: what it took back would be saved nowhere.
     const bool zurueck = !FilePrjBak[0].isEmpty() && (!StandGezeigt || !FilePrjBak[1].isEmpty());
-    return zurueck && !LaufAktiv() && !(Anzeige.FrsSeiteGezeigt && Anzeige.FrsSeiteGezeigt());
+    return zurueck && !PrjDateiName.isEmpty() && !LaufAktiv() && !(Anzeige.FrsSeiteGezeigt && Anzeige.FrsSeiteGezeigt());
 }
 
 void ZurueckNachAenderung()

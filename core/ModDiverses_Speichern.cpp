@@ -127,9 +127,9 @@ bool AllesSpeichern(bool force)
     CfgSpeichern(force);
     // The button stays while a change is unsaved: one waiting for the run's
     // end, or one whose save failed or was refused. A project without a file
-    // name has nowhere to be saved.
+    // has nowhere to be saved.
     if (Anzeige.SpeichernButEnabled)
-        Anzeige.SpeichernButEnabled(PrjVorhanden() && PrjGeandert && !AktDateiName().isEmpty());
+        Anzeige.SpeichernButEnabled(PrjVorhanden() && PrjGeandert && !PrjDateiName.isEmpty());
     return prjGesichert;
 }
 

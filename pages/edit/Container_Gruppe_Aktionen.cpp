@@ -377,7 +377,11 @@ void Container_Gruppe::CButGrpNeu_MouseUp()
     const auto prj = ModContCls::CPrj;
     if (!prj)
         return;
-    ModDiverses::PrjSpeichern(false);
+    // The merge reads through the project's file buffer and changes the
+    // project: a change that could not be written (the user has been told)
+    // stops it, as every other route stops there.
+    if (!ModDiverses::PrjSpeichern(false))
+        return;
     ModDiverses::DateiDialog d;
     d.Art = ModDiverses::enDateiDialog::Oeffnen;
     d.Titel = QStringLiteral("Importiere Kavel-Projekt zu Gruppe");

@@ -6,6 +6,7 @@
 #include "core/KeyState.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -120,6 +121,11 @@ public:
     void ListLtzDatei_CellPressed(int zeile);
     void ListLtzDatei_DoublePressed();
     void ListLtzDatei_DropObject(const QMimeData& daten);
+    // Takes files picked (Open) or dropped, in order, each by its kind
+    // (ModDatei::DateiArt): a drawing is imported, a project entered on top
+    // and loaded, anything else refused with one message; a project that is
+    // not there is told and gets no row.
+    void DateienNehmen(const QStringList& dateien);
     bool ListLtzDatei_FocusReceived();
 
     // ---- project commands ----
@@ -180,6 +186,9 @@ private:
     void Feld_FocusLost(int feld);
 
     void AuswahlZeigen();
+    // Closes the open project (ModDiverses::PrjSchliessen): an empty one
+    // that no file backs takes its place, the title "Kein Projekt geladen".
+    void ProjektSchliessen();
     // Loads the selected row's project and shows the list as the load left
     // it: a refused file's row gone, the open project's row selected.
     void ZeileLaden();

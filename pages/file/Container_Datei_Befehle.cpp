@@ -57,16 +57,16 @@ void Container_Datei::CButPrjLaden_MouseUp()
     d.TypName = TypKavel;
     d.Endungen = {QStringLiteral("Kavel"), QStringLiteral("KV5")};
     d.Mehrere = true;
-    for (const QString& pfad : DateiDialogZeigen(d)) {
-        QString ordner;
-        QString name;
-        PrjDateiZerlegen(pfad, ordner, name);
-        DateiEinsort(ordner, name);
+    // A name typed into the dialog passes its filter: each file is taken by
+    // its kind, as a drop takes it (a drawing imported, anything else
+    // refused). A file that cannot be read leaves the project in memory and
+    // its row, so nothing is ever saved under another project's name.
+    if (const QStringList wahl = DateiDialogZeigen(d); !wahl.isEmpty()) {
+        DateienNehmen(wahl);
         CfgGeandert = true;
+        return;
     }
-    // Cancelled or not, the top row is loaded. The load replaces the project
-    // object; a file that cannot be read leaves the project in memory and its
-    // row, so nothing is ever saved under another project's name.
+    // Cancelled: the top row is loaded.
     if (!LtzDatei.empty())
         LtzDateiIdx = 0;
     PrjLaden();
@@ -98,8 +98,8 @@ void Container_Datei::CButPrjNeu_MouseUp()
     Kavel::Seiten::Rufen(ModClass::PrjSeiten.NutzInit);
     Kavel::Seiten::Rufen(ModClass::PrjSeiten.NutzLoeschen);
 
-    PrjSpeichern(true);
-    PrjLaden();
+    // The new project is the chosen file's, also when that cannot be written.
+    PrjNeuSpeichern(AktDateiName());
     LtzListeAnzeigen();
     ModZeich::AnzeigenVorschau();
     TitelSetzen(FensterTitel());
@@ -122,24 +122,23 @@ void Container_Datei::CButPrjSpeichern_MouseUp()
     }
     if (wahl.isEmpty())
         return;
-    const QString alt = AktDateiName();
     QString ordner;
     QString name;
     PrjDateiZerlegen(wahl.first(), ordner, name);
     DateiEinsort(ordner, name);
 
     const auto prj = ModContCls::CPrj;
-    if (prj && !ModDatei::GleicheDatei(AktDateiName(), alt)) {
+    if (prj && !ModDatei::GleicheDatei(AktDateiName(), PrjDateiName)) {
         prj->DatumErstellt = Jetzt();
         if (!prj->ClsGrp.empty())
             prj->ClsGrp.front()->GrpName = ModEingabe::Einzeilig(name);
         prj->WkzBereichErmitteln();
     }
+    // The project in memory is now the new file's, also when the save below
+    // fails: its change then waits for that file, and the file it came from
+    // keeps what it held.
+    PrjDateiName = AktDateiName();
     PrjSpeichern(true);
-    // The project in memory is now the new file's: a later load that fails
-    // falls back to this row, not to the file it came from.
-    if (QFileInfo::exists(NameMitDrive(AktDateiName())))
-        PrjGeladenName = AktDateiName();
     TitelSetzen(FensterTitel());
     CfgGeandert = true;
 }
@@ -166,6 +165,8 @@ void Container_Datei::CButPrjLoeschen_MouseUp()
     }
     CfgGeandert = true;
     LtzDatei.erase(LtzDatei.begin() + idx);
+    // The project of the file gone is closed: no save writes it again.
+    ProjektSchliessen();
     LtzDateiIdx = LtzDatei.empty() ? -1 : 0;
     if (!LtzDatei.empty()) {
         PrjLaden();
@@ -190,6 +191,10 @@ void Container_Datei::CButPrjEntfernen_MouseUp()
     if (const int32_t idx = gibtEs ? ModDatei::LtzZeileSuchen(zeile) : -1; idx >= 0)
         LtzDatei.erase(LtzDatei.begin() + idx);
     CfgGeandert = true;
+    // The open project whose row has gone is closed: what is open always
+    // has its row.
+    if (PrjZeile() < 0)
+        ProjektSchliessen();
     LtzDateiIdx = LtzDatei.empty() ? -1 : 0;
     if (!LtzDatei.empty())
         PrjLaden();
@@ -207,6 +212,7 @@ void Container_Datei::CButPrjListeLeeren_MouseUp()
         return;
     LtzDatei.clear();
     LtzDateiIdx = -1;
+    ProjektSchliessen();
     LtzListeAnzeigen();
     ModZeich::AnzeigenVorschau();
     CfgGeandert = true;

@@ -240,6 +240,8 @@ void Container_Datei::ProjektAnzeigen(const ModClass::PrjAnzeige& a)
     mBeschreibungSetzen = true;
     TextBeschreibung->setPlainText(text);
     mBeschreibungSetzen = false;
+    // Typed only into a project with a file, where a save can keep it.
+    TextBeschreibung->setReadOnly(ModDiverses::PrjDateiName.isEmpty());
 }
 
 void Container_Datei::CanvVorschau_MouseMove(int x, int y)

@@ -35,23 +35,17 @@ void Container_Datei::DateiEinsort(QString& pfad, QString& name)
 void Container_Datei::EintraegeVorhanden()
 {
     const bool an = !ModDiverses::LtzDatei.empty();
-    if (!an) {
-        // No file backs the project any more: an empty one takes its place.
-        ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
-        TitelSetzen(ModDiverses::FensterTitel());
-        // Nor does the window show the description, drawing and path count
-        // of the one gone: what would be typed there belongs to no file.
-        mBeschreibungSetzen = true;
-        TextBeschreibung->clear();
-        mBeschreibungSetzen = false;
-        ModZeich::AnzeigenVorschau();
-        Kavel::Seiten::PfadAnzeigen();
-    }
+    if (!an)
+        ProjektSchliessen();
+    // Nothing can be typed into a project that no file backs: it would be
+    // saved nowhere.
+    const bool offen = !ModDiverses::PrjDateiName.isEmpty();
+    TextBeschreibung->setReadOnly(!offen);
     const bool gewechselt = an != mEintraegeAngezeigt;
     mEintraegeAngezeigt = an;
     if (auto* m = ModContCls::ContMenu) {
         for (size_t i : {1, 2, 4})
-            m->ButMenu[i]->setEnabled(an);
+            m->ButMenu[i]->setEnabled(an && offen);
         // The first project entered (or the last one removed) changes what
         // the main menu offers: unless a run holds the menu, it is set as a
         // start with this list would set it, so File and Machine do not stay
@@ -61,6 +55,22 @@ void Container_Datei::EintraegeVorhanden()
     }
     for (auto* but : {&ButPrjLoeschen, &ButPrjSpeichern, &ButPrjEntfernen, &ButPrjListeLeeren})
         (*but)->setEnabled(an);
+}
+
+void Container_Datei::ProjektSchliessen()
+{
+    // An empty project, backed by no file, takes the open one's place.
+    ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+    ModDiverses::PrjSchliessen();
+    TitelSetzen(ModDiverses::FensterTitel());
+    // Nor does the window show the description, drawing and path count
+    // of the one gone.
+    mBeschreibungSetzen = true;
+    TextBeschreibung->clear();
+    mBeschreibungSetzen = false;
+    TextBeschreibung->setReadOnly(true);
+    ModZeich::AnzeigenVorschau();
+    Kavel::Seiten::PfadAnzeigen();
 }
 
 void Container_Datei::LtzListeAnzeigen()
@@ -179,23 +189,39 @@ void Container_Datei::ListLtzDatei_DropObject(const QMimeData& daten)
     // not be written stays open instead.
     if (!ModDiverses::AllesSpeichern(false))
         return;
-    const std::vector<ModDatei::DropDatei> dateien = ModDatei::DropDateien(daten);
+    QStringList dateien;
+    for (const ModDatei::DropDatei& d : ModDatei::DropDateien(daten))
+        dateien << d.Pfad;
     if (dateien.empty())
         return;
-    for (const ModDatei::DropDatei& d : dateien) {
-        if (d.Art == ModDatei::enDateiArt::Zeichnung) {
-            Kavel::Seiten::Rufen(ModDatei::Import.DateiImportieren, d.Pfad);
-        } else if (d.Art == ModDatei::enDateiArt::Projekt) {
+    DateienNehmen(dateien);
+    ModDiverses::CfgGeandert = true;
+    ModDiverses::AllesSpeichern(false);
+}
+
+void Container_Datei::DateienNehmen(const QStringList& dateien)
+{
+    using namespace ModDiverses;
+    for (const QString& pfad : dateien) {
+        const ModDatei::enDateiArt art = ModDatei::DateiArt(pfad);
+        if (art == ModDatei::enDateiArt::Zeichnung) {
+            Kavel::Seiten::Rufen(ModDatei::Import.DateiImportieren, pfad);
+        } else if (art == ModDatei::enDateiArt::Projekt) {
             QString ordner;
             QString name;
-            ModDiverses::PrjDateiZerlegen(QFileInfo(d.Pfad).absoluteFilePath(), ordner, name);
+            PrjDateiZerlegen(QFileInfo(pfad).absoluteFilePath(), ordner, name);
+            // A project that is not there is told, and gets no row that a
+            // save would fill with the project open now.
+            if (PrjDateiFinden(ordner + name + QStringLiteral(".Kavel")).isEmpty()) {
+                PrjOhneDateiMelden(ordner + name + QStringLiteral(".Kavel"), pfad);
+                continue;
+            }
             DateiEinsort(ordner, name);
             ZeileLaden();
         } else {
-            ModDatei::ArtAbweisen(d.Pfad, true);
+            ModDatei::ArtAbweisen(pfad, true);
         }
     }
+    LtzListeAnzeigen();
     ModZeich::AnzeigenVorschau();
-    ModDiverses::CfgGeandert = true;
-    ModDiverses::AllesSpeichern(false);
 }

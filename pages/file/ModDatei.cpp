@@ -12,41 +12,12 @@ namespace ModDatei {
 
 namespace {
 
-const QString KavelOrdner = QStringLiteral("/Kavel/");
-
 // A local file of the drop, or an empty path for anything else.
 QString LokalerPfad(const QUrl& url)
 {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-}
-
-bool GleicheDatei(const QString& a, const QString& b)
-{
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    constexpr Qt::CaseSensitivity fall = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity fall = Qt::CaseSensitive;
-#endif
-    return a.compare(b, fall) == 0;
-}
-
-QString LtzOrdner(const QString& pfad)
-{
-    const qsizetype i = pfad.indexOf(KavelOrdner, 0, Qt::CaseInsensitive);
-    if (i > 0 && GleicheDatei(pfad.left(i), ModDiverses::AppDrive))
-        return pfad.mid(i);
-    return pfad;
-}
-
-int32_t LtzZeileSuchen(const ModDiverses::LtzZeile& zeile)
-{
-    const auto& liste = ModDiverses::LtzDatei;
-    for (size_t i = 0; i < liste.size(); ++i)
-        if (GleicheDatei(liste[i].Pfad, zeile.Pfad) && GleicheDatei(liste[i].Name, zeile.Name))
-            return int32_t(i);
-    return -1;
 }
 
 void LtzEinsort(QString& pfad, QString& name)

@@ -2,6 +2,8 @@
 // The file page's work that needs no page: entering a project into the
 // recent-projects list (ModDiverses::LtzDatei), reading the files of a drop,
 // and the entries through which the drawing import serves the page.
+#include "core/ModDiverses.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -10,28 +12,16 @@
 
 class QMimeData;
 
-namespace ModDiverses {
-struct LtzZeile;
-}
-
 namespace ModDatei {
 
 // The most rows the list keeps before an entry adds one more.
 inline constexpr size_t LtzMaxVorEinsort = 30;
 
-// Whether two file names or folders name the same file, compared as the file
-// system compares them: letter case counts on Linux, not on Windows or macOS.
-bool GleicheDatei(const QString& a, const QString& b);
-
-// The folder as the list stores it: a folder whose text before its first
-// "/Kavel/" is the drive folder (ModDiverses::AppDrive, compared as the file
-// system does) is kept from that "/Kavel/" on; any other folder stays.
-QString LtzOrdner(const QString& pfad);
-
-// The row of the recent list that names the file of `zeile` (folder and
-// name compared as the file system compares them), -1 when none does: a row
-// found again after the list changed under it.
-int32_t LtzZeileSuchen(const ModDiverses::LtzZeile& zeile);
+// The file comparisons and the row finder of the recent list live with the
+// list itself (ModDiverses), where the project file's own name needs them.
+using ModDiverses::GleicheDatei;
+using ModDiverses::LtzOrdner;
+using ModDiverses::LtzZeileSuchen;
 
 // Enters a project into the recent list as the current row. `name` is the
 // project's name, never a file name: a caller that starts from a file takes

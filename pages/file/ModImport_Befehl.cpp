@@ -260,13 +260,11 @@ bool DateiImportieren(const QString& datei)
     else
         ModDatei::LtzEinsort(ordner, eintrag);
     ImpPrjPfad = ordner;
-    PrjGeandert = true;
-    AllesSpeichern(false);
+    // The drawing is the project of its file from now on, also when the
+    // project folder refuses that file: the next save goes there again,
+    // never over the project open before.
+    PrjNeuSpeichern(AktDateiName());
     Augenblick(false);
-    // The project just saved is what reading its file gives: it is not read
-    // back, unless its file might read differently.
-    if (!PrjGespeichertLaden())
-        PrjLaden();
     Kavel::Seiten::Rufen(Kavel::Seiten::Hooks.Werkz.WkzListeAnzeigen);
     Zustand.CPfad.reset();
     Melden(datei, erg);
@@ -318,18 +316,16 @@ void Importieren()
         zuletztGeladen = DateiImportieren(datei);
         QApplication::processEvents();
     }
-    if (seite) {
-        seite->EintraegeVorhanden();
-        if (!LtzDatei.empty()) {
-            LtzDateiIdx = 0;
-            seite->LtzListeAnzeigen();
-        }
-    }
+    // The row shown is the open project's: the last drawing taken, or the
+    // project before when none was.
+    PrjZeileWaehlen();
+    if (seite)
+        seite->LtzListeAnzeigen();
     // The project the last import has just loaded is not read again while
     // it is the one selected and nothing has changed it since (its one undo
     // copy is the one its opening took).
     const bool unveraendert = zuletztGeladen && !PrjGeandert && FilePrjBak[1].isEmpty()
-                              && !PrjGeladenName.isEmpty() && PrjGeladenName == AktDateiName();
+                              && !PrjDateiName.isEmpty() && PrjDateiName == AktDateiName();
     if (!unveraendert)
         PrjLaden();
     ModZeich::AnzeigenVorschau();

@@ -54,6 +54,7 @@ inline void DateiZustandZuruecksetzen()
     FileWkzKor.clear();
     LtzDatei.clear();
     LtzDateiIdx = -1;
+    PrjDateiName.clear();
     GehalteneDateienVergessen();
     DateiMeldungenVergessen();
 }
@@ -126,6 +127,23 @@ inline void Fuellen(const QString& ordner)
         n = w == n ? n : n - w;
     }
     ::close(fd);
+}
+
+// Writes `datei` as a drawing of one closed 40 mm square in one colour
+// (DXF lines) and returns its path.
+inline QString QuadratDxfSchreiben(const QString& datei)
+{
+    QString dxf = QStringLiteral("0\nSECTION\n2\nENTITIES\n");
+    const int ecken[5][2] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}};
+    for (int i = 0; i < 4; ++i)
+        dxf += QStringLiteral("0\nLINE\n8\n0\n62\n1\n10\n%1\n20\n%2\n30\n0\n11\n%3\n21\n%4\n31\n0\n")
+                   .arg(ecken[i][0])
+                   .arg(ecken[i][1])
+                   .arg(ecken[i + 1][0])
+                   .arg(ecken[i + 1][1]);
+    dxf += QStringLiteral("0\nENDSEC\n0\nEOF\n");
+    DateiSchreiben(datei, dxf.toLatin1());
+    return datei;
 }
 
 }

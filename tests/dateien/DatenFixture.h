@@ -67,7 +67,7 @@ inline void AllesZuruecksetzen()
     MaschName = {};
     BackupPath.clear();
     OS_Wechsel = false;
-    PrjGeladenName.clear();
+    PrjDateiName.clear();
     FileDat.clear();
     SekKopie = SektionKopie{};
     SekImport = SektionImport{};

@@ -44,10 +44,18 @@ protected:
         mPrj.Installieren();
         Anzeige.ZurueckButEnabled = [this](bool e) { mZurueck = e; };
     }
+    // Selects the row of `name`, the row a load reads.
     void Waehlen(const QString& name)
     {
         LtzDatei.push_back({AppPrjPath, name});
         LtzDateiIdx = int32_t(LtzDatei.size()) - 1;
+    }
+    // The project in memory is the open project of the row `name` (its file
+    // need not be there yet).
+    void Offen(const QString& name)
+    {
+        Waehlen(name);
+        PrjDateiName = AktDateiName();
     }
     FakePrj mPrj;
     bool mZurueck = true;
@@ -94,7 +102,7 @@ TEST_F(PrjDatei, ADottedNameLoadsItsOwnFileAndNoOther)
     PrjLaden();
     EXPECT_EQ(mPrj.inhalt, QStringLiteral("zwei"));
     EXPECT_TRUE(QFile::exists(AppPrjPath + "Gitarre.v2.Kavel"));
-    EXPECT_EQ(PrjGeladenName, AppPrjPath + "Gitarre.v2.Kavel");
+    EXPECT_EQ(PrjDateiName, AppPrjPath + "Gitarre.v2.Kavel");
     mPrj.inhalt = "geaendert";
     PrjSpeichern(true);
     EXPECT_EQ(DateiLesen(AppPrjPath + "Gitarre.v2.Kavel"), QByteArray("Kavel_Projekt:---\nInhalt:geaendert\nEND----:---\n"));
@@ -111,7 +119,7 @@ TEST_F(PrjDatei, SaveGate)
     PrjSpeichern(true);
     EXPECT_TRUE(PrjGeandert);
 
-    Waehlen("Schild");
+    Offen("Schild");
     mPrj.inhalt = "eins";
     PrjSpeichern(false);
     EXPECT_TRUE(PrjGeandert == false);
@@ -131,7 +139,7 @@ TEST_F(PrjDatei, SaveGate)
 // writes it.
 TEST_F(PrjDatei, ARunKeepsItsProjectFromSavesAndSnapshots)
 {
-    Waehlen("Schild");
+    Offen("Schild");
     mPrj.inhalt = "eins";
     PrjSpeichern(true);
     ASSERT_FALSE(FilePrjBak[0].isEmpty());
@@ -156,6 +164,7 @@ TEST_F(PrjDatei, FailedSaveKeepsTheProjectMarkedChanged)
 {
     LtzDatei.push_back({mTmp.filePath("fehlt/"), "Schild"});
     LtzDateiIdx = 0;
+    PrjDateiName = AktDateiName();
     PrjGeandert = true;
     PrjSpeichern(false);
     EXPECT_TRUE(PrjGeandert);
@@ -171,7 +180,7 @@ TEST_F(PrjDatei, LoadReadsTheFileIntoANewProject)
     EXPECT_EQ(mPrj.neu, 1);
     EXPECT_EQ(mPrj.inhalt, QStringLiteral("geladen"));
     EXPECT_EQ(mPrj.berechnet, 1);
-    EXPECT_EQ(PrjGeladenName, AktDateiName());
+    EXPECT_EQ(PrjDateiName, AktDateiName());
     EXPECT_FALSE(PrjLaedt);
     // The copies of the project before are gone; the project as opened is
     // the first copy, made anew from the project read (not the file's text),
@@ -310,7 +319,7 @@ TEST_F(PrjDatei, NoAutoSaveInTheMiddleOfALoad)
 
 TEST_F(PrjDatei, UndoKeepsThreeLevelsNewestFirst)
 {
-    Waehlen("Schild");
+    Offen("Schild");
     for (const char* s : {"a", "b", "c", "d"}) {
         mPrj.inhalt = s;
         PrjSpeichern(true);
@@ -418,7 +427,7 @@ TEST_F(PrjDatei, CheckResultSetsTheErrorAndMillingButtons)
 
 TEST_F(PrjDatei, ForcedSaveOfEverythingWritesAnUnchangedProject)
 {
-    Waehlen("Schild");
+    Offen("Schild");
     mPrj.inhalt = "fest";
     AllesSpeichern(false);
     EXPECT_FALSE(QFile::exists(AppPrjPath + "Schild.Kavel"));

@@ -108,7 +108,7 @@ protected:
         const QString prj = Projekt(bytes);
         mKommando = {QStringLiteral("prog/Kavel"), prj};
         Starten();
-        ASSERT_EQ(ModDiverses::PrjGeladenName, prj);
+        ASSERT_EQ(ModDiverses::PrjDateiName, prj);
         QStringList daten;
         for (const char* d : DatenDateien)
             daten << Dat(QString::fromLatin1(d));
@@ -247,7 +247,7 @@ protected:
         mPrj = Projekt(4800);
         mKommando = {QStringLiteral("prog/Kavel"), mPrj};
         Starten();
-        ASSERT_EQ(ModDiverses::PrjGeladenName, mPrj);
+        ASSERT_EQ(ModDiverses::PrjDateiName, mPrj);
         StrgS();
         TestHilfe::Fuellen(mWurzel);
         ASSERT_TRUE(Fokus(Seite().TextBeschreibung)) << "the platform gives no keyboard focus";
@@ -387,7 +387,7 @@ TEST_F(VollePlatte, NoOnAFullDiskNamesTheNewFileThatFailed)
     const QString prj = Projekt(4800);
     mKommando = {QStringLiteral("prog/Kavel"), prj};
     Starten();
-    ASSERT_EQ(ModDiverses::PrjGeladenName, prj);
+    ASSERT_EQ(ModDiverses::PrjDateiName, prj);
     // What the start changed is saved while the disk has room.
     QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
     QApplication::sendEvent(mFenster.get(), &ctrlS);

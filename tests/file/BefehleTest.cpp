@@ -195,7 +195,7 @@ TEST_F(Befehle, ADottedNameOpensAndSavesItsOwnFile)
     s.CButPrjLaden_MouseUp();
     EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + "|Gitarre.v2", PrjOrdner() + "|p0"}));
     EXPECT_EQ(ModContCls::CPrj->GroesseX(), 120000);
-    EXPECT_EQ(ModDiverses::PrjGeladenName, v2);
+    EXPECT_EQ(ModDiverses::PrjDateiName, v2);
 
     ModContCls::CPrj->SetGroesseX(125000);
     ModDiverses::PrjGeandert = true;

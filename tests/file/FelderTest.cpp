@@ -252,6 +252,10 @@ TEST_F(Felder, ImportButtonRunsTheImportWhenThereIsOne)
 TEST_F(Felder, DescriptionKeepsLineBreaksAsTilde)
 {
     Container_Datei& s = Seite();
+    // Typed into an open project, which has a file to keep it.
+    PrjDateiSchreiben(PrjOrdner() + QStringLiteral("teil.Kavel"), 100000);
+    mAntworten.push_back({PrjOrdner() + QStringLiteral("teil.Kavel")});
+    s.CButPrjLaden_MouseUp();
     if (!Fokus(s.TextBeschreibung))
         GTEST_SKIP() << "the platform gives no keyboard focus here";
     ModDiverses::PrjGeandert = false;

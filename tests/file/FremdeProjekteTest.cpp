@@ -284,7 +284,7 @@ TEST_F(FremdeProjekte, OpeningAndClosingWritesNothingBack)
         PrjSchreiben(mGut, f.aendern);
         const QByteArray vorher = Inhalt(mGut);
         StartenMit(mGut);
-        ASSERT_EQ(ModDiverses::PrjGeladenName, mGut);
+        ASSERT_EQ(ModDiverses::PrjDateiName, mGut);
         EXPECT_FALSE(ModDiverses::PrjGeandert);
         mFenster->Event_Closing();
         EXPECT_EQ(Inhalt(mGut), vorher);
@@ -414,7 +414,7 @@ TEST_F(FremdeProjekte, AHandChangedProjectOpensWithinWhatItsFieldsTake)
             } else {
                 StartenMit(datei);
             }
-            EXPECT_EQ(ModDiverses::PrjGeladenName, datei);
+            EXPECT_EQ(ModDiverses::PrjDateiName, datei);
             const auto prj = ModContCls::CPrj;
             ASSERT_TRUE(prj);
             EXPECT_EQ(prj->GroesseX(), 123000);
@@ -514,7 +514,7 @@ TEST_F(FremdeProjekte, AFretBoardOrNeckTheProgramSavedOpensAgainAsItWasSaved)
         SCOPED_TRACE(f.was);
         PrjSchreiben(mGut, [](ModClass::ClassPrj&) {});
         StartenMit(mGut);
-        ASSERT_EQ(ModDiverses::PrjGeladenName, mGut);
+        ASSERT_EQ(ModDiverses::PrjDateiName, mGut);
         const auto prj = ModContCls::CPrj;
         ASSERT_TRUE(prj && ModContCls::ContGruppe);
         if (f.spezFkt == 3)
@@ -528,7 +528,7 @@ TEST_F(FremdeProjekte, AFretBoardOrNeckTheProgramSavedOpensAgainAsItWasSaved)
         ASSERT_TRUE(gespeichert.contains("\nNutz_Anf:---\n"));
 
         Neustart(mGut);
-        EXPECT_EQ(ModDiverses::PrjGeladenName, mGut);
+        EXPECT_EQ(ModDiverses::PrjDateiName, mGut);
         EXPECT_EQ(ModContCls::CPrj->HatSpezFkt, f.spezFkt);
         EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
         EXPECT_FALSE(ModDiverses::PrjGeandert);

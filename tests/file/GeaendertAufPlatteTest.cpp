@@ -38,7 +38,7 @@ protected:
         };
         mKommando = {QStringLiteral("prog/Kavel"), mPrj};
         Starten();
-        ASSERT_EQ(ModDiverses::PrjGeladenName, mPrj);
+        ASSERT_EQ(ModDiverses::PrjDateiName, mPrj);
         mMeldungen.clear();
     }
 
@@ -112,7 +112,7 @@ protected:
             Seite().DateiEinsort(ordner, name);
         }
         Seite().ListLtzDatei_CellPressed(0);
-        ASSERT_EQ(ModDiverses::PrjGeladenName, mPrj);
+        ASSERT_EQ(ModDiverses::PrjDateiName, mPrj);
     }
 
     // The roads that put another project in the project's place.
@@ -382,7 +382,7 @@ TEST_F(GeaendertAufPlatte, SaveAsWritesOnlyWhereTheDialogSays)
         EXPECT_TRUE(TestHilfe::DateiZeilen(kopie).contains(QStringLiteral("Txt:") + getippt))
             << TestHilfe::DateiZeilen(kopie).join(" | ").toStdString();
         EXPECT_EQ(ModDiverses::NameMitDrive(ModDiverses::AktDateiName()), kopie);
-        EXPECT_EQ(ModDiverses::PrjGeladenName, ModDiverses::AktDateiName());
+        EXPECT_EQ(ModDiverses::PrjDateiName, ModDiverses::AktDateiName());
         EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
         EXPECT_FALSE(ModDiverses::PrjGeandert);
 
@@ -449,7 +449,7 @@ TEST_F(GeaendertAufPlatte, ARoadThatReplacesTheProjectAfterNoKeepsTheChange)
             << Zeilen().join(" ; ").toStdString();
         EXPECT_TRUE(Zeilen().contains(PrjOrdner() + QStringLiteral("|Zweit"))) << Zeilen().join(" ; ").toStdString();
         EXPECT_EQ(ModDiverses::NameMitDrive(ModDiverses::AktDateiName()), f.danach.isEmpty() ? neben : f.danach);
-        EXPECT_EQ(ModDiverses::PrjGeladenName, ModDiverses::AktDateiName());
+        EXPECT_EQ(ModDiverses::PrjDateiName, ModDiverses::AktDateiName());
         if (f.danach.isEmpty()) {
             EXPECT_EQ(ModContCls::CPrj->Beschreibung, getippt);
         }
@@ -572,7 +572,7 @@ TEST_F(GeaendertAufPlatte, ARoadThatWouldReplaceAProjectWhoseSaveFailedLeavesItO
             mMeldungen.clear();
 
             f.tun(Seite());
-            EXPECT_EQ(ModDiverses::PrjGeladenName, mPrj);
+            EXPECT_EQ(ModDiverses::PrjDateiName, mPrj);
             EXPECT_EQ(ModDiverses::NameMitDrive(ModDiverses::AktDateiName()), mPrj);
             EXPECT_EQ(ModContCls::CPrj->Beschreibung, getippt);
             EXPECT_TRUE(ModDiverses::PrjGeandert);

@@ -407,7 +407,7 @@ TEST_F(ListeDrop, ADottedProjectOpensAsItself)
     auto d = Urls({mOrdner + QStringLiteral("teil.v2.Kavel")});
     s.ListLtzDatei_DropObject(*d);
     EXPECT_EQ(Zeilen(), QStringList{mOrdner + QStringLiteral("|teil.v2")});
-    EXPECT_EQ(ModDiverses::PrjGeladenName, mOrdner + QStringLiteral("teil.v2.Kavel"));
+    EXPECT_EQ(ModDiverses::PrjDateiName, mOrdner + QStringLiteral("teil.v2.Kavel"));
     EXPECT_EQ(ModContCls::CPrj->GroesseX(), 78000);
 }
 

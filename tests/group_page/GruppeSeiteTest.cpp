@@ -5,6 +5,8 @@
 #include "common/WieReturn.h"
 #include "project/PrjFixture.h"
 
+#include "common/SchreibSperre.h"
+
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
 #include "app/ModFarben.h"
@@ -163,7 +165,27 @@ protected:
         ModEingabe::SpracheText();
         ModDiverses::KeyFokus = false;
         ModDiverses::ZeichFkt = 0;
+        ModDiverses::PrjModell = ModDiverses::PrjModellHooks{};
+        ModDiverses::LtzDatei.clear();
+        ModDiverses::LtzDateiIdx = -1;
+        ModDiverses::PrjDateiName.clear();
         PrjTest::PrjFixture::TearDown();
+    }
+
+    // The open project saved as the file "Offen" in the folder "offen", its
+    // row selected, through the project model's file roads; its path.
+    QString OffenGespeichert()
+    {
+        EXPECT_TRUE(mOrdner.isValid());
+        EXPECT_TRUE(QDir(mOrdner.path()).mkdir(QStringLiteral("offen")));
+        ModDiverses::LtzDatei = {{mOrdner.filePath(QStringLiteral("offen/")), QStringLiteral("Offen")}};
+        ModDiverses::LtzDateiIdx = 0;
+        ModDiverses::PrjDateiName = ModDiverses::AktDateiName();
+        ModClass::PrjModellAnbinden(false);
+        EXPECT_TRUE(ModDiverses::PrjSpeichern(true));
+        const QString datei = mOrdner.filePath(QStringLiteral("offen/Offen.Kavel"));
+        EXPECT_TRUE(QFile::exists(datei));
+        return datei;
     }
 
     // A project of 100 x 50 mm with group 0 and the groups "Eins" at
@@ -988,13 +1010,8 @@ TEST_F(GruppenSeite, CancelledImportStillRefreshes)
 // and the chosen file stay as they were, and the next file is still merged.
 TEST_F(GruppenSeite, AFileThatIsNoProjectIsToldHowADrawingBecomesAGroup)
 {
-    ASSERT_TRUE(mOrdner.isValid());
     // The open project has its file, so that a write to it would show.
-    ASSERT_TRUE(QDir(mOrdner.path()).mkdir(QStringLiteral("offen")));
-    ModDiverses::LtzDatei = {{mOrdner.filePath(QStringLiteral("offen/")), QStringLiteral("Offen")}};
-    ModDiverses::LtzDateiIdx = 0;
-    ASSERT_TRUE(ModDiverses::PrjSpeichern(true));
-    const QString prjDatei = mOrdner.filePath(QStringLiteral("offen/Offen.Kavel"));
+    const QString prjDatei = OffenGespeichert();
     const auto inhalt = [](const QString& pfad) {
         QFile f(pfad);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
@@ -1076,6 +1093,33 @@ TEST_F(GruppenSeite, AFileThatIsNoProjectIsToldHowADrawingBecomesAGroup)
     EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei", "Zarge"}));
     ModDiverses::LtzDatei.clear();
     ModDiverses::LtzDateiIdx = -1;
+    ModDiverses::PrjDateiName.clear();
+}
+
+// A change of the open project that its read-only folder refuses: "Neu"
+// names the failed save once and stops there, with no dialog and no group
+// merged, as every route that would go on over such a change stops.
+TEST_F(GruppenSeite, MergeStopsAfterAFailedSave)
+{
+    OffenGespeichert();
+    mDateien = {Projekt(QStringLiteral("Zarge.Kavel"))};
+    {
+        TestHilfe::SchreibSperre sperre(mOrdner.filePath(QStringLiteral("offen")), mOrdner.path());
+        Prj().Beschreibung = QStringLiteral("geändert");
+        ModDiverses::PrjGeandert = true;
+        mDialog = {};
+        mFragen.clear();
+        Klick(S().CButGrpNeu);
+    }
+    ASSERT_EQ(mFragen.size(), 1u);
+    EXPECT_TRUE(mFragen[0].Text.contains(QStringLiteral("Projekt konnte nicht gespeichert werden")))
+        << mFragen[0].Text.toStdString();
+    EXPECT_TRUE(mDialog.Titel.isEmpty()) << "the file dialog opened over the unsaved change";
+    EXPECT_EQ(Zeilen(), QStringList({"Basis", "Eins", "Zwei"}));
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+    ModDiverses::LtzDatei.clear();
+    ModDiverses::LtzDateiIdx = -1;
+    ModDiverses::PrjDateiName.clear();
 }
 
 // A group is named as the file page names the project: the file name

@@ -139,7 +139,7 @@ TEST_F(ImportBefehl, TheImportedProjectIsNotReadBackFromItsFile)
                  Zeichnung(QStringLiteral("zwei.plt"), ImportSaat::HpglAlles())});
     EXPECT_EQ(ausDatei, 0);
     EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("zwei"));
-    EXPECT_EQ(ModDiverses::PrjGeladenName, PrjDatei(QStringLiteral("zwei")));
+    EXPECT_EQ(ModDiverses::PrjDateiName, PrjDatei(QStringLiteral("zwei")));
     EXPECT_EQ(ModContCls::CPrj->ImportFormat, 2);
     EXPECT_EQ(ModContCls::CPrj->ClsGrp[0]->GrpName, QStringLiteral("zwei"));
     EXPECT_FALSE(ModDiverses::PrjGeandert);
@@ -150,7 +150,7 @@ TEST_F(ImportBefehl, TheImportedProjectIsNotReadBackFromItsFile)
                  Zeichnung(QStringLiteral("kaputt.dxf"), binaer + QByteArray(20, '\0'))});
     ModDiverses::PrjModell.NeuAusDict = neuAusDict;
     EXPECT_EQ(ausDatei, 1);
-    EXPECT_EQ(ModDiverses::PrjGeladenName, PrjDatei(QStringLiteral("drei")));
+    EXPECT_EQ(ModDiverses::PrjDateiName, PrjDatei(QStringLiteral("drei")));
     EXPECT_EQ(ModContCls::CPrj->ClsGrp[0]->GrpName, QStringLiteral("drei"));
 }
 
@@ -257,7 +257,7 @@ TEST_F(ImportBefehl, AFileThatGivesNoPathKeepsNoProject)
         EXPECT_FALSE(QFile::exists(PrjDatei(QFileInfo(name).completeBaseName())));
         EXPECT_EQ(ModDiverses::LtzDatei.size(), 1u);
         EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("vorher"));
-        EXPECT_EQ(ModDiverses::PrjGeladenName, PrjDatei(QStringLiteral("vorher")));
+        EXPECT_EQ(ModDiverses::PrjDateiName, PrjDatei(QStringLiteral("vorher")));
         EXPECT_EQ(ModContCls::CPrj->ImportFormat, 2);
         ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
         EXPECT_TRUE(mMeldungen[0].startsWith(name)) << mMeldungen[0].toStdString();
@@ -317,7 +317,7 @@ TEST_F(ImportBefehl, ADrawingOfTooManyPointsIsRefusedWithOneMessage)
     EXPECT_FALSE(QFile::exists(PrjDatei(QStringLiteral("gross"))));
     ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
     EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("vorher"));
-    EXPECT_EQ(ModDiverses::PrjGeladenName, PrjDatei(QStringLiteral("vorher")));
+    EXPECT_EQ(ModDiverses::PrjDateiName, PrjDatei(QStringLiteral("vorher")));
     EXPECT_EQ(ModContCls::CPrj->ImportFormat, 2);
     EXPECT_EQ(ModContCls::CPrj->ClsPfad.size(), prj->ClsPfad.size());
 }

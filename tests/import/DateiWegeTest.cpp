@@ -189,14 +189,14 @@ TEST_F(DateiWege, EveryRouteTakesAFileByTheSameKind)
                 for (const QString& m : mMeldungen)
                     EXPECT_TRUE(m.startsWith(name)) << m.toStdString();
                 EXPECT_EQ(geaendert, std::vector<std::string>{(stamm + QStringLiteral(".Kavel")).toStdString()});
-                EXPECT_EQ(ModDiverses::PrjGeladenName.toStdString(),
+                EXPECT_EQ(ModDiverses::PrjDateiName.toStdString(),
                           (mPrj + stamm + QStringLiteral(".Kavel")).toStdString());
                 EXPECT_FALSE(ModContCls::CPrj->ClsPfad.empty());
                 break;
             case E::Geoeffnet:
                 EXPECT_TRUE(mMeldungen.isEmpty()) << meldungen;
                 EXPECT_EQ(geaendert, std::vector<std::string>{});
-                EXPECT_EQ(ModDiverses::PrjGeladenName.toStdString(), datei.toStdString());
+                EXPECT_EQ(ModDiverses::PrjDateiName.toStdString(), datei.toStdString());
                 EXPECT_EQ(ModContCls::CPrj->GroesseX(), 100000);
                 break;
             case E::Abgelehnt:
@@ -206,7 +206,7 @@ TEST_F(DateiWege, EveryRouteTakesAFileByTheSameKind)
                 // Nothing new, nothing written over.
                 EXPECT_EQ(geaendert, std::vector<std::string>{});
                 // The project open before stays, with its change.
-                EXPECT_EQ(ModDiverses::PrjGeladenName.toStdString(),
+                EXPECT_EQ(ModDiverses::PrjDateiName.toStdString(),
                           (mPrj + QStringLiteral("vorher.Kavel")).toStdString());
                 EXPECT_EQ(ModContCls::CPrj->GroesseX(), offen);
                 EXPECT_EQ(ModDiverses::LtzDatei.empty() ? std::string() : ModDiverses::LtzDatei[0].Name.toStdString(),

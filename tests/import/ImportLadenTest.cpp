@@ -223,7 +223,7 @@ private:
         };
         Feld("Aktuell", index(p.ClsGrp, ModContCls::CAktGrp), index(p.ClsPfad, ModContCls::CAktPfad),
              bool(ModContCls::CAktText));
-        Feld("Datei", ModDiverses::PrjGeladenName, ModDiverses::LtzDateiIdx, bool(ModDiverses::PrjGeandert),
+        Feld("Datei", ModDiverses::PrjDateiName, ModDiverses::LtzDateiIdx, bool(ModDiverses::PrjGeandert),
              bool(ModDiverses::WkzGeandert), bool(ModDiverses::PrjLaedt));
         for (const auto& b : ModDiverses::FilePrjBak)
             Feld("Zurueck", b.isEmpty());
@@ -278,7 +278,7 @@ protected:
             b.clear();
         LtzDatei.clear();
         LtzDateiIdx = -1;
-        PrjGeladenName.clear();
+        PrjDateiName.clear();
         ImpPrjPfad.clear();
         AppPath.clear();
         AppDatPath.clear();

@@ -91,7 +91,7 @@ TEST_F(ReturnBehaelt, ReturnAtTheOverwriteQuestionKeepsTheProject)
             Starten();
         } else {
             Container_Datei& s = Seite();
-            ASSERT_EQ(ModDiverses::PrjGeladenName, mPrj + QStringLiteral("p.Kavel"));
+            ASSERT_EQ(ModDiverses::PrjDateiName, mPrj + QStringLiteral("p.Kavel"));
             ASSERT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
             switch (f.weg) {
             case enWeg::Import:
@@ -121,7 +121,7 @@ TEST_F(ReturnBehaelt, ReturnAtTheOverwriteQuestionKeepsTheProject)
         EXPECT_TRUE(TestHilfe::DateiLesen(ziel) == vorher)
             << TestHilfe::DateiZeilen(ziel).mid(0, 6).join(u'|').toStdString();
         // The project open before stays open, with what was typed.
-        EXPECT_EQ(ModDiverses::PrjGeladenName.toStdString(), (mPrj + QStringLiteral("p.Kavel")).toStdString());
+        EXPECT_EQ(ModDiverses::PrjDateiName.toStdString(), (mPrj + QStringLiteral("p.Kavel")).toStdString());
         EXPECT_EQ(ModContCls::CPrj->Beschreibung.toStdString(), "von Hand getippt");
         EXPECT_FALSE(ModContCls::CPrj->ClsPfad.empty());
         EXPECT_FALSE(QFileInfo::exists(mPrj + QStringLiteral("q.v2")));
@@ -146,7 +146,7 @@ TEST_F(ReturnBehaelt, ReturnAtTheToolTableQuestionKeepsTheTools)
     EXPECT_EQ(ModContCls::ClsWkz[23]->Radius, radius);
     EXPECT_TRUE(TestHilfe::DateiLesen(Dat(QStringLiteral("Werkzeug_1.dat"))) == werkzeuge);
     EXPECT_FALSE(QFileInfo::exists(mPrj + QStringLiteral("alt.Kavel")));
-    EXPECT_EQ(ModDiverses::PrjGeladenName.toStdString(), (mPrj + QStringLiteral("p.Kavel")).toStdString());
+    EXPECT_EQ(ModDiverses::PrjDateiName.toStdString(), (mPrj + QStringLiteral("p.Kavel")).toStdString());
 }
 
 }

@@ -38,7 +38,7 @@ protected:
         prj->DictErstellen();
         ASSERT_TRUE(ModDiverses::Dict_Speichern(ModDiverses::FilePrj, mPrj));
         ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
-        ASSERT_EQ(ModDiverses::PrjGeladenName, mPrj);
+        ASSERT_EQ(ModDiverses::PrjDateiName, mPrj);
         // Readable for the user that a closed folder makes the test act as.
         for (const QString& d : {mPrj, Dat(QStringLiteral("Maschine_3.dat"))})
             ASSERT_TRUE(QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));

@@ -136,12 +136,14 @@ protected:
         return *ModContCls::ContMenu;
     }
 
-    // Starts the window with a selected project file and the menu enabled.
+    // Starts the window with an open project of a file, selected in the
+    // list, and the menu enabled.
     Container_Menu& MitProjektdatei()
     {
         Container_Menu& m = MenuStarten();
         ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("Teil")}};
         ModDiverses::LtzDateiIdx = 0;
+        ModDiverses::PrjDateiName = ModDiverses::AktDateiName();
         m.setHauptMenuEnable(true);
         return m;
     }

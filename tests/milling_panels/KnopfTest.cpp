@@ -87,6 +87,7 @@ TEST_F(Knopf, UebernahmeSpeichertSofortUndBleibtOhneHochfahrenImTeachIn)
     QTemporaryDir prjOrdner;
     ModDiverses::LtzDatei = {{prjOrdner.path() + '/', QStringLiteral("Teil")}};
     ModDiverses::LtzDateiIdx = 0;
+    ModDiverses::PrjDateiName = ModDiverses::AktDateiName();
     prj->MatPos = {1000, 2000};
     seite->FrsModus(2);
     MarkerZeigen();

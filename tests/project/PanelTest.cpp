@@ -67,11 +67,10 @@ TEST_F(Panel, AnzeigeWerte)
     p.AddText();
     EXPECT_TRUE(p.AnzeigeErmitteln().TextButtonsEna);
 
-    ModDiverses::LtzDatei = {{"/x/PRJ/", "Dose"}};
-    ModDiverses::LtzDateiIdx = 0;
+    // The title names the open project's file.
+    ModDiverses::PrjDateiName = QStringLiteral("/x/PRJ/Dose.Kavel");
     EXPECT_EQ(p.AnzeigeErmitteln().Caption, "Kavel  /x/PRJ/Dose.Kavel");
-    ModDiverses::LtzDatei.clear();
-    ModDiverses::LtzDateiIdx = -1;
+    ModDiverses::PrjDateiName.clear();
 }
 
 // Saving and opening through the project file's two roads: the file holds
@@ -94,10 +93,11 @@ TEST_F(Panel, SpeichernUndLaden)
     g->GrpName = "Teil";
     Fraeser(3, 1500);
     Pfad(1, 3, {{0, 0}, {1000, 0}});
+    const QString datei = ModDiverses::AppPrjPath + "Test.Kavel";
     ModDiverses::LtzDatei = {{ModDiverses::AppPrjPath, "Test"}};
     ModDiverses::LtzDateiIdx = 0;
+    ModDiverses::PrjDateiName = datei;
     ModDiverses::PrjSpeichern(true);
-    const QString datei = ModDiverses::AppPrjPath + "Test.Kavel";
     ASSERT_TRUE(QFile::exists(datei));
 
     ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
@@ -114,5 +114,6 @@ TEST_F(Panel, SpeichernUndLaden)
     EXPECT_FALSE(ModDiverses::PrjGeandert);
     ModDiverses::LtzDatei.clear();
     ModDiverses::LtzDateiIdx = -1;
+    ModDiverses::PrjDateiName.clear();
     ModDiverses::PrjModell = ModDiverses::PrjModellHooks{};
 }

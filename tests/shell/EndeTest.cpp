@@ -36,7 +36,7 @@ protected:
         ModContCls::CPrj.reset();
         mKommando = {QStringLiteral("prog/Kavel"), QStringLiteral("VonKavel"), projekt};
         Kavel::Kavel& k = Starten();
-        EXPECT_EQ(ModDiverses::PrjGeladenName, projekt);
+        EXPECT_EQ(ModDiverses::PrjDateiName, projekt);
         ModDiverses::AllesSpeichern(true);
         k.Event_Closing();
         QFile f(Dat("Werkzeug_1.dat"));

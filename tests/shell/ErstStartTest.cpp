@@ -47,18 +47,7 @@ protected:
     // One closed square in a drawing of one colour.
     QString Zeichnung() const
     {
-        const QString datei = mTmp.path() + QStringLiteral("/quadrat.dxf");
-        QString dxf = QStringLiteral("0\nSECTION\n2\nENTITIES\n");
-        const int ecken[5][2] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}};
-        for (int i = 0; i < 4; ++i)
-            dxf += QStringLiteral("0\nLINE\n8\n0\n62\n1\n10\n%1\n20\n%2\n30\n0\n11\n%3\n21\n%4\n31\n0\n")
-                       .arg(ecken[i][0])
-                       .arg(ecken[i][1])
-                       .arg(ecken[i + 1][0])
-                       .arg(ecken[i + 1][1]);
-        dxf += QStringLiteral("0\nENDSEC\n0\nEOF\n");
-        DateiSchreiben(datei, dxf.toLatin1());
-        return datei;
+        return TestHilfe::QuadratDxfSchreiben(mTmp.path() + QStringLiteral("/quadrat.dxf"));
     }
 };
 

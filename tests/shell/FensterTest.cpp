@@ -98,6 +98,7 @@ TEST_F(FensterTest, WindowStateAndPositionGoIntoTheSettings)
     Kavel::Kavel k;
     ModDiverses::LtzDatei = {{"/p/", "teil"}};
     ModDiverses::LtzDateiIdx = 0;
+    ModDiverses::PrjDateiName = QStringLiteral("/p/teil.Kavel");
 
     k.move(120, 140);
     k.Event_Moved();
@@ -123,6 +124,7 @@ TEST_F(FensterTest, WindowStateAndPositionGoIntoTheSettings)
 
     // Without a selected project both titles say that none is loaded.
     ModDiverses::LtzDateiIdx = -1;
+    ModDiverses::PrjDateiName.clear();
     k.Event_Minimized();
     EXPECT_EQ(k.windowTitle(), QStringLiteral("Kein Projekt geladen"));
     k.Event_Restored();

@@ -60,6 +60,8 @@ protected:
 TEST_F(KnoepfeTest, BackRestoresTheSnapshotsNewestFirstAndMarksTheProjectChanged)
 {
     Kavel::Kavel& k = Starten();
+    // The open project's file: a project without one takes nothing back.
+    ModDiverses::PrjDateiName = mWurzel + QStringLiteral("/PRJ/teil.Kavel");
     auto& bak = ModDiverses::FilePrjBak;
     bak = {Stand("3"), Stand("2"), Stand("1")};
     ModDiverses::ZurueckBakAnzeigen();
@@ -97,6 +99,7 @@ TEST_F(KnoepfeTest, PageChangeHoldsAnUnchangedProjectOnceAndBackRestoresARealCha
     ModContCls::ContMenu->CButMenu_MouseUp(1, 0, 0);
     auto prj = std::make_shared<ModClass::ClassPrj>();
     ModContCls::CPrj = prj;
+    ModDiverses::PrjDateiName = mWurzel + QStringLiteral("/PRJ/teil.Kavel");
     auto p = prj->AddPfad();
     for (int32_t i = 0; i < 5; ++i) {
         auto v = std::make_shared<ModClass::ClassVector>();
@@ -363,6 +366,7 @@ TEST_F(KnoepfeTest, LeavingTheFilePageMovesTheSelectedProjectToTheTop)
     Kavel::Kavel& k = Starten();
     ModDiverses::LtzDatei = {{"/a/", "eins"}, {"/b/", "zwei"}, {"/c/", "drei"}, {"/d/", "vier"}};
     ModDiverses::LtzDateiIdx = 3;
+    ModDiverses::PrjDateiName = QStringLiteral("/d/vier.Kavel");
     ModDiverses::ZeichFkt = 5;
     k.PageMenu->setCurrentIndex(1);
     EXPECT_EQ(ModDiverses::ZeichFkt, 0);
@@ -372,7 +376,7 @@ TEST_F(KnoepfeTest, LeavingTheFilePageMovesTheSelectedProjectToTheTop)
     EXPECT_EQ(ModDiverses::LtzDatei[1].Name, QStringLiteral("eins"));
     EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);
 
-    // Entering the file page selects the first row.
+    // Entering the file page selects the open project's row, on top.
     ModDiverses::LtzDateiIdx = 2;
     k.PageMenu->setCurrentIndex(0);
     EXPECT_EQ(ModDiverses::LtzDateiIdx, 0);

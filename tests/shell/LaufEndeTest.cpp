@@ -46,6 +46,7 @@ protected:
         const QString ordner = mWurzel + QStringLiteral("/PRJ/");
         ModDiverses::LtzDatei = {{ordner, QStringLiteral("Teil")}};
         ModDiverses::LtzDateiIdx = 0;
+        ModDiverses::PrjDateiName = ordner + QStringLiteral("Teil.Kavel");
         ModDiverses::PrjSpeichern(true);
         return ordner + QStringLiteral("Teil.Kavel");
     }

@@ -58,6 +58,8 @@ TEST_F(LaufFensterTest, TheWindowsControlsAreInertWhileARunOwnsTheMachine)
     ASSERT_TRUE(ModContCls::CMas);
     ModContCls::CMas->TreiberWaehlen(1);
     ASSERT_TRUE(ModMaschine::CDrv);
+    // An open project with its file, and an undo copy of it.
+    ModDiverses::PrjDateiName = mWurzel + QStringLiteral("/PRJ/teil.Kavel");
     ModDiverses::FilePrjBak[0].set(QStringLiteral("Kavel_Projekt"), "---");
     ModEingabe::Fehler = {QStringLiteral("H5 M0\tMaterial außerhalb Verfahrweg  ")};
     int popups = 0;

@@ -37,10 +37,11 @@ TEST_F(LaufMitBoard, EveryControlOfTheWindowLeavesTheRunAlone)
     // starts (the auto-save's countdown still running): the run holds it
     // back, so no save of the window writes the project meanwhile.
     const QString ordner = mWurzel + QStringLiteral("/PRJ/");
+    const QString datei = ordner + QStringLiteral("Teil.Kavel");
     ModDiverses::LtzDatei = {{ordner, QStringLiteral("Teil")}};
     ModDiverses::LtzDateiIdx = 0;
+    ModDiverses::PrjDateiName = datei;
     ModDiverses::PrjSpeichern(true);
-    const QString datei = ordner + QStringLiteral("Teil.Kavel");
     const QStringList gespeichert = DateiZeilen(datei);
     ASSERT_FALSE(gespeichert.isEmpty());
     ModContCls::CPrj->Beschreibung = QStringLiteral("Vor dem Lauf");

@@ -82,7 +82,7 @@ inline void ModulZustandZuruecksetzen()
     ModContCls::CZMR.reset();
     ModZeich::FarbTab.clear();
     TestHilfe::DateiZustandZuruecksetzen();
-    PrjGeladenName.clear();
+    PrjDateiName.clear();
     KavelOpen = false;
     KavelClose = false;
     LaufAktiv(false);

@@ -481,7 +481,7 @@ TEST_F(StartTest, ProjectNamedOnTheCommandLineIsLoadedAtStart)
     ASSERT_TRUE(ModContCls::CPrj);
     EXPECT_EQ(ModContCls::CPrj->GroesseX(), 123000);
     EXPECT_EQ(ModContCls::CPrj->GroesseY(), 45000);
-    EXPECT_EQ(ModDiverses::PrjGeladenName, ordner + QStringLiteral("teil.v2.Kavel"));
+    EXPECT_EQ(ModDiverses::PrjDateiName, ordner + QStringLiteral("teil.v2.Kavel"));
 }
 
 // The file named on the command line is taken by its kind, as a drop of it
@@ -554,7 +554,7 @@ TEST_F(StartTest, FileOnTheCommandLineIsTakenByItsKind)
                     << m.toStdString();
             ASSERT_EQ(ModDiverses::LtzDatei.size(), 2u);
             EXPECT_EQ(ModDiverses::LtzDatei[0].Name, stamm);
-            EXPECT_EQ(ModDiverses::PrjGeladenName, prj + stamm + QStringLiteral(".Kavel"));
+            EXPECT_EQ(ModDiverses::PrjDateiName, prj + stamm + QStringLiteral(".Kavel"));
             EXPECT_TRUE(QFileInfo::exists(prj + stamm + QStringLiteral(".Kavel")));
             EXPECT_EQ(ModContCls::CPrj->ImportFormat, f.format);
             EXPECT_FALSE(ModContCls::CPrj->ClsPfad.empty());
@@ -563,7 +563,7 @@ TEST_F(StartTest, FileOnTheCommandLineIsTakenByItsKind)
             EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
             ASSERT_EQ(ModDiverses::LtzDatei.size(), 2u);
             EXPECT_EQ(ModDiverses::LtzDatei[0].Name, stamm);
-            EXPECT_EQ(ModDiverses::PrjGeladenName, datei);
+            EXPECT_EQ(ModDiverses::PrjDateiName, datei);
             EXPECT_EQ(ModContCls::CPrj->ClsPfad.size(), 1u);
             EXPECT_EQ(ModContCls::CPrj->GroesseX(), 100000);
             break;
@@ -575,7 +575,7 @@ TEST_F(StartTest, FileOnTheCommandLineIsTakenByItsKind)
             EXPECT_FALSE(mMeldungen[0].contains(QStringLiteral("Gitarre.Kavel")));
             ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
             EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("vorher"));
-            EXPECT_EQ(ModDiverses::PrjGeladenName, prj + QStringLiteral("vorher.Kavel"));
+            EXPECT_EQ(ModDiverses::PrjDateiName, prj + QStringLiteral("vorher.Kavel"));
             EXPECT_EQ(ModContCls::CPrj->GroesseX(), 77000);
             EXPECT_FALSE(QFileInfo::exists(prj + stamm + QStringLiteral(".Kavel")));
             break;
@@ -708,7 +708,7 @@ TEST_F(StartTest, AProjectNamedWithoutItsFolderIsListedWithIt)
     Starten();
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
     ASSERT_EQ(ModDiverses::LtzDatei.size(), 1u);
-    EXPECT_EQ(ModDiverses::PrjGeladenName, werk + QStringLiteral("Gitarre.v2.Kavel"));
+    EXPECT_EQ(ModDiverses::PrjDateiName, werk + QStringLiteral("Gitarre.v2.Kavel"));
     EXPECT_EQ(ModContCls::CPrj->GroesseX(), 66000);
 }
 
@@ -733,7 +733,7 @@ TEST_F(StartTest, ProjectFromTheCommandLineMovesToTheTopOfTheList)
     EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QStringLiteral("part1"));
     EXPECT_EQ(ModDiverses::LtzDatei[1].Name, QStringLiteral("eins"));
     EXPECT_EQ(ModDiverses::LtzDatei[2].Name, QStringLiteral("zwei"));
-    EXPECT_EQ(ModDiverses::PrjGeladenName, prj + QStringLiteral("part1.Kavel"));
+    EXPECT_EQ(ModDiverses::PrjDateiName, prj + QStringLiteral("part1.Kavel"));
     EXPECT_TRUE(ModDiverses::CfgGeandert);
 }
 
