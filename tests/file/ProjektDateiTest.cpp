@@ -193,8 +193,9 @@ TEST_F(ProjektDatei, WithoutAProjectNothingIsTypedOrTakenBack)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.weg);
-        // A change saved gives an undo copy: "Zurück" is lit.
-        ModContCls::CPrj->Beschreibung = QStringLiteral("geändert");
+        // A change saved gives an undo copy: "Zurück" is lit. Each round
+        // changes the project anew (one that changes nothing is no step).
+        ModContCls::CPrj->Beschreibung = QStringLiteral("geändert: ") + QString::fromUtf8(f.weg);
         ModDiverses::PrjGeandert = true;
         Seite().LtzListeFokus();
         ASSERT_TRUE(mFenster->ButZurueck->Enabled());

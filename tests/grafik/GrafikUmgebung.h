@@ -121,6 +121,7 @@ protected:
         ModContCls::ContZeich = nullptr;
         ModDiverses::ZeichFkt = 0;
         ModDiverses::KeyFokus = false;
+        ModDiverses::PrjDateiName.clear();
         PrjTest::PrjFixture::TearDown();
     }
 

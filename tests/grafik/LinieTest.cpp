@@ -258,6 +258,8 @@ TEST_F(LinieWkz, PendingLineOfAPathThatLeftTheProjectIsDropped)
     const auto prj = ModContCls::CPrj;
     ModClass::PrjModellAnbinden();
     ModContCls::CPrj = prj;
+    // Only a project that has a file takes a copy back.
+    ModDiverses::PrjDateiName = QStringLiteral("/kein/Ordner/Linie.Kavel");
     ModDiverses::ZurueckBakLoeschen();
     ModDiverses::ZurueckBakErstellen();
     Klicke(10000, 10000);
