@@ -75,10 +75,11 @@ bool Kavel::Event_Closing(bool benutzer)
     Seiten::FokusWeg();
     ModDiverses::KavelClose = true;
     // A save that fails is reported by the save itself; an error thrown here
-    // is logged, and the run log is still written.
-    const int fehlerVorher = ModDiverses::DateiFehlerZahl();
+    // is logged, and the run log is still written. What was not saved is
+    // decided by the rule every action that drops its data asks.
+    bool gesichert = false;
     try {
-        ModDiverses::AllesSpeichern(false);
+        gesichert = ModDiverses::AllesGesichert();
     } catch (const std::exception& ex) {
         ModContCls::Protokoll(QStringLiteral("RuntimeErr 0 ") + QString::fromLocal8Bit(ex.what()));
     } catch (...) {
@@ -88,7 +89,7 @@ bool Kavel::Event_Closing(bool benutzer)
     // without the user's word: "Nein", the default, keeps the program open
     // (with the board's link ended), so that the user can free space or save
     // elsewhere. A forced end never asks.
-    if (benutzer && !ModDiverses::EndeErzwungen && ModDiverses::DateiFehlerZahl() != fehlerVorher
+    if (benutzer && !ModDiverses::EndeErzwungen && !gesichert
         && !ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Nicht alles konnte gespeichert werden.\rKavel trotzdem "
                                                                 "beenden? Was nicht gespeichert wurde, geht verloren."),
                                                  QStringLiteral("Not everything could be saved.\rQuit Kavel anyway? "

@@ -71,9 +71,6 @@ public:
     DateiMeldungenJeAktion(const DateiMeldungenJeAktion&) = delete;
     DateiMeldungenJeAktion& operator=(const DateiMeldungenJeAktion&) = delete;
 };
-// How many times a file could not be written or was set aside since the
-// program started, each failure counted, also one that was not told again.
-int DateiFehlerZahl();
 // Forgets which files the current action has told: what comes next is told
 // again.
 void DateiMeldungenVergessen();

@@ -286,6 +286,15 @@ inline ClassAutoSave TimerAutoSave;
 // corrections only when flagged). A failed file does not stop the others.
 // False when the project's change could not be written (see PrjSpeichern).
 bool AllesSpeichern(bool force);
+// Saves every change (AllesSpeichern) and answers whether all of it is now
+// in its file: the project, the machine, its tools and corrections, and the
+// settings. The one rule for every action that reads the files anew, copies
+// them or ends the program; the failed file has been named to the user, and
+// its change stays marked for the next save. `einstellungenBleiben`: the
+// action keeps the settings in memory and writes them itself afterwards (a
+// machine slot chosen), so settings that could not be written do not stop
+// it.
+bool AllesGesichert(bool einstellungenBleiben = false);
 
 // True while a project is being loaded or an undo copy taken back: the
 // auto-save waits, and nothing writes the project half-read.

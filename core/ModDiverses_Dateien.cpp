@@ -577,7 +577,6 @@ enDateiStatus DictDateiLaden(Dictionary& dict, const QString& path, const QStrin
 namespace {
 bool MeldungenGehalten = false;
 QStringList GehalteneMeldungen;
-int FehlerZahl = 0;
 
 int SpeichernTiefe = 0;
 
@@ -668,7 +667,6 @@ AktionsMeldungen& Aktion()
 
 void DateiFehlerMelden(const QString& text)
 {
-    ++FehlerZahl;
     if (MeldungenGehalten)
         GehalteneMeldungen << text;
     // Without an application there are no actions to tell apart.
@@ -684,11 +682,6 @@ DateiMeldungenJeAktion::DateiMeldungenJeAktion()
 DateiMeldungenJeAktion::~DateiMeldungenJeAktion()
 {
     --SpeichernTiefe;
-}
-
-int DateiFehlerZahl()
-{
-    return FehlerZahl;
 }
 
 void DateiMeldungenVergessen()

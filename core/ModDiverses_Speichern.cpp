@@ -1,4 +1,5 @@
 // Change flags, the auto-save countdown and saving everything that changed.
+#include "app/ModContCls.h"
 #include "core/DatenDateien.h"
 #include "core/ModDiverses.h"
 #include "core/ModDiverses_Lauf.h"
@@ -111,6 +112,15 @@ void ClassAutoSave::Tick()
     Enabled(false);
 }
 
+namespace {
+// A change of the open project that is not in its file. A project without a
+// file has nowhere to be saved, and nothing the user made in it.
+bool PrjUngesichert()
+{
+    return PrjVorhanden() && PrjGeandert && !PrjDateiName.isEmpty();
+}
+}
+
 bool AllesSpeichern(bool force)
 {
     // An action that saves everything more than once names each file once.
@@ -129,8 +139,16 @@ bool AllesSpeichern(bool force)
     // end, or one whose save failed or was refused. A project without a file
     // has nowhere to be saved.
     if (Anzeige.SpeichernButEnabled)
-        Anzeige.SpeichernButEnabled(PrjVorhanden() && PrjGeandert && !PrjDateiName.isEmpty());
+        Anzeige.SpeichernButEnabled(PrjUngesichert());
     return prjGesichert;
+}
+
+bool AllesGesichert(bool einstellungenBleiben)
+{
+    const bool prjGesichert = AllesSpeichern(false);
+    // The machine's files have no place without a machine.
+    const bool maschOffen = ModContCls::CMas && (MaschGeandert || WkzGeandert || WkzKorGeandert);
+    return prjGesichert && !PrjUngesichert() && !maschOffen && (einstellungenBleiben || !CfgGeandert);
 }
 
 }

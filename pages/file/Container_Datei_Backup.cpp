@@ -64,7 +64,6 @@ void Container_Datei::CButBackup_MouseUp()
         return;
     // Every file this click could not write is named in one message.
     const DateiMeldungenJeAktion einmal;
-    const int fehlerVorher = DateiFehlerZahl();
     const QString ziel = QDir::toNativeSeparators(wahl.first());
     if (ziel != BackupPath) {
         BackupPath = ziel;
@@ -82,7 +81,7 @@ void Container_Datei::CButBackup_MouseUp()
     // The backup holds what the user sees: every change is saved first. One
     // that could not be written stops it, so that no copy of a file's older
     // state passes for a backup of the work; the change stays marked.
-    if (!AllesSpeichern(false) || DateiFehlerZahl() != fehlerVorher)
+    if (!AllesGesichert())
         return;
 
     mKopierer = new ModDatei::Kopierer;

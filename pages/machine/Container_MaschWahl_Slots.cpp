@@ -51,17 +51,6 @@ int32_t FreierSlot(const QString& de, const QString& en)
     return SlotMenu(menu);
 }
 
-// Saves everything; whether the change of the project, the machine, its tools
-// and corrections is now in its file. A slot button that reads them anew or
-// replaces them in memory stops where one could not be written (the user has
-// been told which file): the change stays for the next save. Settings that
-// could not be written stay in memory and are written with the new slot.
-bool AllesGesichert()
-{
-    using namespace ModDiverses;
-    return AllesSpeichern(false) && !MaschGeandert && !WkzGeandert && !WkzKorGeandert;
-}
-
 }
 
 // ---- choosing ----
@@ -84,8 +73,10 @@ void Container_MaschWahl::CButMaschWahl_MouseUp(int32_t c)
     // is stored.
     const DateiMeldungenJeAktion einmal;
     // 3.-4. Save, then ask. The switch reads the machine, its tools and
-    // corrections and the project anew from their files.
-    if (!AllesGesichert())
+    // corrections and the project anew from their files, where a change that
+    // could not be written would be lost: it stays for the next save. The
+    // settings stay in memory and are written with the new slot.
+    if (!AllesGesichert(true))
         return;
     if (!Frage(QStringLiteral("Auf andere Maschine umschalten ?"), QStringLiteral("Switch to another machine ?")))
         return;
@@ -136,9 +127,10 @@ void Container_MaschWahl::NeueMasch(int32_t n)
     if (n < 0 || n > 4)
         return;
     // The new machine takes the place of the current one in memory, with
-    // its corrections: both are saved first. One click, one message a file.
+    // its corrections: both are saved first, as for a slot switch. One click,
+    // one message a file.
     const DateiMeldungenJeAktion einmal;
-    if (!AllesGesichert())
+    if (!AllesGesichert(true))
         return;
     if (!Frage(QStringLiteral("Neue Maschine anlegen ?"), QStringLiteral("Create new machine ?")))
         return;

@@ -10,6 +10,7 @@
 #include "core/ModDiverses_Lauf.h"
 #include "model/ClassPrj.h"
 #include "pages/file/Container_Datei.h"
+#include "core/DateiDialog.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -279,6 +280,173 @@ TEST_F(WechselGesichert, ANewMachineWaitsUntilTheCurrentOnesChangeIsSaved)
     EXPECT_EQ(ModContCls::Cfg.LMN, 3);
     EXPECT_TRUE(QFile::exists(Dat(QStringLiteral("Maschine_4.dat"))));
 }
+
+// ---- one rule for "everything is saved" ----
+
+// What could not be written when the user's action saves everything.
+enum class Fehlt { Nichts, Projekt, Maschine, Einstellungen };
+// The actions that read the files anew, copy them or end the program.
+enum class Aktion { SlotWechsel, NeueMaschine, Backup, Schliessen };
+
+struct Regel {
+    Fehlt fehlt;
+    Aktion aktion;
+    bool weiter; // the action goes on
+};
+
+std::ostream& operator<<(std::ostream& os, const Regel& r)
+{
+    static const char* const fehlt[] = {"nothing", "project", "machine", "settings"};
+    static const char* const aktion[] = {"slot switch", "new machine", "backup", "close"};
+    return os << aktion[int(r.aktion)] << " with the " << fehlt[int(r.fehlt)] << " file not writable";
+}
+
+class AllesGesichertRegel : public WechselGesichert, public ::testing::WithParamInterface<Regel> {
+protected:
+    void SetUp() override
+    {
+        WechselGesichert::SetUp();
+        // "Ja" to every question but the close's "Nicht alles konnte
+        // gespeichert werden … trotzdem beenden?", which keeps the program.
+        ModDiverses::MsgAntwort = [this](QMessageBox& box) -> QAbstractButton* {
+            mMeldungen << box.text();
+            const bool ja = !box.text().startsWith(QStringLiteral("Nicht alles"));
+            for (QAbstractButton* b : box.buttons()) {
+                const auto rolle = box.buttonRole(b);
+                if (ja ? rolle == QMessageBox::AcceptRole || rolle == QMessageBox::YesRole
+                       : rolle == QMessageBox::RejectRole || rolle == QMessageBox::NoRole)
+                    return b;
+            }
+            return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+        };
+        mZiel = mTmp.path() + QStringLiteral("/sicherung");
+        ASSERT_TRUE(QDir().mkpath(mZiel));
+        ModDiverses::DateiDialogAntwort = [this](const ModDiverses::DateiDialog&) { return QStringList{mZiel}; };
+    }
+
+    void TearDown() override
+    {
+        ModDiverses::DateiDialogAntwort = nullptr;
+        ModDiverses::BackupPath.clear();
+        WechselGesichert::TearDown();
+    }
+
+    // A folder in the place of a file: no user can write it.
+    static void OrdnerStatt(const QString& datei)
+    {
+        ASSERT_TRUE(QFile::remove(datei));
+        ASSERT_TRUE(QDir().mkpath(datei + QStringLiteral("/x")));
+    }
+
+    QString mZiel;
+};
+
+// Every action that reads the files anew (a slot switch, a new machine),
+// copies them (the backup) or ends the program (the close) asks one rule
+// whether everything the user changed is in its file, and stops where it is
+// not: after the one message that names the file, the action goes no
+// further (the close asks first, and "Nein" keeps the program), and the
+// change stays in memory, marked for the next save. The settings are the
+// one part a slot switch and a new machine keep in memory and write
+// themselves, so they stop only the backup and the close.
+TEST_P(AllesGesichertRegel, TheActionGoesOnOnlyWhenEverythingItDropsIsInItsFile)
+{
+    const Regel& r = GetParam();
+    const QString cfg = Dat(QStringLiteral("Einstellungen.dat"));
+    const QString masch = Dat(QStringLiteral("Maschine_1.dat"));
+    QString datei; // the file that cannot be written
+    // The change, made as the user makes it, and how it shows in memory.
+    std::function<bool()> geaendert;
+    switch (r.fehlt) {
+    case Fehlt::Nichts:
+    case Fehlt::Projekt:
+        Menu(0);
+        ASSERT_TRUE(Tippen(ModContCls::ContDatei->TextBeschreibung, QStringLiteral("x")))
+            << "the platform gives no keyboard focus";
+        ASSERT_TRUE(ModDiverses::PrjGeandert);
+        if (r.fehlt == Fehlt::Projekt) {
+            datei = mPrj;
+            mSperre.emplace(mWurzel + QStringLiteral("/PRJ"), mTmp.path());
+        }
+        geaendert = [besch = ModContCls::CPrj->Beschreibung] { return ModContCls::CPrj->Beschreibung == besch; };
+        break;
+    case Fehlt::Maschine:
+    case Fehlt::Einstellungen:
+        datei = r.fehlt == Fehlt::Maschine ? masch : cfg;
+        ASSERT_NO_FATAL_FAILURE(OrdnerStatt(datei));
+        AuswahlOffen();
+        // The name is the machine file's and the slot's in the settings.
+        ASSERT_TRUE(Tippen(Wahl().TextMaschName, QStringLiteral("x"))) << "the platform gives no keyboard focus";
+        geaendert = [] { return ModDiverses::MaschName[0] == QStringLiteral("Fräsex"); };
+        break;
+    }
+    mMeldungen.clear();
+
+    bool weiter = false;
+    switch (r.aktion) {
+    case Aktion::SlotWechsel:
+    case Aktion::NeueMaschine:
+        if (ModContCls::ContMenu->IndexButMenu() != 5) {
+            Menu(5);
+            AuswahlOffen();
+        }
+        if (r.aktion == Aktion::SlotWechsel) {
+            Klick(Wahl().CButMaschWahl[2]);
+            weiter = ModContCls::Cfg.LMN == 2;
+        } else {
+            WaehleTag(3);
+            Klick(Wahl().CButTreiberNeu);
+            weiter = ModContCls::Cfg.LMN == 3;
+        }
+        break;
+    case Aktion::Backup: {
+        Menu(0);
+        ModDiverses::BackupPath = mZiel;
+        Container_Datei& s = *ModContCls::ContDatei;
+        Klick(s.CButBackup);
+        ASSERT_TRUE(::ShellTest::WarteBis([&] { return !s.BackupLaeuft(); }, 60000));
+        weiter = !QDir(mZiel).isEmpty();
+        break;
+    }
+    case Aktion::Schliessen:
+        weiter = mFenster->close();
+        break;
+    }
+    EXPECT_EQ(weiter, r.weiter) << Meldungen().toStdString();
+    if (datei.isEmpty()) {
+        EXPECT_FALSE(ModDiverses::PrjGeandert);
+        EXPECT_TRUE(TestHilfe::DateiZeilen(mPrj).contains(QStringLiteral("Txt:") + ModContCls::CPrj->Beschreibung));
+        EXPECT_TRUE(geaendert()) << "the project read again holds the change";
+        return;
+    }
+    EXPECT_EQ(Nennungen(datei), 1) << Meldungen().toStdString();
+    EXPECT_EQ(mMeldungen.filter(QStringLiteral("Nicht alles konnte gespeichert werden.")).size(),
+              r.aktion == Aktion::Schliessen ? 1 : 0);
+    if (r.weiter)
+        return;
+    EXPECT_TRUE(geaendert()) << "the change kept in memory";
+    EXPECT_TRUE(r.fehlt == Fehlt::Projekt ? bool(ModDiverses::PrjGeandert)
+                                          : ModDiverses::CfgGeandert || ModDiverses::MaschGeandert)
+        << "marked for the next save";
+    EXPECT_EQ(ModContCls::CMas->Nr, 0);
+    EXPECT_FALSE(mMeldungen.contains(Frage) || mMeldungen.contains(QStringLiteral("Neue Maschine anlegen ?")))
+        << "asked after a save that failed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JedeAktion, AllesGesichertRegel,
+    ::testing::Values(Regel{Fehlt::Nichts, Aktion::SlotWechsel, true}, Regel{Fehlt::Nichts, Aktion::NeueMaschine, true},
+                      Regel{Fehlt::Nichts, Aktion::Backup, true}, Regel{Fehlt::Nichts, Aktion::Schliessen, true},
+                      Regel{Fehlt::Projekt, Aktion::SlotWechsel, false},
+                      Regel{Fehlt::Projekt, Aktion::NeueMaschine, false}, Regel{Fehlt::Projekt, Aktion::Backup, false},
+                      Regel{Fehlt::Projekt, Aktion::Schliessen, false},
+                      Regel{Fehlt::Maschine, Aktion::SlotWechsel, false},
+                      Regel{Fehlt::Maschine, Aktion::NeueMaschine, false},
+                      Regel{Fehlt::Maschine, Aktion::Backup, false}, Regel{Fehlt::Maschine, Aktion::Schliessen, false},
+                      Regel{Fehlt::Einstellungen, Aktion::SlotWechsel, true},
+                      Regel{Fehlt::Einstellungen, Aktion::NeueMaschine, true},
+                      Regel{Fehlt::Einstellungen, Aktion::Backup, false},
+                      Regel{Fehlt::Einstellungen, Aktion::Schliessen, false}));
 
 // A run owns the machine and the project it mills: no slot is switched to
 // while it is active, whatever its save did.
