@@ -128,7 +128,7 @@ void Container_Datei::CButPrjSpeichern_MouseUp()
     DateiEinsort(ordner, name);
 
     const auto prj = ModContCls::CPrj;
-    if (prj && !ModDatei::GleicheDatei(AktDateiName(), PrjDateiName)) {
+    if (prj && !GleicheDatei(AktDateiName(), PrjDateiName)) {
         prj->DatumErstellt = Jetzt();
         if (!prj->ClsGrp.empty())
             prj->ClsGrp.front()->GrpName = ModEingabe::Einzeilig(name);
@@ -188,7 +188,7 @@ void Container_Datei::CButPrjEntfernen_MouseUp()
     // change that could not be written keeps the project open.
     if (!PrjSpeichern(false))
         return;
-    if (const int32_t idx = gibtEs ? ModDatei::LtzZeileSuchen(zeile) : -1; idx >= 0)
+    if (const int32_t idx = gibtEs ? LtzZeileSuchen(zeile) : -1; idx >= 0)
         LtzDatei.erase(LtzDatei.begin() + idx);
     CfgGeandert = true;
     // The open project whose row has gone is closed: what is open always

@@ -128,7 +128,7 @@ void LtzTabelle::mousePressEvent(QMouseEvent* e)
         return;
     }
     mGedrueckt = gesehen;
-    const int32_t zeile = vorher >= 0 ? LtzZeileSuchen(gesehen) : -1;
+    const int32_t zeile = vorher >= 0 ? ModDiverses::LtzZeileSuchen(gesehen) : -1;
     if (zeile >= 0 && zeile != indexAt(wo).row()) {
         const QModelIndex i = model()->index(zeile, 0);
         selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -154,7 +154,7 @@ void LtzTabelle::mouseDoubleClickEvent(QMouseEvent* e)
 {
     // The first press opened its row and moved it to the top; the second
     // lands where that row stood.
-    const int32_t zeile = mGedrueckt.Name.isEmpty() ? -1 : LtzZeileSuchen(mGedrueckt);
+    const int32_t zeile = mGedrueckt.Name.isEmpty() ? -1 : ModDiverses::LtzZeileSuchen(mGedrueckt);
     if (zeile < 0) {
         QTableView::mouseDoubleClickEvent(e);
         return;

@@ -44,7 +44,7 @@ enDateiArt DateiArt(const QString& pfad)
     if (ModDiverses::NameOhneExt(datei.fileName()).isEmpty())
         return enDateiArt::Fremd;
     const QString art = datei.suffix();
-    if (GleicheDatei(art, QStringLiteral("Kavel")) || GleicheDatei(art, QStringLiteral("KV5")))
+    if (ModDiverses::GleicheDatei(art, QStringLiteral("Kavel")) || ModDiverses::GleicheDatei(art, QStringLiteral("KV5")))
         return enDateiArt::Projekt;
     if (ZeichnungsArten.contains(art, Qt::CaseInsensitive))
         return enDateiArt::Zeichnung;

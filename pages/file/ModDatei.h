@@ -2,8 +2,6 @@
 // The file page's work that needs no page: entering a project into the
 // recent-projects list (ModDiverses::LtzDatei), reading the files of a drop,
 // and the entries through which the drawing import serves the page.
-#include "core/ModDiverses.h"
-
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -16,12 +14,6 @@ namespace ModDatei {
 
 // The most rows the list keeps before an entry adds one more.
 inline constexpr size_t LtzMaxVorEinsort = 30;
-
-// The file comparisons and the row finder of the recent list live with the
-// list itself (ModDiverses), where the project file's own name needs them.
-using ModDiverses::GleicheDatei;
-using ModDiverses::LtzOrdner;
-using ModDiverses::LtzZeileSuchen;
 
 // Enters a project into the recent list as the current row. `name` is the
 // project's name, never a file name: a caller that starts from a file takes

@@ -669,7 +669,7 @@ TEST_F(StartTest, TheMessageAboutAnArgumentShowsTheProjectThatStays)
         EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.meldung))) << mMeldungen[0].toStdString();
         const Zustand danach = zustand();
         EXPECT_EQ(danach.breite, 77000);
-        EXPECT_EQ(danach.zeilen, QStringList{ModDatei::LtzOrdner(prj) + QStringLiteral("|vorher")});
+        EXPECT_EQ(danach.zeilen, QStringList{ModDiverses::LtzOrdner(prj) + QStringLiteral("|vorher")});
         ASSERT_EQ(offen.size(), 1u);
         Zustand waehrend = offen[0];
         if (!f.zeilePruefen)
