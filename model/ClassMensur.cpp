@@ -359,11 +359,11 @@ QString MensZeile(int32_t pfadNr)
         .arg(int64_t(pfadNr) + 1);
 }
 
-std::pair<const ClassVector*, const ClassVector*> SchlitzEnden(const ClassPfad& p)
+std::pair<const ClassVector*, const ClassVector*> SchlitzEnden(const ClassPfad* p)
 {
-    if (p.CVec.empty() || !p.CVec.front() || !p.CVec.back())
+    if (!p || p->CVec.empty() || !p->CVec.front() || !p->CVec.back())
         return {nullptr, nullptr};
-    return {p.CVec.front().get(), p.CVec.back().get()};
+    return {p->CVec.front().get(), p->CVec.back().get()};
 }
 
 void ClassMensur::PfadSuchen()
@@ -394,7 +394,7 @@ void ClassMensur::UI_DrvFrsBahnBerechnen()
     const int32_t rueckzug = (laser || !mas) ? 0 : Wrap32(-int64_t(mas->WkzRueckzug));
     bool erster = true;
     for (const auto& p : ClsPfad) {
-        const auto [anfang, ende] = p ? SchlitzEnden(*p) : std::pair<const ClassVector*, const ClassVector*>{};
+        const auto [anfang, ende] = SchlitzEnden(p.get());
         if (!anfang)
             continue;
         // A slot that would take more passes than any path may is not sawn:

@@ -48,9 +48,9 @@ struct MensurWerte {
 class ClassVector;
 
 // The two ends of a slot path, between which the saw travels at every pass:
-// where it goes down and where it comes out; none for a path without
-// vertices. The run saws from them and the travel check judges them.
-std::pair<const ClassVector*, const ClassVector*> SchlitzEnden(const ClassPfad& p);
+// where it goes down and where it comes out; none for no path or a path
+// without vertices. The run saws from them and the travel check judges them.
+std::pair<const ClassVector*, const ClassVector*> SchlitzEnden(const ClassPfad* p);
 
 // A slot named by its row of the slot list: "Schlitz in Zeile 12 der
 // Bundliste" for the slot path `pfadNr` 11.

@@ -46,6 +46,12 @@ struct Kasten {
     }
 };
 
+// Whether the machine position `pos` of axis `achse` lies within its travel.
+bool ImWeg(const ClassMaschine& mas, int32_t achse, int64_t pos)
+{
+    return pos >= 0 && pos <= int64_t(mas.VerfahrWeg(achse));
+}
+
 }
 
 ClassMinMax ClassPrj::LaufPositionen() const
@@ -58,7 +64,7 @@ ClassMinMax ClassPrj::LaufPositionen() const
     if (HatSpezFkt == 1 || HatSpezFkt == 2) {
         if (PrjSeiten.MensSchlitze)
             for (const auto& s : PrjSeiten.MensSchlitze()) {
-                const auto [a, e] = s ? SchlitzEnden(*s) : std::pair<const ClassVector*, const ClassVector*>{};
+                const auto [a, e] = SchlitzEnden(s.get());
                 if (!a)
                     continue;
                 b.DimErweiternVec(*a);
@@ -86,7 +92,7 @@ bool ClassPrj::ImVerfahrweg(int32_t x, int32_t y) const
             continue;
         int64_t mx = x, my = y;
         PosImLauf(n.get(), this, mx, my);
-        if (mx < 0 || mx > mas->VerfahrWeg(0) || my < 0 || my > mas->VerfahrWeg(1))
+        if (!ImWeg(*mas, 0, mx) || !ImWeg(*mas, 1, my))
             return false;
     }
     return true;
@@ -130,9 +136,8 @@ std::vector<ClassPrj::VerfahrwegBefund> ClassPrj::VerfahrwegBefunde() const
     if (maschine.Leer())
         return befunde;
 
-    auto imWeg = [&](size_t a, int64_t pos) { return pos >= 0 && pos <= int64_t(mas->VerfahrWeg(int32_t(a))); };
     auto pruefen = [&](size_t a, int64_t min, int64_t max) {
-        if (imWeg(a, min) && imWeg(a, max))
+        if (ImWeg(*mas, int32_t(a), min) && ImWeg(*mas, int32_t(a), max))
             return;
         befunde.push_back({QStringLiteral("H3"),
                            Sprache(QStringLiteral("Materialposition "), QStringLiteral("Material position "))
@@ -151,7 +156,7 @@ std::vector<ClassPrj::VerfahrwegBefund> ClassPrj::VerfahrwegBefunde() const
                                         [](const auto& p) { return p && (p->IstSpezFkt == 1 || p->IstSpezFkt == 2); });
         const int32_t brettNr = brett == ClsPfad.end() ? 0 : (*brett)->PfadNr;
         for (const auto& s : PrjSeiten.MensSchlitze()) {
-            const auto [a, e] = s ? SchlitzEnden(*s) : std::pair<const ClassVector*, const ClassVector*>{};
+            const auto [a, e] = SchlitzEnden(s.get());
             if (!a || (!draussen(*a) && !draussen(*e)))
                 continue;
             befunde.push_back({QStringLiteral("H6"),
