@@ -355,7 +355,7 @@ void Kavel::SpracheEinstellen()
     ButMaschOk->setCaption(MaschButText(MaschVerbunden));
     Seiten::HilfeSpracheEinstellen();
     // The title without a project is a text of the language too.
-    if (ModDiverses::AktName().isEmpty())
+    if (ModDiverses::PrjDateiName.isEmpty())
         setWindowTitle(ModDiverses::FensterTitel());
 }
 
