@@ -61,7 +61,7 @@ build:
     TMPDIR=$(mktemp -d) tools/zufallsfahrer/zufallsfahrer.py \\
         --programm /tmp/fahrt-fraesen/dist/Kavel --sim build/tools/boardsim/kavel-boardsim \\
         --display :64 --minuten 20 --seed 1 --ausgabe /tmp/fahrt-fraesen/out &
-    TMPDIR=$(mktemp -d) tools/zufallsfahrer/zufallsfahrer.py --laser \\
+    TMPDIR=$(mktemp -d) tools/zufallsfahrer/zufallsfahrer.py --laser --versatz 2000,-2000 \\
         --programm /tmp/fahrt-laser/dist/Kavel --sim build/tools/boardsim/kavel-boardsim \\
         --display :65 --minuten 20 --seed 1 --ausgabe /tmp/fahrt-laser/out &
     wait; cat /tmp/fahrt-fraesen/out/zahlen.txt /tmp/fahrt-laser/out/zahlen.txt
@@ -181,14 +181,17 @@ LAUF_AKTIONEN = [
 ARTEN = sorted({a[0] for a in LAUF_AKTIONEN} | {"werkzeug-start", "werkzeug-messen", "abbrechen"})
 
 
-def maschinen_werte(laser):
+def maschinen_werte(laser, versatz=None):
     """The keys of the machine file the driver sets: the board, its link
     and a start by mouse ("Fräsen Start"); for a laser project also the
     laser's start by mouse ("Laser Start") and a laser spot of 0.2 mm (its
-    tools' width)."""
+    tools' width), and with versatz the laser's "Offset XY zur Spindel"
+    (X and Y in micrometres; the machine page takes up to 2 mm either way)."""
     werte = {"Drv": "1", "CmN": "ttyUSB0", "FSM": "0"}
     if laser:
         werte.update({"LSM": "0", "M2_LPX": "200", "M2_LPY": "200"})
+        if versatz:
+            werte.update({"M2_OfX": str(versatz[0]), "M2_OfY": str(versatz[1])})
     return werte
 
 
@@ -421,7 +424,7 @@ class Fahrer:
                 zeilen = f.read().splitlines()
         if not any(z.startswith("Drv:") for z in zeilen):
             zeilen = ["Kavel_Maschine:---", "Nam:Simulator", "END----:---"]
-        for schluessel, wert in maschinen_werte(a.laser).items():
+        for schluessel, wert in maschinen_werte(a.laser, a.versatz).items():
             neu = f"{schluessel}:{wert}"
             if any(z.startswith(schluessel + ":") for z in zeilen):
                 zeilen = [neu if z.startswith(schluessel + ":") else z for z in zeilen]
@@ -803,6 +806,8 @@ def main():
                         " the machine file set for a laser started by mouse")
     p.add_argument("--projekt", help="the project to mill (copied into --ausgabe); by default fahrt.Kavel"
                                      " (laser.Kavel with --laser) beside this script")
+    p.add_argument("--versatz", help="with --laser: the laser's offset to the spindle as X,Y in micrometres"
+                                     " (each -2000 .. 2000), written into the machine file")
     p.add_argument("--display", default=os.environ.get("DISPLAY", ":0"))
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--minuten", type=float, default=20.0)
@@ -816,6 +821,13 @@ def main():
     p.add_argument("--grenze-s", type=float, default=3.0, help="the answer limit in seconds")
     p.add_argument("--ausgabe", required=True, help="folder for the logs")
     a = p.parse_args()
+    if a.versatz:
+        try:
+            a.versatz = [int(v) for v in a.versatz.split(",")]
+        except ValueError:
+            a.versatz = []
+        if len(a.versatz) != 2 or not a.laser or any(abs(v) > 2000 for v in a.versatz):
+            p.error("--versatz takes X,Y in micrometres, each -2000 .. 2000, and goes with --laser")
     a.programm = os.path.abspath(a.programm)
     a.sim = os.path.abspath(a.sim)
     hier = os.path.dirname(os.path.abspath(__file__))
