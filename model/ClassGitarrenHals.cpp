@@ -149,14 +149,20 @@ bool ClassGitarrenHals::PrjUmwandeln()
     if (KonturBreite[0] == MaxKonturBreite)
         SeitenTauschen();
 
-    UnterlageHoehe = MaxInt(UnterlageHoehe, Rad);
+    // The height the user gave the blank: every Z of the run is figured from
+    // its top. Where the neck stands on it with at least the base the size
+    // test keeps, the base is what the neck leaves of it and the height
+    // stays; otherwise the neck sets the height and says so below.
+    const int32_t getippt = prj->GroesseZ;
+    const bool passt = getippt > 0 && int64_t(getippt) - MaxKonturHoehe >= int64_t(Rad) + 10;
+    UnterlageHoehe = passt ? Wrap32(int64_t(getippt) - MaxKonturHoehe) : MaxInt(UnterlageHoehe, Rad);
     prj->SetGroesseY(Plus(MaxKonturBreite, int64_t(MindRandY) * 2));
     HalsHoehe = MaxKonturHoehe;
     RandLinks = 20000;
     HalsLaenge = Wrap32(int64_t(MaxKonturBreite) * 3);
     RandRechts = 20000;
     prj->SetGroesseX(Wrap32(int64_t(RandLinks) + HalsLaenge + RandRechts));
-    prj->GroesseZ = Wrap32(int64_t(MaxKonturHoehe) + UnterlageHoehe + Rad);
+    prj->GroesseZ = passt ? getippt : Wrap32(int64_t(MaxKonturHoehe) + UnterlageHoehe + Rad);
 
     if (PrjSeiten.NutzLoeschen)
         PrjSeiten.NutzLoeschen();
@@ -173,6 +179,13 @@ bool ClassGitarrenHals::PrjUmwandeln()
         PrjSeiten.GHDatenAnzeigen(true);
     CPGH->DatenAnzeigen(true);
     ModDiverses::PrjGeandert = true;
+    // A height the neck could not keep (the size test has had its say).
+    if (getippt > 0 && prj->GroesseZ != getippt)
+        ModDiverses::Msg(Sprache(QStringLiteral("Materialhöhe geändert : %1 -> %2 (Halshöhe %3 + Unterlage %4)"),
+                                 QStringLiteral("Material height changed : %1 -> %2 (neck height %3 + base %4)"))
+                             .arg(ModEingabe::Fmt2(getippt), ModEingabe::Fmt2(prj->GroesseZ),
+                                  ModEingabe::Fmt2(HalsHoehe), ModEingabe::Fmt2(UnterlageHoehe)),
+                         QString(), ModDiverses::MsgOK);
     return true;
 }
 

@@ -45,19 +45,28 @@ const std::vector<std::shared_ptr<ModText::ClassText>>& Texte()
 }
 }
 
-void ClassGruppe::MinMaxErmitteln()
+void ClassGruppe::BoxenLeeren()
 {
     CDimKontur->Init();
     CDimFrsPfad->Init();
     CDimFrsBahn->Init();
+}
+
+void ClassGruppe::PfadDazu(const ClassPfad& p)
+{
+    CDimKontur->DimErweitern(*p.CDimKontur);
+    CDimFrsPfad->DimErweitern(*p.CDimFrsPfad);
+    CDimFrsBahn->DimErweitern(*p.CDimFrsBahn);
+}
+
+void ClassGruppe::MinMaxErmitteln()
+{
+    BoxenLeeren();
     switch (IstSpezFkt) {
     case 0:
         for (const auto& p : Pfade())
-            if (IstMitglied(*p)) {
-                CDimKontur->DimErweitern(*p->CDimKontur);
-                CDimFrsPfad->DimErweitern(*p->CDimFrsPfad);
-                CDimFrsBahn->DimErweitern(*p->CDimFrsBahn);
-            }
+            if (IstMitglied(*p))
+                PfadDazu(*p);
         break;
     case 3:
         if (PrjSeiten.GHDim) {

@@ -64,6 +64,9 @@ public:
     // which builds the lines once at its end.
     void VerticesVerschieben(int32_t dx, int32_t dy);
     void MinMaxErmitteln();
+    // An ordinary group's boxes: emptied, then widened by each member path.
+    void BoxenLeeren();
+    void PfadDazu(const ClassPfad& p);
     void BerechneFraesbahnen();
     // Appends the paths whose tool paths BerechneFraesbahnen computes.
     void FraesbahnPfade(std::vector<ClassPfad*>& ziel) const;

@@ -229,6 +229,21 @@ void ClassPrj::MinMaxErmitteln()
     }
 }
 
+void ClassPrj::BoxenErmitteln()
+{
+    for (const auto& g : ClsGrp)
+        if (g && g->IstSpezFkt == 0)
+            g->BoxenLeeren();
+    for (const auto& p : ClsPfad) {
+        if (!p || p->GrpNr < 0 || size_t(p->GrpNr) >= ClsGrp.size())
+            continue;
+        const auto& g = ClsGrp[size_t(p->GrpNr)];
+        if (g && g->IstSpezFkt == 0 && g->IstMitglied(*p))
+            g->PfadDazu(*p);
+    }
+    MinMaxErmitteln();
+}
+
 void ClassPrj::SpiegelnDrehen(int32_t code)
 {
     for (const auto& g : ClsGrp)

@@ -139,6 +139,9 @@ public:
 
     // ---- geometry and zero point ----
     void MinMaxErmitteln();
+    // The ordinary groups' boxes and the project's gathered anew from the
+    // paths' and texts' tool paths as they stand, in one pass over the paths.
+    void BoxenErmitteln();
     void SpiegelnDrehen(int32_t code);
     void Verschieben(int32_t dx, int32_t dy);
     // The zero point on the reference rectangle. A free point beyond the

@@ -9,7 +9,11 @@
 #include "machine/ClassMaschine.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPrj.h"
+#include "model/PrjSeiten.h"
 #include "text/ClassText.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace ModClass {
 
@@ -24,6 +28,13 @@ void PrjTesten()
 
 void ClassPrj::TesteProjekt()
 {
+    // The checks judge the project as it stands, whatever changed it: the
+    // boxes they read are gathered anew from the tool paths as computed, and
+    // the sheet of a one-copy layout follows the project's size (a fret board
+    // grows with its slots) without waiting for the nesting page.
+    BoxenErmitteln();
+    if (this == ModContCls::CPrj.get() && PrjSeiten.NutzProjektFolgen)
+        PrjSeiten.NutzProjektFolgen();
     ModEingabe::Fehler.clear();
     TestFelder = TestFelderStruct{};
     // Each check runs only when all before it passed; the magazine check is
@@ -58,43 +69,55 @@ bool ClassPrj::Teste_Material()
     auto& f = TestFelder;
     // Without a machine there is no travel to compare with.
     const auto mas = ModContCls::CMas;
-    // Travel left over behind the material; sums in 64 bit, so large values
-    // cannot wrap into a fit.
-    auto rest = [&](size_t a) {
-        return int64_t(mas->VerfahrWeg(int32_t(a))) - (int64_t(MatPos[a]) + int64_t(GesMat[a]));
-    };
-
-    bool begrenzt = false;
-    for (size_t a = 0; a < 2 && mas; ++a)
-        if (rest(a) < 0 && MatPos[a] >= 1) {
-            MatPos[a] = 0;
-            begrenzt = true;
-        }
-    if (begrenzt) {
-        FehlerAdd(QString(), QString(),
-                  Sprache(QStringLiteral("Material-Position wurde begrenzt"),
-                          QStringLiteral("Material position was limited")));
-        // The corrected position is part of the project and must be saved.
-        ModDiverses::PrjGeandert = true;
-    }
-
+    // The check never moves the material: a position the user set stays
+    // where it is, and a material that does not fit there is a finding
+    // until it fits. Sums in 64 bit, so large values cannot wrap into a fit.
     for (size_t a = 0; a < 2; ++a) {
-        if (!mas || rest(a) >= 0) {
-            f.PrjGroesse[a] = Weiss;
-            f.MatPos[a] = Weiss;
-            f.GesMat[a] = Weiss;
-            f.NutzFelder[a] = Weiss;
+        const int64_t weg = mas ? int64_t(mas->VerfahrWeg(int32_t(a))) : 0;
+        const int64_t ende = int64_t(MatPos[a]) + int64_t(GesMat[a]);
+        f.PrjGroesse[a] = Weiss;
+        f.MatPos[a] = Weiss;
+        f.GesMat[a] = Weiss;
+        f.NutzFelder[a] = Weiss;
+        if (!mas || ende <= weg)
+            continue;
+        ok = false;
+        const QString achse = ModEingabe::TxtAchse.value(qsizetype(a));
+        // In millimetres; a sum beyond 32 bits is shown at the largest value.
+        auto zahl = [](int64_t v) {
+            return ModEingabe::Fmt2(int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
+        };
+        if (int64_t(GesMat[a]) <= weg) {
+            // The material would fit the travel, only not from where it lies:
+            // the position is what mends it, on the milling menu.
+            f.MatPos[a] = Gelb;
+            FehlerAdd(QStringLiteral("H3"), QString(),
+                      Sprache(QStringLiteral("Material-Position "), QStringLiteral("Material position ")) + achse
+                          + QLatin1Char(' ') + zahl(MatPos[a])
+                          + Sprache(QStringLiteral(" : Material bis "), QStringLiteral(" : material up to "))
+                          + zahl(ende) + Sprache(QStringLiteral(" > Verfahrweg "), QStringLiteral(" > travel "))
+                          + zahl(weg));
+            FehlerAdd(QString(), QString(), QString());
             continue;
         }
-        ok = false;
+        // The material alone is longer than the travel: no position mends
+        // it. Named with the travel it exceeds.
         f.TesteNutzen[a] = true;
         f.GesMat[a] = Gelb;
-        f.MatPos[a] = MatPos[a] < 1 ? Weiss : Gelb;
         f.PrjGroesse[a] = Gelb;
+        f.NutzFelder[a] = Unveraendert;
         FehlerAdd(QStringLiteral("H5 M0"), QString(),
                   Sprache(QStringLiteral("Material außerhalb Verfahrweg  "),
                           QStringLiteral("Material outside travel range  "))
-                      + ModEingabe::TxtAchse.value(qsizetype(a)));
+                      + achse);
+        FehlerAdd(QStringLiteral("H5 M0"), QString(),
+                  QStringLiteral("   Material ") + zahl(GesMat[a])
+                      + Sprache(QStringLiteral(" > Verfahrweg "), QStringLiteral(" > travel ")) + zahl(weg));
+        // A fret board is as long as its layout: the fret list shortens it.
+        if (HatSpezFkt == 1 || HatSpezFkt == 2)
+            FehlerAdd(QStringLiteral("H6"), QString(),
+                      Sprache(QStringLiteral("   > Bundliste : Anzahl Bünde / Mensur"),
+                              QStringLiteral("   > Fret list : Number of slots / Scale")));
         FehlerAdd(QStringLiteral("H1 B0"), QString(),
                   Sprache(QStringLiteral("   > [Bearbeiten][Projekt] : Prj-Größe"),
                           QStringLiteral("   > [Edit][Project] : Project size")));

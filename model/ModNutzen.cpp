@@ -50,8 +50,9 @@ std::array<int32_t, 2> KopieGroesse(const ClassPrj& prj, const structNutz& n)
     return {prj.GroesseX(), prj.GroesseY()};
 }
 
-// Where no nesting is set up on an axis (one copy on a material that holds
-// exactly that copy beyond the border) the axis follows the project: when
+// Where no nesting is set up on an axis (one copy, or a layout not yet
+// counted, on a material that holds exactly that copy beyond the border)
+// the axis follows the project: when
 // the copy's size changes, the material and the pitches take the new size.
 // Otherwise a project that grew and shrank again would leave the material
 // of its larger size behind, where the pitches of its first size lay copies
@@ -60,7 +61,7 @@ void ProjektFolgen(ClassPrj& prj, structNutz& n, const std::array<int32_t, 2>& v
 {
     for (size_t a = 0; a < 2; ++a) {
         const int32_t neu = n.PrjGroesse[a];
-        if (vorher[a] < 1 || neu == vorher[a] || n.AnzColRow[a] != 1
+        if (vorher[a] < 1 || neu == vorher[a] || n.AnzColRow[a] > 1
             || int64_t(prj.GesMat[a]) != int64_t(prj.EckePos[a]) + vorher[a])
             continue;
         const int64_t gm = int64_t(prj.EckePos[a]) + neu;
@@ -75,11 +76,23 @@ void ProjektFolgen(ClassPrj& prj, structNutz& n, const std::array<int32_t, 2>& v
 
 }
 
-void Berechnen(ClassPrj& prj, structNutz& n, NutzGitter& g)
+void ProjektFolgen(ClassPrj& prj, structNutz& n)
 {
     const auto vorher = n.PrjGroesse;
     n.PrjGroesse = KopieGroesse(prj, n);
     ProjektFolgen(prj, n, vorher);
+    // A sheet that does not hold one copy grows to hold it, as the layout's
+    // computation lays at least one.
+    for (size_t a = 0; a < 2; ++a) {
+        const int64_t eine = int64_t(prj.EckePos[a]) + n.PrjGroesse[a];
+        if (eine > prj.GesMat[a] && In32(eine))
+            prj.GesMat[a] = int32_t(eine);
+    }
+}
+
+void Berechnen(ClassPrj& prj, structNutz& n, NutzGitter& g)
+{
+    ProjektFolgen(prj, n);
     const int64_t pgx = n.PrjGroesse[0];
     const int64_t pgy = n.PrjGroesse[1];
 
@@ -528,6 +541,10 @@ void Einrichten()
             Loeschen(*prj, ModContCls::Nutz);
     };
     h.NutzDatenAnzeigen = [] { DatenAnzeigen(); };
+    h.NutzProjektFolgen = [] {
+        if (const auto prj = ModContCls::CPrj)
+            ProjektFolgen(*prj, ModContCls::Nutz);
+    };
 }
 
 }

@@ -29,6 +29,8 @@ struct PrjSeitenHooks {
     std::function<void(int32_t, int32_t)> NutzPfeilHoriz; // double arrows at a pixel
     std::function<void(int32_t, int32_t)> NutzPfeilVert;
     std::function<void()> NutzDatenAnzeigen;   // lays the copies out and shows them
+    // The sheet of a layout of one copy follows the project's size at once.
+    std::function<void()> NutzProjektFolgen;
 
     // ---- fret-board page ----
     std::function<void(int32_t)> MensDictErstellen; // with the special function 1 or 2

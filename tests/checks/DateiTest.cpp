@@ -52,18 +52,18 @@ TEST_F(DateiPruef, EveryKindOfFindingFromAProjectFile)
     ASSERT_EQ(p.LastPfad(), 3);
     ASSERT_EQ(p.LastText(), 0);
 
-    // Opening showed the project, which ran the checks: the material's Y
-    // position was limited (in memory, as at every opening: the file is
-    // rewritten only once the user changes the project), the perforation
-    // reaches the bottom of the material, and nothing later was checked.
+    // Opening showed the project, which ran the checks: from its Y position
+    // the material does not fit the travel (the position stays as stored,
+    // and the project unchanged), the perforation reaches the bottom of the
+    // material, and nothing later was checked.
     EXPECT_GE(laeufe, 1);
     EXPECT_TRUE(butAn);
-    EXPECT_EQ(Liste(), (QStringList{Kopf("Material-Position wurde begrenzt"),
-                                    E("H1 B1 P1", "", "Perforation zu tief !")}));
-    EXPECT_EQ(p.MatPos, (std::array<int32_t, 2>{300000, 0}));
+    EXPECT_EQ(Liste(), (QStringList{E("H3", "", "Material-Position Y 280.00 : Material bis 330.00 > Verfahrweg 300.00"),
+                                    Leer, E("H1 B1 P1", "", "Perforation zu tief !")}));
+    EXPECT_EQ(p.MatPos, (std::array<int32_t, 2>{300000, 280000}));
     EXPECT_FALSE(ModDiverses::PrjGeandert);
     EXPECT_EQ(p.TestFelder.PerforTiefe, enFeldFarbe::Gelb);
-    EXPECT_EQ(p.TestFelder.MatPos[1], enFeldFarbe::Weiss);
+    EXPECT_EQ(p.TestFelder.MatPos[1], enFeldFarbe::Gelb);
     // The changer lists the project's tools it does not hold, as it does
     // whenever a project is opened, and starts a run itself.
     const int vorher = laeufe;
@@ -78,6 +78,7 @@ TEST_F(DateiPruef, EveryKindOfFindingFromAProjectFile)
         QStringList liste;
     };
     const Stufe stufen[] = {
+        {"position mended: the perforation", [&] { p.MatPos[1] = 0; }, {E("H1 B1 P1", "", "Perforation zu tief !")}},
         {"perforation mended: the tools",
          [&] { p.PerforTiefe = 2000; },
          {Kopf("--- Ungeeignetes Werkzeug ---"), E("H1 B1 P0", "G0 P1", "Deckel : Pfad 1 >> Bohrer"),

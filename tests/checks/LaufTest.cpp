@@ -70,18 +70,20 @@ TEST_F(Lauf, CleanProjectClearsTheButtonAndFreesTheMillingMenu)
 TEST_F(Lauf, AnyEntryLightsTheButtonAndBlocksMilling)
 {
     ModMaschine::DrvOk = true;
-    // Only a notice: the material position was limited. Every check runs, the
-    // list is not empty, and milling stays blocked until the next run.
+    // The material does not fit the travel from its position: the list is not
+    // empty, and milling stays blocked.
     Prj().MatPos = {350000, 0};
     Prj().TesteProjekt();
-    EXPECT_EQ(Liste(), QStringList{Kopf("Material-Position wurde begrenzt")});
+    EXPECT_EQ(Liste(), (QStringList{E("H3", "", "Material-Position X 350.00 : Material bis 450.00 > Verfahrweg 400.00"),
+                                    Leer}));
     EXPECT_EQ(mErg.fehlerBut, 1);
     EXPECT_TRUE(mErg.butAn);
     EXPECT_EQ(mErg.butFarbe, QColor(0xFF, 0x80, 0x40));
     EXPECT_EQ(mErg.frsBut, std::vector<bool>{false});
     EXPECT_TRUE(mErg.frsMenu.empty()) << "the milling menu is left as it is";
 
-    // The next run finds the limited position in place and frees milling.
+    // A position the material fits from frees milling.
+    Prj().MatPos = {300000, 0};
     Prj().TesteProjekt();
     EXPECT_TRUE(Liste().isEmpty());
     EXPECT_FALSE(mErg.butAn);
@@ -181,26 +183,38 @@ TEST_F(Lauf, WhatWasLeftOutIsListedButDoesNotStopMilling)
     EXPECT_EQ(h[13], Kopf("... und 8 weitere"));
 }
 
-TEST_F(Lauf, ANoticeDoesNotStopTheRun)
+TEST_F(Lauf, AMaterialPositionThatDoesNotFitStaysAFindingRunAfterRun)
 {
+    // The check never moves the material: the position the user set stays,
+    // and so does the finding, until the position is changed to one that
+    // fits; the checks after it wait for it.
     Prj().MatPos = {350000, 0};
     Pfad(0, 4, {{0, 0}, {10, 0}});
+    const QStringList position{E("H3", "", "Material-Position X 350.00 : Material bis 450.00 > Verfahrweg 400.00"),
+                               Leer};
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        Prj().TesteProjekt();
+        EXPECT_EQ(Liste(), position) << lauf;
+        EXPECT_EQ(Prj().MatPos, (std::array<int32_t, 2>{350000, 0}));
+        EXPECT_EQ(Prj().TestFelder.MatPos[0], enFeldFarbe::Gelb);
+    }
+    Prj().MatPos = {300000, 0};
     Prj().TesteProjekt();
-    EXPECT_EQ(Liste(), (QStringList{Kopf("Material-Position wurde begrenzt"), Kopf("--- Ungeeignetes Werkzeug ---"),
-                                    E("H1 B1 P0", "G0 P1", "A : Pfad 1 >> Bohrer")}));
+    EXPECT_EQ(Liste(), (QStringList{Kopf("--- Ungeeignetes Werkzeug ---"), E("H1 B1 P0", "G0 P1", "A : Pfad 1 >> Bohrer")}));
 }
 
 TEST_F(Lauf, ChecksRunInOrderAndTheFirstFailureStopsTheRun)
 {
     // Every check has a finding; each stage mends the failing check, so the
-    // next run gets one check further.
+    // next run gets one check further. The group's and the project's boxes
+    // are gathered from the path's by every run.
     auto pfad = Prj().ClsPfad[0];
     auto bohrer = Pfad(0, 4, {{0, 0}, {10, 0}});
     Prj().GroesseZ = 0;
     pfad->SetWkzTiefe(0);
     bohrer->SetWkzTiefe(3000);
-    Box(*Prj().ClsGrp[0]->CDimFrsBahn, 0, 0, 100001, 100);
-    Box(*Prj().CDimFrsPfad, -1, 0, 10, 10);
+    Box(*pfad->CDimFrsBahn, 0, 0, 100001, 100);
+    Box(*pfad->CDimFrsPfad, -1, 0, 10, 10);
     Ww().Typ = 2;
     Ww().AnzStationen = 0;
     Ww().Richtung = 1;
@@ -218,9 +232,9 @@ TEST_F(Lauf, ChecksRunInOrderAndTheFirstFailureStopsTheRun)
          [&] { bohrer->SetWkzNr(1); }},
         {{Kopf("--- Tiefe fehlt ---"), E("H1 B1 P0", "G0 P0", "A : Pfad 0")}, [&] { pfad->SetWkzTiefe(3000); }},
         {{Kopf("--- Projekt/Gruppe außerhalb Material ---"), E("H1 B0", "G0", "Materialgröße oder Rand")},
-         [&] { Box(*Prj().ClsGrp[0]->CDimFrsBahn, 0, 0, 100000, 100); }},
+         [&] { Box(*pfad->CDimFrsBahn, 0, 0, 100000, 100); }},
         {{Kopf("--- Fräspfad außerhalb Verfahrweg ---"), E("H3", "", "Materialposition X")},
-         [&] { Box(*Prj().CDimFrsPfad, 0, 0, 10, 10); }},
+         [&] { Box(*pfad->CDimFrsPfad, 0, 0, 10, 10); }},
         {{Kopf("--- Magazin ---"), E("H5 M5", "", "Position 'Vor der Station' falsch")},
          [&] { Ww().PosAnfahrenXY = 150000; }},
         {{}, [] {}},
@@ -303,10 +317,10 @@ TEST_F(Lauf, ALaterCheckOverridesAnEarlierMark)
     // The material check marks the X size white, the groups check turns it
     // yellow: the page sees the last mark. The depth check likewise turns the
     // material height from white to yellow.
-    Box(*Prj().ClsGrp[0]->CDimFrsBahn, 0, 0, 100001, 10);
+    Box(*Prj().ClsPfad[0]->CDimFrsBahn, 0, 0, 100001, 10);
     Prj().TesteProjekt();
     EXPECT_EQ(Prj().TestFelder.PrjGroesse, (std::array<enFeldFarbe, 3>{G, G, W}));
-    Prj().ClsGrp[0]->CDimFrsBahn->Init();
+    Prj().ClsPfad[0]->CDimFrsBahn->Init();
     Prj().ClsPfad[0]->SetWkzTiefe(10000);
     Prj().TesteProjekt();
     EXPECT_EQ(Prj().TestFelder.PrjGroesse, (std::array<enFeldFarbe, 3>{W, W, G}));

@@ -10,16 +10,26 @@ using ModClass::ClassPrj;
 
 namespace {
 
-const QString Begrenzt = Kopf(QStringLiteral("Material-Position wurde begrenzt"));
 const QString KeineHoehe = E("H1 B0", "", QStringLiteral("Keine Projekt-Höhe !"));
 const QString ZuTief = E("H1 B1 P1", "", QStringLiteral("Perforation zu tief !"));
 
-// The four entries of an axis whose material leaves the travel.
-QStringList Ausserhalb(const QString& achse)
+// The entries of an axis whose material alone is longer than the travel,
+// naming both lengths.
+QStringList Ausserhalb(const QString& achse, const QString& mat, const QString& weg)
 {
     return {E("H5 M0", "", QStringLiteral("Material außerhalb Verfahrweg  ") + achse),
+            E("H5 M0", "", QStringLiteral("   Material ") + mat + QStringLiteral(" > Verfahrweg ") + weg),
             E("H1 B0", "", QStringLiteral("   > [Bearbeiten][Projekt] : Prj-Größe")),
             E("H2 N0", "", QStringLiteral("   > [Nutzen][Einteilen] : Mat-Größe / Ränder / Nutzen")), Leer};
+}
+
+// The entries of an axis whose material would fit the travel, only not from
+// its position: they lead to the position's field on the milling menu.
+QStringList Position(const QString& achse, const QString& pos, const QString& ende, const QString& weg)
+{
+    return {E("H3", "", QStringLiteral("Material-Position ") + achse + u' ' + pos + QStringLiteral(" : Material bis ")
+                            + ende + QStringLiteral(" > Verfahrweg ") + weg),
+            Leer};
 }
 
 // The field states of Teste_Material: per axis whether the material fits
@@ -62,18 +72,23 @@ TEST_F(Material, TravelHeightAndPerforation)
         {"fits", {0, 0}, {100000, 50000}, 10000, 0, {}, true, {0, 0}, MatFelder({W, W}, {W, W}, W, W), false},
         {"edge equal to the travel fits", {300000, 250000}, {100000, 50000}, 10000, 0, {}, true, {300000, 250000},
          MatFelder({W, W}, {W, W}, W, W), false},
-        {"position limited, then fits", {300000, 0}, {200000, 50000}, 10000, 0, {Begrenzt}, true, {0, 0},
-         MatFelder({W, W}, {W, W}, W, W), true},
-        {"too large from position 0", {0, 0}, {500000, 50000}, 10000, 0, Ausserhalb("X"), false, {0, 0},
-         MatFelder({G, W}, {W, W}, W, W), false},
+        {"a position the material no longer fits from stays and is a finding", {300000, 0}, {200000, 50000}, 10000,
+         0, Position("X", "300.00", "500.00", "400.00"), false, {300000, 0}, MatFelder({W, W}, {G, W}, W, W), false},
+        {"one micrometre beyond from a position", {0, 250001}, {100000, 50000}, 10000, 0,
+         Position("Y", "250.00", "300.00", "300.00"), false, {0, 250001}, MatFelder({W, W}, {W, G}, W, W), false},
+        {"too large from position 0", {0, 0}, {500000, 50000}, 10000, 0, Ausserhalb("X", "500.00", "400.00"), false,
+         {0, 0}, MatFelder({G, W}, {W, W}, W, W), false},
+        {"too large wherever it lies: the position is not what mends it", {50000, 0}, {500000, 50000}, 10000, 0,
+         Ausserhalb("X", "500.00", "400.00"), false, {50000, 0}, MatFelder({G, W}, {W, W}, W, W), false},
         {"negative position ending inside", {-50000, 0}, {420000, 50000}, 10000, 0, {}, true, {-50000, 0},
          MatFelder({W, W}, {W, W}, W, W), false},
-        {"negative position ending outside is never limited", {-10000, 0}, {420000, 50000}, 10000, 0,
-         Ausserhalb("X"), false, {-10000, 0}, MatFelder({G, W}, {W, W}, W, W), false},
-        {"both axes, X first", {0, 0}, {500000, 300001}, 10000, 0, Ausserhalb("X") + Ausserhalb("Y"), false, {0, 0},
+        {"negative position ending outside", {-10000, 0}, {420000, 50000}, 10000, 0,
+         Ausserhalb("X", "420.00", "400.00"), false, {-10000, 0}, MatFelder({G, W}, {W, W}, W, W), false},
+        {"both axes, X first", {0, 0}, {500000, 300001}, 10000, 0,
+         Ausserhalb("X", "500.00", "400.00") + Ausserhalb("Y", "300.00", "300.00"), false, {0, 0},
          MatFelder({G, G}, {W, W}, W, W), false},
         {"sums that wrap in 32 bit still do not fit", {2000000000, 0}, {2000000000, 50000}, 10000, 0,
-         QStringList{Begrenzt} + Ausserhalb("X"), false, {0, 0}, MatFelder({G, W}, {W, W}, W, W), true},
+         Ausserhalb("X", "2000000.00", "400.00"), false, {2000000000, 0}, MatFelder({G, W}, {W, W}, W, W), false},
         {"no height, perforation then passes", {0, 0}, {100000, 50000}, 0, 5000, {KeineHoehe}, false, {0, 0},
          MatFelder({W, W}, {W, W}, G, W), false},
         {"perforation as deep as the material", {0, 0}, {100000, 50000}, 5000, 5000, {ZuTief}, false, {0, 0},
@@ -83,8 +98,8 @@ TEST_F(Material, TravelHeightAndPerforation)
         {"perforation one micrometre above the bottom", {0, 0}, {100000, 50000}, 5000, 4999, {}, true, {0, 0},
          MatFelder({W, W}, {W, W}, W, W), false},
         {"everything at once, in order", {0, 100000}, {500000, 250000}, 0, 0,
-         QStringList{Begrenzt} + Ausserhalb("X") + QStringList{KeineHoehe}, false, {0, 0},
-         MatFelder({G, W}, {W, W}, G, W), true},
+         Ausserhalb("X", "500.00", "400.00") + Position("Y", "100.00", "350.00", "300.00") + QStringList{KeineHoehe},
+         false, {0, 100000}, MatFelder({G, W}, {W, G}, G, W), false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -103,19 +118,29 @@ TEST_F(Material, TravelHeightAndPerforation)
     }
 }
 
-TEST_F(Material, ALimitedMisfitMarksTheSheetNotThePosition)
+TEST_F(Material, ASheetLongerThanTheTravelMarksTheSheetNotThePosition)
 {
-    // A material that cannot fit is limited to position 0 first, so its
-    // position field turns white; the sheet's field turns yellow and the
-    // nesting page tests that axis's layout.
+    // No position can mend a sheet longer than the travel: its field turns
+    // yellow and the nesting page tests that axis's layout; the position
+    // stays where it was, its field white.
     Prj().MatPos = {150000, 0};
     Prj().GesMat = {450000, 50000};
     EXPECT_FALSE(Prj().Teste_Material());
-    EXPECT_EQ(Prj().MatPos[0], 0);
+    EXPECT_EQ(Prj().MatPos[0], 150000);
     EXPECT_EQ(Felder().MatPos[0], W);
     EXPECT_EQ(Felder().GesMat[0], G);
     EXPECT_TRUE(Felder().TesteNutzen[0]);
     EXPECT_FALSE(Felder().TesteNutzen[1]);
+}
+
+TEST_F(Material, AFretBoardLongerThanTheTravelLeadsToItsFretList)
+{
+    Prj().HatSpezFkt = 1;
+    Prj().GesMat = {410000, 50000};
+    EXPECT_FALSE(Prj().Teste_Material());
+    QStringList soll = Ausserhalb("X", "410.00", "400.00");
+    soll.insert(2, E("H6", "", QStringLiteral("   > Bundliste : Anzahl Bünde / Mensur")));
+    EXPECT_EQ(Liste(), soll);
 }
 
 TEST_F(Material, WithAMagazineTheXTravelIsTheChangersLimit)
@@ -124,7 +149,7 @@ TEST_F(Material, WithAMagazineTheXTravelIsTheChangersLimit)
     Ww().PosMaxWegXY = 150000;
     Prj().GesMat = {160000, 50000};
     EXPECT_FALSE(Prj().Teste_Material());
-    EXPECT_EQ(Liste(), Ausserhalb("X"));
+    EXPECT_EQ(Liste(), Ausserhalb("X", "160.00", "150.00"));
 }
 
 TEST_F(Material, WithoutAMachineOnlyHeightAndPerforationAreTested)
@@ -146,14 +171,16 @@ TEST_F(Material, EnglishTexts)
     Prj().GesMat = {100000, 150000};
     Prj().GroesseZ = 0;
     EXPECT_FALSE(Prj().Teste_Material());
-    EXPECT_EQ(Liste(), (QStringList{Kopf("Material position was limited"),
-                                    E("H1 B0", "", "No project height !")}));
+    EXPECT_EQ(Liste(), (QStringList{E("H3", "", "Material position Y 200.00 : material up to 350.00 > travel 300.00"),
+                                    Leer, E("H1 B0", "", "No project height !")}));
     ModEingabe::Fehler.clear();
+    Prj().MatPos = {0, 0};
     Prj().GesMat = {100000, 350000};
     Prj().GroesseZ = 3000;
     Prj().PerforTiefe = 3000;
     EXPECT_FALSE(Prj().Teste_Material());
     EXPECT_EQ(Liste(), (QStringList{E("H5 M0", "", "Material outside travel range  Y"),
+                                    E("H5 M0", "", "   Material 350.00 > travel 300.00"),
                                     E("H1 B0", "", "   > [Edit][Project] : Project size"),
                                     E("H2 N0", "", "   > [Part][Define] : Material size / Borders / Part"), Leer,
                                     E("H1 B1 P1", "", "Perforation too deep !")}));

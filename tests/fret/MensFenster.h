@@ -47,18 +47,6 @@ protected:
         return m;
     }
 
-    // Types the text into the field and leaves it, as a click elsewhere does.
-    void Tippen(QLineEdit* f, const QString& text)
-    {
-        mFenster->activateWindow();
-        QApplication::processEvents();
-        f->setFocus(Qt::MouseFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), f);
-        f->setText(text);
-        f->clearFocus();
-        QApplication::processEvents();
-    }
-
     // A new project saved as `name` in the project folder, sized on the
     // project page (length, width, material height as typed) and made a
     // fret board on the group page: the board's values are the last one's.

@@ -331,12 +331,14 @@ TEST_F(MensLauf, TheFindingLeadsToTheSawsDepthAndTheBoardIsSawnToIt)
 
 // The board of a user's report: 160 x 40 x 3 mm, a saw 0.6 mm wide set
 // 1.5 mm deep, the scale 648 mm with a left border of 10 mm and 5 mm at the
-// long edges, on a machine of 300 mm X travel. Twelve frets put the last two
-// slots beyond the travel: a finding that names the first of them and leads
-// to the fret-board page, whose slot list shows them yellow; the milling page
-// stays shut and the board receives no move. The board's length follows the
-// layout and the project page shows it. Ten frets fit the travel, and the
-// board receives every slot, none beyond the travel.
+// long edges, on a machine of 300 mm X travel. Twelve frets make the board
+// longer than the travel, the last two slots beyond it: a finding that names
+// the travel and leads to the fret-board page, whose slot list shows those
+// slots yellow; the milling page stays shut and the board receives no move.
+// The board's length follows the layout and the project page shows it. Ten
+// frets and the length taken back fit the travel; a material position that
+// would carry the last slot beyond it is held where the board ends at the
+// travel's end, and the board receives every slot, none beyond the travel.
 TEST_F(MensLauf, SlotsBeyondTheTravelAreAFindingAndNeverReachTheBoard)
 {
     Container_Menu& menu = MitProjektdatei();
@@ -357,8 +359,9 @@ TEST_F(MensLauf, SlotsBeyondTheTravelAreAFindingAndNeverReachTheBoard)
     ASSERT_EQ(m.MensPos.size(), 13u);
     EXPECT_LE(m.MensPos[10].Pos, 300000);
     EXPECT_GT(m.MensPos[11].Pos, 300000);
-    const QString befund = Gesperrt(menu, QStringLiteral("--- Fräspfad außerhalb Verfahrweg ---"),
-                                    QStringLiteral(" >> Schlitz in Zeile 12 der Bundliste"));
+    const QString befund = Gesperrt(menu, QStringLiteral("Material außerhalb Verfahrweg  X"),
+                                    QStringLiteral("   Material ") + ModEingabe::Fmt2(m.GesLaenge)
+                                        + QStringLiteral(" > Verfahrweg 300.00"));
     ASSERT_FALSE(befund.isEmpty());
 
     ListeBild(QStringLiteral("Mensur_Verfahrweg_Liste.png"));
@@ -379,53 +382,40 @@ TEST_F(MensLauf, SlotsBeyondTheTravelAreAFindingAndNeverReachTheBoard)
     EXPECT_EQ(ModContCls::ContProjekt->TextPrjGroesse[0]->text(), ModEingabe::Fmt2Genau(m.GesLaenge));
     Bild(QStringLiteral("Mensur_Projektlaenge.png"));
 
-    // The finding, chosen in the error button's list, opens the fret-board
-    // page from wherever the user is.
+    // The finding's hint, chosen in the error button's list, opens the
+    // fret-board page from wherever the user is.
     ASSERT_NE(mFenster->PageMenu->currentIndex(), 8);
-    mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(befund); };
+    WaehleText(QStringLiteral("   > Bundliste : Anzahl Bünde / Mensur"));
     Klick(k->CButFehler);
     mWahl = nullptr;
     EXPECT_EQ(mFenster->PageMenu->currentIndex(), 8);
     Bild(QStringLiteral("Mensur_Verfahrweg.png"));
 
-    // Ten frets: the last slot at 294.32 mm.
+    // Ten frets: the last slot at 294.32 mm, the slot list clear. The board
+    // keeps the length it grew to, still longer than the travel; a shorter
+    // one typed on the project page goes back to the length of its slots.
     Tippen(seite->TextAnzBuende, QStringLiteral("10"));
     ASSERT_EQ(m.MensPos.size(), 11u);
-    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
     EXPECT_FALSE(gelb(10));
-
-    // On the open milling page the material moved 10 mm along: the last slot
-    // would be sawn at 304.32 mm. A finding at once that names its row, and
-    // the slot list marks it.
-    Klick(menu.CButMenu[3]);
-    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 3);
-    ASSERT_TRUE(ModContCls::ContFrsMenu);
-    Tippen(ModContCls::ContFrsMenu->TextMatPos[0], QStringLiteral("10"));
-    ASSERT_EQ(prj->MatPos[0], 10000);
-    EXPECT_TRUE(k->ButFehler->Enabled());
-    EXPECT_FALSE(Befund(QStringLiteral(" >> Schlitz in Zeile 11 der Bundliste")).isEmpty())
-        << ModEingabe::Fehler.join(u'|').toStdString();
-    EXPECT_FALSE(menu.ButMenu[3]->Enabled());
-    menu.setIndexButMenu(8);
-    EXPECT_TRUE(gelb(10));
-    // Its finding of the material position leads back to that field.
-    mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(QStringLiteral("Materialposition X")); };
-    Klick(k->CButFehler);
-    mWahl = nullptr;
-    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 3);
-    Tippen(ModContCls::ContFrsMenu->TextMatPos[0], QStringLiteral("0"));
-    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
-    EXPECT_FALSE(gelb(10));
-
-    // The board keeps the length it grew to; a shorter one typed on the
-    // project page goes back to the length of its slots, and the sheet of
-    // the nesting page follows it within the travel.
     EXPECT_GT(prj->GroesseX(), m.GesLaenge);
+    EXPECT_TRUE(k->ButFehler->Enabled());
     menu.setIndexButMenu(1);
     Tippen(ModContCls::ContProjekt->TextPrjGroesse[0], QStringLiteral("160"));
     EXPECT_EQ(prj->GroesseX(), m.GesLaenge);
     EXPECT_EQ(ModContCls::ContProjekt->TextPrjGroesse[0]->text(), ModEingabe::Fmt2Genau(m.GesLaenge));
     EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+
+    // On the milling page 10 mm typed as the material position would saw the
+    // last slot at 304.32 mm: the field holds the board where it ends at the
+    // travel's end, and nothing is found.
+    Klick(menu.CButMenu[3]);
+    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 3);
+    ASSERT_TRUE(ModContCls::ContFrsMenu);
+    Tippen(ModContCls::ContFrsMenu->TextMatPos[0], QStringLiteral("10"));
+    EXPECT_EQ(prj->MatPos[0], 300000 - m.GesLaenge);
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+    EXPECT_FALSE(gelb(10));
+    Tippen(ModContCls::ContFrsMenu->TextMatPos[0], QStringLiteral("0"));
 
     // Leaving the milling page tested the connection: homed again, as on
     // the milling page.
@@ -438,11 +428,117 @@ TEST_F(MensLauf, SlotsBeyondTheTravelAreAFindingAndNeverReachTheBoard)
     EXPECT_LE(Groesste(zuege, 0), 300000);
 }
 
+// A board of three frets placed at 20 mm on the milling menu, on 300 mm of
+// travel; ten frets typed make it 294.62 mm long, and from 20 mm it would end
+// at 314.62 mm. Wherever the user looks meanwhile (the nesting page among
+// them) the position stays where the user set it: a finding that names it
+// with the travel leads to its field, and until it fits "Fräsen" stays grey
+// and the board receives no move. 5 mm typed there fits, and the board is
+// sawn from 5 mm on, where it lies.
+TEST_F(MensLauf, AMaterialPositionThatNoLongerFitsStaysAndHoldsTheRun)
+{
+    Container_Menu& menu = MitProjektdatei();
+    auto* k = Kavel::Instanz();
+    auto* seite = ModContCls::ContMens;
+    ASSERT_TRUE(k && seite && ModContCls::ContFrsMenu);
+    BrettAufKurzemWeg();
+    if (HasFailure())
+        return;
+    auto prj = ModContCls::CPrj;
+    const auto& m = ModMensur::Mens();
+
+    Klick(menu.CButMenu[3]);
+    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 3);
+    QLineEdit* feld = ModContCls::ContFrsMenu->TextMatPos[0];
+    Tippen(feld, QStringLiteral("20"));
+    ASSERT_EQ(prj->MatPos[0], 20000);
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+
+    menu.setIndexButMenu(8);
+    Tippen(seite->TextAnzBuende, QStringLiteral("10"));
+    ASSERT_EQ(m.GesLaenge, 294620);
+    for (const int32_t s : {2, 1}) {
+        menu.setIndexButMenu(s);
+        EXPECT_EQ(prj->MatPos[0], 20000) << "the position stays where the user set it";
+    }
+    const QString text = QStringLiteral("Material-Position X 20.00 : Material bis 314.62 > Verfahrweg 300.00");
+    const QString befund = Gesperrt(menu, text, text);
+    ASSERT_EQ(befund, text);
+    ListeBild(QStringLiteral("Mensur_MatPos_Liste.png"));
+
+    // The finding opens the milling menu, the position's field yellow.
+    mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(befund); };
+    Klick(k->CButFehler);
+    mWahl = nullptr;
+    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 3);
+    EXPECT_EQ(feld->text(), QStringLiteral("20.00"));
+    EXPECT_EQ(feld->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x00));
+    Bild(QStringLiteral("Mensur_MatPos.png"));
+    Tippen(feld, QStringLiteral("5"));
+    ASSERT_EQ(prj->MatPos[0], 5000);
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+    ASSERT_TRUE(menu.ButMenu[3]->Enabled());
+
+    // Leaving the milling page tested the connection: homed again.
+    ASSERT_TRUE(ModMaschine::M_ReferenzFahrt(4));
+    const auto zuege = Saegen(menu);
+    const auto bei = [&](int32_t x) {
+        return std::any_of(zuege.begin(), zuege.end(), [x](const TestZuege::Zug& z) { return z.ziel[0] == x; });
+    };
+    EXPECT_TRUE(bei(m.MensPos.front().Pos + 5000)) << "the first slot where the board lies";
+    EXPECT_EQ(Groesste(zuege, 0), m.MensPos.back().Pos + 5000);
+}
+
+// Ten frets make the board 294.62 mm long on a machine of 294.50 mm travel:
+// every slot lies within the travel, the board does not. A finding at once,
+// with no need of the nesting page, that names the travel; "Fräsen" stays
+// grey and the board receives no move. Its hint leads to the fret list; nine
+// frets and the board's length taken back on the project page mend it.
+TEST_F(MensLauf, ABoardGrownLongerThanTheTravelIsAFindingThatNamesTheTravel)
+{
+    Container_Menu& menu = MitProjektdatei();
+    auto* k = Kavel::Instanz();
+    auto* seite = ModContCls::ContMens;
+    ASSERT_TRUE(k && seite && ModContCls::ContProjekt);
+    BrettAufKurzemWeg();
+    if (HasFailure())
+        return;
+    ModContCls::CMas->VerfahrWegMax[0] = 294500;
+    auto prj = ModContCls::CPrj;
+    const auto& m = ModMensur::Mens();
+    ModClass::PrjTesten();
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+
+    menu.setIndexButMenu(8);
+    Tippen(seite->TextAnzBuende, QStringLiteral("10"));
+    ASSERT_EQ(m.GesLaenge, 294620);
+    ASSERT_LT(m.MensPos.back().Pos, 294500);
+    const QString befund = Gesperrt(menu, QStringLiteral("Material außerhalb Verfahrweg  X"),
+                                    QStringLiteral("   Material 294.62 > Verfahrweg 294.50"));
+    ASSERT_FALSE(befund.isEmpty());
+    ListeBild(QStringLiteral("Mensur_Brett_Verfahrweg_Liste.png"));
+
+    WaehleText(QStringLiteral("   > Bundliste : Anzahl Bünde / Mensur"));
+    menu.setIndexButMenu(1);
+    Klick(k->CButFehler);
+    mWahl = nullptr;
+    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 8);
+    Tippen(seite->TextAnzBuende, QStringLiteral("9"));
+    EXPECT_TRUE(k->ButFehler->Enabled()) << "the board keeps the length it grew to";
+    menu.setIndexButMenu(1);
+    Tippen(ModContCls::ContProjekt->TextPrjGroesse[0], QStringLiteral("160"));
+    EXPECT_EQ(prj->GroesseX(), m.GesLaenge);
+    EXPECT_LE(m.GesLaenge, 294500);
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+    EXPECT_TRUE(menu.ButMenu[3]->Enabled());
+}
+
 // Ten frets on a 300 mm travel, the last slot at 294.32 mm; on the milling
 // page the user types a material position and starts "Fräsen Alles" with the
 // selection's start button. Moved 10 mm the last slot would be sawn at
-// 304.32 mm: the start is refused with the travel finding's text, and the
-// board receives no move at all. Moved 5 mm every slot lies within the
+// 304.32 mm: the field does not take it, and set behind its back the start
+// is refused with the travel finding's text, the board receiving no move at
+// all. Moved 5 mm every slot lies within the
 // travel: the run goes, the last slot at 299.32 mm.
 TEST_F(MensLauf, AStartFromTheMillingPageWithASlotBeyondTheTravelIsRefused)
 {
@@ -486,6 +582,15 @@ TEST_F(MensLauf, AStartFromTheMillingPageWithASlotBeyondTheTravelIsRefused)
         auto* lauf = ModContCls::ContFraesen;
         ASSERT_TRUE(frsMenu && auswahl && lauf);
         Tippen(frsMenu->TextMatPos[0], QString::fromLatin1(f.matPos));
+        if (!f.laeuft) {
+            // The field holds the board within the travel, so no position
+            // typed gets there; the start guard stands behind the checks
+            // all the same, and is tried with the position set behind the
+            // pages' back.
+            EXPECT_EQ(ModContCls::CPrj->MatPos[0], 300000 - m.GesLaenge);
+            ModContCls::CPrj->MatPos[0] = 10000;
+            ModClass::PrjTesten();
+        }
         ASSERT_EQ(ModContCls::CPrj->MatPos[0], QString::fromLatin1(f.matPos).toInt() * 1000);
         Klick(frsMenu->CButFrsMenu[2]);
         ASSERT_EQ(lauf->FrsModus(), 1);

@@ -20,6 +20,8 @@
 #include "model/PrjSeiten.h"
 #include "view/ModZeich.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStackedWidget>
 
@@ -146,6 +148,18 @@ protected:
         ModDiverses::PrjDateiName = ModDiverses::AktDateiName();
         m.setHauptMenuEnable(true);
         return m;
+    }
+
+    // Types the text into the field and leaves it, as a click elsewhere does.
+    void Tippen(QLineEdit* f, const QString& text)
+    {
+        mFenster->activateWindow();
+        QApplication::processEvents();
+        f->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), f);
+        f->setText(text);
+        f->clearFocus();
+        QApplication::processEvents();
     }
 
     // The next popup answers with the entry of this tag (or text).

@@ -14,6 +14,8 @@
 #include "model/ClassWkz.h"
 #include "pages/edit/Container_Gruppe.h"
 #include "pages/edit/Container_Projekt.h"
+#include "pages/file/Container_Datei.h"
+#include "core/DateiDialog.h"
 #include "pages/special/Container_Gitarrenhals.h"
 #include "view/ClassZeich.h"
 #include "pages/milling/Container_Fraesen.h"
@@ -143,6 +145,62 @@ TEST_F(HalsEinbau, TheNeckPageJudgesTheSizeItSetsAndTheEditViewShowsItWhole)
     }
     EXPECT_FALSE(ModDiverses::PrjGeandert);
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+}
+
+// The height of the blank typed on the project page, then the group page's
+// guitar neck: every Z of the run is figured from the top of that height. A
+// 30 mm blank holds the 18 mm neck: the height stays 30 mm, the neck stands
+// on a base of the 12 mm it leaves, and nothing is said. A 20 mm blank
+// cannot hold it with the base the neck needs: the neck sets the height and
+// says so, naming both heights.
+TEST_F(HalsEinbau, TheNeckKeepsTheHeightTypedOrSaysThatItChangedIt)
+{
+    Container_Menu& m = MitProjektdatei();
+    ASSERT_TRUE(ModContCls::ContDatei && ModContCls::ContProjekt && ModContCls::ContGruppe);
+    struct Fall {
+        const char* name;
+        const char* hoehe;
+        bool bleibt;
+    };
+    for (const Fall& f : {Fall{"Dick.Kavel", "30", true}, Fall{"Duenn.Kavel", "20", false}}) {
+        SCOPED_TRACE(f.name);
+        ModDiverses::DateiDialogAntwort = [this, &f](const ModDiverses::DateiDialog&) {
+            return QStringList{mWurzel + QStringLiteral("/PRJ/") + QString::fromLatin1(f.name)};
+        };
+        Klick(ModContCls::ContDatei->CButPrjNeu);
+        ModDiverses::DateiDialogAntwort = nullptr;
+        auto prj = ModContCls::CPrj;
+        ASSERT_TRUE(prj);
+        ASSERT_EQ(prj->HatSpezFkt, 0);
+        HalsTest::ZweiProfile(*prj, 4);
+        m.setIndexButMenu(1);
+        ModContCls::ContBearb->setIndexBearbMenu(0);
+        Tippen(ModContCls::ContProjekt->TextPrjGroesse[2], QString::fromLatin1(f.hoehe));
+        const int32_t getippt = QString::fromLatin1(f.hoehe).toInt() * 1000;
+        ASSERT_EQ(prj->GroesseZ, getippt);
+        mMeldungen.clear();
+        ModContCls::ContBearb->setIndexBearbMenu(2);
+        WaehleTag(3);
+        Klick(ModContCls::ContGruppe->CButSpezWahl);
+        ASSERT_EQ(prj->HatSpezFkt, 3) << mMeldungen.join(" | ").toStdString();
+        const auto& hals = *ModClass::CGH;
+        EXPECT_EQ(hals.HalsHoehe, 18000);
+        // The material height is the neck's and its base's, as always.
+        EXPECT_EQ(prj->GroesseZ, hals.HalsHoehe + hals.UnterlageHoehe);
+        m.setIndexButMenu(1);
+        ModContCls::ContBearb->setIndexBearbMenu(0);
+        EXPECT_EQ(ModContCls::ContProjekt->TextPrjGroesse[2]->text(), ModEingabe::Fmt2Genau(prj->GroesseZ));
+        if (f.bleibt) {
+            EXPECT_EQ(prj->GroesseZ, getippt);
+            EXPECT_EQ(hals.UnterlageHoehe, 12000);
+            EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+            continue;
+        }
+        EXPECT_NE(prj->GroesseZ, getippt);
+        const QString gesagt = QStringLiteral("Materialhöhe geändert : 20.00 -> ") + ModEingabe::Fmt2(prj->GroesseZ);
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(mMeldungen[0].startsWith(gesagt)) << mMeldungen[0].toStdString();
+    }
 }
 
 }
