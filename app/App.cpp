@@ -465,12 +465,16 @@ int Starten(int argc, char** argv)
         // A logout, a shutdown or a `kill` ends the program through the
         // window's closing sequence: a run is parked and the board stopped.
         const auto signale = EndeSignaleBeobachten();
+        // A close ends the process where it comes, also inside a wait: the
+        // main loop is never returned to without a window.
+        Kavel::NachDemSchliessen = [] { ProgrammBeenden(EndeAnlass::Fenster); };
         try {
             fenster.Event_Opening();
         } catch (...) {
             FehlerBehandeln(std::current_exception());
         }
         app.exec();
+        Kavel::NachDemSchliessen = nullptr;
     }
     Event_Closing();
     return 0;

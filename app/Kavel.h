@@ -187,6 +187,12 @@ inline std::function<QStringList()> Kommandozeile;
 inline std::function<std::vector<QRect>()> Bildschirme;
 // Called after each numbered step of the start-up (tests watch the order).
 inline std::function<void(int schritt)> StartBeobachter;
+// What follows the window's close once its closing sequence has run (the
+// machine parked and stopped, what changed saved, the run log written). The
+// program ends its process right there (App::Starten): the close may come
+// inside a wait (for the board, a park, a read), and what that wait would
+// go on with after it must not run. Empty, the window only closes.
+inline std::function<void()> NachDemSchliessen;
 
 // The deferred calls of the start-up, in milliseconds.
 inline constexpr int TreiberInitVerzoegerung = 2000;

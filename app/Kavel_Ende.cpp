@@ -39,6 +39,8 @@ void Kavel::closeEvent(QCloseEvent* e)
         return;
     }
     e->accept();
+    if (NachDemSchliessen)
+        NachDemSchliessen();
 }
 
 bool Kavel::Event_Closing(bool benutzer)

@@ -9,6 +9,7 @@
 #include "core/CfgSeiten.h"
 #include "core/ClassStdIcon.h"
 #include "core/KeyState.h"
+#include "core/MehrzeilenFeld.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "model/PrjSeiten.h"
@@ -284,7 +285,7 @@ void Container_Datei::_CreateControls1()
     GrpBeschreibung->setObjectName(QStringLiteral("GrpBeschreibung"));
     Schwarz(GrpBeschreibung);
     Platz(this, GrpBeschreibung, 410, 400, 295, 105);
-    TextBeschreibung = new QTextEdit(GrpBeschreibung);
+    TextBeschreibung = new MehrzeilenFeld(GrpBeschreibung);
     TextBeschreibung->setObjectName(QStringLiteral("TextBeschreibung"));
     Weiss(TextBeschreibung);
     Platz(this, TextBeschreibung, 415, 420, 285, 80);

@@ -29,22 +29,18 @@ QByteArray Beschreibung(const QByteArray& datei)
 
 // The program on its X server with a copy of the project `fahrt.Kavel`,
 // whose description is empty, named on its command line; connected.
-class GehalteneTaste : public ::testing::Test {
+class GehalteneTaste : public FahrtAmFenster {
 protected:
     void SetUp() override
     {
-        if (!p.XDa())
-            GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
-        ASSERT_NO_FATAL_FAILURE(p.Vorbereiten("", {"--period", "200", "--speed", "20"}));
-        projekt = p.tmp.path() + QStringLiteral("/fahrt.Kavel");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/tools/zufallsfahrer/fahrt.Kavel"), projekt));
+        FahrtAmFenster::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        projekt = p.projekt;
         ASSERT_EQ(Beschreibung(Inhalt(projekt)), QByteArray("Txt:"));
-        ASSERT_NO_FATAL_FAILURE(p.XStarten());
-        ASSERT_NO_FATAL_FAILURE(p.Starten({projekt}));
         ASSERT_TRUE(p.Verbunden()) << BoardLog(p.log).join(" | ").toStdString();
     }
 
-    ProgrammAmBoard p;
     QString projekt;
 };
 

@@ -300,11 +300,20 @@ public:
     void FahrtImSchnitt()
     {
         ASSERT_NO_FATAL_FAILURE(Vorbereiten("Nam:Simulator\nFSM:0\n", {"--period", "200", "--speed", "10"}));
-        const QString projekt = tmp.path() + QStringLiteral("/fahrt.Kavel");
+        ASSERT_NO_FATAL_FAILURE(FahrtStarten());
+        ASSERT_NO_FATAL_FAILURE(LaufBisInDenSchnitt());
+    }
+
+    // The program on its X server with a copy of the project `fahrt.Kavel`
+    // (two tools, an empty description) named on its command line; the
+    // copy's path in `projekt`.
+    void FahrtStarten()
+    {
+        projekt = tmp.path() + QStringLiteral("/fahrt.Kavel");
         ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/tools/zufallsfahrer/fahrt.Kavel"), projekt));
+        QFile::setPermissions(projekt, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         ASSERT_NO_FATAL_FAILURE(XStarten());
         ASSERT_NO_FATAL_FAILURE(Starten({projekt}));
-        ASSERT_NO_FATAL_FAILURE(LaufBisInDenSchnitt());
     }
 
     // Whether the program's window can be read as a picture (import of
@@ -336,6 +345,23 @@ public:
     Prozess kavel;
     QString pid;
     QString fenster;
+    QString projekt;
+};
+
+// The program on its X server with a copy of `fahrt.Kavel` (FahrtStarten),
+// on a simulator that reports every 200 ms and runs 20 times faster; skipped
+// where Xvfb, openbox or xdotool is missing.
+class FahrtAmFenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!p.XDa())
+            GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+        ASSERT_NO_FATAL_FAILURE(p.Vorbereiten("", {"--period", "200", "--speed", "20"}));
+        ASSERT_NO_FATAL_FAILURE(p.FahrtStarten());
+    }
+
+    ProgrammAmBoard p;
 };
 
 }
