@@ -513,6 +513,9 @@ TEST_F(DatenOrdnerAuchNicht, TheChangeIsKeptInTheHomeFolder)
     EXPECT_TRUE(runLog.contains(QStringLiteral("Projekt ") + prj + QStringLiteral(" nicht speicherbar, behalten in: ")
                                 + datei))
         << runLog.join(" | ").toStdString();
+    // The settings in the read-only data folder could not note it: the next
+    // start finds it in the home folder and tells where.
+    ASSERT_NO_FATAL_FAILURE(AmStartGesagt({prj, datei}, QStringLiteral("am_ende_behalten_heim")));
 }
 
 }
