@@ -81,7 +81,7 @@ bool Kavel::Event_Closing(bool benutzer)
     // decided by the rule every action that drops its data asks.
     bool gesichert = false;
     try {
-        gesichert = ModDiverses::AllesGesichert();
+        gesichert = ModDiverses::AllesGesichert(false, false);
     } catch (const std::exception& ex) {
         ModContCls::Protokoll(QStringLiteral("RuntimeErr 0 ") + QString::fromLocal8Bit(ex.what()));
     } catch (...) {

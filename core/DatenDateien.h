@@ -55,6 +55,12 @@ struct DateiStand {
     }
 };
 
+// Writes the data file `pfad` of `d`, whose change flag the caller has just
+// cleared; a failed write puts the flag back and tells the user `text` (empty:
+// "Datei konnte nicht gespeichert werden:") with the file, so the change is
+// not lost. An end that may not wait keeps it elsewhere (AmEndeAblegen).
+bool Schreiben(const Dictionary& d, const QString& pfad, GeaendertFlag& flag, const QString& text = QString());
+
 // The start-up reads the data files before its window shows and is built:
 // DateiFehlerMelden holds their messages from DateiMeldungenHalten on, and
 // DateiMeldungenZeigen shows them in their order, once the window stands
@@ -74,6 +80,9 @@ public:
 // Forgets which files the current action has told: what comes next is told
 // again.
 void DateiMeldungenVergessen();
+// Shows `text` unless the user's last click, key or drop has brought a
+// message of a failed file already: one input, one message.
+void NachMeldungSagen(const QString& text);
 // A change flag was set: the next button the user presses begins a new
 // action, whose saves tell again what they cannot write.
 void DateiAenderungNeu();

@@ -109,8 +109,9 @@ namespace ModDiverses {
 // Where the file system cannot hold a file without a name, a write cut short
 // (the program killed) leaves its temporary file, the name and a dot and six
 // letters, beside the file: it stays, as nothing tells it from a file of the
-// user's named alike ("Gitarre.Kavel.backup").
-bool Dict_Speichern(const Dictionary& dict, const QString& path);
+// user's named alike ("Gitarre.Kavel.backup"). `nachKennzeile`, when given,
+// holds lines written right after the first (the marker line).
+bool Dict_Speichern(const Dictionary& dict, const QString& path, const Dictionary* nachKennzeile = nullptr);
 
 // The most a data file may hold. No file the program writes comes near these
 // (a project of a million vertices has a million lines of some 25 bytes); a
@@ -293,8 +294,10 @@ bool AllesSpeichern(bool force);
 // its change stays marked for the next save. `einstellungenBleiben`: the
 // action keeps the settings in memory and writes them itself afterwards (a
 // machine slot chosen), so settings that could not be written do not stop
-// it.
-bool AllesGesichert(bool einstellungenBleiben = false);
+// it. `stoppSagen`: an action that stops here says why, in one message
+// naming what is not in its file, unless the user's click or key has brought
+// a message already (a failed file named now); the close asks instead.
+bool AllesGesichert(bool einstellungenBleiben = false, bool stoppSagen = true);
 
 // True while a project is being loaded or an undo copy taken back: the
 // auto-save waits, and nothing writes the project half-read.

@@ -151,10 +151,8 @@ void DateiDictErstellen(Dictionary& d)
         d.set(z + QStringLiteral("LPf"), LtzDatei[i].Pfad);
         d.set(z + QStringLiteral("LPj"), LtzDatei[i].Name);
     }
-    if (!AmEndeBehalten.Datei.isEmpty()) {
-        d.set(QStringLiteral("D_BeP"), AmEndeBehalten.Projekt);
-        d.set(QStringLiteral("D_BeD"), AmEndeBehalten.Datei);
-    }
+    if (AmEndeGemeldetBis > 0)
+        d.set(QStringLiteral("D_BeZ"), QString::number(AmEndeGemeldetBis));
     d.set(QStringLiteral("Dat_End"), Strich);
 }
 
@@ -167,7 +165,7 @@ void DateiDictAuslesen(const Dictionary& d)
     cfg.SPo = d.intValue(QStringLiteral("D_SPo"), 0);
     cfg.IAl = d.intValue(QStringLiteral("D_IAl"), 50);
     SekDatei.ImportSicherung = d.intValue(QStringLiteral("D_ImS"), 0);
-    AmEndeBehalten = {d.value(QStringLiteral("D_BeP")), d.value(QStringLiteral("D_BeD"))};
+    AmEndeGemeldetBis = d.value(QStringLiteral("D_BeZ")).toLongLong();
     LtzDatei.clear();
     LtzDateiIdx = -1;
     if (OS_Wechsel)
@@ -333,39 +331,12 @@ void CfgSpeichern(bool force)
     const QString pfad = CfgDateiName();
     if (CfgDatei.Haelt(pfad, d))
         return;
-    if (Dict_Speichern(d, pfad)) {
-        if (!DateiGehalten(pfad))
-            CfgDatei.Merken(pfad, d);
-    } else {
-        CfgGeandert.Wiederherstellen();
-        DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Einstellungen konnten nicht gespeichert werden:"),
-                                              QStringLiteral("Settings could not be saved:"))
-                          + KeyStrCR + pfad);
-    }
+    if (Schreiben(d, pfad, CfgGeandert,
+                  ModEingabe::Sprache(QStringLiteral("Einstellungen konnten nicht gespeichert werden:"),
+                                      QStringLiteral("Settings could not be saved:")))
+        && !DateiGehalten(pfad))
+        CfgDatei.Merken(pfad, d);
 }
 
-
-void AmEndeBehaltenMelden()
-{
-    if (AmEndeBehalten.Datei.isEmpty())
-        return;
-    // A file no longer there (moved or opened and saved elsewhere meanwhile)
-    // is nothing to point to.
-    if (QFileInfo::exists(AmEndeBehalten.Datei))
-        Msg(ModEingabe::Sprache(QStringLiteral("Als Kavel zuletzt beendet wurde, nahm der Ordner des Projekts keine "
-                                               "Datei an:"),
-                                QStringLiteral("When Kavel was last ended, the project's folder took no file:"))
-            + KeyStrCR + AmEndeBehalten.Projekt + KeyStrCR + KeyStrCR
-            + ModEingabe::Sprache(QStringLiteral("Die Änderungen sind in diesem Projekt behalten:"),
-                                  QStringLiteral("The changes are kept in this project:"))
-            + KeyStrCR + AmEndeBehalten.Datei);
-    // An end that closed the box unseen leaves it for the next start.
-    if (EndeErzwungen)
-        return;
-    // Told: the settings keep it no longer, from now on.
-    AmEndeBehalten = {};
-    CfgGeandert = true;
-    CfgSpeichern(false);
-}
 
 }

@@ -118,7 +118,7 @@ void VomBenutzerGeaendert(GeaendertFlag& aenderung)
         Gehaltene.erase(g);
 }
 
-bool Dict_Speichern(const Dictionary& dict, const QString& path)
+bool Dict_Speichern(const Dictionary& dict, const QString& path, const Dictionary* nachKennzeile)
 {
     // The user's file stays until the user changes what it holds.
     if (DateiGehalten(path))
@@ -138,14 +138,11 @@ bool Dict_Speichern(const Dictionary& dict, const QString& path)
         belegt = 0;
         return ok;
     };
-    for (qsizetype i = 0; i < dict.size(); ++i) {
-        const QByteArrayView key = dict.keyUtf8(i), value = dict.valueUtf8(i);
+    auto zeileSchreiben = [&](QByteArrayView key, QByteArrayView value) {
         const qsizetype zeile = key.size() + value.size() + 2;
         if (belegt + zeile > buf.size()) {
-            if (!schreiben()) {
-                f.cancelWriting();
+            if (!schreiben())
                 return false;
-            }
             // A line longer than the block gets a block of its length.
             if (zeile > buf.size())
                 buf.resize(zeile);
@@ -156,6 +153,16 @@ bool Dict_Speichern(const Dictionary& dict, const QString& path)
         z = OhneUmbruch(z, value);
         *z++ = '\n';
         belegt = z - buf.constData();
+        return true;
+    };
+    for (qsizetype i = 0; i < dict.size(); ++i) {
+        bool ok = zeileSchreiben(dict.keyUtf8(i), dict.valueUtf8(i));
+        for (qsizetype k = 0; ok && i == 0 && nachKennzeile && k < nachKennzeile->size(); ++k)
+            ok = zeileSchreiben(nachKennzeile->keyUtf8(k), nachKennzeile->valueUtf8(k));
+        if (!ok) {
+            f.cancelWriting();
+            return false;
+        }
     }
     // A file system that reserves its blocks only when it stores the data
     // (a network share, a disk of delayed allocation) tells of a full disk
@@ -579,6 +586,8 @@ bool MeldungenGehalten = false;
 QStringList GehalteneMeldungen;
 
 int SpeichernTiefe = 0;
+// The files a save of everything could not write, told when it is done.
+QStringList Gesammelt;
 
 // One intention of the user may save everything several times: a page
 // switch saves on leaving the page and again after the click, a box that
@@ -606,8 +615,13 @@ public:
         }
         mEbene = std::min(mEbene, ebene);
         mTexte.insert(text);
+        mGezeigt = true;
         return false;
     }
+    // Whether the user's last input has brought a message of this action.
+    // With nothing told yet, the next message is the first.
+    bool Gezeigt() const { return !mTexte.isEmpty() && mGezeigt; }
+    void Zeigen() { mGezeigt = true; }
     // Something was changed: a button pressed from now on begins anew.
     void Geaendert()
     {
@@ -627,21 +641,25 @@ public:
 protected:
     bool eventFilter(QObject* ziel, QEvent* e) override
     {
-        if (NeueAktion(ziel, *e) && QThread::currentThread()->loopLevel() <= mEbene)
+        if (QThread::currentThread()->loopLevel() > mEbene)
+            return false;
+        if (Eingabe(ziel, *e))
+            mGezeigt = false;
+        if (NeueAktion(ziel, *e))
             Vergessen();
         return false;
     }
 
 private:
-    bool NeueAktion(QObject* ziel, const QEvent& e) const
+    // An input of the user: each asks for something, which a message may
+    // answer once.
+    static bool Eingabe(QObject* ziel, const QEvent& e)
     {
         switch (e.type()) {
         case QEvent::KeyPress:
-            // A key held down repeats its press: still the same action.
             return !static_cast<const QKeyEvent&>(e).isAutoRepeat();
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            return mGeaendert;
         case QEvent::Drop:
             return true;
         case QEvent::Close: {
@@ -652,10 +670,18 @@ private:
             return false;
         }
     }
+    // A key (not one held down, whose press repeats), a drop or a window
+    // closed begins anew; a click only after a change was made since.
+    bool NeueAktion(QObject* ziel, const QEvent& e) const
+    {
+        const bool klick = e.type() == QEvent::MouseButtonPress || e.type() == QEvent::MouseButtonDblClick;
+        return Eingabe(ziel, e) && (!klick || mGeaendert);
+    }
 
     QSet<QString> mTexte;
     int mEbene = 0;
     bool mGeaendert = false;
+    bool mGezeigt = false;
 };
 
 AktionsMeldungen& Aktion()
@@ -670,8 +696,12 @@ void DateiFehlerMelden(const QString& text)
     if (MeldungenGehalten)
         GehalteneMeldungen << text;
     // Without an application there are no actions to tell apart.
-    else if (SpeichernTiefe == 0 || !qApp || !Aktion().Gemeldet(text))
+    else if (SpeichernTiefe == 0 || !qApp)
         Msg(text);
+    // A save of everything tells the files it could not write together,
+    // once it is done: one click, one message.
+    else if (!Aktion().Gemeldet(text))
+        Gesammelt << text;
 }
 
 DateiMeldungenJeAktion::DateiMeldungenJeAktion()
@@ -682,11 +712,22 @@ DateiMeldungenJeAktion::DateiMeldungenJeAktion()
 DateiMeldungenJeAktion::~DateiMeldungenJeAktion()
 {
     --SpeichernTiefe;
+    if (!Gesammelt.isEmpty())
+        Msg(std::exchange(Gesammelt, {}).join(KeyStrCR + KeyStrCR));
 }
 
 void DateiMeldungenVergessen()
 {
     Aktion().Vergessen();
+}
+
+void NachMeldungSagen(const QString& text)
+{
+    if (qApp && Aktion().Gezeigt())
+        return;
+    if (qApp)
+        Aktion().Zeigen();
+    Msg(text);
 }
 
 void DateiAenderungNeu()

@@ -143,68 +143,6 @@ bool GeaendertSeitDemOeffnen(const QString& pfad)
     return Pruefsumme(f) != PrjStand.Inhalt;
 }
 
-// A name in the folder of `pfad` that names nothing yet, not even a link:
-// "Schild (Kavel 2026-12-17 13.40).Kavel", a number added when that is taken.
-// A project kept so once and changed elsewhere again is kept under its
-// project's name too, not under "Schild (Kavel …) (Kavel …)".
-// `ordner` (when given) takes the name in place of the file's own folder.
-QString NebenName(const QString& pfad, const QString& ordner = QString())
-{
-    static const QRegularExpression behalten(
-        QStringLiteral(R"( \(Kavel \d{4}-\d{2}-\d{2} \d{2}\.\d{2}(?: \d+)?\)$)"));
-    const QFileInfo info(pfad);
-    QString name = NameOhneExt(info.fileName());
-    if (const QRegularExpressionMatch m = behalten.match(name); m.hasMatch() && m.capturedStart() > 0)
-        name.truncate(m.capturedStart());
-    const QString basis = (ordner.isEmpty() ? info.absolutePath() : QDir(ordner).absolutePath()) + u'/' + name + QStringLiteral(" (Kavel ")
-                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm"));
-    for (int n = 1; n < 1000; ++n) {
-        const QString neu = basis + (n > 1 ? u' ' + QString::number(n) : QString()) + QStringLiteral(").Kavel");
-        const QFileInfo f(neu);
-        if (!f.exists() && !f.isSymLink())
-            return neu;
-    }
-    return {};
-}
-
-// Writes the project as the save made it (FilePrj) under `neu`, a name taken
-// for it alone: the name is made here and only then written whole, so no file
-// or link that appeared there meanwhile is written over or through.
-bool NebenSchreiben(const QString& neu)
-{
-    const QByteArray n = QFile::encodeName(neu);
-    const int fd = ::open(n.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
-        return false;
-    struct stat eigen {};
-    const bool gemacht = ::fstat(fd, &eigen) == 0;
-    ::close(fd);
-    if (Dict_Speichern(FilePrj, neu))
-        return true;
-    // The empty file made above is ours alone; what stands there now is not.
-    struct stat jetzt {};
-    if (gemacht && ::lstat(n.constData(), &jetzt) == 0 && jetzt.st_dev == eigen.st_dev
-        && jetzt.st_ino == eigen.st_ino && jetzt.st_size == 0)
-        ::unlink(n.constData());
-    return false;
-}
-
-// The end that may not wait for the user, and a change that the folder of
-// its project's file `pfad` takes in no file (read-only, its disk full):
-// kept under the project's name where the program can still write, its own
-// data folder or else the user's home folder. The file written, empty when
-// neither took it.
-QString AmEndeAblegen(const QString& pfad)
-{
-    for (const QString& ordner : {AppDatPath, QDir::homePath()}) {
-        if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
-            continue;
-        if (const QString neu = NebenName(pfad, ordner); !neu.isEmpty() && NebenSchreiben(neu))
-            return neu;
-    }
-    return {};
-}
-
 // Why a change is kept beside the file `pfad`, as the run log gives it.
 enum class NebenGrund { Geaendert, NichtErsetzbar };
 
@@ -218,19 +156,27 @@ QString NebenBehalten(const QString& pfad, QString neu, NebenGrund grund = Neben
 {
     // The message names the file that could not be written, the new one:
     // the file at `pfad` was left alone.
+    // An end that may not wait notes in the file where it belongs, for the
+    // next start.
+    const QString von = EndeErzwungen ? pfad : QString();
     QString versucht = neu;
-    if (neu.isEmpty() || !NebenSchreiben(neu)) {
+    if (neu.isEmpty() || !NebenSchreiben(FilePrj, neu, von)) {
         if (neu = NebenName(pfad); !neu.isEmpty())
             versucht = neu;
-        if (!neu.isEmpty() && !NebenSchreiben(neu))
+        if (!neu.isEmpty() && !NebenSchreiben(FilePrj, neu, von))
             neu.clear();
     }
-    const bool anderswo = neu.isEmpty() && EndeErzwungen && !(neu = AmEndeAblegen(pfad)).isEmpty();
+    // Such an end tries the places beyond the folder in turn; the run log
+    // names where the change went or that it is lost. The message names the
+    // project's own file then: the name tried beside it was never written.
+    const bool anderswo = neu.isEmpty() && EndeErzwungen;
+    if (anderswo)
+        neu = AmEndeAblegen(FilePrj, pfad, QStringLiteral("Projekt"), true);
     if (neu.isEmpty()) {
         PrjGeandert.Wiederherstellen();
         DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Projekt konnte nicht gespeichert werden:"),
                                               QStringLiteral("Project could not be saved:"))
-                          + KeyStrCR + (versucht.isEmpty() ? pfad : versucht));
+                          + KeyStrCR + (versucht.isEmpty() || anderswo ? pfad : versucht));
         return {};
     }
     // The project is now the new file's, whether or not a page shows its row.
@@ -239,9 +185,6 @@ QString NebenBehalten(const QString& pfad, QString neu, NebenGrund grund = Neben
     if (Anzeige.PrjEinsort)
         Anzeige.PrjEinsort(neu);
     if (anderswo) {
-        ModContCls::Protokoll(QStringLiteral("Projekt ") + pfad + QStringLiteral(" nicht speicherbar, behalten in: ")
-                              + neu);
-        AmEndeBehalten = {pfad, neu};
         CfgGeandert = true;
         return neu;
     }

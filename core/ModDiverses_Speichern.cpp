@@ -4,6 +4,8 @@
 #include "core/ModDiverses.h"
 #include "core/ModDiverses_Lauf.h"
 #include "core/KeyState.h"
+#include "core/BenutzerAenderung.h"
+#include "core/ModEingabe.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -143,12 +145,30 @@ bool AllesSpeichern(bool force)
     return prjGesichert;
 }
 
-bool AllesGesichert(bool einstellungenBleiben)
+bool AllesGesichert(bool einstellungenBleiben, bool stoppSagen)
 {
     const bool prjGesichert = AllesSpeichern(false);
     // The machine's files have no place without a machine.
-    const bool maschOffen = ModContCls::CMas && (MaschGeandert || WkzGeandert || WkzKorGeandert);
-    return prjGesichert && !PrjUngesichert() && !maschOffen && (einstellungenBleiben || !CfgGeandert);
+    QStringList offen;
+    if (!prjGesichert || PrjUngesichert())
+        offen << NameMitDrive(PrjDateiName);
+    if (ModContCls::CMas)
+        for (const GeaendertFlag* f : {&MaschGeandert, &WkzGeandert, &WkzKorGeandert})
+            if (*f)
+                offen << DateiDerAenderung(*f);
+    if (!einstellungenBleiben && CfgGeandert)
+        offen << DateiDerAenderung(CfgGeandert);
+    if (offen.isEmpty())
+        return true;
+    // The failed files were named when they failed; an action asked for
+    // since that stops here tells why, once.
+    if (stoppSagen)
+        NachMeldungSagen(ModEingabe::Sprache(QStringLiteral("Nicht ausgeführt: diese Änderungen sind noch nicht "
+                                                            "gespeichert, wie gemeldet:"),
+                                             QStringLiteral("Not done: these changes are not saved yet, as "
+                                                            "reported:"))
+                         + KeyStrCR + offen.join(KeyStrCR));
+    return false;
 }
 
 }

@@ -4,6 +4,7 @@
 #include "core/BenutzerAenderung.h"
 #include "core/DatenDateien.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Ende.h"
 #include "core/ModEingabe.h"
 #include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
@@ -29,18 +30,6 @@ QString DateiName(const char* stamm, int32_t n)
     return AppDatPath + QString::fromLatin1(stamm) + QString::number(int64_t(n) + 1) + QStringLiteral(".dat");
 }
 
-// Writes a file whose flag the caller has just cleared; a failed write puts
-// the flag back and tells the user, so the change is not lost.
-bool Schreiben(const Dictionary& d, const QString& pfad, GeaendertFlag& flag)
-{
-    if (Dict_Speichern(d, pfad))
-        return true;
-    flag.Wiederherstellen();
-    DateiFehlerMelden(ModEingabe::Sprache(QStringLiteral("Datei konnte nicht gespeichert werden:"),
-                                          QStringLiteral("File could not be saved:"))
-                      + KeyStrCR + pfad);
-    return false;
-}
 
 // What the tool table's and the corrections' files hold.
 DateiStand WkzDatei;
@@ -57,6 +46,22 @@ void WkzDictErstellen(Dictionary& d)
     d.set(EndKey, Strich);
 }
 
+}
+
+bool Schreiben(const Dictionary& d, const QString& pfad, GeaendertFlag& flag, const QString& text)
+{
+    if (Dict_Speichern(d, pfad))
+        return true;
+    flag.Wiederherstellen();
+    DateiFehlerMelden((text.isEmpty() ? ModEingabe::Sprache(QStringLiteral("Datei konnte nicht gespeichert werden:"),
+                                                            QStringLiteral("File could not be saved:"))
+                                      : text)
+                      + KeyStrCR + pfad);
+    // An end that may not wait keeps the change where it can: it is in a
+    // file, though not in its own.
+    if (EndeErzwungen && !AmEndeAblegen(d, pfad, QStringLiteral("Datei")).isEmpty())
+        flag = false;
+    return false;
 }
 
 QString MaschDateiName(int32_t n) { return DateiName("Maschine_", n); }

@@ -26,6 +26,12 @@ void LtzEinsort(QString& pfad, QString& name)
     if (name.isEmpty())
         return;
     pfad = LtzOrdner(pfad);
+    // The row on top already is no change of the list: the settings are not
+    // marked, so that leaving the file page changes nothing.
+    if (LtzDatei.size() <= LtzMaxVorEinsort && LtzZeileSuchen({pfad, name}) == 0) {
+        LtzDateiIdx = 0;
+        return;
+    }
     while (LtzDatei.size() > LtzMaxVorEinsort)
         LtzDatei.pop_back();
     CfgGeandert = true;

@@ -352,6 +352,39 @@ protected:
         p.waitForFinished(10000);
     }
 
+    // The next start tells, in its one message, where each of `dateien` is
+    // kept; SIGTERM while the message stands writes it to the run log as not
+    // answered. With KAVEL_BILDER set, the screen with it is saved as `bild`.
+    void AmStartGesagt(const QStringList& dateien, const QString& bild)
+    {
+        const QString box = NaechsterStart();
+        ASSERT_FALSE(box.isEmpty()) << "no message at the next start: " << k.kavel.p.readAll().toStdString();
+        Bild(bild);
+        ASSERT_NO_FATAL_FAILURE(SigtermUndEnde());
+        const QStringList runLog = k.RunLog();
+        const QStringList meldung = runLog.filter(QStringLiteral("Meldung (ohne Antwort) Als Kavel zuletzt beendet wurde"));
+        ASSERT_EQ(meldung.size(), 1) << runLog.join(" | ").toStdString();
+        for (const QString& d : dateien)
+            EXPECT_TRUE(meldung.first().contains(d)) << d.toStdString() << ": " << meldung.first().toStdString();
+    }
+
+    // The program's box that comes within `ms` answered with Return, pressed
+    // again while it stands (a key pressed before it has stood for a moment
+    // is not its answer); false when none came or it stayed.
+    bool Beantworten(int ms)
+    {
+        const QString box = k.Box(ms);
+        for (int i = 0; i < 10 && !box.isEmpty(); ++i) {
+            Xdo(k.env, {"windowactivate", "--sync", box});
+            Xdo(k.env, {"key", "--clearmodifiers", "Return"});
+            if (SimProgramm::LaufenBis(
+                    [&] { return !Xdo(k.env, {"search", "--onlyvisible", "--pid", k.pid}).split(u'\n').contains(box); },
+                    2000))
+                return true;
+        }
+        return false;
+    }
+
     // Makes the file system at `ordner` read-only.
     static void NurLesbar(const QString& ordner)
     {
@@ -404,29 +437,13 @@ TEST_P(OrdnerNimmtNichts, TheChangeIsKeptInTheDataFolderAndToldAtTheNextStart)
 
     // The next start tells where; an end while its message stands leaves
     // it unseen.
-    QString box = NaechsterStart();
-    ASSERT_FALSE(box.isEmpty()) << "no message at the next start: " << k.kavel.p.readAll().toStdString();
-    Bild(QStringLiteral("am_ende_behalten"));
-    ASSERT_NO_FATAL_FAILURE(SigtermUndEnde());
-    runLog = k.RunLog();
-    EXPECT_FALSE(runLog.filter(QStringLiteral("Meldung (ohne Antwort) Als Kavel zuletzt beendet wurde"))
-                     .filter(prj)
-                     .filter(datei)
-                     .isEmpty())
-        << runLog.join(" | ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(AmStartGesagt({prj, datei}, QStringLiteral("am_ende_behalten")));
 
     // So the start after tells it again; Return answers it, and the project
     // open is the one kept, with what was typed.
-    box = NaechsterStart();
-    ASSERT_FALSE(box.isEmpty()) << "no message at the start after an unseen one";
-    bool weg = false;
-    for (int i = 0; i < 10 && !weg; ++i) {
-        Xdo(k.env, {"windowactivate", "--sync", box});
-        Xdo(k.env, {"key", "--clearmodifiers", "Return"});
-        weg = SimProgramm::LaufenBis(
-            [&] { return !Xdo(k.env, {"search", "--onlyvisible", "--pid", k.pid}).split(u'\n').contains(box); }, 2000);
-    }
-    ASSERT_TRUE(weg) << "the message was not answered";
+    k.kavel.p.close();
+    k.Starten({});
+    ASSERT_TRUE(Beantworten(30000)) << "no message at the start after an unseen one, or not answered";
     EXPECT_TRUE(SimProgramm::LaufenBis([&] { return BeschreibungZeigtText(); }, 10000)) << "the kept project is not open";
     // Told once: the settings no longer keep it, also after the end.
     const auto erzaehlt = [&] {
@@ -496,6 +513,164 @@ TEST_F(DatenOrdnerAuchNicht, TheChangeIsKeptInTheHomeFolder)
     EXPECT_TRUE(runLog.contains(QStringLiteral("Projekt ") + prj + QStringLiteral(" nicht speicherbar, behalten in: ")
                                 + datei))
         << runLog.join(" | ").toStdString();
+    // The settings in the read-only data folder could not note it: the next
+    // start finds it in the home folder and tells where.
+    ASSERT_NO_FATAL_FAILURE(AmStartGesagt({prj, datei}, QStringLiteral("am_ende_behalten_heim")));
 }
 
+}
+
+// Neither the data folder nor the home folder takes a file (file systems of
+// their own, read-only at the end), so the settings cannot note where the
+// change went: it is kept in the temporary folder, the run log names it and
+// names no file that was not written, and the next start finds it there and
+// tells where. With the temporary folder read-only too, the run log says
+// that the change is lost and which places were tried.
+class HeimAuchNicht : public DatenOrdnerAuchNicht {
+protected:
+    void OrdnerEinrichten() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DatenOrdnerAuchNicht::OrdnerEinrichten());
+        heim = k.tmp.path() + QStringLiteral("/home");
+        temp = k.tmp.path() + QStringLiteral("/tmp");
+        for (const QString& o : {heim, temp}) {
+            ASSERT_EQ(::mount("tmpfs", QFile::encodeName(o).constData(), "tmpfs", 0, "size=1m"), 0)
+                << "mount: " << std::strerror(errno);
+            mWeitere << o;
+        }
+    }
+    void TearDown() override
+    {
+        DatenOrdnerAuchNicht::TearDown();
+        for (const QString& o : std::as_const(mWeitere))
+            EXPECT_EQ(::umount2(QFile::encodeName(o).constData(), MNT_DETACH), 0) << std::strerror(errno);
+    }
+    // The projects kept in the folder `o`.
+    static QStringList KeptIn(const QString& o)
+    {
+        QStringList l;
+        for (const QString& n : QDir(o).entryList({QStringLiteral("Schild (Kavel *).Kavel")}, QDir::Files))
+            l << o + u'/' + n;
+        return l;
+    }
+    QString heim, temp;
+    QStringList mWeitere;
+};
+
+TEST_F(HeimAuchNicht, TheChangeIsKeptInTheTemporaryFolderAndToldAtTheNextStart)
+{
+    ASSERT_NO_FATAL_FAILURE(Tippen(Getippt));
+    const QByteArray vorher = TestHilfe::DateiLesen(prj);
+    for (const QString& o : {ordner, dat, heim})
+        ASSERT_NO_FATAL_FAILURE(NurLesbar(o));
+    ASSERT_NO_FATAL_FAILURE(SigtermUndEnde());
+    EXPECT_TRUE(TestHilfe::DateiLesen(prj) == vorher);
+    for (const QString& o : {ordner, dat, heim})
+        EXPECT_TRUE(KeptIn(o).isEmpty()) << o.toStdString();
+    const QStringList behalten = KeptIn(temp);
+    ASSERT_EQ(behalten.size(), 1) << QDir(temp).entryList().join(" | ").toStdString();
+    const QString datei = behalten.first();
+    EXPECT_TRUE(TestHilfe::DateiZeilen(datei).contains(QStringLiteral("Txt:") + Getippt));
+    QStringList runLog = k.RunLog();
+    EXPECT_TRUE(runLog.contains(QStringLiteral("Projekt ") + prj + QStringLiteral(" nicht speicherbar, behalten in: ")
+                                + datei))
+        << runLog.join(" | ").toStdString();
+    // Every file the run log names as kept (the settings too, whose recent
+    // list changed) is there.
+    for (const QString& z : runLog.filter(QStringLiteral(" (Kavel "))) {
+        const qsizetype in = z.indexOf(QStringLiteral(" behalten in: "));
+        EXPECT_TRUE(in > 0 && QFileInfo(z.mid(in + 14)).isFile()) << "names a file not written: " << z.toStdString();
+    }
+
+    // The next start, the data folder still read-only: told where.
+    ASSERT_NO_FATAL_FAILURE(AmStartGesagt({prj, datei}, QStringLiteral("am_ende_behalten_temp")));
+}
+
+TEST_F(HeimAuchNicht, NoPlaceTakesTheChangeAndTheRunLogSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(Tippen(Getippt));
+    const QByteArray vorher = TestHilfe::DateiLesen(prj);
+    for (const QString& o : {ordner, dat, heim, temp})
+        ASSERT_NO_FATAL_FAILURE(NurLesbar(o));
+    ASSERT_NO_FATAL_FAILURE(SigtermUndEnde());
+    EXPECT_TRUE(TestHilfe::DateiLesen(prj) == vorher);
+    const QStringList runLog = k.RunLog();
+    const QStringList verloren = runLog.filter(QStringLiteral("Projekt ") + prj + QStringLiteral(" nicht speicherbar, "
+                                                                                                  "die Änderungen sind verloren"));
+    ASSERT_EQ(verloren.size(), 1) << runLog.join(" | ").toStdString();
+    for (const QString& o : {ordner, dat, heim, temp})
+        EXPECT_TRUE(verloren.first().contains(QDir::cleanPath(o))) << o.toStdString() << ": " << verloren.first().toStdString();
+    EXPECT_TRUE(runLog.filter(QStringLiteral(" (Kavel ")).isEmpty())
+        << "names a file not written: " << runLog.join(" | ").toStdString();
+    EXPECT_FALSE(runLog.filter(QStringLiteral("Projekt konnte nicht gespeichert werden")).filter(prj).isEmpty())
+        << runLog.join(" | ").toStdString();
+}
+
+// The data folder read-only (its own file system), the settings and the
+// machine changed as the user changes them ("Ränder" on the file page, the
+// travel of X on the machine page, each named as not saved when the page is
+// left): SIGTERM keeps each change whole in the home folder under its
+// file's name, the run log names where, the data folder keeps its files as
+// they were, and the next start finds them there and tells where both are.
+TEST_F(DatenOrdnerAuchNicht, TheMachineAndTheSettingsAreKeptInTheHomeFolder)
+{
+    const QString heim = k.tmp.path() + QStringLiteral("/home");
+    std::map<QString, QByteArray> vorher;
+    for (const QString& n : QDir(dat).entryList(QDir::Files))
+        vorher[n] = TestHilfe::DateiLesen(dat + u'/' + n);
+    ASSERT_NO_FATAL_FAILURE(NurLesbar(dat));
+    // "Ränder" 7 mm, taken as the field is left.
+    const QRect raender(535, 218, 50, 22);
+    Xdo(k.env, {"windowactivate", "--sync", k.fenster});
+    k.Klick(raender.center().x(), raender.center().y());
+    Xdo(k.env, {"key", "--clearmodifiers", "ctrl+a"});
+    const QImage feld = k.Fenster().copy(raender);
+    Xdo(k.env, {"type", "--delay", "30", "7"});
+    ASSERT_TRUE(SimProgramm::LaufenBis([&] { return k.Fenster().copy(raender) != feld; }, 10000)) << "nothing typed";
+    k.Klick(250, 540);
+    // The machine page (leaving the file page names the settings), its lock
+    // opened, X's travel 123 mm.
+    k.Klick(456, 14);
+    ASSERT_TRUE(Beantworten(10000)) << "no message for the settings not saved";
+    const QRect weg(135, 318, 66, 20);
+    k.Klick(474, 125);
+    Xdo(k.env, {"windowactivate", "--sync", k.fenster});
+    Xdo(k.env, {"mousemove", "--window", k.fenster, QString::number(weg.center().x()),
+                QString::number(weg.center().y()), "click", "--repeat", "2", "1"});
+    Xdo(k.env, {"key", "--clearmodifiers", "ctrl+a"});
+    const QImage zelle = k.Fenster().copy(weg);
+    Xdo(k.env, {"type", "--delay", "30", "123"});
+    ASSERT_TRUE(SimProgramm::LaufenBis([&] { return k.Fenster().copy(weg) != zelle; }, 10000)) << "nothing typed";
+    Xdo(k.env, {"key", "--clearmodifiers", "Return"});
+    // Back to the file page: that save names the machine file.
+    k.Klick(36, 14);
+    ASSERT_TRUE(Beantworten(10000)) << "no message for the machine not saved";
+    // One click, one message.
+    EXPECT_TRUE(k.Box(2000).isEmpty()) << "a second message for the same click";
+    ASSERT_NO_FATAL_FAILURE(SigtermUndEnde());
+
+    for (const auto& [n, b] : vorher)
+        EXPECT_TRUE(TestHilfe::DateiLesen(dat + u'/' + n) == b) << n.toStdString();
+    const QStringList runLog = k.RunLog();
+    struct Fall {
+        const char* datei;
+        const char* muster;
+        const char* zeile;
+    };
+    QStringList behalten;
+    for (const Fall& f : {Fall{"Einstellungen.dat", "Einstellungen (Kavel *).dat", "MRa:7000"},
+                          Fall{"Maschine_1.dat", "Maschine_1 (Kavel *).dat", "X_VfW:123000"}}) {
+        SCOPED_TRACE(f.datei);
+        const QStringList l = QDir(heim).entryList({QString::fromLatin1(f.muster)}, QDir::Files);
+        ASSERT_EQ(l.size(), 1) << QDir(heim).entryList().join(" | ").toStdString() << runLog.join(" | ").toStdString();
+        const QString datei = heim + u'/' + l.first();
+        behalten << datei;
+        EXPECT_TRUE(TestHilfe::DateiZeilen(datei).contains(QString::fromLatin1(f.zeile)))
+            << TestHilfe::DateiZeilen(datei).join(" | ").toStdString();
+        EXPECT_TRUE(runLog.contains(QStringLiteral("Datei ") + dat + u'/' + QString::fromLatin1(f.datei)
+                                    + QStringLiteral(" nicht speicherbar, behalten in: ") + datei))
+            << runLog.join(" | ").toStdString();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(AmStartGesagt(behalten, QStringLiteral("am_ende_behalten_daten")));
 }

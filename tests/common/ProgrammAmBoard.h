@@ -112,7 +112,7 @@ public:
         dev = tmp.path() + QStringLiteral("/kaveldev");
         log = tmp.path() + QStringLiteral("/board.log");
         for (const QString& d : {prog + QStringLiteral("/Dat"), dev, tmp.path() + QStringLiteral("/home"),
-                                 tmp.path() + QStringLiteral("/tmp")})
+                                 tmp.path() + QStringLiteral("/tmp"), tmp.path() + QStringLiteral("/wm")})
             ASSERT_TRUE(QDir().mkpath(d));
         ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_BINARY_DIR "/Kavel"), prog + QStringLiteral("/Kavel")));
         QFile::setPermissions(prog + QStringLiteral("/Kavel"), QFileDevice::ExeOwner | QFileDevice::ReadOwner);
@@ -153,7 +153,12 @@ public:
             env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(nummer.trimmed()));
             env.remove(QStringLiteral("WAYLAND_DISPLAY"));
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            wm.p.setProcessEnvironment(env);
+            // The window manager keeps its files (its log, open while it
+            // runs) in a home of its own: the program's home may be made
+            // read-only under it.
+            QProcessEnvironment wmEnv = env;
+            wmEnv.insert(QStringLiteral("HOME"), tmp.path() + QStringLiteral("/wm"));
+            wm.p.setProcessEnvironment(wmEnv);
             wm.p.setProcessChannelMode(QProcess::MergedChannels);
             wm.p.start(QStringLiteral("openbox"), {});
             ASSERT_TRUE(wm.p.waitForStarted(5000));

@@ -335,8 +335,8 @@ TEST_F(VollePlatteAktion, OneCtrlSNamesEachFailedFileOnceWhileItsBoxStands)
     JedeDateiEinmalGenannt();
 }
 
-// "Liste Leeren" and the backup's "Start" on a full disk stop after the
-// messages that name the files they could not save, each once: the recent
+// "Liste Leeren" and the backup's "Start" on a full disk stop after the one
+// message that names the files they could not save, each once: the recent
 // list and the project stay, with every change marked, and nothing is
 // copied.
 TEST_F(VollePlatteAktion, ClearingTheListAndTheBackupStopAfterTheFailedSave)
@@ -365,7 +365,7 @@ TEST_F(VollePlatteAktion, ClearingTheListAndTheBackupStopAfterTheFailedSave)
         mAntworten = {{ziel}};
         Klick(s.*f.knopf);
         QApplication::processEvents();
-        EXPECT_EQ(mMeldungen.size(), f.genannt.size()) << mMeldungen.join(" | ").toStdString();
+        EXPECT_EQ(mMeldungen.size(), 1) << "one click, one message: " << mMeldungen.join(" | ").toStdString();
         for (const QString& d : f.genannt)
             EXPECT_EQ(Nennungen(mMeldungen, d), 1) << d.toStdString() << ": " << mMeldungen.join(" | ").toStdString();
         EXPECT_EQ(Zeilen(), zeilen);

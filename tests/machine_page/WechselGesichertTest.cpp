@@ -10,10 +10,14 @@
 #include "core/ModDiverses_Lauf.h"
 #include "model/ClassPrj.h"
 #include "pages/file/Container_Datei.h"
+#include "pages/file/LtzListe.h"
 #include "core/DateiDialog.h"
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QProcess>
 #include <QTextEdit>
 #include <optional>
@@ -23,6 +27,7 @@ using namespace MaschSeiteTest;
 namespace {
 
 const QString Frage = QStringLiteral("Auf andere Maschine umschalten ?");
+const QString Stopp = QStringLiteral("Nicht ausgeführt: diese Änderungen sind noch nicht gespeichert");
 
 class WechselGesichert : public MaschFixture {
 protected:
@@ -87,7 +92,14 @@ protected:
         ASSERT_EQ(ModContCls::ContMenu->IndexButMenu(), i);
     }
 
-    int Nennungen(const QString& datei) const { return int(mMeldungen.filter(datei).size()); }
+    // The messages that name `datei` as failed, not those of an action that
+    // stops because of it.
+    int Nennungen(const QString& datei) const
+    {
+        return int(mMeldungen.filter(datei).size() - Stopps().filter(datei).size());
+    }
+    // The messages of an action that stops because of a failure named before.
+    QStringList Stopps() const { return mMeldungen.filter(Stopp); }
     QString Meldungen() const { return mMeldungen.join(QStringLiteral(" | ")); }
 
     QString mPrj;
@@ -177,7 +189,8 @@ TEST_F(WechselGesichert, AChangeThatCouldNotBeSavedStopsTheSwitch)
 // Named once on the way to the slot, the project's file that cannot be
 // written is named again when the user asks for a save with the save
 // button, and when a new change is saved (typed, then the page left); a
-// click that changes nothing names it no more.
+// click that changes nothing names it no more. The slot clicked again stops
+// as before, and says why in one message.
 TEST_F(WechselGesichert, AFailedSaveIsNamedAgainForANewChangeOrTheSaveButton)
 {
     Menu(0);
@@ -205,27 +218,86 @@ TEST_F(WechselGesichert, AFailedSaveIsNamedAgainForANewChangeOrTheSaveButton)
         const char* was;
         std::function<void()> tun;
         int nennungen;
+        int stopps;
     };
     const Fall faelle[] = {
-        {"the slot clicked again", [this] { Klick(Wahl().CButMaschWahl[2]); }, 0},
-        {"the save button", [] { Klick(ModContCls::ContMenu->CButSpeichern); }, 1},
-        {"the menu clicked again", [this] { Menu(5); }, 0},
+        {"the slot clicked again", [this] { Klick(Wahl().CButMaschWahl[2]); }, 0, 1},
+        {"the slot clicked once more", [this] { Klick(Wahl().CButMaschWahl[2]); }, 0, 1},
+        {"\"Neu\"",
+         [this] {
+             WaehleTag(3);
+             Klick(Wahl().CButTreiberNeu);
+         },
+         0, 1},
+        {"the save button", [] { Klick(ModContCls::ContMenu->CButSpeichern); }, 1, 0},
+        {"the menu clicked again", [this] { Menu(5); }, 0, 0},
         {"a new change typed, the page left",
          [this] {
              Menu(0);
              ASSERT_TRUE(Tippen(ModContCls::ContDatei->TextBeschreibung, QStringLiteral("y")));
              Menu(5);
          },
-         1},
+         1, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         mMeldungen.clear();
         ASSERT_NO_FATAL_FAILURE(f.tun());
         EXPECT_EQ(Nennungen(mPrj), f.nennungen) << Meldungen().toStdString();
+        EXPECT_EQ(Stopps().size(), f.stopps) << Meldungen().toStdString();
+        EXPECT_EQ(Stopps().filter(mPrj).size(), f.stopps) << "the message names what is not saved";
         EXPECT_TRUE(ModDiverses::PrjGeandert);
     }
     EXPECT_EQ(ModContCls::Cfg.LMN, 0);
+}
+
+// One intention, one message: a project dropped on the recent list while the
+// open project's change cannot be written names the file and opens nothing;
+// a click on the page already shown, which asks for nothing new, names it no
+// more, nor does a second click on the machine page's tab; the slot clicked
+// after them stops and says why, once.
+TEST_F(WechselGesichert, ADropsFailureIsNamedOnceAndTheNextIntentionSaysWhyOnce)
+{
+    Menu(0);
+    ASSERT_TRUE(Tippen(ModContCls::ContDatei->TextBeschreibung, QStringLiteral("x")))
+        << "the platform gives no keyboard focus";
+    const QString anderes = mTmp.path() + QStringLiteral("/Anderes.Kavel");
+    ASSERT_TRUE(QFile::copy(mPrj, anderes));
+    ASSERT_TRUE(QFile::setPermissions(anderes, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    mSperre.emplace(mWurzel + QStringLiteral("/PRJ"), mTmp.path());
+    mMeldungen.clear();
+    QMimeData daten;
+    daten.setUrls({QUrl::fromLocalFile(anderes)});
+    QWidget* liste = ModContCls::ContDatei->ListLtzDatei->viewport();
+    QDragEnterEvent eintritt(QPoint(20, 20), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(liste, &eintritt);
+    ASSERT_TRUE(eintritt.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(liste, &drop);
+    EXPECT_EQ(Nennungen(mPrj), 1) << Meldungen().toStdString();
+    EXPECT_EQ(ModDiverses::PrjDateiName, mPrj) << "the project with the change stays open";
+
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+        int meldungen;
+        int stopps;
+    };
+    const Fall faelle[] = {
+        {"the page shown clicked", [this] { Menu(0); }, 0, 0},
+        {"the machine page", [this] { Menu(5); }, 0, 0},
+        {"its selection", [this] { AuswahlOffen(); }, 0, 0},
+        {"the slot", [this] { Klick(Wahl().CButMaschWahl[2]); }, 1, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        mMeldungen.clear();
+        ASSERT_NO_FATAL_FAILURE(f.tun());
+        EXPECT_EQ(mMeldungen.size(), f.meldungen) << Meldungen().toStdString();
+        EXPECT_EQ(Stopps().size(), f.stopps) << Meldungen().toStdString();
+    }
+    EXPECT_EQ(ModContCls::Cfg.LMN, 0);
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
 }
 
 // A settings file that cannot be written (a folder in its place) while the
@@ -383,6 +455,8 @@ TEST_P(AllesGesichertRegel, TheActionGoesOnOnlyWhenEverythingItDropsIsInItsFile)
     mMeldungen.clear();
 
     bool weiter = false;
+    // The messages before the action's own click.
+    qsizetype vorher = 0;
     switch (r.aktion) {
     case Aktion::SlotWechsel:
     case Aktion::NeueMaschine:
@@ -390,6 +464,7 @@ TEST_P(AllesGesichertRegel, TheActionGoesOnOnlyWhenEverythingItDropsIsInItsFile)
             Menu(5);
             AuswahlOffen();
         }
+        vorher = mMeldungen.size();
         if (r.aktion == Aktion::SlotWechsel) {
             Klick(Wahl().CButMaschWahl[2]);
             weiter = ModContCls::Cfg.LMN == 2;
@@ -403,12 +478,14 @@ TEST_P(AllesGesichertRegel, TheActionGoesOnOnlyWhenEverythingItDropsIsInItsFile)
         Menu(0);
         ModDiverses::BackupPath = mZiel;
         Container_Datei& s = *ModContCls::ContDatei;
+        vorher = mMeldungen.size();
         Klick(s.CButBackup);
         ASSERT_TRUE(::ShellTest::WarteBis([&] { return !s.BackupLaeuft(); }, 60000));
         weiter = !QDir(mZiel).isEmpty();
         break;
     }
     case Aktion::Schliessen:
+        vorher = mMeldungen.size();
         weiter = mFenster->close();
         break;
     }
@@ -424,6 +501,12 @@ TEST_P(AllesGesichertRegel, TheActionGoesOnOnlyWhenEverythingItDropsIsInItsFile)
               r.aktion == Aktion::Schliessen ? 1 : 0);
     if (r.weiter)
         return;
+    // The click that stops brings one message: the failed file named, or,
+    // named by an earlier click already, why it stops (the close asks).
+    if (r.aktion != Aktion::Schliessen) {
+        EXPECT_EQ(mMeldungen.size() - vorher, 1) << Meldungen().toStdString();
+        EXPECT_FALSE(mMeldungen.mid(vorher).filter(datei).isEmpty()) << Meldungen().toStdString();
+    }
     EXPECT_TRUE(geaendert()) << "the change kept in memory";
     EXPECT_TRUE(r.fehlt == Fehlt::Projekt ? bool(ModDiverses::PrjGeandert)
                                           : ModDiverses::CfgGeandert || ModDiverses::MaschGeandert)

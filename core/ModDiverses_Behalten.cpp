@@ -1,0 +1,192 @@
+// A change kept away from its file: the name and the write of a file of its
+// own beside it or elsewhere, the places an end that may not wait tries in
+// turn, and at the next start the search for what such an end kept.
+#include "app/ModContCls.h"
+#include "core/BenutzerAenderung.h"
+#include "core/ModDiverses.h"
+#include "core/ModDiverses_Ende.h"
+#include "core/ModEingabe.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace ModDiverses {
+
+namespace {
+
+// The lines after the marker line of a file kept by an end that may not
+// wait: when it was kept and the file it belongs in. No reader takes them;
+// the next start finds the file by them, also when the settings could not
+// note it.
+const QString KeyBehalten = QStringLiteral("Kavel_Behalten");
+const QString KeyBehaltenVon = QStringLiteral("Kavel_BehaltenVon");
+
+// What the name of a kept file adds to its file's name.
+const QRegularExpression& BehaltenMuster()
+{
+    static const QRegularExpression m(QStringLiteral(R"( \(Kavel \d{4}-\d{2}-\d{2} \d{2}\.\d{2}(?: \d+)?\)$)"));
+    return m;
+}
+
+}
+
+QString NebenName(const QString& pfad, const QString& ordner)
+{
+    const QFileInfo info(pfad);
+    QString name = NameOhneExt(info.fileName());
+    const QString ext = name.size() < info.fileName().size() ? info.fileName().mid(name.size()) : QString();
+    if (const QRegularExpressionMatch m = BehaltenMuster().match(name); m.hasMatch() && m.capturedStart() > 0)
+        name.truncate(m.capturedStart());
+    const QString basis = (ordner.isEmpty() ? info.absolutePath() : QDir(ordner).absolutePath()) + u'/' + name
+                          + QStringLiteral(" (Kavel ")
+                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm"));
+    for (int n = 1; n < 1000; ++n) {
+        const QString neu = basis + (n > 1 ? u' ' + QString::number(n) : QString()) + u')' + ext;
+        const QFileInfo f(neu);
+        if (!f.exists() && !f.isSymLink())
+            return neu;
+    }
+    return {};
+}
+
+bool NebenSchreiben(const Dictionary& d, const QString& neu, const QString& von)
+{
+    const QByteArray n = QFile::encodeName(neu);
+    const int fd = ::open(n.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return false;
+    struct stat eigen {};
+    const bool gemacht = ::fstat(fd, &eigen) == 0;
+    ::close(fd);
+    Dictionary notiz;
+    if (!von.isEmpty()) {
+        notiz.set(KeyBehalten, QString::number(QDateTime::currentMSecsSinceEpoch()));
+        notiz.set(KeyBehaltenVon, von);
+    }
+    if (Dict_Speichern(d, neu, von.isEmpty() ? nullptr : &notiz))
+        return true;
+    // The empty file made above is ours alone; what stands there now is not.
+    struct stat jetzt {};
+    if (gemacht && ::lstat(n.constData(), &jetzt) == 0 && jetzt.st_dev == eigen.st_dev
+        && jetzt.st_ino == eigen.st_ino && jetzt.st_size == 0)
+        ::unlink(n.constData());
+    return false;
+}
+
+QString AmEndeAblegen(const Dictionary& d, const QString& pfad, const QString& was, bool nebenVersucht)
+{
+    QStringList orte;
+    for (const QString& o : {QFileInfo(pfad).absolutePath(), AppDatPath, QDir::homePath(), QDir::tempPath()}) {
+        const QString ordner = o.isEmpty() ? QString() : QDir::cleanPath(QDir(o).absolutePath());
+        if (!ordner.isEmpty() && !orte.contains(ordner))
+            orte << ordner;
+    }
+    QStringList versucht;
+    for (qsizetype i = 0; i < orte.size(); ++i) {
+        versucht << orte[i];
+        if ((i == 0 && nebenVersucht) || !QFileInfo(orte[i]).isDir())
+            continue;
+        if (const QString neu = NebenName(pfad, orte[i]); !neu.isEmpty() && NebenSchreiben(d, neu, pfad)) {
+            ModContCls::Protokoll(was + u' ' + pfad + QStringLiteral(" nicht speicherbar, behalten in: ") + neu);
+            return neu;
+        }
+    }
+    ModContCls::Protokoll(was + u' ' + pfad
+                          + QStringLiteral(" nicht speicherbar, die Änderungen sind verloren: keiner dieser Orte "
+                                           "nahm eine Datei an: ")
+                          + versucht.join(QStringLiteral(", ")));
+    return {};
+}
+
+namespace {
+
+// The file `datei`, when it is one an end that may not wait kept: its note
+// read from its first lines (a file no reader of the program would take,
+// or that names no file of its own name, is none).
+bool BehaltenLesen(const QString& datei, AmEndeBehaltenStruct& b)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(datei).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> zeilen = f.read(64 << 10).split('\n');
+    if (zeilen.size() < 4 || !zeilen[0].startsWith("Kavel_") || !zeilen[0].contains(':'))
+        return false;
+    const QString zeit = QString::fromUtf8(zeilen[1]), von = QString::fromUtf8(zeilen[2]);
+    if (!zeit.startsWith(KeyBehalten + u':') || !von.startsWith(KeyBehaltenVon + u':'))
+        return false;
+    bool ok = false;
+    b.Zeit = zeit.mid(KeyBehalten.size() + 1).toLongLong(&ok);
+    b.Projekt = von.mid(KeyBehaltenVon.size() + 1);
+    b.Datei = datei;
+    // Its name is the name of the file it belongs in, with the time added.
+    QString name = NameOhneExt(QFileInfo(datei).fileName());
+    if (const QRegularExpressionMatch m = BehaltenMuster().match(name); m.hasMatch())
+        name.truncate(m.capturedStart());
+    return ok && !b.Projekt.isEmpty() && NameOhneExt(QFileInfo(b.Projekt).fileName()) == name;
+}
+
+// What ends that may not wait have kept since the last start that told it:
+// the files found in the places such an end keeps them (the open project's
+// folder, the data folder, the home and the temporary folder), oldest first.
+std::vector<AmEndeBehaltenStruct> AmEndeBehaltenSuchen()
+{
+    QStringList orte;
+    if (!PrjDateiName.isEmpty())
+        orte << QFileInfo(NameMitDrive(PrjDateiName)).absolutePath();
+    orte << AppDatPath << QDir::homePath() << QDir::tempPath();
+    QStringList gesehen;
+    std::vector<AmEndeBehaltenStruct> l;
+    for (const QString& o : std::as_const(orte)) {
+        const QString ordner = o.isEmpty() ? QString() : QDir::cleanPath(QDir(o).absolutePath());
+        if (ordner.isEmpty() || gesehen.contains(ordner))
+            continue;
+        gesehen << ordner;
+        const QDir dir(ordner);
+        for (const QString& n : dir.entryList({QStringLiteral("* (Kavel *)*")}, QDir::Files | QDir::Hidden)) {
+            AmEndeBehaltenStruct b;
+            if (BehaltenLesen(dir.filePath(n), b) && b.Zeit > AmEndeGemeldetBis)
+                l.push_back(b);
+        }
+    }
+    std::sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.Zeit < b.Zeit; });
+    return l;
+}
+
+}
+
+void AmEndeBehaltenMelden()
+{
+    const std::vector<AmEndeBehaltenStruct> l = AmEndeBehaltenSuchen();
+    if (l.empty())
+        return;
+    using ModEingabe::Sprache;
+    QString text = Sprache(QStringLiteral("Als Kavel zuletzt beendet wurde, konnten Änderungen nicht in ihre Dateien "
+                                          "gespeichert werden. Sie sind behalten:"),
+                           QStringLiteral("When Kavel was last ended, changes could not be saved into their files. "
+                                          "They are kept:"));
+    for (const AmEndeBehaltenStruct& b : l)
+        text += KeyStrCR + KeyStrCR + b.Projekt + KeyStrCR + Sprache(QStringLiteral("behalten in:"), QStringLiteral("kept in:"))
+                + KeyStrCR + b.Datei;
+    Msg(text);
+    // An end that closed the box unseen leaves it for the next start.
+    if (EndeErzwungen)
+        return;
+    // Told: from now on only what a later end keeps.
+    AmEndeGemeldetBis = l.back().Zeit;
+    CfgGeandert = true;
+    CfgSpeichern(false);
+}
+
+}
