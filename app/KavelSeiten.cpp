@@ -563,6 +563,17 @@ bool GrpWaehlen(int32_t n)
     return true;
 }
 
+bool TextWaehlen(int32_t n)
+{
+    const auto prj = ModContCls::CPrj;
+    if (!prj || n < 0 || n > prj->LastText() || !prj->ClsText[size_t(n)])
+        return false;
+    ModContCls::CAktText = prj->ClsText[size_t(n)];
+    ModContCls::CAktText->DatenAnzeigen(true);
+    Rufen(Hooks.Bearb.TextWkzListWkzMarkieren, ModContCls::CAktText->WkzNr());
+    return true;
+}
+
 int32_t PfadNrAktuell()
 {
     const auto pfad = ModContCls::CAktPfad;

@@ -68,6 +68,9 @@ bool PfadWaehlen(int32_t n, int32_t& grpNr, int32_t& istSpezFkt);
 // -1) that the path counter counts; -1 when there is none.
 int32_t NaechsterGezaehlterPfad(int32_t n, int32_t schritt);
 bool GrpWaehlen(int32_t n);
+// Makes text n current and shows it on the text pages; false when there is
+// none.
+bool TextWaehlen(int32_t n);
 // PfadNr of the current path (0 without one); the current path shows its
 // data (path pages, path counter and arrows).
 int32_t PfadNrAktuell();

@@ -235,6 +235,8 @@ void Kavel::FehlerWahlAusfuehren(const QString& code)
             gewaehlt = Seiten::GrpWaehlen(t.Nummer) || gewaehlt;
         else if (t.Buchstabe == u'P' && t.Nummer <= Seiten::LastPfad())
             gewaehlt = Seiten::PfadWaehlen(t.Nummer, grp, spez) || gewaehlt;
+        else if (t.Buchstabe == u'T')
+            gewaehlt = Seiten::TextWaehlen(t.Nummer) || gewaehlt;
         else if (t.Buchstabe == u'W' && t.Nummer <= ModDiverses::LastWkz() && Seiten::Hooks.Werkz.WkzAuswahl)
             Seiten::Hooks.Werkz.WkzAuswahl(t.Nummer); // the tool named by the finding
     }

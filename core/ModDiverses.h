@@ -83,7 +83,10 @@ inline Dictionary FilePrj;
 inline Dictionary FileMas;
 inline Dictionary FileWkz;
 inline Dictionary FileWkzKor;
-inline std::array<Dictionary, 3> FilePrjBak;
+// The project's undo copies, the newest first: the newest is the project as
+// shown once it is taken, so one more than the steps "Zurück" can take back.
+inline constexpr size_t ZurueckSchritte = 3;
+inline std::array<Dictionary, ZurueckSchritte + 1> FilePrjBak;
 
 }
 
@@ -519,7 +522,8 @@ bool PrjVorhanden();
 // opened, a new one, an import) must then leave it open with its change.
 bool PrjSpeichern(bool force);
 // Loads the project of the selected row: Geladen, or Fehlt when there is no
-// row or no file (nothing is said), or the file is refused with one message
+// row or no file (nothing is said; without a file the open project keeps its
+// undo copies and its row is selected again), or the file is refused with one message
 // naming it (Fremd: no project or unreadable; ZuGross: beyond the limits or
 // its counts not borne out by its records). A refused file's row leaves the
 // recent list, unless it is the open project's own. The freshly read project

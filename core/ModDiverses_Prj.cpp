@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace ModDiverses {
@@ -425,15 +426,19 @@ void PrjOhneDateiMelden(const QString& name, const QString& genannt)
 
 enDateiStatus PrjLaden()
 {
-    ZurueckBakLoeschen();
     const QString name = AktDateiName();
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        ZurueckBakLoeschen();
         return enDateiStatus::Fehlt;
+    }
+    // No file to read: the open project stays as it was, with the copies
+    // that take its changes back.
     const QString pfad = PrjDateiFinden(name);
     if (pfad.isEmpty()) {
         PrjZeileWaehlen();
         return enDateiStatus::Fehlt;
     }
+    ZurueckBakLoeschen();
     PrjLaedt = true;
     const bool geaendert = PrjGeandert;
     bool gelesen = false;
@@ -616,9 +621,9 @@ bool ZurueckBakAufnehmen()
         FilePrjBak[0] = FilePrj;
         return false;
     }
-    // The older copies move down a step; only the new one is copied.
-    FilePrjBak[2] = std::move(FilePrjBak[1]);
-    FilePrjBak[1] = std::move(FilePrjBak[0]);
+    // The older copies move down a step, the oldest goes; only the new one
+    // is copied.
+    std::move_backward(FilePrjBak.begin(), FilePrjBak.end() - 1, FilePrjBak.end());
     FilePrjBak[0] = FilePrj;
     ZurueckBakAnzeigen();
     return true;
@@ -655,9 +660,8 @@ bool ZurueckBakHolen()
                   || NurZeitAnders(FilePrj, FilePrjBak[0]);
     }
     if (gezeigt) {
-        FilePrjBak[0] = std::move(FilePrjBak[1]);
-        FilePrjBak[1] = std::move(FilePrjBak[2]);
-        FilePrjBak[2].clear();
+        std::move(FilePrjBak.begin() + 1, FilePrjBak.end(), FilePrjBak.begin());
+        FilePrjBak.back().clear();
     }
     if (FilePrjBak[0].isEmpty()) {
         StandGezeigt = false;

@@ -5,13 +5,16 @@
 
 #include "app/ModContCls.h"
 #include "core/ModEingabe.h"
+#include "model/ClassMensur.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "model/ClassVector.h"
 #include "model/ClassWkz.h"
 #include "model/PrjSeiten.h"
 #include "text/ClassText.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace ModClass {
@@ -53,6 +56,28 @@ QString TextName(const ModText::ClassText& t)
 QString WkzName(const std::shared_ptr<ClassWkz>& w)
 {
     return w ? w->Name().trimmed() : QString();
+}
+
+// Whether one of the board's slots saws through the board with slots on
+// both sides of it along the board: the first slot may part the board from
+// its start and the last may cut it to length, a cut between them leaves
+// slots on the off-cut. Judged by the slots' places, not their order.
+bool BrettVorEndeGetrennt(const std::vector<std::shared_ptr<ClassPfad>>& schlitze)
+{
+    auto x = [](const std::shared_ptr<ClassPfad>& s) -> std::optional<int32_t> {
+        const ClassVector* a = SchlitzEnden(s.get()).first;
+        return a ? std::optional<int32_t>(a->X) : std::nullopt;
+    };
+    std::optional<int32_t> min, max;
+    for (const auto& s : schlitze)
+        if (const auto v = x(s)) {
+            min = min ? std::min(*min, *v) : *v;
+            max = max ? std::max(*max, *v) : *v;
+        }
+    return std::any_of(schlitze.begin(), schlitze.end(), [&](const std::shared_ptr<ClassPfad>& s) {
+        const auto v = x(s);
+        return s && s->mWkzTiefe != -1 && v && *v > *min && *v < *max;
+    });
 }
 
 }
@@ -98,9 +123,11 @@ bool ClassPrj::Teste_PfadWkz()
                   TextName(*t) + QStringLiteral(" >> ") + ModEingabe::TxtWkzBezLang.value(typ));
     }
 
-    // A path with no tool is left uncut by the run without a word (an
-    // import's colour taken over to none, a path never given one); one to be
-    // drawn but not milled has a contour tool of the table.
+    // A path or text with no tool is left uncut by the run without a word
+    // (an import's colour taken over to none, a path never given one, a new
+    // text keeping the tool it started with); one to be drawn but not milled
+    // has a contour tool of the table. A text's finding leads to the text
+    // page where its tool is chosen.
     Teste::Kopf ohneKopf(Sprache(QStringLiteral("--- Kein Werkzeug ---"), QStringLiteral("--- No tool ---")));
     for (const auto& p : ClsPfad) {
         if (!p || IstSpezPfad(*p) || p->WkzNr() != 0)
@@ -108,6 +135,12 @@ bool ClassPrj::Teste_PfadWkz()
         ohneKopf.Melden();
         FehlerAdd(QStringLiteral("H1 B1 P0"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),
                   Teste::PfadText(*this, p->GrpNr, p->PfadNr));
+    }
+    for (const auto& t : ClsText) {
+        if (!t || t->WkzNr() != 0)
+            continue;
+        ohneKopf.Melden();
+        FehlerAdd(QStringLiteral("H1 B3 T1"), TextAuswahl(*t), TextName(*t));
     }
 
     // A cutting tool whose speed (a laser's power) stands at 0 % (a new
@@ -154,7 +187,27 @@ bool ClassPrj::Teste_PfadWkz()
         grossKopf.Melden();
         FehlerAdd(QStringLiteral("H1 B3 T1"), TextAuswahl(*t), TextName(*t) + QStringLiteral(" >> ") + WkzName(t->CWkz));
     }
-    return kopf.Offen() && ohneKopf.Offen() && drehzKopf.Offen() && grossKopf.Offen();
+
+    // A fret board cut to length before its last slot: the slots beyond the
+    // cut would be sawn into the off-cut (a layout grown longer than the
+    // length it took over from the board before). The cut is set on the
+    // fret-board page, whose field is marked.
+    Teste::Kopf trennKopf(Sprache(QStringLiteral("--- Auf Länge sägen vor letztem Schlitz ---"),
+                                  QStringLiteral("--- Saw to length before last slot ---")));
+    for (const auto& p : ClsPfad) {
+        if (!p || !IstBrettPfad(*p) || !PrjSeiten.MensSchlitze)
+            continue;
+        TestFelder.AufLaenge = enFeldFarbe::Weiss;
+        if (!BrettVorEndeGetrennt(PrjSeiten.MensSchlitze()))
+            break;
+        trennKopf.Melden();
+        TestFelder.AufLaenge = enFeldFarbe::Gelb;
+        FehlerAdd(QStringLiteral("H6"), QString(),
+                  Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ")
+                      + Sprache(QStringLiteral("Auf Länge sägen"), QStringLiteral("Saw to length")));
+        break;
+    }
+    return kopf.Offen() && ohneKopf.Offen() && drehzKopf.Offen() && grossKopf.Offen() && trennKopf.Offen();
 }
 
 // ---- depths ----

@@ -38,8 +38,10 @@ struct TestFelderStruct {
     enFeldFarbe StatAbstand = enFeldFarbe::Unveraendert;
     enFeldFarbe AnzStationen = enFeldFarbe::Unveraendert;
     // Fret-board page: the depth of sawing through ("Sägetiefe beim
-    // durchtrennen").
+    // durchtrennen"),
     enFeldFarbe TrennTiefe = enFeldFarbe::Unveraendert;
+    // and the length it is sawn to ("Auf Länge sägen").
+    enFeldFarbe AufLaenge = enFeldFarbe::Unveraendert;
     bool operator==(const TestFelderStruct&) const = default;
 };
 

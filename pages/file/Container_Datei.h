@@ -190,8 +190,10 @@ private:
     // that no file backs takes its place, the title "Kein Projekt geladen".
     void ProjektSchliessen();
     // Loads the selected row's project and shows the list as the load left
-    // it: a refused file's row gone, the open project's row selected.
-    void ZeileLaden();
+    // it: a refused file's row gone, the open project's row selected. A row
+    // whose file is gone is named in one message and leaves the list too;
+    // the open project stays as it was. Returns whether the row was opened.
+    bool ZeileLaden();
     void TitelSetzen(const QString& titel);
     void BackupEnde(int32_t code);
 
@@ -202,6 +204,9 @@ private:
     bool mBreiteSetzen = false;
     // Whether the list had rows when the buttons were last set.
     bool mEintraegeAngezeigt = false;
+    // Whether the last press on the list opened its row: a double click goes
+    // on to the edit page only then.
+    bool mZeileGeoeffnet = false;
     // The description is being filled by the program, not typed.
     bool mBeschreibungSetzen = false;
     // The last key whose press the description saw since it got the

@@ -98,7 +98,7 @@ void Container_Datei::AuswahlZeigen()
     ListLtzDatei->scrollTo(i);
 }
 
-void Container_Datei::ZeileLaden()
+bool Container_Datei::ZeileLaden()
 {
     using namespace ModDiverses;
     // The project read stands on top of the list at once, as every other
@@ -106,7 +106,15 @@ void Container_Datei::ZeileLaden()
     // click takes. A file that cannot be read leaves the project in memory
     // with its row. (The list's double click follows a row that moved.)
     const size_t zeilen = LtzDatei.size();
-    const bool gelesen = PrjLaden() == enDateiStatus::Geladen;
+    const QString name = AktDateiName();
+    const enDateiStatus st = PrjLaden();
+    // A row whose file is gone (renamed or removed outside the program) is
+    // told as a file that cannot be read, and leaves the list.
+    if (st == enDateiStatus::Fehlt && !name.isEmpty()) {
+        PrjOhneDateiMelden(name);
+        PrjZeileWaehlen();
+    }
+    const bool gelesen = st == enDateiStatus::Geladen;
     if (gelesen && LtzDateiIdx > 0 && size_t(LtzDateiIdx) < LtzDatei.size()) {
         LtzZeile z = LtzDatei[size_t(LtzDateiIdx)];
         DateiEinsort(z.Pfad, z.Name);
@@ -115,6 +123,7 @@ void Container_Datei::ZeileLaden()
     } else {
         AuswahlZeigen();
     }
+    return gelesen;
 }
 
 void Container_Datei::LtzListeFokus()
@@ -154,7 +163,7 @@ void Container_Datei::ListLtzDatei_CellPressed(int zeile)
         return;
     ModDiverses::LtzDateiIdx = zeile;
     Augenblick(true);
-    ZeileLaden();
+    mZeileGeoeffnet = ZeileLaden();
     ModZeich::AnzeigenVorschau();
     ModDiverses::CfgGeandert = true;
     Augenblick(false);
@@ -164,8 +173,10 @@ void Container_Datei::ListLtzDatei_DoublePressed()
 {
     // Its press saved the open project before it took the row; a change
     // still marked could not be written, and the row is not read again
-    // over it.
-    if (ModDiverses::PrjVorhanden() && ModDiverses::PrjGeandert)
+    // over it. A row its press could not open (its file gone, or refused)
+    // has been told once: the project still open is not shown as if it
+    // were the row's.
+    if (!mZeileGeoeffnet || (ModDiverses::PrjVorhanden() && ModDiverses::PrjGeandert))
         return;
     Augenblick(true);
     ZeileLaden();
@@ -178,6 +189,9 @@ void Container_Datei::ListLtzDatei_DoublePressed()
 
 bool Container_Datei::ListLtzDatei_FocusReceived()
 {
+    // Every press on the list comes here first: what the press before it
+    // opened is no longer what a double click follows.
+    mZeileGeoeffnet = false;
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
     return ModDiverses::AllesSpeichern(false);

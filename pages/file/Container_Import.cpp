@@ -282,10 +282,8 @@ bool Container_Import::WkzUebernehmen(int32_t wkzNr)
     const int z = ListImpFarbe->currentRow();
     if (z >= 0 && ListImpFarbe->item(z, 1))
         ListImpFarbe->item(z, 1)->setText(WkzName(wkzNr));
-    if (auto* b = ModContCls::ContBearb) {
-        b->ButBearbMenu[0]->setEnabled(true);
-        b->ButBearbMenu[2]->setEnabled(true);
-    }
+    // The edit menu stays grey: until "Übernehmen" the colour table is the
+    // edit page's one page, and a lit entry would lead nowhere.
     ModDiverses::ZeichFkt = 26;
     ModZeich::Anzeigen();
     return true;

@@ -155,8 +155,15 @@ void LtzTabelle::mouseDoubleClickEvent(QMouseEvent* e)
     // The first press opened its row and moved it to the top; the second
     // lands where that row stood.
     const int32_t zeile = mGedrueckt.Name.isEmpty() ? -1 : ModDiverses::LtzZeileSuchen(mGedrueckt);
-    if (zeile < 0) {
+    if (mGedrueckt.Name.isEmpty()) {
         QTableView::mouseDoubleClickEvent(e);
+        return;
+    }
+    // The row pressed has left the list (its file was gone): the second
+    // press lands on the row that took its place, which the user never
+    // chose.
+    if (zeile < 0) {
+        e->accept();
         return;
     }
     e->accept();

@@ -251,12 +251,12 @@ void Container_Mensur::HooksEinrichten()
     h.MensAnzeigenFraesbahnen = [this](int32_t dx, int32_t dy, bool f) { AnzeigenFraesbahnen(dx, dy, f); };
     h.MensNachZeichnen = [this](int32_t dx, int32_t dy, bool f) { NachZeichnen(dx, dy, f); };
     ModZeich::Seiten.MensurPfade = [this] { return &M().ClsPfad; };
-    // The project check marks the depth of sawing through, and the rows it
-    // judges beyond the travel, which a material position moves too.
+    // The project check marks the depth of sawing through, the length cut
+    // to, and the rows it judges beyond the travel, which a material position moves too.
     ModClass::TestFelderSeiten.Mensur = [this](const ModClass::TestFelderStruct& f) {
-        const QColor c = ModClass::TestFeldFarbe(f.TrennTiefe);
-        if (c.isValid())
-            PfadSeite::FeldHinten(TextTrennTiefe, c);
+        for (const auto& [feld, farbe] : {std::pair{TextTrennTiefe, f.TrennTiefe}, std::pair{TextAufLaenge, f.AufLaenge}})
+            if (const QColor c = ModClass::TestFeldFarbe(farbe); c.isValid())
+                PfadSeite::FeldHinten(feld, c);
         ZeilenFaerben();
     };
     Kavel::Seiten::Hooks.Spezial.MensurSprache = [this] { SpracheEinstellen(); };

@@ -117,7 +117,9 @@ TEST_F(PruefPfad, APathWithoutAToolIsNamed)
     }
 }
 
-TEST_F(PruefPfad, TextsWithADrillOrASawAreUnsuitable)
+// A text with a drill or a saw is unsuitable; one with no tool ("0 Kontur")
+// would be left uncut: both lead to the text's tool page.
+TEST_F(PruefPfad, TextsWithADrillOrASawAreUnsuitableAndWithoutAToolNamed)
 {
     for (int32_t wkz = 0; wkz <= 6; ++wkz) {
         SCOPED_TRACE(wkz);
@@ -126,10 +128,12 @@ TEST_F(PruefPfad, TextsWithADrillOrASawAreUnsuitable)
         Text(1, "davor");
         Text(wkz, "abc");
         const bool falsch = wkz == 4 || wkz == 5;
-        EXPECT_EQ(Prj().Teste_PfadWkz(), !falsch);
+        EXPECT_EQ(Prj().Teste_PfadWkz(), !falsch && wkz != 0);
         if (falsch)
             EXPECT_EQ(Liste(), (QStringList{Kopf("--- Ungeeignetes Werkzeug ---"),
                                             E("H1 B3 T1", "T1", "Text : abc >> " + ModEingabe::TxtWkzBezLang[wkz])}));
+        else if (wkz == 0)
+            EXPECT_EQ(Liste(), (QStringList{Kopf("--- Kein Werkzeug ---"), E("H1 B3 T1", "T1", "Text : abc")}));
         else
             EXPECT_TRUE(Liste().isEmpty());
     }

@@ -214,13 +214,14 @@ TEST_F(PrjDatei, FailedLoadKeepsTheOpenProjectAndItsFileName)
     PrjSpeichern(false);
     EXPECT_EQ(DateiLesen(AppPrjPath + "Fremd.Kavel"), fremd);
 
-    // Missing file: the load ends, the undo copies are gone all the same.
+    // Missing file: the load ends before anything is read, and the open
+    // project keeps its undo copies.
     FilePrjBak[0].set("x", "1");
     Waehlen("Fehlt");
     PrjLaden();
     EXPECT_EQ(AktName(), QStringLiteral("Alt"));
     EXPECT_EQ(mPrj.berechnet, 2);
-    EXPECT_TRUE(FilePrjBak[0].isEmpty());
+    EXPECT_EQ(FilePrjBak[0].value("x"), QStringLiteral("1"));
 }
 
 // A file that is no project (random bytes, NULs, a project in UTF-16, an
@@ -317,42 +318,47 @@ TEST_F(PrjDatei, NoAutoSaveInTheMiddleOfALoad)
     EXPECT_FALSE(PrjGeandert);
 }
 
-TEST_F(PrjDatei, UndoKeepsThreeLevelsNewestFirst)
+// The copies are the project as it stands and the three before it: three
+// steps back, newest first.
+TEST_F(PrjDatei, UndoKeepsTheProjectAndThreeStepsNewestFirst)
 {
     Offen("Schild");
-    for (const char* s : {"a", "b", "c", "d"}) {
+    for (const char* s : {"a", "b", "c", "d", "e"}) {
         mPrj.inhalt = s;
         PrjSpeichern(true);
     }
-    EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("d"));
-    EXPECT_EQ(FilePrjBak[1].value("Inhalt"), QStringLiteral("c"));
-    EXPECT_EQ(FilePrjBak[2].value("Inhalt"), QStringLiteral("b"));
+    EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("e"));
+    EXPECT_EQ(FilePrjBak[1].value("Inhalt"), QStringLiteral("d"));
+    EXPECT_EQ(FilePrjBak[2].value("Inhalt"), QStringLiteral("c"));
+    EXPECT_EQ(FilePrjBak[3].value("Inhalt"), QStringLiteral("b"));
     // The same state again takes no copy.
     ZurueckBakErstellen();
-    EXPECT_EQ(FilePrjBak[1].value("Inhalt"), QStringLiteral("c"));
+    EXPECT_EQ(FilePrjBak[1].value("Inhalt"), QStringLiteral("d"));
 
     // A change not saved yet: one click takes it back, to the last copy.
     mPrj.inhalt = "ungespeichert";
     PrjGeandert = true;
     ASSERT_TRUE(ZurueckBakHolen());
-    EXPECT_EQ(mPrj.inhalt, QStringLiteral("d"));
+    EXPECT_EQ(mPrj.inhalt, QStringLiteral("e"));
     // Taken back as a project read is: computed and shown again, and
     // writable once it is in place.
     EXPECT_EQ(mPrj.berechnet, 1);
     EXPECT_FALSE(PrjLaedt);
     EXPECT_TRUE(PrjGeandert);
     // The copy put back stays the newest: it is the project now.
-    EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("d"));
-    EXPECT_EQ(FilePrjBak[1].value("Inhalt"), QStringLiteral("c"));
+    EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("e"));
+    EXPECT_EQ(FilePrjBak[1].value("Inhalt"), QStringLiteral("d"));
     EXPECT_TRUE(mZurueck);
     // No change since: the next click goes one copy further back.
     ASSERT_TRUE(ZurueckBakHolen());
-    EXPECT_EQ(mPrj.inhalt, QStringLiteral("c"));
-    EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("c"));
-    EXPECT_TRUE(FilePrjBak[2].isEmpty());
+    EXPECT_EQ(mPrj.inhalt, QStringLiteral("d"));
+    EXPECT_EQ(FilePrjBak[0].value("Inhalt"), QStringLiteral("d"));
+    EXPECT_TRUE(FilePrjBak[3].isEmpty());
     // A change made after an undo is taken back to the copy put back.
     mPrj.inhalt = "danach";
     PrjGeandert = true;
+    ASSERT_TRUE(ZurueckBakHolen());
+    EXPECT_EQ(mPrj.inhalt, QStringLiteral("d"));
     ASSERT_TRUE(ZurueckBakHolen());
     EXPECT_EQ(mPrj.inhalt, QStringLiteral("c"));
     ASSERT_TRUE(ZurueckBakHolen());

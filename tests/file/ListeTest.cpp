@@ -245,14 +245,80 @@ TEST_F(ListeMitDateien, ClickLoadsTheRowAndShowsItsDescription)
     EXPECT_NE(QApplication::focusWidget(), s.ListLtzDatei);
 }
 
-TEST_F(ListeMitDateien, ClickOnARowWhoseFileIsGoneKeepsTheProjectAndItsRow)
+// A row whose file was renamed or removed outside the program, clicked or
+// double clicked: the file is named in one message and its row leaves; the
+// open project stays as it was, with its row selected and its step back,
+// and a double click opens no page.
+TEST_F(ListeMitDateien, ARowWhoseFileIsGoneIsToldOnceAndLeavesTheList)
 {
     Container_Datei& s = Seite();
-    const auto prj = ModContCls::CPrj;
-    Klick(s.ListLtzDatei->viewport(), ZeilenMitte(2));
-    EXPECT_EQ(ModContCls::CPrj, prj);
-    EXPECT_EQ(LtzDateiIdx, 0);
-    EXPECT_EQ(GezeigteZeile(s), 0);
+    // The project of a third file, listed, and the file renamed since.
+    PrjDateiSchreiben(PrjOrdner() + QStringLiteral("drei.Kavel"), 333000);
+    LtzDatei.push_back({PrjOrdner(), QStringLiteral("drei")});
+    s.LtzListeAnzeigen();
+    ASSERT_TRUE(QFile::rename(PrjOrdner() + QStringLiteral("drei.Kavel"), PrjOrdner() + QStringLiteral("vier.Kavel")));
+    const auto doppelklick = [&s](QPoint p) {
+        // As the window system gives it: press, release, double click,
+        // release.
+        QWidget* w = s.ListLtzDatei->viewport();
+        for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+            Maus(w, t, p, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
+    };
+    struct Fall {
+        const char* was;
+        QString name;
+        int32_t sprache;
+        bool doppelt;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {"a click on a row whose file is missing", "fehlt", 0, false, "Die Datei kann nicht gelesen werden:"},
+        {"a double click on a row whose file was renamed", "drei", 1, true, "The file cannot be read:"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ModContCls::Cfg.Spr = f.sprache;
+        ModEingabe::SpracheText();
+        // A change to the open project, which the press saves: one step back.
+        const auto prj = ModContCls::CPrj;
+        prj->Beschreibung = QStringLiteral("geändert ") + f.name;
+        ModDiverses::PrjGeandert = true;
+        const int zeile = int(Zeilen().indexOf(PrjOrdner() + u'|' + f.name));
+        ASSERT_GT(zeile, 0);
+        mMeldungen.clear();
+
+        if (f.doppelt)
+            doppelklick(ZeilenMitte(zeile));
+        else
+            Klick(s.ListLtzDatei->viewport(), ZeilenMitte(zeile));
+
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+        EXPECT_TRUE(mMeldungen[0].startsWith(f.meldung)) << mMeldungen[0].toStdString();
+        EXPECT_TRUE(mMeldungen[0].endsWith(PrjOrdner() + f.name + QStringLiteral(".Kavel"))) << mMeldungen[0].toStdString();
+        EXPECT_FALSE(Zeilen().contains(PrjOrdner() + u'|' + f.name)) << Zeilen().join(u' ').toStdString();
+        EXPECT_EQ(ModContCls::CPrj, prj);
+        EXPECT_EQ(ModContCls::CPrj->Beschreibung, QStringLiteral("geändert ") + f.name);
+        EXPECT_EQ(ModDiverses::AktName(), QStringLiteral("eins"));
+        EXPECT_EQ(LtzDateiIdx, 0);
+        EXPECT_EQ(GezeigteZeile(s), 0);
+        EXPECT_TRUE(mFenster->ButZurueck->Enabled()) << "the step back of the project still open";
+        EXPECT_EQ(mFenster->PageMenu->currentIndex(), 0) << "no page opens for the row that did not";
+    }
+    EXPECT_EQ(Zeilen(), (QStringList{PrjOrdner() + QStringLiteral("|eins"), PrjOrdner() + QStringLiteral("|zwei")}));
+    // With KAVEL_BILDER naming a folder, the window is saved there (run
+    // under Xvfb for a look by eye).
+    if (const QString ordner = qEnvironmentVariable("KAVEL_BILDER"); !ordner.isEmpty()) {
+        mFenster->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(mFenster->grab().save(ordner + QStringLiteral("/liste_ohne_fehlende.png")));
+    }
+    ModContCls::Cfg.Spr = 0;
+    ModEingabe::SpracheText();
+
+    // The step back is the change the press saved.
+    Klick(mFenster->CButZurueck);
+    EXPECT_EQ(ModContCls::CPrj->Beschreibung, QStringLiteral("geändert fehlt"));
 }
 
 TEST_F(ListeMitDateien, DoubleClickLoadsAndOpensTheEditPage)

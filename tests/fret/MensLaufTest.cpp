@@ -702,3 +702,83 @@ TEST_F(MensLauf, ACutThroughShortOfTheBottomIsAFindingUntilItReachesIt)
     }
     EXPECT_EQ(Groesste(zuege, 2), boden);
 }
+
+// A new board takes "Auf Länge sägen" over from the board before, which was
+// cut off behind its last fret; its layout, made longer, puts the cut
+// between two frets: the board would be sawn through there and the frets
+// beyond it into the off-cut. A finding, in both languages, that leads to
+// the field on the fret-board page; the milling page stays shut and the
+// board receives no move. A length beyond the last slot clears it.
+TEST_F(MensLauf, ACutToLengthBeforeTheLastSlotIsAFindingThatLeadsToItsField)
+{
+    Container_Menu& menu = MitProjektdatei();
+    auto* k = Kavel::Instanz();
+    auto* seite = ModContCls::ContMens;
+    ASSERT_TRUE(k && seite && ModContCls::ContGruppe && ModContCls::ContProjekt && ModContCls::ContDatei);
+    BoardVerbinden();
+    if (HasFatalFailure())
+        return;
+
+    // Three frets, the last at 113.1 mm, cut off at 150 mm through the 3 mm
+    // board.
+    BrettAnlegen(1500, {0, 0}, 140000, 3000);
+    if (HasFailure())
+        return;
+    auto& m = ModMensur::Mens();
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+
+    // The next board takes the cut over; six frets put it between the
+    // fourth (143.7 mm) and the fifth (172.5 mm).
+    NeuesBrett(menu, QStringLiteral("Lang.Kavel"), QStringLiteral("160"), QStringLiteral("40"), QStringLiteral("3"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(m.AufLaenge, 140000);
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+    Tippen(seite->TextAnzBuende, QStringLiteral("6"));
+    ASSERT_EQ(m.MensPos.size(), 8u);
+    const auto gelb = [](QWidget* w) { return w->palette().color(QPalette::Base) == QColor(0xFF, 0xFF, 0x00); };
+    const auto zeileGelb = [seite](int zeile) {
+        const auto* it = seite->ListMensur->item(zeile, 0);
+        return it && it->background().color() == QColor(0xFF, 0xFF, 0x00);
+    };
+    ASSERT_EQ(m.MensPos[5].Pos, m.RandLinks + m.AufLaenge) << "the cut lies between the fourth and fifth fret";
+
+    const QString befund = Gesperrt(menu, QStringLiteral("--- Auf Länge sägen vor letztem Schlitz ---"),
+                                    QStringLiteral(" : Pfad 0 >> Auf Länge sägen"));
+    ASSERT_FALSE(befund.isEmpty());
+    ListeBild(QStringLiteral("Mensur_AufLaenge_Liste.png"));
+
+    // The finding opens the fret-board page with the field marked, and the
+    // slot list shows the cut's row.
+    mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(befund); };
+    Klick(k->CButFehler);
+    mWahl = nullptr;
+    EXPECT_EQ(mFenster->PageMenu->currentIndex(), 8);
+    EXPECT_TRUE(gelb(seite->TextAufLaenge));
+    EXPECT_TRUE(zeileGelb(5));
+    Bild(QStringLiteral("Mensur_AufLaenge.png"));
+
+    // In English, seven frets: the same finding in its words.
+    ModContCls::Cfg.Spr = 1;
+    ModEingabe::SpracheText();
+    seite->SpracheEinstellen();
+    Tippen(seite->TextAnzBuende, QStringLiteral("7"));
+    ASSERT_EQ(m.MensPos.size(), 9u);
+    EXPECT_FALSE(Gesperrt(menu, QStringLiteral("--- Saw to length before last slot ---"),
+                          QStringLiteral(" : Pfad 0 >> Saw to length"))
+                     .isEmpty());
+    Bild(QStringLiteral("Mensur_AufLaenge_en.png"));
+    ModContCls::Cfg.Spr = 0;
+    ModEingabe::SpracheText();
+    seite->SpracheEinstellen();
+
+    // Cut off at 240 mm, behind the seventh fret (225.5 mm): free, the field
+    // and the row white, and the milling page opens.
+    menu.setIndexButMenu(8);
+    Tippen(seite->TextAufLaenge, QStringLiteral("230"));
+    EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
+    EXPECT_FALSE(gelb(seite->TextAufLaenge));
+    EXPECT_FALSE(zeileGelb(8));
+    ASSERT_EQ(m.MensPos.back().Pos, m.RandLinks + m.AufLaenge);
+    EXPECT_TRUE(menu.ButMenu[3]->Enabled());
+}

@@ -1,11 +1,17 @@
-// The edit page: its sub-menu, the group choice, the path sub-menu and what
-// a project load and the project display do to them.
+// The edit page: its sub-menu, the group choice, the path sub-menu, what
+// a project load and the project display do to them, and taking back
+// changes made on its pages.
 #include "MenuUmgebung.h"
 
+#include "app/Kavel.h"
 #include "core/ModEingabe.h"
+#include "pages/edit/Container_Projekt.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <array>
 
 using namespace MenuTest;
 
@@ -479,4 +485,59 @@ TEST_F(Bearb, ProjectDisplayOfAFreshImportOpensTheColourTable)
     EXPECT_EQ(ModContCls::ContBearb->IndexBearbMenu(), 0);
 }
 
+}
+
+// ---- undo ----
+
+// Three changes on the project page, each followed by a page change, are
+// three steps back: "Zurück" takes them back newest first, the pages show
+// each project taken back, and after the third the button is grey.
+TEST_F(Bearb, BackTakesBackThreeChangesOfTheProjectPage)
+{
+    Container_Menu& m = MitProjektdatei();
+    Kavel::Kavel& k = *mFenster;
+    k.show();
+    k.activateWindow();
+    QApplication::setActiveWindow(&k);
+    ASSERT_TRUE(QDir().mkpath(mWurzel + QStringLiteral("/PRJ")));
+    auto& b = *ModContCls::ContBearb;
+    auto prj = ModContCls::CPrj;
+    prj->SetGroesseX(100000);
+    prj->SetGroesseY(50000);
+    prj->GroesseZ = 10000;
+    ModDiverses::PrjGeandert = true;
+    Klick(m.CButMenu[1]);
+    Klick(b.CButBearbMenu[0]);
+    auto* seite = ModContCls::ContProjekt;
+    ASSERT_TRUE(seite);
+    using Stand = std::array<int32_t, 3>;
+    const auto stand = [] {
+        const auto p = ModContCls::CPrj;
+        return Stand{p->GroesseX(), p->GroesseY(), p->GroesseZ};
+    };
+    // Types into a field of the project page and leaves it, then goes to the
+    // group page and back.
+    const auto aendern = [&](QLineEdit* feld, const QString& text) {
+        feld->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        feld->setText(text);
+        feld->clearFocus();
+        QApplication::processEvents();
+        Klick(b.CButBearbMenu[2]);
+        Klick(b.CButBearbMenu[0]);
+    };
+    ASSERT_NO_FATAL_FAILURE(aendern(seite->TextPrjGroesse[2], QStringLiteral("12")));
+    ASSERT_NO_FATAL_FAILURE(aendern(seite->TextPrjGroesse[1], QStringLiteral("55")));
+    ASSERT_NO_FATAL_FAILURE(aendern(seite->TextPrjGroesse[0], QStringLiteral("120")));
+    ASSERT_EQ(stand(), (Stand{120000, 55000, 12000}));
+
+    for (const Stand& erwartet : {Stand{100000, 55000, 12000}, Stand{100000, 50000, 12000}, Stand{100000, 50000, 10000}}) {
+        SCOPED_TRACE(erwartet[0] + erwartet[1] + erwartet[2]);
+        ASSERT_TRUE(k.ButZurueck->Enabled());
+        Klick(k.CButZurueck);
+        EXPECT_EQ(stand(), erwartet);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(seite->TextPrjGroesse[i]->text(), ModEingabe::Fmt2Genau(erwartet[i]));
+    }
+    EXPECT_FALSE(k.ButZurueck->Enabled()) << "the project as first shown is the oldest copy";
 }

@@ -6,14 +6,17 @@
 // window is saved there (run under Xvfb for a look by eye).
 #include "MenuUmgebung.h"
 
+#include "app/KavelSeiten.h"
 #include "core/CfgSeiten.h"
 #include "core/ModEingabe.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassWkz.h"
 #include "pages/file/Container_Import.h"
 #include "pages/file/ModImport.h"
+#include "pages/tools/Container_Werkz.h"
 
 #include <QLabel>
+#include <QTableWidget>
 
 using namespace MenuTest;
 
@@ -137,6 +140,67 @@ TEST_F(FarbenZuerst, AFindingLeavesTheUserOnTheColourTableUntilTheColoursAreTake
     const QStringList datei = TestHilfe::DateiZeilen(ModDiverses::NameMitDrive(ModDiverses::AktDateiName()));
     ASSERT_FALSE(datei.isEmpty());
     EXPECT_TRUE(datei.filter(QStringLiteral("IpF:")).isEmpty()) << datei.filter(QStringLiteral("IpF")).join(u'|').toStdString();
+}
+
+}
+
+namespace {
+
+// A colour given its tool through the tool page leaves the colour table the
+// edit page's one page: every entry of the edit menu stays grey, and a
+// click on one changes nothing, until "Übernehmen" lights them all.
+TEST_F(FarbenZuerst, AColourGivenItsToolKeepsTheEditEntriesGreyUntilTheColoursAreTakenOver)
+{
+    Container_Menu& m = MenuStarten();
+    Kavel::Kavel& k = *mFenster;
+    k.resize(1280, 800);
+    k.show();
+    AllesMalen();
+    ModDiverses::SekImport.Tabelle = {{1, 1, 3}};
+    ModContCls::ClsWkz[4]->SetWkzTyp(1);
+    ASSERT_TRUE(ModImport::DateiImportieren(Zeichnung())) << mMeldungen.join(" | ").toStdString();
+    auto* bearb = ModContCls::ContBearb;
+    auto* imp = ModContCls::ContImport;
+    ASSERT_TRUE(bearb && imp && ModContCls::ContWkz);
+    const auto grau = [bearb] {
+        for (size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_FALSE(bearb->ButBearbMenu[i]->Enabled());
+            EXPECT_FALSE(bearb->CButBearbMenu[i]->isEnabled()) << "a grey entry takes no click";
+        }
+    };
+    Klick(m.CButMenu[1]);
+    AllesMalen();
+    ASSERT_EQ(bearb->IndexBearbMenu(), 4);
+    grau();
+
+    // Colour 2's tool cell opens the tool page; tool 4 chosen there and
+    // taken over brings the user back to the colour table.
+    QTableWidget* liste = imp->ListImpFarbe;
+    ASSERT_EQ(liste->item(1, 0)->text(), QStringLiteral("2"));
+    Klick(liste->viewport(), liste->visualItemRect(liste->item(1, 1)).center());
+    ASSERT_EQ(Kavel::Seiten::HauptMenuIndex(), 4);
+    ModContCls::ContWkz->WkzAuswahl(4);
+    Klick(ModContCls::ContWkz->CButUebernehmen);
+    AllesMalen();
+    EXPECT_EQ(ModImport::GetFarbWkz(2), 4);
+    EXPECT_EQ(m.IndexButMenu(), 1);
+    EXPECT_EQ(bearb->IndexBearbMenu(), 4);
+    EXPECT_TRUE(ModContCls::CPrj->FarbenOffen());
+    grau();
+    for (size_t i = 0; i < 4; ++i) {
+        Klick(bearb->CButBearbMenu[i]);
+        EXPECT_EQ(bearb->IndexBearbMenu(), 4) << i;
+    }
+    FensterBild(k, "farbe_mit_werkzeug");
+
+    // Taken over: the edit menu is lit again, on the project page.
+    Klick(imp->CButUebernehmen);
+    AllesMalen();
+    EXPECT_FALSE(ModContCls::CPrj->FarbenOffen());
+    EXPECT_EQ(bearb->IndexBearbMenu(), 0);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(bearb->ButBearbMenu[i]->Enabled()) << i;
 }
 
 }
