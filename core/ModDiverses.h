@@ -211,6 +211,8 @@ QString TxtDateiZuGross(const QString& path);
 QString TxtDateiUeberschreiben(const QString& name);
 // The first line of the message about a file that is no project.
 QString TxtKeinProjekt();
+// The file type of the project files in a dialog's filter.
+QString TxtKavelProjekt();
 
 // Tells the user (through Msg) about a data file that could not be written or
 // was set aside; a save of everything tells each text once per action of
