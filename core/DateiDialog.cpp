@@ -1,6 +1,7 @@
 #include "core/DateiDialog.h"
 
 #include "core/ModDiverses.h"
+#include "core/ModEingabe.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -85,11 +86,23 @@ QStringList DateiDialogZeigen(const DateiDialog& d)
     // A field being edited commits in its focus-out handler before the dialog.
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
-    QStringList wahl = DateiDialogAntwort ? DateiDialogAntwort(d) : DialogAusfuehren(d);
-    if (d.Art != enDateiDialog::Speichern || wahl.isEmpty())
-        return wahl;
-    const QString datei = SpeicherDatei(d, wahl.first());
-    return datei.isEmpty() ? QStringList() : QStringList{datei};
+    for (;;) {
+        QStringList wahl = DateiDialogAntwort ? DateiDialogAntwort(d) : DialogAusfuehren(d);
+        if (d.Art != enDateiDialog::Speichern || wahl.isEmpty())
+            return wahl;
+        // A name that is all extension, or none at all (a folder typed with
+        // its "/", to which the dialog adds the extension), would make a file
+        // that names no project and that "Öffnen" refuses: it is told, and
+        // the dialog asks again.
+        if (OhneName(wahl.first())) {
+            Msg(ModEingabe::Sprache(QStringLiteral("Die Datei braucht einen Namen:"),
+                                    QStringLiteral("The file needs a name:"))
+                + KeyStrCR + wahl.first());
+            continue;
+        }
+        const QString datei = SpeicherDatei(d, wahl.first());
+        return datei.isEmpty() ? QStringList() : QStringList{datei};
+    }
 }
 
 }

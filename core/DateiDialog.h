@@ -35,7 +35,8 @@ inline DateiDialogAntwortFkt DateiDialogAntwort;
 // folders it lists. Returns absolute paths: the chosen files in the order the
 // dialog gives them, the one file to save (with the first extension, see
 // Endungen), or the one folder (without a trailing "/"); empty when it was
-// cancelled.
+// cancelled. A save whose chosen name is empty or all extension (OhneName)
+// is told so and the dialog shown again.
 QStringList DateiDialogZeigen(const DateiDialog& d);
 
 // The filter text of the dialog: "Kavel-Projekt (*.Kavel *.KV5)"; empty

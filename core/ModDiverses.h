@@ -215,6 +215,8 @@ QString TxtDateiZuGross(const QString& path);
 QString TxtDateiUeberschreiben(const QString& name);
 // The first line of the message about a file that is no project.
 QString TxtKeinProjekt();
+// The file type of the project files in a dialog's filter.
+QString TxtKavelProjekt();
 
 // Tells the user (through Msg) about a data file that could not be written or
 // was set aside; a save of everything tells each text once per action of
@@ -394,6 +396,10 @@ QString NameMitDrive(const QString& path);
 // kept and never cut. Every project name taken from a file name is made by
 // this rule, so that the name with the extension names that file again.
 QString NameOhneExt(const QString& name);
+// Whether the file-name part of `pfad` names nothing: empty (a folder typed
+// with its "/") or all extension (".Kavel", ".dxf"). Such a file is neither
+// opened nor imported, and no save takes it as a new file's name.
+bool OhneName(const QString& pfad);
 // A chosen file split into its folder (up to and with its last "/"; empty
 // for a bare file name) and its project name (NameOhneExt of the file name).
 void PrjDateiZerlegen(const QString& datei, QString& ordner, QString& name);

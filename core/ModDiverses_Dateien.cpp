@@ -759,6 +759,11 @@ QString TxtKeinProjekt()
                                QStringLiteral("The file is no Kavel project:"));
 }
 
+QString TxtKavelProjekt()
+{
+    return ModEingabe::Sprache(QStringLiteral("Kavel-Projekt"), QStringLiteral("Kavel project"));
+}
+
 QString TxtDateiZuGross(const QString& path)
 {
     const QString z = QString::number(DateiMaxZeilen);

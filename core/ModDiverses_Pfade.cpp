@@ -152,6 +152,11 @@ QString NameOhneExt(const QString& name)
     return punkt < schnitt ? name : name.left(punkt);
 }
 
+bool OhneName(const QString& pfad)
+{
+    return NameOhneExt(pfad.mid(pfad.lastIndexOf(u'/') + 1)).isEmpty();
+}
+
 void PrjDateiZerlegen(const QString& datei, QString& ordner, QString& name)
 {
     const qsizetype schnitt = datei.lastIndexOf(u'/') + 1;

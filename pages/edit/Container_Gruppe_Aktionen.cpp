@@ -384,8 +384,9 @@ void Container_Gruppe::CButGrpNeu_MouseUp()
         return;
     ModDiverses::DateiDialog d;
     d.Art = ModDiverses::enDateiDialog::Oeffnen;
-    d.Titel = QStringLiteral("Importiere Kavel-Projekt zu Gruppe");
-    d.TypName = QStringLiteral("Kavel-Projekt");
+    d.Titel = ModEingabe::Sprache(QStringLiteral("Importiere Kavel-Projekt zu Gruppe"),
+                                  QStringLiteral("Import Kavel project to group"));
+    d.TypName = ModDiverses::TxtKavelProjekt();
     d.Endungen = {QStringLiteral("Kavel")};
     d.StartOrdner = ModDiverses::AktPath();
     d.Mehrere = true;

@@ -22,8 +22,6 @@ using ModEingabe::Sprache;
 
 namespace {
 
-const QString TypKavel = QStringLiteral("Kavel-Projekt");
-
 QString Jetzt()
 {
     return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
@@ -36,7 +34,7 @@ ModDiverses::DateiDialog SpeichernDialog(const QString& titel, const QString& vo
     d.Titel = titel;
     d.StartOrdner = ModDiverses::AktPath();
     d.VorschlagName = vorschlag;
-    d.TypName = TypKavel;
+    d.TypName = ModDiverses::TxtKavelProjekt();
     d.Endungen = {QStringLiteral("Kavel")};
     return d;
 }
@@ -52,9 +50,9 @@ void Container_Datei::CButPrjLaden_MouseUp()
         return;
     DateiDialog d;
     d.Art = enDateiDialog::Oeffnen;
-    d.Titel = QStringLiteral("Öffne Kavel-Projekt");
+    d.Titel = Sprache(QStringLiteral("Öffne Kavel-Projekt"), QStringLiteral("Open Kavel project"));
     d.StartOrdner = AktPath().isEmpty() ? AppPrjPath : AktPath();
-    d.TypName = TypKavel;
+    d.TypName = ModDiverses::TxtKavelProjekt();
     d.Endungen = {QStringLiteral("Kavel"), QStringLiteral("KV5")};
     d.Mehrere = true;
     // A name typed into the dialog passes its filter: each file is taken by
@@ -80,7 +78,9 @@ void Container_Datei::CButPrjNeu_MouseUp()
     if (!PrjSpeichern(false))
         return;
     const QStringList wahl =
-        DateiDialogZeigen(SpeichernDialog(QStringLiteral("Speichern Neues (Leeres) Kavel-Projekt"), QStringLiteral("Neu")));
+        DateiDialogZeigen(SpeichernDialog(Sprache(QStringLiteral("Speichern Neues (Leeres) Kavel-Projekt"),
+                                                    QStringLiteral("Save new (empty) Kavel project")),
+                                            QStringLiteral("Neu")));
     if (wahl.isEmpty())
         return;
     QString ordner;
@@ -118,7 +118,8 @@ void Container_Datei::CButPrjSpeichern_MouseUp()
         struct Gewaehlt {
             ~Gewaehlt() { PrjNameWahl = false; }
         } gewaehlt;
-        wahl = DateiDialogZeigen(SpeichernDialog(QStringLiteral("Speichern Kavel-Projekt"), AktName()));
+        wahl = DateiDialogZeigen(SpeichernDialog(Sprache(QStringLiteral("Speichern Kavel-Projekt"), QStringLiteral("Save Kavel project")),
+                                         AktName()));
     }
     if (wahl.isEmpty())
         return;

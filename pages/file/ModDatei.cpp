@@ -47,7 +47,7 @@ enDateiArt DateiArt(const QString& pfad)
     // A name that is all extension (".dxf", ".Kavel") gives no project a
     // name: it is neither opened nor imported, nor may it take the place of
     // the open project.
-    if (ModDiverses::NameOhneExt(datei.fileName()).isEmpty())
+    if (ModDiverses::OhneName(pfad))
         return enDateiArt::Fremd;
     const QString art = datei.suffix();
     if (ModDiverses::GleicheDatei(art, QStringLiteral("Kavel")) || ModDiverses::GleicheDatei(art, QStringLiteral("KV5")))

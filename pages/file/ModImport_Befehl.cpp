@@ -287,10 +287,10 @@ void Importieren()
     const QString altPfad = ImportPfad;
     DateiDialog d;
     d.Art = enDateiDialog::Oeffnen;
-    d.Titel = QStringLiteral("Importieren");
+    d.Titel = Sprache(QStringLiteral("Importieren"), QStringLiteral("Import"));
     d.StartOrdner = NameMitDrive(ImportPfad);
     d.Mehrere = true;
-    d.TypName = QStringLiteral("Import-Dateien");
+    d.TypName = Sprache(QStringLiteral("Import-Dateien"), QStringLiteral("Import files"));
     for (const QString& art : ModDatei::ZeichnungsArten)
         d.Endungen << art << art.toLower();
     // A name typed into the dialog passes its filter: a file the import does

@@ -137,6 +137,7 @@ void Container_MasDat::Event_Opening()
 void Container_MasDat::SpracheEinstellen()
 {
     mGrpMaschDat[0]->setTitle(Sprache(QStringLiteral("Schnittstelle"), QStringLiteral("Port to Machine")));
+    mGrpMaschDat[2]->setTitle(Sprache(QStringLiteral("Zubehör"), QStringLiteral("Accessories")));
     struct Zeile {
         int row;
         const char* de;

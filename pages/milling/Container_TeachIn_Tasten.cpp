@@ -69,22 +69,21 @@ bool LaufSendet()
 }
 
 // The board's hold stops the axes, not the laser: a laser run held by a key
-// or under a box would burn into one spot for as long as the hold lasts. So
-// a laser run is never held. One that sends its lines is parked instead, as
-// "Pause" parks it (the board lifts Z and switches the laser's power off),
-// and waits there for "Weiter"; one that is being parked, stands parked or
-// returns from the park gets nothing: the park's own bytes are all the
-// board hears then. True when the hold was taken so.
+// or under a box would burn into one spot for as long as the hold lasts, and
+// a hold in a phase without the beam (the tool's end on its way to the change
+// position, a tool change) would leave the run standing with nothing on the
+// screen that names it. So a laser run is never held, in none of its phases.
+// One that sends its lines is parked instead, as "Pause" parks it (the board
+// lifts Z and switches the laser's power off), and waits there for "Weiter";
+// in every other phase the hold gets nothing: the board hears only what the
+// run itself sends. True when the hold was taken so.
 bool LaserParkenStattHalten()
 {
     auto* f = ModContCls::ContFraesen;
     if (!f || !Container_Fraesen::LaserLauf() || !ModDiverses::LaufAktiv())
         return false;
-    if (f->FrsModus() == 8 || Pausiert())
-        return true;
-    if (!LaufSendet())
-        return false;
-    f->ParkenStarten();
+    if (f->FrsModus() != 8 && !Pausiert() && LaufSendet())
+        f->ParkenStarten();
     return true;
 }
 

@@ -242,6 +242,7 @@ void Container_NutzEinteil::SpracheEinstellen()
     LabCap[11]->setText(Sprache(QStringLiteral("Unten"), QStringLiteral("Bottom")));
     LabCap[12]->setText(Sprache(QStringLiteral("Rechts"), QStringLiteral("Right")));
     LabCap[13]->setText(Sprache(QStringLiteral("Oben"), QStringLiteral("Top")));
+    LabCap[32]->setText(Sprache(QStringLiteral("Winkel"), QStringLiteral("Angle")));
 }
 
 void Container_NutzEinteil::FeldFarbe(QLineEdit* f, const QColor& c)

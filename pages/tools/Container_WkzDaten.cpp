@@ -335,6 +335,8 @@ void Container_WkzDaten::SpracheEinstellen()
     ChkAusspitzen->setText(sp("Ausspitzen", "Spiking"));
     GrpKuehl->setTitle(sp("Kühlmittel", "Coolant"));
     GrpVoreinst->setTitle(sp("Voreinstellung", "Default"));
+    LabCap[10]->setText(sp("Anzahl\nSchneiden", "Number of\nflutes"));
+    LabCap[11]->setText(sp("Spandicke", "Chip load"));
     LabCap[0]->setText(sp("Tiefe   mm", "Depth  mm"));
     LabCap[1]->setText(sp("Abstech. mm", "Cutt.off mm"));
     LabCap[2]->setText(sp("Schl.XY  mm", "Finish XY mm"));

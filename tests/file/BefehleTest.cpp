@@ -475,6 +475,58 @@ TEST_F(Befehle, NewAndSaveAsTitleTheWindowAsEveryRouteDoes)
     }
 }
 
+// A name with nothing before the extension: a folder that is not there typed
+// with its "/" (the dialog gives the folder with the extension added, or the
+// folder as typed) or the extension alone. It would make a row ".Kavel" whose
+// every save fails, on a file that "Öffnen" refuses; instead it is told once
+// and the dialog asked again, and the name then given is the project's. The
+// project open before is neither replaced nor written by the refused name.
+TEST_F(Befehle, NewAndSaveAsRefuseANameWithNothingBeforeTheExtension)
+{
+    Container_Datei& s = Seite();
+    const QString fehlt = PrjOrdner() + QStringLiteral("fehlt/");
+    struct Fall {
+        const char* was;
+        Canvas* knopf;
+        QString gewaehlt;
+    };
+    const Fall faelle[] = {
+        {"save as, a folder typed with its /", s.CButPrjSpeichern, fehlt + QStringLiteral(".Kavel")},
+        {"new, a folder typed with its /", s.CButPrjNeu, fehlt + QStringLiteral(".Kavel")},
+        {"save as, the folder as typed", s.CButPrjSpeichern, fehlt},
+        {"new, the extension alone", s.CButPrjNeu, PrjOrdner() + QStringLiteral(".kavel")},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Liste({0}, 0);
+        mMeldungen.clear();
+        mDialoge.clear();
+        const QString name = QStringLiteral("gut%1").arg(++n);
+        mAntworten.push_back({f.gewaehlt});
+        mAntworten.push_back({PrjOrdner() + name});
+        Klick(f.knopf);
+        EXPECT_EQ(mDialoge.size(), 2u) << "the dialog was not asked again";
+        EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Die Datei braucht einen Namen:\n") + f.gewaehlt});
+        EXPECT_EQ(Zeilen().first(), PrjOrdner() + u'|' + name);
+        EXPECT_EQ(ModDiverses::AktDateiName(), PrjOrdner() + name + QStringLiteral(".Kavel"));
+        EXPECT_TRUE(QFileInfo::exists(PrjOrdner() + name + QStringLiteral(".Kavel")));
+        EXPECT_EQ(Gelesen(Datei(0))->GroesseX(), 100000);
+    }
+    EXPECT_FALSE(QFileInfo::exists(fehlt));
+    EXPECT_TRUE(QDir(PrjOrdner()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty());
+
+    // Cancelled after the refusal: nothing changes.
+    Liste({0, 1}, 0);
+    const QStringList vorher = Zeilen();
+    mMeldungen.clear();
+    mAntworten.push_back({fehlt});
+    Klick(s.CButPrjSpeichern);
+    EXPECT_EQ(mMeldungen.size(), 1);
+    EXPECT_EQ(Zeilen(), vorher);
+    EXPECT_EQ(ModDiverses::AktDateiName(), Datei(0));
+}
+
 TEST_F(Befehle, CommandsRunFromTheirButtons)
 {
     Container_Datei& s = Seite();

@@ -7,6 +7,9 @@
 // shows up here as a German leftover. Qt's own dialogs follow the language too.
 #include "language/SpracheUmgebung.h"
 
+#include "core/DateiDialog.h"
+#include "pages/edit/Container_Gruppe.h"
+#include "pages/file/Container_Datei.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -137,6 +140,54 @@ TEST_F(SeitenSprache, QtsEigeneTexteFolgenDerSprache)
     Sprache(0);
     EXPECT_EQ(abbrechen(), u"Abbrechen|Öffnen"_s);
     EXPECT_FALSE(dialogTexte().contains(u"Look in:"_s));
+}
+
+// The program's own file dialogs, opened from their buttons (open, new and
+// save as on the file page, the import, a project taken into a group), carry
+// their title and the file type of their filter in the language chosen.
+TEST_F(SeitenSprache, DieDateiDialogeFolgenDerSprache)
+{
+    std::vector<ModDiverses::DateiDialog> dialoge;
+    ModDiverses::DateiDialogAntwort = [&dialoge](const ModDiverses::DateiDialog& d) {
+        dialoge.push_back(d);
+        return QStringList();
+    };
+    struct Weg {
+        ~Weg() { ModDiverses::DateiDialogAntwort = nullptr; }
+    } weg;
+    auto alle = [&] {
+        dialoge.clear();
+        mMenu->setIndexButMenu(0);
+        auto* datei = ModContCls::ContDatei;
+        for (QWidget* knopf : {static_cast<QWidget*>(datei->CButPrjLaden), static_cast<QWidget*>(datei->CButPrjNeu),
+                               static_cast<QWidget*>(datei->CButPrjSpeichern),
+                               static_cast<QWidget*>(datei->CButImportieren)})
+            Klick(knopf);
+        mMenu->setIndexButMenu(1);
+        Klick(ModContCls::ContGruppe->CButGrpNeu);
+        QStringList l;
+        for (const auto& d : dialoge)
+            l << d.Titel + u" | "_s + ModDiverses::DateiDialogFilter(d).section(u" ("_s, 0, 0);
+        return l;
+    };
+    const QStringList deutsch = {
+        u"Öffne Kavel-Projekt | Kavel-Projekt"_s,
+        u"Speichern Neues (Leeres) Kavel-Projekt | Kavel-Projekt"_s,
+        u"Speichern Kavel-Projekt | Kavel-Projekt"_s,
+        u"Importieren | Import-Dateien"_s,
+        u"Importiere Kavel-Projekt zu Gruppe | Kavel-Projekt"_s,
+    };
+    EXPECT_EQ(alle(), deutsch);
+    Sprache(1);
+    EXPECT_EQ(alle(), (QStringList{
+                          u"Open Kavel project | Kavel project"_s,
+                          u"Save new (empty) Kavel project | Kavel project"_s,
+                          u"Save Kavel project | Kavel project"_s,
+                          u"Import | Import files"_s,
+                          u"Import Kavel project to group | Kavel project"_s,
+                      }));
+    Sprache(0);
+    EXPECT_EQ(alle(), deutsch);
 }
 
 }

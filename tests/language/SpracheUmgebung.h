@@ -61,17 +61,15 @@ inline const QSet<QString>& GleicheTexte()
         // Text data page: its text and position groups, labels, the font's name.
         u"Pos"_s, u"Font"_s, u"Pos X"_s, u"Pos Y"_s, u"Hotspot"_s, u"Standard"_s,
         // Tool page: list headings; tool data: the fixed labels.
-        u"Fix"_s, u"Stat"_s, u"Anzahl\nSchneiden"_s, u"Spandicke"_s, u"Radius\nmm"_s,
-        // Nesting pages: material group, rotate label, measuring hint, position group.
-        u"Material"_s, u"Winkel"_s, u"Shift-"_s, u"Position"_s,
+        u"Fix"_s, u"Stat"_s, u"Radius\nmm"_s,
+        // Nesting pages: material group, measuring hint, position group.
+        u"Material"_s, u"Shift-"_s, u"Position"_s,
         // Milling menu: the material position group.
         u"Material-Pos."_s,
         // Milling page: zero-point teach-in title and the tool's placeholder,
         // the position panel's units, axes, key hint and pause button.
         u"Teach-In"_s, u"Wkz"_s, u"XY\nZ"_s, u"mm/S\nmm/S\n%"_s, u"1/min\n%"_s, u"[Shift][+][-] 5%"_s,
         u"Pause"_s,
-        // Machine data: the accessory group.
-        u"Zubehör"_s,
         // Machine positions: the park group and the feed unit.
         u"Park-Position"_s, u"mm/Sek."_s,
         // Machine selection: number and driver labels.

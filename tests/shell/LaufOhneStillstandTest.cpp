@@ -15,6 +15,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QTimer>
 #include <QWindow>
 
 using namespace LaufTest;
@@ -689,6 +690,64 @@ TEST_F(LaufOhneStillstand, InsertDuringALaserRunsParkSendsNothingButThePark)
         << ModContCls::ProtokollDat.join(" | ").toStdString();
     EXPECT_TRUE(ModMaschine::DrvOk);
     EXPECT_EQ(Ziele(0).size(), 150u);
+}
+
+// Insert pressed while a laser run's tool goes to its change position at the
+// run's end, the beam and its power already off (Z's rapid is slow here, so
+// that the way up takes long enough for the key): a laser run is never held,
+// in none of its phases, so the board hears no hold (131) and the run ends
+// by itself, with nobody pressing Delete. Judged by the board's bytes.
+TEST_F(LaufOhneStillstand, InsertOnALaserRunsWayToTheToolChangeHoldsNothing)
+{
+    MaschineSchreiben("LSM:2\nZ_VoE:200\n");
+    Kavel::Kavel& k = Bereit();
+    auto* seite = ModContCls::ContFraesen;
+    StreckeAnlegen(20, true, false);
+    ASSERT_TRUE(Fraesen()) << mMeldungen.join(" | ").toStdString();
+    // The tool's end: the laser's power off after the last position, then
+    // the way to the change position, which the run waits for in a wait of
+    // its own: the key is pressed from a timer, as the keyboard's events
+    // come in that wait.
+    const auto aufDemWeg = [this] {
+        const QStringList z = mSim.Empfangen();
+        const qsizetype ein = z.indexOf(QStringLiteral(">P100"));
+        return ein >= 0 && z.indexOf(QStringLiteral(">P0"), ein) > ein && ModMaschine::F_Status == 1
+               && ModMaschine::MaschStatus() == ModMaschine::MasLaeuft;
+    };
+    qsizetype ab = -1;
+    bool nochAufDemWeg = false;
+    bool gehalten = false;
+    QTimer taste;
+    taste.setInterval(10);
+    QObject::connect(&taste, &QTimer::timeout, [&] {
+        if (!aufDemWeg())
+            return;
+        taste.stop();
+        ab = mSim.Empfangen().size();
+        TasteDruck(k, Qt::Key_Insert);
+        QTimer::singleShot(200, &k, [&] {
+            nochAufDemWeg = aufDemWeg();
+            TasteDruck(k, Qt::Key_Insert, QEvent::KeyRelease);
+        });
+        // A run still standing held a while later is let go as the user
+        // lets it go, with Delete.
+        QTimer::singleShot(3000, &k, [&] {
+            if (!seite->LaufAktiv() || ModMaschine::MaschStatus() != ModMaschine::MasGestoppt)
+                return;
+            gehalten = true;
+            TasteDruck(k, Qt::Key_Delete);
+            QTimer::singleShot(200, &k, [&] { TasteDruck(k, Qt::Key_Delete, QEvent::KeyRelease); });
+        });
+    });
+    taste.start();
+    const bool beendet = SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 15000);
+    ASSERT_GE(ab, 0) << "no way to the change position: " << mSim.Empfangen().join(" | ").toStdString();
+    EXPECT_TRUE(nochAufDemWeg) << "the way ended before the key was let go";
+    EXPECT_FALSE(AbZeile(ab).contains(QStringLiteral("byte 131"))) << AbZeile(ab).join(" | ").toStdString();
+    EXPECT_FALSE(gehalten) << "the run stood held until Delete";
+    EXPECT_TRUE(beendet) << "the run did not end: " << mSim.Status().toStdString();
+    EXPECT_TRUE(ModMaschine::DrvOk);
+    EXPECT_EQ(Ziele(0).size(), 20u);
 }
 
 // The help icon clicked during a run opens no box at all.
