@@ -465,6 +465,9 @@ TEST_F(MaschMagazin, AusgeschaltetesMagazinNimmtSeineFehlerMit)
     ASSERT_TRUE(prj);
     prj->GroesseZ = 10000;
     Magazin(1, 6, 6, 50000);
+    // With a magazine the X travel ends at its taught position; the checks
+    // see the material the project holds, so that travel must take it.
+    Ww().PosMaxWegXY = 300000;
     prj->TesteProjekt();
     const QString zuLang = QStringLiteral("Zu viele Stationen oder zu große Abstände");
     auto gemeldet = [&] { return ModEingabe::Fehler.filter(zuLang).size(); };
