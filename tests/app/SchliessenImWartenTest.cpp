@@ -1,7 +1,7 @@
 // A close of the window and a signal that come while the program waits for
 // the board (the connection test at the start, the homing, a move to the
-// park position, the tool's measurement in a run), on the built program and the board simulator: each
-// ends the process with exit code 0, the board stopped (after a park where a
+// park position, the tool's measurement in a run), on the built program and
+// the board simulator: each ends the process with exit code 0, the board stopped (after a park where a
 // run had moved it), the run log written to its last line and the
 // single-instance lock free for the next start. Nothing that the wait would
 // have gone on with afterwards (a box, the main loop) keeps the process.
