@@ -1,7 +1,7 @@
 // A close of the window and a signal that come while the program waits for
-// the board (the connection test at the start, the homing, the tool's
-// measurement in a run), on the built program and the board simulator: each
-// ends the process with exit code 0, the board stopped (after a park where a
+// the board (the connection test at the start, the homing, a move to the
+// park position, the tool's measurement in a run), on the built program and
+// the board simulator: each ends the process with exit code 0, the board stopped (after a park where a
 // run had moved it), the run log written to its last line and the
 // single-instance lock free for the next start. Nothing that the wait would
 // have gone on with afterwards (a box, the main loop) keeps the process.
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int EndeGrenzeMs = 15000;
 
-enum class Warten { Verbindung, Referenz, Messen };
+enum class Warten { Verbindung, Referenz, Position, Messen };
 enum class Ende { Schliessen, Signal };
 
 struct Fall {
@@ -61,6 +61,18 @@ protected:
         if (w == Warten::Referenz)
             return p.ImLog(QStringLiteral("> %RZ"));
         EXPECT_TRUE(SimProgramm::LaufenBis([&] { return p.ImLog("< /I", p.ImLog("> %RX")) >= 0; }, 30000)) << Log();
+        if (w == Warten::Position) {
+            // "Fahre nach ...", its last entry "Park-Pos." chosen with the keys.
+            EXPECT_TRUE(SimProgramm::LaufenBis(
+                [&] {
+                    p.Klick(64, 530);
+                    Xdo(p.env, {"key", "Down", "Down", "Down", "Down", "Return"});
+                    return SimProgramm::LaufenBis([&] { return p.ImLog(QStringLiteral("> %X80Y80E")) >= 0; }, 1000);
+                },
+                20000))
+                << "no move to the park position: " << Log();
+            return p.ImLog(QStringLiteral("> %X80Y80E"));
+        }
         bool gestartet = false;
         for (int i = 0; i < 10 && !gestartet; ++i) {
             p.Klick(67, 168);
@@ -106,12 +118,16 @@ TEST_P(SchliessenImWarten, EndsTheProcessWithTheBoardStopped)
 {
     const Fall& f = GetParam();
     // The simulator runs at the machine's own speed, so that the connection
-    // test and the homing last; the way to the measurement ten times faster
+    // test and the homing last; the way to the move five times faster (the
+    // move still lasts seconds), the way to the measurement ten times faster
     // (the close question holds the probe while it stands).
     QStringList sim{"--period", "200"};
+    if (f.warten == Warten::Position)
+        sim << "--speed" << "5";
     if (f.warten == Warten::Messen)
         sim << "--speed" << "10";
-    ASSERT_NO_FATAL_FAILURE(p.Vorbereiten("Nam:Simulator\nFSM:0\n", sim));
+    // The park position far from where the homing leaves the machine.
+    ASSERT_NO_FATAL_FAILURE(p.Vorbereiten("Nam:Simulator\nFSM:0\nPPX:80000\nPPY:80000\n", sim));
     ASSERT_NO_FATAL_FAILURE(p.FahrtStarten());
     const qsizetype ab = InsWarten(f.warten);
     ASSERT_GE(ab, 0) << Log();
@@ -154,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"SignalInTheConnectionTest", Warten::Verbindung, Ende::Signal},
                       Fall{"CloseInTheHoming", Warten::Referenz, Ende::Schliessen},
                       Fall{"SignalInTheHoming", Warten::Referenz, Ende::Signal},
+                      Fall{"CloseInAMoveToAPosition", Warten::Position, Ende::Schliessen},
+                      Fall{"SignalInAMoveToAPosition", Warten::Position, Ende::Signal},
                       Fall{"CloseInTheToolMeasurement", Warten::Messen, Ende::Schliessen},
                       Fall{"SignalInTheToolMeasurement", Warten::Messen, Ende::Signal}),
     [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
