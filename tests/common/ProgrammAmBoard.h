@@ -127,10 +127,10 @@ public:
     }
 
     // Xvfb on a display it picks, with openbox; false where one of them or
-    // xdotool is not installed (the test is skipped then).
+    // xdotool or xprop is not installed (the test is skipped then).
     bool XDa() const
     {
-        for (const char* p : {"Xvfb", "openbox", "xdotool"})
+        for (const char* p : {"Xvfb", "openbox", "xdotool", "xprop"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(p)).isEmpty())
                 return false;
         return true;
@@ -184,13 +184,33 @@ public:
         pid = QString::number(kavel.p.processId());
         if (!env.contains(QStringLiteral("DISPLAY")) || env.value(QStringLiteral("QT_QPA_PLATFORM")) != "xcb")
             return;
+        // A box that comes up with the window bears the program's name, too,
+        // in the moment its own window is made: the main window is the one
+        // that stands over no other.
         ASSERT_TRUE(SimProgramm::LaufenBis(
             [&] {
-                fenster = Xdo(env, {"search", "--onlyvisible", "--pid", pid, "--name", "^Kavel"}).section(u'\n', 0, 0);
+                fenster.clear();
+                for (const QString& w :
+                     Xdo(env, {"search", "--onlyvisible", "--pid", pid, "--name", "^Kavel"}).split(u'\n'))
+                    if (!w.isEmpty() && !UeberAnderem(w) && fenster.isEmpty())
+                        fenster = w;
                 return !fenster.isEmpty();
             },
             60000))
             << "the window did not appear: " << kavel.p.readAll().toStdString();
+    }
+
+    // Whether window `w` stands over another one (a box over the main window).
+    bool UeberAnderem(const QString& w) const
+    {
+        QProcess x;
+        x.setProcessEnvironment(env);
+        x.start(QStringLiteral("xprop"), {"-id", w, "WM_TRANSIENT_FOR"});
+        if (!x.waitForFinished(10000)) {
+            x.kill();
+            x.waitForFinished(1000);
+        }
+        return x.readAllStandardOutput().contains("window id");
     }
 
     // Where `text` stands in the board's log from `ab` on; -1 when it does not.
@@ -222,16 +242,24 @@ public:
         return box;
     }
     // A box of the program answered with Return, its default button; false
-    // when none came within `ms`.
+    // when none came within `ms` or it did not go. A box takes no key in its
+    // first moments on the screen (one meant for what stood there before is
+    // dropped), and a box found at once is often in them: a Return it did
+    // not take is given again, as a user presses again, while it stands.
     bool Antworten(int ms) const
     {
         const QString box = Box(ms);
         if (box.isEmpty())
             return false;
-        Xdo(env, {"windowactivate", "--sync", box});
-        Xdo(env, {"key", "--clearmodifiers", "Return"});
         return SimProgramm::LaufenBis(
-            [&] { return !Xdo(env, {"search", "--onlyvisible", "--pid", pid}).split(u'\n').contains(box); }, 10000);
+            [&] {
+                Xdo(env, {"windowactivate", "--sync", box});
+                Xdo(env, {"key", "--clearmodifiers", "Return"});
+                return SimProgramm::LaufenBis(
+                    [&] { return !Xdo(env, {"search", "--onlyvisible", "--pid", pid}).split(u'\n').contains(box); },
+                    1000);
+            },
+            10000);
     }
     // A click that asks a question: clicked again until the question comes
     // (a click while the window still ends a box's modal state is lost; one
