@@ -81,13 +81,6 @@ void ProjektFolgen(ClassPrj& prj, structNutz& n)
     const auto vorher = n.PrjGroesse;
     n.PrjGroesse = KopieGroesse(prj, n);
     ProjektFolgen(prj, n, vorher);
-    // A sheet that does not hold one copy grows to hold it, as the layout's
-    // computation lays at least one.
-    for (size_t a = 0; a < 2; ++a) {
-        const int64_t eine = int64_t(prj.EckePos[a]) + n.PrjGroesse[a];
-        if (eine > prj.GesMat[a] && In32(eine))
-            prj.GesMat[a] = int32_t(eine);
-    }
 }
 
 void Berechnen(ClassPrj& prj, structNutz& n, NutzGitter& g)

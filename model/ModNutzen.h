@@ -81,10 +81,9 @@ inline NutzSeitenHooks Seite;
 void Berechnen(ModClass::ClassPrj& prj, ModContCls::structNutz& n, NutzGitter& g);
 // Computes, shows, orders the copies and runs the project checks.
 void DatenAnzeigen();
-// The sheet follows the project's size now, as the next computation of the
-// layout would make it: where the layout is one copy on a sheet that holds
-// just that copy, the sheet takes the copy's new size, and a sheet that does
-// not hold one copy grows to hold it. Nothing else of the layout changes.
+// Where the layout is one copy on a sheet that holds just that copy, the
+// sheet takes the project's size now, as the next computation of the layout
+// would make it; nothing else of the layout changes.
 void ProjektFolgen(ModClass::ClassPrj& prj, ModContCls::structNutz& n);
 // One copy that fills the material; shows nothing.
 void Loeschen(ModClass::ClassPrj& prj, ModContCls::structNutz& n);

@@ -73,6 +73,7 @@ TEST_F(Frisch, AChangedToolPathIsJudgedAsItNowLies)
         const char* name;
         std::function<QLineEdit*()> feld; // shows the field's page
         QString weiter, zurueck;
+        const char* bild;
     };
     const Fall faelle[] = {
         {"finishing allowance on the path's data page",
@@ -82,7 +83,7 @@ TEST_F(Frisch, AChangedToolPathIsJudgedAsItNowLies)
              Kavel::Seiten::PfadMenu(0);
              return ModContCls::ContDaten->TextDatSchlichtXY;
          },
-         QStringLiteral("2"), QStringLiteral("0.2")},
+         QStringLiteral("2"), QStringLiteral("0.2"), "Frisch_Schlichten"},
         {"the cutter's diameter on the tool page",
          [&] {
              menu.setIndexButMenu(4);
@@ -90,19 +91,19 @@ TEST_F(Frisch, AChangedToolPathIsJudgedAsItNowLies)
              Kavel::Seiten::Hooks.Werkz.WkzAuswahl(1);
              return ModContCls::ContWkzDat->TextDatDurchm;
          },
-         QStringLiteral("6"), QStringLiteral("3")},
+         QStringLiteral("6"), QStringLiteral("3"), "Frisch_Durchmesser"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         QLineEdit* feld = f.feld();
         ASSERT_TRUE(feld && feld->isVisibleTo(mFenster.get()));
-        Tippen(feld, f.weiter);
+        FeldTippen(feld, f.weiter);
         EXPECT_LT(prj->ClsGrp[0]->CDimFrsBahn->Links, 0);
         EXPECT_TRUE(Gemeldet(ausserhalb)) << ModEingabe::Fehler.join(u'|').toStdString();
         EXPECT_TRUE(k->ButFehler->Enabled());
         EXPECT_FALSE(menu.ButMenu[3]->Enabled()) << "no milling beyond the material";
-        FensterBild(*mFenster, "Frisch_Ausserhalb");
-        Tippen(feld, f.zurueck);
+        FensterBild(*mFenster, f.bild);
+        FeldTippen(feld, f.zurueck);
         EXPECT_EQ(prj->ClsGrp[0]->CDimFrsBahn->Links, links);
         EXPECT_FALSE(k->ButFehler->Enabled()) << ModEingabe::Fehler.join(u'|').toStdString();
         EXPECT_TRUE(menu.ButMenu[3]->Enabled()) << "milling opens again without a reopen";

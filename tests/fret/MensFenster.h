@@ -47,6 +47,8 @@ protected:
         return m;
     }
 
+    void Tippen(QLineEdit* f, const QString& text) { FeldTippen(f, text); }
+
     // A new project saved as `name` in the project folder, sized on the
     // project page (length, width, material height as typed) and made a
     // fret board on the group page: the board's values are the last one's.

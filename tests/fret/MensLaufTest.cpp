@@ -205,6 +205,11 @@ protected:
             return;
         ModContCls::CMas->VerfahrWegMax[0] = 300000;
         BrettAnlegen(1500, {0, 0});
+        // The nesting page laid the sheet out for the board once, as it
+        // does for any project shown there.
+        ModContCls::ContMenu->setIndexButMenu(2);
+        ASSERT_EQ(ModContCls::CPrj->GesMat[0], ModContCls::CPrj->GroesseX());
+        ModContCls::ContMenu->setIndexButMenu(8);
     }
 
     // A picture of the window, for a look by eye (only when a folder is

@@ -151,7 +151,7 @@ protected:
     }
 
     // Types the text into the field and leaves it, as a click elsewhere does.
-    void Tippen(QLineEdit* f, const QString& text)
+    void FeldTippen(QLineEdit* f, const QString& text)
     {
         mFenster->activateWindow();
         QApplication::processEvents();

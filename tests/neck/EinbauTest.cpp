@@ -16,12 +16,15 @@
 #include "pages/edit/Container_Projekt.h"
 #include "pages/file/Container_Datei.h"
 #include "core/DateiDialog.h"
+#include "common/BildPruefung.h"
 #include "pages/special/Container_Gitarrenhals.h"
 #include "view/ClassZeich.h"
 #include "pages/milling/Container_Fraesen.h"
 
 #include <QFocusEvent>
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStackedWidget>
 
 using namespace MenuTest;
@@ -157,6 +160,21 @@ TEST_F(HalsEinbau, TheNeckKeepsTheHeightTypedOrSaysThatItChangedIt)
 {
     Container_Menu& m = MitProjektdatei();
     ASSERT_TRUE(ModContCls::ContDatei && ModContCls::ContProjekt && ModContCls::ContGruppe);
+    // The message over the window, for a look by eye (only when a folder is
+    // named).
+    const QByteArray ordner = qgetenv("KAVEL_BILDER");
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        mMeldungen << box.text();
+        if (!ordner.isEmpty()) {
+            mFenster->show();
+            box.show();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(BildPruefung::FensterMitPopup(*mFenster, box)
+                            .save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Hals_Hoehe_geaendert.png")));
+            box.hide();
+        }
+        return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+    };
     struct Fall {
         const char* name;
         const char* hoehe;
@@ -175,7 +193,7 @@ TEST_F(HalsEinbau, TheNeckKeepsTheHeightTypedOrSaysThatItChangedIt)
         HalsTest::ZweiProfile(*prj, 4);
         m.setIndexButMenu(1);
         ModContCls::ContBearb->setIndexBearbMenu(0);
-        Tippen(ModContCls::ContProjekt->TextPrjGroesse[2], QString::fromLatin1(f.hoehe));
+        FeldTippen(ModContCls::ContProjekt->TextPrjGroesse[2], QString::fromLatin1(f.hoehe));
         const int32_t getippt = QString::fromLatin1(f.hoehe).toInt() * 1000;
         ASSERT_EQ(prj->GroesseZ, getippt);
         mMeldungen.clear();
