@@ -21,6 +21,10 @@
 #include <memory>
 #include <vector>
 
+namespace ModContCls {
+struct structNutz;
+}
+
 namespace ModText {
 class ClassText;
 }
@@ -393,6 +397,10 @@ private:
     std::array<int32_t, 2> mMatPos{}, mGesMat{}, mEckePos{};
     int32_t mNullpunktTyp = 0, mNullpMatNutz = 0, mNullpNutzNr = 0;
     ModDiverses::PosStruct mNullpunktPos;
+    // The nesting layout lives beside the project, and the checks let a
+    // one-copy layout follow the project's size: a refused change puts it
+    // back too, or the file would keep the refused size in its layout.
+    std::shared_ptr<ModContCls::structNutz> mNutz;
     bool mPrjGeandert = false, mWkzGeandert = false;
 };
 

@@ -7,6 +7,7 @@
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassWkz.h"
+#include "model/ModNutzen.h"
 #include "model/PrjSeiten.h"
 #include "text/ClassText.h"
 #include "text/ModText.h"
@@ -791,6 +792,8 @@ DateiVorher::DateiVorher(std::function<void()> zurueck) : mPrj(ModContCls::CPrj)
     mNullpMatNutz = mPrj->NullpMatNutz;
     mNullpNutzNr = mPrj->NullpNutzNr;
     mNullpunktPos = mPrj->mNullpunktPos;
+    if (mPrj == ModContCls::CPrj)
+        mNutz = std::make_shared<ModContCls::structNutz>(ModContCls::Nutz);
     mPrjGeandert = ModDiverses::PrjGeandert;
     mWkzGeandert = ModDiverses::WkzGeandert;
 }
@@ -816,6 +819,8 @@ bool DateiVorher::Erlaubt()
     p.NullpMatNutz = mNullpMatNutz;
     p.NullpNutzNr = mNullpNutzNr;
     p.mNullpunktPos = mNullpunktPos;
+    if (mNutz)
+        ModContCls::Nutz = *mNutz;
     if (mZurueck)
         mZurueck();
     // What the refused change marked changed is as it was.

@@ -93,7 +93,7 @@ TEST_F(MasDatT, BeschriftungenInBeidenSprachen)
         SpracheSetzen(f.spr);
         QTableWidget* t = Dat().ListDat();
         EXPECT_EQ(Dat().GrpMaschDat(0)->title(), QString::fromUtf8(f.port));
-        EXPECT_EQ(Dat().GrpMaschDat(2)->title(), QStringLiteral("Zubehör"));
+        EXPECT_EQ(Dat().GrpMaschDat(2)->title(), f.spr == 1 ? QStringLiteral("Accessories") : QStringLiteral("Zubehör"));
         for (int r = 0; r < 13; ++r) {
             EXPECT_EQ(t->item(r, 0)->text(), QString::fromUtf8(f.zeilen[size_t(r)])) << "row " << r;
             EXPECT_EQ(t->item(r, 4)->text(), QString::fromUtf8(f.einheiten[size_t(r)])) << "row " << r;

@@ -224,7 +224,7 @@ TEST_F(NutzSeiteTest, SubPanelMenuSwitchesAndColoursAndRecaptions)
     EXPECT_EQ(seite->ButNutzenMenu[2]->Caption(), "Origin");
     EXPECT_EQ(einteil->Grp[3]->title(), "Borders");
     EXPECT_EQ(einteil->Grp[2]->title(), "Material");
-    EXPECT_EQ(einteil->LabCap[32]->text(), "Winkel");
+    EXPECT_EQ(einteil->LabCap[32]->text(), "Angle");
     EXPECT_EQ(einteil->LabCap[5]->text(), "Left");
     EXPECT_EQ(nullp->LabFang->text(), "Catch [Ctrl]");
     ModContCls::Cfg.Spr = 0;

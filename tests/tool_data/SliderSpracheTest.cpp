@@ -192,6 +192,8 @@ TEST_F(Sprache, ZweiundzwanzigZeilenUndFesteTexte)
             {d.LabCap[7]->text(), d.LabCap[6]->text()},
             {d.GrpStichel->title(), t("Stichel", "Graver")},
             {d.LabCap[9]->text(), t("Spitzen- Winkel", "Tip angle")},
+            {d.LabCap[10]->text(), t("Anzahl\nSchneiden", "Number of\nflutes")},
+            {d.LabCap[11]->text(), t("Spandicke", "Chip load")},
             {d.ChkAusspitzen->text(), t("Ausspitzen", "Spiking")},
             {d.GrpKuehl->title(), t("Kühlmittel", "Coolant")},
             {d.GrpVoreinst->title(), t("Voreinstellung", "Default")},
@@ -210,8 +212,6 @@ TEST_F(Sprache, ZweiundzwanzigZeilenUndFesteTexte)
             EXPECT_EQ(zeilen[i].first, zeilen[i].second) << "row " << i + 1;
         // Fixed in both languages.
         EXPECT_EQ(d.LabCap[4]->text(), QStringLiteral("Radius\nmm"));
-        EXPECT_EQ(d.LabCap[10]->text(), QStringLiteral("Anzahl\nSchneiden"));
-        EXPECT_EQ(d.LabCap[11]->text(), QStringLiteral("Spandicke"));
         EXPECT_EQ(d.Lab(20)->text(), QStringLiteral("1/min"));
         EXPECT_EQ(d.Lab(31)->text(), QStringLiteral("Min"));
         EXPECT_EQ(d.Lab(32)->text(), QStringLiteral("Max"));
