@@ -267,8 +267,9 @@ ModClass::DateiVorher AenderungVorher()
     kopien.reserve(Gitter.ClsNutzen.size());
     for (const auto& k : Gitter.ClsNutzen)
         kopien.push_back(k ? std::make_shared<ModClass::ClassNutzen>(*k) : nullptr);
-    return ModClass::DateiVorher([n = ModContCls::Nutz, g = Gitter, kopien = std::move(kopien)] {
-        ModContCls::Nutz = n;
+    // The layout itself (ModContCls::Nutz) is put back by DateiVorher with
+    // the project; the copies and their grid are this page's own.
+    return ModClass::DateiVorher([g = Gitter, kopien = std::move(kopien)] {
         Gitter = g;
         Gitter.ClsNutzen = kopien;
         DatenAnzeigen();
