@@ -417,10 +417,7 @@ inline void FraesenMenuRechnen(ModClass::ClassPrj& prj)
     prj.BerechneFraesBahnen(true);
     prj.RefreshTaschen();
     prj.WkzBereichErmitteln();
-    for (const auto& w : ModContCls::ClsWkz)
-        if (w)
-            w->MaxPrjFrsTiefe = 0;
-    ModClass::ClassPfad::UI_DrvFrsBahnenBerechnen(FraesPfade(prj));
+    prj.MaschPositionenBerechnen(false);
 }
 
 // The machine positions a path has in its three lists.

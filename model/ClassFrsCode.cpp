@@ -21,7 +21,24 @@ using ModMathe::Wrap32;
 void ClassFrsCode::Init()
 {
     FrsDat.clear();
+    Marken.clear();
     PosIdx = 0;
+}
+
+void ClassFrsCode::Markieren(int32_t was)
+{
+    Marken.push_back({int32_t(FrsDat.size()), was});
+}
+
+int32_t ClassFrsCode::Markiert(size_t idx) const
+{
+    int32_t was = -1;
+    for (const auto& [ab, w] : Marken) {
+        if (size_t(ab) > idx)
+            break;
+        was = w;
+    }
+    return was;
 }
 
 void ClassFrsCode::SetPos(int32_t x, int32_t y, int32_t z, int32_t code)
@@ -40,7 +57,7 @@ void ClassFrsCode::DebAnzeigen() const
         ModDiverses::DebSys(FrsDat[i].x, FrsDat[i].y, FrsDat[i].z, FrsDat[i].code);
 }
 
-void PosImLauf(const ClassNutzen* nutzen, const ClassPrj* prj, int64_t& x, int64_t& y)
+void PosImLauf(const ClassNutzen* nutzen, const ClassPrj* prj, const ClassMotor* mot, int64_t& x, int64_t& y)
 {
     if (nutzen)
         nutzen->PosPrjToMasch(x, y, x, y);
@@ -48,14 +65,15 @@ void PosImLauf(const ClassNutzen* nutzen, const ClassPrj* prj, int64_t& x, int64
         x += prj->MatPos[0];
         y += prj->MatPos[1];
     }
+    if (mot) {
+        x += mot->Offset[0];
+        y += mot->Offset[1];
+    }
 }
 
-void ClassFrsCode::PosPrjToMasch(ModDiverses::PosGCodeStruct& pos) const
+bool ImVerfahrweg(const ClassMaschine& mas, int32_t achse, int64_t pos)
 {
-    int64_t x = pos.x, y = pos.y;
-    PosImLauf(ModMaschine::CFrsNutzen.get(), ModMaschine::CFrsPrj.get(), x, y);
-    pos.x = Wrap32(x);
-    pos.y = Wrap32(y);
+    return pos >= 0 && pos <= int64_t(mas.VerfahrWeg(achse));
 }
 
 int32_t ClassFrsCode::DrvPos()
@@ -76,9 +94,17 @@ int32_t ClassFrsCode::DrvPos()
     ++PosIdx;
 
     if (p.x != PosNichtGesetzt && p.y != PosNichtGesetzt) {
-        PosPrjToMasch(p);
-        p.x = Wrap32(int64_t(p.x) + wkz->CMot->Offset[0]);
-        p.y = Wrap32(int64_t(p.y) + wkz->CMot->Offset[1]);
+        int64_t x = p.x, y = p.y;
+        PosImLauf(ModMaschine::CFrsNutzen.get(), ModMaschine::CFrsPrj.get(), wkz->CMot.get(), x, y);
+        // The last guard before the wire: whatever a check missed, no
+        // position beyond the travel leaves for the board.
+        for (int32_t a = 0; a < 2; ++a)
+            if (!ImVerfahrweg(*masch, a, a == 0 ? x : y)) {
+                LetztVerweigert = {x, y, a};
+                return -2;
+            }
+        p.x = Wrap32(x);
+        p.y = Wrap32(y);
     }
     if (p.z != PosNichtGesetzt) {
         if (masch->RefPosEcke[2] == 0)

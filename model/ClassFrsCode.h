@@ -7,39 +7,63 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ModClass {
 
+class ClassMaschine;
+class ClassMotor;
 class ClassNutzen;
 class ClassPrj;
 
 // Where the run puts project point (x, y) of copy `nutzen` of `prj` on the
-// machine, before the drive's offset: the copy places it on the sheet
-// (turned, back into the positive quadrant, at its place), and the material
-// lies at the project's material position; either missing places nothing.
-// In 64 bit: the recorder wraps the result into 32, a check of the travel
-// compares it as it is.
-void PosImLauf(const ClassNutzen* nutzen, const ClassPrj* prj, int64_t& x, int64_t& y);
+// machine with drive `mot`: the copy places it on the sheet (turned, back
+// into the positive quadrant, at its place), the material lies at the
+// project's material position, and the drive sits at its offset from the
+// spindle; each one missing places nothing. In 64 bit: the recorder wraps
+// the result into 32, a check of the travel compares it as it is. The
+// sending and every check of the travel place positions here, and nowhere
+// else.
+void PosImLauf(const ClassNutzen* nutzen, const ClassPrj* prj, const ClassMotor* mot, int64_t& x, int64_t& y);
+
+// Whether machine position `pos` of axis `achse` (0 X, 1 Y) lies within the
+// machine's travel.
+bool ImVerfahrweg(const ClassMaschine& mas, int32_t achse, int64_t pos);
+
+// A machine position the sending refused as beyond the travel, in
+// micrometres, and the axis it leaves the travel on.
+struct FrsVerweigert {
+    int64_t x = 0;
+    int64_t y = 0;
+    int32_t achse = -1;
+};
 
 class ClassFrsCode {
 public:
     virtual ~ClassFrsCode() = default;
 
     std::vector<ModDiverses::PosGCodeStruct> FrsDat; // in the order appended
+    std::vector<std::pair<int32_t, int32_t>> Marken; // first record, what it belongs to
     int32_t PosIdx = 0;                              // next record DrvPos sends
 
     // Sends the record at PosIdx and advances: 1 sent (or nothing to send for
     // the driver), 0 no record left, -1 stop the run (driver failure, start too
-    // early, or something the sending needs is missing).
+    // early, or something the sending needs is missing), -2 a position beyond
+    // the machine's travel, not sent (LetztVerweigert says which).
     virtual int32_t DrvPos();
     // Empties the list and starts again at record 0.
     virtual void Init();
     // Appends one record; the code is kept in 16 bits.
     virtual void SetPos(int32_t x, int32_t y, int32_t z, int32_t code);
-    // Replaces X and Y of the record by that point of the copy being milled on
-    // the machine, before the drive offset.
-    virtual void PosPrjToMasch(ModDiverses::PosGCodeStruct& pos) const;
+    // Marks the records appended from now on as belonging to `was` (a fret
+    // board's slot: its row), so that a finding can name what a position
+    // is part of.
+    void Markieren(int32_t was);
+    // What the record at `idx` belongs to, as marked; -1 when unmarked.
+    int32_t Markiert(size_t idx) const;
+    // Why DrvPos last refused to send (-2).
+    static inline FrsVerweigert LetztVerweigert;
     // Index of the last record, -1 for an empty list.
     virtual int32_t LastFrsDat() const;
     // Lists the first records on the debug log.

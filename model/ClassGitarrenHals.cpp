@@ -294,6 +294,15 @@ void ClassGitarrenHals::MinMaxErmitteln()
 bool ClassGitarrenHals::Berechnen()
 {
     mBerechnet = false;
+    // The neck's position lists no longer follow it: emptied, so that no
+    // check judges the neck as it was; the milling menu computes them.
+    PfadSuchen();
+    if (CPGH) {
+        for (const auto& l : {CPGH->ClsFrsBahnTasche, CPGH->ClsFrsBahnSchrupp, CPGH->ClsFrsBahnSchlicht})
+            if (l)
+                l->Init();
+        CPGH->MaschPosAktuell = false;
+    }
     // The tool as the table has it now: an opened file's tool records are
     // read after the neck, whose radius bounds the resolution.
     SetWkzNr(mWkzNr);

@@ -308,6 +308,7 @@ bool ClassGitarrenHals::UI_DrvFrsBahnBerechnen()
     for (const auto& l : {CPGH->ClsFrsBahnTasche, CPGH->ClsFrsBahnSchrupp, CPGH->ClsFrsBahnSchlicht})
         if (l)
             l->Init();
+    CPGH->MaschPosAktuell = true;
     // Nothing to mill without samples and sections that fit their counts.
     const bool passt = mBerechnet && Rad > 0 && AnzPos >= 1 && CWkz && CPGH->ClsFrsBahnSchrupp
                        && CPGH->ClsFrsBahnSchlicht && QPos.size() == size_t(AnzQuer) + 1

@@ -314,6 +314,7 @@ void ClassMensur::BerechnePfade()
     for (const auto& l : {CPMen->ClsFrsBahnTasche, CPMen->ClsFrsBahnSchrupp, CPMen->ClsFrsBahnSchlicht})
         if (l)
             l->Init();
+    CPMen->MaschPosAktuell = false;
     ClsPfad.clear();
     const auto grp = prj ? prj->CGrpMens : nullptr;
     if (grp)
@@ -355,8 +356,18 @@ void ClassMensur::BerechnePfade()
 
 QString MensZeile(int32_t pfadNr)
 {
-    return Sprache(QStringLiteral("Schlitz in Zeile %1 der Bundliste"), QStringLiteral("Slot in row %1 of the fret list"))
-        .arg(int64_t(pfadNr) + 1);
+    // Named by its number in the list's first column; a row without one (a
+    // cut, a clear-out, an extra position) by its text and place.
+    const auto& m = ModMensur::Mens();
+    const auto prj = ModContCls::CPrj;
+    QString nr = QString::number(int64_t(pfadNr) + 1);
+    if (pfadNr >= 0 && size_t(pfadNr) < m.MensPos.size() && prj && prj->HatSpezFkt == 1) {
+        const auto& z = m.MensPos[size_t(pfadNr)];
+        nr = !z.Bund.isEmpty() ? z.Bund
+                               : QStringLiteral("\"%1\" ").arg(z.Text)
+                                     + Sprache(QStringLiteral("bei "), QStringLiteral("at ")) + ModEingabe::Fmt2(z.Pos);
+    }
+    return Sprache(QStringLiteral("Schlitz Nr. %1 der Bundliste"), QStringLiteral("Slot no. %1 of the fret list")).arg(nr);
 }
 
 std::pair<const ClassVector*, const ClassVector*> SchlitzEnden(const ClassPfad* p)
@@ -387,6 +398,7 @@ void ClassMensur::UI_DrvFrsBahnBerechnen()
     PfadSuchen();
     const auto liste = CPMen->ClsFrsBahnSchlicht;
     DatenAnzeigen();
+    CPMen->MaschPosAktuell = true;
     if (!liste)
         return;
     const bool laser = CWkz && CWkz->WkzTyp() == WkzTypLaser;
@@ -405,6 +417,8 @@ void ClassMensur::UI_DrvFrsBahnBerechnen()
         const ClassVector& e = *ende;
         p->AbstechTabBerechnen();
         const std::vector<int32_t> tab = ModMaschine::AbstechTab;
+        // Every position from here to the next slot's is this slot's.
+        liste->Markieren(p->PfadNr);
         if (erster) {
             // Lift first, then travel: never a rapid across the board at the
             // height the tool happens to have. The lift is a feed move: the

@@ -52,8 +52,9 @@ class ClassVector;
 // without vertices. The run saws from them and the travel check judges them.
 std::pair<const ClassVector*, const ClassVector*> SchlitzEnden(const ClassPfad* p);
 
-// A slot named by its row of the slot list: "Schlitz in Zeile 12 der
-// Bundliste" for the slot path `pfadNr` 11.
+// A slot named as the slot list shows it: "Schlitz Nr. 12 der Bundliste" by
+// the number in its first column, a row without one (a cut, a clear-out) by
+// its text and place; `pfadNr` is its row.
 QString MensZeile(int32_t pfadNr);
 
 // No fret board has more rows: a huge fret count or a tiny grid pitch is cut

@@ -160,6 +160,9 @@ public:
     std::shared_ptr<ClassFrsCode> ClsFrsBahnTasche;
     std::shared_ptr<ClassFrsCode> ClsFrsBahnSchrupp;
     std::shared_ptr<ClassFrsCode> ClsFrsBahnSchlicht;
+    // The three position lists were computed from the tool path as it is;
+    // false from every change of the tool path until they are again.
+    bool MaschPosAktuell = false;
     std::shared_ptr<ClassWkz> CWkz;      // the tool, bound by SetWkzNr
     int32_t IstSpezFkt = 0;              // 0 ordinary, 1/2 fret board, 3 neck, 4 text
     int32_t mWkzGanzSchlichtXY = 0;

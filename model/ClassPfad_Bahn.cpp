@@ -179,6 +179,7 @@ void ClassPfad::AddLinieZus(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 void ClassPfad::BerechneFrsBahn()
 {
+    MaschPosAktuell = false;
     CFB1.clear();
     CFB2.clear();
     Letzte = {};

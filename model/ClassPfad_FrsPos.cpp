@@ -533,6 +533,8 @@ void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)
     }
 
     fuerAlle([&pfade, &vorarbeit](size_t i) { pfade[i]->FrsPositionen(vorarbeit[i]); });
+    for (ClassPfad* p : pfade)
+        p->MaschPosAktuell = true;
 }
 
 void ClassPfad::TascheDurchgaenge(const std::vector<const PosListe*>& bahnen)

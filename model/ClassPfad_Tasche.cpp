@@ -8,6 +8,7 @@ namespace ModClass {
 
 void ClassPfad::BerechneTascheFraesbahn()
 {
+    MaschPosAktuell = false;
     const int32_t typ = CWkz ? CWkz->WkzTyp() : 0;
     if (typ == 0 || typ == 4 || typ == 5)
         return;

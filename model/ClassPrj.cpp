@@ -2,8 +2,10 @@
 // geometry and zero point, and the group check of the registry.
 #include "model/ClassPrj.h"
 
+#include "core/ModDiverses_Lauf.h"
 #include "core/ModMathe.h"
 #include "machine/ClassMaschine.h"
+#include "model/ClassFrsCode.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassNutzen.h"
 #include "model/ClassPfad.h"
@@ -148,6 +150,76 @@ void ClassPrj::RefreshTaschen()
     const Rechnung rechnung(Pruefung::Taschen);
     for (const auto& p : pfade)
         p->BerechneTascheFraesbahn();
+}
+
+void ClassPrj::MaschPositionenBerechnen(bool nurVeraltete)
+{
+    // The lists a run is sending are what it sends: never made anew under it.
+    if (ModDiverses::LaufAktiv())
+        return;
+    // The recorder is each thread's one reference: what it pointed to stays.
+    const auto recorder = ModMaschine::ClsFrsDat;
+    {
+        // One computation that checks the passes and the machine positions of
+        // every path, text and slot: one it no longer refuses is no longer
+        // named. Only some of them computed check nothing whole.
+        const Rechnung rechnung(nurVeraltete ? Pruefung::Keine : Pruefung::Durchgaenge | Pruefung::Positionen);
+        if (!nurVeraltete)
+            for (const auto& wkz : ModContCls::ClsWkz)
+                if (wkz)
+                    wkz->MaxPrjFrsTiefe = 0;
+        auto berechnen = [nurVeraltete](const ClassPfad& p) { return !nurVeraltete || !p.MaschPosAktuell; };
+        // The ordinary paths and the texts' paths are computed together at
+        // the end, shared out over the processor's cores.
+        std::vector<ClassPfad*> pfade;
+        pfade.reserve(ClsPfad.size());
+        for (const auto& pfad : ClsPfad) {
+            if (!pfad || !berechnen(*pfad))
+                continue;
+            // The special pieces are computed by their pages from their own
+            // data; without the page such a path has nothing to mill. The
+            // neck only with the milling menu, which tells when it cannot.
+            std::function<void()> seite;
+            switch (pfad->IstSpezFkt) {
+            case 4:
+                continue;
+            case 1:
+            case 2:
+                seite = PrjSeiten.MensFrsBahnBerechnen;
+                break;
+            case 3:
+                if (nurVeraltete)
+                    continue;
+                seite = PrjSeiten.GHFrsBahnBerechnen;
+                break;
+            default:
+                pfade.push_back(pfad.get());
+                continue;
+            }
+            if (seite) {
+                seite();
+                continue;
+            }
+            for (const auto& liste : {pfad->ClsFrsBahnTasche, pfad->ClsFrsBahnSchrupp, pfad->ClsFrsBahnSchlicht})
+                if (liste)
+                    liste->Init();
+            ModContCls::Protokoll(QStringLiteral("FrsBahn fehlt ") + QString::number(pfad->PfadNr));
+        }
+        for (const auto& text : ClsText) {
+            if (!text)
+                continue;
+            // A text's strokes are computed all or none.
+            const bool alle = !nurVeraltete || std::any_of(text->ClsPfad.begin(), text->ClsPfad.end(),
+                                                           [&](const auto& p) { return p && berechnen(*p); });
+            if (!alle)
+                continue;
+            for (const auto& pfad : text->ClsPfad)
+                if (pfad)
+                    pfade.push_back(pfad.get());
+        }
+        ClassPfad::UI_DrvFrsBahnenBerechnen(pfade);
+    }
+    ModMaschine::ClsFrsDat = recorder;
 }
 
 void ClassPrj::Refresh()

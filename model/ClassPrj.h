@@ -44,6 +44,7 @@ inline constexpr int64_t PrjMaxTextZeichen = 50000;
 inline constexpr int64_t PrjMaxBeschreibung = 10000;
 
 class ClassGruppe;
+class ClassMotor;
 class ClassNutzen;
 class ClassPfad;
 class ClassWkzBereich;
@@ -302,21 +303,41 @@ public:
     bool Teste_PasstAufMat();
     bool Teste_PasstAufMaschine();
     bool Teste_Magazin();
-    // The box of the tool-centre positions the run sends for this project,
-    // before a copy places them: the ordinary groups' and the texts' tool
-    // paths, every slot of a fret board from end to end, the neck's passes.
-    ClassMinMax LaufPositionen() const;
-    // Whether the run puts project position (x, y) within the machine's
-    // travel in every copy it mills; true without a machine.
-    bool ImVerfahrweg(int32_t x, int32_t y) const;
+    // Computes the machine positions the run sends (the position lists of
+    // every path, text stroke, fret-board slot and neck pass) with the
+    // run's own code: of every path, or only of those whose lists no longer
+    // follow their tool path. Nothing while a run is sending them.
+    void MaschPositionenBerechnen(bool nurVeraltete);
+    // One machine position the run sends for this project, placed as the
+    // run places it (copy, material position, the drive's offset), and what
+    // it belongs to as the user sees it.
+    struct LaufPosition {
+        int64_t x = 0;
+        int64_t y = 0;
+        const ClassPfad* pfad = nullptr;           // the path, stroke, fret board or neck
+        const ModText::ClassText* text = nullptr;  // the text of a stroke
+        const ClassMotor* mot = nullptr;           // the drive that sends it
+        int32_t nutz = 0;                          // the copy
+        int32_t marke = -1;                        // within the path: a slot's row
+    };
+    // Hands every position of the position lists the run sends to `fn`, for
+    // every copy, in the run's placement; stops when `fn` says false.
+    void LaufPositionenDurchgehen(const std::function<bool(const LaufPosition&)>& fn) const;
+    // Whether the run puts project position (x, y) of a fret board's slot
+    // within the machine's travel in every copy it mills, with the board's
+    // drive; true without a machine.
+    bool ImVerfahrweg(int32_t x, int32_t y, const ClassMotor* mot) const;
     // What the travel check finds in the positions the run sends: a line
-    // per axis they leave (code "H3", `achse` 0 or 1) and, after them, the
-    // first fret-board slot beyond the travel (code "H6"); empty when all
-    // lie within it or no machine is set. The run refuses to start on it.
+    // per axis they leave (code "H3", `achse` 0 or 1, leading to the
+    // material position) and, after them, what they belong to (a path, a
+    // text, a fret board's slot, the neck, in which copy, at which machine
+    // position) and a drive whose offset takes them out; empty when all lie
+    // within it or no machine is set. The run refuses to start on it.
     struct VerfahrwegBefund {
         QString code;
         QString text;
         int32_t achse = -1;
+        QString auswahl;
     };
     std::vector<VerfahrwegBefund> VerfahrwegBefunde() const;
     // The heading the travel check lists its lines under.

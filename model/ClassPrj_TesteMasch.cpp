@@ -6,6 +6,8 @@
 #include "core/ModEingabe.h"
 #include "machine/ClassEing.h"
 #include "machine/ClassMaschine.h"
+#include "machine/ClassMotor.h"
+#include "machine/InterfaceDRV.h"
 #include "machine/ModMaschine_Link.h"
 #include "model/ClassFrsCode.h"
 #include "model/ClassMensur.h"
@@ -15,9 +17,13 @@
 #include "model/ClassVector.h"
 #include "model/ClassPrj.h"
 #include "model/ClassWkzWechsler.h"
+#include "model/ClassWkz.h"
 #include "model/PrjSeiten.h"
+#include "text/ClassText.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <limits>
 #include <utility>
 
@@ -28,61 +34,55 @@ using ModEingabe::Sprache;
 
 // ---- tool paths within the travel ----
 
-namespace {
-
-// A box in 64 bit, so that positions far off cannot wrap into the travel.
-struct Kasten {
-    int64_t links = std::numeric_limits<int64_t>::max();
-    int64_t unten = std::numeric_limits<int64_t>::max();
-    int64_t rechts = std::numeric_limits<int64_t>::min();
-    int64_t oben = std::numeric_limits<int64_t>::min();
-    bool Leer() const { return links > rechts || unten > oben; }
-    void Dazu(int64_t x, int64_t y)
-    {
-        links = std::min(links, x);
-        rechts = std::max(rechts, x);
-        unten = std::min(unten, y);
-        oben = std::max(oben, y);
-    }
-};
-
-// Whether the machine position `pos` of axis `achse` lies within its travel.
-bool ImWeg(const ClassMaschine& mas, int32_t achse, int64_t pos)
+void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosition&)>& fn) const
 {
-    return pos >= 0 && pos <= int64_t(mas.VerfahrWeg(achse));
-}
-
-}
-
-ClassMinMax ClassPrj::LaufPositionen() const
-{
-    // The ordinary groups' and the texts' tool paths, gathered by
-    // MinMaxErmitteln; the fret board and the neck are not among them.
-    ClassMinMax b;
-    CDimFrsPfad->CopyTo(b);
-    // A fret board is sawn slot by slot between the ends of its slot paths.
-    if (HatSpezFkt == 1 || HatSpezFkt == 2) {
-        if (PrjSeiten.MensSchlitze)
-            for (const auto& s : PrjSeiten.MensSchlitze()) {
-                const auto [a, e] = SchlitzEnden(s.get());
-                if (!a)
+    // The lists of every path the run may send, as the job names them: the
+    // ordinary paths, the fret board and the neck among them, and each
+    // text's strokes (the texts' own group paths hold none).
+    struct Liste {
+        const ClassPfad* pfad;
+        const ModText::ClassText* text;
+    };
+    std::vector<Liste> listen;
+    for (const auto& p : ClsPfad)
+        if (p && p->IstSpezFkt != 4)
+            listen.push_back({p.get(), nullptr});
+    for (const auto& t : ClsText)
+        if (t)
+            for (const auto& p : t->ClsPfad)
+                if (p)
+                    listen.push_back({p.get(), t.get()});
+    for (size_t n = 0; n < ClsNutz.size(); ++n) {
+        const ClassNutzen* nutz = ClsNutz[n].get();
+        if (!nutz)
+            continue;
+        for (const Liste& l : listen) {
+            const ClassMotor* mot = l.pfad->CWkz ? l.pfad->CWkz->CMot.get() : nullptr;
+            for (const auto& code : {l.pfad->ClsFrsBahnTasche, l.pfad->ClsFrsBahnSchrupp, l.pfad->ClsFrsBahnSchlicht}) {
+                if (!code)
                     continue;
-                b.DimErweiternVec(*a);
-                b.DimErweiternVec(*e);
+                for (size_t i = 0; i < code->FrsDat.size(); ++i) {
+                    const auto& r = code->FrsDat[i];
+                    if (r.x == PosNichtGesetzt || r.y == PosNichtGesetzt)
+                        continue;
+                    LaufPosition lp;
+                    lp.x = r.x;
+                    lp.y = r.y;
+                    PosImLauf(nutz, this, mot, lp.x, lp.y);
+                    lp.pfad = l.pfad;
+                    lp.text = l.text;
+                    lp.mot = mot;
+                    lp.nutz = int32_t(n);
+                    lp.marke = code->Marken.empty() ? -1 : code->Markiert(i);
+                    if (!fn(lp))
+                        return;
+                }
             }
-    } else if (HatSpezFkt == 3 && PrjSeiten.GHDim) {
-        // The neck's passes, by the neck's box of its tool centre.
-        ClassMinMax k, fp, fb;
-        k.Init();
-        fp.Init();
-        fb.Init();
-        PrjSeiten.GHDim(k, fp, fb);
-        b.DimErweitern(fp);
+        }
     }
-    return b;
 }
 
-bool ClassPrj::ImVerfahrweg(int32_t x, int32_t y) const
+bool ClassPrj::ImVerfahrweg(int32_t x, int32_t y, const ClassMotor* mot) const
 {
     const auto mas = ModContCls::CMas;
     if (!mas)
@@ -91,8 +91,8 @@ bool ClassPrj::ImVerfahrweg(int32_t x, int32_t y) const
         if (!n)
             continue;
         int64_t mx = x, my = y;
-        PosImLauf(n.get(), this, mx, my);
-        if (!ImWeg(*mas, 0, mx) || !ImWeg(*mas, 1, my))
+        PosImLauf(n.get(), this, mot, mx, my);
+        if (!ModClass::ImVerfahrweg(*mas, 0, mx) || !ModClass::ImVerfahrweg(*mas, 1, my))
             return false;
     }
     return true;
@@ -104,6 +104,19 @@ QString ClassPrj::VerfahrwegKopf()
                    QStringLiteral("--- Milling path outside the travel path ---"));
 }
 
+namespace {
+
+QString MaschPos(int64_t x, int64_t y)
+{
+    auto mm = [](int64_t v) {
+        return ModEingabe::Fmt2(int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                            std::numeric_limits<int32_t>::max())));
+    };
+    return QStringLiteral("X ") + mm(x) + QStringLiteral(" Y ") + mm(y);
+}
+
+}
+
 std::vector<ClassPrj::VerfahrwegBefund> ClassPrj::VerfahrwegBefunde() const
 {
     std::vector<VerfahrwegBefund> befunde;
@@ -111,58 +124,73 @@ std::vector<ClassPrj::VerfahrwegBefund> ClassPrj::VerfahrwegBefunde() const
     // Without a machine there is no travel to compare with.
     if (!mas)
         return befunde;
-    const ClassMinMax b = LaufPositionen();
-    if (b.Links > b.Rechts || b.Unten > b.Oben)
-        return befunde;
 
-    // Where the run puts a project position on the machine, for every copy
-    // it mills (the material position among it): the positions the axes
-    // move to.
-    auto imLauf = [this](const ClassNutzen& n, int64_t x, int64_t y) {
-        PosImLauf(&n, this, x, y);
-        return std::pair{x, y};
-    };
-    Kasten maschine;
-    for (const auto& n : ClsNutz) {
-        if (!n)
+    // The first position the run sends beyond the travel on each axis.
+    std::array<std::optional<LaufPosition>, 2> erste;
+    LaufPositionenDurchgehen([&](const LaufPosition& p) {
+        for (int32_t a = 0; a < 2; ++a)
+            if (!erste[size_t(a)] && !ModClass::ImVerfahrweg(*mas, a, a == 0 ? p.x : p.y))
+                erste[size_t(a)] = p;
+        return !(erste[0] && erste[1]);
+    });
+
+    // Each axis leads to its material position.
+    for (int32_t a = 0; a < 2; ++a)
+        if (erste[size_t(a)])
+            befunde.push_back({QStringLiteral("H3"),
+                               Sprache(QStringLiteral("Materialposition "), QStringLiteral("Material position "))
+                                   + (a == 0 ? QStringLiteral("X") : QStringLiteral("Y")),
+                               a, QString()});
+
+    // Then what the position belongs to, as the user sees it, and where it
+    // is sent; the same thing once.
+    std::vector<const LaufPosition*> genannt;
+    for (int32_t a = 0; a < 2; ++a) {
+        const auto& p = erste[size_t(a)];
+        if (!p)
             continue;
-        // A quarter turn maps the box's corners onto the corners of its image.
-        for (const int64_t x : {int64_t(b.Links), int64_t(b.Rechts)})
-            for (const int64_t y : {int64_t(b.Unten), int64_t(b.Oben)}) {
-                const auto [mx, my] = imLauf(*n, x, y);
-                maschine.Dazu(mx, my);
-            }
-    }
-    if (maschine.Leer())
-        return befunde;
-
-    auto pruefen = [&](size_t a, int64_t min, int64_t max) {
-        if (ImWeg(*mas, int32_t(a), min) && ImWeg(*mas, int32_t(a), max))
-            return;
-        befunde.push_back({QStringLiteral("H3"),
-                           Sprache(QStringLiteral("Materialposition "), QStringLiteral("Material position "))
-                               + (a == 0 ? QStringLiteral("X") : QStringLiteral("Y")),
-                           int32_t(a)});
-    };
-    pruefen(0, maschine.links, maschine.rechts);
-    pruefen(1, maschine.unten, maschine.oben);
-
-    // A fret board's slot beyond the travel is named by its row, the first
-    // one of the list: the fret-board page lays the rows out.
-    if (!befunde.empty() && (HatSpezFkt == 1 || HatSpezFkt == 2) && PrjSeiten.MensSchlitze) {
-        auto draussen = [this](const ClassVector& v) { return !ImVerfahrweg(v.X, v.Y); };
-        // Named as the board's path in the project, as the depth check names it.
-        const auto brett = std::find_if(ClsPfad.begin(), ClsPfad.end(),
-                                        [](const auto& p) { return p && (p->IstSpezFkt == 1 || p->IstSpezFkt == 2); });
-        const int32_t brettNr = brett == ClsPfad.end() ? 0 : (*brett)->PfadNr;
-        for (const auto& s : PrjSeiten.MensSchlitze()) {
-            const auto [a, e] = SchlitzEnden(s.get());
-            if (!a || (!draussen(*a) && !draussen(*e)))
-                continue;
-            befunde.push_back({QStringLiteral("H6"),
-                               Teste::PfadText(*this, s->GrpNr, brettNr) + QStringLiteral(" >> ")
-                                   + MensZeile(s->PfadNr)});
-            break;
+        const bool schon = std::any_of(genannt.begin(), genannt.end(), [&](const LaufPosition* g) {
+            return g->pfad == p->pfad && g->nutz == p->nutz && g->marke == p->marke;
+        });
+        if (schon)
+            continue;
+        genannt.push_back(&*p);
+        const ClassPfad& pfad = *p->pfad;
+        VerfahrwegBefund b;
+        if (p->text) {
+            b.code = QStringLiteral("H1 B3 T1");
+            b.auswahl = QStringLiteral("T") + QString::number(p->text->TextNr());
+            b.text = QStringLiteral("Text : ") + p->text->Txt;
+        } else if (pfad.IstSpezFkt == 1 || pfad.IstSpezFkt == 2) {
+            // A fret board's slot, by its number in the fret list.
+            b.code = QStringLiteral("H6");
+            b.text = Teste::PfadText(*this, CGrpMens ? CGrpMens->GrpNr : pfad.GrpNr, pfad.PfadNr);
+            if (p->marke >= 0)
+                b.text += QStringLiteral(" >> ") + MensZeile(p->marke);
+        } else if (pfad.IstSpezFkt == 3) {
+            b.code = QStringLiteral("H6");
+            b.text = Teste::PfadText(*this, pfad.GrpNr, pfad.PfadNr);
+        } else {
+            b.code = QStringLiteral("H1 B1 P0");
+            b.auswahl = Teste::PfadAuswahl(*this, pfad.GrpNr, pfad.PfadNr);
+            b.text = Teste::PfadText(*this, pfad.GrpNr, pfad.PfadNr);
+        }
+        if (ClsNutz.size() > 1)
+            b.text += Sprache(QStringLiteral(" >> Nutzen "), QStringLiteral(" >> Part ")) + QString::number(p->nutz + 1);
+        b.text += QStringLiteral(" >> ") + MaschPos(p->x, p->y);
+        befunde.push_back(b);
+        // A position that only the drive's offset takes beyond the travel:
+        // that offset, on the drive's tab of the machine page, can mend it.
+        if (p->mot && (p->mot->Offset[0] != 0 || p->mot->Offset[1] != 0)) {
+            const int64_t ohne = a == 0 ? p->x - p->mot->Offset[0] : p->y - p->mot->Offset[1];
+            if (ModClass::ImVerfahrweg(*mas, a, ohne))
+                befunde.push_back({QStringLiteral("H5 M3"),
+                                   Sprache(QStringLiteral("Offset XY zur Spindel : "),
+                                           QStringLiteral("Offset XY to spindle : "))
+                                       + ModEingabe::TxtMotName.value(pfad.CWkz ? pfad.CWkz->MotNr : 0) + u' '
+                                       + (a == 0 ? QStringLiteral("X ") : QStringLiteral("Y "))
+                                       + ModEingabe::Fmt2(p->mot->Offset[size_t(a)]),
+                                   -1, QString()});
         }
     }
     return befunde;
@@ -172,12 +200,15 @@ bool ClassPrj::Teste_PasstAufMaschine()
 {
     auto& f = TestFelder;
     f.MatPos = {enFeldFarbe::Weiss, enFeldFarbe::Weiss};
+    // The positions as the run's own code computes them for the project as
+    // it stands: lists that no longer follow their paths are made anew.
+    MaschPositionenBerechnen(true);
     const auto befunde = VerfahrwegBefunde();
     if (befunde.empty())
         return true;
     FehlerAdd(QString(), QString(), VerfahrwegKopf());
     for (const auto& b : befunde) {
-        FehlerAdd(b.code, QString(), b.text);
+        FehlerAdd(b.code, b.auswahl, b.text);
         if (b.achse >= 0)
             f.MatPos[size_t(b.achse)] = enFeldFarbe::Gelb;
     }

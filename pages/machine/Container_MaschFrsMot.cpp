@@ -741,6 +741,10 @@ void Container_MaschFrsMot::TextOfs_FocusLost(int32_t index)
     alt = wert;
     mot->DatenAnzeigen();
     ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
+    // The drive's offset moves every position it sends: the travel check
+    // judges them anew.
+    if (ModContCls::CPrj)
+        ModContCls::CPrj->TesteProjekt();
 }
 
 bool Container_MaschFrsMot::TextOfs_KeyDown(int32_t index, int key)

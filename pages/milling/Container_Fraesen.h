@@ -146,6 +146,10 @@ public:
     bool F_BefPfad(int32_t i);
     bool F_BefSpezFkt(int32_t n);
     bool F_BefPosSenden(int32_t s);
+    // A position the sending refused as beyond the travel: the run ends
+    // (the motion stopped, the drives off, parked) with one message that
+    // names the position.
+    void F_WegVerweigert();
     bool F_PosSenden();
     bool F_WarteAufIdle();
     bool F_WarteAufStart();

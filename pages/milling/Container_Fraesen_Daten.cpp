@@ -24,57 +24,8 @@ using ModMathe::Wrap32;
 
 void Container_Fraesen::AlleFrsBahnenBerechnen()
 {
-    // One computation that checks the passes and the machine positions of
-    // every path, text and slot: one it no longer refuses is no longer named.
-    const ModClass::Rechnung rechnung(ModClass::Pruefung::Durchgaenge | ModClass::Pruefung::Positionen);
-    for (const auto& wkz : ModContCls::ClsWkz)
-        if (wkz)
-            wkz->MaxPrjFrsTiefe = 0;
-
-    if (const auto prj = ModContCls::CPrj) {
-        const auto& ps = ModClass::PrjSeiten;
-        // The ordinary paths and the texts' paths are computed together at the
-        // end, shared out over the processor's cores.
-        std::vector<ModClass::ClassPfad*> pfade;
-        pfade.reserve(prj->ClsPfad.size());
-        for (const auto& pfad : prj->ClsPfad) {
-            if (!pfad)
-                continue;
-            // The special pieces are computed by their pages from their own
-            // data; without the page such a path has nothing to mill.
-            std::function<void()> seite;
-            switch (pfad->IstSpezFkt) {
-            case 4:
-                continue;
-            case 1:
-            case 2:
-                seite = ps.MensFrsBahnBerechnen;
-                break;
-            case 3:
-                seite = ps.GHFrsBahnBerechnen;
-                break;
-            default:
-                pfade.push_back(pfad.get());
-                continue;
-            }
-            if (seite) {
-                seite();
-                continue;
-            }
-            for (const auto& liste : {pfad->ClsFrsBahnTasche, pfad->ClsFrsBahnSchrupp, pfad->ClsFrsBahnSchlicht})
-                if (liste)
-                    liste->Init();
-            ModContCls::Protokoll(QStringLiteral("FrsBahn fehlt ") + QString::number(pfad->PfadNr));
-        }
-        for (const auto& text : prj->ClsText) {
-            if (!text)
-                continue;
-            for (const auto& pfad : text->ClsPfad)
-                if (pfad)
-                    pfade.push_back(pfad.get());
-        }
-        ModClass::ClassPfad::UI_DrvFrsBahnenBerechnen(pfade);
-    }
+    if (const auto prj = ModContCls::CPrj)
+        prj->MaschPositionenBerechnen(false);
     if (Seiten.FrsMenuEnable)
         Seiten.FrsMenuEnable(true);
 }

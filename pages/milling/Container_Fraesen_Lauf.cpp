@@ -23,8 +23,10 @@
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
+#include "model/ClassPrj_Teste.h"
 #include "model/PrjSeiten.h"
 #include "pages/milling/FraesenTakt.h"
+#include "text/ClassText.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -472,6 +474,13 @@ bool Container_Fraesen::F_PosSenden()
             F_Status = 6;
             return true;
         }
+        if (r == -2) {
+            // A position beyond the travel is never sent: the run stops
+            // what the board still has, parks and ends, and says where it
+            // would have gone.
+            F_WegVerweigert();
+            return true;
+        }
         if (r < 0) {
             F_Status = 0;
             MaschStatus(MasAbgebrochen);
@@ -481,6 +490,28 @@ bool Container_Fraesen::F_PosSenden()
     }
     BalkenWert(AnzahlPosGefraest);
     return true;
+}
+
+void Container_Fraesen::F_WegVerweigert()
+{
+    const auto v = ModClass::ClassFrsCode::LetztVerweigert;
+    auto mm = [](int64_t w) {
+        return ModEingabe::Fmt2(int32_t(std::clamp<int64_t>(w, INT32_MIN, INT32_MAX)));
+    };
+    QString text = ModClass::ClassPrj::VerfahrwegKopf() + CR + QStringLiteral("X ") + mm(v.x) + QStringLiteral(" Y ")
+                   + mm(v.y);
+    // What the position belongs to: the path the run is on, in its copy.
+    if (const auto pfad = CFrsPfad; pfad && CFrsPrj) {
+        const auto [textNr, nr] = GefraestSchluessel(*pfad);
+        if (textNr >= 0 && textNr <= CFrsPrj->LastText() && CFrsPrj->ClsText[size_t(textNr)])
+            text += CR + QStringLiteral("Text : ") + CFrsPrj->ClsText[size_t(textNr)]->Txt;
+        else
+            text += CR + ModClass::Teste::PfadText(*CFrsPrj, pfad->GrpNr, nr);
+        if (CFrsPrj->ClsNutz.size() > 1 && LetztNutzNr >= 0)
+            text += Sprache(QStringLiteral(" >> Nutzen "), QStringLiteral(" >> Part ")) + QString::number(LetztNutzNr + 1);
+    }
+    F_Beenden(0);
+    Msg(text + CR + CR + Sprache(QStringLiteral("Fräsen abgebrochen !"), QStringLiteral("Milling cancelled !")));
 }
 
 bool Container_Fraesen::AntwortVerloren()

@@ -17,6 +17,7 @@
 #include "machine/ClassMaschine.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "machine/ClassMotor.h"
 #include "model/ClassWkz.h"
 #include "model/PrjSeiten.h"
 #include "model/PrjTestFelder.h"
@@ -407,7 +408,9 @@ QColor Container_Mensur::ZeileFarbe(int32_t zeile) const
     // A slot the run would saw beyond the machine's travel, where the
     // travel check finds it: either end, in any copy, at the material
     // position.
-    if (const auto prj = ModContCls::CPrj; prj && (!prj->ImVerfahrweg(z.Pos, m.YA) || !prj->ImVerfahrweg(z.Pos, m.YE)))
+    const ModClass::ClassMotor* mot = m.CWkz ? m.CWkz->CMot.get() : nullptr;
+    if (const auto prj = ModContCls::CPrj;
+        prj && (!prj->ImVerfahrweg(z.Pos, m.YA, mot) || !prj->ImVerfahrweg(z.Pos, m.YE, mot)))
         c = Gelb;
     return c;
 }

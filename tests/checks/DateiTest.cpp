@@ -100,7 +100,8 @@ TEST_F(DateiPruef, EveryKindOfFindingFromAProjectFile)
              pfad(3)->CVec[0]->X = 5000;
              p.BerechneFraesBahnen(true);
          },
-         {Kopf("--- Fräspfad außerhalb Verfahrweg ---"), E("H3", "", "Materialposition X")}},
+         {Kopf("--- Fräspfad außerhalb Verfahrweg ---"), E("H3", "", "Materialposition X"),
+          E("H1 B1 P0", "G0 P0", "Deckel : Pfad 0 >> X 400.09 Y 9.00")}},
         {"material moved: the magazine",
          [&] { p.MatPos[0] = 200000; },
          {Kopf("--- Magazin ---"), E("H5 M5", "", "Position 'Vor der Station' falsch"),
@@ -112,7 +113,7 @@ TEST_F(DateiPruef, EveryKindOfFindingFromAProjectFile)
         SCOPED_TRACE(s.name);
         s.beheben();
         p.TesteProjekt();
-        EXPECT_EQ(Liste(), s.liste);
+        EXPECT_EQ(Liste(), s.liste) << Liste().join(u'|').toStdString();
         EXPECT_TRUE(butAn);
     }
 

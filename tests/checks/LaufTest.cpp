@@ -2,6 +2,7 @@
 // button and the milling menu, the field states handed to the pages, and the
 // places that start a run.
 #include "PruefFixture.h"
+#include "model/ClassFrsCode.h"
 
 #include "model/ClassGruppe.h"
 #include "model/Rechenumfang.h"
@@ -214,7 +215,9 @@ TEST_F(Lauf, ChecksRunInOrderAndTheFirstFailureStopsTheRun)
     pfad->SetWkzTiefe(0);
     bohrer->SetWkzTiefe(3000);
     Box(*pfad->CDimFrsBahn, 0, 0, 100001, 100);
-    Box(*pfad->CDimFrsPfad, -1, 0, 10, 10);
+    // The path's lists send a position 1 micrometre left of the travel.
+    pfad->ClsFrsBahnSchlicht->SetPos(-1, 0, -1000, 0);
+    pfad->MaschPosAktuell = true;
     Ww().Typ = 2;
     Ww().AnzStationen = 0;
     Ww().Richtung = 1;
@@ -233,8 +236,9 @@ TEST_F(Lauf, ChecksRunInOrderAndTheFirstFailureStopsTheRun)
         {{Kopf("--- Tiefe fehlt ---"), E("H1 B1 P0", "G0 P0", "A : Pfad 0")}, [&] { pfad->SetWkzTiefe(3000); }},
         {{Kopf("--- Projekt/Gruppe außerhalb Material ---"), E("H1 B0", "G0", "Materialgröße oder Rand")},
          [&] { Box(*pfad->CDimFrsBahn, 0, 0, 100000, 100); }},
-        {{Kopf("--- Fräspfad außerhalb Verfahrweg ---"), E("H3", "", "Materialposition X")},
-         [&] { Box(*pfad->CDimFrsPfad, 0, 0, 10, 10); }},
+        {{Kopf("--- Fräspfad außerhalb Verfahrweg ---"), E("H3", "", "Materialposition X"),
+          E("H1 B1 P0", "G0 P0", "A : Pfad 0 >> X " + ModEingabe::Fmt2(-1) + " Y " + ModEingabe::Fmt2(0))},
+         [&] { pfad->ClsFrsBahnSchlicht->FrsDat[0].x = 0; }},
         {{Kopf("--- Magazin ---"), E("H5 M5", "", "Position 'Vor der Station' falsch")},
          [&] { Ww().PosAnfahrenXY = 150000; }},
         {{}, [] {}},

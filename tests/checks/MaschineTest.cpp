@@ -2,6 +2,9 @@
 // magazine, and the start jumper of the board.
 #include "PruefFixture.h"
 
+#include "machine/ClassMotor.h"
+#include "machine/InterfaceDRV.h"
+#include "model/ClassFrsCode.h"
 #include "model/ClassNutzen.h"
 #include "model/ClassPfad.h"
 #include "model/ClassVector.h"
@@ -9,61 +12,97 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace PruefTest;
 
 // ---- travel ----
 
-class Verfahrweg : public PruefFixture {};
-
-TEST_F(Verfahrweg, ToolPathBoxPlacedAtTheMaterialPosition)
-{
+// The travel is 400 x 300 mm. What the check judges are the positions the
+// run sends: those of the paths' lists, placed by each copy, the material
+// position and the drive's offset.
+class Verfahrweg : public PruefFixture {
+protected:
+    // A path of tool `wkz` whose lists (computed for its tool path as it
+    // is) send the corners of a box, left bottom first.
+    std::shared_ptr<ModClass::ClassPfad> Gesendet(int32_t links, int32_t unten, int32_t rechts, int32_t oben,
+                                                  int32_t wkz = 1)
+    {
+        auto p = Pfad(0, wkz, {});
+        for (const auto& [x, y] : {std::pair{links, unten}, {rechts, unten}, {rechts, oben}, {links, oben}})
+            p->ClsFrsBahnSchlicht->SetPos(x, y, -1000, 0);
+        p->MaschPosAktuell = true;
+        return p;
+    }
+    // The line naming a path by its group and number, and where it is sent.
+    static QString PfadZeile(const ModClass::ClassPfad& p, int64_t x, int64_t y, const QString& nutzen = QString())
+    {
+        return E("H1 B1 P0", QStringLiteral("G%1 P%2").arg(p.GrpNr).arg(p.PfadNr),
+                 QStringLiteral(" : Pfad %1").arg(p.PfadNr) + nutzen + QStringLiteral(" >> ") + Ort(x, y));
+    }
+    static QString Ort(int64_t x, int64_t y)
+    {
+        return QStringLiteral("X ") + ModEingabe::Fmt2(int32_t(x)) + QStringLiteral(" Y ") + ModEingabe::Fmt2(int32_t(y));
+    }
     const QString kopf = Kopf(QStringLiteral("--- Fräspfad außerhalb Verfahrweg ---"));
     const QString x = E("H3", "", "Materialposition X");
     const QString y = E("H3", "", "Materialposition Y");
-    // The travel is 400 x 300 mm.
+};
+
+TEST_F(Verfahrweg, EveryPositionSentPlacedAtTheMaterialPosition)
+{
     struct Fall {
         const char* name;
         std::array<int32_t, 4> box; // left, bottom, right, top
         std::array<int32_t, 2> matPos;
-        QStringList liste;
+        std::vector<int> achsen;    // the axes found
+        std::array<int64_t, 2> erste; // the first position sent beyond
         std::array<enFeldFarbe, 2> felder;
     };
     const Fall faelle[] = {
-        {"inside", {0, 0, 100000, 50000}, {10000, 10000}, {}, {W, W}},
-        {"touching 0", {-1000, -2000, 100000, 50000}, {1000, 2000}, {}, {W, W}},
-        {"ending exactly at the travel", {0, 0, 100000, 50000}, {300000, 250000}, {}, {W, W}},
-        {"one micrometre left of 0", {-1, 0, 100000, 50000}, {0, 0}, {kopf, x}, {G, W}},
-        {"one micrometre beyond the X travel", {0, 0, 100000, 50000}, {300001, 0}, {kopf, x}, {G, W}},
-        {"below 0", {0, -1, 100000, 50000}, {0, 0}, {kopf, y}, {W, G}},
-        {"beyond the Y travel", {0, 0, 100000, 50000}, {0, 250001}, {kopf, y}, {W, G}},
-        {"both axes under one heading", {-5, -5, 10, 10}, {0, 0}, {kopf, x, y}, {G, G}},
-        {"sums that wrap in 32 bit", {0, 0, 2000000000, 10}, {2000000000, 0}, {kopf, x}, {G, W}},
-        {"far left does not wrap into the travel", {-2000000000, 0, 10, 10}, {-2000000000, 0}, {kopf, x}, {G, W}},
+        {"inside", {0, 0, 100000, 50000}, {10000, 10000}, {}, {}, {W, W}},
+        {"touching 0", {-1000, -2000, 100000, 50000}, {1000, 2000}, {}, {}, {W, W}},
+        {"ending exactly at the travel", {0, 0, 100000, 50000}, {300000, 250000}, {}, {}, {W, W}},
+        {"one micrometre left of 0", {-1, 0, 100000, 50000}, {0, 0}, {0}, {-1, 0}, {G, W}},
+        {"one micrometre beyond the X travel", {0, 0, 100000, 50000}, {300001, 0}, {0}, {400001, 0}, {G, W}},
+        {"below 0", {0, -1, 100000, 50000}, {0, 0}, {1}, {0, -1}, {W, G}},
+        {"beyond the Y travel", {0, 0, 100000, 50000}, {0, 250001}, {1}, {100000, 300001}, {W, G}},
+        {"both axes, one position", {-5, -5, 10, 10}, {0, 0}, {0, 1}, {-5, -5}, {G, G}},
+        {"sums that do not wrap in 32 bit", {0, 0, 2000000000, 10}, {2000000000, 0}, {0}, {2000000000, 0}, {G, W}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         ModEingabe::Fehler.clear();
-        Box(*Prj().CDimFrsPfad, f.box[0], f.box[1], f.box[2], f.box[3]);
+        Prj().ClsPfad.clear();
+        const auto p = Gesendet(f.box[0], f.box[1], f.box[2], f.box[3]);
         Prj().MatPos = f.matPos;
         Prj().TestFelder.MatPos = {G, G};
-        EXPECT_EQ(Prj().Teste_PasstAufMaschine(), f.liste.isEmpty());
-        EXPECT_EQ(Liste(), f.liste);
+        QStringList liste;
+        if (!f.achsen.empty()) {
+            liste << kopf;
+            for (int a : f.achsen)
+                liste << (a == 0 ? x : y);
+            liste << PfadZeile(*p, f.erste[0], f.erste[1]);
+        }
+        EXPECT_EQ(Prj().Teste_PasstAufMaschine(), liste.isEmpty());
+        EXPECT_EQ(Liste(), liste);
         EXPECT_EQ(Felder().MatPos, f.felder);
         EXPECT_EQ(Prj().MatPos, f.matPos) << "the check corrects nothing";
     }
 }
 
-TEST_F(Verfahrweg, EmptyBoxMagazineLimitMachineAndLanguage)
+TEST_F(Verfahrweg, NothingSentMagazineLimitMachineAndLanguage)
 {
-    // No tool path at all lies within any travel.
-    Prj().CDimFrsPfad->Init();
+    // Nothing sent lies within any travel: a path whose lists are empty.
+    auto p = Gesendet(0, 0, 500000, 500000);
+    p->ClsFrsBahnSchlicht->Init();
     Prj().MatPos = {5000, 5000};
     EXPECT_TRUE(Prj().Teste_PasstAufMaschine());
 
     // A magazine shortens the X travel to the changer's limit.
-    Box(*Prj().CDimFrsPfad, 0, 0, 160000, 10);
+    Prj().ClsPfad.clear();
+    p = Gesendet(0, 0, 160000, 10);
     Prj().MatPos = {0, 0};
     EXPECT_TRUE(Prj().Teste_PasstAufMaschine());
     Ww().Typ = 2;
@@ -71,7 +110,7 @@ TEST_F(Verfahrweg, EmptyBoxMagazineLimitMachineAndLanguage)
     Sprache(1);
     EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
     EXPECT_EQ(Liste(), (QStringList{Kopf("--- Milling path outside the travel path ---"),
-                                    E("H3", "", "Material position X")}));
+                                    E("H3", "", "Material position X"), PfadZeile(*p, 160000, 0)}));
 
     // Without a machine there is no travel to leave.
     ModEingabe::Fehler.clear();
@@ -81,11 +120,44 @@ TEST_F(Verfahrweg, EmptyBoxMagazineLimitMachineAndLanguage)
     EXPECT_EQ(Felder().MatPos, (std::array<enFeldFarbe, 2>{W, W}));
 }
 
-// What the run sends beyond the ordinary paths and texts, and where it sends
-// it: every copy it mills places the positions (turned, at its place), a fret
-// board is sawn between the ends of its slot paths, a neck by its passes.
-// Each is judged as the run places it; the travel is 400 x 300 mm, the
-// project 100 x 50 mm, its tool paths reach from 0,0 to 100,50.
+// The drive's offset is part of every position its tool sends: a laser
+// line ending at the travel, the laser 2 mm off the spindle, is sent 2 mm
+// beyond it. The finding names the line and the offset that takes it out.
+TEST_F(Verfahrweg, TheDrivesOffsetIsPartOfEveryPositionItsToolSends)
+{
+    auto laser = Mas().CMotLaser;
+    ASSERT_TRUE(laser && Wkz(6).CMot == laser) << "tool 6 is a laser on the laser drive";
+    const auto p = Gesendet(0, 50000, 400000, 50000, 6);
+    const QString offset = QStringLiteral("Offset XY zur Spindel : ") + ModEingabe::TxtMotName.value(2);
+    struct Fall {
+        std::array<int32_t, 2> ofs;
+        QStringList liste;
+    };
+    const Fall faelle[] = {
+        {{0, 0}, {}},
+        {{2000, 0}, {kopf, x, PfadZeile(*p, 402000, 50000), E("H5 M3", "", offset + QStringLiteral(" X 2.00"))}},
+        {{-2000, 0}, {kopf, x, PfadZeile(*p, -2000, 50000), E("H5 M3", "", offset + QStringLiteral(" X -2.00"))}},
+        {{0, -2000}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ofs[0]);
+        ModEingabe::Fehler.clear();
+        laser->Offset = f.ofs;
+        EXPECT_EQ(Prj().Teste_PasstAufMaschine(), f.liste.isEmpty());
+        EXPECT_EQ(Liste(), f.liste);
+    }
+    // The spindle's tools keep their own offset.
+    ModEingabe::Fehler.clear();
+    laser->Offset = {0, 0};
+    Mas().CMotFrs->Offset = {2000, 0};
+    EXPECT_TRUE(Prj().Teste_PasstAufMaschine()) << Liste().join(u'|').toStdString();
+}
+
+// What the run sends beyond the ordinary paths, and where it sends it: every
+// copy it mills places the positions (turned, at its place), a text is sent
+// by its strokes, a fret board slot by slot, a neck by its passes. Each is
+// judged as the run places it; the project is 100 x 50 mm, its paths reach
+// from 0,0 to 100,50.
 class VerfahrwegLauf : public Verfahrweg {
 protected:
     void SetUp() override
@@ -94,7 +166,7 @@ protected:
         Prj().SetGroesseX(100000);
         Prj().SetGroesseY(50000);
         Prj().GroesseAnzeigen();
-        Box(*Prj().CDimFrsPfad, 0, 0, 100000, 50000);
+        mPfad = Gesendet(0, 0, 100000, 50000);
         Prj().MatPos = {0, 0};
     }
     void TearDown() override
@@ -113,9 +185,7 @@ protected:
         n->Dreh = dreh;
         return n;
     }
-    const QString kopf = Kopf(QStringLiteral("--- Fräspfad außerhalb Verfahrweg ---"));
-    const QString x = E("H3", "", "Materialposition X");
-    const QString y = E("H3", "", "Materialposition Y");
+    std::shared_ptr<ModClass::ClassPfad> mPfad;
 };
 
 TEST_F(VerfahrwegLauf, EveryCopyIsPlacedAsTheRunPlacesIt)
@@ -124,17 +194,19 @@ TEST_F(VerfahrwegLauf, EveryCopyIsPlacedAsTheRunPlacesIt)
         const char* name;
         std::vector<std::array<int32_t, 3>> nutzen; // XP, YP, quarter turns
         std::array<int32_t, 2> matPos;
-        QStringList liste;
+        std::vector<int> achsen;
+        QString nutzenNr;
+        std::array<int64_t, 2> erste;
     };
     const Fall faelle[] = {
-        {"three copies side by side", {{0, 0, 0}, {100000, 0, 0}, {200000, 0, 0}}, {0, 0}, {}},
-        {"the last copy ends beyond the travel", {{0, 0, 0}, {150000, 0, 0}, {300001, 0, 0}}, {0, 0}, {kopf, x}},
-        {"the material position moves every copy", {{0, 0, 0}, {200000, 0, 0}}, {100001, 0}, {kopf, x}},
+        {"three copies side by side", {{0, 0, 0}, {100000, 0, 0}, {200000, 0, 0}}, {0, 0}, {}, {}, {}},
+        {"the last copy ends beyond the travel", {{0, 0, 0}, {150000, 0, 0}, {300001, 0, 0}}, {0, 0}, {0}, "3", {400001, 0}},
+        {"the material position moves every copy", {{0, 0, 0}, {200000, 0, 0}}, {100001, 0}, {0}, "2", {400001, 0}},
         // Turned a quarter, the copy stands 100 mm tall: from 220 mm up it
         // leaves the 300 mm, as it would not unturned.
-        {"unturned at 220 mm", {{0, 220000, 0}}, {0, 0}, {}},
-        {"a quarter turn at 220 mm", {{0, 220000, 1}}, {0, 0}, {kopf, y}},
-        {"half a turn stays in its place", {{300000, 250000, 2}}, {0, 0}, {}},
+        {"unturned at 220 mm", {{0, 220000, 0}}, {0, 0}, {}, {}, {}},
+        {"a quarter turn at 220 mm", {{0, 220000, 1}}, {0, 0}, {1}, {}, {}},
+        {"half a turn stays in its place", {{300000, 250000, 2}}, {0, 0}, {}, {}, {}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -143,78 +215,80 @@ TEST_F(VerfahrwegLauf, EveryCopyIsPlacedAsTheRunPlacesIt)
         for (const auto& n : f.nutzen)
             Prj().ClsNutz.push_back(Nutzen(n[0], n[1], n[2]));
         Prj().MatPos = f.matPos;
-        EXPECT_EQ(Prj().Teste_PasstAufMaschine(), f.liste.isEmpty());
-        EXPECT_EQ(Liste(), f.liste);
+        EXPECT_EQ(Prj().Teste_PasstAufMaschine(), f.achsen.empty());
+        const QStringList liste = Liste();
+        if (f.achsen.empty()) {
+            EXPECT_TRUE(liste.isEmpty()) << liste.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(liste.size(), qsizetype(f.achsen.size()) + 2) << liste.join(u'|').toStdString();
+        EXPECT_EQ(liste[1], f.achsen[0] == 0 ? x : y);
+        if (!f.nutzenNr.isEmpty())
+            EXPECT_EQ(liste.back(), PfadZeile(*mPfad, f.erste[0], f.erste[1], " >> Nutzen " + f.nutzenNr));
+        else
+            EXPECT_TRUE(liste.back().startsWith(E("H1 B1 P0", "G0 P0", " : Pfad 0 >> "))) << liste.back().toStdString();
     }
 }
 
-TEST_F(VerfahrwegLauf, FretSlotsAndTheNeckAreJudgedByWhatTheRunSends)
+TEST_F(VerfahrwegLauf, TextStrokesFretSlotsAndTheNeckAreJudgedByWhatTheRunSends)
 {
-    // A fret board of three slots from Y 45 to 5 mm; the project's own box
-    // holds none of them.
-    Prj().CDimFrsPfad->Init();
-    auto grp = Gruppe(QStringLiteral("Brett"));
-    std::vector<std::shared_ptr<ModClass::ClassPfad>> schlitze;
-    auto schlitz = [&](int32_t x) {
-        auto p = std::make_shared<ModClass::ClassPfad>();
-        p->PfadNr = int32_t(schlitze.size());
-        p->GrpNr = grp->GrpNr;
-        for (const int32_t yy : {45000, 5000}) {
-            auto v = std::make_shared<ModClass::ClassVector>();
-            v->X = x;
-            v->Y = yy;
-            p->CVec.push_back(v);
-        }
-        schlitze.push_back(p);
-    };
-    for (const int32_t sx : {10000, 200000, 390000})
-        schlitz(sx);
-    ModClass::PrjSeiten.MensSchlitze = [&]() -> const std::vector<std::shared_ptr<ModClass::ClassPfad>>& {
-        return schlitze;
-    };
-    auto brett = Prj().AddPfad();
-    brett->IstSpezFkt = 1;
-    brett->GrpNr = grp->GrpNr;
-    const QString zeile3 = E("H6", "", QStringLiteral("Brett : Pfad %1 >> Schlitz in Zeile 3 der Bundliste").arg(brett->PfadNr));
+    // A text whose strokes reach below its base line: it is judged by them,
+    // not by its layout box, and named as the text.
+    auto t = Text(1, QStringLiteral("yyy gjp"));
+    auto strich = std::make_shared<ModClass::ClassPfad>();
+    strich->IstSpezFkt = 4;
+    strich->SetWkzNr(1);
+    strich->ClsFrsBahnSchlicht->SetPos(20140, -500, -200, 1);
+    strich->MaschPosAktuell = true;
+    t->ClsPfad.push_back(strich);
+    Box(*t->CDimFrsPfad, 0, 500, 30000, 4500);
+    EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
+    EXPECT_EQ(Liste(), (QStringList{kopf, y, E("H1 B3 T1", "T0", "Text : yyy gjp >> " + Ort(20140, -500))}));
+    t->ClsPfad.clear();
 
-    // Without a fret board the slots of the last one are nothing of this
-    // project.
-    Prj().HatSpezFkt = 0;
-    Prj().MatPos = {20000, 0};
-    EXPECT_TRUE(Prj().Teste_PasstAufMaschine());
-    // A board: its last slot at 390 mm, moved 20 mm along, leaves the travel
-    // and is named by its row.
-    Prj().HatSpezFkt = 1;
-    EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
-    EXPECT_EQ(Liste(), (QStringList{kopf, x, zeile3}));
-    EXPECT_EQ(Felder().MatPos, (std::array<enFeldFarbe, 2>{G, W}));
-    // A grid's slots alike.
+    // A fret board of three slots from Y 45 to 5 mm, sent slot by slot; the
+    // project's other path sends nothing.
     ModEingabe::Fehler.clear();
-    Prj().HatSpezFkt = 2;
-    EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
-    EXPECT_EQ(Liste(), (QStringList{kopf, x, zeile3}));
+    mPfad->ClsFrsBahnSchlicht->Init();
+    auto grp = Gruppe(QStringLiteral("Brett"));
+    auto brett = Pfad(grp->GrpNr, 1, {});
+    brett->IstSpezFkt = 1;
+    for (int32_t s = 0; s < 3; ++s) {
+        brett->ClsFrsBahnSchlicht->Markieren(s);
+        const int32_t sx = std::array{10000, 200000, 390000}[size_t(s)];
+        brett->ClsFrsBahnSchlicht->SetPos(sx, 45000, PosNichtGesetzt, 1);
+        brett->ClsFrsBahnSchlicht->SetPos(PosNichtGesetzt, PosNichtGesetzt, -1000, 0);
+        brett->ClsFrsBahnSchlicht->SetPos(sx, 5000, PosNichtGesetzt, 0);
+    }
+    brett->MaschPosAktuell = true;
+    const QString pfad = QStringLiteral("Brett : Pfad %1 >> ").arg(brett->PfadNr);
+    // Its last slot at 390 mm, moved 20 mm along, leaves the travel and is
+    // named by its number in the fret list.
     Prj().HatSpezFkt = 1;
+    Prj().MatPos = {20000, 0};
+    EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
+    EXPECT_EQ(Liste(), (QStringList{kopf, x, E("H6", "", pfad + "Schlitz Nr. 3 der Bundliste >> " + Ort(410000, 45000))}));
+    EXPECT_EQ(Felder().MatPos, (std::array<enFeldFarbe, 2>{G, W}));
     ModEingabe::Fehler.clear();
     Prj().MatPos = {10000, 0};
-    EXPECT_TRUE(Prj().Teste_PasstAufMaschine());
-    EXPECT_TRUE(Liste().isEmpty());
-    // Slot ends beyond the travel's Y.
+    EXPECT_TRUE(Prj().Teste_PasstAufMaschine()) << Liste().join(u'|').toStdString();
+    // Slot ends beyond the travel's Y: the first slot's start.
     Prj().MatPos = {0, 255001};
     EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
-    EXPECT_EQ(Liste(), (QStringList{kopf, y, E("H6", "", QStringLiteral("Brett : Pfad %1 >> Schlitz in Zeile 1 der Bundliste").arg(brett->PfadNr))}));
+    EXPECT_EQ(Liste(), (QStringList{kopf, y, E("H6", "", pfad + "Schlitz Nr. 1 der Bundliste >> " + Ort(10000, 300001))}));
+    brett->ClsFrsBahnSchlicht->Init();
 
-    // A neck: its passes' box, the neck page's, reaches 410 mm.
+    // A neck: its passes reach 410 mm.
     ModEingabe::Fehler.clear();
     Prj().HatSpezFkt = 3;
     Prj().MatPos = {0, 0};
-    ModClass::PrjSeiten.GHDim = [](ModClass::ClassMinMax&, ModClass::ClassMinMax& fp, ModClass::ClassMinMax&) {
-        fp.Links = 10000;
-        fp.Rechts = 410000;
-        fp.Unten = 0;
-        fp.Oben = 60000;
-    };
+    auto hals = Pfad(grp->GrpNr, 1, {});
+    hals->IstSpezFkt = 3;
+    hals->ClsFrsBahnSchrupp->SetPos(10000, 0, -1000, 0);
+    hals->ClsFrsBahnSchrupp->SetPos(410000, 60000, -1000, 0);
+    hals->MaschPosAktuell = true;
     EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
-    EXPECT_EQ(Liste(), (QStringList{kopf, x}));
+    EXPECT_EQ(Liste(), (QStringList{kopf, x, E("H6", "", QStringLiteral("Brett : Pfad %1 >> ").arg(hals->PfadNr) + Ort(410000, 60000))}));
 }
 
 // ---- magazine ----

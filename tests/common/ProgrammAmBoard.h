@@ -117,7 +117,10 @@ public:
         ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_BINARY_DIR "/Kavel"), prog + QStringLiteral("/Kavel")));
         QFile::setPermissions(prog + QStringLiteral("/Kavel"), QFileDevice::ExeOwner | QFileDevice::ReadOwner);
         TestHilfe::DateiSchreiben(prog + QStringLiteral("/Dat/Maschine_1.dat"),
-                                  "Kavel_Maschine:---\n" + maschine + "Drv:1\nCmN:ttyUSB0\nEND----:---\n");
+                                  "Kavel_Maschine:---\n"
+                                      + (maschine.contains("_VfW:") ? QByteArray()
+                                                                    : QByteArray("X_VfW:2000000\nY_VfW:2000000\n"))
+                                      + maschine + "Drv:1\nCmN:ttyUSB0\nEND----:---\n");
         ASSERT_TRUE(sim.Starten(dev + QStringLiteral("/ttyUSB0"), simOptionen << "--log" << log));
         env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), tmp.path() + QStringLiteral("/home"));

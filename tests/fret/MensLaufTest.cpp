@@ -5,7 +5,7 @@
 
 #include "BoardSim.h"
 #include "app/Kavel.h"
-#include "common/BildPruefung.h"
+#include "common/FehlerListeBild.h"
 #include "common/Zuege.h"
 #include "core/DateiDialog.h"
 #include "link/PtyBoard.h"
@@ -224,30 +224,8 @@ protected:
         EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + u'/' + datei));
     }
 
-    // A picture of the window with the error button's list open as the user
-    // sees it, for a look by eye (only when a folder is named: the real
-    // popup, closed once drawn, choosing nothing).
-    void ListeBild(const QString& datei)
-    {
-        const QByteArray ordner = qgetenv("KAVEL_BILDER");
-        auto* k = Kavel::Instanz();
-        if (ordner.isEmpty() || !k)
-            return;
-        mFenster->show();
-        QApplication::processEvents();
-        const auto antwort = std::exchange(ModDiverses::PopupAntwort, nullptr);
-        QImage bild;
-        QTimer::singleShot(50, [&] {
-            if (auto* liste = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                bild = BildPruefung::FensterMitPopup(*mFenster, *liste);
-                liste->close();
-            }
-        });
-        QCursor::setPos(k->CButFehler->mapToGlobal(QPoint(10, -300)));
-        k->CButFehler_MouseUp();
-        ModDiverses::PopupAntwort = antwort;
-        EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + u'/' + datei));
-    }
+    // A picture of the window with the error button's list open.
+    void ListeBild(const QString& datei) { BildPruefung::FehlerListeBild(*mFenster, datei); }
 
     QTemporaryDir mOrdner;
     std::unique_ptr<BoardSim> mSim;
@@ -626,7 +604,7 @@ TEST_F(MensLauf, AStartFromTheMillingPageWithASlotBeyondTheTravelIsRefused)
         // stays on the error button, which leads to it.
         ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
         EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Fräspfad außerhalb Verfahrweg")));
-        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Schlitz in Zeile 11 der Bundliste")))
+        EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Schlitz Nr. 11 der Bundliste")))
             << mMeldungen[0].toStdString();
         EXPECT_TRUE(Kavel::Instanz()->ButFehler->Enabled());
         if (!ordner.isEmpty()) {

@@ -431,7 +431,7 @@ TEST_F(MensTest, SlotsBeyondThePassLimitAreNamedAndNotSawn)
     for (const auto& s : m.ClsPfad) {
         const bool zuTief = s->WkzTiefe() == 3000;
         abgelehnt += zuTief;
-        EXPECT_EQ(t.contains(QStringLiteral("Schlitz in Zeile %1 der Bundliste: 3000 ").arg(s->PfadNr + 1)), zuTief)
+        EXPECT_EQ(t.contains(QStringLiteral("Schlitz Nr. %1 der Bundliste: 3000 ").arg(s->PfadNr + 1)), zuTief)
             << t.toStdString();
     }
     EXPECT_EQ(abgelehnt, 2) << t.toStdString();

@@ -3,6 +3,7 @@
 // tests), with the page hooks, popups, help and manual opener answered by the
 // test: popups are recorded and answered by `mWahl`, nothing ever waits.
 #include "shell/ShellUmgebung.h"
+#include "common/FeldTippen.h"
 
 #include "app/Container_Bearb.h"
 #include "app/Container_Menu.h"
@@ -151,16 +152,7 @@ protected:
     }
 
     // Types the text into the field and leaves it, as a click elsewhere does.
-    void FeldTippen(QLineEdit* f, const QString& text)
-    {
-        mFenster->activateWindow();
-        QApplication::processEvents();
-        f->setFocus(Qt::MouseFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), f);
-        f->setText(text);
-        f->clearFocus();
-        QApplication::processEvents();
-    }
+    void FeldTippen(QLineEdit* f, const QString& text) { Eingabe::FeldTippen(*mFenster, f, text); }
 
     // The next popup answers with the entry of this tag (or text).
     void WaehleTag(int32_t tag)

@@ -59,6 +59,8 @@ protected:
     void SetUp() override
     {
         FraesenTest::SetUp();
+        // The jobs' moves lie within the travel.
+        masch->VerfahrWegMax = {2000000, 2000000, 80000};
         boardsim::Options o;
         o.linkPath = (ordner.path() + "/ttyUSB0").toStdString();
         o.reportPeriodMs = 200;

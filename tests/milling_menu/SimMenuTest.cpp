@@ -206,6 +206,8 @@ TEST_F(SimMenuTest, AProjectIsChosenStartedAndMilledThroughTheMenu)
     p->SetWkzTiefe(1000);
     for (int32_t i = 0; i < 6; ++i)
         p->ClsFrsBahnSchlicht->SetPos(4000 * i, 3000 + 500 * (i % 2), -1000, 0);
+    // The list stands for the one computed from the path's tool path.
+    p->MaschPosAktuell = true;
     auto b = std::make_shared<ModClass::ClassWkzBereich>();
     b->WkzNr = 3;
     b->Von = b->Bis = 0;

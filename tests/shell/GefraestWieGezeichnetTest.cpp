@@ -56,19 +56,23 @@ protected:
 
     // The tool page opened by `oeffnen` takes tool n over; `saege` makes
     // its row a saw first.
-    void WkzUebernehmen(const std::function<void()>& oeffnen, int32_t n, bool saege)
+    // `durchm`: the diameter typed on the tool page before the take-over.
+    void WkzUebernehmen(const std::function<void()>& oeffnen, int32_t n, bool saege, const QString& durchm = {})
     {
         auto* wkz = ModContCls::ContWkz;
-        ASSERT_TRUE(wkz && ModContCls::ContWkzDat);
+        auto* daten = ModContCls::ContWkzDat;
+        ASSERT_TRUE(wkz && daten);
         oeffnen();
         ASSERT_EQ(mFenster->PageMenu->currentIndex(), 4);
         wkz->WkzAuswahl(n);
         if (saege) {
             ModDiverses::PopupAntwort = [](const ModDiverses::PopupMenu& m) { return m.SucheTag(5); };
-            Klick(ModContCls::ContWkzDat->CButWkzTyp);
+            Klick(daten->CButWkzTyp);
             ModDiverses::PopupAntwort = nullptr;
             ASSERT_EQ(ModContCls::ClsWkz[size_t(n)]->WkzTyp(), 5);
         }
+        if (!durchm.isEmpty())
+            Tippen(daten->TextDatDurchm, durchm);
         Klick(wkz->CButUebernehmen);
     }
 
@@ -76,17 +80,9 @@ protected:
     // and run to its end; false when it did not start.
     bool AllesFraesen()
     {
-        Kavel::Seiten::HauptMenu(3);
-        auto* menu = ModContCls::ContFrsMenu;
+        if (!AllesFraesenStarten())
+            return false;
         auto* seite = ModContCls::ContFraesen;
-        if (!menu || !seite || !ModContCls::ContFrsAuswahl)
-            return false;
-        Klick(menu->CButFrsMenu[2]);
-        if (seite->FrsModus() != 1)
-            return false;
-        Klick(ModContCls::ContFrsAuswahl->CButFraesenStart);
-        if (!seite->LaufAktiv())
-            return false;
         EXPECT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 60000))
             << ModContCls::ProtokollDat.join(" | ").toStdString();
         return ModContCls::ProtokollDat.contains(QStringLiteral("Fräsen Fertig"));
@@ -210,8 +206,12 @@ TEST_F(GefraestWieGezeichnet, AFretBoardSawsWithTheSawItsPageShowsAtTheSlotsThat
     // The page's tool button; on the tool page the row is made a saw, ready
     // to saw, and taken over.
     const auto saegeWaehlen = [&](int32_t n) {
-        WkzUebernehmen([seite] { Klick(seite->CButWkzAuswahl[0]); }, n, true);
-        TestHilfe::FraesWerkzeug(n, 5)->Radius = n == 1 ? 500 : 1000;
+        WkzUebernehmen([seite] { Klick(seite->CButWkzAuswahl[0]); }, n, true, QString::number(n));
+        auto& w = *ModContCls::ClsWkz[size_t(n)];
+        ASSERT_EQ(w.Radius, n * 500);
+        // At full speed: a run begins where the board is told 100 %.
+        ASSERT_TRUE(w.CMot);
+        w.DrehzUpm = w.CMot->DrehzMaxUpm;
         ASSERT_EQ(mFenster->PageMenu->currentIndex(), 8);
         ASSERT_EQ(seite->ButWkzAuswahl[0]->Caption(), ModContCls::ClsWkz[size_t(n)]->Name() + " ");
     };

@@ -8,6 +8,7 @@
 
 #include "app/Container_Menu.h"
 #include "app/KavelSeiten.h"
+#include "common/FeldTippen.h"
 #include "common/FraesWerkzeug.h"
 #include "common/ProgrammAmBoard.h"
 #include "common/Zuege.h"
@@ -30,6 +31,8 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzBereich.h"
 #include "pages/milling/Container_Fraesen.h"
+#include "pages/milling/Container_FrsAuswahl.h"
+#include "pages/milling/Container_FrsMenu.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -123,9 +126,12 @@ protected:
     // of the machine file.
     void MaschineSchreiben(const char* zusatz)
     {
+        // The jobs' moves lie within a travel of 2 m unless one is given.
+        const QByteArray weg =
+            QByteArray(zusatz).contains("_VfW:") ? QByteArray() : QByteArray("X_VfW:2000000\nY_VfW:2000000\n");
         DateiSchreiben(Dat("Maschine_1.dat"),
-                       QByteArray("Kavel_Maschine:---\nDrv:1\nCmN:ttyUSB0\nFSM:2\nWRz:2000\n"
-                                  "X_VoE:50000\nY_VoE:50000\nZ_VoE:20000\nX_VoR:20000\nY_VoR:20000\nZ_VoR:10000\n"
+                       QByteArray("Kavel_Maschine:---\nDrv:1\nCmN:ttyUSB0\nFSM:2\nWRz:2000\n") + weg
+                           + QByteArray("X_VoE:50000\nY_VoE:50000\nZ_VoE:20000\nX_VoR:20000\nY_VoR:20000\nZ_VoR:10000\n"
                                   "M0_HLD:1\nM0_Frq:8\nM0_KTy:1\n")
                            + zusatz + "END----:---\n");
     }
@@ -142,6 +148,7 @@ protected:
         p->GrpNr = 0;
         for (int32_t i = 0; i < anzahl; ++i)
             p->ClsFrsBahnSchlicht->SetPos(10000 + 500 * i, 10000 + 2000 * (i % 2), -1000 - 250 * (i % 3), 0);
+        p->MaschPosAktuell = true;
         prj->ClsPfad = {p};
         auto b = std::make_shared<ModClass::ClassWkzBereich>();
         b->WkzNr = 3;
@@ -173,6 +180,25 @@ protected:
             if (zug.zeile > size_t(ein - zeilen.begin()) && zug.zeile < size_t(aus - zeilen.begin()))
                 z.push_back(zug.ziel);
         return z;
+    }
+
+    // Types the text into the field and leaves it, as a click elsewhere does.
+    void Tippen(QLineEdit* f, const QString& text) { Eingabe::FeldTippen(*mFenster, f, text); }
+
+    // "Fräsen Alles" on the milling menu, started from the job selection:
+    // whether the run is going.
+    bool AllesFraesenStarten()
+    {
+        Kavel::Seiten::HauptMenu(3);
+        auto* menu = ModContCls::ContFrsMenu;
+        auto* seite = ModContCls::ContFraesen;
+        if (!menu || !seite || !ModContCls::ContFrsAuswahl || mFenster->PageMenu->currentIndex() != 3)
+            return false;
+        Klick(menu->CButFrsMenu[2]);
+        if (seite->FrsModus() != 1)
+            return false;
+        Klick(ModContCls::ContFrsAuswahl->CButFraesenStart);
+        return seite->LaufAktiv();
     }
 
     SimProgramm::Simulator mSim;

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <array>
+#include <tuple>
 #include <functional>
 
 using namespace BahnTest;
@@ -116,6 +117,7 @@ TEST_F(FrsCodeTest, PlacementForTheCopyBeingMilled)
     // A project 300000 wide and 200000 high, material at (5000, 6000), the
     // copy at (10000, 20000), the drive 100 / -200 beside the spindle.
     ModContCls::CPrj->MatPos = {5000, 6000};
+    ModContCls::CMas->VerfahrWegMax = {400000, 400000, 100000};
     ModDiverses::NutzOfsX = {0, 200000, 300000, 0};
     ModDiverses::NutzOfsY = {0, 0, 200000, 300000};
     ModMaschine::CFrsNutzen->XP = 10000;
@@ -141,6 +143,22 @@ TEST_F(FrsCodeTest, PlacementForTheCopyBeingMilled)
         ASSERT_EQ(code.DrvPos(), 1);
         ASSERT_EQ(drv->Zeilen.size(), 1u);
         EXPECT_EQ(drv->Zeilen[0], (PosGCodeStruct{f.x, f.y, U, 1})) << "rotation " << f.dreh;
+    }
+    // A position the placing takes beyond the travel is not sent, on either
+    // side: the sending says so and which.
+    ModMaschine::CFrsNutzen->Dreh = 0;
+    for (const auto& [ofs, x, y, achse] : {std::tuple{std::array<int32_t, 2>{384001, 0}, 400001, 28000, 0},
+                                           std::tuple{std::array<int32_t, 2>{0, -28001}, 16000, -1, 1}}) {
+        Wkz(1).CMot->Offset = ofs;
+        drv->Zeilen.clear();
+        code.Init();
+        code.SetPos(1000, 2000, U, 1);
+        EXPECT_EQ(code.DrvPos(), -2);
+        EXPECT_TRUE(drv->Zeilen.empty());
+        const auto v = ModClass::ClassFrsCode::LetztVerweigert;
+        EXPECT_EQ(v.x, x);
+        EXPECT_EQ(v.y, y);
+        EXPECT_EQ(v.achse, achse);
     }
 }
 

@@ -1,0 +1,309 @@
+// Nothing beyond the machine's travel reaches the board, through the whole
+// window on the board simulator: the travel check judges the positions the
+// run sends (a drive's offset, a text's strokes), its findings name what
+// leaves the travel and lead to a field that mends it, and the sending
+// itself refuses a position beyond the travel that no check judged.
+#include "LaufMitBoard.h"
+
+#include "app/KavelSeitenHooks.h"
+#include "common/FehlerListeBild.h"
+#include "pages/edit/Container_TextDaten.h"
+#include "pages/edit/Container_TextWkz.h"
+#include "pages/machine/Container_MaschFrsMot.h"
+#include "pages/machine/Container_Maschine.h"
+#include "pages/milling/Container_FrsAuswahl.h"
+#include "pages/milling/Container_FrsMenu.h"
+#include "pages/tools/Container_Werkz.h"
+#include "text/ClassText.h"
+
+#include <QCursor>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <utility>
+
+using namespace LaufTest;
+
+namespace {
+
+class Verfahrweg : public LaufMitBoard {
+protected:
+    // The window started with a project file of one laser line from
+    // (0, 50) to (`ende`, 50) mm on a 300 x 100 mm sheet, on the connected,
+    // homed board of 300 x 200 mm travel.
+    void Bereit(int32_t ende)
+    {
+        MaschineSchreiben("X_VfW:300000\nY_VfW:200000\n");
+        const QString ordner = mWurzel + QStringLiteral("/PRJ/");
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        const QString projekt = ordner + QStringLiteral("Linie.Kavel");
+        DateiSchreiben(projekt, QByteArray("Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:300000\nPGY:100000\nPGZ:10000\n"
+                                           "MPX:0\nMPY:0\nGMX:300000\nGMY:100000\nRTy:1\nPrjDat_End:---\n"
+                                           "Nutz_Anf:---\nN_EDr:0\nN_POX:300000\nN_POY:0\nN_PGd:0\nN_ROX:300000\n"
+                                           "N_ROY:100000\nN_CRX:1\nN_CRY:1\nN_RFo:0\nNutz_End:---\n"
+                                           "PrjWkz_Anf:---\nW_Anz:0\nWkz_Anf_1:---\nW1_Typ:6\nW1_Rad:0\nW1_VXY:20000\n"
+                                           "W1_Drz:60\nW1_VZP:100\nWkz_End_1:---\nPrjWkz_End:---\n"
+                                           "PrjGrp_Anf:---\nG_Anz:0\nGrp_Anf_0:---\nG0_Nam:Linie\nGrp_End_0:---\n"
+                                           "PrjGrp_End:---\nPrjTxt_Anf:---\nT_Anz:-1\nPrjTxt_End:---\n"
+                                           "PrjPfad_Anf:---\nP_Anz:0\nPfad_Anf_0:---\nP0_GNr:0\nP0_WNr:1\nP0_Typ:0\n"
+                                           "P0_VAn:1\nP0V0:0,50000,0\nP0V1:")
+                                    + QByteArray::number(ende)
+                                    + ",50000,0\nP0V_End:-\nPfad_End_0:---\nPrjPfad_End:---\nEND----:---\n");
+        mKommando = {QStringLiteral("prog/Kavel"), projekt};
+        Starten();
+        ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::DrvOk; }, 15000))
+            << ModContCls::ProtokollDat.join(" | ").toStdString();
+        ASSERT_TRUE(ModMaschine::M_ReferenzFahrt(4));
+        ASSERT_EQ(ModDiverses::AktDateiName(), projekt) << mMeldungen.join(" | ").toStdString();
+        ASSERT_EQ(ModContCls::CMas->VerfahrWeg(0), 300000);
+        auto laser = TestHilfe::FraesWerkzeug(1, 6);
+        ASSERT_EQ(laser->CMot, ModContCls::CMas->CMotLaser);
+        mFenster->show();
+        mFenster->activateWindow();
+        QApplication::processEvents();
+    }
+
+    // The laser's offset typed on its tab of the machine page.
+    void LaserOffset(const QString& x)
+    {
+        Kavel::Seiten::HauptMenu(5);
+        auto* masch = ModContCls::ContMasch;
+        auto* antriebe = ModContCls::ContMasFrsMot;
+        ASSERT_TRUE(masch && antriebe);
+        Klick(masch->CButMaschMenu[3]);
+        ASSERT_EQ(masch->IndexButMaschMenu(), 3);
+        Klick(antriebe->CButMotorTyp(2));
+        Tippen(antriebe->TextOfs(0), x);
+    }
+
+    // "Fräsen Alles" on the milling menu started from the job selection;
+    // false when it did not start. `bisEnde`: run until the run has ended.
+    bool AllesFraesen(bool bisEnde = true)
+    {
+        if (!AllesFraesenStarten())
+            return false;
+        auto* seite = ModContCls::ContFraesen;
+        if (mVorDemStart)
+            mVorDemStart();
+        // The operator starts the laser by the mouse once it is in place.
+        EXPECT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::F_Status == 3; }, 15000));
+        seite->PerMausStarten = true;
+        if (bisEnde) {
+            EXPECT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 60000))
+                << ModContCls::ProtokollDat.join(" | ").toStdString();
+        }
+        return true;
+    }
+
+    // The farthest the board was sent on an axis since line `ab` of what it
+    // received: the smallest and the largest.
+    std::pair<int32_t, int32_t> Grenzen(qsizetype ab, size_t achse) const
+    {
+        int32_t klein = std::numeric_limits<int32_t>::max(), gross = std::numeric_limits<int32_t>::min();
+        const auto zeilen = Zeilen(mSim.Empfangen());
+        for (const auto& z : TestZuege::Zuege(zeilen, {}))
+            if (qsizetype(z.zeile) >= ab) {
+                klein = std::min(klein, z.ziel[achse]);
+                gross = std::max(gross, z.ziel[achse]);
+            }
+        return {klein, gross};
+    }
+
+    // A picture of the window with the message box that the next question
+    // shows over it, for a look by eye (only when a folder is named).
+    void MeldungAlsBild(const QString& datei)
+    {
+        const QByteArray ordner = qgetenv("KAVEL_BILDER");
+        if (ordner.isEmpty())
+            return;
+        ModDiverses::MsgAntwort = [this, datei, ordner](QMessageBox& box) -> QAbstractButton* {
+            mMeldungen << box.text();
+            if (!box.text().contains(QStringLiteral("Verfahrweg")))
+                return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+            box.show();
+            QApplication::processEvents();
+            EXPECT_TRUE(BildPruefung::FensterMitPopup(*mFenster, box).save(QString::fromLocal8Bit(ordner) + u'/' + datei));
+            box.hide();
+            return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+        };
+    }
+
+    void ListeBildSpeichern(const QString& datei) { BildPruefung::FehlerListeBild(*mFenster, datei); }
+
+    const QString kopf = QStringLiteral(",\t--- Fräspfad außerhalb Verfahrweg ---");
+    std::function<void()> mVorDemStart;
+};
+
+}
+
+// A laser line ending at X 300.00 mm on a travel of 300 mm runs. The laser
+// set 2 mm off the spindle on its tab of the machine page would be sent to X
+// 302.00: a finding that names the line and the offset at once, "Fräsen"
+// shut, and the board receives nothing. The finding leads to the offset;
+// -2 mm there sends the line's start to X -2.00, again a finding; 0 mends
+// it, and the board receives the line from X 0 to X 300.00.
+TEST_F(Verfahrweg, ADrivesOffsetThatTakesALineBeyondTheTravelIsAFindingAndNeverReachesTheBoard)
+{
+    Bereit(300000);
+    if (HasFatalFailure())
+        return;
+    auto* k = Kavel::Instanz();
+    ASSERT_TRUE(k);
+    Kavel::Seiten::ProjektTesten();
+    EXPECT_TRUE(ModEingabe::Fehler.isEmpty()) << ModEingabe::Fehler.join(" | ").toStdString();
+
+    struct Fall {
+        const char* offset;
+        const char* ort;
+    };
+    for (const Fall& f : {Fall{"2", "X 302.00 Y 50.00"}, Fall{"-2", "X -2.00 Y 50.00"}}) {
+        SCOPED_TRACE(f.offset);
+        LaserOffset(QString::fromLatin1(f.offset));
+        ASSERT_EQ(ModContCls::CMas->CMotLaser->Offset[0], QString::fromLatin1(f.offset).toInt() * 1000);
+        const QString offsetZeile = QStringLiteral("H5 M3,\tOffset XY zur Spindel : ")
+                                    + ModEingabe::TxtMotName.value(2) + QStringLiteral(" X ")
+                                    + ModEingabe::Fmt2(ModContCls::CMas->CMotLaser->Offset[0]);
+        EXPECT_EQ(ModEingabe::Fehler,
+                  (QStringList{kopf, QStringLiteral("H3,\tMaterialposition X"),
+                               QStringLiteral("H1 B1 P0,G0 P0\tLinie : Pfad 0 >> ") + QString::fromLatin1(f.ort),
+                               offsetZeile}));
+        EXPECT_TRUE(k->ButFehler->Enabled());
+        EXPECT_FALSE(ModContCls::ContMenu->ButMenu[3]->Enabled());
+        const qsizetype vorher = mSim.Empfangen().size();
+        EXPECT_FALSE(AllesFraesen());
+        SimProgramm::Laufen(300);
+        EXPECT_TRUE(mSim.Empfangen().mid(vorher).filter(QRegularExpression("^%[XYZ]")).isEmpty())
+            << "the board receives no move";
+
+        // The finding of the offset leads to the laser's tab.
+        Kavel::Seiten::HauptMenu(1);
+        ModDiverses::PopupAntwort = [&](const ModDiverses::PopupMenu& m) {
+            return m.SucheText(offsetZeile.mid(offsetZeile.indexOf(u'\t') + 1));
+        };
+        Klick(k->CButFehler);
+        EXPECT_EQ(mFenster->PageMenu->currentIndex(), 5);
+        EXPECT_EQ(ModContCls::ContMasch->IndexButMaschMenu(), 3);
+    }
+    ListeBildSpeichern(QStringLiteral("Verfahrweg_Offset_Liste.png"));
+
+    // Mended: the line reaches the board from 0 to 300.00 mm, no farther.
+    LaserOffset(QStringLiteral("0"));
+    EXPECT_TRUE(ModEingabe::Fehler.isEmpty()) << ModEingabe::Fehler.join(" | ").toStdString();
+    const qsizetype vorher = mSim.Empfangen().size();
+    ASSERT_TRUE(AllesFraesen()) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(ModContCls::ProtokollDat.contains(QStringLiteral("Fräsen Fertig")));
+    const auto [links, rechts] = Grenzen(vorher, 0);
+    EXPECT_EQ(links, 0);
+    EXPECT_EQ(rechts, 300000);
+}
+
+// The sending is the last guard: a position beyond the travel that no check
+// judged (here one put into the list being sent after the start was let
+// through) is never sent. The run stops, parks and ends with one message
+// that names the position; the board receives nothing beyond the travel.
+TEST_F(Verfahrweg, ThePositionBeyondTheTravelThatNoCheckJudgedIsNeverSent)
+{
+    Bereit(290000);
+    if (HasFatalFailure())
+        return;
+    Kavel::Seiten::ProjektTesten();
+    ASSERT_TRUE(ModEingabe::Fehler.isEmpty()) << ModEingabe::Fehler.join(" | ").toStdString();
+    const qsizetype vorher = mSim.Empfangen().size();
+    auto* seite = ModContCls::ContFraesen;
+    const auto linie = ModContCls::CPrj->ClsPfad[0];
+    mVorDemStart = [&] {
+        linie->ClsFrsBahnSchlicht->SetPos(305000, 50000, PosNichtGesetzt, 0);
+        mMeldungen.clear();
+        MeldungAlsBild(QStringLiteral("Verfahrweg_Verweigert.png"));
+    };
+    ASSERT_TRUE(AllesFraesen()) << mMeldungen.join(" | ").toStdString();
+    SimProgramm::Laufen(500);
+    EXPECT_FALSE(seite->LaufAktiv());
+
+    // One message: the question to switch the laser on came before it.
+    mMeldungen = mMeldungen.filter(QStringLiteral("Verfahrweg"));
+    ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Fräspfad außerhalb Verfahrweg"))) << mMeldungen[0].toStdString();
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("X 305.00 Y 50.00"))) << mMeldungen[0].toStdString();
+    EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("Linie : Pfad 0"))) << mMeldungen[0].toStdString();
+    EXPECT_FALSE(ModContCls::ProtokollDat.contains(QStringLiteral("Fräsen Fertig")));
+    const QStringList empfangen = mSim.Empfangen().mid(vorher);
+    const auto [links, rechts] = Grenzen(vorher, 0);
+    EXPECT_EQ(rechts, std::max(290000, ModContCls::CMas->WkzWechselPos[0])) << empfangen.join(" ").toStdString();
+    EXPECT_LE(rechts, 300000);
+    // The line was lasered to its end, then the laser went off.
+    EXPECT_TRUE(empfangen.contains(QStringLiteral(">A"))) << empfangen.join(" ").toStdString();
+}
+
+// A text is judged by its strokes as the run sends them, not by its layout
+// box: "yyy gjp" 4 mm high in the stroke font on a base line at Y 0.5 mm
+// reaches below Y 0 with its descenders. A finding names the text and leads
+// to it, and the board receives nothing; moved up to Y 5 mm its strokes are
+// within the travel and every one reaches the board, none below Y 0.
+TEST_F(Verfahrweg, ATextWhoseStrokesReachBelowTheTravelIsAFindingByItsStrokes)
+{
+    ASSERT_TRUE(QDir().mkpath(mProg + "/Font"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/Font/Standard.kvf"), mProg + "/Font/Standard.kvf"));
+    Bereit(100000);
+    if (HasFatalFailure())
+        return;
+    auto* k = Kavel::Instanz();
+    auto& prj = *ModContCls::CPrj;
+    // A fine cutter for the text.
+    auto w = TestHilfe::FraesWerkzeug(2);
+    w->Radius = 200;
+    w->VorgTiefe = 300;
+
+    Kavel::Seiten::HauptMenu(1);
+    Kavel::Seiten::BearbMenu(3);
+    ASSERT_TRUE(ModContCls::ContTextDaten && ModContCls::ContTextWkz && ModContCls::ContWkz);
+    Klick(ModContCls::ContTextDaten->CButNeu);
+    const auto t = ModContCls::CAktText;
+    ASSERT_TRUE(t && prj.LastText() == 0);
+    t->Txt = QStringLiteral("yyy gjp");
+    t->SetFontName(QStringLiteral("Standard"));
+    ASSERT_TRUE(t->CFont);
+    t->Hoehe = 4000;
+    t->Pos = {10000, 500};
+    Kavel::Seiten::Rufen(Kavel::Seiten::Hooks.WerkzZiel.TextNeuBerechnen);
+    Klick(ModContCls::ContTextWkz->CButWkzAuswahl);
+    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 4);
+    ModContCls::ContWkz->WkzAuswahl(2);
+    Klick(ModContCls::ContWkz->CButUebernehmen);
+    ASSERT_EQ(t->WkzNr(), 2);
+
+    // The strokes below the material and the travel are a finding that
+    // names the text.
+    const QStringList fehler = ModEingabe::Fehler;
+    const auto text = std::find_if(fehler.begin(), fehler.end(), [](const QString& e) {
+        return e.contains(QStringLiteral(",T0\tText : yyy gjp"));
+    });
+    ASSERT_NE(text, fehler.end()) << fehler.join(" | ").toStdString();
+    EXPECT_TRUE(k->ButFehler->Enabled());
+    const qsizetype vorher = mSim.Empfangen().size();
+    EXPECT_FALSE(AllesFraesen());
+    SimProgramm::Laufen(300);
+    EXPECT_TRUE(mSim.Empfangen().mid(vorher).filter(QRegularExpression("^%[XYZ]")).isEmpty())
+        << "the board receives no move";
+
+    // The finding leads to the text.
+    ModDiverses::PopupAntwort = [&](const ModDiverses::PopupMenu& m) { return m.SucheText(text->mid(text->indexOf(u'\t') + 1)); };
+    Klick(k->CButFehler);
+    EXPECT_EQ(mFenster->PageMenu->currentIndex(), 1);
+    EXPECT_EQ(ModContCls::CAktText, t);
+
+    // Moved up, it is milled: every stroke within the travel.
+    t->Pos = {10000, 5000};
+    Kavel::Seiten::Rufen(Kavel::Seiten::Hooks.WerkzZiel.TextNeuBerechnen);
+    Kavel::Seiten::ProjektTesten();
+    EXPECT_TRUE(ModEingabe::Fehler.isEmpty()) << ModEingabe::Fehler.join(" | ").toStdString();
+    const qsizetype ab = mSim.Empfangen().size();
+    ASSERT_TRUE(AllesFraesen()) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(ModContCls::ProtokollDat.contains(QStringLiteral("Fräsen Fertig")));
+    const auto [unten, oben] = Grenzen(ab, 1);
+    EXPECT_GE(unten, 0);
+    EXPECT_LT(unten, 5000) << "the descenders reach below the base line";
+}
