@@ -532,9 +532,13 @@ TEST_F(MensLauf, AStartFromTheMillingPageWithASlotBeyondTheTravelIsRefused)
     if (HasFailure())
         return;
     Tippen(seite->TextAnzBuende, QStringLiteral("10"));
+    // An extra position near the nut is a row of the list without a
+    // number: the last slot, no. 11, stands in row 12.
+    Tippen(seite->TextZusatzPos, QStringLiteral("5"));
     const auto& m = ModMensur::Mens();
-    ASSERT_EQ(m.MensPos.size(), 11u);
+    ASSERT_EQ(m.MensPos.size(), 12u);
     ASSERT_EQ(m.MensPos.back().Pos, 294320);
+    ASSERT_EQ(m.MensPos.back().Bund, QStringLiteral("11"));
 
     // The refusal's message box over the window, for a look by eye (only
     // when a folder is named).

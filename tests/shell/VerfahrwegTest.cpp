@@ -276,7 +276,8 @@ TEST_F(Verfahrweg, ATextWhoseStrokesReachBelowTheTravelIsAFindingByItsStrokes)
     ASSERT_EQ(t->WkzNr(), 2);
 
     // The strokes below the material and the travel are a finding that
-    // names the text.
+    // names the text: the material check's, which comes first and judges
+    // the strokes as the travel check does.
     const QStringList fehler = ModEingabe::Fehler;
     const auto text = std::find_if(fehler.begin(), fehler.end(), [](const QString& e) {
         return e.contains(QStringLiteral(",T0\tText : yyy gjp"));
