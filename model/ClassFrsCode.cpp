@@ -100,7 +100,7 @@ int32_t ClassFrsCode::DrvPos()
         // position beyond the travel leaves for the board.
         for (int32_t a = 0; a < 2; ++a)
             if (!ImVerfahrweg(*masch, a, a == 0 ? x : y)) {
-                LetztVerweigert = {x, y, a};
+                LetztVerweigert = {x, y, a, Marken.empty() ? -1 : Markiert(size_t(PosIdx - 1))};
                 return -2;
             }
         p.x = Wrap32(x);

@@ -37,6 +37,7 @@ struct FrsVerweigert {
     int64_t x = 0;
     int64_t y = 0;
     int32_t achse = -1;
+    int32_t marke = -1; // what the record belongs to, as marked (a slot's row)
 };
 
 class ClassFrsCode {

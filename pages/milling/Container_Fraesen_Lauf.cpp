@@ -23,6 +23,7 @@
 #include "model/ClassPrj.h"
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
+#include "model/ClassMensur.h"
 #include "model/ClassPrj_Teste.h"
 #include "model/PrjSeiten.h"
 #include "pages/milling/FraesenTakt.h"
@@ -507,6 +508,9 @@ void Container_Fraesen::F_WegVerweigert()
             text += CR + QStringLiteral("Text : ") + CFrsPrj->ClsText[size_t(textNr)]->Txt;
         else
             text += CR + ModClass::Teste::PfadText(*CFrsPrj, pfad->GrpNr, nr);
+        // A fret board's slot by its number in the fret list.
+        if (v.marke >= 0 && (pfad->IstSpezFkt == 1 || pfad->IstSpezFkt == 2))
+            text += QStringLiteral(" >> ") + ModClass::MensZeile(v.marke);
         if (CFrsPrj->ClsNutz.size() > 1 && LetztNutzNr >= 0)
             text += Sprache(QStringLiteral(" >> Nutzen "), QStringLiteral(" >> Part ")) + QString::number(LetztNutzNr + 1);
     }

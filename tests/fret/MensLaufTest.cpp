@@ -13,7 +13,9 @@
 #include "machine/ClassMaschine.h"
 #include "machine/ClassMotor.h"
 #include "machine/ModMaschine.h"
+#include "model/ClassFrsCode.h"
 #include "model/ClassMensur.h"
+#include "model/ClassPfad.h"
 #include "model/ClassWkz.h"
 #include "pages/edit/Container_Daten.h"
 #include "pages/edit/Container_Gruppe.h"
@@ -522,7 +524,11 @@ TEST_F(MensLauf, ABoardGrownLongerThanTheTravelIsAFindingThatNamesTheTravel)
 // 304.32 mm: the field does not take it, and set behind its back the start
 // is refused with the travel finding's text, the board receiving no move at
 // all. Moved 5 mm every slot lies within the
-// travel: the run goes, the last slot at 299.32 mm.
+// travel: the run goes, the last slot at 299.32 mm. A position beyond the
+// travel put into the last slot's part of the list once the run has
+// started, where no check sees it, is refused by the sending: the run ends
+// with one message naming the slot by its number and the position, and the
+// board never receives it.
 TEST_F(MensLauf, AStartFromTheMillingPageWithASlotBeyondTheTravelIsRefused)
 {
     Container_Menu& menu = MitProjektdatei();
@@ -546,7 +552,7 @@ TEST_F(MensLauf, AStartFromTheMillingPageWithASlotBeyondTheTravelIsRefused)
     QImage bild;
     ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
         mMeldungen << box.text();
-        if (!ordner.isEmpty() && bild.isNull()) {
+        if (!ordner.isEmpty() && box.text().contains(QStringLiteral("Verfahrweg"))) {
             box.show();
             QApplication::processEvents();
             bild = BildPruefung::FensterMitPopup(*mFenster, box);
@@ -559,8 +565,9 @@ TEST_F(MensLauf, AStartFromTheMillingPageWithASlotBeyondTheTravelIsRefused)
     struct Fall {
         const char* matPos;
         bool laeuft;
+        bool untergeschoben = false;
     };
-    for (const Fall& f : {Fall{"10", false}, Fall{"5", true}}) {
+    for (const Fall& f : {Fall{"10", false}, Fall{"5", true}, Fall{"5", true, true}}) {
         SCOPED_TRACE(f.matPos);
         Klick(menu.CButMenu[3]);
         ASSERT_EQ(mFenster->PageMenu->currentIndex(), 3);
@@ -586,6 +593,18 @@ TEST_F(MensLauf, AStartFromTheMillingPageWithASlotBeyondTheTravelIsRefused)
         Klick(auswahl->CButFraesenStart);
         const bool gestartet = lauf->LaufAktiv();
         EXPECT_EQ(gestartet, f.laeuft) << mMeldungen.join(" | ").toStdString();
+        if (gestartet && f.untergeschoben) {
+            // The last slot's last position, 5.68 mm on: X 305.00 on the
+            // machine.
+            auto& liste = *ModMensur::Mens().CPMen->ClsFrsBahnSchlicht;
+            auto r = std::find_if(liste.FrsDat.rbegin(), liste.FrsDat.rend(),
+                                  [](const auto& p) { return p.x != PosNichtGesetzt; });
+            ASSERT_NE(r, liste.FrsDat.rend());
+            ASSERT_EQ(liste.Markiert(size_t(liste.FrsDat.rend() - r - 1)), 11) << "the last slot's row";
+            r->x = 300000;
+            mMeldungen.clear();
+            ModContCls::ProtokollDat.clear();
+        }
         if (gestartet) {
             EXPECT_TRUE(PtyBoard::LaufenBis([] { return ModMaschine::F_Status == 3; }, 15000));
             lauf->PerMausStarten = true;
@@ -599,6 +618,19 @@ TEST_F(MensLauf, AStartFromTheMillingPageWithASlotBeyondTheTravelIsRefused)
             if (z.zeile >= vorher)
                 zuege.push_back(z);
         EXPECT_LE(Groesste(zuege, 0), 300000) << "no move beyond the travel";
+        if (f.untergeschoben) {
+            mMeldungen = mMeldungen.filter(QStringLiteral("Verfahrweg"));
+            ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+            EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("X 305.00"))
+                        && mMeldungen[0].contains(QStringLiteral("Schlitz Nr. 11 der Bundliste")))
+                << mMeldungen[0].toStdString();
+            EXPECT_FALSE(ModContCls::ProtokollDat.contains(QStringLiteral("Fräsen Fertig")));
+            EXPECT_FALSE(lauf->LaufAktiv());
+            if (!ordner.isEmpty()) {
+                EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Mensur_Senden_Verweigert.png")));
+            }
+            continue;
+        }
         if (f.laeuft) {
             EXPECT_EQ(Groesste(zuege, 0), m.MensPos.back().Pos + 5000);
             continue;
