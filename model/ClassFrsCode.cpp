@@ -8,11 +8,13 @@
 #include "machine/InterfaceDRV.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
-#include "model/ClassWkz.h"
 #include "model/ClassNutzen.h"
 #include "model/ClassPrj.h"
+#include "model/ClassWkz.h"
 
 #include <QStringLiteral>
+#include <algorithm>
+#include <iterator>
 
 namespace ModClass {
 
@@ -32,13 +34,11 @@ void ClassFrsCode::Markieren(int32_t was)
 
 int32_t ClassFrsCode::Markiert(size_t idx) const
 {
-    int32_t was = -1;
-    for (const auto& [ab, w] : Marken) {
-        if (size_t(ab) > idx)
-            break;
-        was = w;
-    }
-    return was;
+    // The marks stand in the order of their first records: the last one
+    // at or before idx. A check asks this for every record it judges.
+    const auto nach = std::upper_bound(Marken.begin(), Marken.end(), idx,
+                                       [](size_t i, const auto& m) { return i < size_t(m.first); });
+    return nach == Marken.begin() ? -1 : std::prev(nach)->second;
 }
 
 void ClassFrsCode::SetPos(int32_t x, int32_t y, int32_t z, int32_t code)
@@ -100,7 +100,7 @@ int32_t ClassFrsCode::DrvPos()
         // position beyond the travel leaves for the board.
         for (int32_t a = 0; a < 2; ++a)
             if (!ImVerfahrweg(*masch, a, a == 0 ? x : y)) {
-                LetztVerweigert = {x, y, a, Marken.empty() ? -1 : Markiert(size_t(PosIdx - 1))};
+                LetztVerweigert = {x, y, a, Markiert(size_t(PosIdx - 1))};
                 return -2;
             }
         p.x = Wrap32(x);

@@ -342,6 +342,9 @@ public:
     std::vector<VerfahrwegBefund> VerfahrwegBefunde() const;
     // The heading the travel check lists its lines under.
     static QString VerfahrwegKopf();
+    // A machine position in millimetres as the travel check's lines and the
+    // sending's refusal name it: "X 302.00 Y 50.00".
+    static QString VerfahrwegOrt(int64_t x, int64_t y);
     // Not part of the run.
     bool Teste_Engstellen();
     bool Teste_Driver();

@@ -73,7 +73,7 @@ void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosit
                     lp.text = l.text;
                     lp.mot = mot;
                     lp.nutz = int32_t(n);
-                    lp.marke = code->Marken.empty() ? -1 : code->Markiert(i);
+                    lp.marke = code->Markiert(i);
                     if (!fn(lp))
                         return;
                 }
@@ -104,17 +104,13 @@ QString ClassPrj::VerfahrwegKopf()
                    QStringLiteral("--- Milling path outside the travel path ---"));
 }
 
-namespace {
-
-QString MaschPos(int64_t x, int64_t y)
+QString ClassPrj::VerfahrwegOrt(int64_t x, int64_t y)
 {
     auto mm = [](int64_t v) {
         return ModEingabe::Fmt2(int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
                                                             std::numeric_limits<int32_t>::max())));
     };
     return QStringLiteral("X ") + mm(x) + QStringLiteral(" Y ") + mm(y);
-}
-
 }
 
 std::vector<ClassPrj::VerfahrwegBefund> ClassPrj::VerfahrwegBefunde() const
@@ -177,7 +173,7 @@ std::vector<ClassPrj::VerfahrwegBefund> ClassPrj::VerfahrwegBefunde() const
         }
         if (ClsNutz.size() > 1)
             b.text += Sprache(QStringLiteral(" >> Nutzen "), QStringLiteral(" >> Part ")) + QString::number(p->nutz + 1);
-        b.text += QStringLiteral(" >> ") + MaschPos(p->x, p->y);
+        b.text += QStringLiteral(" >> ") + VerfahrwegOrt(p->x, p->y);
         befunde.push_back(b);
         // A position that only the drive's offset takes beyond the travel:
         // that offset, on the drive's tab of the machine page, can mend it.

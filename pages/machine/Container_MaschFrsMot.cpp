@@ -711,8 +711,7 @@ void Container_MaschFrsMot::CButStartFrsMit_MouseUp(int32_t index)
     setIndexButStartFrsMit(index);
     m->StartFrsMit = index;
     ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
-    if (ModContCls::CPrj)
-        ModContCls::CPrj->TesteProjekt();
+    ModClass::PrjTesten();
 }
 
 void Container_MaschFrsMot::CButStartLasMit_MouseUp(int32_t index)
@@ -743,8 +742,7 @@ void Container_MaschFrsMot::TextOfs_FocusLost(int32_t index)
     ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
     // The drive's offset moves every position it sends: the travel check
     // judges them anew.
-    if (ModContCls::CPrj)
-        ModContCls::CPrj->TesteProjekt();
+    ModClass::PrjTesten();
 }
 
 bool Container_MaschFrsMot::TextOfs_KeyDown(int32_t index, int key)

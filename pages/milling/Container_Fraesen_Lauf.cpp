@@ -496,11 +496,7 @@ bool Container_Fraesen::F_PosSenden()
 void Container_Fraesen::F_WegVerweigert()
 {
     const auto v = ModClass::ClassFrsCode::LetztVerweigert;
-    auto mm = [](int64_t w) {
-        return ModEingabe::Fmt2(int32_t(std::clamp<int64_t>(w, INT32_MIN, INT32_MAX)));
-    };
-    QString text = ModClass::ClassPrj::VerfahrwegKopf() + CR + QStringLiteral("X ") + mm(v.x) + QStringLiteral(" Y ")
-                   + mm(v.y);
+    QString text = ModClass::ClassPrj::VerfahrwegKopf() + CR + ModClass::ClassPrj::VerfahrwegOrt(v.x, v.y);
     // What the position belongs to: the path the run is on, in its copy.
     if (const auto pfad = CFrsPfad; pfad && CFrsPrj) {
         const auto [textNr, nr] = GefraestSchluessel(*pfad);

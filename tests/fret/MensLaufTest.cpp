@@ -226,6 +226,14 @@ protected:
         EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + u'/' + datei));
     }
 
+    // The finding `befund` chosen in the error button's list.
+    void BefundWaehlen(const QString& befund)
+    {
+        mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(befund); };
+        Klick(Kavel::Instanz()->CButFehler);
+        mWahl = nullptr;
+    }
+
     // A picture of the window with the error button's list open.
     void ListeBild(const QString& datei) { BildPruefung::FehlerListeBild(*mFenster, datei); }
 
@@ -275,9 +283,7 @@ TEST_F(MensLauf, TheFindingLeadsToTheSawsDepthAndTheBoardIsSawnToIt)
     menu.setIndexButMenu(4);
     ModContCls::ContWkz->setIndexButWkzMenu(1);
     menu.setIndexButMenu(8);
-    mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(befund); };
-    Klick(k->CButFehler);
-    mWahl = nullptr;
+    BefundWaehlen(befund);
     EXPECT_EQ(mFenster->PageMenu->currentIndex(), 4);
     EXPECT_EQ(ModContCls::CWkzWahl.get(), &saege);
     QLineEdit* feld = TiefenFeld();
@@ -452,9 +458,7 @@ TEST_F(MensLauf, AMaterialPositionThatNoLongerFitsStaysAndHoldsTheRun)
     ListeBild(QStringLiteral("Mensur_MatPos_Liste.png"));
 
     // The finding opens the milling menu, the position's field yellow.
-    mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(befund); };
-    Klick(k->CButFehler);
-    mWahl = nullptr;
+    BefundWaehlen(befund);
     ASSERT_EQ(mFenster->PageMenu->currentIndex(), 3);
     EXPECT_EQ(feld->text(), QStringLiteral("20.00"));
     EXPECT_EQ(feld->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x00));
@@ -692,9 +696,7 @@ TEST_F(MensLauf, ACutThroughShortOfTheBottomIsAFindingUntilItReachesIt)
 
     // The finding opens the fret-board page, its depth of sawing through
     // marked yellow.
-    mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(befund); };
-    Klick(k->CButFehler);
-    mWahl = nullptr;
+    BefundWaehlen(befund);
     EXPECT_EQ(mFenster->PageMenu->currentIndex(), 8);
     EXPECT_EQ(seite->TextTrennTiefe->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x00));
     Bild(QStringLiteral("Mensur_Durchtrennen_flach.png"));
@@ -769,9 +771,7 @@ TEST_F(MensLauf, ACutToLengthBeforeTheLastSlotIsAFindingThatLeadsToItsField)
 
     // The finding opens the fret-board page with the field marked, and the
     // slot list shows the cut's row.
-    mWahl = [&](const ModDiverses::PopupMenu& p) { return p.SucheText(befund); };
-    Klick(k->CButFehler);
-    mWahl = nullptr;
+    BefundWaehlen(befund);
     EXPECT_EQ(mFenster->PageMenu->currentIndex(), 8);
     EXPECT_TRUE(gelb(seite->TextAufLaenge));
     EXPECT_TRUE(zeileGelb(5));
