@@ -30,6 +30,20 @@ namespace {
 const QString KeyBehalten = QStringLiteral("Kavel_Behalten");
 const QString KeyBehaltenVon = QStringLiteral("Kavel_BehaltenVon");
 
+// The folders an end that may not wait keeps a file in, in the order it
+// tries them, and the next start looks in: `erster` (the file's own folder),
+// the data folder, the home folder and the temporary folder, each once.
+QStringList BehaltenOrte(const QString& erster)
+{
+    QStringList orte;
+    for (const QString& o : {erster, AppDatPath, QDir::homePath(), QDir::tempPath()}) {
+        const QString ordner = o.isEmpty() ? QString() : QDir::cleanPath(QDir(o).absolutePath());
+        if (!ordner.isEmpty() && !orte.contains(ordner))
+            orte << ordner;
+    }
+    return orte;
+}
+
 // What the name of a kept file adds to its file's name.
 const QRegularExpression& BehaltenMuster()
 {
@@ -84,12 +98,7 @@ bool NebenSchreiben(const Dictionary& d, const QString& neu, const QString& von)
 
 QString AmEndeAblegen(const Dictionary& d, const QString& pfad, const QString& was, bool nebenVersucht)
 {
-    QStringList orte;
-    for (const QString& o : {QFileInfo(pfad).absolutePath(), AppDatPath, QDir::homePath(), QDir::tempPath()}) {
-        const QString ordner = o.isEmpty() ? QString() : QDir::cleanPath(QDir(o).absolutePath());
-        if (!ordner.isEmpty() && !orte.contains(ordner))
-            orte << ordner;
-    }
+    const QStringList orte = BehaltenOrte(QFileInfo(pfad).absolutePath());
     QStringList versucht;
     for (qsizetype i = 0; i < orte.size(); ++i) {
         versucht << orte[i];
@@ -142,17 +151,9 @@ bool BehaltenLesen(const QString& datei, AmEndeBehaltenStruct& b)
 // folder, the data folder, the home and the temporary folder), oldest first.
 std::vector<AmEndeBehaltenStruct> AmEndeBehaltenSuchen()
 {
-    QStringList orte;
-    if (!PrjDateiName.isEmpty())
-        orte << QFileInfo(NameMitDrive(PrjDateiName)).absolutePath();
-    orte << AppDatPath << QDir::homePath() << QDir::tempPath();
-    QStringList gesehen;
     std::vector<AmEndeBehaltenStruct> l;
-    for (const QString& o : std::as_const(orte)) {
-        const QString ordner = o.isEmpty() ? QString() : QDir::cleanPath(QDir(o).absolutePath());
-        if (ordner.isEmpty() || gesehen.contains(ordner))
-            continue;
-        gesehen << ordner;
+    const QString prj = PrjDateiName.isEmpty() ? QString() : QFileInfo(NameMitDrive(PrjDateiName)).absolutePath();
+    for (const QString& ordner : BehaltenOrte(prj)) {
         const QDir dir(ordner);
         for (const QString& n : dir.entryList({QStringLiteral("* (Kavel *)*")}, QDir::Files | QDir::Hidden)) {
             AmEndeBehaltenStruct b;

@@ -156,6 +156,11 @@ QString Formatieren(int32_t wert, int stellen, bool kurz)
 
 QString Fmt1(int32_t wert) { return Formatieren(wert, 1, false); }
 QString Fmt2(int32_t wert) { return Formatieren(wert, 2, false); }
+QString Fmt2Weit(int64_t wert)
+{
+    return Fmt2(int32_t(std::clamp<int64_t>(wert, std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max())));
+}
 QString Fmt3(int32_t wert) { return Formatieren(wert, 3, false); }
 QString Fmt2Kurz(int32_t wert) { return Formatieren(wert, 2, true); }
 QString Fmt3Kurz(int32_t wert) { return Formatieren(wert, 3, true); }

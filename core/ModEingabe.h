@@ -83,6 +83,9 @@ inline int32_t FontSizeCaption = 12;
 // "-" on a value that rounds to zero. Halves round away from zero.
 QString Fmt1(int32_t wert);      // exactly one decimal
 QString Fmt2(int32_t wert);      // exactly two decimals
+// Two decimals of a sum taken in 64 bit (a machine position, a material's
+// end): a value beyond 32 bits is shown at the nearest one.
+QString Fmt2Weit(int64_t wert);
 QString Fmt3(int32_t wert);      // exactly three decimals
 QString Fmt2Kurz(int32_t wert);  // up to two decimals, no trailing zeros; 0 is empty
 QString Fmt3Kurz(int32_t wert);  // up to three decimals, no trailing zeros; 0 is empty

@@ -13,7 +13,6 @@
 #include "text/ClassText.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace ModClass {
 
@@ -83,20 +82,16 @@ bool ClassPrj::Teste_Material()
             continue;
         ok = false;
         const QString achse = ModEingabe::TxtAchse.value(qsizetype(a));
-        // In millimetres; a sum beyond 32 bits is shown at the largest value.
-        auto zahl = [](int64_t v) {
-            return ModEingabe::Fmt2(int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
-        };
         if (int64_t(GesMat[a]) <= weg) {
             // The material would fit the travel, only not from where it lies:
             // the position is what mends it, on the milling menu.
             f.MatPos[a] = Gelb;
             FehlerAdd(QStringLiteral("H3"), QString(),
                       Sprache(QStringLiteral("Material-Position "), QStringLiteral("Material position ")) + achse
-                          + QLatin1Char(' ') + zahl(MatPos[a])
+                          + QLatin1Char(' ') + ModEingabe::Fmt2Weit(MatPos[a])
                           + Sprache(QStringLiteral(" : Material bis "), QStringLiteral(" : material up to "))
-                          + zahl(ende) + Sprache(QStringLiteral(" > Verfahrweg "), QStringLiteral(" > travel "))
-                          + zahl(weg));
+                          + ModEingabe::Fmt2Weit(ende) + Sprache(QStringLiteral(" > Verfahrweg "), QStringLiteral(" > travel "))
+                          + ModEingabe::Fmt2Weit(weg));
             FehlerAdd(QString(), QString(), QString());
             continue;
         }
@@ -111,8 +106,8 @@ bool ClassPrj::Teste_Material()
                           QStringLiteral("Material outside travel range  "))
                       + achse);
         FehlerAdd(QStringLiteral("H5 M0"), QString(),
-                  QStringLiteral("   Material ") + zahl(GesMat[a])
-                      + Sprache(QStringLiteral(" > Verfahrweg "), QStringLiteral(" > travel ")) + zahl(weg));
+                  QStringLiteral("   Material ") + ModEingabe::Fmt2Weit(GesMat[a])
+                      + Sprache(QStringLiteral(" > Verfahrweg "), QStringLiteral(" > travel ")) + ModEingabe::Fmt2Weit(weg));
         // A fret board is as long as its layout: the fret list shortens it.
         if (HatSpezFkt == 1 || HatSpezFkt == 2)
             FehlerAdd(QStringLiteral("H6"), QString(),

@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <limits>
 #include <utility>
 
 namespace ModClass {
@@ -106,11 +105,7 @@ QString ClassPrj::VerfahrwegKopf()
 
 QString ClassPrj::VerfahrwegOrt(int64_t x, int64_t y)
 {
-    auto mm = [](int64_t v) {
-        return ModEingabe::Fmt2(int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                            std::numeric_limits<int32_t>::max())));
-    };
-    return QStringLiteral("X ") + mm(x) + QStringLiteral(" Y ") + mm(y);
+    return QStringLiteral("X ") + ModEingabe::Fmt2Weit(x) + QStringLiteral(" Y ") + ModEingabe::Fmt2Weit(y);
 }
 
 std::vector<ClassPrj::VerfahrwegBefund> ClassPrj::VerfahrwegBefunde() const
