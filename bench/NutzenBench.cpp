@@ -4,7 +4,9 @@
 // menu's nesting button until the window has painted the page, wheel turns
 // over the sheet (in and out, about points across it) each until the window
 // has painted again, and the pointer moved across the sheet, each step
-// painted. The projects are those of many small squares on a 2 m sheet that
+// painted; then, on a machine whose travel takes the whole sheet, the page
+// entered again (MitVerfahrweg_ms), where the check judges the positions of
+// every path in every copy. The projects are those of many small squares on a 2 m sheet that
 // a user reported the page frozen with: 200 x 200 copies of 1,000 paths and
 // 100 x 100 copies of 10,000; and 316 x 316 copies of 1,000, nearly the most
 // copies a layout takes (ModNutzen::MaxNutzen).
@@ -12,6 +14,8 @@
 #include "app/ModContCls.h"
 #include "bench/BenchKind.h"
 #include "core/Canvas.h"
+#include "core/ModEingabe.h"
+#include "machine/ClassMaschine.h"
 #include "model/ClassPrj.h"
 #include "model/ModNutzen.h"
 #include "pages/nesting/Container_Nutzen.h"
@@ -123,13 +127,30 @@ int NutzSeiteLauf(int argc, char** argv)
         }
         const double zeiger = Ms(t) / Schritte;
 
-        return QStringLiteral("bereit %1 %2 %3 %4 %5 %6")
+        // On a machine whose travel takes the whole sheet, the check that
+        // entering the page runs gets to the travel: it judges the position
+        // lists of every path in every copy. Off to the edit page and the
+        // nesting button clicked again, through the window's paint.
+        auto& mas = *ModContCls::CMas;
+        mas.VerfahrWegMax[0] = mas.VerfahrWegMax[1] = 2000000;
+        menu->CButMenu_MouseUp(1, 0, 0);
+        QCoreApplication::processEvents();
+        fenster->repaint();
+        t.restart();
+        menu->CButMenu_MouseUp(2, 0, 0);
+        QCoreApplication::processEvents();
+        fenster->repaint();
+        const double mitWeg = Ms(t);
+
+        return QStringLiteral("bereit %1 %2 %3 %4 %5 %6 %7 %8")
             .arg(zeigen, 0, 'f', 3)
             .arg(zoom, 0, 'f', 3)
             .arg(zeiger, 0, 'f', 3)
             .arg(ModNutzen::Gitter.ClsNutzen.size())
             .arg(ModContCls::CPrj->ClsPfad.size())
-            .arg(SpitzeKB());
+            .arg(SpitzeKB())
+            .arg(mitWeg, 0, 'f', 3)
+            .arg(ModEingabe::Fehler.size());
     });
 }
 
@@ -142,7 +163,7 @@ void BM_NutzSeiteZeigen(benchmark::State& state)
     const int kopien = int(state.range(0)), pfade = int(state.range(1));
     const QStringList f = BenchKind::StartJeDurchlauf(
         state, QStringLiteral("Nutzen"), [=](const QString& datei) { return NutzProjektSchreiben(datei, kopien, pfade); },
-        BenchKind::NutzSeite, 7, [](const QStringList& z) { return z[1].toDouble() / 1000.0; });
+        BenchKind::NutzSeite, 9, [](const QStringList& z) { return z[1].toDouble() / 1000.0; });
     if (f.isEmpty())
         return;
     if (f[4].toLongLong() != int64_t(kopien) * kopien || f[5].toInt() != pfade) {
@@ -154,6 +175,8 @@ void BM_NutzSeiteZeigen(benchmark::State& state)
     state.counters["Kopien"] = f[4].toDouble();
     state.counters["Pfade"] = f[5].toDouble();
     state.counters["SpitzeMB"] = f[6].toDouble() / 1024.0;
+    state.counters["MitVerfahrweg_ms"] = f[7].toDouble();
+    state.counters["Befundzeilen"] = f[8].toDouble();
 }
 BENCHMARK(BM_NutzSeiteZeigen)
     ->Args({200, 1000})

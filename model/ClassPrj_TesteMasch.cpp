@@ -33,30 +33,107 @@ using ModEingabe::Sprache;
 
 // ---- tool paths within the travel ----
 
-void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosition&)>& fn) const
+namespace {
+
+// The box of positions, in 64 bit; empty while `leer`.
+struct LaufBox {
+    int64_t links = 0, unten = 0, rechts = 0, oben = 0;
+    bool leer = true;
+    void Erweitern(int64_t x, int64_t y)
+    {
+        if (leer) {
+            links = rechts = x;
+            unten = oben = y;
+            leer = false;
+            return;
+        }
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+        unten = std::min(unten, y);
+        oben = std::max(oben, y);
+    }
+    void Erweitern(const LaufBox& b)
+    {
+        if (!b.leer) {
+            Erweitern(b.links, b.unten);
+            Erweitern(b.rechts, b.oben);
+        }
+    }
+};
+
+// Whether every position of box `b`, placed as the run places it in copy
+// `nutz` with drive `mot`, lies within the travel of `mas` on the axes
+// `achsen` names. The placement turns by quarter turns and moves, so the
+// placed corners bound every placed position.
+bool BoxImVerfahrweg(const LaufBox& b, const ClassNutzen* nutz, const ClassPrj* prj, const ClassMotor* mot,
+                     const ClassMaschine& mas, const std::array<bool, 2>& achsen)
 {
+    if (b.leer)
+        return true;
+    for (auto [x, y] : {std::pair{b.links, b.unten}, {b.rechts, b.unten}, {b.rechts, b.oben}, {b.links, b.oben}}) {
+        PosImLauf(nutz, prj, mot, x, y);
+        if ((achsen[0] && !ModClass::ImVerfahrweg(mas, 0, x)) || (achsen[1] && !ModClass::ImVerfahrweg(mas, 1, y)))
+            return false;
+    }
+    return true;
+}
+
+}
+
+void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosition&)>& fn,
+                                        const ClassMaschine* nurAusserhalb, const std::array<bool, 2>* achsen) const
+{
+    const std::array<bool, 2> alle{true, true};
+    const std::array<bool, 2>& offen = achsen ? *achsen : alle;
     // The lists of every path the run may send, as the job names them: the
     // ordinary paths, the fret board and the neck among them, and each
     // text's strokes (the texts' own group paths hold none).
     struct Liste {
         const ClassPfad* pfad;
         const ModText::ClassText* text;
+        const ClassMotor* mot;
+        LaufBox box; // of its positions as the project holds them
     };
     std::vector<Liste> listen;
+    auto aufnehmen = [&](const ClassPfad* p, const ModText::ClassText* t) {
+        Liste l{p, t, p->CWkz ? p->CWkz->CMot.get() : nullptr, {}};
+        if (nurAusserhalb)
+            for (const auto& code : {p->ClsFrsBahnTasche, p->ClsFrsBahnSchrupp, p->ClsFrsBahnSchlicht})
+                if (code)
+                    for (const auto& r : code->FrsDat)
+                        if (r.x != PosNichtGesetzt && r.y != PosNichtGesetzt)
+                            l.box.Erweitern(r.x, r.y);
+        listen.push_back(l);
+    };
     for (const auto& p : ClsPfad)
         if (p && p->IstSpezFkt != 4)
-            listen.push_back({p.get(), nullptr});
+            aufnehmen(p.get(), nullptr);
     for (const auto& t : ClsText)
         if (t)
             for (const auto& p : t->ClsPfad)
                 if (p)
-                    listen.push_back({p.get(), t.get()});
+                    aufnehmen(p.get(), t.get());
+    // With many copies, a copy whose every drive's positions lie within the
+    // travel is passed over whole, a list within it too.
+    std::vector<std::pair<const ClassMotor*, LaufBox>> jeAntrieb;
+    if (nurAusserhalb)
+        for (const Liste& l : listen) {
+            auto it = std::find_if(jeAntrieb.begin(), jeAntrieb.end(), [&](const auto& a) { return a.first == l.mot; });
+            if (it == jeAntrieb.end())
+                it = jeAntrieb.insert(jeAntrieb.end(), {l.mot, LaufBox{}});
+            it->second.Erweitern(l.box);
+        }
     for (size_t n = 0; n < ClsNutz.size(); ++n) {
         const ClassNutzen* nutz = ClsNutz[n].get();
         if (!nutz)
             continue;
+        if (nurAusserhalb && std::all_of(jeAntrieb.begin(), jeAntrieb.end(), [&](const auto& a) {
+                return BoxImVerfahrweg(a.second, nutz, this, a.first, *nurAusserhalb, offen);
+            }))
+            continue;
         for (const Liste& l : listen) {
-            const ClassMotor* mot = l.pfad->CWkz ? l.pfad->CWkz->CMot.get() : nullptr;
+            if (nurAusserhalb && BoxImVerfahrweg(l.box, nutz, this, l.mot, *nurAusserhalb, offen))
+                continue;
             for (const auto& code : {l.pfad->ClsFrsBahnTasche, l.pfad->ClsFrsBahnSchrupp, l.pfad->ClsFrsBahnSchlicht}) {
                 if (!code)
                     continue;
@@ -67,10 +144,10 @@ void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosit
                     LaufPosition lp;
                     lp.x = r.x;
                     lp.y = r.y;
-                    PosImLauf(nutz, this, mot, lp.x, lp.y);
+                    PosImLauf(nutz, this, l.mot, lp.x, lp.y);
                     lp.pfad = l.pfad;
                     lp.text = l.text;
-                    lp.mot = mot;
+                    lp.mot = l.mot;
                     lp.nutz = int32_t(n);
                     lp.marke = code->Markiert(i);
                     if (!fn(lp))
@@ -118,12 +195,17 @@ std::vector<ClassPrj::VerfahrwegBefund> ClassPrj::VerfahrwegBefunde() const
 
     // The first position the run sends beyond the travel on each axis.
     std::array<std::optional<LaufPosition>, 2> erste;
-    LaufPositionenDurchgehen([&](const LaufPosition& p) {
-        for (int32_t a = 0; a < 2; ++a)
-            if (!erste[size_t(a)] && !ModClass::ImVerfahrweg(*mas, a, a == 0 ? p.x : p.y))
-                erste[size_t(a)] = p;
-        return !(erste[0] && erste[1]);
-    });
+    std::array<bool, 2> gesucht{true, true};
+    LaufPositionenDurchgehen(
+        [&](const LaufPosition& p) {
+            for (int32_t a = 0; a < 2; ++a)
+                if (!erste[size_t(a)] && !ModClass::ImVerfahrweg(*mas, a, a == 0 ? p.x : p.y)) {
+                    erste[size_t(a)] = p;
+                    gesucht[size_t(a)] = false;
+                }
+            return !(erste[0] && erste[1]);
+        },
+        mas.get(), &gesucht);
 
     // Each axis leads to its material position.
     for (int32_t a = 0; a < 2; ++a)

@@ -230,6 +230,44 @@ TEST_F(VerfahrwegLauf, EveryCopyIsPlacedAsTheRunPlacesIt)
     }
 }
 
+// A layout of many copies, most of them well within the travel: each axis
+// is named by the first position the run sends beyond it, though another
+// copy leaves the other axis first, and a path is named where only it
+// leaves the travel. A second path (10 to 20 mm) stays within it where the
+// first path, in copy 500 turned a quarter, leaves Y, and copy 900 leaves X.
+TEST_F(VerfahrwegLauf, AmongManyCopiesEachAxisIsNamedByTheFirstPositionBeyondIt)
+{
+    auto klein = Gesendet(10000, 10000, 20000, 20000);
+    Prj().ClsNutz.clear();
+    for (int32_t n = 0; n < 1000; ++n)
+        Prj().ClsNutz.push_back(n == 499   ? Nutzen(0, 240000, 1)
+                                : n == 899 ? Nutzen(300500, 0, 0)
+                                           : Nutzen(n % 3 * 100000, n % 5 * 50000, 0));
+    // Turned a quarter at 240 mm, the first path stands 100 mm tall and
+    // leaves Y; the second only reaches 260 mm and stays within it.
+    EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
+    const QStringList liste = Liste();
+    ASSERT_EQ(liste.size(), 5) << liste.join(u'|').toStdString();
+    EXPECT_EQ(liste, (QStringList{kopf, x, y, PfadZeile(*mPfad, 400500, 0, " >> Nutzen 900"),
+                                  PfadZeile(*mPfad, 50000, 340000, " >> Nutzen 500")}));
+
+    // Moved into the travel, the first path's copies are clear; the second
+    // path sent beyond it in one copy is named by itself.
+    ModEingabe::Fehler.clear();
+    Prj().ClsNutz[499] = Nutzen(0, 150000, 1);
+    Prj().ClsNutz[899] = Nutzen(0, 0, 0);
+    Prj().ClsNutz[700] = Nutzen(385000, 0, 0);
+    EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
+    EXPECT_EQ(Liste(), (QStringList{kopf, x, PfadZeile(*mPfad, 485000, 0, " >> Nutzen 701")}));
+    ModEingabe::Fehler.clear();
+    mPfad->ClsFrsBahnSchlicht->Init();
+    EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
+    EXPECT_EQ(Liste(), (QStringList{kopf, x, PfadZeile(*klein, 405000, 10000, " >> Nutzen 701")}));
+    ModEingabe::Fehler.clear();
+    Prj().ClsNutz[700] = Nutzen(0, 0, 0);
+    EXPECT_TRUE(Prj().Teste_PasstAufMaschine()) << Liste().join(u'|').toStdString();
+}
+
 TEST_F(VerfahrwegLauf, TextStrokesFretSlotsAndTheNeckAreJudgedByWhatTheRunSends)
 {
     // A text whose strokes reach below its base line: it is judged by them,
