@@ -809,7 +809,15 @@ TEST_F(SimLaufTest, ClosingDuringARunParksAndWaitsForZUpBeforeTheStop)
     Kavel::Maschine::MaschineStoppen([&] { ++hinweise; });
     EXPECT_EQ(hinweise, 1);
     EXPECT_FALSE(RS232().IstOffen());
-    ASSERT_TRUE(LaufenBis([this] { return Gespraech().contains("> byte 133"); }, 3000));
+    // The stop that ends the close: the connection test's before the run
+    // is no sign of it.
+    ASSERT_TRUE(LaufenBis(
+        [this] {
+            const QStringList g = Gespraech();
+            const qsizetype park = g.indexOf("> byte 128", g.indexOf(QRegularExpression("> %[XYZ].*")));
+            return park >= 0 && g.indexOf("> byte 133", park) > park;
+        },
+        3000));
     const QStringList g = Gespraech();
     const qsizetype erste = g.indexOf(QRegularExpression("> %[XYZ].*"));
     const qsizetype park = g.indexOf("> byte 128", erste);
