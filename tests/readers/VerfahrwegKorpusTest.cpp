@@ -17,7 +17,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -39,10 +41,10 @@ protected:
         return dateien;
     }
 
-    // Whether a position of the lists, placed independently of the check
-    // (the copy's own placement, the material position, the tool's drive
-    // offset), leaves the travel.
-    static bool Ausserhalb(const ModClass::ClassPrj& prj, const ModClass::ClassMaschine& mas)
+    // The box of every position of the lists, placed independently of the
+    // check (the copy's own placement, the material position, the tool's
+    // drive offset): left, bottom, right, top; none when nothing is sent.
+    static std::optional<std::array<int64_t, 4>> Ausdehnung(const ModClass::ClassPrj& prj)
     {
         std::vector<const ModClass::ClassPfad*> pfade;
         for (const auto& p : prj.ClsPfad)
@@ -51,6 +53,7 @@ protected:
         for (const auto& t : prj.ClsText)
             for (const auto& p : t->ClsPfad)
                 pfade.push_back(p.get());
+        std::optional<std::array<int64_t, 4>> box;
         for (const auto& n : prj.ClsNutz)
             for (const ModClass::ClassPfad* p : pfade)
                 for (const auto& l : {p->ClsFrsBahnTasche, p->ClsFrsBahnSchrupp, p->ClsFrsBahnSchlicht})
@@ -61,10 +64,18 @@ protected:
                         n->PosPrjToMasch(int64_t(r.x), int64_t(r.y), x, y);
                         x += prj.MatPos[0] + (p->CWkz && p->CWkz->CMot ? p->CWkz->CMot->Offset[0] : 0);
                         y += prj.MatPos[1] + (p->CWkz && p->CWkz->CMot ? p->CWkz->CMot->Offset[1] : 0);
-                        if (x < 0 || y < 0 || x > mas.VerfahrWeg(0) || y > mas.VerfahrWeg(1))
-                            return true;
+                        if (!box)
+                            box = std::array<int64_t, 4>{x, y, x, y};
+                        auto& b = *box;
+                        b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
                     }
-        return false;
+        return box;
+    }
+    // Whether one of those positions leaves the travel.
+    static bool Ausserhalb(const ModClass::ClassPrj& prj, const ModClass::ClassMaschine& mas)
+    {
+        const auto b = Ausdehnung(prj);
+        return b && ((*b)[0] < 0 || (*b)[1] < 0 || (*b)[2] > mas.VerfahrWeg(0) || (*b)[3] > mas.VerfahrWeg(1));
     }
 };
 
@@ -114,4 +125,62 @@ TEST_F(VerfahrwegKorpus, EveryPositionTheRunSendsLiesWithinTheTravelOrIsAFinding
     // Both outcomes are met, or the corpus proves nothing.
     EXPECT_GT(innen, 0);
     EXPECT_GT(aussen, 0);
+}
+
+// At the travel's very edge the check and the positions the run sends agree
+// to the micrometre: each project, with every drive 2 mm off the spindle,
+// placed so that its positions reach exactly from 0 to the end of the
+// travel on both axes, is no finding; one micrometre further on any side,
+// by the material position or by a shorter travel, is one on that axis.
+TEST_F(VerfahrwegKorpus, AtTheTravelsEdgeTheCheckAgreesWithThePositionsToTheMicrometre)
+{
+    int geprueft = 0;
+    for (const QString& datei : Dateien()) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
+        const QByteArray inhalt = f.readAll();
+        SCOPED_TRACE(datei.toStdString());
+        FuzzZiele::Grundzustand();
+        FontsLaden({"Outline", "Standard"});
+        auto& mas = *ModContCls::CMas;
+        for (const auto& mot : {mas.CMotFrs, mas.CMotSaege, mas.CMotLaser})
+            mot->Offset = {2000, -2000};
+        ASSERT_EQ(PrjOeffnen(inhalt), ModDiverses::enDateiStatus::Geladen);
+        auto& prj = Prj();
+        prj.MatPos = {0, 0};
+        prj.MaschPositionenBerechnen(false);
+        const auto b = Ausdehnung(prj);
+        if (!b)
+            continue;
+        // Moved so that the positions start at 0, on a travel that ends
+        // where they end.
+        const std::array<int32_t, 2> matPos{int32_t(-(*b)[0]), int32_t(-(*b)[1])};
+        const std::array<int32_t, 2> weg{int32_t((*b)[2] - (*b)[0]), int32_t((*b)[3] - (*b)[1])};
+        if (weg[0] <= 0 || weg[1] <= 0)
+            continue;
+        const auto pruefen = [&](std::array<int32_t, 2> mp, std::array<int32_t, 2> w) {
+            prj.MatPos = mp;
+            mas.VerfahrWegMax[0] = w[0];
+            mas.VerfahrWegMax[1] = w[1];
+            ModEingabe::Fehler.clear();
+            const bool ok = prj.Teste_PasstAufMaschine();
+            std::array<bool, 2> achsen{};
+            for (const QString& z : ModEingabe::Fehler)
+                for (int a = 0; a < 2; ++a)
+                    if (z.endsWith(QStringLiteral("Materialposition ") + QChar(u'X' + a)))
+                        achsen[size_t(a)] = true;
+            EXPECT_EQ(ok, !achsen[0] && !achsen[1]) << ModEingabe::Fehler.join(u'|').toStdString();
+            return achsen;
+        };
+        using A = std::array<bool, 2>;
+        EXPECT_EQ(pruefen(matPos, weg), (A{false, false}));
+        EXPECT_EQ(pruefen({matPos[0] - 1, matPos[1]}, weg), (A{true, false}));
+        EXPECT_EQ(pruefen({matPos[0] + 1, matPos[1]}, weg), (A{true, false}));
+        EXPECT_EQ(pruefen({matPos[0], matPos[1] - 1}, weg), (A{false, true}));
+        EXPECT_EQ(pruefen({matPos[0], matPos[1] + 1}, weg), (A{false, true}));
+        EXPECT_EQ(pruefen(matPos, {weg[0] - 1, weg[1] - 1}), (A{true, true}));
+        ++geprueft;
+    }
+    // Texts among them, or the strokes would not be met.
+    EXPECT_GE(geprueft, 8);
 }
