@@ -6,10 +6,10 @@
 // has painted again, and the pointer moved across the sheet, each step
 // painted; then, on a machine whose travel takes the whole sheet, the page
 // entered again (MitVerfahrweg_ms), where the check judges the positions of
-// every path in every copy. The projects are those of many small squares on a 2 m sheet that
-// a user reported the page frozen with: 200 x 200 copies of 1,000 paths and
-// 100 x 100 copies of 10,000; and 316 x 316 copies of 1,000, nearly the most
-// copies a layout takes (ModNutzen::MaxNutzen).
+// every path in every copy. The projects are those of many small squares on
+// a 2 m sheet that a user reported the page frozen with: 200 x 200 copies of
+// 1,000 paths and 100 x 100 copies of 10,000; and 316 x 316 copies of 1,000,
+// nearly the most copies a layout takes (ModNutzen::MaxNutzen).
 #include "app/Container_Menu.h"
 #include "app/ModContCls.h"
 #include "bench/BenchKind.h"

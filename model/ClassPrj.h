@@ -321,15 +321,13 @@ public:
         int32_t nutz = 0;                          // the copy
         int32_t marke = -1;                        // within the path: a slot's row
     };
-    // Hands every position of the position lists the run sends to `fn`, for
-    // every copy, in the run's placement; stops when `fn` says false. With
-    // `nurAusserhalb`, only those that may lie beyond that machine's travel
-    // on the axes `achsen` names while the walk goes on (both without it):
-    // a list whose positions all lie within it in a copy is passed over
-    // there, in the same order otherwise.
-    void LaufPositionenDurchgehen(const std::function<bool(const LaufPosition&)>& fn,
-                                  const ClassMaschine* nurAusserhalb = nullptr,
-                                  const std::array<bool, 2>* achsen = nullptr) const;
+    // Hands to `fn` every position of the position lists the run sends that
+    // may lie beyond the travel of `mas` on the axes `achsen` names (read
+    // anew at each list and copy), for every copy, in the run's placement
+    // and order; stops when `fn` says false. A list whose positions all lie
+    // within the travel in a copy is passed over there.
+    void LaufPositionenDurchgehen(const std::function<bool(const LaufPosition&)>& fn, const ClassMaschine& mas,
+                                  const std::array<bool, 2>& achsen) const;
     // Whether the run puts project position (x, y) of a fret board's slot
     // within the machine's travel in every copy it mills, with the board's
     // drive; true without a machine.

@@ -35,42 +35,18 @@ using ModEingabe::Sprache;
 
 namespace {
 
-// The box of positions, in 64 bit; empty while `leer`.
-struct LaufBox {
-    int64_t links = 0, unten = 0, rechts = 0, oben = 0;
-    bool leer = true;
-    void Erweitern(int64_t x, int64_t y)
-    {
-        if (leer) {
-            links = rechts = x;
-            unten = oben = y;
-            leer = false;
-            return;
-        }
-        links = std::min(links, x);
-        rechts = std::max(rechts, x);
-        unten = std::min(unten, y);
-        oben = std::max(oben, y);
-    }
-    void Erweitern(const LaufBox& b)
-    {
-        if (!b.leer) {
-            Erweitern(b.links, b.unten);
-            Erweitern(b.rechts, b.oben);
-        }
-    }
-};
-
-// Whether every position of box `b`, placed as the run places it in copy
-// `nutz` with drive `mot`, lies within the travel of `mas` on the axes
-// `achsen` names. The placement turns by quarter turns and moves, so the
-// placed corners bound every placed position.
-bool BoxImVerfahrweg(const LaufBox& b, const ClassNutzen* nutz, const ClassPrj* prj, const ClassMotor* mot,
+// Whether every position of box `b` (of positions as the project holds
+// them; empty when none), placed as the run places it in copy `nutz` with
+// drive `mot`, lies within the travel of `mas` on the axes `achsen` names.
+// The placement turns by quarter turns and moves, so the placed corners
+// bound every placed position.
+bool BoxImVerfahrweg(const ClassMinMax& b, const ClassNutzen* nutz, const ClassPrj* prj, const ClassMotor* mot,
                      const ClassMaschine& mas, const std::array<bool, 2>& achsen)
 {
-    if (b.leer)
+    if (b.Rechts < b.Links)
         return true;
-    for (auto [x, y] : {std::pair{b.links, b.unten}, {b.rechts, b.unten}, {b.rechts, b.oben}, {b.links, b.oben}}) {
+    for (auto [x, y] : {std::pair<int64_t, int64_t>{b.Links, b.Unten}, {b.Rechts, b.Unten}, {b.Rechts, b.Oben},
+                        {b.Links, b.Oben}}) {
         PosImLauf(nutz, prj, mot, x, y);
         if ((achsen[0] && !ModClass::ImVerfahrweg(mas, 0, x)) || (achsen[1] && !ModClass::ImVerfahrweg(mas, 1, y)))
             return false;
@@ -80,11 +56,9 @@ bool BoxImVerfahrweg(const LaufBox& b, const ClassNutzen* nutz, const ClassPrj* 
 
 }
 
-void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosition&)>& fn,
-                                        const ClassMaschine* nurAusserhalb, const std::array<bool, 2>* achsen) const
+void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosition&)>& fn, const ClassMaschine& mas,
+                                        const std::array<bool, 2>& achsen) const
 {
-    const std::array<bool, 2> alle{true, true};
-    const std::array<bool, 2>& offen = achsen ? *achsen : alle;
     // The lists of every path the run may send, as the job names them: the
     // ordinary paths, the fret board and the neck among them, and each
     // text's strokes (the texts' own group paths hold none).
@@ -92,17 +66,17 @@ void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosit
         const ClassPfad* pfad;
         const ModText::ClassText* text;
         const ClassMotor* mot;
-        LaufBox box; // of its positions as the project holds them
+        ClassMinMax box; // of its positions as the project holds them
     };
     std::vector<Liste> listen;
     auto aufnehmen = [&](const ClassPfad* p, const ModText::ClassText* t) {
         Liste l{p, t, p->CWkz ? p->CWkz->CMot.get() : nullptr, {}};
-        if (nurAusserhalb)
-            for (const auto& code : {p->ClsFrsBahnTasche, p->ClsFrsBahnSchrupp, p->ClsFrsBahnSchlicht})
-                if (code)
-                    for (const auto& r : code->FrsDat)
-                        if (r.x != PosNichtGesetzt && r.y != PosNichtGesetzt)
-                            l.box.Erweitern(r.x, r.y);
+        l.box.Init();
+        for (const auto& code : {p->ClsFrsBahnTasche, p->ClsFrsBahnSchrupp, p->ClsFrsBahnSchlicht})
+            if (code)
+                for (const auto& r : code->FrsDat)
+                    if (r.x != PosNichtGesetzt && r.y != PosNichtGesetzt)
+                        l.box.DimErweiternXY(r.x, r.y);
         listen.push_back(l);
     };
     for (const auto& p : ClsPfad)
@@ -115,24 +89,24 @@ void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosit
                     aufnehmen(p.get(), t.get());
     // With many copies, a copy whose every drive's positions lie within the
     // travel is passed over whole, a list within it too.
-    std::vector<std::pair<const ClassMotor*, LaufBox>> jeAntrieb;
-    if (nurAusserhalb)
-        for (const Liste& l : listen) {
-            auto it = std::find_if(jeAntrieb.begin(), jeAntrieb.end(), [&](const auto& a) { return a.first == l.mot; });
-            if (it == jeAntrieb.end())
-                it = jeAntrieb.insert(jeAntrieb.end(), {l.mot, LaufBox{}});
-            it->second.Erweitern(l.box);
-        }
+    std::vector<std::pair<const ClassMotor*, ClassMinMax>> jeAntrieb;
+    for (const Liste& l : listen) {
+        auto it = std::find_if(jeAntrieb.begin(), jeAntrieb.end(), [&](const auto& a) { return a.first == l.mot; });
+        if (it == jeAntrieb.end())
+            it = jeAntrieb.insert(jeAntrieb.end(), {l.mot, l.box});
+        else
+            it->second.DimErweitern(l.box);
+    }
     for (size_t n = 0; n < ClsNutz.size(); ++n) {
         const ClassNutzen* nutz = ClsNutz[n].get();
         if (!nutz)
             continue;
-        if (nurAusserhalb && std::all_of(jeAntrieb.begin(), jeAntrieb.end(), [&](const auto& a) {
-                return BoxImVerfahrweg(a.second, nutz, this, a.first, *nurAusserhalb, offen);
+        if (std::all_of(jeAntrieb.begin(), jeAntrieb.end(), [&](const auto& a) {
+                return BoxImVerfahrweg(a.second, nutz, this, a.first, mas, achsen);
             }))
             continue;
         for (const Liste& l : listen) {
-            if (nurAusserhalb && BoxImVerfahrweg(l.box, nutz, this, l.mot, *nurAusserhalb, offen))
+            if (BoxImVerfahrweg(l.box, nutz, this, l.mot, mas, achsen))
                 continue;
             for (const auto& code : {l.pfad->ClsFrsBahnTasche, l.pfad->ClsFrsBahnSchrupp, l.pfad->ClsFrsBahnSchlicht}) {
                 if (!code)
@@ -205,7 +179,7 @@ std::vector<ClassPrj::VerfahrwegBefund> ClassPrj::VerfahrwegBefunde() const
                 }
             return !(erste[0] && erste[1]);
         },
-        mas.get(), &gesucht);
+        *mas, gesucht);
 
     // Each axis leads to its material position.
     for (int32_t a = 0; a < 2; ++a)
