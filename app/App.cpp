@@ -4,6 +4,7 @@
 #include "app/KavelMaschine.h"
 #include "app/SignalEnde.h"
 #include "app/ModContCls.h"
+#include "machine/ModMaschine_Link.h"
 #include "core/BenutzerAenderung.h"
 #include "core/DatenDateien.h"
 #include "core/KeyState.h"
@@ -69,15 +70,22 @@ namespace {
 
 void ProgrammBeenden(EndeAnlass anlass)
 {
+    // From here on no wait for the board runs an event loop: the process is
+    // about to end, and with the display gone a loop would end it at once.
+    if (anlass != EndeAnlass::Fenster)
+        ModMaschine::OhneSchleife = true;
     // A call while the end is under way (an error in the closing sequence)
-    // goes straight to the end.
-    if (!ModDiverses::EndeErzwungen) {
+    // goes straight to the end. The display's loss is not such a call: it
+    // comes from inside whatever ran (the user's close or a signal's end
+    // waiting for the park too), which is never returned to.
+    if (!ModDiverses::EndeErzwungen || anlass == EndeAnlass::Anzeige) {
         // No question holds the end up: those that stand go unanswered, and
         // every one still to come is answered with its default; both logged.
-        ModDiverses::MsgEndeErzwingen();
+        if (!ModDiverses::EndeErzwungen)
+            ModDiverses::MsgEndeErzwingen();
         // The window's closing sequence, also when the user's close stands
         // at a question: it then saves what it can and writes the run log.
-        if (anlass == EndeAnlass::Signal) {
+        if (anlass == EndeAnlass::Signal || anlass == EndeAnlass::Anzeige) {
             if (auto* fenster = Kavel::Instanz()) {
                 try {
                     fenster->Event_Closing();
@@ -91,6 +99,7 @@ void ProgrammBeenden(EndeAnlass anlass)
     if (Beenden) {
         Beenden();
         ModDiverses::EndeErzwungen = false;
+        ModMaschine::OhneSchleife = false;
         return;
     }
     // Whatever waits below (a box, the start-up, a wait for the board) is
@@ -406,9 +415,12 @@ bool Event_UnhandledException(int64_t nummer, const QString& meldung, const QStr
         return false;
     }
     gImHandler = true;
-    // The board is stopped first, whatever fails afterwards; waits for the
+    // The board is stopped first, whatever fails afterwards: a run is
+    // parked, its report of Z up read straight from the port (no event loop
+    // runs more of what failed), then the emergency stop. Waits for the
     // board that are still running end at their next pass.
-    Kavel::Maschine::NotAus();
+    ModMaschine::OhneSchleife = true;
+    Kavel::Maschine::MaschineStoppen({});
     ModDiverses::KavelClose = true;
     try {
         ModContCls::Protokoll(QStringLiteral("RuntimeErr ") + QString::number(nummer) + u' ' + meldung);
@@ -445,6 +457,41 @@ std::unique_ptr<SignalEnde> EndeSignaleBeobachten()
     return std::make_unique<SignalEnde>([] { ProgrammBeenden(EndeAnlass::Signal); });
 }
 
+namespace {
+// The program's own way out has run: an exit() after it ends nothing more.
+bool gEndeGelaufen = false;
+
+// Qt ends the process with exit() when the display's connection breaks (the
+// X server gone: a logout, a crashed desktop, a dropped remote session),
+// wherever the program stands: in the main loop, a box, a wait for the
+// board, or the end of a signal or a close that waited for the park. The
+// process still has its memory and the board's port; the program's one end
+// runs from here, without an event loop, and never returns into exit().
+extern "C" void AnzeigeWegBeenden()
+{
+    if (gEndeGelaufen)
+        return;
+    gEndeGelaufen = true;
+    Kavel::AnzeigeWeg = true;
+    ModContCls::Protokoll(QStringLiteral("Anzeige weg"));
+    ProgrammBeenden(EndeAnlass::Anzeige);
+}
+
+// Qt says that the display's connection broke just before it calls exit():
+// the end runs from here while everything the program made still stands.
+// exit() itself remains for a break that comes another way.
+QtMessageHandler gMeldungenVorher = nullptr;
+void Meldung(QtMsgType typ, const QMessageLogContext& wo, const QString& text)
+{
+    if (gMeldungenVorher)
+        gMeldungenVorher(typ, wo, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, wo, text)));
+    if (typ == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke")))
+        AnzeigeWegBeenden();
+}
+}
+
 int Starten(int argc, char** argv)
 {
     std::set_terminate(TerminateHandler);
@@ -473,9 +520,16 @@ int Starten(int argc, char** argv)
         } catch (...) {
             FehlerBehandeln(std::current_exception());
         }
+        // Registered last, so that exit() runs it before the destructors of
+        // what the start made; what the end's waits make later is made now.
+        ModMaschine::EndeVorbereiten();
+        std::atexit(AnzeigeWegBeenden);
+        gMeldungenVorher = qInstallMessageHandler(Meldung);
+        AbsturzBeobachten();
         app.exec();
         Kavel::NachDemSchliessen = nullptr;
     }
+    gEndeGelaufen = true;
     Event_Closing();
     return 0;
 }

@@ -161,7 +161,14 @@ private:
     // stopped, the save or its question still to come), or ended.
     enum class enSchliessen { Offen, Laeuft, Fertig };
     enSchliessen mSchliessen = enSchliessen::Offen;
+    // The machine's stop has come back (parked, the board stopped).
+    bool mGestoppt = false;
+    // Parks a run and stops the board, once.
+    void MaschineAnhalten();
 };
+
+// The display has gone away: the end draws nothing more.
+inline bool AnzeigeWeg = false;
 
 // The one main window while it exists; empty before and after.
 Kavel* Instanz();

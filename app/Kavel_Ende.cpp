@@ -43,6 +43,27 @@ void Kavel::closeEvent(QCloseEvent* e)
         NachDemSchliessen();
 }
 
+void Kavel::MaschineAnhalten()
+{
+    // The machine is stopped before anything that could fail: a run sends
+    // nothing more, its machine is parked and the board's report of Z up is
+    // awaited (the board's reports still handled), then the board gets its
+    // emergency stop.
+    if (Seiten::Hooks.Fraesen.ThreadStoppen)
+        Seiten::Hooks.Fraesen.ThreadStoppen();
+    Maschine::MaschineStoppen([this] {
+        if (AnzeigeWeg)
+            return;
+        LabVersion->setText(
+            ModEingabe::Sprache(QStringLiteral("Maschine parkt …"), QStringLiteral("Machine is parking …")));
+        LabVersion->repaint();
+    });
+    mGestoppt = true;
+    // The park is over, and the status bar no longer says it goes on
+    // (under a failed save's box, or the question that follows it).
+    LabVersion->setText(VersionText());
+}
+
 bool Kavel::Event_Closing(bool benutzer)
 {
     if (mSchliessen == enSchliessen::Fertig)
@@ -51,23 +72,14 @@ bool Kavel::Event_Closing(bool benutzer)
     // (the overwrite question, the one below) finds the machine stopped
     // already: it saves what it still can and writes the run log, whatever
     // the close below would have done.
-    if (mSchliessen == enSchliessen::Offen) {
+    // A forced end that comes while this close still waits for the park
+    // (the display gone under it, a signal inside the wait) never returns
+    // to that wait: it stops the machine itself, and the wait's park goes
+    // on where it stands.
+    if (mSchliessen == enSchliessen::Offen)
         mSchliessen = enSchliessen::Laeuft;
-        // The machine is stopped before anything that could fail: a run
-        // sends nothing more, its machine is parked and the board's report of
-        // Z up is awaited (the board's reports still handled), then the board
-        // gets its emergency stop.
-        if (Seiten::Hooks.Fraesen.ThreadStoppen)
-            Seiten::Hooks.Fraesen.ThreadStoppen();
-        Maschine::MaschineStoppen([this] {
-            LabVersion->setText(ModEingabe::Sprache(QStringLiteral("Maschine parkt …"),
-                                                    QStringLiteral("Machine is parking …")));
-            LabVersion->repaint();
-        });
-        // The park is over, and the status bar no longer says it goes on
-        // (under a failed save's box, or the question that follows it).
-        LabVersion->setText(VersionText());
-    }
+    if (!mGestoppt)
+        MaschineAnhalten();
     // The stop has ended the run with the board's link (the link's end stops
     // the milling page's run), so the save below writes what the run held
     // back, the project's changes included, as after any run. Every wait for
@@ -102,6 +114,7 @@ bool Kavel::Event_Closing(bool benutzer)
         if (mSchliessen == enSchliessen::Fertig)
             return true;
         mSchliessen = enSchliessen::Offen;
+        mGestoppt = false;
         ModDiverses::KavelClose = false;
         return false;
     }

@@ -13,6 +13,13 @@ class QSocketNotifier;
 
 namespace App {
 
+// A crash (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT) leaves nothing of the
+// program that may still run: its handler, with system calls alone, parks a
+// run (the board's park, its report of Z up awaited on the port for a
+// bounded time) and stops the board, then lets the signal end the process
+// as it would have. Installed once, for the life of the process.
+void AbsturzBeobachten();
+
 class SignalEnde : public QObject {
 public:
     // `ende` is called once, in the event loop, for the first of the signals.

@@ -191,6 +191,14 @@ struct WarteSperre {
 
 double MikroSek() { return double(Uhr().nsecsElapsed()) / 1000.0; }
 
+void EndeVorbereiten()
+{
+    Uhr();
+    ModClass::ClassCncKavel::EmpfZeile();
+    ModClass::ClassCncKavel::EmpfQuittiert();
+    ModClass::ClassCncKavel::EmpfWarteschlange();
+}
+
 namespace {
 // The processor time of the calling thread (the program's main thread, where
 // the link is served), in microseconds.
@@ -301,6 +309,9 @@ void InnereSchleifeBeobachten()
 void Yield()
 {
     WarteSperre s;
+    // The forced end's waits read the port themselves.
+    if (OhneSchleife)
+        return;
     InnereSchleifeBeobachten();
     // Inside a handler of the receiver, lines that come meanwhile wait for
     // the handler's run to reach them.
@@ -353,6 +364,11 @@ void Warter::Schlafen(double bis)
         RS232().Poll();
         return;
     }
+    if (OhneSchleife) {
+        RS232().DatenAbwarten(int(std::min(std::ceil(rest), 3600000.0)));
+        mMarke = Blicken();
+        return;
+    }
     const Blick vorher = Blicken();
     mAufgehalten += Aufgehalten(mMarke, mMarke.uhr, vorher);
     mUhr.start(int(std::min(std::ceil(rest), 3600000.0)));
@@ -373,7 +389,12 @@ void EventsMSek(int32_t ms)
 {
     WarteSperre s;
     // Between the steps of a machine operation: the window and the link are
-    // served, clicks and keys wait for the operation's next wait.
+    // served, clicks and keys wait for the operation's next wait. The
+    // forced end serves only the link.
+    if (OhneSchleife) {
+        RS232().Poll();
+        return;
+    }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, std::max<int32_t>(0, ms));
 }
 

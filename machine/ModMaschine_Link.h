@@ -222,6 +222,16 @@ private:
     double mNachfrist = 0.0;
     Nachfristen mNachfristen;
 };
+// The program's forced end is under way (a signal, the display gone, a
+// fatal error): its waits for the board run no event loop. They read the
+// board's replies straight from the port, each bounded by its own limit;
+// an event loop could meet a broken display connection, whose handling
+// ends the process on the spot, or run work that the end has stopped.
+inline bool OhneSchleife = false;
+// Makes what those waits use (the clock, the receiver's queue), so that an
+// end from inside exit(), after the destructors of everything made later
+// have run, still finds it.
+void EndeVorbereiten();
 // True while a wait is handing control to the event loop: no machine operation
 // may start then (it would take the board's replies away from the wait).
 bool BefehlGesperrt();

@@ -40,8 +40,11 @@ ClassSerialPort::~ClassSerialPort()
     DatenEmpfangen = nullptr;
     EmpfangWartet = nullptr;
     FehlerEreignis = nullptr;
-    if (mPort.isOpen())
+    if (mPort.isOpen()) {
+        if (OffenerPort == int(mPort.handle()))
+            OffenerPort = -1;
         mPort.close();
+    }
 }
 
 bool ClassSerialPort::Einstellungen(int32_t baud, int32_t parity, int32_t bits, int32_t stopBits)
@@ -91,6 +94,7 @@ bool ClassSerialPort::Verbinden()
         mPort.close();
         return false;
     }
+    OffenerPort = int(mPort.handle());
     return true;
 }
 
@@ -98,6 +102,7 @@ void ClassSerialPort::Schliessen()
 {
     if (!mPort.isOpen())
         return;
+    OffenerPort = -1;
     mPort.close();
     emit Geschlossen();
 }
@@ -131,6 +136,16 @@ void ClassSerialPort::Poll()
     // Fetches what the device holds; the handler runs at once when something
     // came.
     if (mPort.waitForReadyRead(0) && mPort.bytesAvailable() > 0)
+        DatenEreignis();
+}
+
+void ClassSerialPort::DatenAbwarten(int ms)
+{
+    if (!mPort.isOpen())
+        return;
+    if (!Ausstehend() && !mPort.waitForReadyRead(std::max(0, ms)))
+        return;
+    if (mPort.isOpen() && Ausstehend())
         DatenEreignis();
 }
 

@@ -17,10 +17,15 @@
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
 namespace ModClass {
+
+// The descriptor of the device the program's port has open, -1 while it
+// is closed: for a crash handler, which may read nothing else.
+inline std::atomic<int> OffenerPort{-1};
 
 class ClassSerialPort : public QObject {
     Q_OBJECT
@@ -53,6 +58,12 @@ public:
     // Input is waiting to be handled: unread bytes, or lines the receiver
     // has read and not yet handled (a handler of an earlier line waits).
     bool Ausstehend() const { return BytesVerfuegbar() > 0 || (EmpfangWartet && EmpfangWartet()); }
+    // Blocks up to `ms` for input, without an event loop, and hands what
+    // came to the data-received event.
+    void DatenAbwarten(int ms);
+    // The device's file descriptor, -1 while closed: for the last bytes of a
+    // process that can no longer run any of this.
+    int Handle() const { return mPort.isOpen() ? int(mPort.handle()) : -1; }
     QByteArray Lesen(qint64 anzahl);
     QByteArray LesenAlles();
 

@@ -48,12 +48,13 @@ inline qsizetype Stelle(const QStringList& z, const QString& text, qsizetype ab 
 
 // The end of a run in the board's log, from the run's first position on:
 // a park (byte 128, a held machine let go first with 132), the board's
-// report of Z up, then the stop (133); spindle, coolant and laser are not
+// report of Z up, then the stop (133); the run begins with `beginn` (the
+// spindle's start, or a laser's first "on"); spindle, coolant and laser are not
 // switched off by a line from the job's first move until Z is up, and
 // nothing moves after the park.
-inline void ParkDannStopp(const QStringList& log, bool gehalten)
+inline void ParkDannStopp(const QStringList& log, bool gehalten, const QString& beginn = QStringLiteral("> >P100"))
 {
-    const qsizetype ein = Stelle(log, QStringLiteral("> >P100"));
+    const qsizetype ein = Stelle(log, beginn);
     ASSERT_GE(ein, 0) << "no run in the log";
     const qsizetype park = Stelle(log, QStringLiteral("> byte 128"), ein);
     ASSERT_GT(park, ein) << log.mid(ein).join(" | ").toStdString();
@@ -282,8 +283,10 @@ public:
     // measurement and "Fräsen Start", each box answered with its default
     // button; back once the planner is full and the board reports the tool
     // in the material (the project `fahrt.Kavel`: its work zero lies 30 mm
-    // below the top, its cut 0.97 mm deeper).
-    void LaufBisInDenSchnitt()
+    // below the top, its cut 0.97 mm deeper). A laser run (`laser`, the
+    // project `laser.Kavel`) is in the cut once its laser is on and the
+    // first moves sent.
+    void LaufBisInDenSchnitt(bool laser = false)
     {
         // The connection test has uploaded the machine and let the board go.
         ASSERT_TRUE(SimProgramm::LaufenBis([&] { return ImLog("> ~", ImLog("> $P0")) >= 0; }, 30000))
@@ -308,6 +311,10 @@ public:
             gestartet = Antworten(3000);
         }
         ASSERT_TRUE(gestartet) << "the run did not start";
+        // A laser's first tool is a change of tool, told first.
+        if (laser) {
+            ASSERT_TRUE(Antworten(5000)) << "no word of the tool change";
+        }
         // The tool's length, measured on "Automatisch" after its question.
         ASSERT_TRUE(Frage(70, 413)) << "no question before the measurement";
         ASSERT_TRUE(SimProgramm::LaufenBis([&] { return ImLog("< &", ImLog("> %K100,5")) >= 0; }, 30000))
@@ -317,9 +324,11 @@ public:
         ASSERT_TRUE(SimProgramm::LaufenBis(
             [&] {
                 const QStringList z = BoardLog(log);
-                const qsizetype ein = Stelle(z, QStringLiteral("> >P100"));
-                if (ein < 0 || z.mid(ein).filter(QRegularExpression("^> %X")).size() < 40)
+                const qsizetype ein = laser ? Stelle(z, QStringLiteral("> >E")) : Stelle(z, QStringLiteral("> >P100"));
+                if (ein < 0 || z.mid(ein).filter(QRegularExpression("^> %X")).size() < (laser ? 5 : 40))
                     return false;
+                if (laser)
+                    return true;
                 for (const QString& m : z.mid(ein).filter(QRegularExpression("^< %M:")))
                     if (m.section(u',', 2).toDouble() > 30.5)
                         return true;
@@ -340,13 +349,13 @@ public:
         ASSERT_NO_FATAL_FAILURE(LaufBisInDenSchnitt());
     }
 
-    // The program on its X server with a copy of the project `fahrt.Kavel`
-    // (two tools, an empty description) named on its command line; the
-    // copy's path in `projekt`.
-    void FahrtStarten()
+    // The program on its X server with a copy of the random driver's
+    // project `name` (`fahrt.Kavel`: two tools, an empty description) named
+    // on its command line; the copy's path in `projekt`.
+    void FahrtStarten(const QString& name = QStringLiteral("fahrt.Kavel"))
     {
-        projekt = tmp.path() + QStringLiteral("/fahrt.Kavel");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/tools/zufallsfahrer/fahrt.Kavel"), projekt));
+        projekt = tmp.path() + u'/' + name;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/tools/zufallsfahrer/") + name, projekt));
         QFile::setPermissions(projekt, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         ASSERT_NO_FATAL_FAILURE(XStarten());
         ASSERT_NO_FATAL_FAILURE(Starten({projekt}));
