@@ -4,6 +4,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "machine/ClassEing.h"
+#include "machine/ClassMaschine.h"
 #include "machine/LinkSeiten.h"
 #include "machine/ModMaschine_Link.h"
 #include "machine/SerialPort.h"
@@ -450,6 +451,32 @@ QString ClassCncKavel::PosCode(int32_t x, int32_t y, int32_t z, int32_t& maske)
     return teil;
 }
 
+bool ClassCncKavel::ImVerfahrweg(int32_t x, int32_t y, int32_t z, bool mitZ, bool stumm) const
+{
+    const auto m = ModContCls::CMas;
+    if (!m)
+        return true;
+    static const char* const Buchst[3] = {"X", "Y", "Z"};
+    const int32_t w[3] = {x, y, mitZ ? z : PosNichtGesetzt};
+    for (int a = 0; a < 3; ++a) {
+        // The axis's own travel: a magazine's places lie beyond the stretch
+        // that a run may use, but within the axis.
+        if (w[a] == PosNichtGesetzt || (w[a] >= 0 && w[a] <= m->VerfahrWegMax[size_t(a)]))
+            continue;
+        const QString wo = QLatin1String(Buchst[a]) + u' ' + ModEingabe::Fmt2(w[a]);
+        Protokoll(QStringLiteral("Pos ausserhalb Verfahrweg ") + wo);
+        if (!stumm)
+            ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Position %1 liegt außerhalb des Verfahrwegs (0 … %2): "
+                                                                "nicht angefahren."),
+                                                 QStringLiteral("Position %1 lies beyond the travel (0 … %2): not "
+                                                                "moved to."))
+                                 .arg(wo, ModEingabe::Fmt2(m->VerfahrWegMax[size_t(a)])),
+                             QString(), ModDiverses::MsgOK);
+        return false;
+    }
+    return true;
+}
+
 bool ClassCncKavel::Pos(int32_t x, int32_t y, int32_t z, int32_t mode, bool noWait)
 {
     // A move that does not wait takes no reply away from a running wait, but
@@ -460,6 +487,10 @@ bool ClassCncKavel::Pos(int32_t x, int32_t y, int32_t z, int32_t mode, bool noWa
         return false;
     // A compound move that was aborted meanwhile is over.
     if (!noWait && BewegungsAblauf::Abgebrochen())
+        return false;
+    // The last guard before the wire: whoever computed a position, none
+    // beyond the travel goes out. A run's refusal is told by the run.
+    if (!ImVerfahrweg(x, y, z, !noWait, noWait))
         return false;
     const auto altPos = M_LetztPos;
     const auto altUnbekannt = M_LetztPosUnbekannt;

@@ -47,6 +47,10 @@ public:
     // Axis part of a move line; updates M_LetztPos for the axes it writes and
     // gives them in maske (1 X, 2 Y, 4 Z).
     QString PosCode(int32_t x, int32_t y, int32_t z, int32_t& maske);
+    // Whether every axis given lies within the axis's travel (Z only for a
+    // move of the machine's own: a run's depths are the start's depth
+    // check's). What lies beyond is logged and, unless `stumm`, told once.
+    bool ImVerfahrweg(int32_t x, int32_t y, int32_t z, bool mitZ, bool stumm) const;
     // Writes a command and waits for its answer as long as the board reports
     // progress (a move, a measurement).
     bool SendenWarteOk(const QString& befehl);

@@ -58,7 +58,7 @@ void ClassMaschine::SetName(const QString& name)
         ModDiverses::MaschName[size_t(Nr)] = name;
 }
 
-void ClassMaschine::AchsDatenTesten()
+QStringList ClassMaschine::AchsDatenTesten()
 {
     namespace B = ModBereich;
     for (int i = 0; i < 3; ++i) {
@@ -84,21 +84,44 @@ void ClassMaschine::AchsDatenTesten()
         FreqEil[i] = ModMathe::TruncInt(VorschEil[i] / s);
         FreqRef[i] = ModMathe::TruncInt(VorschRef[i] / s);
     }
-    for (int j = 0; j < 2; ++j) {
-        WkzWechselPos[j] = Klemmen(WkzWechselPos[j], 0, VerfahrWegMax[j]);
-        WkzKorPos[j] = Klemmen(WkzKorPos[j], 0, VerfahrWegMax[j]);
-    }
+    // The machine's own positions follow a travel made shorter, as their
+    // fields would have kept them; what moved is named for the user.
+    QStringList verschoben;
+    const auto halten = [&](int32_t* pos, int n, int32_t (*grenze)(const ClassMaschine&, int), const QString& de,
+                            const QString& en) {
+        QString wo;
+        for (int j = 0; j < n; ++j) {
+            const int a = n == 1 ? 2 : j;
+            const int32_t neu = Klemmen(pos[j], 0, grenze(*this, a));
+            if (neu == pos[j])
+                continue;
+            pos[j] = neu;
+            wo += u' ' + QLatin1String(AchsName[a]) + u' ' + ModEingabe::Fmt2(neu);
+        }
+        if (!wo.isEmpty())
+            verschoben << ModEingabe::Sprache(de, en) + wo;
+    };
+    const auto achse = [](const ClassMaschine& m, int a) { return m.VerfahrWegMax[size_t(a)]; };
+    halten(ParkPos.data(), 2, achse, QStringLiteral("Park-Position"), QStringLiteral("Park position"));
+    halten(WkzWechselPos.data(), 2, achse, QStringLiteral("Werkzeug-Wechsel-Position"),
+           QStringLiteral("Tool change position"));
+    halten(WkzKorPos.data(), 2, achse, QStringLiteral("Werkzeug-Korrektur-Position"),
+           QStringLiteral("Tool correction position"));
+    WkzKorHoehe = Klemmen(WkzKorHoehe, ModBereich::WkzKorHoehe.Min, VerfahrWegMax[2]);
+    halten(&WkzKorPos[2], 1, [](const ClassMaschine& m, int) { return m.WkzKorZMax(); },
+           QStringLiteral("Werkzeug-Korrektur-Position"), QStringLiteral("Tool correction position"));
+    return verschoben;
 }
 
 int32_t ClassMaschine::VerfahrWeg(int32_t achse) const
 {
     if (achse < 0 || achse > 2)
         return 0;
-    if (achse == 0) {
-        if (auto w = ModContCls::CWW; w && w->Vorhanden())
-            return w->PosMaxWegXY;
-    }
-    return VerfahrWegMax[achse];
+    // A magazine takes the end of the axis it is entered along: the work
+    // stays in front of it. It narrows that axis's travel, never widens it.
+    if (auto w = ModContCls::CWW; w && w->Vorhanden() && achse == (w->AchseEinfahren != 0 ? 1 : 0))
+        return std::min(w->PosMaxWegXY, VerfahrWegMax[size_t(achse)]);
+    return VerfahrWegMax[size_t(achse)];
 }
 
 int32_t ClassMaschine::StartMit() const

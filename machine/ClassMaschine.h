@@ -120,8 +120,10 @@ public:
     // machine, `refAchse` the homed state per axis.
     MaschAnzeige AnzeigeErmitteln(bool refOk, const std::array<bool, 3>& refAchse) const;
 
-    // Clamps the axis values to their ranges and derives the step frequencies.
-    void AchsDatenTesten();
+    // Clamps the axis values to their ranges and derives the step
+    // frequencies; the park, tool-change and probe positions are held within
+    // the travel. Returns what was moved, one line each, as the user reads it.
+    QStringList AchsDatenTesten();
     // True when the mask and the board's input bits have a bit in common.
     bool EingPegel(int32_t maske, int32_t eingBits) const;
     // Appends the machine's entries (then the changer's) to the dictionary.

@@ -216,6 +216,7 @@ void Container_MasDat::ListDat_CellAction(int row, int column)
     case 9: wert = &m->VorschRef[a]; bereich = &ModBereich::VorschRef; break;
     default: break;
     }
+    QStringList verschoben;
     if (wert) {
         // Always absolute; a text without a number, or millimetres beyond
         // the 32-bit range, keeps the stored value. An axis without travel
@@ -232,8 +233,8 @@ void Container_MasDat::ListDat_CellAction(int row, int column)
             *wert = neu;
             ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
             // The axis data are held within their limits, so the table shows
-            // what is stored.
-            m->AchsDatenTesten();
+            // what is stored; a position a shorter travel moved is told.
+            verschoben = m->AchsDatenTesten();
             // The measured tool lengths refer to the Z axis as it was: they
             // go when its travel or its step size really changed.
             if (a == 2 && (m->VerfahrWegMax[2] != weg[2] || m->Steigung[2] != steig[2] || m->StepsUmdr[2] != steps[2]))
@@ -241,6 +242,11 @@ void Container_MasDat::ListDat_CellAction(int row, int column)
         }
     }
     m->DatenAnzeigen();
+    if (!verschoben.isEmpty())
+        ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Mit dem kürzeren Verfahrweg verschoben:"),
+                                             QStringLiteral("Moved with the shorter travel:"))
+                             + u'\r' + verschoben.join(u'\r'),
+                         QString(), ModDiverses::MsgOK);
 }
 
 void Container_MasDat::ListDat_CellKeyDown(const QString& key)

@@ -54,6 +54,9 @@ protected:
         w->PosAnfahrenZ = 30000;
         w->PosAblageZ = 45000;
         w->PosMaxWegXY = 200000;
+        // The magazine stands within the X travel, beyond the stretch in
+        // front of it.
+        masch->VerfahrWegMax[0] = 300000;
         w->Station.assign(7, nullptr);
         w->Status.assign(7, ModMaschine::structWwStatus());
         for (int i = 1; i <= 6; ++i)

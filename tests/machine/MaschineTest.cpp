@@ -1,4 +1,5 @@
 #include "machine/ClassMaschine.h"
+#include "core/ModEingabe.h"
 
 #include "machine/MaschUmgebung.h"
 #include "machine/TreiberAttrappe.h"
@@ -92,16 +93,28 @@ TEST_F(Maschine, AchsDatenTestenGrenzen)
     m.Beschleunig = {1, 5000, 10};
     m.WkzWechselPos = {2500000, 40000};
     m.WkzKorPos = {-10, 30000, 999999};
-    m.AchsDatenTesten();
+    m.ParkPos = {2500000, 2000};
+    const QStringList verschoben = m.AchsDatenTesten();
     // No axis travels less than a millimetre.
     EXPECT_EQ(m.VerfahrWegMax, (ModClass::AchsArray{2000000, 1000, 100000}));
     EXPECT_EQ(m.Steigung, (ModClass::AchsArray{1000, 20000, 5000}));
     EXPECT_EQ(m.StepsUmdr, (ModClass::AchsArray{100, 50000, 1600}));
     EXPECT_EQ(m.Beschleunig, (ModClass::AchsArray{10, 2000, 10}));
-    // Y travel 1 mm: every Y position of the tool change and the sensor lies within it.
+    // Y travel 1 mm: every Y position of the tool change, the sensor and the
+    // park lies within it; the sensor's Z leaves its setting height and
+    // margin above the end of the Z travel.
     EXPECT_EQ(m.WkzWechselPos, (ModClass::XYArray{2000000, 1000}));
-    // Z of the sensor is not clamped.
-    EXPECT_EQ(m.WkzKorPos, (ModClass::AchsArray{0, 1000, 999999}));
+    EXPECT_EQ(m.ParkPos, (ModClass::XYArray{2000000, 1000}));
+    EXPECT_EQ(m.WkzKorPos, (ModClass::AchsArray{0, 1000, m.WkzKorZMax()}));
+    EXPECT_LT(m.WkzKorZMax(), 100000);
+    // What moved is named, with where it now lies.
+    EXPECT_EQ(verschoben, (QStringList{QStringLiteral("Park-Position X 2000.00 Y 1.00"),
+                                       QStringLiteral("Werkzeug-Wechsel-Position X 2000.00 Y 1.00"),
+                                       QStringLiteral("Werkzeug-Korrektur-Position X .00 Y 1.00"),
+                                       QStringLiteral("Werkzeug-Korrektur-Position Z ")
+                                           + ModEingabe::Fmt2(m.WkzKorZMax())}));
+    // Within the travel nothing moves, nothing is named.
+    EXPECT_TRUE(m.AchsDatenTesten().isEmpty());
 }
 
 TEST_F(Maschine, VerfahrWegMitUndOhneWechsler)
@@ -115,6 +128,14 @@ TEST_F(Maschine, VerfahrWegMitUndOhneWechsler)
     EXPECT_EQ(m.VerfahrWeg(1), 600000);
     EXPECT_EQ(m.VerfahrWeg(2), 100000);
     EXPECT_EQ(m.VerfahrWeg(3), 0);
+    // A magazine narrows the travel, never widens it.
+    ModContCls::CWW->PosMaxWegXY = 900000;
+    EXPECT_EQ(m.VerfahrWeg(0), 800000);
+    // One entered along Y takes the end of the Y travel.
+    ModContCls::CWW->AchseEinfahren = 1;
+    ModContCls::CWW->PosMaxWegXY = 450000;
+    EXPECT_EQ(m.VerfahrWeg(0), 800000);
+    EXPECT_EQ(m.VerfahrWeg(1), 450000);
 }
 
 TEST_F(Maschine, StartMitNachWerkzeugDesLaufs)

@@ -143,6 +143,40 @@ TEST_F(MasDatEdit, ZellenSpeichernBegrenztUndAbsolut)
     EXPECT_EQ(Zelle(5, 1), ModEingabe::Fmt1Genau(250));
 }
 
+// The park, tool-change and probe positions lie within the travel as their
+// fields keep them; a travel typed shorter moves what lies beyond it, tells
+// the user once where it went, and the positions page shows it.
+TEST_F(MasDatEdit, EinKuerzererWegNimmtDiePositionenMit)
+{
+    auto& m = Masch();
+    m.ParkPos = {250000, 200000};
+    m.WkzWechselPos = {50000, 550000};
+    m.WkzKorPos = {20000, 20000, 60000};
+    mMeldungen.clear();
+    Eingeben(1, 1, QStringLiteral("100"), 0);
+    EXPECT_EQ(m.ParkPos, (ModClass::XYArray{100000, 200000}));
+    EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Mit dem kürzeren Verfahrweg verschoben:\nPark-Position X 100.00")});
+    mMeldungen.clear();
+    Eingeben(1, 2, QStringLiteral("100"), 0);
+    EXPECT_EQ(m.ParkPos, (ModClass::XYArray{100000, 100000}));
+    EXPECT_EQ(m.WkzWechselPos, (ModClass::XYArray{50000, 100000}));
+    EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Mit dem kürzeren Verfahrweg verschoben:\nPark-Position Y "
+                                                     "100.00\nWerkzeug-Wechsel-Position Y 100.00")});
+    // The probe's Z follows a shorter Z travel.
+    mMeldungen.clear();
+    Eingeben(1, 3, QStringLiteral("40"), 0);
+    EXPECT_EQ(m.WkzKorPos[2], m.WkzKorZMax());
+    EXPECT_LT(m.WkzKorZMax(), 40000);
+    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_TRUE(mMeldungen[0].endsWith(QStringLiteral("Werkzeug-Korrektur-Position Z ") + ModEingabe::Fmt2(m.WkzKorZMax())))
+        << mMeldungen[0].toStdString();
+    // A longer travel moves nothing back and says nothing.
+    mMeldungen.clear();
+    Eingeben(1, 1, QStringLiteral("300"), 0);
+    EXPECT_EQ(m.ParkPos, (ModClass::XYArray{100000, 100000}));
+    EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+}
+
 TEST_F(MasDatEdit, EscapeStelltDenTextWiederHer)
 {
     const QString vorher = Zelle(1, 2);

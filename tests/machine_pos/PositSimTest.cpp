@@ -57,16 +57,16 @@ protected:
 TEST_F(PositSim, UebernehmenNimmtDieGemeldetePosition)
 {
     Referenzieren();
-    Stelle(123450, 67890, 15000);
+    Stelle(83450, 67890, 15000);
     Container_MaschPosit& p = Posit();
     auto& m = Masch();
     Klick(p.CButParkPos(0));
     Klick(p.CButWkzKorPosZ(0));
     EXPECT_EQ(mMeldungen, (QStringList{QStringLiteral("Park-Position XY Übernehmen ?"),
                                        QStringLiteral("Werkzeug-Korrektur-Position Z Übernehmen ?")}));
-    EXPECT_EQ(m.ParkPos, (ModClass::XYArray{123450, 67890}));
+    EXPECT_EQ(m.ParkPos, (ModClass::XYArray{83450, 67890}));
     EXPECT_EQ(m.WkzKorPos[2], 15000);
-    EXPECT_EQ(p.TextParkPos(0)->text(), QStringLiteral("123.45"));
+    EXPECT_EQ(p.TextParkPos(0)->text(), QStringLiteral("83.45"));
     EXPECT_EQ(p.TextKorPos(2)->text(), QStringLiteral("15.00"));
     EXPECT_TRUE(ModDiverses::MaschGeandert);
 }
@@ -140,6 +140,35 @@ TEST_F(PositSim, OhneReferenzOderMitNeinWirdNichtsGesendet)
     EXPECT_EQ(mMeldungen.size(), 4);
     EXPECT_EQ(Still(), ab) << mSim.Empfangen().mid(ab).join(" | ").toStdString();
     EXPECT_EQ(ModMaschine::M_Pos, (std::array<int32_t, 3>{5000, 5000, 30000}));
+}
+
+// The layer that writes motion refuses a position beyond the axis's travel,
+// whatever asked for it: a park position the travel no longer holds is not
+// sent, Z goes up and stays, and the user is told once; the board never
+// receives it.
+TEST_F(PositSim, EinePositionJenseitsDesWegesWirdNichtGesendet)
+{
+    Referenzieren();
+    Container_MaschPosit& p = Posit();
+    auto& m = Masch();
+    Stelle(5000, 5000, 30000);
+    m.ParkPos = {m.VerfahrWegMax[0] + 10, 20000};
+    const qsizetype ab = Still();
+    mMeldungen.clear();
+    Klick(p.CButParkPos(1));
+    Still();
+    EXPECT_EQ(Fahrten(ab), QStringList{QStringLiteral("%ZE")});
+    ASSERT_EQ(mMeldungen.size(), 2) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(mMeldungen[1].startsWith(QStringLiteral("Position X ") + ModEingabe::Fmt2(m.VerfahrWegMax[0] + 10)
+                                         + QStringLiteral(" liegt außerhalb des Verfahrwegs")))
+        << mMeldungen[1].toStdString();
+    // Within the travel, the same move goes out.
+    m.ParkPos = {m.VerfahrWegMax[0], 20000};
+    const qsizetype ab2 = Still();
+    Klick(p.CButParkPos(1));
+    Still();
+    EXPECT_EQ(Fahrten(ab2), QStringList{QStringLiteral("%X") + ModEingabe::Fmt2Kurz(m.VerfahrWegMax[0])
+                                        + QStringLiteral("Y20E")});
 }
 
 }

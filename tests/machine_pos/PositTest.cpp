@@ -612,10 +612,11 @@ TEST_F(PositT, UebernehmenSpeichertDieGemeldetePosition)
     ModMaschine::M_Pos = {1, 2, 3};
     mBeiMeldung = [](QMessageBox&) { ModMaschine::M_Pos = {-1500, 700000, 42000}; };
     Klick(p.CButParkPos(0));
-    // The park position as reported, beyond the travel and below 0.
-    EXPECT_EQ(m.ParkPos, (ModClass::XYArray{-1500, 700000}));
-    EXPECT_EQ(p.TextParkPos(0)->text(), QStringLiteral("-1.50"));
-    EXPECT_EQ(p.TextParkPos(1)->text(), QStringLiteral("700.00"));
+    // The park position as reported, below 0 and beyond the travel: held
+    // within the travel, as every position the machine moves to.
+    EXPECT_EQ(m.ParkPos, (ModClass::XYArray{0, 600000}));
+    EXPECT_EQ(p.TextParkPos(0)->text(), QStringLiteral(".00"));
+    EXPECT_EQ(p.TextParkPos(1)->text(), QStringLiteral("600.00"));
     EXPECT_TRUE(ModDiverses::MaschGeandert);
     // Sensor X/Y leaves Z; the display holds X/Y within the travel.
     Klick(p.CButWkzKorPosXY(0));
