@@ -122,7 +122,9 @@ MotorAnzeige ClassMotor::AnzeigeErmitteln() const
 
     if (MotNr >= 0 && MotNr <= 2) {
         a.MotNrBekannt = true;
-        a.GrpOffsetEna = MotNr == 2;
+        // Every drive's offset counts in a run and its checks: each tab
+        // takes its own.
+        a.GrpOffsetEna = true;
         a.GrpSaegeRichtEna = MotNr == 1 && !hand;
         if (MotNr == 1) {
             a.ButSaegeAchseCap = ModMaschine::TxtSaegeAchse().value(SaegeAchse);

@@ -365,7 +365,17 @@ void Warter::Schlafen(double bis)
         return;
     }
     if (OhneSchleife) {
-        RS232().DatenAbwarten(int(std::min(std::ceil(rest), 3600000.0)));
+        // The watchdog's timer needs the event loop: this wait looks at it
+        // itself, no later than it would have run out.
+        QTimer* hund = WatchdogTimer();
+        double ms = std::min(std::ceil(rest), 3600000.0);
+        if (hund->isActive())
+            ms = std::min(ms, double(std::max(0, hund->remainingTime())));
+        RS232().DatenAbwarten(int(ms));
+        if (hund->isActive() && hund->remainingTime() == 0) {
+            hund->stop();
+            M_TimeOut();
+        }
         mMarke = Blicken();
         return;
     }

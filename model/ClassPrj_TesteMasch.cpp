@@ -156,7 +156,15 @@ QString ClassPrj::VerfahrwegKopf()
 
 QString ClassPrj::VerfahrwegOrt(int64_t x, int64_t y)
 {
-    return QStringLiteral("X ") + ModEingabe::Fmt2Weit(x) + QStringLiteral(" Y ") + ModEingabe::Fmt2Weit(y);
+    // A position a few micrometres beyond the travel must not read as its
+    // end: an axis that leaves the travel is rounded away from it.
+    const auto mas = ModContCls::CMas;
+    const auto text = [&mas](int32_t a, int64_t v) {
+        if (mas && !ModClass::ImVerfahrweg(*mas, a, v))
+            v = v < 0 ? -((9 - v) / 10 * 10) : (v + 9) / 10 * 10;
+        return ModEingabe::Fmt2Weit(v);
+    };
+    return QStringLiteral("X ") + text(0, x) + QStringLiteral(" Y ") + text(1, y);
 }
 
 std::vector<ClassPrj::VerfahrwegBefund> ClassPrj::VerfahrwegBefunde() const
@@ -226,19 +234,29 @@ std::vector<ClassPrj::VerfahrwegBefund> ClassPrj::VerfahrwegBefunde() const
             b.text += Sprache(QStringLiteral(" >> Nutzen "), QStringLiteral(" >> Part ")) + QString::number(p->nutz + 1);
         b.text += QStringLiteral(" >> ") + VerfahrwegOrt(p->x, p->y);
         befunde.push_back(b);
-        // A position that only the drive's offset takes beyond the travel:
-        // that offset, on the drive's tab of the machine page, can mend it.
-        if (p->mot && (p->mot->Offset[0] != 0 || p->mot->Offset[1] != 0)) {
-            const int64_t ohne = a == 0 ? p->x - p->mot->Offset[0] : p->y - p->mot->Offset[1];
+    }
+    // A position that only a drive's offset takes beyond the travel: that
+    // offset, on the drive's tab of the machine page, can mend it; every
+    // axis it takes out is named on the drive's one line.
+    for (int32_t d = 0; d < 2; ++d) {
+        const auto& p = erste[size_t(d)];
+        if (!p || !p->mot || (d == 1 && erste[0] && erste[0]->mot == p->mot))
+            continue;
+        QString achsen;
+        for (int32_t a = 0; a < 2; ++a) {
+            const auto& q = erste[size_t(a)];
+            if (!q || q->mot != p->mot || q->mot->Offset[size_t(a)] == 0)
+                continue;
+            const int64_t ohne = (a == 0 ? q->x : q->y) - q->mot->Offset[size_t(a)];
             if (ModClass::ImVerfahrweg(*mas, a, ohne))
-                befunde.push_back({QStringLiteral("H5 M3"),
-                                   Sprache(QStringLiteral("Offset XY zur Spindel : "),
-                                           QStringLiteral("Offset XY to spindle : "))
-                                       + ModEingabe::TxtMotName.value(pfad.CWkz ? pfad.CWkz->MotNr : 0) + u' '
-                                       + (a == 0 ? QStringLiteral("X ") : QStringLiteral("Y "))
-                                       + ModEingabe::Fmt2(p->mot->Offset[size_t(a)]),
-                                   -1, QString()});
+                achsen += (a == 0 ? QStringLiteral(" X ") : QStringLiteral(" Y "))
+                          + ModEingabe::Fmt2(q->mot->Offset[size_t(a)]);
         }
+        if (!achsen.isEmpty())
+            befunde.push_back({QStringLiteral("H5 M3"),
+                               Sprache(QStringLiteral("Offset XY zur Spindel : "), QStringLiteral("Offset XY to spindle : "))
+                                   + ModEingabe::TxtMotName.value(p->pfad->CWkz ? p->pfad->CWkz->MotNr : 0) + achsen,
+                               -1, QString()});
     }
     return befunde;
 }

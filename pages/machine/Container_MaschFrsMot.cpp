@@ -464,6 +464,13 @@ void Container_MaschFrsMot::SpracheEinstellen()
     mLabHochlaufDauer->setText(Sprache(QStringLiteral("Hochlaufdauer"), QStringLiteral("Acceleration")));
     mLabPwmFreq->setText(Sprache(QStringLiteral("PWM-Frequenz"), QStringLiteral("PWM-Frequency")));
     mGrpOffset->setTitle(Sprache(QStringLiteral("Offset XY zur Spindel"), QStringLiteral("Offset XY to spindle")));
+    // The run adds the offset to every position it sends for this drive.
+    mGrpOffset->setToolTip(Sprache(
+        QStringLiteral("Wird zu jeder Position dieses Antriebs addiert: wo die Spindel steht, wenn der Antrieb über "
+                       "dem Punkt der Zeichnung steht.\nSitzt der Antrieb 1,5 mm rechts (+X) der Spindel, X = -1.5 "
+                       "eingeben."),
+        QStringLiteral("Added to every position of this drive: where the spindle stands while the drive is over the "
+                       "drawing's point.\nFor a drive 1.5 mm to the right (+X) of the spindle, type X = -1.5.")));
     mGrpKorTyp->setTitle(Sprache(QStringLiteral("Werkzeug-Korrektur"), QStringLiteral("Tool compensation")));
     mGrpSaegeRicht->setTitle(Sprache(QStringLiteral("Erlaubte Sägerichtung"), QStringLiteral("Allowed sawing direction")));
     mGrpLaserPoint->setTitle(QStringLiteral("Laser ") + Sprache(QStringLiteral("Brennpunkt"), QStringLiteral("focal point")));

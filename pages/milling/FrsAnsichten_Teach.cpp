@@ -274,14 +274,19 @@ void FrsAnsichten::PosAnzeigen()
         const int32_t d = Wrap32(-spitze);
         const QColor farbe = d >= 1 ? ColRot : ColHellgruen;
         const auto prj = ModContCls::CPrj;
-        const int32_t x = Wrap32(int64_t(pos[0]) - (prj ? prj->MatPos[0] : 0));
-        const int32_t y = Wrap32(int64_t(pos[1]) - (prj ? prj->MatPos[1] : 0));
+        // The run's drive sits at its offset from the spindle, which the
+        // board's position holds: the labels and the sheet's dot show where
+        // the tool works on the material.
+        const auto wkz = ModMaschine::CFrsWkz;
+        const bool mitWkz = wkz && wkz->CMot;
+        const int64_t ofsX = mitWkz ? wkz->CMot->Offset[0] : 0;
+        const int64_t ofsY = mitWkz ? wkz->CMot->Offset[1] : 0;
+        const int32_t x = Wrap32(int64_t(pos[0]) - (prj ? prj->MatPos[0] : 0) - ofsX);
+        const int32_t y = Wrap32(int64_t(pos[1]) - (prj ? prj->MatPos[1] : 0) - ofsY);
         seite.FrsPosLabels(x, y, d);
 
         // Without a run tool (and its drive) or a copy being milled there is
         // no place to show: the markers are hidden.
-        const auto wkz = ModMaschine::CFrsWkz;
-        const bool mitWkz = wkz && wkz->CMot;
         if (Sichtbar(mSeite.CanvTeil)) {
             const auto z = ModContCls::CZFT;
             if (mitWkz && ModMaschine::CFrsNutzen && prj && z) {
@@ -295,9 +300,7 @@ void FrsAnsichten::PosAnzeigen()
         if (Sichtbar(mSeite.CanvNutz)) {
             const auto z = ModContCls::CZFN;
             if (mitWkz && z) {
-                const auto& ofs = wkz->CMot->Offset;
-                ZeichneMPosWkz(Wrap32(int64_t(x) - ofs[0]), Wrap32(int64_t(y) - ofs[1]), mSeite.CanvNutz, *z,
-                               mSeite.OvalNutz, farbe);
+                ZeichneMPosWkz(x, y, mSeite.CanvNutz, *z, mSeite.OvalNutz, farbe);
             } else {
                 mSeite.OvalNutz->hide();
             }

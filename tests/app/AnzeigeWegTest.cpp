@@ -152,3 +152,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 }
+
+namespace {
+
+// A crash in the middle of a milling run (SIGSEGV, as a fault of the
+// program's own raises it): nothing of the program may run any more, but
+// the board still gets the park, and the stop only once it reports Z up;
+// then the crash ends the process as it would have.
+TEST(Absturz, InARunTheBoardIsParkedAndStoppedBeforeTheProcessEnds)
+{
+    ProgrammAmBoard p;
+    if (!p.XDa())
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+    ASSERT_NO_FATAL_FAILURE(p.FahrtImSchnitt());
+    ::kill(pid_t(p.kavel.p.processId()), SIGSEGV);
+    ASSERT_TRUE(p.kavel.p.waitForFinished(15000)) << "the program still runs";
+    EXPECT_EQ(p.kavel.p.exitStatus(), QProcess::CrashExit);
+    SimProgramm::LaufenBis([&] { return p.ImLog(QStringLiteral("> byte 133"), p.ImLog("> >P100")) >= 0; }, 3000);
+    ParkDannStopp(BoardLog(p.log), false);
+}
+
+}

@@ -87,25 +87,43 @@ protected:
         return p.ImLog(QStringLiteral("> %K100,5"));
     }
 
-    // Alt+F4; the question a run asks first is answered "Ja" (Tab from its
-    // default "Nein", then Space).
-    void Schliessen(bool frage)
+    // Alt+F4, pressed again as a user does when nothing happens (a key
+    // pressed while the window manager has not yet given the window the
+    // keyboard is lost): the close has come once the board gets the stop or
+    // the park (`ab`: from where in its log), or the question a run asks
+    // first stands. That question is answered "Ja": Tab from its default
+    // "Nein", then Space, once the box has stood longer than the moment in
+    // which it drops keys (a Tab dropped and a Space taken would answer
+    // "Nein"); a pair it dropped whole is given again.
+    void Schliessen(bool frage, qsizetype ab)
     {
         QString box;
-        for (int i = 0; i < 5 && box.isEmpty(); ++i) {
+        bool gekommen = false;
+        for (int i = 0; i < 5 && !gekommen; ++i) {
             Xdo(p.env, {"windowactivate", "--sync", p.fenster});
             Xdo(p.env, {"key", "--clearmodifiers", "alt+F4"});
-            if (!frage)
-                return;
-            box = p.Box(3000);
+            if (frage) {
+                box = p.Box(3000);
+                gekommen = !box.isEmpty();
+            } else {
+                gekommen = SimProgramm::LaufenBis(
+                    [&] {
+                        return p.kavel.p.state() == QProcess::NotRunning || p.ImLog(QStringLiteral("> byte 133"), ab) >= 0
+                            || p.ImLog(QStringLiteral("> byte 128"), ab) >= 0;
+                    },
+                    3000);
+            }
         }
-        ASSERT_FALSE(box.isEmpty()) << "no close question";
-        for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(gekommen) << (frage ? "no close question" : "the close did not come");
+        if (!frage)
+            return;
+        for (int i = 0; i < 5; ++i) {
+            SimProgramm::LaufenBis([] { return false; }, 1000);
             Xdo(p.env, {"windowactivate", "--sync", box});
             Xdo(p.env, {"key", "--clearmodifiers", "Tab", "space"});
             if (SimProgramm::LaufenBis(
                     [&] { return !Xdo(p.env, {"search", "--onlyvisible", "--pid", p.pid}).split(u'\n').contains(box); },
-                    1500))
+                    2000))
                 return;
         }
         FAIL() << "the close question was not answered";
@@ -138,7 +156,7 @@ TEST_P(SchliessenImWarten, EndsTheProcessWithTheBoardStopped)
     if (f.ende == Ende::Signal)
         ::kill(pid_t(p.kavel.p.processId()), SIGTERM);
     else
-        ASSERT_NO_FATAL_FAILURE(Schliessen(f.warten == Warten::Messen));
+        ASSERT_NO_FATAL_FAILURE(Schliessen(f.warten == Warten::Messen, ab));
     // Whatever box the wait brings up after it, none holds the end.
     ASSERT_TRUE(p.kavel.p.waitForFinished(EndeGrenzeMs))
         << "the program still runs: " << p.RunLog().join(" | ").toStdString() << " / " << Log();

@@ -237,7 +237,7 @@ TEST_F(Lauf, ChecksRunInOrderAndTheFirstFailureStopsTheRun)
         {{Kopf("--- Projekt/Gruppe außerhalb Material ---"), E("H1 B0", "G0", "Materialgröße oder Rand")},
          [&] { Box(*pfad->CDimFrsBahn, 0, 0, 100000, 100); }},
         {{Kopf("--- Fräspfad außerhalb Verfahrweg ---"), E("H3", "", "Materialposition X"),
-          E("H1 B1 P0", "G0 P0", "A : Pfad 0 >> X " + ModEingabe::Fmt2(-1) + " Y " + ModEingabe::Fmt2(0))},
+          E("H1 B1 P0", "G0 P0", "A : Pfad 0 >> X -.01 Y .00")},
          [&] { pfad->ClsFrsBahnSchlicht->FrsDat[0].x = 0; }},
         {{Kopf("--- Magazin ---"), E("H5 M5", "", "Position 'Vor der Station' falsch")},
          [&] { Ww().PosAnfahrenXY = 150000; }},

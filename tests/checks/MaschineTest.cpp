@@ -38,12 +38,25 @@ protected:
     // The line naming a path by its group and number, and where it is sent.
     static QString PfadZeile(const ModClass::ClassPfad& p, int64_t x, int64_t y, const QString& nutzen = QString())
     {
-        return E("H1 B1 P0", QStringLiteral("G%1 P%2").arg(p.GrpNr).arg(p.PfadNr),
-                 QStringLiteral(" : Pfad %1").arg(p.PfadNr) + nutzen + QStringLiteral(" >> ") + Ort(x, y));
+        return PfadZeile(p, Ort(x, y), nutzen);
     }
+    static QString PfadZeile(const ModClass::ClassPfad& p, const QString& ort, const QString& nutzen = QString())
+    {
+        return E("H1 B1 P0", QStringLiteral("G%1 P%2").arg(p.GrpNr).arg(p.PfadNr),
+                 QStringLiteral(" : Pfad %1").arg(p.PfadNr) + nutzen + QStringLiteral(" >> ") + ort);
+    }
+    // Where a position is sent, as the line names it: within the 400 x 300
+    // mm travel to the hundredth, an axis beyond it rounded away from it.
     static QString Ort(int64_t x, int64_t y)
     {
-        return QStringLiteral("X ") + ModEingabe::Fmt2(int32_t(x)) + QStringLiteral(" Y ") + ModEingabe::Fmt2(int32_t(y));
+        const auto achse = [](int64_t v, int64_t weg) {
+            if (v < 0)
+                v = -((9 - v) / 10 * 10);
+            else if (v > weg)
+                v = (v + 9) / 10 * 10;
+            return ModEingabe::Fmt2(int32_t(v));
+        };
+        return QStringLiteral("X ") + achse(x, 400000) + QStringLiteral(" Y ") + achse(y, 300000);
     }
     const QString kopf = Kopf(QStringLiteral("--- Fräspfad außerhalb Verfahrweg ---"));
     const QString x = E("H3", "", "Materialposition X");
@@ -57,19 +70,24 @@ TEST_F(Verfahrweg, EveryPositionSentPlacedAtTheMaterialPosition)
         std::array<int32_t, 4> box; // left, bottom, right, top
         std::array<int32_t, 2> matPos;
         std::vector<int> achsen;    // the axes found
-        std::array<int64_t, 2> erste; // the first position sent beyond
+        // The first position sent beyond, as the line names it: an axis
+        // that leaves the travel rounded away from it, so that a position
+        // a micrometre beyond never reads as the travel's end.
+        const char* ort;
         std::array<enFeldFarbe, 2> felder;
     };
     const Fall faelle[] = {
-        {"inside", {0, 0, 100000, 50000}, {10000, 10000}, {}, {}, {W, W}},
-        {"touching 0", {-1000, -2000, 100000, 50000}, {1000, 2000}, {}, {}, {W, W}},
-        {"ending exactly at the travel", {0, 0, 100000, 50000}, {300000, 250000}, {}, {}, {W, W}},
-        {"one micrometre left of 0", {-1, 0, 100000, 50000}, {0, 0}, {0}, {-1, 0}, {G, W}},
-        {"one micrometre beyond the X travel", {0, 0, 100000, 50000}, {300001, 0}, {0}, {400001, 0}, {G, W}},
-        {"below 0", {0, -1, 100000, 50000}, {0, 0}, {1}, {0, -1}, {W, G}},
-        {"beyond the Y travel", {0, 0, 100000, 50000}, {0, 250001}, {1}, {100000, 300001}, {W, G}},
-        {"both axes, one position", {-5, -5, 10, 10}, {0, 0}, {0, 1}, {-5, -5}, {G, G}},
-        {"sums that do not wrap in 32 bit", {0, 0, 2000000000, 10}, {2000000000, 0}, {0}, {2000000000, 0}, {G, W}},
+        {"inside", {0, 0, 100000, 50000}, {10000, 10000}, {}, "", {W, W}},
+        {"touching 0", {-1000, -2000, 100000, 50000}, {1000, 2000}, {}, "", {W, W}},
+        {"ending exactly at the travel", {0, 0, 100000, 50000}, {300000, 250000}, {}, "", {W, W}},
+        {"one micrometre left of 0", {-1, 0, 100000, 50000}, {0, 0}, {0}, "X -.01 Y .00", {G, W}},
+        {"one micrometre beyond the X travel", {0, 0, 100000, 50000}, {300001, 0}, {0}, "X 400.01 Y .00", {G, W}},
+        {"four micrometres beyond, Y within", {0, 0, 100000, 50000}, {300004, 3}, {0}, "X 400.01 Y .00", {G, W}},
+        {"below 0", {0, -1, 100000, 50000}, {0, 0}, {1}, "X .00 Y -.01", {W, G}},
+        {"beyond the Y travel", {0, 0, 100000, 50000}, {0, 250001}, {1}, "X 100.00 Y 300.01", {W, G}},
+        {"both axes, one position", {-5, -5, 10, 10}, {0, 0}, {0, 1}, "X -.01 Y -.01", {G, G}},
+        {"sums that do not wrap in 32 bit", {0, 0, 2000000000, 10}, {2000000000, 0}, {0}, "X 2000000.00 Y .00",
+         {G, W}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -83,7 +101,7 @@ TEST_F(Verfahrweg, EveryPositionSentPlacedAtTheMaterialPosition)
             liste << kopf;
             for (int a : f.achsen)
                 liste << (a == 0 ? x : y);
-            liste << PfadZeile(*p, f.erste[0], f.erste[1]);
+            liste << PfadZeile(*p, QString::fromLatin1(f.ort));
         }
         EXPECT_EQ(Prj().Teste_PasstAufMaschine(), liste.isEmpty());
         EXPECT_EQ(Liste(), liste);
@@ -146,6 +164,15 @@ TEST_F(Verfahrweg, TheDrivesOffsetIsPartOfEveryPositionItsToolSends)
         EXPECT_EQ(Prj().Teste_PasstAufMaschine(), f.liste.isEmpty());
         EXPECT_EQ(Liste(), f.liste);
     }
+    // A line along the Y travel's end that the offset takes out on both
+    // axes: the drive's one line names both.
+    Prj().ClsPfad.clear();
+    const auto oben = Gesendet(0, 300000, 400000, 300000, 6);
+    ModEingabe::Fehler.clear();
+    laser->Offset = {2000, 1500};
+    EXPECT_FALSE(Prj().Teste_PasstAufMaschine());
+    EXPECT_EQ(Liste(), (QStringList{kopf, x, y, PfadZeile(*oben, 402000, 301500),
+                                    E("H5 M3", "", offset + QStringLiteral(" X 2.00 Y 1.50"))}));
     // The spindle's tools keep their own offset.
     ModEingabe::Fehler.clear();
     laser->Offset = {0, 0};

@@ -100,7 +100,8 @@ TEST_F(MotorAnzeigeT, Spindel)
     m.Offset = {1500, -250};
     const auto a = m.AnzeigeErmitteln();
     EXPECT_EQ(a.GrpTestCap, QStringLiteral("Test Spindel"));
-    EXPECT_FALSE(a.GrpOffsetEna);
+    // The spindle's offset counts in every run: its tab sets it.
+    EXPECT_TRUE(a.GrpOffsetEna);
     EXPECT_FALSE(a.GrpSaegeRichtEna);
     EXPECT_EQ(a.ButSaegeAchseCap, QStringLiteral("-"));
     EXPECT_EQ(a.ButSaegeRichtCap, QStringLiteral("-"));
@@ -164,7 +165,8 @@ TEST_F(MotorAnzeigeT, SaegeBeiHandbetrieb)
     EXPECT_FALSE(a.GrpSaegeRichtEna);
     EXPECT_FALSE(a.ListEingEna);
     EXPECT_FALSE(a.GrpDrehzahlEna);
-    EXPECT_FALSE(a.GrpOffsetEna);
+    // The saw's offset counts in its runs: its tab sets it.
+    EXPECT_TRUE(a.GrpOffsetEna);
     ModMaschine::H_HandFreigabe = false;
     a = m.AnzeigeErmitteln();
     EXPECT_TRUE(a.GrpSaegeRichtEna);

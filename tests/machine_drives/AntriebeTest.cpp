@@ -239,8 +239,8 @@ TEST_F(AntriebeT, TabsZeigenIhrenAntrieb)
     };
     const std::vector<Fall> faelle{
         {2, m->CMotLaser, 1, true, true, false, "%", "Leistung"},
-        {1, m->CMotSaege, 0, false, false, true, "1/min", "Drehzahl"},
-        {0, m->CMotFrs, 0, false, false, true, "1/min", "Drehzahl"},
+        {1, m->CMotSaege, 0, false, true, true, "1/min", "Drehzahl"},
+        {0, m->CMotFrs, 0, false, true, true, "1/min", "Drehzahl"},
     };
     ModDiverses::MaschGeandert = false;
     for (const auto& f : faelle) {

@@ -131,6 +131,15 @@ TEST_F(PanelFixture, PositionenMitZweiStellen)
     EXPECT_EQ(posPanel->LabFrsPos[1]->text(), QStringLiteral(".05"));
     EXPECT_EQ(posPanel->LabFrsPos[2]->text(), QStringLiteral("1.00"));
     EXPECT_EQ(seite->PageFrsMenu->currentIndex(), 3);
+    // The board's position holds the run drive's offset to the spindle; the
+    // panel shows where the tool works on the material, as the dots do.
+    ASSERT_TRUE(ModMaschine::CFrsWkz && ModMaschine::CFrsWkz->CMot);
+    ModMaschine::CFrsWkz->CMot->Offset = {2000, -1500};
+    ModMaschine::M_Pos = {34340, 8550, 4000};
+    seite->PosAnzeigen();
+    EXPECT_EQ(posPanel->LabFrsPos[0]->text(), QStringLiteral("12.34"));
+    EXPECT_EQ(posPanel->LabFrsPos[1]->text(), QStringLiteral(".05"));
+    ModMaschine::CFrsWkz->CMot->Offset = {0, 0};
 }
 
 TEST_F(PanelFixture, WerkzeugAnzeigeFuerFraeserUndSaege)
