@@ -70,8 +70,8 @@ inline const QSet<QString>& GleicheTexte()
         // the position panel's units, axes, key hint and pause button.
         u"Teach-In"_s, u"Wkz"_s, u"XY\nZ"_s, u"mm/S\nmm/S\n%"_s, u"1/min\n%"_s, u"[Shift][+][-] 5%"_s,
         u"Pause"_s,
-        // Machine positions: the park group and the feed unit.
-        u"Park-Position"_s, u"mm/Sek."_s,
+        // Machine positions: the park group.
+        u"Park-Position"_s,
         // Machine selection: number and driver labels.
         u"Nr."_s, u"Treiber"_s,
         // Drives: the laser tab, start inputs, jumper hints, units.
