@@ -9,6 +9,7 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/DatenDateien.h"
+#include "core/FeldDrop.h"
 #include "core/ModDiverses.h"
 #include "core/ModMathe.h"
 #include "machine/LinkSeiten.h"
@@ -45,6 +46,7 @@ Kavel::Kavel(QWidget* parent) : QWidget(parent)
 {
     gInstanz = this;
     ModDiverses::MsgHauptfenster = this;
+    ModEingabe::FeldDropInstallieren();
     setWindowTitle(QStringLiteral("Kavel"));
     setMinimumSize(DesignBreite, DesignHoehe);
     setMaximumSize(32000, 32000);

@@ -51,15 +51,24 @@ const QRegularExpression& BehaltenMuster()
     return m;
 }
 
+// The name of a file without its extension and without the time a kept
+// file's name adds: a file kept from a kept file is named after the first.
+QString NameOhneBehalten(const QString& pfad)
+{
+    QString name = NameOhneExt(QFileInfo(pfad).fileName());
+    if (const QRegularExpressionMatch m = BehaltenMuster().match(name); m.hasMatch() && m.capturedStart() > 0)
+        name.truncate(m.capturedStart());
+    return name;
+}
+
 }
 
 QString NebenName(const QString& pfad, const QString& ordner)
 {
     const QFileInfo info(pfad);
-    QString name = NameOhneExt(info.fileName());
-    const QString ext = name.size() < info.fileName().size() ? info.fileName().mid(name.size()) : QString();
-    if (const QRegularExpressionMatch m = BehaltenMuster().match(name); m.hasMatch() && m.capturedStart() > 0)
-        name.truncate(m.capturedStart());
+    const QString ohneExt = NameOhneExt(info.fileName());
+    const QString ext = ohneExt.size() < info.fileName().size() ? info.fileName().mid(ohneExt.size()) : QString();
+    const QString name = NameOhneBehalten(pfad);
     const QString basis = (ordner.isEmpty() ? info.absolutePath() : QDir(ordner).absolutePath()) + u'/' + name
                           + QStringLiteral(" (Kavel ")
                           + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm"));
@@ -139,11 +148,9 @@ bool BehaltenLesen(const QString& datei, AmEndeBehaltenStruct& b)
     b.Zeit = zeit.mid(KeyBehalten.size() + 1).toLongLong(&ok);
     b.Projekt = von.mid(KeyBehaltenVon.size() + 1);
     b.Datei = datei;
-    // Its name is the name of the file it belongs in, with the time added.
-    QString name = NameOhneExt(QFileInfo(datei).fileName());
-    if (const QRegularExpressionMatch m = BehaltenMuster().match(name); m.hasMatch())
-        name.truncate(m.capturedStart());
-    return ok && !b.Projekt.isEmpty() && NameOhneExt(QFileInfo(b.Projekt).fileName()) == name;
+    // Its name is the name of the file it belongs in, with the time added;
+    // a file kept from a kept file has the first one's name.
+    return ok && !b.Projekt.isEmpty() && NameOhneBehalten(b.Projekt) == NameOhneBehalten(datei);
 }
 
 // What ends that may not wait have kept since the last start that told it:
@@ -173,21 +180,56 @@ void AmEndeBehaltenMelden()
     if (l.empty())
         return;
     using ModEingabe::Sprache;
-    QString text = Sprache(QStringLiteral("Als Kavel zuletzt beendet wurde, konnten Änderungen nicht in ihre Dateien "
-                                          "gespeichert werden. Sie sind behalten:"),
-                           QStringLiteral("When Kavel was last ended, changes could not be saved into their files. "
-                                          "They are kept:"));
+    // The settings keep the mark of what was told. Where they cannot be
+    // written (a read-only data folder, a settings file kept as it was),
+    // every start finds the same files again: it names them without
+    // claiming that the last end kept them, and says why once, in the same
+    // message.
+    const QString cfg = CfgDateiName();
+    // The save replaces the file through a new one beside it: its folder must
+    // take files, for the program as it runs (effective ids).
+    const bool notierbar =
+        !DateiGehalten(cfg)
+        && ::faccessat(AT_FDCWD, QFile::encodeName(QFileInfo(cfg).absolutePath()).constData(), W_OK | X_OK, AT_EACCESS)
+               == 0;
+    QString text = notierbar
+                       ? Sprache(QStringLiteral("Als Kavel zuletzt beendet wurde, konnten Änderungen nicht in ihre "
+                                                "Dateien gespeichert werden. Sie sind behalten:"),
+                                 QStringLiteral("When Kavel was last ended, changes could not be saved into their "
+                                                "files. They are kept:"))
+                       : Sprache(QStringLiteral("Änderungen, die Kavel bei einem Ende nicht in ihre Dateien speichern "
+                                                "konnte, sind behalten:"),
+                                 QStringLiteral("Changes that Kavel could not save into their files when it was "
+                                                "ended are kept:"));
     for (const AmEndeBehaltenStruct& b : l)
         text += KeyStrCR + KeyStrCR + b.Projekt + KeyStrCR + Sprache(QStringLiteral("behalten in:"), QStringLiteral("kept in:"))
                 + KeyStrCR + b.Datei;
+    if (!notierbar)
+        text += KeyStrCR + KeyStrCR
+                + Sprache(QStringLiteral("Kavel kann nicht notieren, dass es sie genannt hat, denn die Einstellungen "
+                                         "lassen sich nicht speichern:"),
+                          QStringLiteral("Kavel cannot note that it has named them, as the settings cannot be "
+                                         "saved:"))
+                + KeyStrCR + cfg + KeyStrCR
+                + Sprache(QStringLiteral("Jeder Start nennt sie darum wieder."),
+                          QStringLiteral("So every start names them again."));
     Msg(text);
-    // An end that closed the box unseen leaves it for the next start.
-    if (EndeErzwungen)
+    // An end that closed the box unseen leaves it for the next start; where
+    // nothing can note it, nothing is changed for it.
+    if (EndeErzwungen || !notierbar)
         return;
-    // Told: from now on only what a later end keeps.
+    // Told: from now on only what a later end keeps. The mark is the
+    // program's own: one its save could not write (a full disk) is no
+    // change an end keeps in a file of its own.
+    const qint64 vorher = AmEndeGemeldetBis;
+    const bool geaendert = CfgGeandert;
     AmEndeGemeldetBis = l.back().Zeit;
     CfgGeandert = true;
     CfgSpeichern(false);
+    if (CfgGeandert && !geaendert) {
+        AmEndeGemeldetBis = vorher;
+        CfgGeandert = false;
+    }
 }
 
 }

@@ -58,8 +58,11 @@ struct AmEndeBehaltenStruct {
 inline qint64 AmEndeGemeldetBis = 0;
 // At the start: tells the user, in one message, where the changes kept by
 // ends since the last one told are (found in the places they are kept in,
-// so also when the settings could not note them). A box the end answers
-// unseen tells it again at the next start.
+// so also when the settings could not note them; a change kept from a kept
+// file among them). A box the end answers unseen tells it again at the next
+// start. Where the settings cannot be written, nothing notes what was told:
+// the message names them as kept by an end, not by the last one, and says
+// that every start names them again; the settings are left unchanged.
 void AmEndeBehaltenMelden();
 
 }

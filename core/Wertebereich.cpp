@@ -221,7 +221,7 @@ std::vector<PrjSchluessel> TabelleBauen()
         Zahl1("W#_VNA", NachBearbDatei), Zahl1("W#_AzS", OderUngesetzt(AnzSchneiden)), Zahl1("W#_Fix", JaNein),
 
         // The groups.
-        {"G#_Nam", Text}, Zahl1("G#_PoX", PrjKoordinate), Zahl1("G#_PoY", PrjKoordinate),
+        {"G#_Nam", Text}, Zahl1("G#_PoX", GrpPosition), Zahl1("G#_PoY", GrpPosition),
         Zahl1("G#_SpF", SpezFkt), Zahl1("G#_WNr", WkzNummer),
 
         // The texts.

@@ -184,9 +184,12 @@ inline constexpr Bereich MatHoehe{0, MaxVerfahrWeg, 0};
 inline constexpr Bereich MatPosition{0, MaxVerfahrWeg, 0};
 inline constexpr Bereich GesMaterial{0, std::numeric_limits<int32_t>::max(), 0};
 inline constexpr Bereich EckePosition{-std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), 0};
-// A place in the project: a group's position, a text's place, the free
-// zero point.
+// A place in the project: a text's place, the free zero point.
 inline constexpr Bereich PrjKoordinate{-MaxVerfahrWeg, MaxVerfahrWeg, 0};
+// A group's position: the middle of its drawing, which lies wherever its
+// vertices may (a drawing wider than twice the travel has it beyond the
+// travel), as the group page's fields take it.
+inline constexpr Bereich GrpPosition{-std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), 0};
 // The perforation: the width's seven choices, and the depth to which its
 // bridges are cut, within the travel. The contour page's field, a drawing's
 // import and the project file hold the depth in this one range.

@@ -273,8 +273,8 @@ void ClassGruppe::DictAuslesen()
     GrpName = d.value(p + QStringLiteral("_Nam"), QString());
     // A place within the project's coordinates, as every range of the
     // table holds it (core/Wertebereich.h).
-    GrpPos.x = ModBereich::Lesen(d, p + QStringLiteral("_PoX"), ModBereich::PrjKoordinate);
-    GrpPos.y = ModBereich::Lesen(d, p + QStringLiteral("_PoY"), ModBereich::PrjKoordinate);
+    GrpPos.x = ModBereich::Lesen(d, p + QStringLiteral("_PoX"), ModBereich::GrpPosition);
+    GrpPos.y = ModBereich::Lesen(d, p + QStringLiteral("_PoY"), ModBereich::GrpPosition);
     // A kind the program does not know would be handled by no operation; it
     // is replaced, as a tool beyond the table is, and named in the file's
     // one message.

@@ -80,7 +80,7 @@ void Container_Datei::CButPrjNeu_MouseUp()
     const QStringList wahl =
         DateiDialogZeigen(SpeichernDialog(Sprache(QStringLiteral("Speichern Neues (Leeres) Kavel-Projekt"),
                                                     QStringLiteral("Save new (empty) Kavel project")),
-                                            QStringLiteral("Neu")));
+                                            Sprache(QStringLiteral("Neu"), QStringLiteral("New"))));
     if (wahl.isEmpty())
         return;
     QString ordner;

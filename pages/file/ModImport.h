@@ -81,6 +81,10 @@ inline ImportGrenzen Grenzen;
 
 // The failure of a drawing beyond the limits above.
 LeseErgebnis ZuGrossErgebnis();
+// The failure of a drawing whose project, the drawing with the margin
+// ("Ränder") on each side, would be `breite` x `hoehe` micrometres, beyond
+// the size a project file holds.
+LeseErgebnis ZuBreitErgebnis(int64_t breite, int64_t hoehe);
 // The failure of a file that gave the project no path and no text: nothing
 // of it is kept. What the reader noted (`notiz`) is told after it.
 LeseErgebnis NichtsGelesenErgebnis(const LeseErgebnis& notiz = {});
@@ -111,10 +115,11 @@ int16_t KV4WkzNrAendern(int16_t n, int16_t g);
 
 // ---- pipeline ----
 
-// False, with the project left as joined, when the joined drawing exceeds
-// the limits of a project (ImpMaxPfade, ImpMaxVec). A project that holds
-// nothing is left alone: nothing is shown of it.
-bool ImportSortieren();
+// A failure, with the project left as joined, when the joined drawing
+// exceeds the limits of a project (ImpMaxPfade, ImpMaxVec), or when it is,
+// with its margins, larger than a project may be; otherwise Gelesen. A
+// project that holds nothing is left alone: nothing is shown of it.
+LeseErgebnis ImportSortieren();
 // Joins open paths of one colour whose ends meet, then closes paths whose
 // ends meet. A path it reversed is left without contour lines and with its
 // sense of rotation only negated: ImportSortieren builds them after it.

@@ -10,6 +10,7 @@
 #include "core/DateiDialog.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "core/Wertebereich.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
@@ -37,6 +38,21 @@ LeseErgebnis ZuGrossErgebnis()
     erg.HinweisEn = QStringLiteral("The drawing is too large: more than %1 paths or %2 points.")
                         .arg(Grenzen.Pfade)
                         .arg(Grenzen.Vec);
+    return erg;
+}
+
+LeseErgebnis ZuBreitErgebnis(int64_t breite, int64_t hoehe)
+{
+    // The sizes lie beyond 32 bits, where the program's formats stop.
+    const auto mm = [](int64_t um) { return QString::number(double(um) / 1000.0, 'f', 2); };
+    const QString gross = mm(breite) + QStringLiteral(" × ") + mm(hoehe);
+    const QString hoechstens = mm(ModBereich::PrjGroesse.Max);
+    LeseErgebnis erg;
+    erg.Status = enLeseStatus::Fehler;
+    erg.HinweisDe = QStringLiteral("Die Zeichnung ist zu groß: mit den Rändern %1 mm, ein Projekt höchstens %2 × %2 mm.")
+                        .arg(gross, hoechstens);
+    erg.HinweisEn = QStringLiteral("The drawing is too large: with its margins %1 mm, a project at most %2 × %2 mm.")
+                        .arg(gross, hoechstens);
     return erg;
 }
 

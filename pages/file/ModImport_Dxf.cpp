@@ -895,8 +895,9 @@ LeseErgebnis DxfLeser::Lesen(QByteArray inhalt, bool sortieren)
         return ZuGrossErgebnis();
     mPrj.ImportFormat = 1;
     // The limits of a project hold for what the joining makes of the pieces.
-    if (sortieren && !ImportSortieren())
-        return ZuGrossErgebnis();
+    if (sortieren)
+        if (LeseErgebnis zuGross = ImportSortieren(); zuGross.Status != enLeseStatus::Gelesen)
+            return zuGross;
 
     QStringList de, en;
     if (!eof && NichtsGelesen(mPrj)) {

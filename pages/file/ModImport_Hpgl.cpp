@@ -252,7 +252,8 @@ LeseErgebnis HpglLeser::Lesen(const QByteArray& inhalt)
     if (mVoll)
         return ZuGrossErgebnis();
     mPrj.ImportFormat = 2;
-    ImportSortieren();
+    if (LeseErgebnis zuGross = ImportSortieren(); zuGross.Status != enLeseStatus::Gelesen)
+        return zuGross;
     QStringList de, en;
     UnbrauchbareNotieren(mUngueltig, de, en);
     const LeseErgebnis erg{enLeseStatus::Gelesen, de.join(u'\r'), en.join(u'\r')};

@@ -8,6 +8,7 @@
 #include "core/CfgSeiten.h"
 #include "core/ModDiverses.h"
 #include "core/ModMathe.h"
+#include "core/Wertebereich.h"
 #include "model/ClassGruppe.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
@@ -275,13 +276,13 @@ void WkzZusammenfassen()
 
 // ---- the pipeline ----
 
-bool ImportSortieren()
+LeseErgebnis ImportSortieren()
 {
     const auto prj = ModContCls::CPrj;
     // A drawing that gave nothing is refused by its reader: nothing here may
     // show its empty project or clear the nesting of the project that stays.
     if (!prj || NichtsGelesen(*prj))
-        return true;
+        return {};
     const auto& cfg = ModContCls::Cfg;
     SortiereImport();
     TesteAufDoppelteLinien();
@@ -289,7 +290,7 @@ bool ImportSortieren()
     for (const auto& p : prj->ClsPfad)
         vec += int64_t(p->CVec.size());
     if (prj->ClsPfad.size() > size_t(Grenzen.Pfade) || vec > Grenzen.Vec)
-        return false;
+        return ZuGrossErgebnis();
     // Each path's contour lines are built once, from its vertices as the
     // direction, the move to the margin and the start point leave them:
     // the lines are Init's whichever way they are reached, and building
@@ -324,6 +325,13 @@ bool ImportSortieren()
             grp->GrpPos = {box.MitteX(), box.MitteY()};
             const int64_t dx = int64_t(cfg.MRa) - box.Links;
             const int64_t dy = int64_t(cfg.MRa) - box.Unten;
+            // The project takes the drawing with the margin on each side; a
+            // size beyond what its file holds would be written wrapped, and
+            // open as another project (or not as it was).
+            const int64_t breite = int64_t(box.Rechts) + dx + cfg.MRa;
+            const int64_t hoehe = int64_t(box.Oben) + dy + cfg.MRa;
+            if (breite > ModBereich::PrjGroesse.Max || hoehe > ModBereich::PrjGroesse.Max)
+                return ZuBreitErgebnis(breite, hoehe);
             // The lines and tool paths are made once, after the start
             // points below have been chosen.
             grp->VerticesVerschieben(ModMathe::Wrap32(dx), ModMathe::Wrap32(dy));
@@ -343,7 +351,7 @@ bool ImportSortieren()
         ModClass::PrjSeiten.NutzLoeschen();
     prj->Refresh();
     ModZeich::AnzeigenVorschau();
-    return true;
+    return {};
 }
 
 // ---- colour-to-tool table ----

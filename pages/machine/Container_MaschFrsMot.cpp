@@ -462,6 +462,7 @@ void Container_MaschFrsMot::SpracheEinstellen()
         mButMotorTyp[size_t(i)]->setCaption(ModEingabe::TxtMotName.value(i));
     mLab[4]->setText(Sprache(QStringLiteral("Drehzahl"), QStringLiteral("Speed RPM")));
     mLabHochlaufDauer->setText(Sprache(QStringLiteral("Hochlaufdauer"), QStringLiteral("Acceleration")));
+    mLab[50]->setText(Sprache(QStringLiteral("Sek."), QStringLiteral("Sec.")));
     mLabPwmFreq->setText(Sprache(QStringLiteral("PWM-Frequenz"), QStringLiteral("PWM-Frequency")));
     mGrpOffset->setTitle(Sprache(QStringLiteral("Offset XY zur Spindel"), QStringLiteral("Offset XY to spindle")));
     // The run adds the offset to every position it sends for this drive.

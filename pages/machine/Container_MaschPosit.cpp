@@ -256,6 +256,7 @@ void Container_MaschPosit::SpracheEinstellen()
     mLabCap[5]->setText(
         Sprache(QStringLiteral("Sicherheitsabstand achten !"), QStringLiteral("Ensure sufficient safety distance !")));
     mLabCap[6]->setText(Sprache(QStringLiteral("Einstell-Höhe"), QStringLiteral("Meas.Dev. Height")));
+    mLabCap[12]->setText(Sprache(QStringLiteral("mm/Sek."), QStringLiteral("mm/Sec.")));
     mGrpDat[1]->setTitle(Sprache(QStringLiteral("Wkz-Korr. Einstellen"), QStringLiteral("Tool setting type")));
     mGrpWkz[1]->setTitle(Sprache(QStringLiteral("Wkz-Korr.-Position X/Y"), QStringLiteral("Tool setting position X/Y")));
     mGrpWkz[2]->setTitle(Sprache(QStringLiteral("Wkz-Korr. Eilgang Z"), QStringLiteral("Tool setting quickly Z")));

@@ -317,6 +317,9 @@ void Container_Mensur::SpracheEinstellen()
     LabCap[12]->setText(Sprache(QStringLiteral("Raster Länge"), QStringLiteral("Grid length")));
     LabCap[13]->setText(Sprache(QStringLiteral("Anzahl Schlitze"), QStringLiteral("Number of slots")));
     LabCap[15]->setText(Sprache(QStringLiteral("Rand Unten/Oben"), QStringLiteral("Border top/bottom")));
+    ChkAusraeumen->setText(Sprache(QStringLiteral("Ersten Zwischenraum ausräumen"), QStringLiteral("Clear out first gap")));
+    ChkAnfGanzDurch->setText(
+        Sprache(QStringLiteral("Erster Schlitz ganz durchsägen"), QStringLiteral("Saw first slot through")));
     // The saw's name on the buttons and the slot list's texts are made in
     // the language of their making: a board on show is laid out again.
     if (const auto prj = ModContCls::CPrj; prj && (prj->HatSpezFkt == 1 || prj->HatSpezFkt == 2))

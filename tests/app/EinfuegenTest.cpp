@@ -4,6 +4,7 @@
 // after a fresh start of the desktop), by one that offers no text, and by
 // one that offers a text. A paste of nothing does nothing and the program
 // keeps running; a text is pasted where it is offered, and kept by the close.
+// A text dragged from that other program and dropped on a field is kept so too.
 #include "common/ProgrammAmBoard.h"
 
 #include <QThread>
@@ -67,6 +68,17 @@ protected:
 
     std::string Ende() { return p.kavel.p.readAll().toStdString(); }
 
+    // Drags from the other program's window onto the point of the
+    // program's window, with the mouse as the user drags, and drops there.
+    void Ziehen(const QString& quelle, QPoint ziel) const
+    {
+        Xdo(p.env, {"mousemove", "--window", quelle, "60", "40", "mousedown", "1", "sleep", "0.3", "mousemove",
+                    "--window", quelle, "70", "45", "sleep", "0.3", "mousemove", "--window", p.fenster,
+                    QString::number(ziel.x() - 20), QString::number(ziel.y()), "sleep", "0.3", "mousemove", "--window",
+                    p.fenster, QString::number(ziel.x()), QString::number(ziel.y()), "sleep", "0.5", "mouseup", "1"});
+        SimProgramm::Laufen(500);
+    }
+
 };
 
 TEST_F(Einfuegen, APasteOfNothingDoesNothingAndATextIsPasted)
@@ -98,6 +110,34 @@ TEST_F(Einfuegen, APasteOfNothingDoesNothingAndATextIsPasted)
     EXPECT_EQ(p.kavel.p.exitCode(), 0);
     const QStringList zeilen = TestHilfe::DateiZeilen(p.projekt);
     EXPECT_TRUE(zeilen.contains(QStringLiteral("Txt:Kavel-TestKavel-TestKavel-Test"))) << zeilen.join(" | ").toStdString();
+}
+
+// Text dragged from another program onto the description and onto the
+// margin field, neither clicked into before and the other program's window
+// the active one: each field takes its text at once, and the close keeps
+// both, in the project's file and in the settings.
+TEST_F(Einfuegen, ADropFromAnotherProgramIsKeptWithoutAClick)
+{
+    for (const auto& [text, ziel] : {std::pair{"Abgelegt", BeschreibungEnde}, std::pair{"7", Raender}}) {
+        Ablage quelle(p.env, {"--ziehen", text});
+        ASSERT_TRUE(quelle.Bereit());
+        const QString fenster =
+            Xdo(p.env, {"search", "--sync", "--onlyvisible", "--name", "^Ablage$"}).split(u'\n').value(0).trimmed();
+        ASSERT_FALSE(fenster.isEmpty());
+        Xdo(p.env, {"windowactivate", "--sync", fenster});
+        ASSERT_NO_FATAL_FAILURE(Ziehen(fenster, ziel));
+        ASSERT_EQ(p.kavel.p.state(), QProcess::Running) << Ende();
+    }
+    Xdo(p.env, {"windowactivate", "--sync", p.fenster});
+    Taste("alt+F4");
+    ASSERT_TRUE(p.kavel.p.waitForFinished(20000)) << "the close did not end the program";
+    EXPECT_EQ(p.kavel.p.exitCode(), 0);
+    const QStringList zeilen = TestHilfe::DateiZeilen(p.projekt);
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Txt:Abgelegt"))) << zeilen.join(" | ").toStdString();
+    const QStringList einstellungen = TestHilfe::DateiZeilen(p.prog + QStringLiteral("/Dat/Einstellungen.dat"));
+    // The margin field shows "5.00"; the "7" dropped behind it makes 5.007 mm.
+    EXPECT_TRUE(einstellungen.contains(QStringLiteral("D_MRa:5007")))
+        << einstellungen.filter(QStringLiteral("D_MRa:")).join(" | ").toStdString();
 }
 
 }

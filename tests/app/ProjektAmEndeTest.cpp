@@ -355,15 +355,21 @@ protected:
     // The next start tells, in its one message, where each of `dateien` is
     // kept; SIGTERM while the message stands writes it to the run log as not
     // answered. With KAVEL_BILDER set, the screen with it is saved as `bild`.
-    void AmStartGesagt(const QStringList& dateien, const QString& bild)
+    // A data folder that takes no file keeps the settings from noting what
+    // was told: the message then claims no end kept them last, and says why.
+    void AmStartGesagt(const QStringList& dateien, const QString& bild, bool datenNurLesbar = false)
     {
         const QString box = NaechsterStart();
         ASSERT_FALSE(box.isEmpty()) << "no message at the next start: " << k.kavel.p.readAll().toStdString();
         Bild(bild);
         ASSERT_NO_FATAL_FAILURE(SigtermUndEnde());
         const QStringList runLog = k.RunLog();
-        const QStringList meldung = runLog.filter(QStringLiteral("Meldung (ohne Antwort) Als Kavel zuletzt beendet wurde"));
+        const QStringList meldung = runLog.filter(
+            datenNurLesbar ? QStringLiteral("Meldung (ohne Antwort) Änderungen, die Kavel bei einem Ende nicht")
+                           : QStringLiteral("Meldung (ohne Antwort) Als Kavel zuletzt beendet wurde"));
         ASSERT_EQ(meldung.size(), 1) << runLog.join(" | ").toStdString();
+        EXPECT_EQ(meldung.first().contains(QStringLiteral("Kavel kann nicht notieren")), datenNurLesbar)
+            << meldung.first().toStdString();
         for (const QString& d : dateien)
             EXPECT_TRUE(meldung.first().contains(d)) << d.toStdString() << ": " << meldung.first().toStdString();
     }
@@ -515,7 +521,7 @@ TEST_F(DatenOrdnerAuchNicht, TheChangeIsKeptInTheHomeFolder)
         << runLog.join(" | ").toStdString();
     // The settings in the read-only data folder could not note it: the next
     // start finds it in the home folder and tells where.
-    ASSERT_NO_FATAL_FAILURE(AmStartGesagt({prj, datei}, QStringLiteral("am_ende_behalten_heim")));
+    ASSERT_NO_FATAL_FAILURE(AmStartGesagt({prj, datei}, QStringLiteral("am_ende_behalten_heim"), true));
 }
 
 }
@@ -583,7 +589,7 @@ TEST_F(HeimAuchNicht, TheChangeIsKeptInTheTemporaryFolderAndToldAtTheNextStart)
     }
 
     // The next start, the data folder still read-only: told where.
-    ASSERT_NO_FATAL_FAILURE(AmStartGesagt({prj, datei}, QStringLiteral("am_ende_behalten_temp")));
+    ASSERT_NO_FATAL_FAILURE(AmStartGesagt({prj, datei}, QStringLiteral("am_ende_behalten_temp"), true));
 }
 
 TEST_F(HeimAuchNicht, NoPlaceTakesTheChangeAndTheRunLogSaysSo)
@@ -672,5 +678,5 @@ TEST_F(DatenOrdnerAuchNicht, TheMachineAndTheSettingsAreKeptInTheHomeFolder)
             << runLog.join(" | ").toStdString();
     }
 
-    ASSERT_NO_FATAL_FAILURE(AmStartGesagt(behalten, QStringLiteral("am_ende_behalten_daten")));
+    ASSERT_NO_FATAL_FAILURE(AmStartGesagt(behalten, QStringLiteral("am_ende_behalten_daten"), true));
 }

@@ -3,10 +3,12 @@
 // field's range, and an entry without a number or beyond 32 bits changes
 // nothing.
 #include "shell/ShellUmgebung.h"
+#include "common/TextDrop.h"
 #include "model/PfadTestHilfe.h"
 
 #include "app/ModContCls.h"
 #include "core/ModDiverses.h"
+#include "core/HilfeDrop.h"
 #include "core/ModEingabe.h"
 #include "core/Wertebereich.h"
 #include "machine/ClassMaschine.h"
@@ -664,6 +666,52 @@ TEST_F(FeldTabelle, OhneEingabeVerlassenAendertNichts)
         EXPECT_FALSE(ModDiverses::WkzKorGeandert);
         EXPECT_FALSE(ModDiverses::CfgGeandert);
         EXPECT_EQ(Dateien(), vorher);
+    }
+}
+
+// A number dropped on a field from another program, nothing clicked before:
+// the field takes what it then holds as it takes the same text typed, at
+// once, so that it shows the value stored and the files get it. A field
+// that answers every drop with its help keeps its value and shows it.
+TEST_F(FeldTabelle, EinDropWirdWieGetipptGenommen)
+{
+    int hilfen = 0;
+    ModDiverses::Help = [&](ModDiverses::enHlp) { ++hilfen; };
+    struct Weg {
+        ~Weg() { ModDiverses::Help = nullptr; }
+    } weg;
+    for (const Zeile& z : Zeilen()) {
+        if (z.Eingeben)
+            continue; // a table cell, edited only in its editor
+        SCOPED_TRACE(z.Name);
+        z.Vorbereiten();
+        QLineEdit* f = z.Feld();
+        // What the user cannot type into takes no drop either.
+        if (!f->isEnabled() || f->isReadOnly())
+            continue;
+        // From the row's valid value; the digits dropped at the field's start
+        // stand before what it shows.
+        Tippen(f, z.Gueltig);
+        const QString vorher = f->text();
+        const int32_t alt = z.Wert();
+        Tippen(f, z.Gueltig + vorher);
+        const int32_t getippt = z.Wert();
+        const QString getipptGezeigt = f->text();
+        const QStringList getipptDateien = Dateien();
+        Tippen(f, vorher);
+        ASSERT_EQ(f->text(), vorher);
+        ASSERT_EQ(z.Wert(), alt);
+        ASSERT_NE(QApplication::focusWidget(), f);
+
+        const QStringList vorDrop = Dateien();
+        const int hilfenVorher = hilfen;
+        EXPECT_TRUE(Eingabe::TextFallenLassen(f, QPoint(1, f->height() / 2), z.Gueltig));
+        const bool hilfe = hilfen > hilfenVorher;
+        EXPECT_EQ(z.Wert(), hilfe ? alt : getippt);
+        EXPECT_EQ(f->text(), hilfe ? vorher : getipptGezeigt);
+        EXPECT_EQ(f->text(), z.Format(z.Wert()));
+        EXPECT_EQ(Dateien(), hilfe ? vorDrop : getipptDateien);
+        EXPECT_FALSE(ModDiverses::KeyFokus);
     }
 }
 

@@ -179,6 +179,28 @@ TEST_F(Befehle, NewWritesAnEmptyProjectAtOnce)
     EXPECT_EQ(mFenster->windowTitle(), QStringLiteral("Kavel  ") + PrjOrdner() + QStringLiteral("Neu.Kavel"));
 }
 
+// The new project's dialog speaks the language chosen, the name it
+// suggests too.
+TEST_F(Befehle, NewSuggestsItsNameInTheLanguage)
+{
+    Container_Datei& s = Seite();
+    Liste({0}, 0);
+    struct Fall {
+        int32_t spr;
+        QString titel, name;
+    };
+    const Fall faelle[] = {{0, "Speichern Neues (Leeres) Kavel-Projekt", "Neu"},
+                           {1, "Save new (empty) Kavel project", "New"}};
+    for (const Fall& f : faelle) {
+        ModContCls::Cfg.Spr = f.spr;
+        mDialoge.clear();
+        s.CButPrjNeu_MouseUp(); // cancelled
+        ASSERT_EQ(mDialoge.size(), 1u);
+        EXPECT_EQ(mDialoge.front().Titel, f.titel);
+        EXPECT_EQ(mDialoge.front().VorschlagName, f.name);
+    }
+}
+
 // A project whose name holds dots is the file chosen: "Gitarre.v2.Kavel"
 // beside "Gitarre.Kavel" opens as itself, keeps its row when the file page is
 // left, and what changes in it goes to its own file.

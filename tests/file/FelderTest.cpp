@@ -2,7 +2,10 @@
 // through focus changes and keys, start corner, direction, target folder.
 #include "file/DateiUmgebung.h"
 
+#include "common/TextDrop.h"
+#include "core/BenutzerAenderung.h"
 #include "core/ClassStdIcon.h"
+#include "app/Container_Menu.h"
 
 namespace DateiTest {
 
@@ -274,6 +277,73 @@ TEST_F(Felder, DescriptionKeepsLineBreaksAsTilde)
     EXPECT_EQ(s.TextBeschreibung->toPlainText(), QStringLiteral("a\nb\nc"));
     EXPECT_EQ(ModContCls::CPrj->Beschreibung, QStringLiteral("a~b~c"));
     EXPECT_FALSE(ModDiverses::PrjGeandert);
+}
+
+// Text dragged from another program onto a field that was never clicked
+// into: the field takes it at once by its own rule, as typing is taken, or
+// refuses it as typing is refused, with the same message. What it shows is
+// what the project and the settings hold, after a change of page too, and
+// what the save writes.
+TEST_F(Felder, ADropWithoutAClickIsTakenAsTypingIs)
+{
+    Container_Datei& s = Seite();
+    const QString datei = PrjOrdner() + QStringLiteral("teil.Kavel");
+    PrjDateiSchreiben(datei, 100000, QStringLiteral("alt"));
+    mAntworten.push_back({datei});
+    s.CButPrjLaden_MouseUp();
+    ASSERT_EQ(ModDiverses::PrjDateiName, datei);
+    ModContCls::Cfg.MRa = 9000;
+    s.DatenAnzeigen();
+    ModDiverses::CfgGeandert = false;
+    ModDiverses::PrjGeandert = false;
+
+    struct Fall {
+        const char* was;
+        QWidget* ziel;
+        QString text;
+        QString beschreibung; // the project's, shown with line breaks for "~"
+        int32_t rand, fang;
+        int meldungen;
+    };
+    const Fall faelle[] = {
+        {"the description, at its start", s.TextBeschreibung, QStringLiteral("neu\n"), QStringLiteral("neu~alt"), 9000,
+         100, 0},
+        {"the description, more than it holds", s.TextBeschreibung, QString(ModClass::PrjMaxBeschreibung + 1, u'x'),
+         QStringLiteral("neu~alt"), 9000, 100, 1},
+        {"the margin, a digit before its value", s.TextCfgMatRand, QStringLiteral("5"), QStringLiteral("neu~alt"), 59000,
+         100, 0},
+        {"the catch radius, beyond its limit", s.TextCfgFangRadius, QStringLiteral("3"), QStringLiteral("neu~alt"),
+         59000, 200, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_NE(QApplication::focusWidget(), f.ziel) << "no click before the drop";
+        mMeldungen.clear();
+        EXPECT_TRUE(Eingabe::TextFallenLassen(f.ziel, QPoint(1, 2), f.text));
+        EXPECT_EQ(ModContCls::CPrj->Beschreibung, f.beschreibung);
+        EXPECT_EQ(s.TextBeschreibung->toPlainText(), QString(f.beschreibung).replace(u'~', u'\n'));
+        EXPECT_EQ(ModContCls::Cfg.MRa, f.rand);
+        EXPECT_EQ(s.TextCfgMatRand->text(), ModEingabe::Fmt2Genau(f.rand));
+        EXPECT_EQ(ModContCls::Cfg.FRa, f.fang);
+        EXPECT_EQ(s.TextCfgFangRadius->text(), ModEingabe::Fmt2Genau(f.fang));
+        EXPECT_EQ(mMeldungen.size(), f.meldungen) << mMeldungen.join(u'|').left(200).toStdString();
+        EXPECT_FALSE(ModDiverses::KeyFokus) << "the field is left after the drop";
+    }
+    EXPECT_TRUE(ModDiverses::PrjGeandert);
+    EXPECT_TRUE(ModDiverses::CfgGeandert);
+
+    // Another page and back: the fields show what they showed.
+    Klick(ModContCls::ContMenu->CButMenu[1]);
+    Klick(ModContCls::ContMenu->CButMenu[0]);
+    ASSERT_EQ(ModContCls::ContMenu->IndexButMenu(), 0);
+    EXPECT_EQ(s.TextBeschreibung->toPlainText(), QStringLiteral("neu\nalt"));
+    EXPECT_EQ(s.TextCfgMatRand->text(), QStringLiteral("59.00"));
+    EXPECT_EQ(s.TextCfgFangRadius->text(), QStringLiteral(".20"));
+
+    Klick(ModContCls::ContMenu->CButSpeichern);
+    EXPECT_TRUE(DateiZeilen(datei).contains(QStringLiteral("Txt:neu~alt"))) << DateiZeilen(datei).join(u'|').toStdString();
+    EXPECT_TRUE(DateiZeilen(ModDiverses::CfgDateiName()).contains(QStringLiteral("D_MRa:59000")))
+        << DateiZeilen(ModDiverses::CfgDateiName()).join(u'|').toStdString();
 }
 
 TEST_F(Felder, TurningFlagFollowsTheHiddenCheckBoxWhileItHasTheFocus)

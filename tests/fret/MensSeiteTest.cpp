@@ -109,6 +109,8 @@ TEST_F(MensSeiteTest, CaptionsInBothLanguages)
 {
     EXPECT_EQ(seite->LabCap[12]->text(), "Raster Länge");
     EXPECT_EQ(seite->LabCap[3]->text(), "Anzahl Bünde");
+    EXPECT_EQ(seite->ChkAusraeumen->text(), "Ersten Zwischenraum ausräumen");
+    EXPECT_EQ(seite->ChkAnfGanzDurch->text(), "Erster Schlitz ganz durchsägen");
     ModContCls::Cfg.Spr = 1;
     ModEingabe::SpracheText();
     seite->SpracheEinstellen();
@@ -120,10 +122,11 @@ TEST_F(MensSeiteTest, CaptionsInBothLanguages)
     EXPECT_EQ(seite->LabCap[14]->text(), "Grid");
     EXPECT_EQ(seite->LabCap[6]->text(), "Depth on Saw trough");
     EXPECT_EQ(seite->LabCap[15]->text(), "Border top/bottom");
+    EXPECT_EQ(seite->ChkAusraeumen->text(), "Clear out first gap");
+    EXPECT_EQ(seite->ChkAnfGanzDurch->text(), "Saw first slot through");
     // The same in both languages.
     EXPECT_EQ(seite->Lab[26]->text(), "Mensur");
     EXPECT_EQ(seite->LabCap[2]->text(), "Mensur");
-    EXPECT_EQ(seite->ChkAusraeumen->text(), "Ersten Zwischenraum ausräumen");
     EXPECT_FALSE(seite->LabAnzSchlitze->isEnabled());
     EXPECT_EQ(seite->LabAnzSchlitze->focusPolicy(), Qt::NoFocus);
 }

@@ -206,8 +206,10 @@ TEST_F(Abdruck, AwkwardDrawingsImportToTheValuesTheyAlwaysGave)
          "5 paths, 49 vertices, 44 lines, d47541a4a638b293"},
         {"joining, corner 5, radius 200", 5, 1, 10, 0, 200, Verbinden,
          "5 paths, 49 vertices, 44 lines, ca4145aa3f3a071c"},
-        {"far apart: the move is refused", 0, 0, 50, 5000, 100, Weit,
-         "3 paths, 43 vertices, 40 lines, dbd43c1c3908231d"},
+        // 4000 m across, beyond the largest project: refused before its
+        // lines are built.
+        {"far apart: too large for a project", 0, 0, 50, 5000, 100, Weit,
+         "3 paths, 43 vertices, 0 lines, 719f6206b3215aea"},
         // Six of its arcs run more than a turn; each turns once.
         {"forty pieces, corner 0", 0, 0, 50, 5000, 100, Viele,
          "40 paths, 848 vertices, 808 lines, f98980b419fb17d9"},

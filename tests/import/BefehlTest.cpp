@@ -322,6 +322,73 @@ TEST_F(ImportBefehl, ADrawingOfTooManyPointsIsRefusedWithOneMessage)
     EXPECT_EQ(ModContCls::CPrj->ClsPfad.size(), prj->ClsPfad.size());
 }
 
+// A drawing becomes a project of its size and the margin on each side. Up
+// to the largest size a project file holds it is imported, and the file it
+// is saved in opens again without a word and as it was, a drawing wider than
+// twice the travel too; beyond that it is refused with one message naming
+// the size, and nothing of it is kept.
+TEST_F(ImportBefehl, ADrawingOpensAgainAsItWasImportedOrIsRefused)
+{
+    Seite();
+    ASSERT_EQ(ModContCls::Cfg.MRa, 5000);
+    struct Fall {
+        const char* name;
+        double ende; // the line from X 0 to here, millimetres
+        int32_t breite; // the project's, micrometres; 0: refused
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"schild", 5000, 5010000, nullptr},
+        {"grenze", 2147473.647, 2147483647, nullptr},
+        {"darueber", 2147473.648, 0, "zu groß: mit den Rändern 2147483.65 × 10.00 mm, ein Projekt höchstens "
+                                     "2147483.65 × 2147483.65 mm"},
+        {"ganz", 2147483.647, 0, "zu groß: mit den Rändern 2147493.65 × 10.00 mm"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ImportSaat::Dxf d;
+        d.Abschnitt("ENTITIES");
+        d.Linie(0, 0, f.ende, 0, 1);
+        d.Ende().Eof();
+        const QString vorher = ModDiverses::PrjDateiName;
+        const int32_t vorherBreite = ModContCls::CPrj->GroesseX();
+        const size_t zeilen = ModDiverses::LtzDatei.size();
+        mMeldungen.clear();
+        Importieren({Zeichnung(QString::fromLatin1(f.name) + QStringLiteral(".dxf"), d.Bytes())});
+        const QString datei = PrjDatei(QString::fromLatin1(f.name));
+        if (f.breite == 0) {
+            ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+            EXPECT_TRUE(mMeldungen[0].startsWith(QString::fromLatin1(f.name) + QStringLiteral(".dxf")));
+            EXPECT_TRUE(mMeldungen[0].contains(QString::fromUtf8(f.meldung))) << mMeldungen[0].toStdString();
+            EXPECT_FALSE(QFile::exists(datei));
+            EXPECT_EQ(ModDiverses::LtzDatei.size(), zeilen);
+            EXPECT_EQ(ModDiverses::PrjDateiName, vorher);
+            EXPECT_EQ(ModContCls::CPrj->GroesseX(), vorherBreite);
+            continue;
+        }
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+        ASSERT_EQ(ModDiverses::PrjDateiName, datei);
+        const QStringList geschrieben = TestHilfe::DateiZeilen(datei);
+        const QString b = QString::number(f.breite);
+        for (const QString& z : {"PGX:" + b, "GMX:" + b, "N_POX:" + b, "N_ROX:" + b,
+                                 "G0_PoX:" + QString::number(f.breite / 2)})
+            EXPECT_TRUE(geschrieben.contains(z)) << z.toStdString();
+        // Opened again: nothing replaced, nothing to save.
+        mMeldungen.clear();
+        ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+        EXPECT_EQ(ModContCls::CPrj->GroesseX(), f.breite);
+        EXPECT_EQ(ModContCls::CPrj->ClsGrp.front()->GrpPos.x, f.breite / 2);
+        ModDiverses::PrjSpeichern(true);
+        QStringList wieder = TestHilfe::DateiZeilen(datei);
+        const auto ohneZeit = [](QStringList l) {
+            l.removeIf([](const QString& z) { return z.startsWith(QStringLiteral("Geändert:")); });
+            return l;
+        };
+        EXPECT_EQ(ohneZeit(wieder), ohneZeit(geschrieben));
+    }
+}
+
 // While the message about a file that gave nothing is open, the window
 // still shows the project that stays: the registry holds it, the file page's
 // preview, title and description and the drawing show it, and its nesting

@@ -260,7 +260,7 @@ TEST_F(Pipeline, EveryPathEndsWithTheLinesItsVerticesGive)
         Pfad({{45000, 7000}, {45000, 7000}}, 3);
         Pfad({{40000, 1000}, {45000, 7000}}, 3);
         Pfad({{36000, 2500}, {40000, 1000}}, 3);
-        ASSERT_TRUE(ImportSortieren());
+        ASSERT_EQ(ImportSortieren().Status, ModImport::enLeseStatus::Gelesen);
         ASSERT_GE(Prj().ClsPfad.size(), 4u);
         for (const auto& p : Prj().ClsPfad) {
             SCOPED_TRACE(testing::Message() << "corner " << spo << ", path " << p->PfadNr);

@@ -70,19 +70,19 @@ inline const QSet<QString>& GleicheTexte()
         // the position panel's units, axes, key hint and pause button.
         u"Teach-In"_s, u"Wkz"_s, u"XY\nZ"_s, u"mm/S\nmm/S\n%"_s, u"1/min\n%"_s, u"[Shift][+][-] 5%"_s,
         u"Pause"_s,
-        // Machine positions: the park group and the feed unit.
-        u"Park-Position"_s, u"mm/Sek."_s,
+        // Machine positions: the park group.
+        u"Park-Position"_s,
         // Machine selection: number and driver labels.
         u"Nr."_s, u"Treiber"_s,
         // Drives: the laser tab, start inputs, jumper hints, units.
         u"Cycle Start"_s, u"Extern"_s, u"Jumper"_s, u"x  [ D ]"_s, u"[ E ]  x"_s, u"Max."_s, u"Min."_s,
-        u"Sek."_s, u"kHz"_s, u"Laser"_s,
+        u"kHz"_s, u"Laser"_s,
         // Magazine: station count, spacing, the corner station and the axes.
         u"Anzahl Stationen"_s, u"Abstände"_s, u"Station 0"_s, u"X1"_s, u"Y1"_s, u"Z1"_s, u"XY"_s, u"Z2"_s,
         // Guitar-neck page: the feed range note and the first radio button.
         u"(20% bis 200%)"_s, u"Parallel"_s,
-        // Fret-slot page: heading, options and list headings.
-        u"Mensur"_s, u"+ 0.3 mm"_s, u"Ersten Zwischenraum ausräumen"_s, u"Erster Schlitz ganz durchsägen"_s,
+        // Fret-slot page: heading, an option and list headings.
+        u"Mensur"_s, u"+ 0.3 mm"_s,
     };
     return texte;
 }

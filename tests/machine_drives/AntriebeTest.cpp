@@ -180,14 +180,14 @@ TEST_F(AntriebeT, BeschriftungenInBeidenSprachen)
     struct Fall {
         int32_t spr;
         QStringList tabs;
-        QString drehzahl, hochlauf, pwm, offset, korTyp, saege, laser, frsStart, lasStart, maus;
+        QString drehzahl, hochlauf, sekunden, pwm, offset, korTyp, saege, laser, frsStart, lasStart, maus;
         QStringList kopf, zeilen;
     };
     const std::vector<Fall> faelle{
-        {0, {"Spindel", "Säge", "Laser"}, "Drehzahl", "Hochlaufdauer", "PWM-Frequenz", "Offset XY zur Spindel",
+        {0, {"Spindel", "Säge", "Laser"}, "Drehzahl", "Hochlaufdauer", "Sek.", "PWM-Frequenz", "Offset XY zur Spindel",
          "Werkzeug-Korrektur", "Erlaubte Sägerichtung", "Laser Brennpunkt", "Fräsen Start mit...",
          "Laser Start mit...", "Maus", {"Pegel", "Eingang", "Funktion"}, {"Mot ist Ein", "Drehzahl Ok"}},
-        {1, {"Spindle", "Saw", "Laser"}, "Speed RPM", "Acceleration", "PWM-Frequency", "Offset XY to spindle",
+        {1, {"Spindle", "Saw", "Laser"}, "Speed RPM", "Acceleration", "Sec.", "PWM-Frequency", "Offset XY to spindle",
          "Tool compensation", "Allowed sawing direction", "Laser focal point", "Milling start with...",
          "Laser start with...", "Mouse", {"Level", "Input", "Function"}, {"Spindle is on", "Speed ok"}},
     };
@@ -199,6 +199,7 @@ TEST_F(AntriebeT, BeschriftungenInBeidenSprachen)
             EXPECT_EQ(p.ButMotorTyp(i)->Caption(), f.tabs[i]);
         EXPECT_EQ(p.Lab(4)->text(), f.drehzahl);
         EXPECT_EQ(p.LabHochlaufDauer()->text(), f.hochlauf);
+        EXPECT_EQ(p.Lab(50)->text(), f.sekunden);
         EXPECT_EQ(p.LabPwmFreq()->text(), f.pwm);
         EXPECT_EQ(p.GrpOffset()->title(), f.offset);
         EXPECT_EQ(p.GrpKorTyp()->title(), f.korTyp);

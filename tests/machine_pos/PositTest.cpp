@@ -150,17 +150,17 @@ TEST_F(PositT, BeschriftungInBeidenSprachen)
     Container_MaschPosit& p = Posit();
     struct Fall {
         int32_t spr;
-        QString ueb, anf, wechs, vorsch, kor, rueck, cap1, cap2, cap3, cap4, cap5, cap6, dat1, xy, z;
+        QString ueb, anf, wechs, vorsch, kor, rueck, cap1, cap2, cap3, cap4, cap5, cap6, dat1, xy, z, vorschub;
     };
     const Fall faelle[] = {
         {0, "Übernehmen", "Anfahren", "Werkzeug-Wechsel-Position X/Y", "Vorschub bei Korrektur-Fahrt",
          "Werkzeug-Korrektur", "Werkzeug Rückzug", "Die Wkz.-Korrektur erfolgt :", "Einstellungen bei [Eing./Ausg.]",
          "Fährt Z-Achse im Eilgang über den", "Wkz.-Längen-Sensor. Auf ausreichend", "Sicherheitsabstand achten !",
-         "Einstell-Höhe", "Wkz-Korr. Einstellen", "Wkz-Korr.-Position X/Y", "Wkz-Korr. Eilgang Z"},
+         "Einstell-Höhe", "Wkz-Korr. Einstellen", "Wkz-Korr.-Position X/Y", "Wkz-Korr. Eilgang Z", "mm/Sek."},
         {1, "Apply", "Move to", "Tool change position X/Y", "Feed rate for length measurement", "Tool compensation",
          "Tool safety distance", "Measuring Tool length :", "Values are in [Inp./Outp.]",
          "Move the Axis Z quickly to the", "Measuring Device.", "Ensure sufficient safety distance !",
-         "Meas.Dev. Height", "Tool setting type", "Tool setting position X/Y", "Tool setting quickly Z"},
+         "Meas.Dev. Height", "Tool setting type", "Tool setting position X/Y", "Tool setting quickly Z", "mm/Sec."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.spr);
@@ -185,11 +185,11 @@ TEST_F(PositT, BeschriftungInBeidenSprachen)
         EXPECT_EQ(p.GrpDat(1)->title(), f.dat1);
         EXPECT_EQ(p.GrpWkz(1)->title(), f.xy);
         EXPECT_EQ(p.GrpWkz(2)->title(), f.z);
+        EXPECT_EQ(p.LabCap(12)->text(), f.vorschub);
         // The same in both languages.
         EXPECT_EQ(p.GrpDat(2)->title(), QStringLiteral("Park-Position"));
         EXPECT_EQ(p.Lab(0)->text(), QStringLiteral("mm"));
         EXPECT_EQ(p.Lab(1)->text(), QStringLiteral("mm"));
-        EXPECT_EQ(p.LabCap(12)->text(), QStringLiteral("mm/Sek."));
         for (int n : {7, 10, 13})
             EXPECT_EQ(p.LabCap(n)->text(), QStringLiteral("X"));
         for (int n : {8, 11, 14})

@@ -2,15 +2,56 @@
 // for the tests of a paste: with a text (`--text TEXT`), with data of no
 // format a text field takes (`--fremd`), or with none at all (neither). It
 // says "bereit" once it owns both and runs until it is ended.
+//
+// With `--ziehen TEXT` it is the other program text is dragged from: a
+// window named "Ablage" whose press starts a drag of the text, offered to be
+// copied or moved as a text editor offers it; it says "bereit" once the
+// window is shown.
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QWidget>
 #include <cstdio>
+
+namespace {
+
+class Ziehen : public QWidget {
+public:
+    explicit Ziehen(QString text) : mText(std::move(text))
+    {
+        setWindowTitle(QStringLiteral("Ablage"));
+        resize(120, 80);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        auto* drag = new QDrag(this);
+        auto* daten = new QMimeData;
+        daten->setText(mText);
+        drag->setMimeData(daten);
+        drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    }
+
+private:
+    QString mText;
+};
+
+}
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
+    if (const qsizetype z = args.indexOf(QStringLiteral("--ziehen")); z > 0) {
+        Ziehen fenster(args.value(z + 1));
+        fenster.show();
+        std::printf("bereit\n");
+        std::fflush(stdout);
+        return app.exec();
+    }
     auto daten = [&args] {
         auto* m = new QMimeData;
         const qsizetype t = args.indexOf(QStringLiteral("--text"));

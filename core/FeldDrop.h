@@ -1,0 +1,20 @@
+#pragma once
+// A drop into a text field is an edit of its own. Every field of the program
+// takes what it holds into the project as its keyboard focus leaves it, and
+// typing, a paste and the context menu all come with the focus. A drop comes
+// without it: text dragged from another program lands in a field that was
+// never clicked into, often in a window that is not even active, and no
+// focus ever leaves that field, so it would show what the project never got.
+// A drop into a field that does not hold the focus is therefore taken as a
+// click into the field, the drop and a click elsewhere: the field that held
+// the focus leaves it first, as at any click elsewhere; the field sees its
+// focus come and go around the drop and takes the dropped text by its own
+// rule at once, within its limits or refused as typing is. A drop copies:
+// text dragged out of another field is never moved out of it, where no
+// focus would carry the loss into the project.
+namespace ModEingabe {
+
+// Installs the handling on the application, once.
+void FeldDropInstallieren();
+
+}
