@@ -492,8 +492,15 @@ void Meldung(QtMsgType typ, const QMessageLogContext& wo, const QString& text)
 }
 }
 
+void EreignisVerteilerWaehlen()
+{
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
+}
+
 int Starten(int argc, char** argv)
 {
+    EreignisVerteilerWaehlen();
     std::set_terminate(TerminateHandler);
     // A write beyond the file-size limit (ulimit -f) fails as any failed
     // write does (EFBIG) and is told as such; the signal's default would end

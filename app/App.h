@@ -115,6 +115,15 @@ class SignalEnde;
 // ends the process at once, by the signal itself.
 std::unique_ptr<SignalEnde> EndeSignaleBeobachten();
 
+// Chooses Qt's own event dispatcher over glib's, before the application
+// object is made (unless the environment chooses with QT_NO_GLIB). On xcb,
+// glib's keeps the input that a pass without user input put aside (the
+// program's passes between a machine operation's steps) until the next X
+// event arrives: a close of the window in such a moment could wait, with
+// nothing moving on the screen, for ever. Qt's own hands it on at the next
+// full pass.
+void EreignisVerteilerWaehlen();
+
 // Runs the program; every way out ends with exit code 0.
 int Starten(int argc, char** argv);
 }

@@ -209,10 +209,12 @@ TEST_F(SimPos, MarkerFollowsTheReportedPositionDuringARun)
         20000));
     EXPECT_TRUE(sichtbar);
     EXPECT_GE(orte.size(), 4u);
-    // The position panel got the position on the material.
+    // The position panel got where the tool works on the material: the
+    // board's position without the drive's offset to the spindle.
     EXPECT_GT(PanelZahl, 0);
-    EXPECT_EQ(Panel[0], M_Pos[0] - prj->MatPos[0]);
-    EXPECT_EQ(Panel[1], M_Pos[1] - prj->MatPos[1]);
+    ASSERT_TRUE(CFrsWkz && CFrsWkz->CMot);
+    EXPECT_EQ(Panel[0], M_Pos[0] - prj->MatPos[0] - CFrsWkz->CMot->Offset[0]);
+    EXPECT_EQ(Panel[1], M_Pos[1] - prj->MatPos[1] - CFrsWkz->CMot->Offset[1]);
     // The markers moved; the picture was not redrawn for it.
     EXPECT_EQ(BildTeil(), bild);
 

@@ -296,7 +296,9 @@ TEST_F(TeachPos, RunningMarkerColourFollowsTheDepth)
             // Project point (40 mm, 30 mm) of the copy, by the drive.
             ModMaschine::M_Pos = {40000 + 10000 + 50000 + 1000, 30000 + 5000 + 40000 + 2000, f.z};
             seite->PosAnzeigen();
-            EXPECT_EQ(Pos, (std::array<int32_t, 3>{51000, 37000, f.d}));
+            // The labels: where the tool works on the material, without
+            // the drive's offset.
+            EXPECT_EQ(Pos, (std::array<int32_t, 3>{50000, 35000, f.d}));
             const QColor farbe = f.d >= 1 ? Rot : Hellgruen;
             EXPECT_FALSE(seite->OvalTeil->isHidden());
             EXPECT_EQ(seite->OvalTeil->FuellFarbe(), farbe);
