@@ -85,7 +85,7 @@ void ProgrammBeenden(EndeAnlass anlass)
             ModDiverses::MsgEndeErzwingen();
         // The window's closing sequence, also when the user's close stands
         // at a question: it then saves what it can and writes the run log.
-        if (anlass == EndeAnlass::Signal || anlass == EndeAnlass::Anzeige) {
+        if (anlass != EndeAnlass::Fenster) {
             if (auto* fenster = Kavel::Instanz()) {
                 try {
                     fenster->Event_Closing();

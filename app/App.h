@@ -76,16 +76,16 @@ void FehlerBehandeln(std::exception_ptr fehler);
 // Why the program ends on request.
 enum class EndeAnlass {
     Signal, // the system ends it (SIGTERM, SIGINT, SIGHUP): the window's close runs
-    Fehler, // an unhandled error: the board is stopped and the run log written already
+    Fehler, // an unhandled error: the board is stopped and the run log written already; the window's close runs
     Fenster, // the user's close has run the window's closing sequence
     Anzeige, // the display has gone away (Qt ends the process through exit()): the window's close runs
 };
 // The one way the program ends on request, from wherever it stands (a box,
 // the start-up, a wait for the board): every box that stands goes and every
 // later one is answered with its default, each written to the run log; for
-// a signal and for the display gone the window's closing sequence runs
-// unasked (a run parked, the board stopped, what changed saved, the run log
-// written), as it has for a close of the window, which ends here too. An end
+// a signal, the display gone and an error the window's closing sequence
+// runs unasked (a run parked, the board stopped, what changed saved, the run
+// log written), as it has for a close of the window, which ends here too. An end
 // the system forces (a signal, the display gone, an error) waits for the
 // board without an event loop (ModMaschine::OhneSchleife). Then the lock is
 // released and the process ends with exit code 0 at once. A call while

@@ -240,10 +240,31 @@ TEST_F(EndeTest, UnhandledErrorIsLoggedWithItsStackAndEndsTheProgram)
     EXPECT_FALSE(App::Event_UnhandledException(7, QStringLiteral("kaputt"), {"f1", "f2"}));
     EXPECT_EQ(beendet, 1);
     EXPECT_TRUE(ModDiverses::KavelClose) << "waits for the board end";
+    // The error and its stack are written at once, before anything else
+    // runs; then the window's closing sequence (what changed kept, as at
+    // every forced end) writes the log again to its end.
     const QStringList z = DateiZeilen(LogDatei());
-    ASSERT_GE(z.size(), 5);
-    EXPECT_EQ(z.mid(z.size() - 5), QStringList({"RuntimeErr 7 kaputt", "Stack f1", "Stack f2", "MasStat ", "Close"}));
+    const QStringList fehler{"RuntimeErr 7 kaputt", "Stack f1", "Stack f2", "MasStat ", "Close"};
+    const qsizetype bei = z.indexOf(fehler[0]);
+    ASSERT_GE(bei, 0) << z.join(" | ").toStdString();
+    EXPECT_EQ(z.mid(bei, fehler.size()), fehler);
+    EXPECT_EQ(z.last(), QStringLiteral("Close"));
     EXPECT_EQ(z.first(), QStringLiteral("Start"));
+}
+
+// An error nothing handled ends the program as every forced end does: what
+// changed is kept (here the settings, saved into their file) before the run
+// log is written to its end.
+TEST_F(EndeTest, AnUnhandledErrorKeepsWhatChanged)
+{
+    Starten();
+    App::Beenden = [] {};
+    ModContCls::Cfg.Spr = 1;
+    ModDiverses::CfgGeandert = true;
+    App::FehlerBehandeln(std::make_exception_ptr(std::runtime_error("Bruch")));
+    EXPECT_TRUE(DateiZeilen(Dat("Einstellungen.dat")).contains(QStringLiteral("Spr:1")));
+    EXPECT_FALSE(ModDiverses::CfgGeandert);
+    EXPECT_EQ(DateiZeilen(LogDatei()).value(-1 + DateiZeilen(LogDatei()).size()), QStringLiteral("Close"));
 }
 
 TEST_F(EndeTest, ErrorWithoutStackAddsNoStackLines)
