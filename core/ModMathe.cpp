@@ -9,6 +9,18 @@ namespace ModMathe {
 
 using ModDiverses::PosStruct;
 
+ModDiverses::PosStruct NaechsterPunktStrecke(int32_t x, int32_t y, int32_t ax, int32_t ay, int32_t ex, int32_t ey)
+{
+    const double dx = double(ex) - ax;
+    const double dy = double(ey) - ay;
+    const double l2 = dx * dx + dy * dy;
+    if (l2 <= 0.0)
+        return {ax, ay};
+    const double t = std::clamp(((double(x) - ax) * dx + (double(y) - ay) * dy) / l2, 0.0, 1.0);
+    // Between the ends, so within 32 bits.
+    return {int32_t(std::lround(ax + t * dx)), int32_t(std::lround(ay + t * dy))};
+}
+
 int32_t AbstandXY(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     // The differences wrap as 32-bit values; their sizes are taken in 64 bit.

@@ -98,6 +98,9 @@ int32_t AbstandVec(const V& p, const W& q)
 {
     return AbstandXY(detail::Obj(p).X, detail::Obj(p).Y, detail::Obj(q).X, detail::Obj(q).Y);
 }
+// The point of the segment from (ax, ay) to (ex, ey) nearest (x, y): the foot
+// of the perpendicular, or the nearer end where the foot lies beyond it.
+ModDiverses::PosStruct NaechsterPunktStrecke(int32_t x, int32_t y, int32_t ax, int32_t ay, int32_t ex, int32_t ey);
 
 inline int32_t MaxInt(int32_t a, int32_t b) { return a > b ? a : b; }
 inline int32_t MinInt(int32_t a, int32_t b) { return a < b ? a : b; }

@@ -8,6 +8,7 @@
 #include "core/ModEingabe.h"
 #include "machine/ClassMaschine.h"
 #include "model/ClassMinMax.h"
+#include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/PrjSeiten.h"
 #include "text/ClassText.h"
@@ -184,10 +185,20 @@ bool ClassPrj::Teste_PasstAufMat()
     if (!kopfGrp.Offen())
         return false;
 
+    // A text is judged by what the run cuts of it: its strokes, each as any
+    // path is, not by its layout box, which leaves out descenders and dots.
     Teste::Kopf kopfText(Sprache(QStringLiteral("--- Text außerhalb Material ---"),
                                  QStringLiteral("--- Text outside of material ---")));
     for (const auto& t : ClsText) {
-        if (!t || !Ausserhalb(box(t->CDimFrsBahn, t->CDimKontur), GroesseX(), GroesseY()))
+        if (!t)
+            continue;
+        ClassMinMax striche;
+        striche.Init();
+        for (const auto& s : t->ClsPfad)
+            if (s)
+                if (const ClassMinMax* b = box(s->CDimFrsBahn, s->CDimKontur))
+                    striche.DimErweitern(*b);
+        if (!Ausserhalb(&striche, GroesseX(), GroesseY()))
             continue;
         kopfText.Melden();
         FehlerAdd(QStringLiteral("H1 B0"), QString(), Sprache(QStringLiteral("Materialgröße"), QStringLiteral("Material size")));

@@ -188,6 +188,22 @@ bool ClassPrj::Teste_PfadWkz()
         FehlerAdd(QStringLiteral("H1 B3 T1"), TextAuswahl(*t), TextName(*t) + QStringLiteral(" >> ") + WkzName(t->CWkz));
     }
 
+    // A pocket cleared out to a closed path left on the line runs the
+    // cutter's centre along the drawn line: the cavity is one radius wider
+    // all round than drawn. Its side is chosen on the contour page
+    // ("Fräspos."), where the finding leads.
+    Teste::Kopf linieKopf(Sprache(QStringLiteral("--- Tasche auf der Linie ---"),
+                                  QStringLiteral("--- Pocket on the line ---")));
+    for (const auto& p : ClsPfad) {
+        if (!p || IstSpezPfad(*p) || p->IstSpezFkt == 4 || p->PfadTyp != 1 || p->WkzFrsPos != 0
+            || (p->Tasche != 1 && p->Tasche != 2) || Teste::WkzTyp(p->CWkz) == 0)
+            continue;
+        linieKopf.Melden();
+        FehlerAdd(QStringLiteral("H1 B1 P1"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),
+                  Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ")
+                      + Sprache(QStringLiteral("Fräspos. : Innen"), QStringLiteral("Milling Pos. : Inside")));
+    }
+
     // A fret board cut to length before its last slot: the slots beyond the
     // cut would be sawn into the off-cut (a layout grown longer than the
     // length it took over from the board before). The cut is set on the
@@ -207,7 +223,8 @@ bool ClassPrj::Teste_PfadWkz()
                       + Sprache(QStringLiteral("Auf Länge sägen"), QStringLiteral("Saw to length")));
         break;
     }
-    return kopf.Offen() && ohneKopf.Offen() && drehzKopf.Offen() && grossKopf.Offen() && trennKopf.Offen();
+    return kopf.Offen() && ohneKopf.Offen() && drehzKopf.Offen() && grossKopf.Offen() && linieKopf.Offen()
+           && trennKopf.Offen();
 }
 
 // ---- depths ----

@@ -717,7 +717,7 @@ void ClassZeich::FangErgebnisLeeren()
 }
 
 void ClassZeich::FangeNaechstenVec(const std::vector<std::shared_ptr<ClassPfad>>& pfade,
-                                   const std::function<bool(const ClassPfad&)>& nimm)
+                                   const std::function<bool(const ClassPfad&)>& nimm, bool kanten)
 {
     FangErgebnisLeeren();
     const ClassMinMax& v = *CDimZoom;
@@ -729,13 +729,20 @@ void ClassZeich::FangeNaechstenVec(const std::vector<std::shared_ptr<ClassPfad>>
         const ClassMinMax& b = *p->CDimKontur;
         if (!BoxSichtbar(v, b))
             continue;
+        // A box farther than the best along both axes holds nothing nearer.
         if (MinAbst != KeinAbstand && BoxZuWeit(b, MausMmX, MausMmY, MinAbst, Z_MausImPfad(*p)))
             continue;
-        for (size_t k = 0; k < p->CVec.size(); ++k) {
+        const size_t n = kanten ? (p->CVec.empty() ? 0 : p->CVec.size() - 1) : p->CVec.size();
+        for (size_t k = 0; k < n; ++k) {
             const ClassVector& q = *p->CVec[k];
-            if (!PunktSichtbar(v, q.X, q.Y))
+            ModDiverses::PosStruct f{q.X, q.Y};
+            if (kanten) {
+                const ClassVector& e = *p->CVec[k + 1];
+                f = ModMathe::NaechsterPunktStrecke(MausMmX, MausMmY, q.X, q.Y, e.X, e.Y);
+            } else if (!PunktSichtbar(v, q.X, q.Y)) {
                 continue;
-            const int32_t d = ModMathe::AbstandXY(MausMmX, MausMmY, q.X, q.Y);
+            }
+            const int32_t d = ModMathe::AbstandXY(MausMmX, MausMmY, f.x, f.y);
             if (d < MinAbst) {
                 MinAbst = d;
                 bestI = int32_t(i);
@@ -747,23 +754,38 @@ void ClassZeich::FangeNaechstenVec(const std::vector<std::shared_ptr<ClassPfad>>
         return;
     PfadNr = bestI;
     CPfad = pfade[size_t(bestI)];
-    VecNr = bestK;
-    CVec = CPfad->CVec[size_t(bestK)];
+    VecNr = kanten ? bestK + 1 : bestK;
+    CVec = CPfad->CVec[size_t(VecNr)];
     GrpNr = CPfad->GrpNr;
+}
+
+namespace {
+
+// The paths the vertex and edge snaps of the edit tools take.
+bool Fangbar(const ClassPfad& p, bool ohneKontur, bool nurGruppe, int32_t aktGrp, bool mitKreis)
+{
+    if (p.IstSpezFkt == 1 || p.IstSpezFkt == 2 || p.IstSpezFkt == 4)
+        return false;
+    if (p.PfadTyp == 2 && !mitKreis)
+        return false;
+    if (ohneKontur && WkzTyp(p) == 0)
+        return false;
+    return !nurGruppe || p.GrpNr == aktGrp;
+}
+
 }
 
 void ClassZeich::FangeVec(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool ohneKontur,
                           bool nurGruppe, int32_t aktGrp, bool mitKreis)
 {
-    FangeNaechstenVec(pfade, [&](const ClassPfad& p) {
-        if (p.IstSpezFkt == 1 || p.IstSpezFkt == 2 || p.IstSpezFkt == 4)
-            return false;
-        if (p.PfadTyp == 2 && !mitKreis)
-            return false;
-        if (ohneKontur && WkzTyp(p) == 0)
-            return false;
-        return !nurGruppe || p.GrpNr == aktGrp;
-    });
+    FangeNaechstenVec(pfade, [&](const ClassPfad& p) { return Fangbar(p, ohneKontur, nurGruppe, aktGrp, mitKreis); });
+}
+
+void ClassZeich::FangeKante(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool ohneKontur, bool nurGruppe,
+                            int32_t aktGrp)
+{
+    FangeNaechstenVec(
+        pfade, [&](const ClassPfad& p) { return Fangbar(p, ohneKontur, nurGruppe, aktGrp, false); }, true);
 }
 
 void ClassZeich::FangeSort(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool nurGruppe,

@@ -193,6 +193,12 @@ public:
     // clears CText, TextNr, GrpNr and CGrp (the caller sets the group).
     void FangeVec(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool ohneKontur,
                   bool nurGruppe, int32_t aktGrp, bool mitKreis);
+    // The path among those FangeVec takes (circles left out) whose edge
+    // passes nearest the mouse, however far its vertices lie: VecNr is the
+    // end vertex of that edge (at least 1), the other fields as FangeVec sets
+    // them.
+    void FangeKante(const std::vector<std::shared_ptr<ClassPfad>>& pfade, bool ohneKontur, bool nurGruppe,
+                    int32_t aktGrp);
     // Nearest visible vertex for the milling-order tools: only the group
     // filter (when nurGruppe), guitar-neck paths and the tool range sortWkz
     // (-1 all, -2 none) exclude.
@@ -209,6 +215,9 @@ public:
     // Nearest visible vertex: (1) without contour-only paths, (2) only the
     // current group, (3) with circles. Sets the group of the path found.
     void Z_FangeNaechsterVec(bool ohneKontur, bool nurGruppe, bool mitKreis);
+    // Nearest edge, with the filters of Z_FangeNaechsterVec and no circles.
+    // Sets the group of the path found.
+    void Z_FangeNaechsteKante(bool ohneKontur, bool nurGruppe);
     // Nearest segment midpoint; the argument is not used.
     void Z_FangeNaechsteLinie(int32_t unbenutzt);
     // Moves pos onto the project's help lines near the mouse.
@@ -233,9 +242,10 @@ public:
     // Empties the result fields of a snap search and sets MinAbst to "none".
     void FangErgebnisLeeren();
     // Nearest visible vertex of the visible paths that `nimm` accepts; the
-    // common core of FangeVec and FangeSort.
+    // common core of FangeVec, FangeSort and FangeKante. With `kanten` the
+    // nearest edge instead, VecNr its end vertex.
     void FangeNaechstenVec(const std::vector<std::shared_ptr<ClassPfad>>& pfade,
-                           const std::function<bool(const ClassPfad&)>& nimm);
+                           const std::function<bool(const ClassPfad&)>& nimm, bool kanten = false);
     // Moves pos onto the help lines (row 0 y, row 1 x; negative = none) that
     // lie strictly within the snap radius of the mouse; the highest index
     // wins. True when a coordinate was replaced.

@@ -50,6 +50,14 @@ void ClassZeich::Z_FangeNaechsterVec(bool ohneKontur, bool nurGruppe, bool mitKr
         CGrp = Gruppe(*prj, GrpNr);
 }
 
+void ClassZeich::Z_FangeNaechsteKante(bool ohneKontur, bool nurGruppe)
+{
+    const auto& prj = ModContCls::CPrj;
+    FangeKante(prj ? prj->ClsPfad : KeinePfade(), ohneKontur, nurGruppe, AktGrpNr());
+    if (prj && PfadNr >= 0)
+        CGrp = Gruppe(*prj, GrpNr);
+}
+
 void ClassZeich::Z_FangeNaechsteLinie(int32_t)
 {
     const auto& prj = ModContCls::CPrj;

@@ -54,6 +54,19 @@ void Linie(QPainter* g, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     g->drawLine(x1, y1, x2, y2);
 }
 
+// How far from a point of the path, in pixels, the mouse must be to choose
+// the side of the path there (half of it), and how near the first vertex to
+// take that instead of an edge.
+constexpr double SeitenPix = 6.0;
+
+// The point of edge n - 1 .. n of the path nearest (x, y).
+ModDiverses::PosStruct KantenPunkt(const ClassPfad& p, int32_t n, int32_t x, int32_t y)
+{
+    const ClassVector& a = *p.CVec[size_t(n) - 1];
+    const ClassVector& e = *p.CVec[size_t(n)];
+    return ModMathe::NaechsterPunktStrecke(x, y, a.X, a.Y, e.X, e.Y);
+}
+
 }
 
 // ---- milling position and start (mode 12) ----
@@ -115,11 +128,15 @@ void KonturWerkzeuge::FktFraesPosSetzen(ModDiverses::enMaus code, QPainter* g)
         }
         FangAnzeigen(z->MausMmX, z->MausMmY);
         // A press that picked nothing draws no line: the view's vertex
-        // number need not belong to the current path then.
+        // number need not belong to the current path then. A side is shown
+        // from the point of its edge nearest the mouse.
         if (FrsPos_Fkt != 0 && z->CVec && VecGueltig(*p, z->VecNr)) {
             const ClassVector& v = *p->CVec[size_t(z->VecNr)];
+            const ModDiverses::PosStruct von = FrsPos_Fkt == 3 && z->VecNr >= 1
+                                                   ? KantenPunkt(*p, z->VecNr, z->MausMmX, z->MausMmY)
+                                                   : ModDiverses::PosStruct{v.X, v.Y};
             g->setPen(QPen(QColor(0, 0, 0), 1));
-            Linie(g, z->mm2PixX(v.X), z->mm2PixY(v.Y), z->MausPixX(), z->MausPixY());
+            Linie(g, z->mm2PixX(von.x), z->mm2PixY(von.y), z->MausPixX(), z->MausPixY());
             if (z->VecNr != LtzVecNr && FrsPos_Fkt == 2)
                 FrsPos_Fkt = 4;
         }
@@ -175,15 +192,27 @@ void KonturWerkzeuge::FktFraesPosSetzen(ModDiverses::enMaus code, QPainter* g)
         break;
     }
     case 15: {
-        z->Z_FangeNaechsterVec(true, true, false);
+        // The side belongs to the path whose edge lies nearest, not to the
+        // one with the nearest vertex: beside a long edge the vertices of a
+        // finer path inside lie nearer than the edge's own corners. At the
+        // first vertex the path is turned round or given another start.
+        z->Z_FangeNaechsteKante(true, true);
         FangAnzeigen(z->MausMmX, z->MausMmY);
         if (z->PfadNr < 0 || !z->CPfad || SpezPfad(*z->CPfad) || !g)
             return;
-        z->Z_CursorLinie(g);
-        if (z->VecNr != 0)
+        const auto& erster = z->CPfad->CVec.front();
+        if (double(ModMathe::AbstandXY(z->MausMmX, z->MausMmY, erster->X, erster->Y))
+            <= double(z->mmProPix) * SeitenPix) {
+            z->VecNr = 0;
+            z->CVec = erster;
+        }
+        if (z->VecNr != 0) {
+            z->Z_CursorPosToMaus(KantenPunkt(*z->CPfad, z->VecNr, z->MausMmX, z->MausMmY), g);
             ZeigeFraesPos(g);
-        else
+        } else {
+            z->Z_CursorLinie(g);
             ZeigeFraesRichtung(g);
+        }
         break;
     }
     case 16:
@@ -201,44 +230,38 @@ void KonturWerkzeuge::ZeigeFraesPos(QPainter* g)
         return;
     const ClassPfad& p = *z->CPfad;
     const int32_t n = z->VecNr;
-    // The corner needs the vertex before the one looked at.
+    // The side is that of edge n - 1 .. n, at its point nearest the mouse.
     if (n < 1 || n > p.LastVec())
         return;
-    const ClassVector& cur = *p.CVec[size_t(n)];
-    const ClassVector& prev = *p.CVec[size_t(n) - 1];
-    ClassVector weiter;
-    if (n < p.LastVec()) {
-        p.CVec[size_t(n) + 1]->CopyTo(weiter);
-    } else {
-        // The last segment continued straight on.
-        weiter.X = ModMathe::Wrap32(2 * int64_t(cur.X) - prev.X);
-        weiter.Y = ModMathe::Wrap32(2 * int64_t(cur.Y) - prev.Y);
-    }
-    const int32_t x = cur.X;
-    const int32_t y = cur.Y;
+    const ClassVector& a = *p.CVec[size_t(n) - 1];
+    const ClassVector& e = *p.CVec[size_t(n)];
+    const double dx = double(e.X) - a.X;
+    const double dy = double(e.Y) - a.Y;
+    const double laenge = std::hypot(dx, dy);
+    if (laenge <= 0.0)
+        return;
+    // Left of the direction of travel.
+    const double lx = -dy / laenge;
+    const double ly = dx / laenge;
+    const ModDiverses::PosStruct f = KantenPunkt(p, n, z->MausMmX, z->MausMmY);
+    const auto daneben = [&](double abstand) {
+        return ModDiverses::PosStruct{ModMathe::Wrap32(std::llround(f.x + lx * abstand)),
+                                      ModMathe::Wrap32(std::llround(f.y + ly * abstand))};
+    };
     const int32_t r = p.WkzRadius();
     const int32_t rPix = z->mmProPix > 0.0f ? TruncInt(double(r) / double(z->mmProPix)) : 0;
+    const double probe = double(z->mmProPix) * SeitenPix;
+    const ModDiverses::PosStruct b = daneben(probe);
+    const ModDiverses::PosStruct b2 = daneben(-probe);
 
-    const ModDiverses::PosStruct s = ModMathe::SollPosVec(prev, weiter, cur, 1000, -1);
-    ModClass::ClassLinie l;
-    l.A = {x, y};
-    l.E = s;
-    l.ErmittleLaenge();
-    l.LinieKuerzen(r, 1);
-    const ModDiverses::PosStruct a = l.E;
-    l.LinieKuerzen(TruncInt(double(z->mmProPix) * 6.0), 1);
-    const ModDiverses::PosStruct b = l.E;
-    const ModDiverses::PosStruct a2{ModMathe::Wrap32(2 * int64_t(x) - a.x), ModMathe::Wrap32(2 * int64_t(y) - a.y)};
-    const ModDiverses::PosStruct b2{ModMathe::Wrap32(2 * int64_t(x) - b.x), ModMathe::Wrap32(2 * int64_t(y) - b.y)};
-
-    const int32_t d0 = ModMathe::AbstandXY(z->MausMmX, z->MausMmY, x, y);
-    ModDiverses::PosStruct c{x, y};
+    const int32_t d0 = ModMathe::AbstandXY(z->MausMmX, z->MausMmY, f.x, f.y);
+    ModDiverses::PosStruct c = f;
     if (ModMathe::AbstandXY(z->MausMmX, z->MausMmY, b.x, b.y) < d0) {
         z->FrsPos = -1;
-        c = a;
+        c = daneben(r);
     } else if (ModMathe::AbstandXY(z->MausMmX, z->MausMmY, b2.x, b2.y) < d0) {
         z->FrsPos = 1;
-        c = a2;
+        c = daneben(-r);
     } else {
         z->FrsPos = 0;
     }

@@ -30,8 +30,9 @@ public:
     void FktPerforierung(ModDiverses::enMaus code, QPainter* g);
     void FktBuendig(ModDiverses::enMaus code, QPainter* g);
 
-    // The cutter circle at the snapped vertex on the side the mouse points
-    // to; sets the view's FrsPos. Nothing for a path of fewer than two
+    // The cutter circle beside the snapped edge (the one ending at the
+    // view's vertex), at its point nearest the mouse, on the side the mouse
+    // points to; sets the view's FrsPos. Nothing for a path of fewer than two
     // vertices or for its first vertex.
     static void ZeigeFraesPos(QPainter* g);
     // The direction arrow at the snapped path's last vertex, along its last

@@ -15,10 +15,12 @@
 #include "pages/file/ModImport_Spline.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QLatin1StringView>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -113,7 +115,8 @@ private:
 
 // ---- one entity as its groups are read ----
 
-enum class enArt { Keine, Linie, Punkt, Kreis, Bogen, Polylinie, Vertex, Seqend, Spline, LwPolylinie, Fremd };
+// Ebene: a LAYER record of the TABLES section, which gives a layer its colour.
+enum class enArt { Keine, Linie, Punkt, Kreis, Bogen, Polylinie, Vertex, Seqend, Spline, LwPolylinie, Fremd, Ebene };
 
 enArt ArtVon(QByteArrayView n)
 {
@@ -152,6 +155,7 @@ struct EntityWerte {
     double Z230 = 1; // z of the extrusion direction
     double B42 = 0;
     std::optional<int32_t> Farbe;
+    QByteArray Ebene; // the entity's layer; of a LAYER record, its name
     std::optional<int32_t> Flags;
     std::optional<int32_t> Grad;
     int32_t SplineX = 0;
@@ -265,6 +269,8 @@ private:
     bool mVoll = false;
 
     int32_t mFarbe = 0;
+    // The colours the layer table gives, by layer name.
+    QHash<QByteArray, int32_t> mEbenenFarbe;
     // The POLYLINE being read: its vertices are gathered up to its SEQEND
     // (or the next entity that is no VERTEX) and then become one path.
     bool mPolyOffen = false;
@@ -575,6 +581,21 @@ void DxfLeser::Beenden(Entity& e)
         ++mUngueltig;
         return;
     }
+    if (e.Art == enArt::Ebene) {
+        // A negative colour is that of a layer switched off: its colour all
+        // the same.
+        if (e.Farbe && !e.Ebene.isEmpty())
+            mEbenenFarbe.insert(e.Ebene, std::abs(*e.Farbe));
+        return;
+    }
+    // An entity without a colour of its own, or "by layer" (256), takes its
+    // layer's colour where the layer table gives one; a vertex follows its
+    // polyline.
+    if ((!e.Farbe || *e.Farbe == 256) && e.Art != enArt::Seqend && e.Art != enArt::Vertex) {
+        const auto ebene = mEbenenFarbe.constFind(e.Ebene);
+        if (ebene != mEbenenFarbe.cend())
+            e.Farbe = *ebene;
+    }
     // The colour of an entity counts from the entity on; a POLYLINE header's
     // colour is that of its vertices unless they name their own.
     if (e.Farbe && e.Art != enArt::Seqend)
@@ -692,6 +713,7 @@ bool DxfLeser::Durchgang(const QByteArray& inhalt)
     // A drawing without sections counts as one ENTITIES section.
     bool abschnitte = false;
     bool inEntities = true;
+    bool inTabellen = false;
     bool abschnittName = false;
     bool eof = false;
     Entity e;
@@ -732,6 +754,11 @@ bool DxfLeser::Durchgang(const QByteArray& inhalt)
             }
             if (wert.compare(QByteArrayView("ENDSEC"), Qt::CaseInsensitive) == 0) {
                 inEntities = !abschnitte;
+                inTabellen = false;
+                continue;
+            }
+            if (inTabellen && wert.compare(QByteArrayView("LAYER"), Qt::CaseInsensitive) == 0) {
+                e.Art = enArt::Ebene;
                 continue;
             }
             if (!inEntities)
@@ -743,6 +770,7 @@ bool DxfLeser::Durchgang(const QByteArray& inhalt)
         }
         if (abschnittName && *gc == 2) {
             inEntities = wert.compare(QByteArrayView("ENTITIES"), Qt::CaseInsensitive) == 0;
+            inTabellen = wert.compare(QByteArrayView("TABLES"), Qt::CaseInsensitive) == 0;
             abschnittName = false;
             continue;
         }
@@ -781,7 +809,14 @@ bool DxfLeser::Durchgang(const QByteArray& inhalt)
                 liste.push_back(v);
         };
         const int32_t g = *gc;
+        if (g == (e.Art == enArt::Ebene ? 2 : 8)) {
+            e.Ebene = wert.toByteArray();
+            continue;
+        }
         switch (e.Art) {
+        case enArt::Ebene:
+            if (g == 62) ganz(e.Farbe);
+            break;
         case enArt::Linie:
             if (g == 10) pos(e.X10);
             else if (g == 20) pos(e.Y20);

@@ -211,7 +211,7 @@ void MsgHelp::Help(ModDiverses::enHlp code)
         S_EckInnen();
         break;
     case 17:
-        Init(280, 350);
+        Init(280, 410);
         S_FrsPos();
         break;
     case 18:

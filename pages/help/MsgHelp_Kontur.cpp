@@ -148,7 +148,19 @@ void MsgHelp::S_FrsPos()
         {50, 18, Sprache(QStringLiteral("Aussen"), QStringLiteral("Outside"))},
     };
     s.OriginPos(10, 250);
-    s.Zeichne(QStringLiteral("CS;S0,70;T,") + ModEingabe::TxtFrsPosit);
+    s.Zeichne(QStringLiteral("CS;S0,130;T,") + ModEingabe::TxtFrsPosit);
+    // How a side is chosen: beside the edge, since that decides the path.
+    const QString wahl[] = {
+        Sprache(QStringLiteral("In der Zeichnung knapp neben die Kante"),
+                QStringLiteral("In the drawing click just beside the")),
+        Sprache(QStringLiteral("klicken: das Werkzeug läuft auf dieser"),
+                QStringLiteral("edge: the cutter runs on that side.")),
+        Sprache(QStringLiteral("Seite. Auf die Kante: auf der Linie."), QStringLiteral("On the edge: on the line.")),
+        Sprache(QStringLiteral("Es gilt der Pfad der nächsten Kante."),
+                QStringLiteral("The path of the nearest edge is set.")),
+    };
+    for (int32_t i = 0; i < 4; ++i)
+        s.Zeichne(QStringLiteral("S0,") + N(108 - 15 * i) + QStringLiteral(";T,") + wahl[i]);
     for (const Block& b : bloecke) {
         s.OriginPos(10, b.y);
         s.Zeichne(QStringLiteral("S0,0;I") + N(b.icon) + QStringLiteral(",0"));

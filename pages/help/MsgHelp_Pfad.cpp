@@ -160,6 +160,20 @@ void MsgHelp::S_Tasche()
             s.Zeichne(QStringLiteral("CU;S35,100;R13,10"));
             s.Zeichne(QStringLiteral("CS;S38,103;L43,109;S43,103;L38,109"));
             s.Zeichne(QStringLiteral("CS;S52,106;T,") + Sprache(QStringLiteral("Ist keine Insel"), QStringLiteral("Is no isle")));
+            // What makes an island, below the ticked box's sketch: a path of
+            // another tool inside is none, and is cleared over.
+            const QString insel[] = {
+                Sprache(QStringLiteral("Eine Insel ist ein geschlossener"), QStringLiteral("An island is a closed path")),
+                Sprache(QStringLiteral("Pfad in der Tasche mit dem"), QStringLiteral("within the pocket that has")),
+                Sprache(QStringLiteral("Werkzeug der Tasche (beim"), QStringLiteral("the pocket's tool (a V-bit:")),
+                Sprache(QStringLiteral("V-Fräser auch ihrer Tiefe)."), QStringLiteral("and the pocket's depth).")),
+                Sprache(QStringLiteral("Ein Pfad mit anderem Werkzeug"), QStringLiteral("A path of another tool is")),
+                Sprache(QStringLiteral("ist keine Insel: die Tasche"), QStringLiteral("no island: the pocket clears")),
+                Sprache(QStringLiteral("räumt über ihn hinweg."), QStringLiteral("over it.")),
+            };
+            s.Zeichne(QStringLiteral("CS"));
+            for (int32_t i = 0; i < 7; ++i)
+                s.Zeichne(QStringLiteral("S0,0;S,-") + N(25 + 15 * i) + QStringLiteral(";T,") + insel[i]);
         }
     }
 }

@@ -562,12 +562,23 @@ void Container_NutzEinteil::CButEckeDrehen_MouseUp()
     if (!e || !e->Tag)
         return;
     auto vorher = ModNutzen::AenderungVorher();
+    const auto anzahl = n.AnzColRow;
     n.EckeDrehen = *e->Tag;
     const bool quer = n.EckeDrehen == 1 || n.EckeDrehen == 3;
     const int32_t x = quer ? prj->GroesseY() : prj->GroesseX();
     const int32_t y = quer ? prj->GroesseX() : prj->GroesseY();
     n.PaarOfs[0] = x;
     n.ColRowOfs = {x, y};
+    // The columns and rows the user set stay: the sheet follows the copies
+    // as turned, as it does when a count is typed. A count whose sheet would
+    // leave 32 bits is counted anew on the sheet as it is.
+    ModNutzen::ProjektFolgen(*prj, n);
+    for (int32_t a = 0; a < 2; ++a) {
+        if (anzahl[size_t(a)] < 2)
+            continue;
+        n.AnzColRow[size_t(a)] = anzahl[size_t(a)];
+        ModNutzen::AnpassenAnzColRow(*prj, n, a);
+    }
     Geaendert(vorher);
     if (auto* p = ModContCls::ContNutzen)
         p->GesMatAnzeigen();

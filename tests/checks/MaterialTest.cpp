@@ -2,8 +2,14 @@
 // perforation depth, and the groups and texts on the material.
 #include "PruefFixture.h"
 
+#include "text/ClassFont.h"
+#include "text/ClassText.h"
+#include "text/FontTestHilfe.h"
+
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 
 using namespace PruefTest;
 using ModClass::ClassPrj;
@@ -214,6 +220,11 @@ TEST_F(AufMaterial, GroupsAndTextsAgainstTheMaterialArea)
         t->Txt = txt;
         return *t;
     };
+    // A stroke of the text, whose boxes the check reads.
+    auto strich = [](ModText::ClassText& t) -> ModClass::ClassPfad& {
+        t.ClsPfad.push_back(std::make_shared<ModClass::ClassPfad>());
+        return *t.ClsPfad.back();
+    };
     const Fall faelle[] = {
         {"milled area exactly on the material", 0,
          [&](ClassPrj& p) { Box(*basis(p).CDimFrsBahn, 0, 0, 100000, 50000); }, {}, true},
@@ -267,21 +278,23 @@ TEST_F(AufMaterial, GroupsAndTextsAgainstTheMaterialArea)
          {}, true},
         {"a text outside", 0,
          [&](ClassPrj& p) {
-             Box(*text(p, "innen").CDimFrsBahn, 0, 0, 100, 100);
-             Box(*text(p, "abc").CDimFrsBahn, 99000, 0, 100500, 100);
+             Box(*strich(text(p, "innen")).CDimFrsBahn, 0, 0, 100, 100);
+             auto& abc = text(p, "abc");
+             Box(*strich(abc).CDimFrsBahn, 0, 0, 100, 100);
+             Box(*strich(abc).CDimFrsBahn, 99000, 0, 100500, 100);
          },
          {kopfText, E("H1 B0", "", "Materialgröße"), E("H1 B3 T0", "T1", "Text : abc")}, false},
-        {"a text by its contour box", 1,
+        {"a text by its strokes' contour boxes", 1,
          [&](ClassPrj& p) {
-             auto& t = text(p, "xy");
-             Box(*t.CDimFrsBahn, 0, 0, 100, 100);
-             Box(*t.CDimKontur, 0, 0, 100, 50001);
+             auto& s = strich(text(p, "xy"));
+             Box(*s.CDimFrsBahn, 0, 0, 100, 100);
+             Box(*s.CDimKontur, 0, 0, 100, 50001);
          },
          {kopfText, E("H1 B0", "", "Materialgröße"), E("H1 B3 T0", "T0", "Text : xy")}, false},
         {"with a group outside the texts are not tested", 0,
          [&](ClassPrj& p) {
              Box(*basis(p).CDimFrsBahn, 0, 0, 100001, 10);
-             Box(*text(p, "abc").CDimFrsBahn, -1, 0, 100, 100);
+             Box(*strich(text(p, "abc")).CDimFrsBahn, -1, 0, 100, 100);
          },
          {kopfGrp, grund}, false},
     };
@@ -300,6 +313,87 @@ TEST_F(AufMaterial, GroupsAndTextsAgainstTheMaterialArea)
     }
 }
 
+// "yyy gjp" 4 mm high in the stroke font, set on its base line: the
+// descenders reach about 1 mm beyond the layout box. Turned to face each edge
+// of the material in turn, with either border type, the text is a finding
+// exactly when a point its cutter reaches (on the milled area: the strokes'
+// points and the cutter's radius; on the contour: the points) lies beyond
+// that edge, while its layout box stays inside.
+TEST_F(AufMaterial, ATextIsJudgedByWhatItsStrokesCutAtEveryEdge)
+{
+    const auto font = FontTest::LadeFont(QStringLiteral("Standard"));
+    ASSERT_TRUE(font);
+    const auto alteFonts = ModContCls::ClsFont;
+    ModContCls::ClsFont = {font};
+    Wkz(1).SetWkzTyp(1);
+    Wkz(1).Radius = 200;
+    const QString befund[] = {Kopf(QStringLiteral("--- Text außerhalb Material ---")),
+                              E("H1 B0", "", QStringLiteral("Materialgröße")),
+                              E("H1 B3 T0", "T0", QStringLiteral("Text : yyy gjp"))};
+    // Per quarter turn the edge the descenders face: 0 left, 1 right, 2
+    // bottom, 3 top; and the direction pointing out of the material there.
+    struct Fall {
+        int32_t winkel;
+        int kante;
+        int32_t dx, dy;
+    };
+    const Fall faelle[] = {{0, 2, 0, -1}, {1, 1, 1, 0}, {2, 3, 0, 1}, {3, 0, -1, 0}};
+    for (const int32_t randTyp : {0, 1}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(testing::Message() << "border type " << randTyp << ", quarter turns " << f.winkel);
+            Prj().ClsText.clear();
+            Prj().RandTyp = randTyp;
+            const auto t = Text(1, QStringLiteral("yyy gjp"));
+            t->SetFontName(QStringLiteral("Standard"));
+            ASSERT_TRUE(t->CFont);
+            t->Hoehe = 4000;
+            t->Winkel = f.winkel;
+            t->HotSpot = {0, -1};
+            t->Pos = {50000, 25000};
+            // How far beyond the material the cut reaches outward at that
+            // edge (negative: inside), and the layout box's reach there.
+            const int32_t reichweite = randTyp == 0 ? Wkz(1).Radius : 0;
+            const auto ueberstand = [&](int32_t x, int32_t y) -> int64_t {
+                switch (f.kante) {
+                case 0: return -int64_t(x);
+                case 1: return int64_t(x) - Prj().GroesseX();
+                case 2: return -int64_t(y);
+                default: return int64_t(y) - Prj().GroesseY();
+                }
+            };
+            const auto messen = [&](int64_t& strich, int64_t& layout) {
+                t->BerechneFrsBahn();
+                strich = std::numeric_limits<int64_t>::min();
+                for (const auto& s : t->ClsPfad)
+                    for (const auto& v : s->CVec)
+                        strich = std::max(strich, ueberstand(v->X, v->Y) + reichweite);
+                const auto& b = *t->CDimKontur;
+                layout = std::max({ueberstand(b.Links, b.Unten), ueberstand(b.Rechts, b.Oben)}) + reichweite;
+            };
+            int64_t strich = 0, layout = 0;
+            messen(strich, layout);
+            ASSERT_GT(strich, layout + 500) << "the descenders reach beyond the layout box";
+            // Moved out until the cut reaches exactly to the edge: no finding.
+            t->Pos = {int32_t(t->Pos.x - f.dx * strich), int32_t(t->Pos.y - f.dy * strich)};
+            messen(strich, layout);
+            ASSERT_EQ(strich, 0);
+            ModEingabe::Fehler.clear();
+            EXPECT_TRUE(Prj().Teste_PasstAufMat());
+            EXPECT_EQ(Liste(), QStringList());
+            // One micrometre further: a finding, though the layout box lies
+            // well inside.
+            t->Pos = {t->Pos.x + f.dx, t->Pos.y + f.dy};
+            messen(strich, layout);
+            ASSERT_EQ(strich, 1);
+            ASSERT_LT(layout, -500);
+            ModEingabe::Fehler.clear();
+            EXPECT_FALSE(Prj().Teste_PasstAufMat());
+            EXPECT_EQ(Liste(), QStringList(std::begin(befund), std::end(befund)));
+        }
+    }
+    ModContCls::ClsFont = alteFonts;
+}
+
 TEST_F(AufMaterial, EnglishHeadingsAndFindingsKeepTheConnectingPieces)
 {
     Sprache(1);
@@ -309,7 +403,9 @@ TEST_F(AufMaterial, EnglishHeadingsAndFindingsKeepTheConnectingPieces)
                                     E("H1 B0", "G0", "Material size or border")}));
     ModEingabe::Fehler.clear();
     Prj().ClsGrp[0]->CDimFrsBahn->Init();
-    Box(*Text(3, "Öse")->CDimFrsBahn, 0, 0, 10, 50001);
+    const auto oese = Text(3, "Öse");
+    oese->ClsPfad.push_back(std::make_shared<ModClass::ClassPfad>());
+    Box(*oese->ClsPfad.back()->CDimFrsBahn, 0, 0, 10, 50001);
     EXPECT_FALSE(Prj().Teste_PasstAufMat());
     EXPECT_EQ(Liste(), (QStringList{Kopf("--- Text outside of material ---"), E("H1 B0", "", "Material size"),
                                     E("H1 B3 T0", "T0", "Text : Öse")}));

@@ -20,6 +20,17 @@ protected:
         PruefFixture::SetUp();
         Prj().ClsGrp[0]->GrpName = QStringLiteral("A");
     }
+    // The one path of a fresh check run: tool, kind and vertices.
+    std::shared_ptr<ClassPfad> EinzigerPfad(int32_t wkz, int32_t typ, const std::vector<Punkt>& punkte)
+    {
+        ModEingabe::Fehler.clear();
+        Prj().ClsPfad.clear();
+        auto p = Prj().AddPfad();
+        p->SetWkzNr(wkz);
+        p->PfadTyp = typ;
+        PfadTest::EckenAnhaengen(*p, punkte);
+        return p;
+    }
 };
 
 // ---- tool suitability ----
@@ -61,14 +72,9 @@ TEST_F(PruefPfad, ToolSuitsTheKindOfPath)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        ModEingabe::Fehler.clear();
-        Prj().ClsPfad.clear();
-        ModDiverses::PrjGeandert = false;
-        auto p = Prj().AddPfad();
-        p->SetWkzNr(f.wkz);
-        p->PfadTyp = f.typ;
+        auto p = EinzigerPfad(f.wkz, f.typ, f.punkte);
         p->IstSpezFkt = f.spez;
-        PfadTest::EckenAnhaengen(*p, f.punkte);
+        ModDiverses::PrjGeandert = false;
         const bool ok = Prj().Teste_PfadWkz();
         EXPECT_EQ(ok, f.befund.isEmpty());
         if (f.befund.isEmpty())
@@ -78,6 +84,41 @@ TEST_F(PruefPfad, ToolSuitsTheKindOfPath)
         // The check changes no path: the saw test does not turn it.
         EXPECT_EQ(PfadTest::Punkte(*p), f.punkte);
         EXPECT_FALSE(ModDiverses::PrjGeandert);
+    }
+}
+
+// A pocket cleared to a closed path on the line would be one cutter radius
+// wider than drawn: a finding that leads to the path's contour page, where
+// "Fräspos." chooses the side. Inside, outside, other pocket kinds, open
+// paths and a tool that mills nothing are none.
+TEST_F(PruefPfad, APocketOnTheLineIsAFindingThatLeadsToTheMillingSide)
+{
+    const QString kopf = Kopf(QStringLiteral("--- Tasche auf der Linie ---"));
+    Wkz(7).SetWkzTyp(0);
+    const std::vector<Punkt> ring{{0, 0}, {10000, 0}, {10000, 10000}, {0, 0}};
+    struct Fall {
+        const char* name;
+        int32_t typ, wkz, tasche, seite;
+        bool befund;
+    };
+    const Fall faelle[] = {
+        {"complete, on the line", 1, 1, 1, 0, true},
+        {"with islands, on the line", 1, 1, 2, 0, true},
+        {"complete, inside", 1, 1, 1, -1, false},
+        {"with islands, outside", 1, 1, 2, 1, false},
+        {"no pocket, on the line", 1, 1, 0, 0, false},
+        {"raised, on the line", 1, 1, 3, 0, false},
+        {"open path, on the line", 0, 1, 1, 0, false},
+        {"contour-only tool", 1, 7, 1, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto p = EinzigerPfad(f.wkz, f.typ, f.typ == 1 ? ring : std::vector<Punkt>(ring.begin(), ring.end() - 1));
+        p->Tasche = f.tasche;
+        p->WkzFrsPos = f.seite;
+        EXPECT_EQ(Prj().Teste_PfadWkz(), !f.befund);
+        EXPECT_EQ(Liste(), f.befund ? (QStringList{kopf, E("H1 B1 P1", "G0 P0", "A : Pfad 0 >> Fräspos. : Innen")})
+                                    : QStringList());
     }
 }
 

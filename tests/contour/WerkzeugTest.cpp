@@ -113,6 +113,45 @@ TEST_F(Werkzeug, PressTakesTheSnappedPathAsCurrent)
     EXPECT_EQ(S().Werkzeuge.Alt, 0);
 }
 
+// A plate, counter-clockwise, and an engraving line 12 mm inside its long
+// bottom edge: a click 1 mm beside an edge sets the side of the path that
+// edge belongs to, though the line's vertices lie nearer than the plate's
+// corners; the other path keeps its side.
+TEST_F(Werkzeug, AClickSetsTheSideOfThePathWhoseEdgeIsNearest)
+{
+    auto platte = Aktuell(1, {{10000, 20000}, {90000, 20000}, {90000, 70000}, {10000, 70000}, {10000, 20000}}, 1);
+    auto linie = Aktuell(2, {{30000, 32000}, {40000, 32000}, {50000, 32000}, {60000, 32000}, {70000, 32000}}, 0);
+    ModDiverses::ZeichFkt = 12;
+    struct Fall {
+        const char* name;
+        Punkt maus;
+        std::shared_ptr<ModClass::ClassPfad> pfad;
+        int32_t seite;
+    };
+    const Fall faelle[] = {
+        {"below the middle of the plate's long edge: outside", {50000, 19000}, platte, 1},
+        {"above it: inside", {50000, 21000}, platte, -1},
+        {"right of the plate's short edge: outside", {91000, 45000}, platte, 1},
+        {"above the engraving line: its left", {45000, 33000}, linie, -1},
+        {"below it: its right", {55000, 31000}, linie, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& p : {platte, linie}) {
+            p->WkzFrsPos = 0;
+            p->BerechneFrsBahn();
+        }
+        Schweben(Pix(f.maus.x, f.maus.y));
+        EXPECT_EQ(mZ->CPfad, f.pfad) << "the path offered";
+        EXPECT_EQ(mZ->FrsPos, f.seite) << "the side shown";
+        Druecken(Pix(f.maus.x, f.maus.y));
+        Loslassen(Pix(f.maus.x, f.maus.y));
+        EXPECT_EQ(f.pfad->WkzFrsPos, f.seite);
+        const auto& andere = f.pfad == platte ? linie : platte;
+        EXPECT_EQ(andere->WkzFrsPos, 0);
+    }
+}
+
 // ---- milling position: reversal and start move ----
 
 TEST_F(Werkzeug, ClickOnTheFirstVertexOfAClosedPathReversesIt)

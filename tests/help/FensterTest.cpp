@@ -36,7 +36,7 @@ const std::vector<CodeZeile>& Tabelle()
         {14, 300, 260, false, [](MsgHelp& h) { h.S_Buendig(0); }},
         {15, 380, 380, false, [](MsgHelp& h) { h.S_EingabeFeld(); h.S_EckAussen(); }},
         {16, 260, 300, false, [](MsgHelp& h) { h.S_EckInnen(); }},
-        {17, 280, 350, false, [](MsgHelp& h) { h.S_FrsPos(); }},
+        {17, 280, 410, false, [](MsgHelp& h) { h.S_FrsPos(); }},
         {18, 370, 340, false, [](MsgHelp& h) { h.S_EingabeFeld(); h.S_Perfor(); }},
         {19, 300, 340, false, [](MsgHelp& h) { h.S_LinTeilen(); }},
         {20, 250, 250, false, [](MsgHelp& h) { h.S_SortVorWeit(); }},

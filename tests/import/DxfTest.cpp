@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace ImportTest {
 
@@ -139,6 +140,45 @@ TEST_F(DxfLeser, ColoursSeparateAndCarryOn)
     ASSERT_EQ(VonFarbe(3).size(), 1u);
     EXPECT_EQ(VonFarbe(3)[0]->LastVec(), 2) << "the line without colour joined the colour-3 line";
     EXPECT_EQ(VonFarbe(256).size(), 1u);
+}
+
+// Colours given by layer: the layer table's colour goes to each entity on
+// that layer that has none of its own or is "by layer" (256); a layer
+// switched off (negative colour) gives its colour all the same. An entity's
+// own colour stands, and an entity on a layer the table gives no colour
+// carries on the colour read last.
+TEST_F(DxfLeser, EntitiesByLayerTakeTheColourOfTheLayerTable)
+{
+    Dxf d;
+    d.Abschnitt("TABLES").G(0, QStringLiteral("TABLE")).G(2, QStringLiteral("LAYER"));
+    for (const auto& [name, farbe] : {std::pair{"Holz", 5}, std::pair{"Gravur", -3}})
+        d.G(0, QStringLiteral("LAYER")).G(2, QString::fromLatin1(name)).G(70, QStringLiteral("0")).G(62, farbe);
+    d.G(0, QStringLiteral("ENDTAB")).Ende().Abschnitt("ENTITIES");
+    const auto linie = [&d](const char* ebene, double y, std::optional<int> farbe) {
+        d.G(0, QStringLiteral("LINE")).G(8, QString::fromLatin1(ebene));
+        if (farbe)
+            d.G(62, *farbe);
+        d.G(10, 0.0).G(20, y).G(11, 10.0).G(21, y);
+    };
+    linie("Holz", 0, std::nullopt);  // 5
+    linie("Gravur", 20, 256);        // 3
+    linie("Holz", 40, 1);            // its own 1
+    linie("Fremd", 60, std::nullopt); // carries on 1
+    linie("Holz", 80, 256);          // 5
+    d.Ende();
+    ASSERT_EQ(Lesen(d).Status, enLeseStatus::Gelesen);
+    const auto ypsilon = [this](int32_t farbe) {
+        std::vector<int32_t> y;
+        for (const auto& p : VonFarbe(farbe))
+            y.push_back(p->CVec.front()->Y);
+        std::sort(y.begin(), y.end());
+        return y;
+    };
+    EXPECT_EQ(ypsilon(5), (std::vector<int32_t>{0, 80000}));
+    EXPECT_EQ(ypsilon(3), (std::vector<int32_t>{20000}));
+    EXPECT_EQ(ypsilon(1), (std::vector<int32_t>{40000, 60000}));
+    EXPECT_TRUE(VonFarbe(256).empty());
+    EXPECT_TRUE(VonFarbe(0).empty());
 }
 
 TEST_F(DxfLeser, ArcsGetTheirChords)

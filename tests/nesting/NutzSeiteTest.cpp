@@ -455,12 +455,38 @@ TEST_F(NutzSeiteTest, RotationAndCentringMenusThroughTheSeam)
     // 90 mm on the right; centring makes both 60 mm.
     PopupWaehlt(0);
     einteil->CButEckeDrehen_MouseUp();
+    prj->GesMat = {320000, 120000};
     prj->EckePos = {30000, 10000};
     seite->DatenAnzeigen();
     PopupWaehlt(12);
     einteil->CButZentrieren_MouseUp();
     EXPECT_EQ(prj->EckePos, (std::array<int32_t, 2>{60000, 10000}));
     EXPECT_TRUE(ModDiverses::PrjGeandert);
+}
+
+// Turning the copies keeps the columns and rows: 3 x 2 copies of 100 x 50 mm
+// from a 10 mm border, turned a quarter, are 3 x 2 copies of 50 x 100 mm on
+// a sheet that follows (160 x 210 mm); turned back, 310 x 110 mm. One copy
+// on an axis stays one, its sheet following the copy as before.
+TEST_F(NutzSeiteTest, TurningTheCopiesKeepsTheColumnsAndRowsAndTheSheetFollows)
+{
+    ASSERT_EQ(ModContCls::Nutz.AnzColRow, (std::array<int32_t, 2>{3, 2}));
+    struct Fall {
+        int32_t winkel;
+        std::array<int32_t, 2> blatt;
+    };
+    for (const Fall& f : {Fall{1, {160000, 210000}}, Fall{2, {310000, 110000}}, Fall{3, {160000, 210000}},
+                          Fall{0, {310000, 110000}}}) {
+        SCOPED_TRACE(f.winkel);
+        PopupWaehlt(f.winkel);
+        einteil->CButEckeDrehen_MouseUp();
+        EXPECT_EQ(ModContCls::Nutz.EckeDrehen, f.winkel);
+        EXPECT_EQ(ModContCls::Nutz.AnzColRow, (std::array<int32_t, 2>{3, 2}));
+        EXPECT_EQ(einteil->TextAnzColRow[0]->text(), "3");
+        EXPECT_EQ(einteil->TextAnzColRow[1]->text(), "2");
+        EXPECT_EQ(prj->GesMat, f.blatt);
+        EXPECT_EQ(ModNutzen::Gitter.ClsNutzen.size(), 6u);
+    }
 }
 
 TEST_F(NutzSeiteTest, PairChoiceResetsDistances)

@@ -240,9 +240,11 @@ TEST_F(Verfahrweg, ThePositionBeyondTheTravelThatNoCheckJudgedIsNeverSent)
 
 // A text is judged by its strokes as the run sends them, not by its layout
 // box: "yyy gjp" 4 mm high in the stroke font on a base line at Y 0.5 mm
-// reaches below Y 0 with its descenders. A finding names the text and leads
-// to it, and the board receives nothing; moved up to Y 5 mm its strokes are
-// within the travel and every one reaches the board, none below Y 0.
+// reaches below Y 0 with its descenders, while its layout box (base line to
+// cap height) lies within the material and the travel. A finding names the
+// text and leads to it, the travel check names it too, and the board
+// receives nothing; moved up to Y 5 mm its strokes are within the travel and
+// every one reaches the board, none below Y 0.
 TEST_F(Verfahrweg, ATextWhoseStrokesReachBelowTheTravelIsAFindingByItsStrokes)
 {
     ASSERT_TRUE(QDir().mkpath(mProg + "/Font"));
@@ -267,6 +269,7 @@ TEST_F(Verfahrweg, ATextWhoseStrokesReachBelowTheTravelIsAFindingByItsStrokes)
     t->SetFontName(QStringLiteral("Standard"));
     ASSERT_TRUE(t->CFont);
     t->Hoehe = 4000;
+    t->HotSpot = {0, -1};
     t->Pos = {10000, 500};
     Kavel::Seiten::Rufen(Kavel::Seiten::Hooks.WerkzZiel.TextNeuBerechnen);
     Klick(ModContCls::ContTextWkz->CButWkzAuswahl);
@@ -274,6 +277,7 @@ TEST_F(Verfahrweg, ATextWhoseStrokesReachBelowTheTravelIsAFindingByItsStrokes)
     ModContCls::ContWkz->WkzAuswahl(2);
     Klick(ModContCls::ContWkz->CButUebernehmen);
     ASSERT_EQ(t->WkzNr(), 2);
+    ASSERT_GE(t->CDimFrsBahn->Unten, 0) << "the layout box lies within the material";
 
     // The strokes below the material and the travel are a finding that
     // names the text: the material check's, which comes first and judges
@@ -283,6 +287,12 @@ TEST_F(Verfahrweg, ATextWhoseStrokesReachBelowTheTravelIsAFindingByItsStrokes)
         return e.contains(QStringLiteral(",T0\tText : yyy gjp"));
     });
     ASSERT_NE(text, fehler.end()) << fehler.join(" | ").toStdString();
+    EXPECT_TRUE(text->startsWith(QStringLiteral("H1 B3 T0,"))) << text->toStdString();
+    // The travel check, which the material check's finding keeps from the
+    // list, judges the strokes too, from the positions the run sends.
+    prj.MaschPositionenBerechnen(true);
+    const auto weg = prj.VerfahrwegBefunde();
+    EXPECT_TRUE(std::any_of(weg.begin(), weg.end(), [](const auto& b) { return b.text.startsWith(QStringLiteral("Text : yyy gjp")); }));
     EXPECT_TRUE(k->ButFehler->Enabled());
     const qsizetype vorher = mSim.Empfangen().size();
     EXPECT_FALSE(AllesFraesen());
