@@ -114,8 +114,8 @@ extern "C" void AbsturzHandler(int nr)
         // reports Z up, or the park's time is over, is it stopped.
         if (ModDiverses::mLaufAktiv) {
             const char park[] = {char(132), char(128)};
-            if (AllesSchreiben(fd, ModMaschine::MaschStatus() == ModMaschine::MasGestoppt ? park : park + 1,
-                               ModMaschine::MaschStatus() == ModMaschine::MasGestoppt ? 2 : 1))
+            const size_t losLassen = ModMaschine::MaschStatus() == ModMaschine::MasGestoppt ? 0 : 1;
+            if (AllesSchreiben(fd, park + losLassen, sizeof park - losLassen))
                 AufParkWarten(fd, Kavel::Maschine::ParkGrenzeMs);
         }
         const char stopp = char(133);

@@ -86,30 +86,30 @@ QStringList ClassMaschine::AchsDatenTesten()
     }
     // The machine's own positions follow a travel made shorter, as their
     // fields would have kept them; what moved is named for the user.
+    const auto halten = [](int32_t& pos, int achse, int32_t grenze, QString& wo) {
+        const int32_t neu = Klemmen(pos, 0, grenze);
+        if (neu == pos)
+            return;
+        pos = neu;
+        wo += u' ' + QLatin1String(AchsName[achse]) + u' ' + ModEingabe::Fmt2(neu);
+    };
+    QString park, wechsel, kor, korZ;
+    for (int a = 0; a < 2; ++a) {
+        halten(ParkPos[size_t(a)], a, VerfahrWegMax[size_t(a)], park);
+        halten(WkzWechselPos[size_t(a)], a, VerfahrWegMax[size_t(a)], wechsel);
+        halten(WkzKorPos[size_t(a)], a, VerfahrWegMax[size_t(a)], kor);
+    }
+    WkzKorHoehe = Klemmen(WkzKorHoehe, ModBereich::WkzKorHoehe.Min, VerfahrWegMax[2]);
+    halten(WkzKorPos[2], 2, WkzKorZMax(), korZ);
     QStringList verschoben;
-    const auto halten = [&](int32_t* pos, int n, int32_t (*grenze)(const ClassMaschine&, int), const QString& de,
-                            const QString& en) {
-        QString wo;
-        for (int j = 0; j < n; ++j) {
-            const int a = n == 1 ? 2 : j;
-            const int32_t neu = Klemmen(pos[j], 0, grenze(*this, a));
-            if (neu == pos[j])
-                continue;
-            pos[j] = neu;
-            wo += u' ' + QLatin1String(AchsName[a]) + u' ' + ModEingabe::Fmt2(neu);
-        }
+    const auto nennen = [&verschoben](const QString& wo, const QString& de, const QString& en) {
         if (!wo.isEmpty())
             verschoben << ModEingabe::Sprache(de, en) + wo;
     };
-    const auto achse = [](const ClassMaschine& m, int a) { return m.VerfahrWegMax[size_t(a)]; };
-    halten(ParkPos.data(), 2, achse, QStringLiteral("Park-Position"), QStringLiteral("Park position"));
-    halten(WkzWechselPos.data(), 2, achse, QStringLiteral("Werkzeug-Wechsel-Position"),
-           QStringLiteral("Tool change position"));
-    halten(WkzKorPos.data(), 2, achse, QStringLiteral("Werkzeug-Korrektur-Position"),
-           QStringLiteral("Tool correction position"));
-    WkzKorHoehe = Klemmen(WkzKorHoehe, ModBereich::WkzKorHoehe.Min, VerfahrWegMax[2]);
-    halten(&WkzKorPos[2], 1, [](const ClassMaschine& m, int) { return m.WkzKorZMax(); },
-           QStringLiteral("Werkzeug-Korrektur-Position"), QStringLiteral("Tool correction position"));
+    nennen(park, QStringLiteral("Park-Position"), QStringLiteral("Park position"));
+    nennen(wechsel, QStringLiteral("Werkzeug-Wechsel-Position"), QStringLiteral("Tool change position"));
+    nennen(kor, QStringLiteral("Werkzeug-Korrektur-Position"), QStringLiteral("Tool correction position"));
+    nennen(korZ, QStringLiteral("Werkzeug-Korrektur-Position"), QStringLiteral("Tool correction position"));
     return verschoben;
 }
 
