@@ -506,6 +506,11 @@ int Starten(int argc, char** argv)
     // write does (EFBIG) and is told as such; the signal's default would end
     // the program without a word, in the middle of its start or a save.
     std::signal(SIGXFSZ, SIG_IGN);
+    // So does a write to a connection whose other end is gone: the display's,
+    // when its server was killed. The signal's default would end the program
+    // there, a run neither parked nor the board stopped; the failed write
+    // lets the display's end be noticed and taken through the program's end.
+    std::signal(SIGPIPE, SIG_IGN);
     KavelApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(Titel));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionPatch));

@@ -80,6 +80,19 @@ int TeilenLauf(int argc, char** argv);
 // copies and paths, and its peak resident size in kilobytes.
 inline constexpr const char* NutzSeite = "--kind-nutzseite";
 int NutzSeiteLauf(int argc, char** argv);
+// A project of `pfade` squares in rows on a square of 2 m / `kopien`, laid
+// out `kopien` x `kopien` times on a sheet of 2 m.
+bool NutzProjektSchreiben(const QString& datei, int kopien, int pfade);
+
+// The program's own start-up with a large project; once it is through, on
+// the contour page one path's flush side is clicked and another path
+// picked, which runs the project check. The child writes "bereit", the
+// milliseconds until the window had painted again, the paths, the machine
+// positions the project holds, its peak resident size in kilobytes, the
+// lines of findings and the messages shown (each answered with its first
+// button).
+inline constexpr const char* Pruefung = "--kind-pruefung";
+int PruefungLauf(int argc, char** argv);
 
 // The program's own start-up (the child `kind`: `Start`, `StartFraesen` or
 // another) with the project `name` that `schreiben` writes into a project

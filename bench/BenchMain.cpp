@@ -89,6 +89,8 @@ int main(int argc, char** argv)
         return BenchKind::DxfImportLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::NutzSeite) == 0)
         return BenchKind::NutzSeiteLauf(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], BenchKind::Pruefung) == 0)
+        return BenchKind::PruefungLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::Teilen) == 0)
         return BenchKind::TeilenLauf(argc, argv);
     // Some benchmarks build pages, and the reader benchmarks count the

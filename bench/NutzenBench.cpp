@@ -28,10 +28,8 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 
-namespace {
+namespace BenchKind {
 
-// A project of `pfade` squares in rows on a square of 2 m / `kopien`, laid
-// out `kopien` x `kopien` times on a sheet of 2 m.
 bool NutzProjektSchreiben(const QString& datei, int kopien, int pfade)
 {
     const int seite = 2000000 / kopien;
@@ -71,6 +69,10 @@ bool NutzProjektSchreiben(const QString& datei, int kopien, int pfade)
     QFile f(datei);
     return f.open(QIODevice::WriteOnly) && f.write(t) == t.size();
 }
+
+}
+
+namespace {
 
 double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
@@ -162,7 +164,7 @@ void BM_NutzSeiteZeigen(benchmark::State& state)
 {
     const int kopien = int(state.range(0)), pfade = int(state.range(1));
     const QStringList f = BenchKind::StartJeDurchlauf(
-        state, QStringLiteral("Nutzen"), [=](const QString& datei) { return NutzProjektSchreiben(datei, kopien, pfade); },
+        state, QStringLiteral("Nutzen"), [=](const QString& datei) { return BenchKind::NutzProjektSchreiben(datei, kopien, pfade); },
         BenchKind::NutzSeite, 9, [](const QStringList& z) { return z[1].toDouble() / 1000.0; });
     if (f.isEmpty())
         return;

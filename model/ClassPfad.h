@@ -163,6 +163,10 @@ public:
     // The three position lists were computed from the tool path as it is;
     // false from every change of the tool path until they are again.
     bool MaschPosAktuell = false;
+    // With mBedarf: whether the path is milled, has too many passes
+    // (FrsVorarbeit::Art), and whether that computation's budget admitted it.
+    uint8_t mBedarfArt = 0;
+    bool mZugelassen = false;
     std::shared_ptr<ClassWkz> CWkz;      // the tool, bound by SetWkzNr
     int32_t IstSpezFkt = 0;              // 0 ordinary, 1/2 fret board, 3 neck, 4 text
     int32_t mWkzGanzSchlichtXY = 0;
@@ -446,7 +450,12 @@ public:
     // and texts draw their positions from its budget in the order given, a
     // text's paths together, and what would exceed it gets none. On the
     // user-interface thread.
-    static void UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade);
+    // `nurVeraltete`: only the lists that no longer follow their paths
+    // (MaschPosAktuell false; a text's strokes all or none) are made anew;
+    // the others draw from the budget what they took when they were made, so
+    // that every path is admitted or refused as a computation of them all
+    // would, and one that loses or gains its place is emptied or made.
+    static void UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade, bool nurVeraltete = false);
     // A point at distance d from vertex k on the bisector of the corner between
     // line j and line k.
     virtual ModDiverses::PosStruct SollPos(int32_t j, int32_t unbenutzt, int32_t k, int32_t d) const;
@@ -510,7 +519,12 @@ private:
     // writes them. Each on any thread, for this path only.
     struct FrsVorarbeit;
     void FrsVorbereiten(FrsVorarbeit& v);
-    void FrsPositionen(FrsVorarbeit& v);
+    void FrsPositionen(const FrsVorarbeit& v);
+    // What the last computation of the lists found the path to need (the
+    // most positions of its recorders together, FrsVorbereiten): while
+    // MaschPosAktuell holds, what a computation of only the changed paths
+    // draws from the budget for this one.
+    int64_t mBedarf = 0;
 
     // Paths handed to a thread at a time by the computations of many paths:
     // few enough that unequal paths still share out evenly, enough that the

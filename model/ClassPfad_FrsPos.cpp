@@ -395,7 +395,7 @@ void ClassPfad::FrsVorbereiten(FrsVorarbeit& v)
                   });
 }
 
-void ClassPfad::FrsPositionen(FrsVorarbeit& v)
+void ClassPfad::FrsPositionen(const FrsVorarbeit& v)
 {
     // The recorder appended to is one of this path's; once its positions are
     // computed, the thread lets go of it rather than keep the path's
@@ -476,7 +476,7 @@ void ClassPfad::FrsPositionen(FrsVorarbeit& v)
                     "a path made more positions than were counted and paid for");
 }
 
-void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)
+void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade, bool nurVeraltete)
 {
     // One computation: the paths' positions share its budget, and what it
     // refuses is named in one message at its end. It is opened here, on the
@@ -489,52 +489,109 @@ void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade)
     // A path's positions depend on its tool path, its tool and the machine's
     // retract height, which nothing changes while this call waits; the
     // recorder, the pass table and the working lists are each thread's own.
-    const bool faeden = FaedenLohnen(pfade);
-    auto fuerAlle = [&pfade, faeden](const std::function<void(size_t)>& arbeit) {
-        if (faeden) {
-            ModParallel::FuerAlle(pfade.size(), PfadPortion, arbeit);
+    auto fuerAlle = [&pfade](const std::vector<size_t>& liste, const std::function<void(size_t)>& arbeit) {
+        std::vector<ClassPfad*> diese;
+        diese.reserve(liste.size());
+        for (size_t i : liste)
+            diese.push_back(pfade[i]);
+        if (FaedenLohnen(diese)) {
+            ModParallel::FuerAlle(liste.size(), PfadPortion, [&](size_t k) { arbeit(liste[k]); });
         } else {
-            for (size_t i = 0; i < pfade.size(); ++i)
+            for (size_t i : liste)
                 arbeit(i);
         }
     };
+    // A text's paths, one after another, are one piece: made, admitted and
+    // refused together.
+    auto stueckEnde = [&pfade](size_t i) {
+        size_t ende = i + 1;
+        if (pfade[i]->IstSpezFkt == 4)
+            while (ende < pfade.size() && pfade[ende]->IstSpezFkt == 4 && pfade[ende]->TextNr == pfade[i]->TextNr)
+                ++ende;
+        return ende;
+    };
+    std::vector<char> neu(pfade.size(), 1);
+    if (nurVeraltete)
+        for (size_t i = 0; i < pfade.size();) {
+            const size_t ende = stueckEnde(i);
+            const bool veraltet =
+                std::any_of(pfade.begin() + ptrdiff_t(i), pfade.begin() + ptrdiff_t(ende),
+                            [](const ClassPfad* p) { return !p->MaschPosAktuell; });
+            std::fill(neu.begin() + ptrdiff_t(i), neu.begin() + ptrdiff_t(ende), char(veraltet));
+            i = ende;
+        }
     std::vector<FrsVorarbeit> vorarbeit(pfade.size());
-    fuerAlle([&pfade, &vorarbeit](size_t i) { pfade[i]->FrsVorbereiten(vorarbeit[i]); });
+    std::vector<size_t> vorbereiten;
+    for (size_t i = 0; i < pfade.size(); ++i)
+        if (neu[i])
+            vorbereiten.push_back(i);
+    fuerAlle(vorbereiten, [&](size_t i) {
+        ClassPfad& p = *pfade[i];
+        p.FrsVorbereiten(vorarbeit[i]);
+        p.mBedarf = vorarbeit[i].Summe();
+        p.mBedarfArt = uint8_t(vorarbeit[i].art);
+    });
 
     // The budget is drawn here, in the order of the paths, so that the same
-    // project always refuses the same paths, however the threads ran. A
-    // text's paths, one after another, are milled all or none.
+    // project always refuses the same paths, however the threads ran, and
+    // whichever of them were made anew.
+    std::vector<char> zugelassen(pfade.size(), 0);
     for (size_t i = 0; i < pfade.size();) {
         const ClassPfad& erster = *pfade[i];
-        size_t ende = i + 1;
+        const size_t ende = stueckEnde(i);
         // A text's strokes take their share once in a computation: when the
         // text was laid out in it, that was charged before they were made.
-        bool zugelassen = true;
+        bool ja = true;
         if (erster.IstSpezFkt == 4) {
-            int64_t punkte = int64_t(erster.CVec.size());
-            for (; ende < pfade.size() && pfade[ende]->IstSpezFkt == 4 && pfade[ende]->TextNr == erster.TextNr; ++ende)
-                punkte += int64_t(pfade[ende]->CVec.size());
-            zugelassen = Rechnung::Striche(StricheAnteil(int64_t(ende - i), punkte), Rechnung::Was(erster),
-                                           [&erster] { return Rechnung::Name(erster); });
+            int64_t punkte = 0;
+            for (size_t k = i; k < ende; ++k)
+                punkte += int64_t(pfade[k]->CVec.size());
+            ja = Rechnung::Striche(StricheAnteil(int64_t(ende - i), punkte), Rechnung::Was(erster),
+                                   [&erster] { return Rechnung::Name(erster); });
         }
         int64_t summe = 0;
-        for (size_t k = i; k < ende && zugelassen; ++k) {
+        for (size_t k = i; k < ende && ja; ++k) {
             const ClassPfad& p = *pfade[k];
-            if (vorarbeit[k].art == FrsVorarbeit::Art::ZuVieleDurchgaenge)
+            if (p.mBedarfArt == uint8_t(FrsVorarbeit::Art::ZuVieleDurchgaenge))
                 p.DurchgaengeZulaessig([&p] { return Rechnung::Name(p); });
-            else if (vorarbeit[k].art == FrsVorarbeit::Art::Fraesen)
-                summe = Plus(summe, vorarbeit[k].Summe());
+            else if (p.mBedarfArt == uint8_t(FrsVorarbeit::Art::Fraesen))
+                summe = Plus(summe, p.mBedarf);
         }
-        if (!zugelassen
-            || (summe > 0 && !Rechnung::Positionen(summe, Rechnung::Was(erster), [&erster] { return Rechnung::Name(erster); })))
-            for (size_t k = i; k < ende; ++k)
-                vorarbeit[k] = FrsVorarbeit{};
+        if (ja && summe > 0)
+            ja = Rechnung::Positionen(summe, Rechnung::Was(erster), [&erster] { return Rechnung::Name(erster); });
+        std::fill(zugelassen.begin() + ptrdiff_t(i), zugelassen.begin() + ptrdiff_t(ende), char(ja));
         i = ende;
     }
 
-    fuerAlle([&pfade, &vorarbeit](size_t i) { pfade[i]->FrsPositionen(vorarbeit[i]); });
-    for (ClassPfad* p : pfade)
-        p->MaschPosAktuell = true;
+    // Made are the paths admitted that were made anew or held nothing; a
+    // path kept that lost its place lets its positions go.
+    std::vector<size_t> machen;
+    for (size_t i = 0; i < pfade.size(); ++i) {
+        ClassPfad& p = *pfade[i];
+        if (!zugelassen[i]) {
+            if (!neu[i])
+                for (const auto& r : {p.ClsFrsBahnTasche, p.ClsFrsBahnSchrupp, p.ClsFrsBahnSchlicht}) {
+                    r->Init();
+                    r->FrsDat.shrink_to_fit();
+                }
+        } else if (p.mBedarfArt == uint8_t(FrsVorarbeit::Art::Fraesen)) {
+            if (neu[i] || !p.mZugelassen)
+                machen.push_back(i);
+            else // kept as it was: its depth still counts for its tool
+                p.CWkz->MaxPrjFrsTiefe = std::max(p.CWkz->MaxPrjFrsTiefe, p.WkzTiefe());
+        }
+    }
+    fuerAlle(machen, [&](size_t i) {
+        ClassPfad& p = *pfade[i];
+        // One that held nothing is prepared again for its point lists.
+        if (!neu[i])
+            p.FrsVorbereiten(vorarbeit[i]);
+        p.FrsPositionen(vorarbeit[i]);
+    });
+    for (size_t i = 0; i < pfade.size(); ++i) {
+        pfade[i]->mZugelassen = zugelassen[i] != 0;
+        pfade[i]->MaschPosAktuell = true;
+    }
 }
 
 void ClassPfad::TascheDurchgaenge(const std::vector<const PosListe*>& bahnen)

@@ -162,19 +162,25 @@ void ClassPrj::MaschPositionenBerechnen(bool nurVeraltete)
     {
         // One computation that checks the passes and the machine positions of
         // every path, text and slot: one it no longer refuses is no longer
-        // named. Only some of them computed check nothing whole.
+        // named. With only the changed ones made anew, the slots and the
+        // neck are not all judged, nor the texts whose strokes their layout
+        // refused: such a computation adds what it refuses and clears no
+        // line.
         const Rechnung rechnung(nurVeraltete ? Pruefung::Keine : Pruefung::Durchgaenge | Pruefung::Positionen);
         if (!nurVeraltete)
             for (const auto& wkz : ModContCls::ClsWkz)
                 if (wkz)
                     wkz->MaxPrjFrsTiefe = 0;
-        auto berechnen = [nurVeraltete](const ClassPfad& p) { return !nurVeraltete || !p.MaschPosAktuell; };
         // The ordinary paths and the texts' paths are computed together at
-        // the end, shared out over the processor's cores.
+        // the end, shared out over the processor's cores: all of them, as
+        // every one draws on the budget in their order, however few
+        // changed.
         std::vector<ClassPfad*> pfade;
         pfade.reserve(ClsPfad.size());
         for (const auto& pfad : ClsPfad) {
-            if (!pfad || !berechnen(*pfad))
+            if (!pfad)
+                continue;
+            if (pfad->IstSpezFkt != 0 && nurVeraltete && pfad->MaschPosAktuell)
                 continue;
             // The special pieces are computed by their pages from their own
             // data; without the page such a path has nothing to mill. The
@@ -205,19 +211,12 @@ void ClassPrj::MaschPositionenBerechnen(bool nurVeraltete)
                     liste->Init();
             ModContCls::Protokoll(QStringLiteral("FrsBahn fehlt ") + QString::number(pfad->PfadNr));
         }
-        for (const auto& text : ClsText) {
-            if (!text)
-                continue;
-            // A text's strokes are computed all or none.
-            const bool alle = !nurVeraltete || std::any_of(text->ClsPfad.begin(), text->ClsPfad.end(),
-                                                           [&](const auto& p) { return p && berechnen(*p); });
-            if (!alle)
-                continue;
-            for (const auto& pfad : text->ClsPfad)
-                if (pfad)
-                    pfade.push_back(pfad.get());
-        }
-        ClassPfad::UI_DrvFrsBahnenBerechnen(pfade);
+        for (const auto& text : ClsText)
+            if (text)
+                for (const auto& pfad : text->ClsPfad)
+                    if (pfad)
+                        pfade.push_back(pfad.get());
+        ClassPfad::UI_DrvFrsBahnenBerechnen(pfade, nurVeraltete);
     }
     ModMaschine::ClsFrsDat = recorder;
 }

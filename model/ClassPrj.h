@@ -307,7 +307,10 @@ public:
     // Computes the machine positions the run sends (the position lists of
     // every path, text stroke, fret-board slot and neck pass) with the
     // run's own code: of every path, or only of those whose lists no longer
-    // follow their tool path. Nothing while a run is sending them.
+    // follow their tool path. Either way every path and text is admitted or
+    // refused by the one budget in the order the run's computation takes
+    // them, so the check judges the positions the run would send. Nothing
+    // while a run is sending them.
     void MaschPositionenBerechnen(bool nurVeraltete);
     // One machine position the run sends for this project, placed as the
     // run places it (copy, material position, the drive's offset), and what

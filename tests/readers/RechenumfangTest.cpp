@@ -700,6 +700,66 @@ TEST_F(Rechenumfang, PositionenInDerReihenfolgeDerPfade)
     }
 }
 
+// The check after a change computes only the lists that no longer follow
+// their paths, yet admits and refuses every path as the milling menu's
+// computation of them all does, under the one budget in the paths' order: a
+// path that grows takes the place of a later one, which lets its positions
+// go; one that shrinks makes room for a later one, which gets its
+// positions; one made anew unchanged keeps what it had. What the check
+// judged is, list for list, what the milling menu then computes.
+TEST_F(Rechenumfang, DiePruefungNachEinerAenderungLaesstZuWasDasFraesmenueZulaesst)
+{
+    // Six squares 3 mm deep in 1 mm passes.
+    const QByteArray prj = LeserTest::ProjektMit(
+        6, [](int i) { return LeserTest::Rechteck(i, 6, 4000, 4000, 2000, 2000); }, 3000, 1000);
+    ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+    FraesenMenu();
+    const std::vector<int64_t> alle = PositionenJePfad(Prj());
+    ASSERT_EQ(alle.size(), 6u);
+    using Listen = std::vector<std::vector<ModDiverses::PosGCodeStruct>>;
+    auto listen = [this] {
+        Listen l;
+        for (const auto& p : Prj().ClsPfad)
+            for (const auto& r : {p->ClsFrsBahnTasche, p->ClsFrsBahnSchrupp, p->ClsFrsBahnSchlicht})
+                l.push_back(r->FrsDat);
+        return l;
+    };
+
+    struct Fall {
+        const char* was;
+        int pfad;      // the user's number
+        int32_t tiefe; // its new depth
+        std::vector<bool> gefraest;
+    };
+    // The budget admits the first three as they are, and two thirds of
+    // another.
+    const Fall faelle[] = {
+        {"the first made shallower: the fourth fits", 1, 1000, {true, true, true, true, false, false}},
+        {"the first made deeper: the third loses its place", 1, 6000, {true, true, false, false, false, false}},
+        {"a refused one made anew unchanged", 5, 3000, {true, true, true, false, false, false}},
+        {"an admitted one made anew unchanged", 2, 3000, {true, true, true, false, false, false}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+        Grenzen.Positionen = alle[0] + alle[1] + alle[2] + alle[3] * 2 / 3 + 6 * Grenzen.PfadAnteil;
+        FraesenMenu();
+        ModClass::ClassPfad& p = Pfad(f.pfad);
+        p.SetWkzTiefe(f.tiefe);
+        p.BerechneFrsBahn();
+        ASSERT_FALSE(p.MaschPosAktuell);
+        // The travel check, with the positions it judges.
+        Prj().Teste_PasstAufMaschine();
+        const Listen geprueft = listen();
+        const std::vector<int64_t> n = PositionenJePfad(Prj());
+        EXPECT_LE(Summe(n) + 6 * Grenzen.PfadAnteil, Grenzen.Positionen);
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(n[i] > 0, f.gefraest[i]) << "Pfad " << i + 1;
+        FraesenMenu();
+        EXPECT_TRUE(geprueft == listen());
+    }
+}
+
 std::vector<int64_t> Rechenumfang::RechteckeGefraest(int anzahl, int proZeile)
 {
     const QByteArray prj = LeserTest::ProjektMit(

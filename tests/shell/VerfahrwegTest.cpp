@@ -5,8 +5,12 @@
 // itself refuses a position beyond the travel that no check judged.
 #include "LaufMitBoard.h"
 
+#include "app/Container_Bearb.h"
+#include "app/Container_PfadMenu.h"
 #include "app/KavelSeitenHooks.h"
 #include "common/FehlerListeBild.h"
+#include "model/Rechenumfang.h"
+#include "pages/edit/Container_Kontur.h"
 #include "pages/edit/Container_TextDaten.h"
 #include "pages/edit/Container_TextWkz.h"
 #include "pages/machine/Container_MaschFrsMot.h"
@@ -21,6 +25,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -34,12 +39,23 @@ protected:
     // The window started with a project file of one laser line from
     // (0, 50) to (`ende`, 50) mm on a 300 x 100 mm sheet, on the connected,
     // homed board of 300 x 200 mm travel.
-    void Bereit(int32_t ende)
+    void Bereit(int32_t ende) { Bereit({{0, 50000, ende, 50000}}); }
+    // The same with a laser line for each entry (x1, y1, x2, y2), Pfad 0 on.
+    void Bereit(const std::vector<std::array<int32_t, 4>>& linien)
     {
         MaschineSchreiben("X_VfW:300000\nY_VfW:200000\n");
         const QString ordner = mWurzel + QStringLiteral("/PRJ/");
         ASSERT_TRUE(QDir().mkpath(ordner));
         const QString projekt = ordner + QStringLiteral("Linie.Kavel");
+        QByteArray pfade = "PrjPfad_Anf:---\nP_Anz:" + QByteArray::number(qsizetype(linien.size()) - 1) + "\n";
+        for (size_t i = 0; i < linien.size(); ++i) {
+            const QByteArray n = QByteArray::number(qsizetype(i));
+            const auto& l = linien[i];
+            pfade += "Pfad_Anf_" + n + ":---\nP" + n + "_GNr:0\nP" + n + "_WNr:1\nP" + n + "_Typ:0\nP" + n
+                     + "_VAn:1\nP" + n + "V0:" + QByteArray::number(l[0]) + "," + QByteArray::number(l[1]) + ",0\nP"
+                     + n + "V1:" + QByteArray::number(l[2]) + "," + QByteArray::number(l[3]) + ",0\nP" + n
+                     + "V_End:-\nPfad_End_" + n + ":---\n";
+        }
         DateiSchreiben(projekt, QByteArray("Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:300000\nPGY:100000\nPGZ:10000\n"
                                            "MPX:0\nMPY:0\nGMX:300000\nGMY:100000\nRTy:1\nPrjDat_End:---\n"
                                            "Nutz_Anf:---\nN_EDr:0\nN_POX:300000\nN_POY:0\nN_PGd:0\nN_ROX:300000\n"
@@ -47,11 +63,8 @@ protected:
                                            "PrjWkz_Anf:---\nW_Anz:0\nWkz_Anf_1:---\nW1_Typ:6\nW1_Rad:0\nW1_VXY:20000\n"
                                            "W1_Drz:60\nW1_VZP:100\nWkz_End_1:---\nPrjWkz_End:---\n"
                                            "PrjGrp_Anf:---\nG_Anz:0\nGrp_Anf_0:---\nG0_Nam:Linie\nGrp_End_0:---\n"
-                                           "PrjGrp_End:---\nPrjTxt_Anf:---\nT_Anz:-1\nPrjTxt_End:---\n"
-                                           "PrjPfad_Anf:---\nP_Anz:0\nPfad_Anf_0:---\nP0_GNr:0\nP0_WNr:1\nP0_Typ:0\n"
-                                           "P0_VAn:1\nP0V0:0,50000,0\nP0V1:")
-                                    + QByteArray::number(ende)
-                                    + ",50000,0\nP0V_End:-\nPfad_End_0:---\nPrjPfad_End:---\nEND----:---\n");
+                                           "PrjGrp_End:---\nPrjTxt_Anf:---\nT_Anz:-1\nPrjTxt_End:---\n")
+                                    + pfade + "PrjPfad_End:---\nEND----:---\n");
         mKommando = {QStringLiteral("prog/Kavel"), projekt};
         Starten();
         ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::DrvOk; }, 15000))
@@ -317,4 +330,96 @@ TEST_F(Verfahrweg, ATextWhoseStrokesReachBelowTheTravelIsAFindingByItsStrokes)
     const auto [unten, oben] = Grenzen(ab, 1);
     EXPECT_GE(unten, 0);
     EXPECT_LT(unten, 5000) << "the descenders reach below the base line";
+}
+
+// The check after a change judges what the run would send: one budget for
+// every path of the project, drawn in their order, however few changed.
+// Three laser lines, the laser 2 mm off the spindle: the last line ends at
+// X 299.00 on the sheet, beyond the travel at X 301.00, under a budget that
+// admits the first two: the milling menu's computation refuses the third
+// and names it in its message, and no travel finding stands. That line's
+// flush side changed on the contour page (its list alone made anew) leaves
+// it refused by the next check: no finding, "Fräsen" open, no more
+// positions held than the budget grants.
+// The run sends the first two lines and nothing of the third.
+TEST_F(Verfahrweg, TheCheckAfterAChangeJudgesWhatOneComputationOfAllPathsAdmits)
+{
+    Bereit({{0, 50000, 100000, 50000}, {0, 60000, 100000, 60000}, {200000, 70000, 299000, 70000}});
+    if (HasFatalFailure())
+        return;
+    auto& prj = *ModContCls::CPrj;
+    auto* k = Kavel::Instanz();
+    ASSERT_TRUE(k && prj.ClsPfad.size() == 3);
+    struct GrenzenZurueck {
+        ~GrenzenZurueck() { ModClass::Grenzen = {}; }
+    } zurueck;
+    // What the first two lines take of the positions budget.
+    int64_t zweiLinien = 0;
+    {
+        const ModClass::Rechnung rechnung;
+        ModClass::ClassPfad::UI_DrvFrsBahnenBerechnen({prj.ClsPfad[0].get(), prj.ClsPfad[1].get()});
+        zweiLinien = ModClass::Rechnung::PositionenVerbraucht();
+    }
+    ASSERT_GT(zweiLinien, 0);
+    ModClass::Grenzen.Positionen = 3 * ModClass::Grenzen.PfadAnteil + zweiLinien;
+    mMeldungen.clear();
+    LaserOffset(QStringLiteral("2"));
+    auto gehalten = [&prj] {
+        int64_t n = 0;
+        for (const auto& p : prj.ClsPfad)
+            for (const auto& l : {p->ClsFrsBahnTasche, p->ClsFrsBahnSchrupp, p->ClsFrsBahnSchlicht})
+                n += int64_t(l->FrsDat.size());
+        return n;
+    };
+    auto reichtUeberDenWeg = [] {
+        return std::any_of(ModEingabe::Fehler.begin(), ModEingabe::Fehler.end(),
+                           [](const QString& e) { return e.contains(QStringLiteral("Linie : Pfad 2 >>")); });
+    };
+
+    // The milling menu's computation of all paths refuses the third line,
+    // told once: by the check after the offset or by this computation.
+    Kavel::Seiten::HauptMenu(3);
+    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 3);
+    ASSERT_EQ(mMeldungen.filter(QStringLiteral("Pfad 3")).size(), 1) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(prj.ClsPfad[2]->ClsFrsBahnSchlicht->FrsDat.empty());
+    Kavel::Seiten::HauptMenu(1);
+    Kavel::Seiten::ProjektTesten();
+    EXPECT_FALSE(reichtUeberDenWeg()) << ModEingabe::Fehler.join(" | ").toStdString();
+
+    // On the contour page, the third line's flush side clicked: its tool
+    // path alone is made anew, the same as before for a laser. The next
+    // path picked shows its data and the check runs.
+    Klick(ModContCls::ContBearb->CButBearbMenu[1]);
+    Klick(ModContCls::ContPfadMenu->CButPfadMenu[1]);
+    auto* kontur = ModContCls::ContKontur;
+    ASSERT_TRUE(kontur);
+    ModContCls::CAktPfad = prj.ClsPfad[2];
+    ModContCls::CAktPfad->DatenAnzeigen(true);
+    const int32_t buendig = prj.ClsPfad[2]->WkzBuendig();
+    Klick(kontur->CIcoBuendig[size_t(1 - buendig)]);
+    ASSERT_EQ(prj.ClsPfad[2]->WkzBuendig(), 1 - buendig);
+    ASSERT_FALSE(prj.ClsPfad[2]->MaschPosAktuell);
+    ASSERT_TRUE(prj.ClsPfad[0]->MaschPosAktuell);
+    ModContCls::CAktPfad = prj.ClsPfad[0];
+    ModContCls::CAktPfad->DatenAnzeigen(true);
+    ASSERT_TRUE(prj.ClsPfad[2]->MaschPosAktuell) << "the check computed it";
+    EXPECT_TRUE(prj.ClsPfad[2]->ClsFrsBahnSchlicht->FrsDat.empty()) << "refused as the run's computation refuses it";
+    EXPECT_FALSE(reichtUeberDenWeg()) << ModEingabe::Fehler.join(" | ").toStdString();
+    EXPECT_TRUE(ModContCls::ContMenu->ButMenu[3]->Enabled()) << ModEingabe::Fehler.join(" | ").toStdString();
+    EXPECT_LE(gehalten(), zweiLinien);
+    if (const QByteArray ordner = qgetenv("KAVEL_BILDER"); !ordner.isEmpty()) {
+        EXPECT_TRUE(mFenster->grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Verfahrweg_EinBudget.png")));
+    }
+
+    // The run sends what the check judged: the first two lines, none of the
+    // third, nothing beyond the travel.
+    const qsizetype vorher = mSim.Empfangen().size();
+    ASSERT_TRUE(AllesFraesen()) << mMeldungen.join(" | ").toStdString();
+    EXPECT_TRUE(ModContCls::ProtokollDat.contains(QStringLiteral("Fräsen Fertig")));
+    const auto [links, rechts] = Grenzen(vorher, 0);
+    const auto [unten, oben] = Grenzen(vorher, 1);
+    EXPECT_EQ(links, std::min(2000, ModContCls::CMas->WkzWechselPos[0]));
+    EXPECT_EQ(rechts, std::max(102000, ModContCls::CMas->WkzWechselPos[0]));
+    EXPECT_EQ(oben, std::max(60000, ModContCls::CMas->WkzWechselPos[1]));
+    EXPECT_EQ(unten, std::min(50000, ModContCls::CMas->WkzWechselPos[1]));
 }
