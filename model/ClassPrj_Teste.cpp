@@ -7,6 +7,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "machine/ClassMaschine.h"
+#include "model/ClassGruppe.h"
 #include "model/ClassMinMax.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
@@ -156,15 +157,51 @@ bool Ausserhalb(const ClassMinMax* b, int32_t x, int32_t y)
     return x < b->Rechts || b->Links < 0 || y < b->Oben || b->Unten < 0;
 }
 
+// The box a border type measures: 0 the milled area, 1 the contours.
+const ClassMinMax* NachRand(int32_t randTyp, const std::shared_ptr<ClassMinMax>& frsBahn,
+                            const std::shared_ptr<ClassMinMax>& kontur)
+{
+    return randTyp == 0 ? frsBahn.get() : kontur.get();
+}
+
+}
+
+const ClassMinMax* ClassPrj::AufMatBox(const ClassGruppe& g) const
+{
+    return NachRand(RandTyp, g.CDimFrsBahn, g.CDimKontur);
+}
+
+ClassMinMax ClassPrj::AufMatBox(const ModText::ClassText& t) const
+{
+    // A text is judged by what the run cuts of it: its strokes, each as any
+    // path is, not by its layout box, which leaves out descenders and dots.
+    ClassMinMax striche;
+    striche.Init();
+    for (const auto& s : t.ClsPfad)
+        if (s)
+            if (const ClassMinMax* b = NachRand(RandTyp, s->CDimFrsBahn, s->CDimKontur))
+                striche.DimErweitern(*b);
+    return striche;
+}
+
+ClassMinMax ClassPrj::AufMatBox() const
+{
+    ClassMinMax box;
+    box.Init();
+    for (const auto& g : ClsGrp)
+        if (g && g->IstSpezFkt == 0)
+            if (const ClassMinMax* b = AufMatBox(*g))
+                box.DimErweitern(*b);
+    for (const auto& t : ClsText)
+        if (t)
+            box.DimErweitern(AufMatBox(*t));
+    return box;
 }
 
 bool ClassPrj::Teste_PasstAufMat()
 {
     using enum enFeldFarbe;
     auto& f = TestFelder;
-    auto box = [this](const std::shared_ptr<ClassMinMax>& frsBahn, const std::shared_ptr<ClassMinMax>& kontur) {
-        return RandTyp == 0 ? frsBahn.get() : kontur.get();
-    };
     auto groesseGelb = [&] {
         f.PrjGroesse[0] = Gelb;
         f.PrjGroesse[1] = Gelb;
@@ -173,7 +210,7 @@ bool ClassPrj::Teste_PasstAufMat()
     Teste::Kopf kopfGrp(Sprache(QStringLiteral("--- Projekt/Gruppe außerhalb Material ---"),
                                 QStringLiteral("--- Project/Group outside of material ---")));
     for (const auto& g : ClsGrp) {
-        if (!g || g->IstSpezFkt != 0 || !Ausserhalb(box(g->CDimFrsBahn, g->CDimKontur), GroesseX(), GroesseY()))
+        if (!g || g->IstSpezFkt != 0 || !Ausserhalb(AufMatBox(*g), GroesseX(), GroesseY()))
             continue;
         kopfGrp.Melden();
         FehlerAdd(QStringLiteral("H1 B0"), g->GrpNr == 0 ? QStringLiteral("G0") : QString(),
@@ -185,19 +222,12 @@ bool ClassPrj::Teste_PasstAufMat()
     if (!kopfGrp.Offen())
         return false;
 
-    // A text is judged by what the run cuts of it: its strokes, each as any
-    // path is, not by its layout box, which leaves out descenders and dots.
     Teste::Kopf kopfText(Sprache(QStringLiteral("--- Text außerhalb Material ---"),
                                  QStringLiteral("--- Text outside of material ---")));
     for (const auto& t : ClsText) {
         if (!t)
             continue;
-        ClassMinMax striche;
-        striche.Init();
-        for (const auto& s : t->ClsPfad)
-            if (s)
-                if (const ClassMinMax* b = box(s->CDimFrsBahn, s->CDimKontur))
-                    striche.DimErweitern(*b);
+        const ClassMinMax striche = AufMatBox(*t);
         if (!Ausserhalb(&striche, GroesseX(), GroesseY()))
             continue;
         kopfText.Melden();

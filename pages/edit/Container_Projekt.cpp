@@ -85,6 +85,15 @@ int64_t Mitte(int64_t a, int64_t b)
     return (a + b) / 2;
 }
 
+// How far the span von..bis moves to lie within links..rechts, which is at
+// least as long: 0 when it lies there.
+int64_t Hinein(int64_t von, int64_t bis, int64_t links, int64_t rechts)
+{
+    if (von < links)
+        return links - von;
+    return bis > rechts ? rechts - bis : 0;
+}
+
 }
 
 Container_Projekt::Container_Projekt(QWidget* parent) : QWidget(parent)
@@ -606,11 +615,20 @@ void Container_Projekt::CButZentrieren_MouseUp()
     const auto* wahl = ModDiverses::PopupZeigen(m);
     if (!wahl || !wahl->Tag)
         return;
-    const auto& box = prj->RandTyp == 0 ? prj->CDimFrsBahn : prj->CDimKontur;
+    // Measured as the material check judges the drawing. A fret board, which
+    // that check leaves out, counts with its contours, as the project's
+    // contour box holds them.
+    const auto messen = [&prj] {
+        ModClass::ClassMinMax box = prj->AufMatBox();
+        const auto& brett = prj->CGrpMens;
+        if (prj->RandTyp == 1 && brett && (brett->IstSpezFkt == 1 || brett->IstSpezFkt == 2))
+            box.DimErweitern(*brett->CDimKontur);
+        return box;
+    };
+    ModClass::ClassMinMax b = messen();
     // Nothing drawn: nothing to centre or measure.
-    if (!box || box->Rechts < box->Links || box->Oben < box->Unten)
+    if (b.Rechts < b.Links || b.Oben < b.Unten)
         return;
-    const ModClass::ClassMinMax& b = *box;
     auto& mat = *prj->CDimMat;
     const int64_t breite = int64_t(b.Rechts) - b.Links;
     const int64_t hoehe = int64_t(b.Oben) - b.Unten;
@@ -620,17 +638,30 @@ void Container_Projekt::CButZentrieren_MouseUp()
     // grow longer.
     const bool behalten = ProjektVorher::Aendern([&] {
         if (tag == 1) {
-            const int64_t rechts = std::max<int64_t>(mat.Rechts, breite);
-            const int64_t oben = std::max<int64_t>(mat.Oben, hoehe);
-            const int64_t dx = Mitte(mat.Links, rechts) - Mitte(b.Links, b.Rechts);
-            const int64_t dy = Mitte(mat.Unten, oben) - Mitte(b.Unten, b.Oben);
-            // The drawing must stay within 32 bits where it lands.
-            if (!In32(rechts) || !In32(oben) || !In32(dx) || !In32(dy) || !In32(int64_t(b.Rechts) + dx)
-                || !In32(int64_t(b.Links) + dx) || !In32(int64_t(b.Oben) + dy) || !In32(int64_t(b.Unten) + dy))
-                return false;
-            mat.Rechts = int32_t(rechts);
-            mat.Oben = int32_t(oben);
-            prj->Verschieben(int32_t(dx), int32_t(dy));
+            // The tool paths are computed anew where the drawing lands, and
+            // there an arc's points may end a micrometre off where they ended
+            // before (they are cut to whole micrometres). So the drawing is
+            // judged again where it landed and moved in by what it then
+            // overhangs, the material growing if it no longer holds it; a
+            // few rounds settle it.
+            for (int32_t runde = 0; runde < 3; ++runde) {
+                const int64_t rechts = std::max<int64_t>(mat.Rechts, int64_t(mat.Links) + b.Rechts - b.Links);
+                const int64_t oben = std::max<int64_t>(mat.Oben, int64_t(mat.Unten) + b.Oben - b.Unten);
+                const int64_t dx = runde == 0 ? Mitte(mat.Links, rechts) - Mitte(b.Links, b.Rechts)
+                                              : Hinein(b.Links, b.Rechts, mat.Links, rechts);
+                const int64_t dy = runde == 0 ? Mitte(mat.Unten, oben) - Mitte(b.Unten, b.Oben)
+                                              : Hinein(b.Unten, b.Oben, mat.Unten, oben);
+                // The drawing must stay within 32 bits where it lands.
+                if (!In32(rechts) || !In32(oben) || !In32(dx) || !In32(dy) || !In32(int64_t(b.Rechts) + dx)
+                    || !In32(int64_t(b.Links) + dx) || !In32(int64_t(b.Oben) + dy) || !In32(int64_t(b.Unten) + dy))
+                    return runde > 0;
+                mat.Rechts = int32_t(rechts);
+                mat.Oben = int32_t(oben);
+                if (runde > 0 && dx == 0 && dy == 0)
+                    break;
+                prj->Verschieben(int32_t(dx), int32_t(dy));
+                b = messen();
+            }
             return true;
         }
         const int64_t x = breite + 2 * int64_t(b.Links);

@@ -2,6 +2,7 @@
 // perforation depth, and the groups and texts on the material.
 #include "PruefFixture.h"
 
+#include "common/TextKanten.h"
 #include "text/ClassFont.h"
 #include "text/ClassText.h"
 #include "text/FontTestHilfe.h"
@@ -330,16 +331,8 @@ TEST_F(AufMaterial, ATextIsJudgedByWhatItsStrokesCutAtEveryEdge)
     const QString befund[] = {Kopf(QStringLiteral("--- Text außerhalb Material ---")),
                               E("H1 B0", "", QStringLiteral("Materialgröße")),
                               E("H1 B3 T0", "T0", QStringLiteral("Text : yyy gjp"))};
-    // Per quarter turn the edge the descenders face: 0 left, 1 right, 2
-    // bottom, 3 top; and the direction pointing out of the material there.
-    struct Fall {
-        int32_t winkel;
-        int kante;
-        int32_t dx, dy;
-    };
-    const Fall faelle[] = {{0, 2, 0, -1}, {1, 1, 1, 0}, {2, 3, 0, 1}, {3, 0, -1, 0}};
     for (const int32_t randTyp : {0, 1}) {
-        for (const Fall& f : faelle) {
+        for (const auto& f : TextKanten::Faelle) {
             SCOPED_TRACE(testing::Message() << "border type " << randTyp << ", quarter turns " << f.winkel);
             Prj().ClsText.clear();
             Prj().RandTyp = randTyp;
@@ -353,13 +346,8 @@ TEST_F(AufMaterial, ATextIsJudgedByWhatItsStrokesCutAtEveryEdge)
             // How far beyond the material the cut reaches outward at that
             // edge (negative: inside), and the layout box's reach there.
             const int32_t reichweite = randTyp == 0 ? Wkz(1).Radius : 0;
-            const auto ueberstand = [&](int32_t x, int32_t y) -> int64_t {
-                switch (f.kante) {
-                case 0: return -int64_t(x);
-                case 1: return int64_t(x) - Prj().GroesseX();
-                case 2: return -int64_t(y);
-                default: return int64_t(y) - Prj().GroesseY();
-                }
+            const auto ueberstand = [&](int32_t x, int32_t y) {
+                return TextKanten::Ueberstand(f.kante, x, y, Prj().GroesseX(), Prj().GroesseY());
             };
             const auto messen = [&](int64_t& strich, int64_t& layout) {
                 t->BerechneFrsBahn();

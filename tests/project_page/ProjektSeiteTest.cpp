@@ -3,6 +3,7 @@
 // and mirroring, and the zero-point block.
 #include "pathdata/DatenUmgebung.h"
 #include "project/PrjFixture.h"
+#include "text/FontTestHilfe.h"
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
@@ -25,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -687,6 +689,144 @@ TEST_F(ProjektSeite, CentringMenuRefusesWhatCannotApply)
         EXPECT_EQ(Prj().GroesseX(), 300000);
         EXPECT_EQ(Prj().GroesseY(), 200000);
     }
+}
+
+// The material check judges the drawing where the centring put it. A plate
+// of 100 x 60 mm, or a round one of 80 mm, cut outside by a 12 mm cutter
+// (its tool path turns round the plate in arcs) needs 12 mm beyond its
+// contour on every side: on a sheet just that large, or a little larger,
+// the centring leaves it there from wherever it stood, and the check finds
+// nothing; a smaller sheet grows to that size. By the contours the plate
+// fills the sheet. A text whose descenders reach beyond its layout box is
+// centred by its strokes, on a sheet as large as they are. A drawing that
+// the sheet cannot hold where it stays (the right and top margins made
+// equal to a left margin below zero) is still a finding.
+TEST_F(ProjektSeite, CentringLeavesTheMaterialCheckNothingToFind)
+{
+    const auto font = FontTest::LadeFont(QStringLiteral("Standard"));
+    ASSERT_TRUE(font);
+    const auto alteFonts = ModContCls::ClsFont;
+    ModContCls::ClsFont = {font};
+    enum Stueck { Platte, Rund, Text };
+    struct Fall {
+        const char* name;
+        Stueck stueck;
+        int32_t randTyp;
+        int32_t x0, y0;                 // where the piece stands
+        std::array<int32_t, 2> mat;     // the sheet; 0: as large as the text's strokes
+        int32_t wahl;                   // 1 centre, 2 adjust the right and top margins
+        std::array<int32_t, 2> ende;    // the sheet afterwards; 0: as it was, unless a finding stays
+        QStringList raender;            // the margins afterwards, where they are exact
+        bool befund = false;
+    };
+    const QStringList zwoelf{"12.00", "12.00", "12.00", "12.00"};
+    const QStringList null{".00", ".00", ".00", ".00"};
+    const Fall faelle[] = {
+        {"plate at the sheet's corner", Platte, 0, 0, 0, {124000, 84000}, 1, {}, zwoelf},
+        {"plate below and left of the sheet", Platte, 0, -50000, -20001, {124000, 84000}, 1, {}, zwoelf},
+        {"plate within the sheet", Platte, 0, 7, 12345, {124000, 84000}, 1, {}, zwoelf},
+        {"plate, a micrometre to spare", Platte, 0, -20001, -3, {124001, 84001}, 1, {}, {}},
+        {"plate, a millimetre to spare", Platte, 0, -3, 7, {125000, 85000}, 1, {}, {"12.50", "12.50", "12.50", "12.50"}},
+        {"plate on a sheet too small", Platte, 0, 0, 0, {120000, 80000}, 1, {124000, 84000}, zwoelf},
+        {"plate by its contour", Platte, 1, -50000, -20001, {100000, 60000}, 1, {}, null},
+        {"round plate", Rund, 0, 0, 0, {104000, 104000}, 1, {}, zwoelf},
+        {"round plate below and left of the sheet", Rund, 0, -33333, -7, {104000, 104000}, 1, {}, zwoelf},
+        {"round plate by its contour", Rund, 1, -33333, -7, {80000, 80000}, 1, {}, null},
+        {"descender text below and left of the sheet", Text, 0, -5000, -3000, {}, 1, {}, {}},
+        {"descender text by its strokes' contours", Text, 1, -5000, -3000, {}, 1, {}, {}},
+        {"plate over the left edge, margins adjusted", Platte, 0, 5000, 20000, {400000, 300000}, 2, {}, {}, true},
+        {"plate over the left edge by its contour, margins adjusted", Platte, 1, -1000, 20000, {400000, 300000}, 2,
+         {98000, 100000}, {"-1.00", "20.00", "-1.00", "20.00"}, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModContCls::CPrj = std::make_shared<ModClass::ClassPrj>();
+        Material(400000, 300000, 20000);
+        Prj().RandTyp = f.randTyp;
+        if (f.stueck == Text) {
+            Fraeser(3, 200);
+            Wkz(3).VorgTiefe = 300;
+            auto t = Prj().AddText();
+            t->SetWkzNr(3);
+            t->Txt = QStringLiteral("yyy gjp");
+            t->SetFontName(QStringLiteral("Standard"));
+            ASSERT_TRUE(t->CFont);
+            t->Hoehe = 4000;
+            t->HotSpot = {0, -1};
+            t->Pos = {f.x0, f.y0};
+        } else {
+            Fraeser(2, 6000);
+            Wkz(2).VorgTiefe = 1000;
+            std::vector<PfadTest::Punkt> ecken;
+            if (f.stueck == Platte) {
+                ecken = {{0, 0}, {100000, 0}, {100000, 60000}, {0, 60000}, {0, 0}};
+            } else {
+                for (int i = 0; i <= 36; ++i) {
+                    const double w = (i % 36) * M_PI / 18;
+                    ecken.push_back({40000 + int32_t(std::lround(40000 * std::cos(w))),
+                                     40000 + int32_t(std::lround(40000 * std::sin(w)))});
+                }
+            }
+            auto p = Prj().AddPfad();
+            p->GrpNr = 0;
+            p->SetWkzNr(2);
+            p->PfadTyp = 1;
+            for (const auto& e : ecken)
+                PfadTest::EckenAnhaengen(*p, {{e.x + f.x0, e.y + f.y0}});
+            // The cutter runs outside the plate.
+            p->WkzFrsPos = 1;
+            p->Init();
+        }
+        Prj().BerechneFraesBahnen(true);
+        // What the check judges: the milled area or the contours of the
+        // plate, of the text's strokes.
+        const auto messen = [&] {
+            ModClass::ClassMinMax b;
+            b.Init();
+            for (const auto& p : Prj().ClsPfad)
+                if (p->IstSpezFkt == 0)
+                    b.DimErweitern(f.randTyp == 0 ? *p->CDimFrsBahn : *p->CDimKontur);
+            for (const auto& t : Prj().ClsText)
+                for (const auto& s : t->ClsPfad)
+                    b.DimErweitern(f.randTyp == 0 ? *s->CDimFrsBahn : *s->CDimKontur);
+            return b;
+        };
+        std::array<int32_t, 2> mat = f.mat;
+        if (f.stueck == Text) {
+            const auto b = messen();
+            ASSERT_LT(b.Unten, Prj().ClsText[0]->CDimKontur->Unten - 500) << "descenders below the layout box";
+            mat = {b.Rechts - b.Links, b.Oben - b.Unten};
+        } else {
+            ASSERT_GT(Prj().ClsPfad[0]->CFB1.Boegen.size(), 0u) << "the tool path turns in arcs";
+        }
+        Prj().SetGroesseX(mat[0]);
+        Prj().SetGroesseY(mat[1]);
+        S().DatenAnzeigen();
+        ModDiverses::PrjGeandert = false;
+        mWahl = f.wahl;
+        Klick(S().CButZentrieren);
+        ASSERT_TRUE(ModDiverses::PrjGeandert);
+
+        const std::array<int32_t, 2> ende = f.ende[0] ? f.ende : mat;
+        if (f.ende[0] || !f.befund) {
+            EXPECT_EQ(Groesse(), ende);
+        }
+        if (!f.raender.isEmpty()) {
+            EXPECT_EQ(Raender(), f.raender);
+        }
+        if (f.befund) {
+            EXPECT_EQ(ModEingabe::Fehler.join(u'|'), QStringLiteral(",\t--- Projekt/Gruppe außerhalb Material ---|"
+                                                                    "H1 B0,G0\tMaterialgröße oder Rand"));
+            continue;
+        }
+        EXPECT_TRUE(ModEingabe::Fehler.isEmpty()) << ModEingabe::Fehler.join(u'|').toStdString() << " margins "
+                                                  << Raender().join(u' ').toStdString();
+        // Centred, to the micrometre that the halving leaves.
+        const auto b = messen();
+        EXPECT_LE(std::abs(b.Links - (ende[0] - b.Rechts)), 1) << b.Links << ".." << b.Rechts;
+        EXPECT_LE(std::abs(b.Unten - (ende[1] - b.Oben)), 1) << b.Unten << ".." << b.Oben;
+    }
+    ModContCls::ClsFont = alteFonts;
 }
 
 TEST_F(ProjektSeite, MarginTypeMenuMarksAndSetsTheType)

@@ -2,15 +2,19 @@
 // window on the board simulator: the travel check judges the positions the
 // run sends (a drive's offset, a text's strokes), its findings name what
 // leaves the travel and lead to a field that mends it, and the sending
-// itself refuses a position beyond the travel that no check judged.
+// itself refuses a position beyond the travel that no check judged. Nor
+// does a text's cut beyond the material, which the material check judges
+// by its strokes.
 #include "LaufMitBoard.h"
 
 #include "app/Container_Bearb.h"
 #include "app/Container_PfadMenu.h"
 #include "app/KavelSeitenHooks.h"
 #include "common/FehlerListeBild.h"
+#include "common/TextKanten.h"
 #include "model/Rechenumfang.h"
 #include "pages/edit/Container_Kontur.h"
+#include "pages/edit/Container_Projekt.h"
 #include "pages/edit/Container_TextDaten.h"
 #include "pages/edit/Container_TextWkz.h"
 #include "pages/machine/Container_MaschFrsMot.h"
@@ -43,10 +47,6 @@ protected:
     // The same with a laser line for each entry (x1, y1, x2, y2), Pfad 0 on.
     void Bereit(const std::vector<std::array<int32_t, 4>>& linien)
     {
-        MaschineSchreiben("X_VfW:300000\nY_VfW:200000\n");
-        const QString ordner = mWurzel + QStringLiteral("/PRJ/");
-        ASSERT_TRUE(QDir().mkpath(ordner));
-        const QString projekt = ordner + QStringLiteral("Linie.Kavel");
         QByteArray pfade = "PrjPfad_Anf:---\nP_Anz:" + QByteArray::number(qsizetype(linien.size()) - 1) + "\n";
         for (size_t i = 0; i < linien.size(); ++i) {
             const QByteArray n = QByteArray::number(qsizetype(i));
@@ -56,15 +56,32 @@ protected:
                      + n + "V1:" + QByteArray::number(l[2]) + "," + QByteArray::number(l[3]) + ",0\nP" + n
                      + "V_End:-\nPfad_End_" + n + ":---\n";
         }
-        DateiSchreiben(projekt, QByteArray("Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:300000\nPGY:100000\nPGZ:10000\n"
-                                           "MPX:0\nMPY:0\nGMX:300000\nGMY:100000\nRTy:1\nPrjDat_End:---\n"
-                                           "Nutz_Anf:---\nN_EDr:0\nN_POX:300000\nN_POY:0\nN_PGd:0\nN_ROX:300000\n"
-                                           "N_ROY:100000\nN_CRX:1\nN_CRY:1\nN_RFo:0\nNutz_End:---\n"
-                                           "PrjWkz_Anf:---\nW_Anz:0\nWkz_Anf_1:---\nW1_Typ:6\nW1_Rad:0\nW1_VXY:20000\n"
-                                           "W1_Drz:60\nW1_VZP:100\nWkz_End_1:---\nPrjWkz_End:---\n"
-                                           "PrjGrp_Anf:---\nG_Anz:0\nGrp_Anf_0:---\nG0_Nam:Linie\nGrp_End_0:---\n"
-                                           "PrjGrp_End:---\nPrjTxt_Anf:---\nT_Anz:-1\nPrjTxt_End:---\n")
-                                    + pfade + "PrjPfad_End:---\nEND----:---\n");
+        Oeffnen(QStringLiteral("Linie.Kavel"),
+                QByteArray("Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:300000\nPGY:100000\nPGZ:10000\n"
+                           "MPX:0\nMPY:0\nGMX:300000\nGMY:100000\nRTy:1\nPrjDat_End:---\n"
+                           "Nutz_Anf:---\nN_EDr:0\nN_POX:300000\nN_POY:0\nN_PGd:0\nN_ROX:300000\n"
+                           "N_ROY:100000\nN_CRX:1\nN_CRY:1\nN_RFo:0\nNutz_End:---\n"
+                           "PrjWkz_Anf:---\nW_Anz:0\nWkz_Anf_1:---\nW1_Typ:6\nW1_Rad:0\nW1_VXY:20000\n"
+                           "W1_Drz:60\nW1_VZP:100\nWkz_End_1:---\nPrjWkz_End:---\n"
+                           "PrjGrp_Anf:---\nG_Anz:0\nGrp_Anf_0:---\nG0_Nam:Linie\nGrp_End_0:---\n"
+                           "PrjGrp_End:---\nPrjTxt_Anf:---\nT_Anz:-1\nPrjTxt_End:---\n")
+                    + pfade + "PrjPfad_End:---\nEND----:---\n");
+        if (HasFatalFailure())
+            return;
+        auto laser = TestHilfe::FraesWerkzeug(1, 6);
+        ASSERT_EQ(laser->CMot, ModContCls::CMas->CMotLaser);
+    }
+
+    // The window started with the project file `name` of `inhalt` in the
+    // projects' folder, on the connected, homed board of 300 x 200 mm
+    // travel, and shown.
+    void Oeffnen(const QString& name, const QByteArray& inhalt)
+    {
+        MaschineSchreiben("X_VfW:300000\nY_VfW:200000\n");
+        const QString ordner = mWurzel + QStringLiteral("/PRJ/");
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        const QString projekt = ordner + name;
+        DateiSchreiben(projekt, inhalt);
         mKommando = {QStringLiteral("prog/Kavel"), projekt};
         Starten();
         ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::DrvOk; }, 15000))
@@ -72,11 +89,44 @@ protected:
         ASSERT_TRUE(ModMaschine::M_ReferenzFahrt(4));
         ASSERT_EQ(ModDiverses::AktDateiName(), projekt) << mMeldungen.join(" | ").toStdString();
         ASSERT_EQ(ModContCls::CMas->VerfahrWeg(0), 300000);
-        auto laser = TestHilfe::FraesWerkzeug(1, 6);
-        ASSERT_EQ(laser->CMot, ModContCls::CMas->CMotLaser);
         mFenster->show();
         mFenster->activateWindow();
         QApplication::processEvents();
+    }
+
+    // The stroke font in the program's font folder, before the window starts.
+    void FontKopieren()
+    {
+        ASSERT_TRUE(QDir().mkpath(mProg + "/Font"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/Font/Standard.kvf"), mProg + "/Font/Standard.kvf"));
+    }
+
+    // "yyy gjp" 4 mm high in the stroke font standing on its base line at
+    // `pos`, made on the text page and given a fine cutter (tool 2, radius
+    // 0.2 mm) on the tools page.
+    void AbsteigerText(ModDiverses::PosStruct pos, std::shared_ptr<ModText::ClassText>& t)
+    {
+        auto w = TestHilfe::FraesWerkzeug(2);
+        w->Radius = 200;
+        w->VorgTiefe = 300;
+        Kavel::Seiten::HauptMenu(1);
+        Kavel::Seiten::BearbMenu(3);
+        ASSERT_TRUE(ModContCls::ContTextDaten && ModContCls::ContTextWkz && ModContCls::ContWkz);
+        Klick(ModContCls::ContTextDaten->CButNeu);
+        t = ModContCls::CAktText;
+        ASSERT_TRUE(t && ModContCls::CPrj->LastText() == 0);
+        t->Txt = QStringLiteral("yyy gjp");
+        t->SetFontName(QStringLiteral("Standard"));
+        ASSERT_TRUE(t->CFont);
+        t->Hoehe = 4000;
+        t->HotSpot = {0, -1};
+        t->Pos = pos;
+        Kavel::Seiten::Rufen(Kavel::Seiten::Hooks.WerkzZiel.TextNeuBerechnen);
+        Klick(ModContCls::ContTextWkz->CButWkzAuswahl);
+        ASSERT_EQ(mFenster->PageMenu->currentIndex(), 4);
+        ModContCls::ContWkz->WkzAuswahl(2);
+        Klick(ModContCls::ContWkz->CButUebernehmen);
+        ASSERT_EQ(t->WkzNr(), 2);
     }
 
     // The laser's offset typed on its tab of the machine page.
@@ -260,36 +310,16 @@ TEST_F(Verfahrweg, ThePositionBeyondTheTravelThatNoCheckJudgedIsNeverSent)
 // every one reaches the board, none below Y 0.
 TEST_F(Verfahrweg, ATextWhoseStrokesReachBelowTheTravelIsAFindingByItsStrokes)
 {
-    ASSERT_TRUE(QDir().mkpath(mProg + "/Font"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/Font/Standard.kvf"), mProg + "/Font/Standard.kvf"));
+    FontKopieren();
     Bereit(100000);
     if (HasFatalFailure())
         return;
     auto* k = Kavel::Instanz();
     auto& prj = *ModContCls::CPrj;
-    // A fine cutter for the text.
-    auto w = TestHilfe::FraesWerkzeug(2);
-    w->Radius = 200;
-    w->VorgTiefe = 300;
-
-    Kavel::Seiten::HauptMenu(1);
-    Kavel::Seiten::BearbMenu(3);
-    ASSERT_TRUE(ModContCls::ContTextDaten && ModContCls::ContTextWkz && ModContCls::ContWkz);
-    Klick(ModContCls::ContTextDaten->CButNeu);
-    const auto t = ModContCls::CAktText;
-    ASSERT_TRUE(t && prj.LastText() == 0);
-    t->Txt = QStringLiteral("yyy gjp");
-    t->SetFontName(QStringLiteral("Standard"));
-    ASSERT_TRUE(t->CFont);
-    t->Hoehe = 4000;
-    t->HotSpot = {0, -1};
-    t->Pos = {10000, 500};
-    Kavel::Seiten::Rufen(Kavel::Seiten::Hooks.WerkzZiel.TextNeuBerechnen);
-    Klick(ModContCls::ContTextWkz->CButWkzAuswahl);
-    ASSERT_EQ(mFenster->PageMenu->currentIndex(), 4);
-    ModContCls::ContWkz->WkzAuswahl(2);
-    Klick(ModContCls::ContWkz->CButUebernehmen);
-    ASSERT_EQ(t->WkzNr(), 2);
+    std::shared_ptr<ModText::ClassText> t;
+    AbsteigerText({10000, 500}, t);
+    if (HasFatalFailure())
+        return;
     ASSERT_GE(t->CDimFrsBahn->Unten, 0) << "the layout box lies within the material";
 
     // The strokes below the material and the travel are a finding that
@@ -422,4 +452,120 @@ TEST_F(Verfahrweg, TheCheckAfterAChangeJudgesWhatOneComputationOfAllPathsAdmits)
     EXPECT_EQ(rechts, std::max(102000, ModContCls::CMas->WkzWechselPos[0]));
     EXPECT_EQ(oben, std::max(60000, ModContCls::CMas->WkzWechselPos[1]));
     EXPECT_EQ(unten, std::min(50000, ModContCls::CMas->WkzWechselPos[1]));
+}
+
+// The material holds what the run cuts of a text as well as the travel
+// does: "yyy gjp" 4 mm high on a 100 x 60 mm sheet that lies at (50, 40) mm
+// on the travel, turned so that its descenders face each edge of the sheet
+// in turn, with either border type chosen on the project page. Set so that
+// its strokes' cut just reaches the edge (on the milled area the cutter's
+// edge, its centre a radius inside; on the contour the cutter's centre),
+// the check finds nothing and the board receives the whole text, every
+// position on the sheet by that measure and the outermost on its very edge.
+// Half a millimetre further out it is a finding that names the text,
+// "Fräsen" is shut and the board receives nothing, though the travel would
+// hold it: only the material check keeps it off.
+TEST_F(Verfahrweg, ADescenderTextAtEachEdgeOfTheMaterialNeverLeavesItOnTheBoard)
+{
+    constexpr int32_t matX = 100000, matY = 60000, posX = 50000, posY = 40000;
+    FontKopieren();
+    Oeffnen(QStringLiteral("Schild.Kavel"),
+            QByteArray("Kavel_Projekt:---\nPrjDat_Anf:---\nPGX:100000\nPGY:60000\nPGZ:10000\n"
+                       "MPX:50000\nMPY:40000\nGMX:100000\nGMY:60000\nRTy:0\nPrjDat_End:---\n"
+                       "Nutz_Anf:---\nN_EDr:0\nN_POX:100000\nN_POY:0\nN_PGd:0\nN_ROX:100000\n"
+                       "N_ROY:60000\nN_CRX:1\nN_CRY:1\nN_RFo:0\nNutz_End:---\n"
+                       "PrjGrp_Anf:---\nG_Anz:0\nGrp_Anf_0:---\nG0_Nam:Schild\nGrp_End_0:---\n"
+                       "PrjGrp_End:---\nPrjTxt_Anf:---\nT_Anz:-1\nPrjTxt_End:---\nEND----:---\n"));
+    if (HasFatalFailure())
+        return;
+    auto& prj = *ModContCls::CPrj;
+    ASSERT_EQ(prj.MatPos, (std::array<int32_t, 2>{posX, posY}));
+    std::shared_ptr<ModText::ClassText> t;
+    AbsteigerText({matX / 2, matY / 2}, t);
+    if (HasFatalFailure())
+        return;
+    const int32_t radius = t->CWkz->Radius;
+    auto* menu = ModContCls::ContMenu;
+
+    for (const int32_t randTyp : {0, 1}) {
+        // The border type, chosen on the project page.
+        Kavel::Seiten::HauptMenu(1);
+        Kavel::Seiten::BearbMenu(0);
+        const auto erste = ModDiverses::PopupAntwort;
+        ModDiverses::PopupAntwort = [randTyp](const ModDiverses::PopupMenu& m) -> const ModDiverses::PopupEintrag* {
+            for (const auto* e : m.AlleEintraege())
+                if (e->Tag == randTyp)
+                    return e;
+            return nullptr;
+        };
+        Klick(ModContCls::ContProjekt->CButRandTyp);
+        ModDiverses::PopupAntwort = erste;
+        ASSERT_EQ(prj.RandTyp, randTyp);
+        // How far the cut's measure of a cutter centre at (x, y) reaches
+        // beyond the edge; negative: inside.
+        const int32_t reichweite = randTyp == 0 ? radius : 0;
+        // Whether a position the board receives lies on the sheet by that
+        // measure.
+        const auto aufBlech = [&](const Punkt& z) {
+            const int64_t x = int64_t(z[0]) - posX, y = int64_t(z[1]) - posY;
+            return x - reichweite >= 0 && x + reichweite <= matX && y - reichweite >= 0 && y + reichweite <= matY;
+        };
+        for (const auto& f : TextKanten::Faelle) {
+            SCOPED_TRACE(testing::Message() << "border type " << randTyp << ", quarter turns " << f.winkel);
+            const auto ueberstand = [&](int64_t x, int64_t y) {
+                return TextKanten::Ueberstand(f.kante, x, y, matX, matY) + reichweite;
+            };
+            const auto setzen = [&](int32_t x, int32_t y) {
+                t->Pos = {x, y};
+                Kavel::Seiten::Rufen(Kavel::Seiten::Hooks.WerkzZiel.TextNeuBerechnen);
+                Kavel::Seiten::ProjektTesten();
+                int64_t weit = std::numeric_limits<int64_t>::min();
+                for (const auto& s : t->ClsPfad)
+                    for (const auto& v : s->CVec)
+                        weit = std::max(weit, ueberstand(v->X, v->Y));
+                return weit;
+            };
+            t->Winkel = f.winkel;
+            const int64_t weit = setzen(matX / 2, matY / 2);
+            ASSERT_LT(weit, 0);
+            // Moved out until its cut just reaches the edge.
+            ASSERT_EQ(setzen(int32_t(matX / 2 - f.dx * weit), int32_t(matY / 2 - f.dy * weit)), 0);
+            EXPECT_TRUE(ModEingabe::Fehler.isEmpty()) << ModEingabe::Fehler.join(" | ").toStdString();
+            // The spindle starts the run by itself (the external start).
+            const int lauf = int(mSim.Empfangen().count(QStringLiteral(">P100")));
+            ASSERT_TRUE(AllesFraesenStarten()) << mMeldungen.join(" | ").toStdString();
+            EXPECT_TRUE(SimProgramm::LaufenBis([] { return !ModContCls::ContFraesen->LaufAktiv(); }, 60000));
+            EXPECT_TRUE(ModContCls::ProtokollDat.contains(QStringLiteral("Fräsen Fertig")));
+            const auto ziele = Ziele(lauf);
+            ASSERT_FALSE(ziele.empty());
+            int64_t aussen = std::numeric_limits<int64_t>::min();
+            for (const auto& z : ziele) {
+                EXPECT_TRUE(aufBlech(z)) << "X " << z[0] << " Y " << z[1];
+                aussen = std::max(aussen, ueberstand(int64_t(z[0]) - posX, int64_t(z[1]) - posY));
+            }
+            EXPECT_EQ(aussen, 0) << "the outermost position the board receives";
+
+            // Half a millimetre beyond the edge.
+            const ModDiverses::PosStruct rand = t->Pos;
+            ASSERT_EQ(setzen(rand.x + f.dx * 500, rand.y + f.dy * 500), 500);
+            EXPECT_EQ(ModEingabe::Fehler.join(u'|').toStdString(),
+                      ",\t--- Text außerhalb Material ---|H1 B0,\tMaterialgröße|H1 B3 T0,T0\tText : yyy gjp");
+            EXPECT_FALSE(menu->ButMenu[3]->Enabled());
+            if (randTyp == 0 && f.kante == TextKanten::Unten)
+                ListeBildSpeichern(QStringLiteral("Verfahrweg_Text_Materialrand_Liste.png"));
+            const qsizetype vorher = mSim.Empfangen().size();
+            // A start let through runs to its end, so that what it cuts is seen.
+            if (AllesFraesenStarten()) {
+                ADD_FAILURE() << "the run starts";
+                SimProgramm::LaufenBis([] { return !ModContCls::ContFraesen->LaufAktiv(); }, 60000);
+                const auto gesendet = Ziele(lauf + 1);
+                const auto daneben =
+                    std::count_if(gesendet.begin(), gesendet.end(), [&](const Punkt& z) { return !aufBlech(z); });
+                EXPECT_EQ(daneben, 0) << "of " << gesendet.size() << " positions of the text beyond the material";
+            }
+            SimProgramm::Laufen(300);
+            EXPECT_TRUE(mSim.Empfangen().mid(vorher).filter(QRegularExpression("^%[XYZ]")).isEmpty())
+                << "the board receives no move";
+        }
+    }
 }
