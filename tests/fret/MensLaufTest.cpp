@@ -650,8 +650,10 @@ TEST_F(MensLauf, AStartFromTheMillingPageWithASlotBeyondTheTravelIsRefused)
         if (!ordner.isEmpty()) {
             EXPECT_TRUE(bild.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/Mensur_Start_Verweigert.png")));
         }
-        // The selection stays on screen; cancelled, the menu is back.
-        ASSERT_EQ(lauf->FrsModus(), 1);
+        // The selection stays on screen; cancelled, the menu is back. (A
+        // link lost meanwhile leaves it too: the line says so.)
+        ASSERT_EQ(lauf->FrsModus(), 1) << "link " << ModMaschine::DrvOk << ": "
+                                       << ModContCls::ProtokollDat.join(" | ").toStdString();
         Klick(auswahl->CButAuswahlAbbruch);
         ASSERT_EQ(lauf->FrsModus(), 0);
     }
