@@ -16,8 +16,8 @@
 #include "bench/BenchKind.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "fuzz/FuzzZiele.h"
 #include "machine/ClassMaschine.h"
-#include "model/ClassFrsCode.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "pages/edit/Container_Daten.h"
@@ -137,8 +137,7 @@ int PruefungLauf(int argc, char** argv)
 
         int64_t positionen = 0;
         for (const auto& p : prj->ClsPfad)
-            for (const auto& l : {p->ClsFrsBahnTasche, p->ClsFrsBahnSchrupp, p->ClsFrsBahnSchlicht})
-                positionen += int64_t(l->FrsDat.size());
+            positionen += FuzzZiele::Positionen(*p);
         return QStringLiteral("bereit %1 %2 %3 %4 %5 %6 %7")
             .arg(pruefen, 0, 'f', 3)
             .arg(prj->ClsPfad.size())

@@ -518,6 +518,8 @@ private:
     // positions they give; the second, for a path the budget admitted,
     // writes them. Each on any thread, for this path only.
     struct FrsVorarbeit;
+    // Empties the three position lists and gives their memory back.
+    void PositionenLoslassen();
     void FrsVorbereiten(FrsVorarbeit& v);
     void FrsPositionen(const FrsVorarbeit& v);
     // What the last computation of the lists found the path to need (the

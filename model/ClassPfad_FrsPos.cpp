@@ -341,14 +341,19 @@ void ClassPfad::UI_DrvFrsBahnBerechnen()
     UI_DrvFrsBahnenBerechnen({this});
 }
 
-void ClassPfad::FrsVorbereiten(FrsVorarbeit& v)
+void ClassPfad::PositionenLoslassen()
 {
-    // The last computation's positions go with their memory: a path
-    // refused now keeps none, and one milled gets room for what it needs.
     for (const auto& r : {ClsFrsBahnTasche, ClsFrsBahnSchrupp, ClsFrsBahnSchlicht}) {
         r->Init();
         r->FrsDat.shrink_to_fit();
     }
+}
+
+void ClassPfad::FrsVorbereiten(FrsVorarbeit& v)
+{
+    // The last computation's positions go with their memory: a path
+    // refused now keeps none, and one milled gets room for what it needs.
+    PositionenLoslassen();
     if (WkzNr() == 0 || !CWkz || CWkz->WkzTyp() == 0)
         return;
     // A tool that fits nowhere into the shape mills nothing of it; the
@@ -570,10 +575,7 @@ void ClassPfad::UI_DrvFrsBahnenBerechnen(const std::vector<ClassPfad*>& pfade, b
         ClassPfad& p = *pfade[i];
         if (!zugelassen[i]) {
             if (!neu[i])
-                for (const auto& r : {p.ClsFrsBahnTasche, p.ClsFrsBahnSchrupp, p.ClsFrsBahnSchlicht}) {
-                    r->Init();
-                    r->FrsDat.shrink_to_fit();
-                }
+                p.PositionenLoslassen();
         } else if (p.mBedarfArt == uint8_t(FrsVorarbeit::Art::Fraesen)) {
             if (neu[i] || !p.mZugelassen)
                 machen.push_back(i);

@@ -12,6 +12,7 @@
 #include "app/KavelSeitenHooks.h"
 #include "common/FehlerListeBild.h"
 #include "common/TextKanten.h"
+#include "fuzz/FuzzZiele.h"
 #include "model/Rechenumfang.h"
 #include "pages/edit/Container_Kontur.h"
 #include "pages/edit/Container_Projekt.h"
@@ -397,8 +398,7 @@ TEST_F(Verfahrweg, TheCheckAfterAChangeJudgesWhatOneComputationOfAllPathsAdmits)
     auto gehalten = [&prj] {
         int64_t n = 0;
         for (const auto& p : prj.ClsPfad)
-            for (const auto& l : {p->ClsFrsBahnTasche, p->ClsFrsBahnSchrupp, p->ClsFrsBahnSchlicht})
-                n += int64_t(l->FrsDat.size());
+            n += FuzzZiele::Positionen(*p);
         return n;
     };
     auto reichtUeberDenWeg = [] {
