@@ -158,6 +158,7 @@ void MsgEndeErzwingen()
 bool Msg(const QString& message, const QString& title, enMSG kind, const QString& actionCaption,
          const QString& cancelCaption, bool abbruchVorgewaehlt)
 {
+    ++MsgGezaehlt;
     if (MsgOhneBox)
         return MsgOhneBox(message, kind);
     const QString titel = title.isEmpty() ? Sprache(u"ACHTUNG !"_s, u"WARNING !"_s) : title;

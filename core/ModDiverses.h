@@ -39,6 +39,10 @@ enum enMSG : int64_t {
 // for the last of them to go. Nonzero while any stands.
 inline int MsgBoxOffen = 0;
 
+// Counts every message told, shown or answered without a box: an action
+// that failed tells its own word only when nothing on its way told one.
+inline uint64_t MsgGezaehlt = 0;
+
 // The one modal message box. Returns true when the action button was pressed.
 // Return presses the default button: the action button, or the cancel button
 // where `abbruchVorgewaehlt` says so (a question whose "yes" must not be

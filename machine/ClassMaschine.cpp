@@ -340,7 +340,7 @@ void ClassMaschine::DictAuslesen(const ModDiverses::Dictionary& d)
     CMotLaser->DictAuslesen(d);
 
     if (auto w = ModContCls::CWW)
-        w->DictAuslesen(d);
+        w->DictAuslesen(d, {VerfahrWegMax[0], VerfahrWegMax[1]});
 
     // The driver object and the Z reference sense follow the machine as read;
     // nothing is sent to the board here.

@@ -47,8 +47,9 @@ bool Direkt(int32_t x, int32_t y, bool obenSchon)
     return M_WarteBisMaschSteht();
 }
 
-// Raise Z; with a tool changer leave its zone first (Y alone when the spindle
-// stands beyond the usable X travel, else to the edge of the travel).
+// Raise Z; with a tool changer leave its zone first: along the row alone
+// when the spindle stands beyond the bound in front of the magazine on its
+// entry axis, else to that bound.
 bool ZweiSchritte(int32_t x, int32_t y)
 {
     BewegungsAblauf ablauf;
@@ -56,13 +57,15 @@ bool ZweiSchritte(int32_t x, int32_t y)
     if (!m || !M_NachOben())
         return false;
     if (WechslerDa()) {
-        const int32_t xMax = m->VerfahrWeg(0);
-        if (M_Pos[0] > xMax) {
+        const int32_t achse = ModContCls::CWW->AchseEinfahren != 0 ? 1 : 0;
+        const int32_t grenze = m->VerfahrWeg(achse);
+        const bool entlangX = achse == 1;
+        if (M_Pos[size_t(achse)] > grenze) {
             if (Eingang(3) == 1)
                 return false;
-            if (!Eilgang(PosNichtGesetzt, y))
+            if (!(entlangX ? Eilgang(x, PosNichtGesetzt) : Eilgang(PosNichtGesetzt, y)))
                 return false;
-        } else if (!Eilgang(xMax, y)) {
+        } else if (!(entlangX ? Eilgang(x, grenze) : Eilgang(grenze, y))) {
             return false;
         }
     }

@@ -92,6 +92,88 @@ bool Bewegen(int32_t x, int32_t y, int32_t z, int32_t mode)
     return d && d->Pos(x, y, z, mode, false);
 }
 
+// One station's change as the magazine lies: the spindle comes in along the
+// entry axis (X for a row along Y, Y for a row along X) from the bound in
+// front of the magazine, across the row only at that bound.
+struct WwWeg {
+    int32_t achse = 0;    // entry axis: 0 X, 1 Y
+    int32_t grenze = 0;   // the bound in front of the magazine on it
+    int32_t reihe = 0;    // the station's place along the row
+    int32_t station = 0;  // the station's place on the entry axis
+    int32_t anfahren = 0; // in front of the station on the entry axis (sideways)
+};
+
+WwWeg Weg(ModClass::ClassWkzWechsler& w, const ModClass::ClassMaschine& m, int32_t s)
+{
+    WwWeg g;
+    g.achse = w.AchseEinfahren != 0 ? 1 : 0;
+    g.grenze = m.VerfahrWeg(g.achse);
+    g.reihe = w.WW_PosStat(s);
+    g.station = g.achse == 0 ? w.PosStationEcke.x : w.PosStationEcke.y;
+    g.anfahren = w.PosAnfahrenXY;
+    return g;
+}
+
+// A move to `ein` on the entry axis and `quer` along the row; either may be
+// left where it is.
+bool Fahren(const WwWeg& g, int32_t ein, int32_t quer, int32_t mode)
+{
+    return g.achse == 0 ? Bewegen(ein, quer, PosNichtGesetzt, mode) : Bewegen(quer, ein, PosNichtGesetzt, mode);
+}
+
+bool Hoehe(int32_t z, int32_t mode) { return Bewegen(PosNichtGesetzt, PosNichtGesetzt, z, mode); }
+
+// What a change switched open, for closing it when the change cannot go on.
+struct Geoeffnet {
+    bool deckel = false;
+    bool klemme = false;
+};
+
+// A change that stopped half way closes what it opened, silently (its
+// failure is told once, by whatever failed): Z up first, so that the clamp
+// never closes on the tool in its station, then the clamp, then the spindle
+// out along the entry axis, and the lid only with the spindle in front of it.
+void Schliessen(const Geoeffnet& offen, const WwWeg& g)
+{
+    if ((!offen.deckel && !offen.klemme) || !M_NachOben())
+        return;
+    if (offen.klemme && !M_WwKlemmung(0))
+        return;
+    if (!offen.deckel)
+        return;
+    if (M_Pos[size_t(g.achse)] > g.grenze
+        && (!Fahren(g, g.grenze, PosNichtGesetzt, 1) || !M_WarteBisMaschSteht()))
+        return;
+    // A jammed lid may stand closed with its output on: that goes off too.
+    if (Eingang(1) == 1) {
+        if (auto d = CDrv)
+            d->Ausgaenge(1, 0);
+    } else {
+        WwDeckel(0);
+    }
+}
+
+// Opens the lid; only a lid this change opened is closed again.
+bool DeckelAuf(Geoeffnet& offen)
+{
+    offen.deckel = offen.deckel || Eingang(2) != 1;
+    return M_WwDeckel(1);
+}
+
+bool KlemmeAuf(Geoeffnet& offen)
+{
+    offen.klemme = true;
+    return M_WwKlemmung(1);
+}
+
+bool KlemmeZu(Geoeffnet& offen)
+{
+    if (!M_WwKlemmung(0))
+        return false;
+    offen.klemme = false;
+    return true;
+}
+
 // Marks station s with mark m (1 put back, 2 fetch) and clears every other
 // mark, then lets the list show them before the machine moves.
 void StationenMarkieren(ModClass::ClassWkzWechsler& w, int32_t s, int32_t m)
@@ -117,6 +199,87 @@ void WkzImMotorSetzen(ModClass::ClassWkzWechsler& w, int32_t n)
     w.DatenAnzeigen();
     PauseMSek(100);
 }
+
+bool Ablegen(ModClass::ClassWkzWechsler& w, const ModClass::ClassMaschine& m, InterfaceDRV& d, const WwWeg& g,
+             Geoeffnet& offen)
+{
+    if (g.grenze < M_Pos[size_t(g.achse)] && !Fahren(g, g.grenze, PosNichtGesetzt, 1))
+        return false;
+    if (!M_WarteBisMaschSteht())
+        return false;
+    if (!DeckelAuf(offen))
+        return false;
+    d.Vorschub(m.VorschStart[0], m.VorschStart[1]);
+    if (!Fahren(g, g.grenze, g.reihe, 1))
+        return false;
+    if (w.Typ == 2) {
+        if (!Fahren(g, g.anfahren, PosNichtGesetzt, 1) || !Hoehe(w.PosAnfahrenZ, 1)
+            || !Fahren(g, g.station, PosNichtGesetzt, 0))
+            return false;
+    } else if (w.Typ == 1) {
+        if (!Fahren(g, g.station, PosNichtGesetzt, 1) || !Hoehe(w.PosAnfahrenZ, 1))
+            return false;
+    }
+    if (!M_WarteBisMaschSteht())
+        return false;
+    if (!Hoehe(w.PosAblageZ, 0))
+        return false;
+    if (!M_WarteBisMaschSteht())
+        return false;
+    if (!KlemmeAuf(offen))
+        return false;
+    // The clamp is open: the tool sits in its station from here on, whatever
+    // fails later.
+    WkzImMotorSetzen(w, 0);
+    if (!Hoehe(w.PosAnfahrenZ, 0))
+        return false;
+    if (!M_NachOben() || !M_WarteBisMaschSteht())
+        return false;
+    if (!KlemmeZu(offen))
+        return false;
+    if (!Fahren(g, m.VerfahrWeg(g.achse), PosNichtGesetzt, 1))
+        return false;
+    return M_WarteBisMaschSteht();
+}
+
+bool Abholen(ModClass::ClassWkzWechsler& w, const ModClass::ClassMaschine& m, InterfaceDRV& d, const WwWeg& g,
+             int32_t n, Geoeffnet& offen)
+{
+    if (g.grenze < M_Pos[size_t(g.achse)] && !Fahren(g, g.grenze, PosNichtGesetzt, 1))
+        return false;
+    if (!M_WarteBisMaschSteht())
+        return false;
+    d.Vorschub(m.VorschStart[0], m.VorschStart[1]);
+    if (!Fahren(g, g.grenze, g.reihe, 1))
+        return false;
+    if (!DeckelAuf(offen))
+        return false;
+    // The spindle is empty and in front of the magazine: an open clamp
+    // drops nothing.
+    if (!KlemmeAuf(offen))
+        return false;
+    if (!Fahren(g, g.station, PosNichtGesetzt, 1) || !Hoehe(w.PosAnfahrenZ, 1))
+        return false;
+    if (!M_WarteBisMaschSteht())
+        return false;
+    if (!Hoehe(w.PosAblageZ, 0))
+        return false;
+    if (!M_WarteBisMaschSteht())
+        return false;
+    if (!KlemmeZu(offen))
+        return false;
+    // The clamp holds the tool: it is in the spindle from here on.
+    WkzImMotorSetzen(w, n);
+    if (!Hoehe(w.PosAnfahrenZ, 0))
+        return false;
+    if (w.Typ == 2 && !Fahren(g, g.anfahren, PosNichtGesetzt, 0))
+        return false;
+    if (!M_NachOben())
+        return false;
+    if (!Fahren(g, m.VerfahrWeg(g.achse), PosNichtGesetzt, 1))
+        return false;
+    return M_WarteBisMaschSteht();
+}
 }
 
 bool M_WwWkzAblegen()
@@ -139,47 +302,12 @@ bool M_WwWkzAblegen()
     if (s < 1)
         return false;
     StationenMarkieren(*w, s, 1);
-    const int32_t xL = m->VerfahrWeg(0);
-    const int32_t yS = w->WW_PosStat(s);
-    if (xL < M_Pos[0] && !Bewegen(xL, PosNichtGesetzt, PosNichtGesetzt, 1))
-        return false;
-    if (!M_WarteBisMaschSteht())
-        return false;
-    if (!M_WwDeckel(1))
-        return false;
-    d->Vorschub(m->VorschStart[0], m->VorschStart[1]);
-    if (!Bewegen(xL, yS, PosNichtGesetzt, 1))
-        return false;
-    if (w->Typ == 2) {
-        if (!Bewegen(w->PosAnfahrenXY, PosNichtGesetzt, PosNichtGesetzt, 1)
-            || !Bewegen(PosNichtGesetzt, PosNichtGesetzt, w->PosAnfahrenZ, 1)
-            || !Bewegen(w->PosStationEcke.x, PosNichtGesetzt, PosNichtGesetzt, 0))
-            return false;
-    } else if (w->Typ == 1) {
-        if (!Bewegen(w->PosStationEcke.x, PosNichtGesetzt, PosNichtGesetzt, 1)
-            || !Bewegen(PosNichtGesetzt, PosNichtGesetzt, w->PosAnfahrenZ, 1))
-            return false;
-    }
-    if (!M_WarteBisMaschSteht())
-        return false;
-    if (!Bewegen(PosNichtGesetzt, PosNichtGesetzt, w->PosAblageZ, 0))
-        return false;
-    if (!M_WarteBisMaschSteht())
-        return false;
-    if (!M_WwKlemmung(1))
-        return false;
-    // The clamp is open: the tool sits in its station from here on, whatever
-    // fails later.
-    WkzImMotorSetzen(*w, 0);
-    if (!Bewegen(PosNichtGesetzt, PosNichtGesetzt, w->PosAnfahrenZ, 0))
-        return false;
-    if (!M_NachOben() || !M_WarteBisMaschSteht())
-        return false;
-    if (!M_WwKlemmung(0))
-        return false;
-    if (!Bewegen(m->VerfahrWeg(0), PosNichtGesetzt, PosNichtGesetzt, 1))
-        return false;
-    return M_WarteBisMaschSteht();
+    const WwWeg g = Weg(*w, *m, s);
+    Geoeffnet offen;
+    if (Ablegen(*w, *m, *d, g, offen))
+        return true;
+    Schliessen(offen, g);
+    return false;
 }
 
 bool M_WwWkzAbholen(int32_t n)
@@ -203,42 +331,13 @@ bool M_WwWkzAbholen(int32_t n)
     const int32_t s = w->WkzImMagazin(n);
     if (s < 1)
         return false;
-    const int32_t xL = m->VerfahrWeg(0);
-    const int32_t yS = w->WW_PosStat(s);
+    const WwWeg g = Weg(*w, *m, s);
     StationenMarkieren(*w, s, 2);
-    if (xL < M_Pos[0] && !Bewegen(xL, PosNichtGesetzt, PosNichtGesetzt, 1))
-        return false;
-    if (!M_WarteBisMaschSteht())
-        return false;
-    d->Vorschub(m->VorschStart[0], m->VorschStart[1]);
-    if (!Bewegen(xL, yS, PosNichtGesetzt, 1))
-        return false;
-    if (!M_WwDeckel(1))
-        return false;
-    if (!M_WwKlemmung(1))
-        return false;
-    if (!Bewegen(w->PosStationEcke.x, PosNichtGesetzt, PosNichtGesetzt, 1)
-        || !Bewegen(PosNichtGesetzt, PosNichtGesetzt, w->PosAnfahrenZ, 1))
-        return false;
-    if (!M_WarteBisMaschSteht())
-        return false;
-    if (!Bewegen(PosNichtGesetzt, PosNichtGesetzt, w->PosAblageZ, 0))
-        return false;
-    if (!M_WarteBisMaschSteht())
-        return false;
-    if (!M_WwKlemmung(0))
-        return false;
-    // The clamp holds the tool: it is in the spindle from here on.
-    WkzImMotorSetzen(*w, n);
-    if (!Bewegen(PosNichtGesetzt, PosNichtGesetzt, w->PosAnfahrenZ, 0))
-        return false;
-    if (w->Typ == 2 && !Bewegen(w->PosAnfahrenXY, PosNichtGesetzt, PosNichtGesetzt, 0))
-        return false;
-    if (!M_NachOben())
-        return false;
-    if (!Bewegen(m->VerfahrWeg(0), PosNichtGesetzt, PosNichtGesetzt, 1))
-        return false;
-    return M_WarteBisMaschSteht();
+    Geoeffnet offen;
+    if (Abholen(*w, *m, *d, g, n, offen))
+        return true;
+    Schliessen(offen, g);
+    return false;
 }
 
 }

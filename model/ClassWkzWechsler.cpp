@@ -141,6 +141,11 @@ void ClassWkzWechsler::DictErstellen() const
 
 void ClassWkzWechsler::DictAuslesen(const ModDiverses::Dictionary& d)
 {
+    DictAuslesen(d, {ModBereich::MaxVerfahrWeg, ModBereich::MaxVerfahrWeg});
+}
+
+void ClassWkzWechsler::DictAuslesen(const ModDiverses::Dictionary& d, const std::array<int32_t, 2>& reichweite)
+{
     // Every value starts from the defaults, so nothing of the machine read
     // before survives a missing or malformed key.
     Leeren();
@@ -155,7 +160,12 @@ void ClassWkzWechsler::DictAuslesen(const ModDiverses::Dictionary& d)
     PosAblageZ = ModBereich::Lesen(d, "WW_Abl", B::Position);
     // With a magazine it is the travel of X.
     PosMaxWegXY = ModBereich::Lesen(d, "WW_Max", B::Position);
-    LesePaar(d, "WW_Sta", PosStationEcke.x, PosStationEcke.y);
+    // The stations lie within the axes (beyond the stretch a run may use):
+    // the changer never goes to a place the travel refuses.
+    if (LesePaar(d, "WW_Sta", PosStationEcke.x, PosStationEcke.y)) {
+        PosStationEcke.x = ModBereich::Halten(PosStationEcke.x, QStringLiteral("WW_Sta"), 0, reichweite[0]);
+        PosStationEcke.y = ModBereich::Halten(PosStationEcke.y, QStringLiteral("WW_Sta"), 0, reichweite[1]);
+    }
     LesePaar(d, "WW_Anf", PosAnfahrenXY, PosAnfahrenZ);
     if (Typ == 1)
         PosAnfahrenXY = PosStationEcke.x;

@@ -79,6 +79,9 @@ public:
 
     void DictErstellen(ModDiverses::Dictionary& d) const;
     void DictErstellen() const;
+    // `reichweite`: the travel of X and Y of the machine being read; a corner
+    // station beyond it is held to it and named.
+    void DictAuslesen(const ModDiverses::Dictionary& d, const std::array<int32_t, 2>& reichweite);
     void DictAuslesen(const ModDiverses::Dictionary& d);
     void DictAuslesen();
     // The station that holds tool n (matching), -1 (not matching) or 0.

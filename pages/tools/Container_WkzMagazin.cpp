@@ -400,6 +400,7 @@ void Container_WkzMagazin::ListStatBut_CellPressed(int row, int column)
         }
     } else if (column == 2 && ModMaschine::RefOk()) {
         bool ok = true;
+        const uint64_t gesagt = ModDiverses::MsgGezaehlt;
         if (st.Wechsel == 1 || st.Wechsel == 2) {
             const auto e = StationEintrag(row);
             mLaeuft = true;
@@ -408,7 +409,9 @@ void Container_WkzMagazin::ListStatBut_CellPressed(int row, int column)
             ListenEnable(true);
             mLaeuft = false;
         }
-        if (!ok)
+        // A failure told on its way (a lid, a position beyond the travel, the
+        // link) is told once.
+        if (!ok && ModDiverses::MsgGezaehlt == gesagt)
             ModDiverses::Msg(Sprache(QStringLiteral("Probleme beim Werkzeugwechsel !"),
                                      QStringLiteral("Problems when changing tool !")),
                              QString(), ModDiverses::MsgOK);

@@ -279,6 +279,38 @@ TEST_F(MaschDateien, WerteAusserhalbDerFelderWerdenErsetztUndEinmalGemeldet)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
 }
 
+// The magazine's stations lie within the axes: a corner station beyond the
+// travel of X or Y is held to it and named in the one message after reading;
+// one within it reads without a word.
+TEST_F(MaschDateien, StationJenseitsDerAchseWirdGenannt)
+{
+    MeldungenSammeln();
+    struct Fall {
+        const char* Wert;
+        ModDiverses::PosStruct Erwartet;
+        bool Gemeldet;
+    };
+    for (const Fall& f : {Fall{"320000,100000", {300000, 100000}, true}, Fall{"50000,280000", {50000, 150000}, true},
+                          Fall{"280000,150000", {280000, 150000}, false}}) {
+        SCOPED_TRACE(f.Wert);
+        meldungen.clear();
+        const QString pfad = dir.filePath("Maschine_1.dat");
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write(QByteArray("Kavel_Maschine:---\nX_VfW:300000\nY_VfW:150000\nWW_Typ:1\nWW_Frm:1\nWW_Sta:") + f.Wert
+                + "\nEND----:---\n");
+        d.close();
+        ModDiverses::MaschLaden(0);
+        EXPECT_EQ(ModContCls::CWW->PosStationEcke, f.Erwartet);
+        if (f.Gemeldet) {
+            ASSERT_EQ(meldungen.size(), 1) << meldungen.join(" | ").toStdString();
+            EXPECT_TRUE(meldungen[0].contains(QLatin1String("WW_Sta"))) << meldungen[0].toStdString();
+        } else {
+            EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(" | ").toStdString();
+        }
+    }
+}
+
 // The length sensor's setting height may lie below the reference of Z, as
 // its field takes it: a height within the range is read without a word, one
 // beyond it (deeper than any travel, or above the Z travel of 100 mm) is

@@ -3,12 +3,20 @@
 // pseudo-terminal in the test's own device folder.
 #include "MagazinUmgebung.h"
 
+#include "app/Kavel.h"
 #include "common/DateiHilfe.h"
 #include "link/SimProgramm.h"
 #include "machine/ClassCncKavel.h"
 #include "machine/ClassMaschine.h"
 #include "machine/ModMaschine.h"
 #include "machine/SerialPort.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <array>
+#include <cmath>
+#include <vector>
 
 using namespace MagazinTest;
 using SimProgramm::LaufenBis;
@@ -19,6 +27,8 @@ class MagazinSim : public MagazinFixture {
 protected:
     void SetUp() override
     {
+        QElapsedTimer seitStart;
+        seitStart.start();
         MagazinFixture::SetUp();
         if (HasFatalFailure())
             return;
@@ -49,6 +59,9 @@ protected:
         w.PosMaxWegXY = 200000;
         w.WkzEintragen(1, 2);
         w.WkzEintragen(2, 5);
+        // The window's delayed start of the link runs before this test's own
+        // link, not in the middle of a change.
+        SimProgramm::Laufen(std::max<int>(0, Kavel::TreiberInitVerzoegerung + 200 - int(seitStart.elapsed())));
         ModMaschine::CEing = std::make_shared<ModClass::ClassEing>();
         ModMaschine::CDrv = std::make_shared<ModClass::ClassCncKavel>();
         ModMaschine::VerbindungTesten();
@@ -134,15 +147,19 @@ TEST_F(MagazinSim, HolenUndAblegenUeberDieStationsliste)
     EXPECT_GT(Stelle(QStringLiteral(">30"), auf2), auf2);
 }
 
-TEST_F(MagazinSim, KlemmenderDeckelMeldetZweimal)
+// A jammed lid is told once, and its output goes off again.
+TEST_F(MagazinSim, KlemmenderDeckelMeldetEinmal)
 {
     Referenz();
     mSim.Befehl(QStringLiteral("lidjam on"));
     SimProgramm::Laufen(100);
     DrueckeBut(2, 2);
-    ASSERT_EQ(mMeldungen.size(), 2) << mMeldungen.join(" | ").toStdString();
+    ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
     EXPECT_EQ(mMeldungen[0], QStringLiteral("Deckel klemmt !"));
-    EXPECT_EQ(mMeldungen[1], QStringLiteral("Probleme beim Werkzeugwechsel !"));
+    SimProgramm::Laufen(200);
+    const qsizetype auf = Stelle(QStringLiteral(">11"));
+    ASSERT_GE(auf, 0);
+    EXPECT_GT(Stelle(QStringLiteral(">10"), auf), auf);
     EXPECT_EQ(Ww().WkzImMotor, 0);
     EXPECT_TRUE(Mag().ListStatBut->isEnabled());
     EXPECT_EQ(Ww().Status[2].Wechsel, 2) << "the markers show the recorded state again";
@@ -182,6 +199,136 @@ TEST_F(MagazinSim, DeckelKnoepfeOeffnenUndSchliessen)
     EXPECT_EQ(mMeldungen[0], QStringLiteral("Deckel klemmt !"));
     EXPECT_TRUE(Mag().ButDeckel[1]->Enabled());
     EXPECT_EQ(MenuTest::Farbe(Mag().CButDeckel[1]).rgb(), MenuTest::Normal.rgb());
+}
+
+
+// Where the spindle was sent, line by line: each position line moves only
+// the axes it names.
+using Punkt = std::array<int32_t, 3>;
+std::vector<Punkt> Gesendet(const QStringList& zeilen, Punkt p)
+{
+    static const QRegularExpression achse(QStringLiteral("([XYZ])(-?[0-9]+(?:\\.[0-9]+)?)"));
+    std::vector<Punkt> weg{p};
+    for (const QString& z : zeilen) {
+        if (!z.startsWith(u'%'))
+            continue;
+        for (auto it = achse.globalMatch(z); it.hasNext();) {
+            const auto m = it.next();
+            p[size_t(m.captured(1).at(0).unicode() - u'X')] = int32_t(std::lround(m.captured(2).toDouble() * 1000.0));
+        }
+        weg.push_back(p);
+    }
+    return weg;
+}
+
+// Every format of the magazine page, both kinds: fetching and putting back
+// through the station list. The spindle goes below the approach height only
+// at the station's own X/Y, and beyond the bound in front of the magazine
+// only along the entry axis, in line with the station.
+TEST_F(MagazinSim, JedesFormatWechseltAnDerStation)
+{
+    auto masch = ModContCls::CMas;
+    masch->VerfahrWegMax = {300000, 300000, 100000};
+    struct Fall {
+        int32_t Format;
+        int32_t Typ;
+        ModDiverses::PosStruct Ecke;
+        Punkt Station; // station 2's own place
+    };
+    // Entry along Y (row along X) for 1 to 4, along X (row along Y) for 5 to 8;
+    // the bound in front is 250 mm, the stations at 280 mm, 40 mm apart.
+    std::vector<Fall> faelle;
+    for (int32_t typ : {1, 2}) {
+        faelle.push_back({1, typ, {50000, 280000}, {90000, 280000, 0}});
+        faelle.push_back({2, typ, {50000, 280000}, {90000, 280000, 0}});
+        faelle.push_back({3, typ, {250000, 280000}, {210000, 280000, 0}});
+        faelle.push_back({4, typ, {250000, 280000}, {210000, 280000, 0}});
+        faelle.push_back({5, typ, {280000, 250000}, {280000, 210000, 0}});
+        faelle.push_back({6, typ, {280000, 250000}, {280000, 210000, 0}});
+        faelle.push_back({7, typ, {280000, 50000}, {280000, 90000, 0}});
+        faelle.push_back({8, typ, {280000, 50000}, {280000, 90000, 0}});
+    }
+    auto& w = Ww();
+    w.StatAbstand = 40000;
+    w.PosAnfahrenZ = 30000;
+    w.PosAblageZ = 60000;
+    w.PosMaxWegXY = 250000;
+    Referenz();
+    const int32_t oben = ModMaschine::M_ZPosOben;
+    const auto unten = [&](int32_t z) { return oben < w.PosAnfahrenZ ? z > w.PosAnfahrenZ : z < w.PosAnfahrenZ; };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("format %1, type %2").arg(f.Format).arg(f.Typ).toStdString());
+        w.Format = f.Format;
+        w.Typ = f.Typ;
+        w.BerechnePositionen();
+        w.PosStationEcke = f.Ecke;
+        const int32_t e = f.Format <= 4 ? 1 : 0;
+        // Sideways: in front of the station, between the bound and it.
+        w.PosAnfahrenXY = 265000;
+        ASSERT_EQ(w.WW_PosStat(2), f.Station[size_t(1 - e)]);
+        w.MagazinTesten();
+        mMeldungen.clear();
+        const qsizetype ab = mSim.Empfangen().size();
+        const Punkt start = ModMaschine::M_LetztPos;
+
+        DrueckeBut(2, 2);
+        EXPECT_EQ(w.WkzImMotor, 5) << mMeldungen.join(" | ").toStdString();
+        DrueckeBut(2, 2);
+        EXPECT_EQ(w.WkzImMotor, 0) << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+        SimProgramm::Laufen(100);
+
+        const auto weg = Gesendet(mSim.Empfangen().mid(ab), start);
+        int abgelegt = 0;
+        for (size_t i = 1; i < weg.size(); ++i) {
+            const Punkt& p = weg[i - 1];
+            const Punkt& q = weg[i];
+            const auto an = [&](const Punkt& a) { return a[0] == f.Station[0] && a[1] == f.Station[1]; };
+            if (unten(p[2]) || unten(q[2])) {
+                EXPECT_TRUE(an(p) && an(q)) << "below the approach height from (" << p[0] << ", " << p[1] << ", "
+                                            << p[2] << ") to (" << q[0] << ", " << q[1] << ", " << q[2] << ")";
+            }
+            if (p[size_t(e)] > w.PosMaxWegXY || q[size_t(e)] > w.PosMaxWegXY) {
+                EXPECT_TRUE(p[size_t(1 - e)] == f.Station[size_t(1 - e)] && q[size_t(1 - e)] == f.Station[size_t(1 - e)])
+                    << "beyond the bound from (" << p[0] << ", " << p[1] << ") to (" << q[0] << ", " << q[1] << ")";
+            }
+            abgelegt += q[2] == w.PosAblageZ && an(q) ? 1 : 0;
+        }
+        EXPECT_EQ(abgelegt, 2) << "down to the station once to fetch and once to put back";
+        EXPECT_LE(weg.back()[size_t(e)], w.PosMaxWegXY) << "back in front of the magazine";
+    }
+}
+
+// A change the travel refuses half way (the stations beyond the X axis) is
+// told once, by the refusal, and closes the clamp and the lid it opened.
+TEST_F(MagazinSim, VerweigerterWechselMeldetEinmalUndSchliesst)
+{
+    Referenz();
+    auto& w = Ww();
+    w.PosStationEcke.x = 320000;
+    for (const bool holen : {true, false}) {
+        SCOPED_TRACE(holen ? "fetch" : "put back");
+        w.WkzImMotor = holen ? 0 : 5;
+        w.MagazinTesten();
+        mMeldungen.clear();
+        const qsizetype ab = mSim.Empfangen().size();
+        DrueckeBut(2, 2);
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(mMeldungen[0].startsWith(QStringLiteral("Position X 320.00 liegt außerhalb")))
+            << mMeldungen[0].toStdString();
+        EXPECT_EQ(w.WkzImMotor, holen ? 0 : 5);
+        SimProgramm::Laufen(300);
+        const QStringList z = mSim.Empfangen().mid(ab);
+        const auto zuletzt = [&](const char* a) { return z.lastIndexOf(QLatin1String(a)); };
+        ASSERT_GE(zuletzt(">11"), 0) << z.join(' ').toStdString();
+        EXPECT_GT(zuletzt(">10"), zuletzt(">11")) << z.join(' ').toStdString();
+        EXPECT_GE(zuletzt(">30"), zuletzt(">31")) << z.join(' ').toStdString();
+        EXPECT_EQ(ModMaschine::CEing->Input(1), 1) << "the lid is closed";
+        // The clamp never opened with the tool in the spindle.
+        if (!holen) {
+            EXPECT_LT(zuletzt(">31"), 0);
+        }
+    }
 }
 
 }
