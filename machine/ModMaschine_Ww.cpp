@@ -200,12 +200,25 @@ void WkzImMotorSetzen(ModClass::ClassWkzWechsler& w, int32_t n)
     PauseMSek(100);
 }
 
-bool Ablegen(ModClass::ClassWkzWechsler& w, const ModClass::ClassMaschine& m, InterfaceDRV& d, const WwWeg& g,
-             Geoeffnet& offen)
+// Back to the bound in front of the magazine when the spindle stands beyond
+// it, and standing.
+bool VorDasMagazin(const WwWeg& g)
 {
     if (g.grenze < M_Pos[size_t(g.achse)] && !Fahren(g, g.grenze, PosNichtGesetzt, 1))
         return false;
-    if (!M_WarteBisMaschSteht())
+    return M_WarteBisMaschSteht();
+}
+
+// Down to the deposit height, once the spindle stands at its station.
+bool Absenken(const ModClass::ClassWkzWechsler& w)
+{
+    return M_WarteBisMaschSteht() && Hoehe(w.PosAblageZ, 0) && M_WarteBisMaschSteht();
+}
+
+bool Ablegen(ModClass::ClassWkzWechsler& w, const ModClass::ClassMaschine& m, InterfaceDRV& d, const WwWeg& g,
+             Geoeffnet& offen)
+{
+    if (!VorDasMagazin(g))
         return false;
     if (!DeckelAuf(offen))
         return false;
@@ -220,11 +233,7 @@ bool Ablegen(ModClass::ClassWkzWechsler& w, const ModClass::ClassMaschine& m, In
         if (!Fahren(g, g.station, PosNichtGesetzt, 1) || !Hoehe(w.PosAnfahrenZ, 1))
             return false;
     }
-    if (!M_WarteBisMaschSteht())
-        return false;
-    if (!Hoehe(w.PosAblageZ, 0))
-        return false;
-    if (!M_WarteBisMaschSteht())
+    if (!Absenken(w))
         return false;
     if (!KlemmeAuf(offen))
         return false;
@@ -245,9 +254,7 @@ bool Ablegen(ModClass::ClassWkzWechsler& w, const ModClass::ClassMaschine& m, In
 bool Abholen(ModClass::ClassWkzWechsler& w, const ModClass::ClassMaschine& m, InterfaceDRV& d, const WwWeg& g,
              int32_t n, Geoeffnet& offen)
 {
-    if (g.grenze < M_Pos[size_t(g.achse)] && !Fahren(g, g.grenze, PosNichtGesetzt, 1))
-        return false;
-    if (!M_WarteBisMaschSteht())
+    if (!VorDasMagazin(g))
         return false;
     d.Vorschub(m.VorschStart[0], m.VorschStart[1]);
     if (!Fahren(g, g.grenze, g.reihe, 1))
@@ -260,11 +267,7 @@ bool Abholen(ModClass::ClassWkzWechsler& w, const ModClass::ClassMaschine& m, In
         return false;
     if (!Fahren(g, g.station, PosNichtGesetzt, 1) || !Hoehe(w.PosAnfahrenZ, 1))
         return false;
-    if (!M_WarteBisMaschSteht())
-        return false;
-    if (!Hoehe(w.PosAblageZ, 0))
-        return false;
-    if (!M_WarteBisMaschSteht())
+    if (!Absenken(w))
         return false;
     if (!KlemmeZu(offen))
         return false;
