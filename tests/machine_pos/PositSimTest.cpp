@@ -3,9 +3,11 @@
 // device folder.
 #include "PositUmgebung.h"
 
+#include "app/ModContCls.h"
 #include "core/Canvas.h"
 #include "link/SimProgramm.h"
 #include "machine/InterfaceDRV.h"
+#include "model/ClassWkzWechsler.h"
 #include "machine_page/MaschSimUmgebung.h"
 
 #include <QRegularExpression>
@@ -110,6 +112,46 @@ TEST_F(PositSim, AnfahrenHebtZZuerst)
     Still();
     EXPECT_EQ(Fahrten(ab), (QStringList{"%ZE", "%Z25E"}));
     EXPECT_TRUE(mMeldungen.filter(QStringLiteral("fehl")).isEmpty()) << mMeldungen.join(" | ").toStdString();
+}
+
+// With a magazine the way to the sensor leaves the magazine's zone first, on
+// the magazine's own entry axis: from beyond the bound in front of it along
+// the row alone, else by the bound at the target's place along the row.
+TEST_F(PositSim, ZumSensorAusDerZoneDesMagazins)
+{
+    Referenzieren();
+    Container_MaschPosit& p = Posit();
+    Masch().WkzKorPos = {60000, 30000, 25000};
+    auto& w = *ModContCls::CWW;
+    const ModClass::ClassWkzWechsler alt = w;
+    struct Fall {
+        int32_t format;
+        std::array<int32_t, 2> start;
+        QStringList zeilen;
+    };
+    // The bound in front of the magazine is 80 mm on its entry axis: X for
+    // format 6 (row along Y), Y for format 1 (row along X).
+    const Fall faelle[] = {
+        {6, {90000, 50000}, {"%ZE", "%Y30E", "%X60E"}},
+        {6, {20000, 50000}, {"%ZE", "%X80Y30E", "%X60E"}},
+        {1, {50000, 90000}, {"%ZE", "%X60E", "%Y30E"}},
+        {1, {50000, 20000}, {"%ZE", "%X60Y80E", "%Y30E"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("format %1 from %2, %3").arg(f.format).arg(f.start[0]).arg(f.start[1]).toStdString());
+        w.Typ = 1;
+        w.Format = f.format;
+        w.PosMaxWegXY = 80000;
+        w.BerechnePositionen();
+        Stelle(f.start[0], f.start[1], 30000);
+        const qsizetype ab = Still();
+        mMeldungen.clear();
+        Klick(p.CButWkzKorPosXY(1));
+        Still();
+        EXPECT_EQ(Fahrten(ab), f.zeilen);
+        EXPECT_EQ(ModMaschine::M_Pos, (std::array<int32_t, 3>{60000, 30000, 0}));
+    }
+    w = alt;
 }
 
 TEST_F(PositSim, OhneReferenzOderMitNeinWirdNichtsGesendet)
