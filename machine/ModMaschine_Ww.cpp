@@ -200,6 +200,21 @@ void WkzImMotorSetzen(ModClass::ClassWkzWechsler& w, int32_t n)
     PauseMSek(100);
 }
 
+// A magazine whose layout is not set has no place for its stations: its
+// page draws none, and a change would lower the spindle where no station
+// stands. Such a change is refused before anything moves, told once.
+bool FormatGesetzt(const ModClass::ClassWkzWechsler& w)
+{
+    if (w.Format >= 1 && w.Format <= 8)
+        return true;
+    ModDiverses::Msg(ModEingabe::Sprache(QStringLiteral("Das Magazin hat kein Format: die Lage der Stationen ist nicht "
+                                                        "gesetzt. Werkzeugwechsel nicht möglich !"),
+                                         QStringLiteral("The magazine has no format: the place of its stations is not "
+                                                        "set. Tool change not possible !")),
+                     QStringLiteral("Alarm !"));
+    return false;
+}
+
 // Back to the bound in front of the magazine when the spindle stands beyond
 // it, and standing.
 bool VorDasMagazin(const WwWeg& g)
@@ -293,6 +308,8 @@ bool M_WwWkzAblegen()
     auto d = CDrv;
     if (!w || !m || !d || BefehlGesperrt())
         return false;
+    if (!FormatGesetzt(*w))
+        return false;
     if (!M_NachOben())
         return false;
     if (w->WkzImMotor == 0)
@@ -320,6 +337,8 @@ bool M_WwWkzAbholen(int32_t n)
     auto m = ModContCls::CMas;
     auto d = CDrv;
     if (!w || !m || !d || BefehlGesperrt())
+        return false;
+    if (!FormatGesetzt(*w))
         return false;
     if (!M_NachOben())
         return false;

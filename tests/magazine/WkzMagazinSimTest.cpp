@@ -331,4 +331,29 @@ TEST_F(MagazinSim, VerweigerterWechselMeldetEinmalUndSchliesst)
     }
 }
 
+
+// A magazine whose layout was never chosen (a type set, no format button
+// pressed) has no station the page draws: a change is refused before
+// anything moves, and told once.
+TEST_F(MagazinSim, OhneFormatWirdNichtGewechselt)
+{
+    Referenz();
+    auto& w = Ww();
+    w.Format = 0;
+    for (const bool holen : {true, false}) {
+        SCOPED_TRACE(holen ? "fetch" : "put back");
+        w.WkzImMotor = holen ? 0 : 5;
+        w.MagazinTesten();
+        mMeldungen.clear();
+        const qsizetype ab = mSim.Empfangen().size();
+        DrueckeBut(2, 2);
+        SimProgramm::Laufen(300);
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
+        EXPECT_TRUE(mMeldungen[0].startsWith(QStringLiteral("Das Magazin hat kein Format"))) << mMeldungen[0].toStdString();
+        EXPECT_EQ(w.WkzImMotor, holen ? 0 : 5);
+        for (const QString& z : mSim.Empfangen().mid(ab))
+            EXPECT_FALSE(z.startsWith('%') || z.startsWith('>')) << "sent " << z.toStdString();
+    }
+}
+
 }
