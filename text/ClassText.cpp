@@ -30,6 +30,7 @@ namespace ModText {
 
 using ModDiverses::PosStruct;
 using ModDiverses::structPosTyp;
+using ModMathe::Saettigen;
 using ModMathe::TruncInt;
 using ModMathe::Wrap32;
 
@@ -40,15 +41,6 @@ constexpr int32_t LetztesWkz = 50;
 bool InInt32(int64_t v)
 {
     return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
-}
-
-int32_t Saettigen(int64_t v)
-{
-    if (v < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    if (v > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    return int32_t(v);
 }
 
 // The fields of text n's record ("T<n>_...").

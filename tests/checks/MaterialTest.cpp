@@ -3,6 +3,7 @@
 #include "PruefFixture.h"
 
 #include "common/TextKanten.h"
+#include "model/PfadTestHilfe.h"
 #include "text/ClassFont.h"
 #include "text/ClassText.h"
 #include "text/FontTestHilfe.h"
@@ -417,3 +418,35 @@ TEST_F(AufMaterial, EnglishHeadingsAndFindingsKeepTheConnectingPieces)
                                     E("H1 B3 T0", "T0", "Text : Öse")}));
 }
 
+// A line drawn out to the 32-bit edge, run on the line by a cutter of 1.5 mm
+// radius: its milled area reaches beyond the edge, and is held there rather
+// than wrapped round to the other side, where it would lie on the material.
+// Each of the four edges; the check after a change finds it.
+TEST_F(AufMaterial, AMilledAreaBeyondThe32BitEdgeIsHeldThere)
+{
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+    Wkz(1).Radius = 1500;
+    struct Fall {
+        const char* kante;
+        PfadTest::Punkt ende;
+        int32_t ModClass::ClassMinMax::*rand;
+        int32_t erwartet;
+    };
+    const Fall faelle[] = {
+        {"top", {10000, Max}, &ModClass::ClassMinMax::Oben, Max},
+        {"bottom", {10000, Min}, &ModClass::ClassMinMax::Unten, Min},
+        {"right", {Max, 10000}, &ModClass::ClassMinMax::Rechts, Max},
+        {"left", {Min, 10000}, &ModClass::ClassMinMax::Links, Min},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.kante);
+        Prj().ClsPfad.clear();
+        auto p = PfadTest::ProjektPfad(Prj(), 0, 1, {{10000, 10000}, f.ende}, 0);
+        p->BerechneFrsBahn();
+        EXPECT_EQ((*p->CDimFrsBahn).*f.rand, f.erwartet);
+        Prj().TesteProjekt();
+        EXPECT_TRUE(ModEingabe::Fehler.join(u'|').contains(QStringLiteral("--- Projekt/Gruppe außerhalb Material ---")))
+            << ModEingabe::Fehler.join(u'|').toStdString();
+    }
+}
