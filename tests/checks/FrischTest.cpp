@@ -27,6 +27,24 @@ using namespace MenuTest;
 
 namespace {
 
+// No board: the milling page is the simulation, open once nothing is found.
+// Tool 1 a 3 mm cutter, the project 30 x 30 x 10 mm without paths, the
+// travel far larger.
+void FraeserAufMaterial(ModClass::ClassPrj& prj)
+{
+    ModContCls::CMas->VerfahrWegMax = {1000000, 1000000, 200000};
+    ModDiverses::Demo = true;
+    auto& w = *ModContCls::ClsWkz[1];
+    w.SetWkzTyp(1);
+    w.Radius = 1500;
+    w.DrehzUpm = 12000;
+    w.VorgTiefe = 2000;
+    prj.ClsPfad.clear();
+    prj.SetGroesseX(30000);
+    prj.SetGroesseY(30000);
+    prj.GroesseZ = 10000;
+}
+
 class Frisch : public MenuFixture {
 protected:
     static bool Gemeldet(const QString& text)
@@ -49,19 +67,8 @@ TEST_F(Frisch, AChangedToolPathIsJudgedAsItNowLies)
     auto prj = ModContCls::CPrj;
     auto* k = Kavel::Instanz();
     ASSERT_TRUE(prj && k && ModContCls::ContDaten && ModContCls::ContWkzDat);
-    ModContCls::CMas->VerfahrWegMax = {1000000, 1000000, 200000};
-    // No board: the milling page is the simulation, open once nothing is found.
-    ModDiverses::Demo = true;
-    auto& w = *ModContCls::ClsWkz[1];
-    w.SetWkzTyp(1);
-    w.Radius = 1500;
-    w.DrehzUpm = 12000;
-    w.VorgTiefe = 2000;
-    w.VorgSchlichtXY = 200;
-    prj->ClsPfad.clear();
-    prj->SetGroesseX(30000);
-    prj->SetGroesseY(30000);
-    prj->GroesseZ = 10000;
+    FraeserAufMaterial(*prj);
+    ModContCls::ClsWkz[1]->VorgSchlichtXY = 200;
     auto pfad = PfadTest::ProjektPfad(*prj, 0, 1, {{4000, 4000}, {26000, 4000}, {26000, 26000}, {4000, 26000}, {4000, 4000}}, 1);
     pfad->WkzFrsPos = 1;
     ModContCls::CAktPfad = pfad;
@@ -137,19 +144,9 @@ TEST_F(NurGezeichnet, WhatTheRunDoesNotCutIsNotJudgedAgainstTheMaterial)
     auto prj = ModContCls::CPrj;
     ASSERT_TRUE(prj && ModContCls::ContDaten && ModContCls::ContWkz && ModContCls::ContText
                 && ModContCls::ContTextDaten && ModContCls::ContTextWkz);
-    ModContCls::CMas->VerfahrWegMax = {1000000, 1000000, 200000};
-    ModDiverses::Demo = true;
-    auto& w = *ModContCls::ClsWkz[1];
-    w.SetWkzTyp(1);
-    w.Radius = 1500;
-    w.DrehzUpm = 12000;
-    w.VorgTiefe = 2000;
+    FraeserAufMaterial(*prj);
     constexpr int32_t Kontur = 7;
     ModContCls::ClsWkz[Kontur]->SetWkzTyp(0);
-    prj->ClsPfad.clear();
-    prj->SetGroesseX(30000);
-    prj->SetGroesseY(30000);
-    prj->GroesseZ = 10000;
     // A square milled inside the material, and one drawn beside it.
     PfadTest::ProjektPfad(*prj, 0, 1, {{4000, 4000}, {26000, 4000}, {26000, 26000}, {4000, 26000}, {4000, 4000}}, 1);
     auto daneben = PfadTest::ProjektPfad(
