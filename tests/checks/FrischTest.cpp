@@ -199,17 +199,18 @@ TEST_F(NurGezeichnet, WhatTheRunDoesNotCutIsNotJudgedAgainstTheMaterial)
         const char* was;
         std::function<void()> aendern;
         QStringList befunde; // the headings of the error list
+        const char* bild;
     };
     const Fall faelle[] = {
-        {"both cut: the square beside the material is the first finding", [] {}, {gruppe}},
-        {"the square drawn only: the text is", [&] { pfadWkz(Kontur); }, {textKopf}},
-        {"both drawn only: no finding", [&] { textWkz(Kontur); }, {}},
-        {"the square cut again", [&] { pfadWkz(1); }, {gruppe}},
+        {"both cut: the square beside the material is the first finding", [] {}, {gruppe}, "NurGezeichnet_BeideGeschnitten"},
+        {"the square drawn only: the text is", [&] { pfadWkz(Kontur); }, {textKopf}, "NurGezeichnet_Text"},
+        {"both drawn only: no finding", [&] { textWkz(Kontur); }, {}, "NurGezeichnet_Beide"},
+        {"the square cut again", [&] { pfadWkz(1); }, {gruppe}, "NurGezeichnet_Quadrat"},
         {"the text cut again, the square drawn", [&] {
              pfadWkz(Kontur);
              textWkz(1);
          },
-         {textKopf}},
+         {textKopf}, "NurGezeichnet_TextWieder"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -221,6 +222,10 @@ TEST_F(NurGezeichnet, WhatTheRunDoesNotCutIsNotJudgedAgainstTheMaterial)
         EXPECT_EQ(koepfe, f.befunde) << ModEingabe::Fehler.join(u'|').toStdString();
         EXPECT_EQ(k.ButFehler->Enabled(), !f.befunde.isEmpty());
         EXPECT_EQ(menu.ButMenu[3]->Enabled(), f.befunde.isEmpty());
+        menu.setIndexButMenu(1);
+        ModContCls::ContBearb->setIndexBearbMenu(0);
+        AllesMalen();
+        FensterBild(k, f.bild);
     }
 }
 
