@@ -707,8 +707,9 @@ TEST_F(Rechenumfang, PositionenInDerReihenfolgeDerPfade)
 // path that grows takes the place of a later one, which lets its positions
 // go; one that shrinks makes room for a later one, which gets its
 // positions; one made anew unchanged keeps what it had, and a text keeps
-// what the menu gave it. What the check judged is, list for list, what the
-// milling menu then computes.
+// what the menu gave it; a text shortened makes room for the strokes of a
+// later one, which gets them. What the check judged is, list for list, what
+// the milling menu then computes.
 TEST_F(Rechenumfang, DiePruefungNachEinerAenderungLaesstZuWasDasFraesmenueZulaesst)
 {
     FontsLaden({"Standard"});
@@ -718,8 +719,16 @@ TEST_F(Rechenumfang, DiePruefungNachEinerAenderungLaesstZuWasDasFraesmenueZulaes
         6, [](int i) { return LeserTest::Rechteck(i, 6, 4000, 4000, 2000, 2000); }, 3000, 1000);
     QByteArray mitText = LeserTest::ProjektMit(
         2, [](int i) { return LeserTest::Rechteck(i, 6, 4000, 4000, 2000, 2000); }, 3000, 100);
-    mitText.replace("END----:---\n", "T_Anz:0\nText_Anf_0:---\nT0_Txt:AB\nT0_Fnt:Standard\nT0_Gro:5000,10,3\n"
-                                    "T0_Pos:10000,50000\nT0_WNr:1\nT0_WTi:1000\nEND----:---\n");
+    const auto text = [](int n, const char* txt) {
+        const QByteArray k = "T" + QByteArray::number(n) + "_";
+        return "Text_Anf_" + QByteArray::number(n) + ":---\n" + k + "Txt:" + txt + "\n" + k + "Fnt:Standard\n" + k
+               + "Gro:5000,10,3\n" + k + "Pos:10000," + QByteArray::number(50000 + 20000 * n) + "\n" + k + "WNr:1\n" + k
+               + "WTi:1000\n";
+    };
+    mitText.replace("END----:---\n", "T_Anz:0\n" + text(0, "AB") + "END----:---\n");
+    // Two texts alone, the first long.
+    QByteArray zweiTexte = LeserTest::ProjektMit(0, [](int) { return LeserTest::Punkte{}; }, 3000, 100);
+    zweiTexte.replace("END----:---\n", "T_Anz:1\n" + text(0, "ABCDEFGHIJKL") + text(1, "AB") + "END----:---\n");
     using Listen = std::vector<std::vector<ModDiverses::PosGCodeStruct>>;
     // The lists of every path, then of every text (its strokes' one after
     // another: a text the menu lays out again has new strokes).
@@ -751,8 +760,19 @@ TEST_F(Rechenumfang, DiePruefungNachEinerAenderungLaesstZuWasDasFraesmenueZulaes
         }
         return n;
     };
-    // The positions of each path and text with the budget unbounded, the
-    // share of the paths and the text's strokes.
+    // What the paths themselves and the strokes the texts hold take.
+    auto anteil = [this] {
+        int64_t a = 0;
+        for (const auto& p : Prj().ClsPfad)
+            if (p->IstSpezFkt != 4)
+                a += Grenzen.PfadAnteil;
+        for (const auto& t : Prj().ClsText)
+            if (!t->ClsPfad.empty())
+                a += ModClass::StricheAnteil(int64_t(t->ClsPfad.size()), int64_t(t->FrsPos.size()));
+        return a;
+    };
+    // The positions of each path and text with the budget unbounded, and
+    // what the paths themselves and the texts' strokes take.
     struct Bedarf {
         std::vector<int64_t> alle;
         int64_t anteil = 0;
@@ -762,9 +782,7 @@ TEST_F(Rechenumfang, DiePruefungNachEinerAenderungLaesstZuWasDasFraesmenueZulaes
         EXPECT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
         FraesenMenu();
         b.alle = positionen();
-        b.anteil = int64_t(b.alle.size() - Prj().ClsText.size()) * Grenzen.PfadAnteil;
-        for (const auto& t : Prj().ClsText)
-            b.anteil += ModClass::StricheAnteil(int64_t(t->ClsPfad.size()), int64_t(t->FrsPos.size()));
+        b.anteil = anteil();
         return b;
     };
     const Bedarf q = bedarf(sechs);
@@ -776,50 +794,66 @@ TEST_F(Rechenumfang, DiePruefungNachEinerAenderungLaesstZuWasDasFraesmenueZulaes
     // order admits a square the menu refuses.
     ASSERT_GT(t.alle[1], t.alle[2]);
     ASSERT_GT(t.anteil - 2 * Grenzen.PfadAnteil + t.alle[2], t.alle[1]);
+    const Bedarf z = bedarf(zweiTexte);
+    ASSERT_EQ(z.alle.size(), 2u);
+    // A path's depth, or the first text's characters, changed as its page
+    // changes them.
+    auto tiefe = [this](int pfad, int32_t neu) {
+        return [this, pfad, neu] {
+            ModClass::ClassPfad& p = Pfad(pfad);
+            p.SetWkzTiefe(neu);
+            p.BerechneFrsBahn();
+            ASSERT_FALSE(p.MaschPosAktuell);
+        };
+    };
+    auto ersterText = [this](const QString& txt) {
+        return [this, txt] {
+            auto& t = *Prj().ClsText[0];
+            t.Txt = txt;
+            t.BerechneFrsBahn();
+        };
+    };
 
     struct Fall {
         const char* was;
         const QByteArray& prj;
-        const Bedarf& b;
         int64_t budget;
-        int pfad;      // the user's number
-        int32_t tiefe; // its new depth
-        std::vector<bool> gefraest; // each path, then the text
+        std::function<void()> aendern;
+        std::vector<bool> gefraest; // each path, then each text
     };
     // The budget admits the first three squares as they are, and two thirds
     // of another.
     const int64_t dreiEinhalb = q.alle[0] + q.alle[1] + q.alle[2] + q.alle[3] * 2 / 3 + q.anteil;
     const Fall faelle[] = {
-        {"the first made shallower: the fourth fits", sechs, q, dreiEinhalb, 1, 1000,
+        {"the first made shallower: the fourth fits", sechs, dreiEinhalb, tiefe(1, 1000),
          {true, true, true, true, false, false}},
-        {"the first made deeper: the third loses its place", sechs, q, dreiEinhalb, 1, 6000,
+        {"the first made deeper: the third loses its place", sechs, dreiEinhalb, tiefe(1, 6000),
          {true, true, false, false, false, false}},
-        {"a refused one made anew unchanged", sechs, q, dreiEinhalb, 5, 3000, {true, true, true, false, false, false}},
-        {"an admitted one made anew unchanged", sechs, q, dreiEinhalb, 2, 3000, {true, true, true, false, false, false}},
-        {"a text: one short of both squares, the second is refused, the text milled", mitText, t,
-         t.anteil + t.alle[0] + t.alle[1] - 1, 1, 3000, {true, false, true}},
-        {"a text: room for one square and the text", mitText, t, t.anteil + t.alle[0] + t.alle[2], 1, 3000,
-         {true, false, true}},
-        {"a text: one short of everything, the text is refused", mitText, t,
-         t.anteil + t.alle[0] + t.alle[1] + t.alle[2] - 1, 1, 3000, {true, true, false}},
-        {"a text: a square made deeper takes the text's place", mitText, t,
-         t.anteil + t.alle[0] + t.alle[1] + t.alle[2], 1, 3100, {true, true, false}},
+        {"a refused one made anew unchanged", sechs, dreiEinhalb, tiefe(5, 3000), {true, true, true, false, false, false}},
+        {"an admitted one made anew unchanged", sechs, dreiEinhalb, tiefe(2, 3000), {true, true, true, false, false, false}},
+        {"a text: one short of both squares, the second is refused, the text milled", mitText,
+         t.anteil + t.alle[0] + t.alle[1] - 1, tiefe(1, 3000), {true, false, true}},
+        {"a text: room for one square and the text", mitText, t.anteil + t.alle[0] + t.alle[2],
+         tiefe(1, 3000), {true, false, true}},
+        {"a text: one short of everything, the text is refused", mitText,
+         t.anteil + t.alle[0] + t.alle[1] + t.alle[2] - 1, tiefe(1, 3000), {true, true, false}},
+        {"a text: a square made deeper takes the text's place", mitText,
+         t.anteil + t.alle[0] + t.alle[1] + t.alle[2], tiefe(1, 3100), {true, true, false}},
+        {"two texts: the first shortened, the second's strokes fit", zweiTexte, z.anteil - 1,
+         ersterText(QStringLiteral("A")), {true, true}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         ASSERT_EQ(PrjOeffnen(f.prj), enDateiStatus::Geladen);
         Grenzen.Positionen = f.budget;
         FraesenMenu();
-        ModClass::ClassPfad& p = Pfad(f.pfad);
-        p.SetWkzTiefe(f.tiefe);
-        p.BerechneFrsBahn();
-        ASSERT_FALSE(p.MaschPosAktuell);
+        ASSERT_NO_FATAL_FAILURE(f.aendern());
         // The travel check, with the positions it judges.
         Prj().Teste_PasstAufMaschine();
         const Listen geprueft = listen();
         const std::vector<int64_t> n = positionen();
         ASSERT_EQ(n.size(), f.gefraest.size());
-        EXPECT_LE(Summe(n) + f.b.anteil, Grenzen.Positionen);
+        EXPECT_LE(Summe(n) + anteil(), Grenzen.Positionen);
         for (size_t i = 0; i < n.size(); ++i)
             EXPECT_EQ(n[i] > 0, f.gefraest[i]) << (i < n.size() - Prj().ClsText.size() ? "Pfad " : "Text ") << i + 1;
         FraesenMenu();
