@@ -3,6 +3,7 @@
 // all micrometre arithmetic follows.
 #include "core/ModDiverses.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -29,6 +30,13 @@ inline int32_t TruncInt(double v)
 inline int32_t Wrap32(int64_t v)
 {
     return int32_t(uint32_t(uint64_t(v)));
+}
+
+// A 64-bit result stored into a 32-bit integer, held at the 32-bit range:
+// for a box edge, which wrapping would turn to the other side.
+inline int32_t Saettigen(int64_t v)
+{
+    return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 

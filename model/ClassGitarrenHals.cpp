@@ -282,10 +282,10 @@ void ClassGitarrenHals::MinMaxErmitteln()
     k.Unten = Wrap32(int64_t(MinInt(Abstand[0], Abstand[1])) - MindRandY);
     k.Oben = Plus(MaxInt(Plus(Abstand[0], KonturBreite[0]), Plus(Abstand[1], KonturBreite[1])), MindRandY);
     ClassMinMax& b = *CDimFrsBahn;
-    b.Links = Wrap32(int64_t(k.Links) - Rad);
-    b.Rechts = Plus(k.Rechts, Rad);
-    b.Unten = Wrap32(int64_t(k.Unten) - Rad);
-    b.Oben = Plus(k.Oben, Rad);
+    b.Links = ModMathe::Saettigen(int64_t(k.Links) - Rad);
+    b.Rechts = ModMathe::Saettigen(int64_t(k.Rechts) + Rad);
+    b.Unten = ModMathe::Saettigen(int64_t(k.Unten) - Rad);
+    b.Oben = ModMathe::Saettigen(int64_t(k.Oben) + Rad);
     k.CopyTo(*CDimFrsPfad);
 }
 

@@ -340,10 +340,10 @@ void ClassMensur::BerechnePfade()
         ClassMinMax& k = *grp->CDimKontur;
         k.CopyTo(*grp->CDimFrsPfad);
         ClassMinMax& b = *grp->CDimFrsBahn;
-        b.Links = Wrap32(int64_t(k.Links) - r);
-        b.Rechts = Wrap32(int64_t(k.Rechts) + r);
-        b.Unten = Wrap32(int64_t(k.Unten) - r);
-        b.Oben = Wrap32(int64_t(k.Oben) + r);
+        b.Links = ModMathe::Saettigen(int64_t(k.Links) - r);
+        b.Rechts = ModMathe::Saettigen(int64_t(k.Rechts) + r);
+        b.Unten = ModMathe::Saettigen(int64_t(k.Unten) - r);
+        b.Oben = ModMathe::Saettigen(int64_t(k.Oben) + r);
         k.Links = 0;
         k.Rechts = GesLaenge;
         k.Unten = 0;

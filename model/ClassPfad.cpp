@@ -261,6 +261,11 @@ int32_t ClassPfad::GetWkzTyp() const
     return CWkz ? CWkz->WkzTyp() : 0;
 }
 
+bool ClassPfad::WirdGeschnitten() const
+{
+    return WkzNr() != 0 && GetWkzTyp() != 0;
+}
+
 // ---- contour lines ----
 
 bool ClassPfad::LinienLeerenUndArt()

@@ -392,6 +392,10 @@ public:
     int32_t WkzNachBearbRicht() const;
     int32_t WkzRadius() const;
     int32_t GetWkzTyp() const;
+    // Whether the run cuts the path at all: it has a tool of the table that
+    // cuts. Tool 0 and a contour tool only draw it; such a path gets no
+    // positions, and the checks of the material and the travel leave it out.
+    bool WirdGeschnitten() const;
     int32_t TascheInt() const { return Tasche; }
     int32_t LastVec() const { return int32_t(CVec.size()) - 1; }
 

@@ -226,10 +226,12 @@ void ClassPfad::BerechneFrsBahn()
     const int32_t r = WkzRadius();
     const ClassMinMax& p = *CDimFrsPfad;
     ClassMinMax& b = *CDimFrsBahn;
-    b.Links = Wrap32(int64_t(p.Links) - r);
-    b.Rechts = Wrap32(int64_t(p.Rechts) + r);
-    b.Unten = Wrap32(int64_t(p.Unten) - r);
-    b.Oben = Wrap32(int64_t(p.Oben) + r);
+    // Held at the 32-bit edge: a box wrapped round would lie on the other
+    // side, inside the material and the travel.
+    b.Links = ModMathe::Saettigen(int64_t(p.Links) - r);
+    b.Rechts = ModMathe::Saettigen(int64_t(p.Rechts) + r);
+    b.Unten = ModMathe::Saettigen(int64_t(p.Unten) - r);
+    b.Oben = ModMathe::Saettigen(int64_t(p.Oben) + r);
 }
 
 bool ClassPfad::FaedenLohnen(const std::vector<ClassPfad*>& pfade)

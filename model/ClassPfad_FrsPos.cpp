@@ -354,7 +354,7 @@ void ClassPfad::FrsVorbereiten(FrsVorarbeit& v)
     // The last computation's positions go with their memory: a path
     // refused now keeps none, and one milled gets room for what it needs.
     PositionenLoslassen();
-    if (WkzNr() == 0 || !CWkz || CWkz->WkzTyp() == 0)
+    if (!WirdGeschnitten())
         return;
     // A tool that fits nowhere into the shape mills nothing of it; the
     // project check names the path.

@@ -171,6 +171,14 @@ void ClassPrj::MaschPositionenBerechnen(bool nurVeraltete)
             for (const auto& wkz : ModContCls::ClsWkz)
                 if (wkz)
                     wkz->MaxPrjFrsTiefe = 0;
+        // The texts' strokes are paid for first, in the texts' order, as the
+        // milling menu's layout of the texts pays for them before any path
+        // draws on the budget: so the check after a change admits and
+        // refuses what the menu does. A text admitted that holds no strokes
+        // (refused by an earlier computation) gets them.
+        for (const auto& text : ClsText)
+            if (text && text->StricheBezahlen() && text->ClsPfad.empty() && !text->FrsPos.empty())
+                text->BerechneFrsBahn();
         // The ordinary paths and the texts' paths are computed together at
         // the end, shared out over the processor's cores: all of them, as
         // every one draws on the budget in their order, however few

@@ -303,10 +303,11 @@ public:
     bool Teste_PfadTiefe();
     bool Teste_PasstAufMat();
     // What the material check holds against the material, by the border
-    // type (milled area or contours): an ordinary group's box, a text's
-    // strokes' (what the run cuts of it, not its layout box), and the two
-    // together over the whole project; empty when there is nothing.
-    const ClassMinMax* AufMatBox(const ClassGruppe& g) const;
+    // type (milled area or contours): what the run cuts of an ordinary group
+    // (its paths that ClassPfad::WirdGeschnitten), of a text (its strokes,
+    // not its layout box), and the two together over the whole project;
+    // empty when there is nothing.
+    ClassMinMax AufMatBox(const ClassGruppe& g) const;
     ClassMinMax AufMatBox(const ModText::ClassText& t) const;
     ClassMinMax AufMatBox() const;
     bool Teste_PasstAufMaschine();

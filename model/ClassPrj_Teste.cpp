@@ -157,18 +157,29 @@ bool Ausserhalb(const ClassMinMax* b, int32_t x, int32_t y)
     return x < b->Rechts || b->Links < 0 || y < b->Oben || b->Unten < 0;
 }
 
-// The box a border type measures: 0 the milled area, 1 the contours.
-const ClassMinMax* NachRand(int32_t randTyp, const std::shared_ptr<ClassMinMax>& frsBahn,
-                            const std::shared_ptr<ClassMinMax>& kontur)
+// Adds to `box` what border type `randTyp` measures of a path the run cuts:
+// 0 its milled area, 1 its contour. A path only drawn (tool 0 or a contour
+// tool) is cut nowhere, so it lies nowhere on the material.
+void GeschnittenDazu(ClassMinMax& box, int32_t randTyp, const ClassPfad& p)
 {
-    return randTyp == 0 ? frsBahn.get() : kontur.get();
+    if (!p.WirdGeschnitten())
+        return;
+    if (const ClassMinMax* b = randTyp == 0 ? p.CDimFrsBahn.get() : p.CDimKontur.get())
+        box.DimErweitern(*b);
 }
 
 }
 
-const ClassMinMax* ClassPrj::AufMatBox(const ClassGruppe& g) const
+ClassMinMax ClassPrj::AufMatBox(const ClassGruppe& g) const
 {
-    return NachRand(RandTyp, g.CDimFrsBahn, g.CDimKontur);
+    // A group is judged by what the run cuts of it: its paths with a cutting
+    // tool, not the box of everything it draws.
+    ClassMinMax box;
+    box.Init();
+    for (const auto& p : ClsPfad)
+        if (p && g.IstMitglied(*p))
+            GeschnittenDazu(box, RandTyp, *p);
+    return box;
 }
 
 ClassMinMax ClassPrj::AufMatBox(const ModText::ClassText& t) const
@@ -179,8 +190,7 @@ ClassMinMax ClassPrj::AufMatBox(const ModText::ClassText& t) const
     striche.Init();
     for (const auto& s : t.ClsPfad)
         if (s)
-            if (const ClassMinMax* b = NachRand(RandTyp, s->CDimFrsBahn, s->CDimKontur))
-                striche.DimErweitern(*b);
+            GeschnittenDazu(striche, RandTyp, *s);
     return striche;
 }
 
@@ -190,8 +200,7 @@ ClassMinMax ClassPrj::AufMatBox() const
     box.Init();
     for (const auto& g : ClsGrp)
         if (g && g->IstSpezFkt == 0)
-            if (const ClassMinMax* b = AufMatBox(*g))
-                box.DimErweitern(*b);
+            box.DimErweitern(AufMatBox(*g));
     for (const auto& t : ClsText)
         if (t)
             box.DimErweitern(AufMatBox(*t));
@@ -210,7 +219,10 @@ bool ClassPrj::Teste_PasstAufMat()
     Teste::Kopf kopfGrp(Sprache(QStringLiteral("--- Projekt/Gruppe außerhalb Material ---"),
                                 QStringLiteral("--- Project/Group outside of material ---")));
     for (const auto& g : ClsGrp) {
-        if (!g || g->IstSpezFkt != 0 || !Ausserhalb(AufMatBox(*g), GroesseX(), GroesseY()))
+        if (!g || g->IstSpezFkt != 0)
+            continue;
+        const ClassMinMax box = AufMatBox(*g);
+        if (!Ausserhalb(&box, GroesseX(), GroesseY()))
             continue;
         kopfGrp.Melden();
         FehlerAdd(QStringLiteral("H1 B0"), g->GrpNr == 0 ? QStringLiteral("G0") : QString(),

@@ -70,6 +70,11 @@ void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosit
     };
     std::vector<Liste> listen;
     auto aufnehmen = [&](const ClassPfad* p, const ModText::ClassText* t) {
+        // An ordinary path or a stroke only drawn gets no positions from
+        // the run's computation: by the same rule, none it held before is
+        // judged. The fret board and the neck hold what their pages made.
+        if ((p->IstSpezFkt == 0 || p->IstSpezFkt == 4) && !p->WirdGeschnitten())
+            return;
         Liste l{p, t, p->CWkz ? p->CWkz->CMot.get() : nullptr, {}};
         l.box.Init();
         for (const auto& code : {p->ClsFrsBahnTasche, p->ClsFrsBahnSchrupp, p->ClsFrsBahnSchlicht})

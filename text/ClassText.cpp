@@ -30,6 +30,7 @@ namespace ModText {
 
 using ModDiverses::PosStruct;
 using ModDiverses::structPosTyp;
+using ModMathe::Saettigen;
 using ModMathe::TruncInt;
 using ModMathe::Wrap32;
 
@@ -40,15 +41,6 @@ constexpr int32_t LetztesWkz = 50;
 bool InInt32(int64_t v)
 {
     return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
-}
-
-int32_t Saettigen(int64_t v)
-{
-    if (v < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    if (v > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    return int32_t(v);
 }
 
 // The fields of text n's record ("T<n>_...").
@@ -340,29 +332,38 @@ bool ClassText::TextBerechnen()
 
 // ---- stroke paths ----
 
+size_t ClassText::StrichAnzahl() const
+{
+    size_t striche = 0;
+    for (size_t i = 0; i < FrsPos.size(); ++i)
+        if (StrichEnde(i))
+            ++striche;
+    return striche;
+}
+
+bool ClassText::StricheBezahlen()
+{
+    const ModClass::Rechnung rechnung;
+    return ModClass::Rechnung::Striche(ModClass::StricheAnteil(int64_t(StrichAnzahl()), int64_t(FrsPos.size())),
+                                       this, [this] { return ModClass::Rechnung::TextName(Txt); });
+}
+
 void ClassText::BerechneFrsBahn()
 {
     TextBerechnen();
     ClsPfad.clear();
-    // A stroke ends at a point of kind 1 or 2, or with the layout.
     const size_t n = FrsPos.size();
-    const auto strichEnde = [this, n](size_t i) { return i + 1 == n || FrsPos[i].Typ == 1 || FrsPos[i].Typ == 2; };
-    size_t striche = 0;
-    for (size_t i = 0; i < n; ++i)
-        if (strichEnde(i))
-            ++striche;
-    // The strokes are paid for before any is made, from the positions
-    // budget of the open computation or of one of their own: tens of
-    // thousands of characters would otherwise take hundreds of megabytes
-    // before their positions were found beyond it. A text beyond it keeps
-    // its layout, which shows where it lies, and has no stroke to mill.
+    const auto strichEnde = [this](size_t i) { return StrichEnde(i); };
+    // The strokes are paid for before any is made: tens of thousands of
+    // characters would otherwise take hundreds of megabytes before their
+    // positions were found beyond the budget. A text beyond it keeps its
+    // layout, which shows where it lies, and has no stroke to mill.
     const ModClass::Rechnung rechnung;
-    if (!ModClass::Rechnung::Striche(ModClass::StricheAnteil(int64_t(striche), int64_t(n)), this,
-                                     [this] { return ModClass::Rechnung::TextName(Txt); })) {
+    if (!StricheBezahlen()) {
         mInselSuche = ModClass::InselSuche();
         return;
     }
-    ClsPfad.reserve(striche);
+    ClsPfad.reserve(StrichAnzahl());
     std::shared_ptr<ModClass::ClassPfad> pfad;
     for (size_t i = 0; i < n; ++i) {
         const structPosTyp& p = FrsPos[i];

@@ -144,6 +144,11 @@ public:
     virtual bool Verschieben(int32_t dx, int32_t dy);
     // Lays the text out and rebuilds its stroke paths and their tool paths.
     virtual void BerechneFrsBahn();
+    // Pays for the strokes of the text as laid out from the positions
+    // budget of the open computation, or of one of its own
+    // (Rechnung::Striche: once in a computation): false when they are
+    // refused.
+    bool StricheBezahlen();
 
     // ---- display ----
     // What the text pages show of the text, as the current text (aktuell) or
@@ -217,6 +222,14 @@ private:
     // Fills FrsPos, the block corners and the three boxes. A layout that would
     // leave the 32-bit range is refused: no points, empty boxes, false.
     bool TextBerechnen();
+    // Whether layout point i ends a stroke: a point of kind 1 or 2, or the
+    // layout's last.
+    bool StrichEnde(size_t i) const
+    {
+        return i + 1 == FrsPos.size() || FrsPos[i].Typ == 1 || FrsPos[i].Typ == 2;
+    }
+    // The strokes of the layout.
+    size_t StrichAnzahl() const;
     // A layout point (x, y) moved by the hot-spot offset (dx, dy), mirrored,
     // turned and placed at Pos. Computed in 64 bit; ok turns false when the
     // result does not fit 32 bits.

@@ -59,8 +59,9 @@ inline constexpr int32_t ImpMaxPfade = 50000;
 inline constexpr int64_t ImpMaxVec = 1'500'000;
 // An arc, circle or spline of more chords than this is not read.
 inline constexpr int64_t DxfMaxSehnen = 1'000'000;
-// A spline of more control points, fit points, knots or weights, or a
-// light-weight polyline of more vertices, than this is not read.
+// A spline of more control points, fit points, knots or weights than this
+// is not read. A light-weight polyline holds as many vertices as a project
+// takes (Vec).
 inline constexpr int32_t DxfMaxSplinePunkte = 100'000;
 
 // The limits in force. The program keeps those above; the fuzz build and the

@@ -856,7 +856,12 @@ bool DxfLeser::Durchgang(const QByteArray& inhalt)
             if (g == 10) {
                 int32_t x = 0;
                 pos(x);
-                anfuegen(e.Ecken, PolyVec{x, 0, 0});
+                // A polyline may hold as many points as a project: beyond
+                // them the drawing is too large, and the message says so.
+                if (int64_t(e.Ecken.size()) >= Grenzen.Vec)
+                    mVoll = true;
+                else
+                    e.Ecken.push_back(PolyVec{x, 0, 0});
             } else if (g == 20 || g == 42) {
                 if (e.Ecken.empty())
                     e.Ungueltig = true;

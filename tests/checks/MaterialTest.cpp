@@ -3,6 +3,7 @@
 #include "PruefFixture.h"
 
 #include "common/TextKanten.h"
+#include "model/PfadTestHilfe.h"
 #include "text/ClassFont.h"
 #include "text/ClassText.h"
 #include "text/FontTestHilfe.h"
@@ -210,20 +211,35 @@ TEST_F(AufMaterial, GroupsAndTextsAgainstTheMaterialArea)
         QStringList liste;
         bool ok;
     };
-    auto basis = [](ClassPrj& p) -> ModClass::ClassGruppe& { return *p.ClsGrp[0]; };
-    auto grp = [](ClassPrj& p, const QString& name) -> ModClass::ClassGruppe& {
+    // A path cut with a cutter in group `g`, whose boxes the check reads of
+    // the group.
+    auto geschnitten = [](ClassPrj& p, int32_t g) -> ModClass::ClassPfad& {
+        auto pfad = p.AddPfad();
+        pfad->GrpNr = g;
+        pfad->SetWkzNr(1);
+        return *pfad;
+    };
+    auto basis = [&](ClassPrj& p) -> ModClass::ClassPfad& {
+        for (const auto& pfad : p.ClsPfad)
+            if (pfad->GrpNr == 0)
+                return *pfad;
+        return geschnitten(p, 0);
+    };
+    auto grp = [&](ClassPrj& p, const QString& name) -> ModClass::ClassPfad& {
         auto g = p.AddGruppe();
         g->GrpName = name;
-        return *g;
+        return geschnitten(p, g->GrpNr);
     };
     auto text = [](ClassPrj& p, const QString& txt) -> ModText::ClassText& {
         auto t = p.AddText();
+        t->SetWkzNr(1);
         t->Txt = txt;
         return *t;
     };
     // A stroke of the text, whose boxes the check reads.
     auto strich = [](ModText::ClassText& t) -> ModClass::ClassPfad& {
         t.ClsPfad.push_back(std::make_shared<ModClass::ClassPfad>());
+        t.ClsPfad.back()->SetWkzNr(t.WkzNr());
         return *t.ClsPfad.back();
     };
     const Fall faelle[] = {
@@ -265,9 +281,9 @@ TEST_F(AufMaterial, GroupsAndTextsAgainstTheMaterialArea)
         {"fret-board, neck and text groups are not tested", 0,
          [&](ClassPrj& p) {
              for (int spez = 1; spez <= 4; ++spez) {
-                 auto& g = grp(p, "Spez");
-                 g.IstSpezFkt = spez;
-                 Box(*g.CDimFrsBahn, -1000, -1000, 200000, 200000);
+                 auto& s = grp(p, "Spez");
+                 p.ClsGrp.back()->IstSpezFkt = spez;
+                 Box(*s.CDimFrsBahn, -1000, -1000, 200000, 200000);
              }
          },
          {}, true},
@@ -385,16 +401,52 @@ TEST_F(AufMaterial, ATextIsJudgedByWhatItsStrokesCutAtEveryEdge)
 TEST_F(AufMaterial, EnglishHeadingsAndFindingsKeepTheConnectingPieces)
 {
     Sprache(1);
-    Box(*Prj().ClsGrp[0]->CDimFrsBahn, 0, 0, 200000, 10);
+    auto pfad = Prj().AddPfad();
+    pfad->SetWkzNr(1);
+    Box(*pfad->CDimFrsBahn, 0, 0, 200000, 10);
     EXPECT_FALSE(Prj().Teste_PasstAufMat());
     EXPECT_EQ(Liste(), (QStringList{Kopf("--- Project/Group outside of material ---"),
                                     E("H1 B0", "G0", "Material size or border")}));
     ModEingabe::Fehler.clear();
-    Prj().ClsGrp[0]->CDimFrsBahn->Init();
+    pfad->CDimFrsBahn->Init();
     const auto oese = Text(3, "Öse");
     oese->ClsPfad.push_back(std::make_shared<ModClass::ClassPfad>());
+    oese->ClsPfad.back()->SetWkzNr(3);
     Box(*oese->ClsPfad.back()->CDimFrsBahn, 0, 0, 10, 50001);
     EXPECT_FALSE(Prj().Teste_PasstAufMat());
     EXPECT_EQ(Liste(), (QStringList{Kopf("--- Text outside of material ---"), E("H1 B0", "", "Material size"),
                                     E("H1 B3 T0", "T0", "Text : Öse")}));
+}
+
+// A line drawn out to the 32-bit edge, run on the line by a cutter of 1.5 mm
+// radius: its milled area reaches beyond the edge, and is held there rather
+// than wrapped round to the other side, where it would lie on the material.
+// Each of the four edges; the check after a change finds it.
+TEST_F(AufMaterial, AMilledAreaBeyondThe32BitEdgeIsHeldThere)
+{
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+    Wkz(1).Radius = 1500;
+    struct Fall {
+        const char* kante;
+        PfadTest::Punkt ende;
+        int32_t ModClass::ClassMinMax::*rand;
+        int32_t erwartet;
+    };
+    const Fall faelle[] = {
+        {"top", {10000, Max}, &ModClass::ClassMinMax::Oben, Max},
+        {"bottom", {10000, Min}, &ModClass::ClassMinMax::Unten, Min},
+        {"right", {Max, 10000}, &ModClass::ClassMinMax::Rechts, Max},
+        {"left", {Min, 10000}, &ModClass::ClassMinMax::Links, Min},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.kante);
+        Prj().ClsPfad.clear();
+        auto p = PfadTest::ProjektPfad(Prj(), 0, 1, {{10000, 10000}, f.ende}, 0);
+        p->BerechneFrsBahn();
+        EXPECT_EQ((*p->CDimFrsBahn).*f.rand, f.erwartet);
+        Prj().TesteProjekt();
+        EXPECT_TRUE(ModEingabe::Fehler.join(u'|').contains(QStringLiteral("--- Projekt/Gruppe außerhalb Material ---")))
+            << ModEingabe::Fehler.join(u'|').toStdString();
+    }
 }

@@ -322,6 +322,56 @@ TEST_F(ImportBefehl, ADrawingOfTooManyPointsIsRefusedWithOneMessage)
     EXPECT_EQ(ModContCls::CPrj->ClsPfad.size(), prj->ClsPfad.size());
 }
 
+// A light-weight polyline is one path of as many points as a project takes:
+// one of 150,000 vertices is imported whole, as the project's limits allow;
+// with the limit lowered to 1000 points, one of 1000 is read and one of 1001
+// is refused with one message naming the limit, and nothing of it is kept.
+TEST_F(ImportBefehl, ALightWeightPolylineHoldsAsManyPointsAsAProject)
+{
+    Seite();
+    struct Zurueck {
+        ModImport::ImportGrenzen g = ModImport::Grenzen;
+        ~Zurueck() { ModImport::Grenzen = g; }
+    } zurueck;
+    struct Fall {
+        const char* name;
+        int64_t grenze; // the points a project takes
+        int ecken;
+        bool gelesen;
+    };
+    const Fall faelle[] = {
+        {"lang", ModImport::ImpMaxVec, 150000, true},
+        {"voll", 1000, 1000, true},
+        {"ueber", 1000, 1001, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ModImport::Grenzen.Vec = f.grenze;
+        ImportSaat::Dxf d;
+        d.Abschnitt("ENTITIES");
+        d.G(0, QStringLiteral("LWPOLYLINE")).G(8, QStringLiteral("0")).G(62, 1.0).G(90, double(f.ecken)).G(70, 0.0);
+        // A zigzag, so that no vertex lies on the line of its neighbours.
+        for (int k = 0; k < f.ecken; ++k)
+            d.G(10, k * 0.1).G(20, (k % 2) * 0.1);
+        d.Ende().Eof();
+        const QString datei = QString::fromLatin1(f.name) + QStringLiteral(".dxf");
+        mMeldungen.clear();
+        Importieren({Zeichnung(datei, d.Bytes())});
+        if (f.gelesen) {
+            EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+            ASSERT_EQ(ModContCls::CPrj->ClsPfad.size(), 1u);
+            EXPECT_EQ(ModContCls::CPrj->ClsPfad[0]->CVec.size(), size_t(f.ecken));
+            EXPECT_TRUE(QFile::exists(PrjDatei(QString::fromLatin1(f.name))));
+        } else {
+            ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+            EXPECT_TRUE(mMeldungen[0].startsWith(datei)) << mMeldungen[0].toStdString();
+            EXPECT_TRUE(mMeldungen[0].contains(QStringLiteral("zu groß: mehr als 50000 Pfade oder %1 Punkte").arg(f.grenze)))
+                << mMeldungen[0].toStdString();
+            EXPECT_FALSE(QFile::exists(PrjDatei(QString::fromLatin1(f.name))));
+        }
+    }
+}
+
 // A drawing becomes a project of its size and the margin on each side. Up
 // to the largest size a project file holds it is imported, and the file it
 // is saved in opens again without a word and as it was, a drawing wider than

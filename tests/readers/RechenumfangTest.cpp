@@ -701,60 +701,161 @@ TEST_F(Rechenumfang, PositionenInDerReihenfolgeDerPfade)
 }
 
 // The check after a change computes only the lists that no longer follow
-// their paths, yet admits and refuses every path as the milling menu's
-// computation of them all does, under the one budget in the paths' order: a
+// their paths, yet admits and refuses every path and text as the milling
+// menu's computation of them all does, under the one budget in the menu's
+// order (the texts' strokes, then the paths, then the texts' positions): a
 // path that grows takes the place of a later one, which lets its positions
 // go; one that shrinks makes room for a later one, which gets its
-// positions; one made anew unchanged keeps what it had. What the check
-// judged is, list for list, what the milling menu then computes.
+// positions; one made anew unchanged keeps what it had, and a text keeps
+// what the menu gave it; a text shortened makes room for the strokes of a
+// later one, which gets them. What the check judged is, list for list, what
+// the milling menu then computes.
 TEST_F(Rechenumfang, DiePruefungNachEinerAenderungLaesstZuWasDasFraesmenueZulaesst)
 {
-    // Six squares 3 mm deep in 1 mm passes.
-    const QByteArray prj = LeserTest::ProjektMit(
+    FontsLaden({"Standard"});
+    // Six squares 3 mm deep in 1 mm passes; and two squares 3 mm deep in
+    // 0.1 mm passes beside the text "AB" in one pass.
+    const QByteArray sechs = LeserTest::ProjektMit(
         6, [](int i) { return LeserTest::Rechteck(i, 6, 4000, 4000, 2000, 2000); }, 3000, 1000);
-    ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
-    FraesenMenu();
-    const std::vector<int64_t> alle = PositionenJePfad(Prj());
-    ASSERT_EQ(alle.size(), 6u);
+    QByteArray mitText = LeserTest::ProjektMit(
+        2, [](int i) { return LeserTest::Rechteck(i, 6, 4000, 4000, 2000, 2000); }, 3000, 100);
+    const auto text = [](int n, const char* txt) {
+        const QByteArray k = "T" + QByteArray::number(n) + "_";
+        return "Text_Anf_" + QByteArray::number(n) + ":---\n" + k + "Txt:" + txt + "\n" + k + "Fnt:Standard\n" + k
+               + "Gro:5000,10,3\n" + k + "Pos:10000," + QByteArray::number(50000 + 20000 * n) + "\n" + k + "WNr:1\n" + k
+               + "WTi:1000\n";
+    };
+    mitText.replace("END----:---\n", "T_Anz:0\n" + text(0, "AB") + "END----:---\n");
+    // Two texts alone, the first long.
+    QByteArray zweiTexte = LeserTest::ProjektMit(0, [](int) { return LeserTest::Punkte{}; }, 3000, 100);
+    zweiTexte.replace("END----:---\n", "T_Anz:1\n" + text(0, "ABCDEFGHIJKL") + text(1, "AB") + "END----:---\n");
     using Listen = std::vector<std::vector<ModDiverses::PosGCodeStruct>>;
+    // The lists of every path, then of every text (its strokes' one after
+    // another: a text the menu lays out again has new strokes).
     auto listen = [this] {
         Listen l;
         for (const auto& p : Prj().ClsPfad)
-            for (const auto& r : {p->ClsFrsBahnTasche, p->ClsFrsBahnSchrupp, p->ClsFrsBahnSchlicht})
-                l.push_back(r->FrsDat);
+            if (p->IstSpezFkt != 4)
+                for (const auto& r : {p->ClsFrsBahnTasche, p->ClsFrsBahnSchrupp, p->ClsFrsBahnSchlicht})
+                    l.push_back(r->FrsDat);
+        for (const auto& t : Prj().ClsText) {
+            auto& alle = l.emplace_back();
+            for (const auto& s : t->ClsPfad)
+                for (const auto& r : {s->ClsFrsBahnTasche, s->ClsFrsBahnSchrupp, s->ClsFrsBahnSchlicht})
+                    alle.insert(alle.end(), r->FrsDat.begin(), r->FrsDat.end());
+        }
         return l;
+    };
+    // What each path and then each text holds.
+    auto positionen = [this] {
+        std::vector<int64_t> n;
+        for (const auto& p : Prj().ClsPfad)
+            if (p->IstSpezFkt != 4)
+                n.push_back(FuzzZiele::Positionen(*p));
+        for (const auto& t : Prj().ClsText) {
+            int64_t k = 0;
+            for (const auto& s : t->ClsPfad)
+                k += FuzzZiele::Positionen(*s);
+            n.push_back(k);
+        }
+        return n;
+    };
+    // What the paths themselves and the strokes the texts hold take.
+    auto anteil = [this] {
+        int64_t a = 0;
+        for (const auto& p : Prj().ClsPfad)
+            if (p->IstSpezFkt != 4)
+                a += Grenzen.PfadAnteil;
+        for (const auto& t : Prj().ClsText)
+            if (!t->ClsPfad.empty())
+                a += ModClass::StricheAnteil(int64_t(t->ClsPfad.size()), int64_t(t->FrsPos.size()));
+        return a;
+    };
+    // The positions of each path and text with the budget unbounded, and
+    // what the paths themselves and the texts' strokes take.
+    struct Bedarf {
+        std::vector<int64_t> alle;
+        int64_t anteil = 0;
+    };
+    auto bedarf = [&](const QByteArray& prj) {
+        Bedarf b;
+        EXPECT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
+        FraesenMenu();
+        b.alle = positionen();
+        b.anteil = anteil();
+        return b;
+    };
+    const Bedarf q = bedarf(sechs);
+    ASSERT_EQ(q.alle.size(), 6u);
+    const Bedarf t = bedarf(mitText);
+    ASSERT_EQ(t.alle.size(), 3u);
+    // The text takes fewer positions than a square, and its strokes more
+    // than that difference: a check that draws on the budget in another
+    // order admits a square the menu refuses.
+    ASSERT_GT(t.alle[1], t.alle[2]);
+    ASSERT_GT(t.anteil - 2 * Grenzen.PfadAnteil + t.alle[2], t.alle[1]);
+    const Bedarf z = bedarf(zweiTexte);
+    ASSERT_EQ(z.alle.size(), 2u);
+    // A path's depth, or the first text's characters, changed as its page
+    // changes them.
+    auto tiefe = [this](int pfad, int32_t neu) {
+        return [this, pfad, neu] {
+            ModClass::ClassPfad& p = Pfad(pfad);
+            p.SetWkzTiefe(neu);
+            p.BerechneFrsBahn();
+            ASSERT_FALSE(p.MaschPosAktuell);
+        };
+    };
+    auto ersterText = [this](const QString& txt) {
+        return [this, txt] {
+            auto& t = *Prj().ClsText[0];
+            t.Txt = txt;
+            t.BerechneFrsBahn();
+        };
     };
 
     struct Fall {
         const char* was;
-        int pfad;      // the user's number
-        int32_t tiefe; // its new depth
-        std::vector<bool> gefraest;
+        const QByteArray& prj;
+        int64_t budget;
+        std::function<void()> aendern;
+        std::vector<bool> gefraest; // each path, then each text
     };
-    // The budget admits the first three as they are, and two thirds of
-    // another.
+    // The budget admits the first three squares as they are, and two thirds
+    // of another.
+    const int64_t dreiEinhalb = q.alle[0] + q.alle[1] + q.alle[2] + q.alle[3] * 2 / 3 + q.anteil;
     const Fall faelle[] = {
-        {"the first made shallower: the fourth fits", 1, 1000, {true, true, true, true, false, false}},
-        {"the first made deeper: the third loses its place", 1, 6000, {true, true, false, false, false, false}},
-        {"a refused one made anew unchanged", 5, 3000, {true, true, true, false, false, false}},
-        {"an admitted one made anew unchanged", 2, 3000, {true, true, true, false, false, false}},
+        {"the first made shallower: the fourth fits", sechs, dreiEinhalb, tiefe(1, 1000),
+         {true, true, true, true, false, false}},
+        {"the first made deeper: the third loses its place", sechs, dreiEinhalb, tiefe(1, 6000),
+         {true, true, false, false, false, false}},
+        {"a refused one made anew unchanged", sechs, dreiEinhalb, tiefe(5, 3000), {true, true, true, false, false, false}},
+        {"an admitted one made anew unchanged", sechs, dreiEinhalb, tiefe(2, 3000), {true, true, true, false, false, false}},
+        {"a text: one short of both squares, the second is refused, the text milled", mitText,
+         t.anteil + t.alle[0] + t.alle[1] - 1, tiefe(1, 3000), {true, false, true}},
+        {"a text: room for one square and the text", mitText, t.anteil + t.alle[0] + t.alle[2],
+         tiefe(1, 3000), {true, false, true}},
+        {"a text: one short of everything, the text is refused", mitText,
+         t.anteil + t.alle[0] + t.alle[1] + t.alle[2] - 1, tiefe(1, 3000), {true, true, false}},
+        {"a text: a square made deeper takes the text's place", mitText,
+         t.anteil + t.alle[0] + t.alle[1] + t.alle[2], tiefe(1, 3100), {true, true, false}},
+        {"two texts: the first shortened, the second's strokes fit", zweiTexte, z.anteil - 1,
+         ersterText(QStringLiteral("A")), {true, true}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        ASSERT_EQ(PrjOeffnen(prj), enDateiStatus::Geladen);
-        Grenzen.Positionen = alle[0] + alle[1] + alle[2] + alle[3] * 2 / 3 + 6 * Grenzen.PfadAnteil;
+        ASSERT_EQ(PrjOeffnen(f.prj), enDateiStatus::Geladen);
+        Grenzen.Positionen = f.budget;
         FraesenMenu();
-        ModClass::ClassPfad& p = Pfad(f.pfad);
-        p.SetWkzTiefe(f.tiefe);
-        p.BerechneFrsBahn();
-        ASSERT_FALSE(p.MaschPosAktuell);
+        ASSERT_NO_FATAL_FAILURE(f.aendern());
         // The travel check, with the positions it judges.
         Prj().Teste_PasstAufMaschine();
         const Listen geprueft = listen();
-        const std::vector<int64_t> n = PositionenJePfad(Prj());
-        EXPECT_LE(Summe(n) + 6 * Grenzen.PfadAnteil, Grenzen.Positionen);
-        for (size_t i = 0; i < 6; ++i)
-            EXPECT_EQ(n[i] > 0, f.gefraest[i]) << "Pfad " << i + 1;
+        const std::vector<int64_t> n = positionen();
+        ASSERT_EQ(n.size(), f.gefraest.size());
+        EXPECT_LE(Summe(n) + anteil(), Grenzen.Positionen);
+        for (size_t i = 0; i < n.size(); ++i)
+            EXPECT_EQ(n[i] > 0, f.gefraest[i]) << (i < n.size() - Prj().ClsText.size() ? "Pfad " : "Text ") << i + 1;
         FraesenMenu();
         EXPECT_TRUE(geprueft == listen());
     }
