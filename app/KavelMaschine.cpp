@@ -48,11 +48,16 @@ void NotAus()
     }
 }
 
+bool LaufGeparkt()
+{
+    return ModMaschine::LetztParkNr == 3 && ModMaschine::F_Status == 4;
+}
+
 void MaschineStoppen(const std::function<void()>& parkHinweis)
 {
     try {
         const bool lauf = ModDiverses::LaufAktiv() || MaschineLaeuft();
-        const bool geparkt = ModMaschine::LetztParkNr == 3 && ModMaschine::F_Status == 4;
+        const bool geparkt = LaufGeparkt();
         if (lauf && !geparkt && ModMaschine::DrvOk && ModMaschine::RS232().IstOffen()) {
             // The run's machine is parked, and the stop waits for the board's
             // report that Z is up: a reset at cutting depth would stop the

@@ -12,6 +12,10 @@ bool TreiberVorhanden();
 void TreiberAnlegen();
 // A milling run is sending positions.
 bool MaschineLaeuft();
+// The run's machine stands parked by the run itself ("Pause"; Z reported
+// up): no park is sent again, and none is awaited. Reads plain values only,
+// so that a crash handler may ask it too.
+bool LaufGeparkt();
 // The longest the end of the program waits for the board to report a run's
 // machine parked (Z up) before it stops the board all the same.
 inline constexpr int32_t ParkGrenzeMs = 6000;

@@ -4,28 +4,92 @@
 // handling then; the program's one end still runs: a run is parked and the
 // board stopped only once it reports Z up, what was typed is saved, the run
 // log is written, the process ends with exit code 0. A logout sends SIGTERM
-// to the program as the X server goes: the same end, whichever comes first.
+// to the program as the X server goes: the same end, whichever comes first;
+// so do two end signals that come together (a closed terminal, a session's
+// end, a double Ctrl+C). A crash in any thread parks and stops the board.
 #include "common/ProgrammAmBoard.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLockFile>
+#include <QTime>
+#include <array>
 #include <csignal>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace ProgrammTest;
 
 namespace {
 
-enum class Lage { Fraesen, Laser, Referenz, Getippt };
-enum class Weg { XBeendet, XGetoetet, Abmelden };
+enum class Lage { Fraesen, Laser, Referenz, Getippt, Pausiert };
+enum class Weg { XBeendet, XGetoetet, Abmelden, Signale, Absturz, AbsturzImThread };
 
 struct Fall {
     const char* name;
     Lage lage;
     Weg weg;
+    // Weg::Signale: the two signals, sent 2 ms apart.
+    std::array<int, 2> signale{};
+    // The board answers nothing from just before the crash on.
+    bool still = false;
+    // Weg::AbsturzImThread: the thread's name (empty: any but Qt's X thread).
+    QByteArray thread{};
 };
+
+// When the board received `text` (ms of the day, from its log's times), at
+// or after the `ab`-th line of BoardLog; -1 when it did not.
+double Empfangen(const QString& pfad, const QString& text, qsizetype ab)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    qsizetype i = 0;
+    for (const QByteArray& zeile : f.readAll().split('\n')) {
+        const QString z = QString::fromUtf8(zeile).trimmed();
+        const qsizetype leer = z.indexOf(u' ');
+        if (leer <= 0)
+            continue;
+        if (i++ >= ab && z.mid(leer + 1) == text)
+            return double(QTime::fromString(z.left(leer), QStringLiteral("HH:mm:ss.zzz")).msecsSinceStartOfDay());
+    }
+    return -1;
+}
+
+// Qt's thread that reads the X server's events.
+const QByteArray XThread = "QXcbEventQueue";
+
+// A thread of the process other than the main one: the one named `name`,
+// else (none by that name, or `name` empty) the first other one listed that
+// is not Qt's X thread, else that one.
+pid_t AndererThread(qint64 pid, const QByteArray& name)
+{
+    pid_t anderer = 0;
+    pid_t x = 0;
+    QDirIterator it(QStringLiteral("/proc/%1/task").arg(pid), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const pid_t tid = pid_t(it.fileName().toLongLong());
+        if (tid == pid_t(pid))
+            continue;
+        QFile f(it.filePath() + QStringLiteral("/comm"));
+        const QByteArray comm = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+        if (!name.isEmpty() && comm == name)
+            return tid;
+        if (comm == XThread)
+            x = tid;
+        else if (!anderer)
+            anderer = tid;
+    }
+    return anderer ? anderer : x;
+}
 
 // The description field of the file page, in the window's coordinates.
 const QRect Beschreibung(450, 545, 250, 65);
 const QString Getippt = QStringLiteral("vor dem Abmelden");
+// The position panel's "Pause" during a run, in the window's coordinates.
+const QPoint PauseKnopf(68, 551);
 
 class AnzeigeWeg : public ::testing::TestWithParam<Fall> {
 protected:
@@ -95,6 +159,24 @@ protected:
             EXPECT_TRUE(SimProgramm::LaufenBis([&] { return Dunkel() > leer + 60; }, 10000)) << "nothing typed";
             return BoardLog(p.log).size() - 1;
         }
+        case Lage::Pausiert: {
+            const qsizetype ab = Hinbringen(Lage::Fraesen);
+            // "Pause" on the position panel, clicked again while the run
+            // sent no park (a click in the moment the last box goes is
+            // lost): the run parks, the board reports Z up.
+            EXPECT_TRUE(SimProgramm::LaufenBis(
+                [&] {
+                    p.Klick(PauseKnopf.x(), PauseKnopf.y());
+                    return SimProgramm::LaufenBis([&] { return p.ImLog("> byte 128", ab) >= 0; }, 1000);
+                },
+                10000))
+                << "no park: " << Log();
+            EXPECT_TRUE(SimProgramm::LaufenBis([&] { return p.ImLog("< /P:3", p.ImLog("> byte 128", ab)) >= 0; }, 10000))
+                << "not parked: " << Log();
+            // The run has taken the report.
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            return BoardLog(p.log).size() - 1;
+        }
         }
         return -1;
     }
@@ -111,12 +193,18 @@ TEST_P(AnzeigeWeg, TheMachineIsParkedAndStoppedAndTheWorkKept)
 
     QElapsedTimer uhr;
     uhr.start();
+    const pid_t pid = pid_t(p.kavel.p.processId());
     if (f.weg == Weg::Abmelden)
-        ::kill(pid_t(p.kavel.p.processId()), SIGTERM);
-    if (f.weg == Weg::XGetoetet)
+        ::kill(pid, SIGTERM);
+    if (f.weg == Weg::Signale) {
+        ::kill(pid, f.signale[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ::kill(pid, f.signale[1]);
+    } else if (f.weg == Weg::XGetoetet) {
         p.server.p.kill();
-    else
+    } else {
         p.server.p.terminate();
+    }
     ASSERT_TRUE(p.kavel.p.waitForFinished(20000))
         << "the program still runs: " << p.RunLog().join(" | ").toStdString() << " / " << Log();
     EXPECT_LE(uhr.elapsed(), 15000);
@@ -134,10 +222,16 @@ TEST_P(AnzeigeWeg, TheMachineIsParkedAndStoppedAndTheWorkKept)
     const QStringList runLog = p.RunLog();
     ASSERT_FALSE(runLog.isEmpty()) << "no run log written";
     EXPECT_EQ(runLog.last(), QStringLiteral("Close")) << runLog.join(" | ").toStdString();
+    if (f.lage == Lage::Fraesen || f.lage == Lage::Laser) {
+        EXPECT_TRUE(runLog.contains(QStringLiteral("Ende geparkt"))) << runLog.join(" | ").toStdString();
+    }
     if (f.lage == Lage::Getippt) {
         EXPECT_TRUE(TestHilfe::DateiZeilen(p.projekt).contains(QStringLiteral("Txt:") + Getippt))
             << TestHilfe::DateiZeilen(p.projekt).join(" | ").toStdString() << " / " << runLog.join(" | ").toStdString();
     }
+    QLockFile sperre(p.prog + QStringLiteral("/Kavel.lock"));
+    sperre.setStaleLockTime(0);
+    EXPECT_TRUE(sperre.tryLock(0)) << "a new start would find Kavel running";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,25 +245,86 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"TypedChangeLogout", Lage::Getippt, Weg::Abmelden}),
     [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
-}
+// Two end signals 2 ms apart are one end: the second neither ends the
+// process nor cuts the first one's end short.
+INSTANTIATE_TEST_SUITE_P(
+    ZweiSignale, AnzeigeWeg,
+    ::testing::Values(Fall{"MillingRunTermThenHup", Lage::Fraesen, Weg::Signale, {SIGTERM, SIGHUP}},
+                      Fall{"MillingRunTwoTerms", Lage::Fraesen, Weg::Signale, {SIGTERM, SIGTERM}},
+                      Fall{"MillingRunTwoHups", Lage::Fraesen, Weg::Signale, {SIGHUP, SIGHUP}},
+                      Fall{"MillingRunTwoInts", Lage::Fraesen, Weg::Signale, {SIGINT, SIGINT}},
+                      Fall{"LaserRunTermThenHup", Lage::Laser, Weg::Signale, {SIGTERM, SIGHUP}},
+                      Fall{"TypedChangeTermThenHup", Lage::Getippt, Weg::Signale, {SIGTERM, SIGHUP}},
+                      Fall{"TypedChangeTwoTerms", Lage::Getippt, Weg::Signale, {SIGTERM, SIGTERM}}),
+    [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
-namespace {
+// A crash signal (SIGSEGV, as a fault of the program's own raises it), sent
+// to the process or to one thread of it other than the main one: nothing of
+// the program may run any more, but the board still gets the park, the stop
+// only once it reports Z up (or the park's time is over: a board that
+// answers nothing must not make the rest of the program take the port), and
+// nothing else after the park; a run parked already by "Pause" gets its stop
+// at once. Then the crash ends the process as it would have.
+using Absturz = AnzeigeWeg;
 
-// A crash in the middle of a milling run (SIGSEGV, as a fault of the
-// program's own raises it): nothing of the program may run any more, but
-// the board still gets the park, and the stop only once it reports Z up;
-// then the crash ends the process as it would have.
-TEST(Absturz, InARunTheBoardIsParkedAndStoppedBeforeTheProcessEnds)
+TEST_P(Absturz, TheBoardIsParkedAndStoppedBeforeTheProcessEnds)
 {
-    ProgrammAmBoard p;
-    if (!p.XDa())
-        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
-    ASSERT_NO_FATAL_FAILURE(p.FahrtImSchnitt());
-    ::kill(pid_t(p.kavel.p.processId()), SIGSEGV);
+    const Fall& f = GetParam();
+    const qsizetype ab = Hinbringen(f.lage);
+    ASSERT_FALSE(HasFailure()) << Log();
+    ASSERT_GE(ab, 0) << Log();
+    if (f.still)
+        p.sim.Befehl(QStringLiteral("silent on"));
+    const qsizetype vorher = BoardLog(p.log).size();
+
+    QElapsedTimer uhr;
+    uhr.start();
+    const qint64 pid = p.kavel.p.processId();
+    if (f.weg == Weg::AbsturzImThread) {
+        const pid_t tid = AndererThread(pid, f.thread);
+        ASSERT_GT(tid, 0) << "the program runs no other thread";
+        ASSERT_EQ(::syscall(SYS_tgkill, pid_t(pid), tid, SIGSEGV), 0);
+    } else {
+        ::kill(pid_t(pid), SIGSEGV);
+    }
     ASSERT_TRUE(p.kavel.p.waitForFinished(15000)) << "the program still runs";
+    const qint64 ms = uhr.elapsed();
     EXPECT_EQ(p.kavel.p.exitStatus(), QProcess::CrashExit);
-    SimProgramm::LaufenBis([&] { return p.ImLog(QStringLiteral("> byte 133"), p.ImLog("> >P100")) >= 0; }, 3000);
-    ParkDannStopp(BoardLog(p.log), false);
+    SimProgramm::LaufenBis([&] { return p.ImLog(QStringLiteral("> byte 133"), vorher) >= 0; }, 3000);
+    const QStringList log = BoardLog(p.log);
+    const qsizetype stopp = Stelle(log, QStringLiteral("> byte 133"), vorher);
+    ASSERT_GE(stopp, vorher) << "the board was not stopped: " << Log();
+    if (f.still) {
+        // Park, then stop: no report of Z up comes, so the stop waits the
+        // park's time, and nothing else reaches the board meanwhile.
+        QStringList empfangen = log.mid(vorher).filter(QRegularExpression(QStringLiteral("^> ")));
+        empfangen.removeAll(QStringLiteral("> byte 132"));
+        EXPECT_EQ(empfangen, (QStringList{QStringLiteral("> byte 128"), QStringLiteral("> byte 133")})) << Log();
+        const double park = Empfangen(p.log, QStringLiteral("> byte 128"), vorher);
+        EXPECT_GE(Empfangen(p.log, QStringLiteral("> byte 133"), vorher) - park, 5000) << "stopped before the park's time";
+    } else if (f.lage == Lage::Fraesen) {
+        ParkDannStopp(log, false);
+    } else if (f.lage == Lage::Laser) {
+        ParkDannStopp(log, false, QStringLiteral("> >E"));
+    }
+    if (f.lage == Lage::Pausiert) {
+        EXPECT_LT(Stelle(log, QStringLiteral("> byte 128"), vorher), 0) << "parked again: " << Log();
+        EXPECT_LT(ms, 3000) << "the stop waited for a park report";
+    }
+    // Nothing reaches the board after its stop.
+    for (qsizetype i = stopp + 1; i < log.size(); ++i)
+        EXPECT_FALSE(log[i].startsWith(QStringLiteral("> "))) << "after the stop: " << log[i].toStdString();
+    for (const QString& z : p.RunLog())
+        EXPECT_FALSE(z.startsWith(QStringLiteral("RS232-Error"))) << z.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Enden, Absturz,
+    ::testing::Values(Fall{"MillingRunToTheProcess", Lage::Fraesen, Weg::Absturz},
+                      Fall{"MillingRunToAnotherThreadBoardSilent", Lage::Fraesen, Weg::AbsturzImThread, {}, true},
+                      Fall{"LaserRunToAnotherThreadBoardSilent", Lage::Laser, Weg::AbsturzImThread, {}, true},
+                      Fall{"MillingRunToTheXThread", Lage::Fraesen, Weg::AbsturzImThread, {}, false, XThread},
+                      Fall{"PausedRunToTheXThread", Lage::Pausiert, Weg::AbsturzImThread, {}, false, XThread}),
+    [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 }

@@ -1,12 +1,15 @@
 // The end the system forces (SIGTERM, SIGINT, SIGHUP) on the built program
 // and the board simulator, judged by the bytes the board receives and by how
 // the process ends: the end cannot be refused and cannot be held up by a
-// box, by the start-up or by the link; a second signal ends it at once.
+// box, by the start-up or by the link; a further signal is the same end,
+// unless that end has hung.
 #include "common/ProgrammAmBoard.h"
 
 #include <QElapsedTimer>
 #include <QLockFile>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 using namespace ProgrammTest;
 
@@ -137,21 +140,44 @@ TEST_F(SignalEnde, ALinkLostWhileTheParkWaitsEndsTheProgramAllTheSame)
 }
 
 // A second signal while the forced end waits for the board (parked, the
-// board sending only noise) is not kept waiting: the process ends at once, by the
-// signal itself, after the park it had sent.
-TEST_F(SignalEnde, ASecondSignalEndsTheProcessAtOnce)
+// board sending only noise) belongs to that end: it goes on, the link is
+// found lost and ended with the board's reset, and the process ends by
+// itself with exit code 0.
+TEST_F(SignalEnde, ASecondSignalWhileTheEndWaitsIsTheSameEnd)
 {
     ASSERT_NO_FATAL_FAILURE(k.FahrtImSchnitt());
     k.sim.Befehl(QStringLiteral("noise on"));
     const qsizetype ein = k.ImLog(QStringLiteral("> >P100"));
     Signal(SIGTERM);
     ASSERT_TRUE(SimProgramm::LaufenBis([&] { return k.ImLog("> byte 128", ein) >= 0; }, 2000)) << NachDemSignal();
-    QElapsedTimer zweites;
-    zweites.start();
     ::kill(pid_t(k.kavel.p.processId()), SIGINT);
-    ASSERT_TRUE(k.kavel.p.waitForFinished(EndeGrenzeMs)) << "the second signal was not heeded";
-    EXPECT_LE(zweites.elapsed(), 1000);
+    ASSERT_NO_FATAL_FAILURE(EndeMitNull());
+    const qsizetype park = k.ImLog(QStringLiteral("> byte 128"), ein);
+    EXPECT_GT(k.ImLog(QStringLiteral("> byte 133"), park), park) << NachDemSignal();
+    const QStringList runLog = k.RunLog();
+    EXPECT_TRUE(Beantwortet(runLog, QStringLiteral("OK"), QStringLiteral("Verbindung zur Steuerung unterbrochen")))
+        << runLog.join(" | ").toStdString();
+}
+
+// An end that has hung past its bound (the process held once the end's
+// park went out, for longer than any end takes) is cut short by a further
+// signal, but the board is stopped first as a crash stops it: parked, its
+// report of Z up awaited, then the stop; then the signal ends the process.
+TEST_F(SignalEnde, AFurtherSignalCutsAHungEndShortOnceTheBoardIsStopped)
+{
+    ASSERT_NO_FATAL_FAILURE(k.FahrtImSchnitt());
+    const pid_t pid = pid_t(k.kavel.p.processId());
+    const qsizetype ein = k.ImLog(QStringLiteral("> >P100"));
+    Signal(SIGTERM);
+    ASSERT_TRUE(SimProgramm::LaufenBis([&] { return k.ImLog("> byte 128", ein) >= 0; }, 2000)) << NachDemSignal();
+    ::kill(pid, SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(EndeGrenzeMs + 6000));
+    ::kill(pid, SIGHUP);
+    ::kill(pid, SIGCONT);
+    ASSERT_TRUE(k.kavel.p.waitForFinished(EndeGrenzeMs)) << "the further signal was not heeded";
     EXPECT_EQ(k.kavel.p.exitStatus(), QProcess::CrashExit) << "ended by itself, not by the signal";
+    SimProgramm::LaufenBis([&] { return k.ImLog("> byte 133", ein) >= 0; }, 3000);
+    ParkDannStopp(BoardLog(k.log), false);
 }
 
 // SIGTERM while a box of the start-up stands (the file named on the command
