@@ -516,9 +516,21 @@ int Starten(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionPatch));
     KeyState::FilterInstallieren();
     ModContCls::MonoSchriftEinrichten();
+    // The display's end, the exit hook and a crash are watched before the
+    // first box the program can show (the lock's, the start's): a display
+    // lost under one ends through the program's end too, and a crash while
+    // the start's box stands (the board linked meanwhile) still stops the
+    // board. What the end's waits make later is made now.
+    ModMaschine::EndeVorbereiten();
+    std::atexit(AnzeigeWegBeenden);
+    gMeldungenVorher = qInstallMessageHandler(Meldung);
+    AbsturzBeobachten();
 
-    if (!Event_Opening())
+    if (!Event_Opening()) {
+        // A copy refused ends here, its return no display's end.
+        gEndeGelaufen = true;
         return 0;
+    }
     {
         Kavel::Kavel fenster;
         // A logout, a shutdown or a `kill` ends the program through the
@@ -532,12 +544,10 @@ int Starten(int argc, char** argv)
         } catch (...) {
             FehlerBehandeln(std::current_exception());
         }
-        // Registered last, so that exit() runs it before the destructors of
-        // what the start made; what the end's waits make later is made now.
-        ModMaschine::EndeVorbereiten();
+        // Registered again once the start is done, so that an exit() from
+        // here on runs it before the destructors of what the start made; it
+        // runs once, whichever registration comes first.
         std::atexit(AnzeigeWegBeenden);
-        gMeldungenVorher = qInstallMessageHandler(Meldung);
-        AbsturzBeobachten();
         app.exec();
         Kavel::NachDemSchliessen = nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <array>
+#include <poll.h>
 
 namespace ModClass {
 
@@ -31,7 +32,7 @@ ClassSerialPort::ClassSerialPort(QObject* parent) : QObject(parent)
         if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError || !mPort.isOpen())
             return;
         if (FehlerEreignis)
-            FehlerEreignis(int32_t(e), mPort.errorString());
+            FehlerEreignis(int32_t(e), FehlerText());
     });
 }
 
@@ -45,6 +46,19 @@ ClassSerialPort::~ClassSerialPort()
             OffenerPort = -1;
         mPort.close();
     }
+}
+
+QString ClassSerialPort::FehlerText() const
+{
+    // Qt names the system's last error with the port's; a read that meets
+    // the end of a device that has gone (the board unplugged, its simulator
+    // ended: the line hung up) sets none, and the error named would be one
+    // left over from elsewhere (a file that could not be made, a folder that
+    // refused it).
+    pollfd p{Handle(), 0, 0};
+    if (p.fd >= 0 && ::poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        return QStringLiteral("Gerät getrennt");
+    return mPort.errorString();
 }
 
 bool ClassSerialPort::Einstellungen(int32_t baud, int32_t parity, int32_t bits, int32_t stopBits)

@@ -67,7 +67,9 @@ public:
     QByteArray Lesen(qint64 anzahl);
     QByteArray LesenAlles();
 
-    QString FehlerText() const { return mPort.errorString(); }
+    // What the port met last, for the run log: "Gerät getrennt" once its
+    // device has hung up.
+    QString FehlerText() const;
 
     // Data-received handler: the driver's receiver.
     std::function<void()> DatenEmpfangen;

@@ -11,6 +11,7 @@
 #include "core/KeyState.h"
 #include "core/MehrzeilenFeld.h"
 #include "core/ModDiverses.h"
+#include "core/ModDiverses_Ende.h"
 #include "core/ModEingabe.h"
 #include "model/PrjSeiten.h"
 #include "pages/file/Kopierer.h"
@@ -423,6 +424,12 @@ void Container_Datei::Augenblick(bool zeigen)
 
 void Container_Datei::TitelSetzen(const QString& titel)
 {
+    // A forced end names no project in a window about to go: its display
+    // may be gone, and a title set on it then would end the process inside
+    // the end (the display's library exits at the first request it cannot
+    // send), before the run log is written and the rest kept.
+    if (ModDiverses::EndeErzwungen)
+        return;
     if (QWidget* fenster = window(); fenster && fenster != this)
         fenster->setWindowTitle(titel);
 }

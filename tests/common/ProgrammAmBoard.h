@@ -183,7 +183,10 @@ public:
         kavel.p.setProcessEnvironment(env);
         kavel.p.setWorkingDirectory(prog);
         kavel.p.setProcessChannelMode(QProcess::MergedChannels);
-        kavel.p.start(prog + QStringLiteral("/Kavel"), argumente);
+        if (vorne.isEmpty())
+            kavel.p.start(prog + QStringLiteral("/Kavel"), argumente);
+        else
+            kavel.p.start(vorne.first(), vorne.mid(1) << prog + QStringLiteral("/Kavel") << argumente);
         ASSERT_TRUE(kavel.p.waitForStarted(5000));
         pid = QString::number(kavel.p.processId());
         if (!env.contains(QStringLiteral("DISPLAY")) || env.value(QStringLiteral("QT_QPA_PLATFORM")) != "xcb")
@@ -380,6 +383,9 @@ public:
     QStringList RunLog() const { return TestHilfe::DateiZeilen(tmp.path() + QStringLiteral("/cnc/Protokoll.txt")); }
 
     QTemporaryDir tmp;
+    // A command that runs the program in its own process (as setpriv does,
+    // a user's rights for the super-user): empty for none.
+    QStringList vorne;
     QString prog;
     QString dev;
     QString log;
