@@ -1,8 +1,14 @@
 // The rows of a pocket: zig-zag sub-paths for cutters, straight rows for the
-// laser.
+// laser, and the cutters' moves kept clear of the islands and the wall.
 #include "model/ClassTasche.h"
 
+#include "model/ClassMatrix.h"
+#include "model/ClassPfad.h"
+
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace ModClass {
 
@@ -194,6 +200,293 @@ void ClassTasche::MatrixLaserBahn()
             gefunden = true;
         }
     }
+}
+
+}
+
+// ---- clearance of the moves ----
+
+namespace ModClass {
+
+namespace {
+
+// How far a move may reach beyond a tool-centre line and still count as
+// touching it: the crossings that decide the cells are truncated to the
+// micrometre, so a raster position may lie up to a micrometre beyond the
+// line it was judged to be inside of.
+constexpr double Spiel = 2.0;
+
+struct PunktD {
+    double x = 0, y = 0;
+};
+
+// The tool-centre lines that bound a pocket's cells, their edges looked up
+// by the band between two raster rows they pass through: a move runs within
+// a row or from one row to another, and meets only the edges of its bands.
+class Raender {
+public:
+    Raender(const std::vector<const std::vector<PosStruct>*>& raender, int32_t art, int64_t y0, int64_t schritt,
+            int32_t baender, int64_t breit)
+        : mArt(art), mY0(y0), mSchritt(std::max<int64_t>(schritt, 1)), mBaender(std::max(baender, 1)),
+          mBreit(breit)
+    {
+        for (size_t i = 0; i < raender.size(); ++i) {
+            const auto& r = *raender[i];
+            for (size_t k = 0; k + 1 < r.size(); ++k)
+                if (!(r[k] == r[k + 1]))
+                    mKante.push_back({r[k], r[k + 1], int32_t(i)});
+        }
+        mInnen.assign(raender.size(), 0);
+        // Counted first, then filled: one list for all bands.
+        std::vector<int64_t> zahl(size_t(mBaender) + 1, 0);
+        auto jedesBand = [this](const Kante& k, auto&& mit) {
+            const int64_t lo = std::min(k.a.y, k.e.y), hi = std::max(k.a.y, k.e.y);
+            for (int32_t b = Band(double(lo) - Spiel), e = Band(double(hi) + Spiel); b <= e; ++b)
+                mit(b);
+        };
+        for (const Kante& k : mKante)
+            jedesBand(k, [&zahl](int32_t b) { ++zahl[size_t(b) + 1]; });
+        for (size_t b = 1; b < zahl.size(); ++b)
+            zahl[b] += zahl[b - 1];
+        mAnfang = zahl;
+        mEintrag.resize(size_t(zahl.back()));
+        for (uint32_t i = 0; i < mKante.size(); ++i) {
+            const Kante& k = mKante[i];
+            jedesBand(k, [&, i](int32_t b) { mEintrag[size_t(zahl[size_t(b)]++)] = Eintragen(k, i, b); });
+        }
+        // Within a band the narrow edges in the order of their left ends,
+        // the wide ones (a wall along a row) at the band's end: a move then
+        // looks only at the narrow edges near it.
+        mWeit.assign(size_t(mBaender), 0);
+        mBreite.assign(size_t(mBaender), 0);
+        for (int32_t b = 0; b < mBaender; ++b) {
+            auto von = mEintrag.begin() + mAnfang[size_t(b)];
+            auto bis = mEintrag.begin() + mAnfang[size_t(b) + 1];
+            auto weit = std::partition(von, bis, [this](const Eintrag& e) { return e.x1 - e.x0 <= mBreit; });
+            std::sort(von, weit, [](const Eintrag& p, const Eintrag& q) { return p.x0 < q.x0; });
+            mWeit[size_t(b)] = int64_t(weit - mEintrag.begin());
+            for (auto it = von; it != weit; ++it)
+                mBreite[size_t(b)] = std::max(mBreite[size_t(b)], it->x1 - it->x0);
+        }
+    }
+
+    // Whether the straight move from a to b keeps to the cells' side of
+    // every line: it may touch one, but reach no further beyond it than the
+    // raster's own rounding.
+    bool Frei(const PosStruct& a, const PosStruct& b) const
+    {
+        if (a == b)
+            return true;
+        thread_local std::vector<uint32_t> nah;
+        thread_local std::vector<double> t;
+        nah.clear();
+        t.clear();
+        const double qx0 = double(std::min(a.x, b.x)) - Spiel, qx1 = double(std::max(a.x, b.x)) + Spiel;
+        const double qy0 = double(std::min(a.y, b.y)) - Spiel, qy1 = double(std::max(a.y, b.y)) + Spiel;
+        auto pruefen = [&](const Eintrag& e) {
+            if (double(e.x1) < qx0 || double(e.x0) > qx1)
+                return;
+            const Kante& k = mKante[e.kante];
+            if (double(std::max(k.a.y, k.e.y)) < qy0 || double(std::min(k.a.y, k.e.y)) > qy1)
+                return;
+            nah.push_back(e.kante);
+            Schnitte(a, b, k, t);
+        };
+        for (int32_t band = Band(qy0), ende = Band(qy1); band <= ende; ++band) {
+            const Eintrag* anfang = mEintrag.data() + mAnfang[size_t(band)];
+            const Eintrag* weit = mEintrag.data() + mWeit[size_t(band)];
+            const Eintrag* bis = mEintrag.data() + mAnfang[size_t(band) + 1];
+            const double ab = qx0 - double(mBreite[size_t(band)]);
+            const Eintrag* z = std::lower_bound(anfang, weit, ab,
+                                                [](const Eintrag& e, double x) { return double(e.x0) < x; });
+            for (; z != weit && double(z->x0) <= qx1; ++z)
+                pruefen(*z);
+            for (z = weit; z != bis; ++z)
+                pruefen(*z);
+        }
+        if (t.empty())
+            return true;
+        // Between two places where the move meets a line it lies wholly on
+        // one side of every line: a piece is judged by points of its own.
+        std::sort(t.begin(), t.end());
+        t.insert(t.begin(), 0.0);
+        t.push_back(1.0);
+        const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+        const double laenge = std::sqrt(dx * dx + dy * dy);
+        for (size_t i = 0; i + 1 < t.size(); ++i) {
+            if ((t[i + 1] - t[i]) * laenge < 0.5)
+                continue;
+            for (const double s : {0.25, 0.5, 0.75}) {
+                const double u = t[i] + s * (t[i + 1] - t[i]);
+                const PunktD m{double(a.x) + u * dx, double(a.y) + u * dy};
+                if (!FreierPunkt(m) && Tiefe(m, nah) > Spiel)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Kante {
+        PosStruct a, e;
+        int32_t rand; // 0 the pocket's own line, then the islands
+    };
+    struct Eintrag {
+        int64_t x0, x1; // the edge's x within the band, widened by the play
+        uint32_t kante;
+    };
+
+    int32_t Band(double y) const
+    {
+        const double b = std::floor((y - double(mY0)) / double(mSchritt));
+        return int32_t(std::clamp(b, 0.0, double(mBaender - 1)));
+    }
+
+    Eintrag Eintragen(const Kante& k, uint32_t i, int32_t b) const
+    {
+        double x0 = std::min(k.a.x, k.e.x), x1 = std::max(k.a.x, k.e.x);
+        if (k.a.y != k.e.y) {
+            // The part of the edge within the band (and the play around it).
+            const double ylo = double(mY0) + double(b) * double(mSchritt) - Spiel;
+            const double yhi = ylo + double(mSchritt) + 2 * Spiel;
+            auto xBei = [&k](double y) {
+                const double q = (y - k.a.y) / (double(k.e.y) - k.a.y);
+                return double(k.a.x) + std::clamp(q, 0.0, 1.0) * (double(k.e.x) - k.a.x);
+            };
+            x0 = std::min(xBei(ylo), xBei(yhi));
+            x1 = std::max(xBei(ylo), xBei(yhi));
+        }
+        return {int64_t(std::floor(x0 - Spiel)), int64_t(std::ceil(x1 + Spiel)), i};
+    }
+
+    // Where the move from a to b meets the edge, as fractions of the move:
+    // a crossing or a touch, the ends of a common stretch.
+    static void Schnitte(const PosStruct& a, const PosStruct& b, const Kante& k, std::vector<double>& t)
+    {
+        using I = __int128;
+        auto kreuz = [](const PosStruct& p, const PosStruct& q, const PosStruct& r) {
+            return I(int64_t(q.x) - p.x) * I(int64_t(r.y) - p.y) - I(int64_t(q.y) - p.y) * I(int64_t(r.x) - p.x);
+        };
+        const I d1 = kreuz(a, b, k.a), d2 = kreuz(a, b, k.e);
+        if ((d1 > 0 && d2 > 0) || (d1 < 0 && d2 < 0))
+            return;
+        const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+        const double ll = dx * dx + dy * dy;
+        if (d1 == 0 && d2 == 0) {
+            for (const PosStruct& p : {k.a, k.e}) {
+                const double u = ((double(p.x) - a.x) * dx + (double(p.y) - a.y) * dy) / ll;
+                if (u > 0 && u < 1)
+                    t.push_back(u);
+            }
+            return;
+        }
+        const I d3 = kreuz(k.a, k.e, a), d4 = kreuz(k.a, k.e, b);
+        if ((d3 > 0 && d4 > 0) || (d3 < 0 && d4 < 0))
+            return;
+        const double u = double(d3) / (double(d3) - double(d4));
+        if (u > 0 && u < 1)
+            t.push_back(u);
+    }
+
+    // Whether a point lies where the pocket clears: inside its own line,
+    // and under as many islands as its kind clears.
+    bool FreierPunkt(const PunktD& m) const
+    {
+        const int32_t band = Band(m.y);
+        thread_local std::vector<int32_t> beruehrt;
+        beruehrt.clear();
+        for (int64_t i = mAnfang[size_t(band)]; i < mAnfang[size_t(band) + 1]; ++i) {
+            const Kante& k = mKante[mEintrag[size_t(i)].kante];
+            if ((double(k.a.y) > m.y) == (double(k.e.y) > m.y))
+                continue;
+            const double x = double(k.a.x) + (m.y - k.a.y) * (double(k.e.x) - k.a.x) / (double(k.e.y) - k.a.y);
+            if (x > m.x) {
+                if (!mInnen[size_t(k.rand)])
+                    beruehrt.push_back(k.rand);
+                mInnen[size_t(k.rand)] ^= 1;
+            }
+        }
+        bool tasche = false;
+        int32_t inseln = 0;
+        for (const int32_t r : beruehrt) {
+            if (mInnen[size_t(r)]) {
+                if (r == 0)
+                    tasche = true;
+                else
+                    ++inseln;
+            }
+            mInnen[size_t(r)] = 0;
+        }
+        if (!tasche)
+            return false;
+        if (mArt == 3)
+            return inseln % 2 == 0;
+        if (mArt == 4)
+            return inseln % 2 == 1;
+        return inseln == 0;
+    }
+
+    // The distance of a point from the nearest of the given edges.
+    double Tiefe(const PunktD& m, const std::vector<uint32_t>& kanten) const
+    {
+        double best = std::numeric_limits<double>::max();
+        for (const uint32_t i : kanten) {
+            const Kante& k = mKante[i];
+            const double ex = double(k.e.x) - k.a.x, ey = double(k.e.y) - k.a.y;
+            const double px = m.x - k.a.x, py = m.y - k.a.y;
+            const double q = std::clamp((px * ex + py * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+            const double rx = px - q * ex, ry = py - q * ey;
+            best = std::min(best, std::sqrt(rx * rx + ry * ry));
+        }
+        return best;
+    }
+
+    int32_t mArt;
+    int64_t mY0;
+    int64_t mSchritt;
+    int32_t mBaender;
+    int64_t mBreit;
+    std::vector<Kante> mKante;
+    std::vector<int64_t> mAnfang; // each band's first entry, and the end
+    std::vector<int64_t> mWeit;   // each band's first wide entry
+    std::vector<int64_t> mBreite; // each band's widest narrow entry
+    std::vector<Eintrag> mEintrag;
+    mutable std::vector<uint8_t> mInnen;
+};
+
+}
+
+void ClassTasche::FrsbahnFreihalten()
+{
+    if (!CPT || CFrsBahn.empty() || PosX.empty() || PosY.empty())
+        return;
+    const std::vector<PosStruct> eigener = ClassMatrix::Umriss(*CPT);
+    std::vector<const std::vector<PosStruct>*> raender{&eigener};
+    for (const auto& r : mInselRaender)
+        raender.push_back(&r);
+    const Raender r(raender, CPT->Tasche, PosY.front(), RasterY, MaxRow, 8 * int64_t(std::max(RasterX, 1)));
+    auto mm = [this](const PosStruct& p) {
+        const size_t x = size_t(std::clamp<int32_t>(p.x, 0, int32_t(PosX.size()) - 1));
+        const size_t y = size_t(std::clamp<int32_t>(p.y, 0, int32_t(PosY.size()) - 1));
+        return PosStruct{PosX[x], PosY[y]};
+    };
+    BahnListe neu;
+    neu.reserve(CFrsBahn.size());
+    for (const auto& bahn : CFrsBahn) {
+        auto& p = bahn->Pos;
+        size_t anfang = 0;
+        for (size_t k = 0; k + 1 < p.size(); ++k) {
+            if (r.Frei(mm(p[k]), mm(p[k + 1])))
+                continue;
+            auto teil = std::make_shared<ClassTascheFrsBahn>();
+            teil->Pos.assign(p.begin() + std::ptrdiff_t(anfang), p.begin() + std::ptrdiff_t(k) + 1);
+            neu.push_back(std::move(teil));
+            anfang = k + 1;
+        }
+        p.erase(p.begin(), p.begin() + std::ptrdiff_t(anfang));
+        neu.push_back(bahn);
+    }
+    CFrsBahn = std::move(neu);
 }
 
 }
