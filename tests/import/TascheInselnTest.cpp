@@ -108,29 +108,40 @@ protected:
     }
 };
 
-// An 80 x 90 mm pocket "Mit Inseln" with a lens of two arcs (a closed
-// polyline of two vertices with bulges) and a circle as islands, the lens
-// pointing its tips across the rows and moved in steps smaller than the
-// rows' spacing (2.8 mm for the 4 mm cutter), so that its tips come to lie
-// at every height between two rows and the zig-zag's steps up from one row
-// to the next pass close by them.
+// An 80 x 90 mm pocket with a lens of two arcs (a closed polyline of two
+// vertices with bulges) and a circle as islands, the lens pointing its tips
+// across the rows and moved in steps smaller than the rows' spacing (2.8 mm
+// for the 4 mm cutter), so that its tips come to lie at every height between
+// two rows and the zig-zag's moves along a row and up to the next pass close
+// by them; the kinds that take the islands out ("Mit Inseln", "Erhaben") or
+// clear only them ("Vertieft", the islands milled inside), and a pocket
+// "Komplett" and "Spirale" whose own wall has a tip pointing into it.
 TEST_F(TascheInseln, EveryMoveKeepsTheCuttersRadiusFromTheIslandsAndTheWall)
 {
     struct Fall {
-        double x0, y0, x1, y1; // the lens's tips
-        double bulge;
+        int32_t art;            // the pocket kind
+        double x0, y0, x1, y1;  // the lens's tips, or the wall's tip (x1, y1)
+        double bulge;           // 0: no lens, a tip of the wall
     };
     std::vector<Fall> faelle;
     // Diagonal, as drawn from (40, 60) to (70, 90), with the tips of a bulge
-    // of 0.5 and the narrower ones of a third.
+    // of 0.5 and the narrower ones (73.7 degrees) of a third.
     for (const double bulge : {0.5, 1.0 / 3.0})
         for (const double dy : {0.0, 0.7, 1.4, 2.1})
             for (const double dx : {0.0, 0.9, 1.9})
-                faelle.push_back({40 + dx, 60 + dy, 70 + dx, 90 + dy, bulge});
+                faelle.push_back({2, 40 + dx, 60 + dy, 70 + dx, 90 + dy, bulge});
     // Upright: the tips point straight across the rows.
     for (const double dy : {0.0, 0.5, 1.0, 1.5, 2.0, 2.5})
         for (const double dx : {0.0, 1.4})
-            faelle.push_back({55 + dx, 45 + dy, 55 + dx, 85 + dy, 0.5});
+            faelle.push_back({2, 55 + dx, 45 + dy, 55 + dx, 85 + dy, 0.5});
+    for (const int32_t art : {3, 4}) {
+        faelle.push_back({art, 40, 60, 70, 90, 0.5});
+        faelle.push_back({art, 40.9, 62.1, 70.9, 92.1, 0.5});
+    }
+    // The right wall with a tip of 73.7 degrees 25 mm into the pocket.
+    for (const double dy : {0.0, 0.7, 1.4, 2.1})
+        faelle.push_back({1, 0, 0, 55, 55 + dy, 0});
+    faelle.push_back({5, 0, 0, 55, 56, 0});
 
     const double radius = 2.0, spiel = 0.01;
     int zuegeGesamt = 0;
@@ -138,50 +149,61 @@ TEST_F(TascheInseln, EveryMoveKeepsTheCuttersRadiusFromTheIslandsAndTheWall)
         SetUp();
         ImportSaat::Dxf d;
         d.Abschnitt("ENTITIES");
+        std::vector<std::pair<double, double>> wand{{0, 10}, {80, 10}};
+        if (f.bulge == 0) {
+            const double w = 25 * std::tan(36.85 * M_PI / 180);
+            wand.insert(wand.end(), {{80, f.y1 - w}, {f.x1, f.y1}, {80, f.y1 + w}});
+        }
+        wand.insert(wand.end(), {{80, 100}, {0, 100}});
         d.G(0, QStringLiteral("LWPOLYLINE")).G(8, QStringLiteral("0")).G(62, QStringLiteral("1"));
-        d.G(90, QStringLiteral("4")).G(70, QStringLiteral("1"));
-        for (const auto& [x, y] : {std::pair{0.0, 10.0}, {80.0, 10.0}, {80.0, 100.0}, {0.0, 100.0}})
+        d.G(90, QString::number(wand.size())).G(70, QStringLiteral("1"));
+        for (const auto& [x, y] : wand)
             d.G(10, x).G(20, y);
-        d.G(0, QStringLiteral("LWPOLYLINE")).G(8, QStringLiteral("0")).G(62, QStringLiteral("2"));
-        d.G(90, QStringLiteral("2")).G(70, QStringLiteral("1"));
-        d.G(10, f.x0).G(20, f.y0).G(42, f.bulge).G(10, f.x1).G(20, f.y1).G(42, f.bulge);
+        if (f.bulge != 0) {
+            d.G(0, QStringLiteral("LWPOLYLINE")).G(8, QStringLiteral("0")).G(62, QStringLiteral("2"));
+            d.G(90, QStringLiteral("2")).G(70, QStringLiteral("1"));
+            d.G(10, f.x0).G(20, f.y0).G(42, f.bulge).G(10, f.x1).G(20, f.y1).G(42, f.bulge);
+        }
         d.Kreis(22, 32, 8, 3);
         d.Ende().Eof();
         const auto erg = ModImport::DxfLesen(d.Bytes());
         ASSERT_EQ(erg.Status, ModImport::enLeseStatus::Gelesen);
         ASSERT_EQ(VonFarbe(1).size(), 1u);
-        ASSERT_EQ(VonFarbe(2).size(), 1u);
+        ASSERT_EQ(VonFarbe(2).size(), f.bulge != 0 ? 1u : 0u);
         ASSERT_EQ(VonFarbe(3).size(), 1u);
         auto tasche = VonFarbe(1)[0];
-        auto linse = VonFarbe(2)[0];
-        auto kreis = VonFarbe(3)[0];
-        for (const auto& p : {tasche, linse, kreis}) {
+        std::vector<std::shared_ptr<ModClass::ClassPfad>> inseln = VonFarbe(2);
+        inseln.push_back(VonFarbe(3)[0]);
+        tasche->Tasche = f.art;
+        for (const auto& p : inseln)
+            Seite(*p, f.art != 4);
+        Seite(*tasche, false);
+        for (const auto& p : Prj().ClsPfad) {
             p->SetWkzNr(1);
             p->SetWkzTiefe(3000);
             p->SetWkzAbstechen(1500);
         }
-        tasche->Tasche = 2; // "Mit Inseln"
-        Seite(*tasche, false);
-        Seite(*linse, true);
-        Seite(*kreis, true);
         Prj().BerechneFraesBahnen(true);
         Prj().RefreshTaschen();
         ASSERT_TRUE(tasche->CTasche);
         tasche->UI_DrvFrsBahnBerechnen();
 
         const std::vector<Zug> zuege = Zuege(*tasche->ClsFrsBahnTasche);
-        ASSERT_GT(zuege.size(), 100u) << "the pocket is milled";
+        ASSERT_GT(zuege.size(), 20u) << "the pocket is milled";
         zuegeGesamt += int(zuege.size());
-        const auto wand = Umriss(*tasche);
-        const auto inseln = {Umriss(*linse), Umriss(*kreis)};
+        // "Komplett" and "Spirale" clear over the circle: only the wall bounds them.
+        std::vector<std::vector<PunktD>> umrisse{Umriss(*tasche)};
+        if (f.art >= 2 && f.art <= 4)
+            for (const auto& p : inseln)
+                umrisse.push_back(Umriss(*p));
         int zuNah = 0;
         for (const Zug& z : zuege) {
-            double best = AbstandUmriss(z.a, z.b, wand);
-            for (const auto& u : inseln)
+            double best = std::numeric_limits<double>::max();
+            for (const auto& u : umrisse)
                 best = std::min(best, AbstandUmriss(z.a, z.b, u));
             if (best < radius - spiel && ++zuNah <= 3)
-                ADD_FAILURE() << "lens " << f.x0 << "," << f.y0 << " to " << f.x1 << "," << f.y1 << " bulge "
-                              << f.bulge << ": the move of record " << z.nr << " from " << z.a.x << ","
+                ADD_FAILURE() << "kind " << f.art << ", tip " << f.x1 << "," << f.y1 << " bulge " << f.bulge
+                              << ": the move of record " << z.nr << " from " << z.a.x << ","
                               << z.a.y << " to " << z.b.x << "," << z.b.y << " passes " << best
                               << " mm from an island or the wall";
         }
