@@ -196,7 +196,7 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     if (!laser)
         TascheMatrix.Anlegen(1, 1);
     // The islands' lines served the moves' clearance only.
-    std::vector<std::vector<ModDiverses::PosStruct>>().swap(mInselRaender);
+    std::vector<std::shared_ptr<const ClassMatrix>>().swap(mInselRaender);
 }
 
 bool ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
@@ -253,7 +253,7 @@ bool ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
 
         // Kind 5 takes nothing out: its islands bound no cell.
         if (art >= 2 && art <= 4)
-            mInselRaender.push_back(ClassMatrix::Umriss(*p));
+            mInselRaender.push_back(p->CMatrix);
         const int32_t fCol = insel.ErsteCol - ErsteCol;
         const int32_t fRow = insel.ErsteRow - ErsteRow;
         for (int32_t r = 0; r <= insel.MaxRow; ++r)

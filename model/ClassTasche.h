@@ -101,9 +101,9 @@ private:
     // Where the start search goes on: every cell before it is known to be
     // cleared, and cells are only ever cleared while the rows are built.
     int64_t mSuchAb = 0;
-    // The tool-centre lines of the islands ErmittleInseln took out, in the
-    // order they were applied.
-    std::vector<std::vector<ModDiverses::PosStruct>> mInselRaender;
+    // The matrices of the islands ErmittleInseln took out, in the order
+    // they were applied: the tool-centre lines they were computed from.
+    std::vector<std::shared_ptr<const ClassMatrix>> mInselRaender;
 };
 
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace ModClass {
 
@@ -214,10 +215,43 @@ namespace {
 // touching it: the crossings that decide the cells are truncated to the
 // micrometre, so a raster position may lie up to a micrometre beyond the
 // line it was judged to be inside of.
-constexpr double Spiel = 2.0;
+constexpr int64_t Spiel = 2;
 
 struct PunktD {
     double x = 0, y = 0;
+};
+
+struct RandKante {
+    PosStruct a, e;
+    int32_t rand; // 0 the pocket's own line, then the islands
+};
+struct RandEintrag {
+    int64_t x0, x1; // the edge's x within the band, widened by the play
+    uint32_t kante;
+};
+
+// The lists of the lines below, kept on each thread from pocket to pocket
+// rather than made for each of the many pockets of a filled text.
+struct RaenderListen {
+    std::vector<RandKante> kante;
+    std::vector<int64_t> anfang, weit, breite;
+    std::vector<RandEintrag> eintrag;
+    std::vector<uint8_t> innen;
+    std::vector<uint32_t> nah;
+    std::vector<double> t;
+    std::vector<int32_t> beruehrt;
+
+    static RaenderListen& DesFadens()
+    {
+        thread_local RaenderListen l;
+        return l;
+    }
+    // What one large pocket needed is not kept for the next.
+    void Kuerzen()
+    {
+        if (eintrag.capacity() > (size_t(1) << 16))
+            *this = RaenderListen{};
+    }
 };
 
 // The tool-centre lines that bound a pocket's cells, their edges looked up
@@ -230,6 +264,7 @@ public:
         : mArt(art), mY0(y0), mSchritt(std::max<int64_t>(schritt, 1)), mBaender(std::max(baender, 1)),
           mBreit(breit)
     {
+        mKante.clear();
         for (size_t i = 0; i < raender.size(); ++i) {
             const auto& r = *raender[i];
             for (size_t k = 0; k + 1 < r.size(); ++k)
@@ -237,22 +272,40 @@ public:
                     mKante.push_back({r[k], r[k + 1], int32_t(i)});
         }
         mInnen.assign(raender.size(), 0);
-        // Counted first, then filled: one list for all bands.
-        std::vector<int64_t> zahl(size_t(mBaender) + 1, 0);
+        // Each edge's part in each band it passes, counted first and then
+        // filled in: one list for all bands.
         auto jedesBand = [this](const Kante& k, auto&& mit) {
             const int64_t lo = std::min(k.a.y, k.e.y), hi = std::max(k.a.y, k.e.y);
-            for (int32_t b = Band(double(lo) - Spiel), e = Band(double(hi) + Spiel); b <= e; ++b)
-                mit(b);
+            for (int32_t band = Band(lo - Spiel), bis = Band(hi + Spiel); band <= bis; ++band)
+                mit(band);
         };
+        mAnfang.assign(size_t(mBaender) + 1, 0);
         for (const Kante& k : mKante)
-            jedesBand(k, [&zahl](int32_t b) { ++zahl[size_t(b) + 1]; });
-        for (size_t b = 1; b < zahl.size(); ++b)
-            zahl[b] += zahl[b - 1];
-        mAnfang = zahl;
-        mEintrag.resize(size_t(zahl.back()));
+            jedesBand(k, [this](int32_t band) { ++mAnfang[size_t(band) + 1]; });
+        for (size_t band = 1; band < mAnfang.size(); ++band)
+            mAnfang[band] += mAnfang[band - 1];
+        mEintrag.resize(size_t(mAnfang.back()));
+        // mWeit serves as each band's next free place while filling.
+        mWeit.assign(mAnfang.begin(), mAnfang.end() - 1);
         for (uint32_t i = 0; i < mKante.size(); ++i) {
             const Kante& k = mKante[i];
-            jedesBand(k, [&, i](int32_t b) { mEintrag[size_t(zahl[size_t(b)]++)] = Eintragen(k, i, b); });
+            if (k.a.y == k.e.y) {
+                const Eintrag e{int64_t(std::min(k.a.x, k.e.x)) - Spiel, int64_t(std::max(k.a.x, k.e.x)) + Spiel, i};
+                jedesBand(k, [&](int32_t band) { mEintrag[size_t(mWeit[size_t(band)]++)] = e; });
+                continue;
+            }
+            const int64_t lo = std::min(k.a.y, k.e.y), hi = std::max(k.a.y, k.e.y);
+            const double dxdy = (double(k.e.x) - k.a.x) / (double(k.e.y) - k.a.y);
+            auto xBei = [&k, lo, hi, dxdy](int64_t y) {
+                return double(k.a.x) + double(std::clamp(y, lo, hi) - k.a.y) * dxdy;
+            };
+            jedesBand(k, [&](int32_t band) {
+                const int64_t ylo = mY0 + int64_t(band) * mSchritt - Spiel;
+                const double x0 = xBei(ylo), x1 = xBei(ylo + mSchritt + 2 * Spiel);
+                // Cut toward zero and widened by one: no slower rounding needed.
+                mEintrag[size_t(mWeit[size_t(band)]++)] = {int64_t(std::min(x0, x1)) - 1 - Spiel,
+                                                          int64_t(std::max(x0, x1)) + 1 + Spiel, i};
+            });
         }
         // Within a band the narrow edges in the order of their left ends,
         // the wide ones (a wall along a row) at the band's end: a move then
@@ -262,6 +315,11 @@ public:
         for (int32_t b = 0; b < mBaender; ++b) {
             auto von = mEintrag.begin() + mAnfang[size_t(b)];
             auto bis = mEintrag.begin() + mAnfang[size_t(b) + 1];
+            // A band of few edges is looked through whole.
+            if (bis - von <= 16) {
+                mWeit[size_t(b)] = mAnfang[size_t(b)];
+                continue;
+            }
             auto weit = std::partition(von, bis, [this](const Eintrag& e) { return e.x1 - e.x0 <= mBreit; });
             std::sort(von, weit, [](const Eintrag& p, const Eintrag& q) { return p.x0 < q.x0; });
             mWeit[size_t(b)] = int64_t(weit - mEintrag.begin());
@@ -270,36 +328,47 @@ public:
         }
     }
 
-    // Whether the straight move from a to b keeps to the cells' side of
-    // every line: it may touch one, but reach no further beyond it than the
-    // raster's own rounding.
-    bool Frei(const PosStruct& a, const PosStruct& b) const
+    ~Raender() { mL.Kuerzen(); }
+    Raender(const Raender&) = delete;
+    Raender& operator=(const Raender&) = delete;
+
+    // Whether the straight move from a (in row ra) to b (in row rb) keeps to
+    // the cells' side of every line: it may touch one, but reach no further
+    // beyond it than the raster's own rounding.
+    bool Frei(const PosStruct& a, const PosStruct& b, int32_t ra, int32_t rb) const
     {
         if (a == b)
             return true;
-        thread_local std::vector<uint32_t> nah;
-        thread_local std::vector<double> t;
+        auto& nah = mNah;
+        auto& t = mT;
         nah.clear();
         t.clear();
-        const double qx0 = double(std::min(a.x, b.x)) - Spiel, qx1 = double(std::max(a.x, b.x)) + Spiel;
-        const double qy0 = double(std::min(a.y, b.y)) - Spiel, qy1 = double(std::max(a.y, b.y)) + Spiel;
+        const int64_t qx0 = int64_t(std::min(a.x, b.x)) - Spiel;
+        const int64_t qx1 = int64_t(std::max(a.x, b.x)) + Spiel;
+        const int64_t qy0 = int64_t(std::min(a.y, b.y)) - Spiel;
+        const int64_t qy1 = int64_t(std::max(a.y, b.y)) + Spiel;
         auto pruefen = [&](const Eintrag& e) {
-            if (double(e.x1) < qx0 || double(e.x0) > qx1)
+            if (e.x1 < qx0 || e.x0 > qx1)
                 return;
             const Kante& k = mKante[e.kante];
-            if (double(std::max(k.a.y, k.e.y)) < qy0 || double(std::min(k.a.y, k.e.y)) > qy1)
+            if (std::max(k.a.y, k.e.y) < qy0 || std::min(k.a.y, k.e.y) > qy1)
                 return;
             nah.push_back(e.kante);
             Schnitte(a, b, k, t);
         };
-        for (int32_t band = Band(qy0), ende = Band(qy1); band <= ende; ++band) {
+        // The bands between the move's rows; every edge that comes within
+        // the play of a row is also in the band above it (the top row's in
+        // the band below).
+        const int32_t rVon = std::clamp(std::min(ra, rb), 0, mBaender - 1);
+        const int32_t rBis = std::clamp(std::max(std::min(ra, rb), std::max(ra, rb) - 1), 0, mBaender - 1);
+        for (int32_t band = rVon; band <= rBis; ++band) {
             const Eintrag* anfang = mEintrag.data() + mAnfang[size_t(band)];
             const Eintrag* weit = mEintrag.data() + mWeit[size_t(band)];
             const Eintrag* bis = mEintrag.data() + mAnfang[size_t(band) + 1];
-            const double ab = qx0 - double(mBreite[size_t(band)]);
-            const Eintrag* z = std::lower_bound(anfang, weit, ab,
-                                                [](const Eintrag& e, double x) { return double(e.x0) < x; });
-            for (; z != weit && double(z->x0) <= qx1; ++z)
+            const int64_t ab = qx0 - mBreite[size_t(band)];
+            const Eintrag* z =
+                std::lower_bound(anfang, weit, ab, [](const Eintrag& e, int64_t x) { return e.x0 < x; });
+            for (; z != weit && z->x0 <= qx1; ++z)
                 pruefen(*z);
             for (z = weit; z != bis; ++z)
                 pruefen(*z);
@@ -319,7 +388,7 @@ public:
             for (const double s : {0.25, 0.5, 0.75}) {
                 const double u = t[i] + s * (t[i + 1] - t[i]);
                 const PunktD m{double(a.x) + u * dx, double(a.y) + u * dy};
-                if (!FreierPunkt(m) && Tiefe(m, nah) > Spiel)
+                if (!FreierPunkt(m) && Tiefe(m, nah) > double(Spiel))
                     return false;
             }
         }
@@ -327,36 +396,15 @@ public:
     }
 
 private:
-    struct Kante {
-        PosStruct a, e;
-        int32_t rand; // 0 the pocket's own line, then the islands
-    };
-    struct Eintrag {
-        int64_t x0, x1; // the edge's x within the band, widened by the play
-        uint32_t kante;
-    };
+    using Kante = RandKante;
+    using Eintrag = RandEintrag;
 
-    int32_t Band(double y) const
+    int32_t Band(int64_t y) const
     {
-        const double b = std::floor((y - double(mY0)) / double(mSchritt));
-        return int32_t(std::clamp(b, 0.0, double(mBaender - 1)));
-    }
-
-    Eintrag Eintragen(const Kante& k, uint32_t i, int32_t b) const
-    {
-        double x0 = std::min(k.a.x, k.e.x), x1 = std::max(k.a.x, k.e.x);
-        if (k.a.y != k.e.y) {
-            // The part of the edge within the band (and the play around it).
-            const double ylo = double(mY0) + double(b) * double(mSchritt) - Spiel;
-            const double yhi = ylo + double(mSchritt) + 2 * Spiel;
-            auto xBei = [&k](double y) {
-                const double q = (y - k.a.y) / (double(k.e.y) - k.a.y);
-                return double(k.a.x) + std::clamp(q, 0.0, 1.0) * (double(k.e.x) - k.a.x);
-            };
-            x0 = std::min(xBei(ylo), xBei(yhi));
-            x1 = std::max(xBei(ylo), xBei(yhi));
-        }
-        return {int64_t(std::floor(x0 - Spiel)), int64_t(std::ceil(x1 + Spiel)), i};
+        int64_t b = (y - mY0) / mSchritt;
+        if ((y - mY0) % mSchritt != 0 && y < mY0)
+            --b;
+        return int32_t(std::clamp<int64_t>(b, 0, mBaender - 1));
     }
 
     // Where the move from a to b meets the edge, as fractions of the move:
@@ -392,8 +440,8 @@ private:
     // and under as many islands as its kind clears.
     bool FreierPunkt(const PunktD& m) const
     {
-        const int32_t band = Band(m.y);
-        thread_local std::vector<int32_t> beruehrt;
+        const int32_t band = Band(int64_t(std::floor(m.y)));
+        auto& beruehrt = mBeruehrt;
         beruehrt.clear();
         for (int64_t i = mAnfang[size_t(band)]; i < mAnfang[size_t(band) + 1]; ++i) {
             const Kante& k = mKante[mEintrag[size_t(i)].kante];
@@ -446,12 +494,17 @@ private:
     int64_t mSchritt;
     int32_t mBaender;
     int64_t mBreit;
-    std::vector<Kante> mKante;
-    std::vector<int64_t> mAnfang; // each band's first entry, and the end
-    std::vector<int64_t> mWeit;   // each band's first wide entry
-    std::vector<int64_t> mBreite; // each band's widest narrow entry
-    std::vector<Eintrag> mEintrag;
-    mutable std::vector<uint8_t> mInnen;
+    RaenderListen& mL = RaenderListen::DesFadens();
+    std::vector<Kante>& mKante = mL.kante;
+    std::vector<int64_t>& mAnfang = mL.anfang; // each band's first entry, and the end
+    std::vector<int64_t>& mWeit = mL.weit;     // each band's first wide entry
+    std::vector<int64_t>& mBreite = mL.breite; // each band's widest narrow entry
+    std::vector<Eintrag>& mEintrag = mL.eintrag;
+    std::vector<uint8_t>& mInnen = mL.innen;
+    // Working lists of one move, kept from move to move.
+    std::vector<uint32_t>& mNah = mL.nah;
+    std::vector<double>& mT = mL.t;
+    std::vector<int32_t>& mBeruehrt = mL.beruehrt;
 };
 
 }
@@ -460,33 +513,72 @@ void ClassTasche::FrsbahnFreihalten()
 {
     if (!CPT || CFrsBahn.empty() || PosX.empty() || PosY.empty())
         return;
-    const std::vector<PosStruct> eigener = ClassMatrix::Umriss(*CPT);
-    std::vector<const std::vector<PosStruct>*> raender{&eigener};
-    for (const auto& r : mInselRaender)
-        raender.push_back(&r);
-    const Raender r(raender, CPT->Tasche, PosY.front(), RasterY, MaxRow, 8 * int64_t(std::max(RasterX, 1)));
+    if (!CPT->CMatrix)
+        return;
     auto mm = [this](const PosStruct& p) {
         const size_t x = size_t(std::clamp<int32_t>(p.x, 0, int32_t(PosX.size()) - 1));
         const size_t y = size_t(std::clamp<int32_t>(p.y, 0, int32_t(PosY.size()) - 1));
         return PosStruct{PosX[x], PosY[y]};
     };
+    const ClassMatrix& eigene = *CPT->CMatrix;
+    std::vector<const std::vector<PosStruct>*> raender{&eigene.Linie()};
+    for (const auto& m : mInselRaender)
+        raender.push_back(&m->Linie());
+    // The rows along which a move may pass into an island or out of the
+    // pocket: where one of the lines has a stretch between two crossings
+    // that no raster point of the row shows. Elsewhere a move along a row
+    // runs through cells of one state only. Where islands are cleared again
+    // (kinds 3 and 4) two lines may cross between two raster points and
+    // hide each other: every move is looked at.
+    const int32_t art = CPT->Tasche;
+    std::vector<uint8_t> reihe(size_t(MaxRow) + 1, uint8_t(art == 3 || art == 4));
+    auto merken = [this, &reihe](const ClassMatrix& m, uint8_t bit) {
+        // A matrix that does not say (not computed here) hides every row.
+        const bool alle = m.Verborgen.size() != size_t(m.MaxRow) + 1;
+        for (int64_t i = 0; i <= m.MaxRow; ++i) {
+            const int64_t z = i + m.ErsteRow - ErsteRow;
+            if ((alle || (m.Verborgen[size_t(i)] & bit)) && z >= 0 && z <= MaxRow)
+                reihe[size_t(z)] = 1;
+        }
+    };
+    merken(eigene, 2);
+    for (const auto& m : mInselRaender)
+        merken(*m, 1);
+    // The lines' edges are looked up only once a move needs them.
+    std::optional<Raender> r;
+    auto frei = [&](const PosStruct& a, const PosStruct& b) {
+        if (a.y == b.y && !reihe[size_t(std::clamp<int32_t>(a.y, 0, MaxRow))])
+            return true;
+        if (!r)
+            r.emplace(raender, art, PosY.front(), RasterY, MaxRow, 8 * int64_t(std::max(RasterX, 1)));
+        return r->Frei(mm(a), mm(b), a.y, b.y);
+    };
+    // The list is made anew only from the first sub-path that is divided.
     BahnListe neu;
-    neu.reserve(CFrsBahn.size());
-    for (const auto& bahn : CFrsBahn) {
+    bool geteilt = false;
+    for (size_t i = 0; i < CFrsBahn.size(); ++i) {
+        const auto& bahn = CFrsBahn[i];
         auto& p = bahn->Pos;
         size_t anfang = 0;
         for (size_t k = 0; k + 1 < p.size(); ++k) {
-            if (r.Frei(mm(p[k]), mm(p[k + 1])))
+            if (frei(p[k], p[k + 1]))
                 continue;
+            if (!geteilt) {
+                neu.reserve(CFrsBahn.size() + 8);
+                neu.assign(CFrsBahn.begin(), CFrsBahn.begin() + std::ptrdiff_t(i));
+                geteilt = true;
+            }
             auto teil = std::make_shared<ClassTascheFrsBahn>();
             teil->Pos.assign(p.begin() + std::ptrdiff_t(anfang), p.begin() + std::ptrdiff_t(k) + 1);
             neu.push_back(std::move(teil));
             anfang = k + 1;
         }
         p.erase(p.begin(), p.begin() + std::ptrdiff_t(anfang));
-        neu.push_back(bahn);
+        if (geteilt)
+            neu.push_back(bahn);
     }
-    CFrsBahn = std::move(neu);
+    if (geteilt)
+        CFrsBahn = std::move(neu);
 }
 
 }
