@@ -174,15 +174,15 @@ TEST_F(TascheInseln, EveryMoveKeepsTheCuttersRadiusFromTheIslandsAndTheWall)
         auto tasche = VonFarbe(1)[0];
         std::vector<std::shared_ptr<ModClass::ClassPfad>> inseln = VonFarbe(2);
         inseln.push_back(VonFarbe(3)[0]);
-        tasche->Tasche = f.art;
-        for (const auto& p : inseln)
-            Seite(*p, f.art != 4);
-        Seite(*tasche, false);
         for (const auto& p : Prj().ClsPfad) {
             p->SetWkzNr(1);
             p->SetWkzTiefe(3000);
             p->SetWkzAbstechen(1500);
         }
+        tasche->Tasche = f.art;
+        for (const auto& p : inseln)
+            Seite(*p, f.art != 4);
+        Seite(*tasche, false);
         Prj().BerechneFraesBahnen(true);
         Prj().RefreshTaschen();
         ASSERT_TRUE(tasche->CTasche);
