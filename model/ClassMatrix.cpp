@@ -193,6 +193,7 @@ void ClassMatrix::Berechnen(ClassPfad& pfad)
     auto leer = [this] {
         ErsteCol = ErsteRow = MaxCol = MaxRow = 0;
         PfadMatrix.Anlegen(1, 1);
+        Verborgen.assign(1, 0);
     };
     // Without a raster step nothing can be laid out: no pocket.
     if (RasterX < 1 || RasterY < 1 || mUmriss.empty() || box.Links > box.Rechts || box.Unten > box.Oben) {
@@ -215,6 +216,7 @@ void ClassMatrix::Berechnen(ClassPfad& pfad)
     MaxCol = int32_t(cols - 1);
     MaxRow = int32_t(rows - 1);
     PfadMatrix.Anlegen(MaxCol + 1, MaxRow + 1);
+    Verborgen.assign(size_t(MaxRow) + 1, 0);
 
     // Crossings of every edge with the raster lines: the lower end belongs to
     // the edge, the upper one does not; horizontal edges give none. They are
@@ -269,6 +271,10 @@ void ClassMatrix::Berechnen(ClassPfad& pfad)
             std::fill(zeile, zeile + MaxCol + 1, uint8_t(2));
         } else {
             for (size_t j = i; j + 1 < ende; j += 2) {
+                if (Ceil64(k[j].X, RasterX) > Floor64(k[j + 1].X, RasterX))
+                    Verborgen[size_t(r)] |= 1;
+                if (j + 2 < ende && Floor64(k[j + 1].X, RasterX) + 1 > Ceil64(k[j + 2].X, RasterX) - 1)
+                    Verborgen[size_t(r)] |= 2;
                 const int64_t von = std::max<int64_t>(Ceil64(k[j].X, RasterX) - ErsteCol, 0);
                 const int64_t bis = std::min<int64_t>(Floor64(k[j + 1].X, RasterX) - ErsteCol, MaxCol);
                 for (int64_t c = von; c <= bis; ++c)

@@ -115,6 +115,12 @@ public:
     std::vector<int32_t> PosY;
     // The raster was refused as too large: the matrix holds nothing to clear.
     bool ZuGross = false;
+    // Per row, what of the outline the raster points of the row do not
+    // show: 1 a stretch inside it between two crossings that holds no raster
+    // point, 2 a stretch outside it between two such that holds none
+    // strictly within. A straight move along the row can only pass into or
+    // out of the outline there.
+    std::vector<uint8_t> Verborgen;
 
     virtual int32_t SchnittLinieX(const ClassLinie& linie, int32_t y) const;
     virtual bool BeruehrtLinie(int32_t a, int32_t b, int32_t c) const;
@@ -134,6 +140,8 @@ public:
     // point and its rounding arc up to the arc's last but one point, and the
     // first point again at the end.
     static std::vector<ModDiverses::PosStruct> Umriss(const ClassPfad& pfad);
+    // That outline as the matrix was computed from it.
+    const std::vector<ModDiverses::PosStruct>& Linie() const { return mUmriss; }
 
 private:
     // What the matrix was computed from, for Aktuell.

@@ -74,6 +74,7 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     const Rechnung rechnung;
     CFrsBahn.clear();
     mSuchAb = 0;
+    mInselRaender.clear();
     if (!CPT)
         return;
     ClassPfad& pfad = *CPT;
@@ -81,6 +82,7 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     RasterSchritt(pfad, RasterX, RasterY);
 
     auto leer = [this] {
+        mInselRaender.clear();
         ErsteCol = ErsteRow = MaxCol = MaxRow = 0;
         TascheMatrix.Anlegen(1, 1);
         PosX.assign(1, 0);
@@ -181,6 +183,7 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
         FrsbahnOptimVert();
         FrsbahnOptimParallel();
         FrsbahnOptimReihenfolge();
+        FrsbahnFreihalten();
     }
     KonvertMatrixpos2mm();
     // The sub-paths hold what is milled and drawn, and a filled text keeps a
@@ -192,6 +195,8 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
         b->Pos.shrink_to_fit();
     if (!laser)
         TascheMatrix.Anlegen(1, 1);
+    // The islands' lines served the moves' clearance only.
+    std::vector<std::shared_ptr<const ClassMatrix>>().swap(mInselRaender);
 }
 
 bool ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
@@ -201,6 +206,7 @@ bool ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
     ClassPfad& pfad = *CPT;
     const ClassMatrix& m = *pfad.CMatrix;
     const int32_t art = pfad.Tasche;
+    mInselRaender.clear();
     for (const auto& p : kandidaten) {
         if (!p || p.get() == CPT || !p->KoennteInselSein(pfad))
             continue;
@@ -245,6 +251,9 @@ bool ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
         if (!innen)
             continue;
 
+        // Kind 5 takes nothing out: its islands bound no cell.
+        if (art >= 2 && art <= 4)
+            mInselRaender.push_back(p->CMatrix);
         const int32_t fCol = insel.ErsteCol - ErsteCol;
         const int32_t fRow = insel.ErsteRow - ErsteRow;
         for (int32_t r = 0; r <= insel.MaxRow; ++r)

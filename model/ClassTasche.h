@@ -75,6 +75,14 @@ public:
     int32_t MatrixAnschluss(int32_t col, int32_t row, int32_t richt, int32_t schritt) const;
     void MatrixReiheEntfernen(int32_t col, int32_t row);
 
+    // ---- clearance of the moves ----
+    // Ends a sub-path at every move that would pass into an island or out of
+    // the pocket, and goes on with the rest as a sub-path of its own: the
+    // raster keeps every position clear of them, not the straight line
+    // between two positions. The tool lifts between sub-paths. Needs PosX
+    // and PosY and the islands taken out by ErmittleInseln.
+    void FrsbahnFreihalten();
+
     // ---- laser rows ----
     void MatrixLaserBahn();
     int32_t MatrixSucheReihenAnfang(int32_t col, int32_t row, int32_t richt) const;
@@ -93,6 +101,9 @@ private:
     // Where the start search goes on: every cell before it is known to be
     // cleared, and cells are only ever cleared while the rows are built.
     int64_t mSuchAb = 0;
+    // The matrices of the islands ErmittleInseln took out, in the order
+    // they were applied: the tool-centre lines they were computed from.
+    std::vector<std::shared_ptr<const ClassMatrix>> mInselRaender;
 };
 
 }
