@@ -25,7 +25,9 @@ namespace App {
 
 namespace {
 
-constexpr std::array<int, 3> Signale{SIGTERM, SIGINT, SIGHUP};
+// Ctrl+\ (SIGQUIT) is a user's end as Ctrl+C is: without a handler it would
+// end the process with the machine moving.
+constexpr std::array<int, 4> Signale{SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
 // [0] written by the handler, [1] read in the event loop.
 int gPaar[2] = {-1, -1};
@@ -164,7 +166,8 @@ void AufParkWarten(int fd, double ms)
     }
 }
 
-constexpr std::array<int, 5> AbsturzSignale{SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+// Every signal whose default is a core dump is a crash.
+constexpr std::array<int, 8> AbsturzSignale{SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU};
 
 // The board stopped from a handler, with system calls alone. A run's tool
 // may stand in the material with the spindle or the laser on: the board

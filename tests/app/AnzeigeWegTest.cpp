@@ -253,6 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"MillingRunTwoTerms", Lage::Fraesen, Weg::Signale, {SIGTERM, SIGTERM}},
                       Fall{"MillingRunTwoHups", Lage::Fraesen, Weg::Signale, {SIGHUP, SIGHUP}},
                       Fall{"MillingRunTwoInts", Lage::Fraesen, Weg::Signale, {SIGINT, SIGINT}},
+                      Fall{"MillingRunTwoQuits", Lage::Fraesen, Weg::Signale, {SIGQUIT, SIGQUIT}},
                       Fall{"LaserRunTermThenHup", Lage::Laser, Weg::Signale, {SIGTERM, SIGHUP}},
                       Fall{"TypedChangeTermThenHup", Lage::Getippt, Weg::Signale, {SIGTERM, SIGHUP}},
                       Fall{"TypedChangeTwoTerms", Lage::Getippt, Weg::Signale, {SIGTERM, SIGTERM}}),
