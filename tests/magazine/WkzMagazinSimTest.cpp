@@ -98,6 +98,20 @@ protected:
     // Index of the first received line equal to `zeile` from `ab` on, -1 when none.
     qsizetype Stelle(const QString& zeile, qsizetype ab = 0) const { return mSim.Empfangen().indexOf(zeile, ab); }
 
+    // Station 2's change with tool 5 in it (a fetch) or in the spindle (a
+    // put-back), the page's messages cleared before it; the index of the
+    // first line the board receives for it.
+    qsizetype Wechseln(bool holen)
+    {
+        auto& w = Ww();
+        w.WkzImMotor = holen ? 0 : 5;
+        w.MagazinTesten();
+        mMeldungen.clear();
+        const qsizetype ab = mSim.Empfangen().size();
+        DrueckeBut(2, 2);
+        return ab;
+    }
+
     QString mAltOrdner;
     SimProgramm::Simulator mSim;
 };
@@ -308,11 +322,7 @@ TEST_F(MagazinSim, VerweigerterWechselMeldetEinmalUndSchliesst)
     w.PosStationEcke.x = 320000;
     for (const bool holen : {true, false}) {
         SCOPED_TRACE(holen ? "fetch" : "put back");
-        w.WkzImMotor = holen ? 0 : 5;
-        w.MagazinTesten();
-        mMeldungen.clear();
-        const qsizetype ab = mSim.Empfangen().size();
-        DrueckeBut(2, 2);
+        const qsizetype ab = Wechseln(holen);
         ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
         EXPECT_TRUE(mMeldungen[0].startsWith(QStringLiteral("Position X 320.00 liegt außerhalb")))
             << mMeldungen[0].toStdString();
@@ -342,11 +352,7 @@ TEST_F(MagazinSim, OhneFormatWirdNichtGewechselt)
     w.Format = 0;
     for (const bool holen : {true, false}) {
         SCOPED_TRACE(holen ? "fetch" : "put back");
-        w.WkzImMotor = holen ? 0 : 5;
-        w.MagazinTesten();
-        mMeldungen.clear();
-        const qsizetype ab = mSim.Empfangen().size();
-        DrueckeBut(2, 2);
+        const qsizetype ab = Wechseln(holen);
         SimProgramm::Laufen(300);
         ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
         EXPECT_TRUE(mMeldungen[0].startsWith(QStringLiteral("Das Magazin hat kein Format"))) << mMeldungen[0].toStdString();
