@@ -6,7 +6,9 @@
 // With `--ziehen TEXT` it is the other program text is dragged from: a
 // window named "Ablage" whose press starts a drag of the text, offered to be
 // copied or moved as a text editor offers it; it says "bereit" once the
-// window is shown.
+// window is shown, and after each drag what the target answered: "kopiert",
+// "verschoben" or "abgelehnt" (a text editor deletes the dragged text after
+// "verschoben").
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
@@ -32,7 +34,9 @@ protected:
         auto* daten = new QMimeData;
         daten->setText(mText);
         drag->setMimeData(daten);
-        drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+        const Qt::DropAction a = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+        std::printf("%s\n", a == Qt::CopyAction ? "kopiert" : a == Qt::MoveAction ? "verschoben" : "abgelehnt");
+        std::fflush(stdout);
     }
 
 private:
