@@ -168,6 +168,30 @@ TEST_F(Einfuegen, ADropFromAnotherProgramIsKeptWithoutAClick)
         << einstellungen.filter(QStringLiteral("D_MRa:")).join(" | ").toStdString();
 }
 
+// A line of 1,048,576 characters without a blank dragged from another
+// program onto the description: refused with the limit's message (answered
+// as the user answers it), the other program keeps the line, the window
+// takes the close after it and the project keeps its empty description.
+TEST_F(Einfuegen, AMegabyteLineDroppedOnTheDescriptionIsRefused)
+{
+    const QString datei = p.tmp.path() + QStringLiteral("/zeile.txt");
+    TestHilfe::DateiSchreiben(datei, QByteArray(1 << 20, 'w'));
+    Ablage quelle(p.env, {"--ziehen-aus", datei});
+    ASSERT_TRUE(quelle.Bereit());
+    const QString fenster = quelle.Fenster(p.env);
+    ASSERT_FALSE(fenster.isEmpty());
+    Xdo(p.env, {"windowactivate", "--sync", fenster});
+    ASSERT_NO_FATAL_FAILURE(Ziehen(fenster, BeschreibungEnde));
+    ASSERT_TRUE(p.Antworten(60000)) << "no message of the limit: " << Ende();
+    EXPECT_NE(quelle.Antwort().toStdString(), "verschoben");
+    Xdo(p.env, {"windowactivate", "--sync", p.fenster});
+    Taste("alt+F4");
+    ASSERT_TRUE(p.kavel.p.waitForFinished(20000)) << "the close did not end the program";
+    EXPECT_EQ(p.kavel.p.exitCode(), 0);
+    const QStringList zeilen = TestHilfe::DateiZeilen(p.projekt);
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Txt:"))) << zeilen.join(" | ").left(300).toStdString();
+}
+
 // The machine page as every start leaves it, its lock closed: a text
 // dragged from another program onto its fields is refused before they take
 // it, the other program is told so (it keeps its text), a paste of the X
