@@ -97,6 +97,14 @@ bool Bearbeitet(const QKeyEvent& k)
     return false;
 }
 
+// Whether the drag brings text; what brings none (the help pointer's drag)
+// is the control's.
+bool MitText(const QDropEvent& e)
+{
+    const QMimeData* daten = e.mimeData();
+    return daten && (daten->hasText() || daten->hasHtml());
+}
+
 // Whether the drag began in the field itself (a move within its text).
 bool AusDemFeld(const QDropEvent& e, const QWidget* feld)
 {
@@ -136,7 +144,7 @@ private:
     // it; taken as the field takes it, answered as a copy.
     bool Ziehen(QObject* o, QDragMoveEvent* e)
     {
-        if (mImDrop)
+        if (mImDrop || !MitText(*e))
             return false;
         if (Gesperrt(o)) {
             e->setDropAction(Qt::IgnoreAction);
@@ -156,7 +164,7 @@ private:
 
     bool Fallen(QObject* o, QDropEvent* drop)
     {
-        if (mImDrop)
+        if (mImDrop || !MitText(*drop))
             return false;
         if (Gesperrt(o)) {
             drop->setDropAction(Qt::IgnoreAction);
@@ -167,9 +175,6 @@ private:
         if (!feld || AusDemFeld(*drop, feld))
             return false;
         const QMimeData* daten = drop->mimeData();
-        // What brings no text (the help pointer's drag) is the control's.
-        if (!daten || !(daten->hasText() || daten->hasHtml()))
-            return false;
         // A field being edited takes a drop as part of that editing.
         const bool fokus = feld->hasFocus();
         mImDrop = true;
