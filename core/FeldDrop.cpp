@@ -109,7 +109,18 @@ bool MitText(const QDropEvent& e)
 bool AusDemFeld(const QDropEvent& e, const QWidget* feld)
 {
     const QObject* quelle = e.source();
-    return quelle && (quelle == feld || (quelle->isWidgetType() && feld->isAncestorOf(static_cast<const QWidget*>(quelle))));
+    return quelle
+           && (quelle == feld
+               || (quelle->isWidgetType() && feld->isAncestorOf(static_cast<const QWidget*>(quelle))));
+}
+
+// Refuses a drag or a drop before the field sees it: its source is told
+// nothing was taken. True: the event is dealt with.
+bool Abweisen(QDropEvent& e)
+{
+    e.setDropAction(Qt::IgnoreAction);
+    e.ignore();
+    return true;
 }
 
 class FeldDropFilter : public QObject {
@@ -146,11 +157,8 @@ private:
     {
         if (mImDrop || !MitText(*e))
             return false;
-        if (Gesperrt(o)) {
-            e->setDropAction(Qt::IgnoreAction);
-            e->ignore();
-            return true;
-        }
+        if (Gesperrt(o))
+            return Abweisen(*e);
         QWidget* feld = FeldVon(o);
         if (!feld || AusDemFeld(*e, feld))
             return false;
@@ -166,11 +174,8 @@ private:
     {
         if (mImDrop || !MitText(*drop))
             return false;
-        if (Gesperrt(o)) {
-            drop->setDropAction(Qt::IgnoreAction);
-            drop->ignore();
-            return true;
-        }
+        if (Gesperrt(o))
+            return Abweisen(*drop);
         QPointer<QWidget> feld = FeldVon(o);
         if (!feld || AusDemFeld(*drop, feld))
             return false;

@@ -105,6 +105,17 @@ protected:
         SimProgramm::Laufen(500);
     }
 
+    // Drags from the other program once it is ready, its window the active
+    // one, onto the point of the program's window; the program still runs.
+    void AusAblageZiehen(Ablage& quelle, QPoint ziel)
+    {
+        ASSERT_TRUE(quelle.Bereit());
+        const QString fenster = quelle.Fenster(p.env);
+        ASSERT_FALSE(fenster.isEmpty());
+        Xdo(p.env, {"windowactivate", "--sync", fenster});
+        ASSERT_NO_FATAL_FAILURE(Ziehen(fenster, ziel));
+        ASSERT_EQ(p.kavel.p.state(), QProcess::Running) << Ende();
+    }
 };
 
 TEST_F(Einfuegen, APasteOfNothingDoesNothingAndATextIsPasted)
@@ -147,12 +158,7 @@ TEST_F(Einfuegen, ADropFromAnotherProgramIsKeptWithoutAClick)
     for (const auto& [text, ziel] : {std::pair{"Abgelegt", BeschreibungEnde}, std::pair{"7", Raender}}) {
         SCOPED_TRACE(text);
         Ablage quelle(p.env, {"--ziehen", text});
-        ASSERT_TRUE(quelle.Bereit());
-        const QString fenster = quelle.Fenster(p.env);
-        ASSERT_FALSE(fenster.isEmpty());
-        Xdo(p.env, {"windowactivate", "--sync", fenster});
-        ASSERT_NO_FATAL_FAILURE(Ziehen(fenster, ziel));
-        ASSERT_EQ(p.kavel.p.state(), QProcess::Running) << Ende();
+        ASSERT_NO_FATAL_FAILURE(AusAblageZiehen(quelle, ziel));
         // Copied: the other program keeps what was dragged from it.
         EXPECT_EQ(quelle.Antwort().toStdString(), "kopiert");
     }
@@ -177,11 +183,7 @@ TEST_F(Einfuegen, AMegabyteLineDroppedOnTheDescriptionIsRefused)
     const QString datei = p.tmp.path() + QStringLiteral("/zeile.txt");
     TestHilfe::DateiSchreiben(datei, QByteArray(1 << 20, 'w'));
     Ablage quelle(p.env, {"--ziehen-aus", datei});
-    ASSERT_TRUE(quelle.Bereit());
-    const QString fenster = quelle.Fenster(p.env);
-    ASSERT_FALSE(fenster.isEmpty());
-    Xdo(p.env, {"windowactivate", "--sync", fenster});
-    ASSERT_NO_FATAL_FAILURE(Ziehen(fenster, BeschreibungEnde));
+    ASSERT_NO_FATAL_FAILURE(AusAblageZiehen(quelle, BeschreibungEnde));
     ASSERT_TRUE(p.Antworten(60000)) << "no message of the limit: " << Ende();
     EXPECT_NE(quelle.Antwort().toStdString(), "verschoben");
     Xdo(p.env, {"windowactivate", "--sync", p.fenster});
@@ -215,12 +217,7 @@ TEST_F(Einfuegen, TheMachinePagesLockRefusesADropAndAPaste)
     for (const Feld& f : felder) {
         SCOPED_TRACE(f.was);
         Ablage quelle(p.env, {"--ziehen", "7"});
-        ASSERT_TRUE(quelle.Bereit());
-        const QString fenster = quelle.Fenster(p.env);
-        ASSERT_FALSE(fenster.isEmpty());
-        Xdo(p.env, {"windowactivate", "--sync", fenster});
-        ASSERT_NO_FATAL_FAILURE(Ziehen(fenster, f.wo));
-        ASSERT_EQ(p.kavel.p.state(), QProcess::Running) << Ende();
+        ASSERT_NO_FATAL_FAILURE(AusAblageZiehen(quelle, f.wo));
         EXPECT_EQ(quelle.Antwort().toStdString(), "abgelehnt");
     }
     {

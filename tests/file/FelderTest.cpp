@@ -30,6 +30,16 @@ protected:
         Seite().DatenAnzeigen();
         ModDiverses::CfgGeandert = false;
     }
+
+    // The project teil.Kavel of the description "alt", opened.
+    void TeilOeffnen()
+    {
+        const QString datei = PrjOrdner() + QStringLiteral("teil.Kavel");
+        PrjDateiSchreiben(datei, 100000, QStringLiteral("alt"));
+        mAntworten.push_back({datei});
+        Seite().CButPrjLaden_MouseUp();
+        ASSERT_EQ(ModDiverses::PrjDateiName, datei);
+    }
 };
 
 TEST_F(Felder, ShowsTheSettingsWithoutMarkingThem)
@@ -357,11 +367,7 @@ TEST_F(Felder, ADropWithoutAClickIsTakenAsTypingIs)
 TEST_F(Felder, AMegabyteLineIsRefusedBeforeItEntersTheDescription)
 {
     Container_Datei& s = Seite();
-    const QString datei = PrjOrdner() + QStringLiteral("teil.Kavel");
-    PrjDateiSchreiben(datei, 100000, QStringLiteral("alt"));
-    mAntworten.push_back({datei});
-    s.CButPrjLaden_MouseUp();
-    ASSERT_EQ(ModDiverses::PrjDateiName, datei);
+    ASSERT_NO_FATAL_FAILURE(TeilOeffnen());
     const QString zeile(1 << 20, u'w');
     for (const bool drop : {false, true}) {
         SCOPED_TRACE(drop ? "dropped" : "pasted");
