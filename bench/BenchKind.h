@@ -94,6 +94,16 @@ bool NutzProjektSchreiben(const QString& datei, int kopien, int pfade);
 inline constexpr const char* Pruefung = "--kind-pruefung";
 int PruefungLauf(int argc, char** argv);
 
+// The program's own start-up with a project of a file; once it is through, a
+// line of 1,048,576 characters without a blank is pasted with Ctrl+V into
+// the file page's description, or dropped on it from another program when
+// the project's name ends with "Ablegen". The child writes "bereit", the
+// milliseconds until the limit's message, those from the message's answer
+// until the window had painted again, the messages shown and whether the
+// description is as it was (1).
+inline constexpr const char* Einfuegen = "--kind-einfuegen";
+int EinfuegenLauf(int argc, char** argv);
+
 // The program's own start-up (the child `kind`: `Start`, `StartFraesen` or
 // another) with the project `name` that `schreiben` writes into a project
 // folder beside a program folder of their own, once before the measure (so

@@ -91,6 +91,8 @@ int main(int argc, char** argv)
         return BenchKind::NutzSeiteLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::Pruefung) == 0)
         return BenchKind::PruefungLauf(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], BenchKind::Einfuegen) == 0)
+        return BenchKind::EinfuegenLauf(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], BenchKind::Teilen) == 0)
         return BenchKind::TeilenLauf(argc, argv);
     // Some benchmarks build pages, and the reader benchmarks count the

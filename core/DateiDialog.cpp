@@ -3,7 +3,10 @@
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QWidget>
@@ -49,6 +52,19 @@ QStringList DialogAusfuehren(const DateiDialog& d)
         dlg.setOption(QFileDialog::ShowDirsOnly, true);
         break;
     }
+    // The dialog takes the file selected in its list for the name only
+    // while the name field is typed into; a name dropped or pasted into the
+    // field without its focus would be shown while the list's file is the
+    // one chosen (and its replacing asked). Any edit of the field lets go of
+    // the list's selection, so the name shown is the name chosen.
+    if (auto* feld = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        QObject::connect(feld, &QLineEdit::textEdited, &dlg, [&dlg, feld] {
+            if (feld->hasFocus())
+                return;
+            for (const char* name : {"listView", "treeView"})
+                if (auto* v = dlg.findChild<QAbstractItemView*>(QString::fromLatin1(name)); v && v->selectionModel())
+                    v->selectionModel()->clearSelection();
+        });
     if (dlg.exec() != QDialog::Accepted)
         return {};
     return dlg.selectedFiles();

@@ -9,12 +9,27 @@
 // click into the field, the drop and a click elsewhere: the field that held
 // the focus leaves it first, as at any click elsewhere; the field sees its
 // focus come and go around the drop and takes the dropped text by its own
-// rule at once, within its limits or refused as typing is. A drop copies:
-// text dragged out of another field is never moved out of it, where no
-// focus would carry the loss into the project.
+// rule at once, within its limits or refused as typing is.
+//
+// A drop copies: the source is answered with a copy while the drag passes
+// over a field and at the drop, so the other program (or another field,
+// where no focus would carry the loss into the project) keeps its text. Only
+// text dragged within one field moves there, as the field itself does it.
+#include <functional>
+
+class QWidget;
+
 namespace ModEingabe {
 
 // Installs the handling on the application, once.
 void FeldDropInstallieren();
+
+// A field that takes nothing while `offen` says no (a page's input lock):
+// a typed key, a paste (its keys, the middle button's paste of the X
+// selection, the context menu) and a drop are refused alike, a drop before
+// it is offered to the field, so the source is told it was not taken and
+// keeps its text. Keys that only leave the field (Tab, Return, Escape) and
+// cursor keys still act. `offen` is asked at each of them.
+void FeldSperren(QWidget* feld, std::function<bool()> offen);
 
 }

@@ -286,7 +286,10 @@ void Container_Datei::_CreateControls1()
     GrpBeschreibung->setObjectName(QStringLiteral("GrpBeschreibung"));
     Schwarz(GrpBeschreibung);
     Platz(this, GrpBeschreibung, 410, 400, 295, 105);
-    TextBeschreibung = new MehrzeilenFeld(GrpBeschreibung);
+    auto* beschreibung = new MehrzeilenFeld(GrpBeschreibung);
+    // A paste or a drop is put to the limit before it enters the field.
+    beschreibung->Annahme = [this](const QString& text) { return BeschreibungNimmt(text); };
+    TextBeschreibung = beschreibung;
     TextBeschreibung->setObjectName(QStringLiteral("TextBeschreibung"));
     Weiss(TextBeschreibung);
     Platz(this, TextBeschreibung, 415, 420, 285, 80);

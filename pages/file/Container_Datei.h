@@ -148,6 +148,10 @@ public:
     void OptStartPos_ValueChanged(int i);
     void ChkDrehenErlaubt_ValueChanged();
     void TextBeschreibung_TextChanged();
+    // The description's limit, for typing as for a paste or a drop: a text
+    // beyond what a project file holds is not taken; the field shows the
+    // description kept, and the user is told with the reader's words.
+    bool BeschreibungNimmt(const QString& text);
     // Whether the description takes this key press (see the .cpp).
     bool BeschreibungNimmtTaste(const QKeyEvent& k);
     void CanvVorschau_MouseMove(int x, int y);

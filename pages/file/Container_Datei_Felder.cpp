@@ -214,22 +214,32 @@ void Container_Datei::TextBeschreibung_TextChanged()
     QString text = TextBeschreibung->toPlainText();
     for (QChar umbruch : {QChar(13), QChar(10), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
         text.replace(umbruch, u'~');
-    // A description beyond what a project file may hold is not taken: the
-    // field shows the one kept, and the user is told with the reader's words.
-    if (const int64_t n = ModText::ZeichenZaehlen(text); n > ModClass::PrjMaxBeschreibung) {
-        ModClass::ClassPrj::Umfang u;
-        u.Beschreibung = n;
-        QString kept = prj->Beschreibung;
-        kept.replace(u'~', QChar(10));
-        mBeschreibungSetzen = true;
-        TextBeschreibung->setPlainText(kept);
-        TextBeschreibung->moveCursor(QTextCursor::End);
-        mBeschreibungSetzen = false;
-        ModDiverses::Msg(ModClass::ClassPrj::GrenzenText(u));
+    if (!BeschreibungNimmt(text))
         return;
-    }
     prj->Beschreibung = text;
     ModDiverses::PrjGeandert = true;
+}
+
+bool Container_Datei::BeschreibungNimmt(const QString& text)
+{
+    const int64_t n = ModText::ZeichenZaehlen(text);
+    if (n <= ModClass::PrjMaxBeschreibung)
+        return true;
+    // What was typed is taken back; what was only offered never entered.
+    if (const auto prj = ModContCls::CPrj) {
+        QString kept = prj->Beschreibung;
+        kept.replace(u'~', QChar(10));
+        if (TextBeschreibung->toPlainText() != kept) {
+            mBeschreibungSetzen = true;
+            TextBeschreibung->setPlainText(kept);
+            TextBeschreibung->moveCursor(QTextCursor::End);
+            mBeschreibungSetzen = false;
+        }
+    }
+    ModClass::ClassPrj::Umfang u;
+    u.Beschreibung = n;
+    ModDiverses::Msg(ModClass::ClassPrj::GrenzenText(u));
+    return false;
 }
 
 void Container_Datei::ProjektAnzeigen(const ModClass::PrjAnzeige& a)

@@ -3,6 +3,7 @@
 #include "pages/machine/Container_MasDat.h"
 
 #include "app/ModContCls.h"
+#include "core/FeldDrop.h"
 #include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
@@ -72,6 +73,7 @@ void Container_MasDat::TabelleEinrichten()
     mEditor->setContextMenuPolicy(Qt::PreventContextMenu);
     mEditor->hide();
     mEditor->installEventFilter(this);
+    ModEingabe::FeldSperren(mEditor, [this] { return RiegelOffen(); });
 
     mUploadTimer = new QTimer(this);
     mUploadTimer->setSingleShot(true);

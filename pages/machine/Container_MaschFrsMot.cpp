@@ -5,6 +5,7 @@
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
+#include "core/FeldDrop.h"
 #include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassSlider.h"
@@ -368,8 +369,10 @@ void Container_MaschFrsMot::ControlsErstellen()
     mIcoLaser->canvas()->hide();
     mCIcoLaser->installEventFilter(this);
 
-    for (auto* f : {mTextOfs[0], mTextOfs[1], mTextDrehzMaxUpm, mTextDrehzMinUpm, mTextDatLaser[0], mTextDatLaser[1]})
+    for (auto* f : {mTextOfs[0], mTextOfs[1], mTextDrehzMaxUpm, mTextDrehzMinUpm, mTextDatLaser[0], mTextDatLaser[1]}) {
         f->installEventFilter(this);
+        ModEingabe::FeldSperren(f, [this] { return Riegel(); });
+    }
 }
 
 void Container_MaschFrsMot::ButtonsVerdrahten()

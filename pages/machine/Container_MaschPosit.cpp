@@ -4,6 +4,7 @@
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
+#include "core/FeldDrop.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ModEingabe.h"
@@ -99,6 +100,10 @@ QLineEdit* Container_MaschPosit::NeuesFeld(Art art, int32_t index, QWidget* elte
     Platzieren(f, this, lage);
     f->setContextMenuPolicy(Qt::PreventContextMenu);
     f->installEventFilter(this);
+    // The mode field is no entry; the others take nothing while the lock is
+    // closed, typed, pasted or dropped.
+    if (art != Art::WkzAutMan)
+        ModEingabe::FeldSperren(f, [this] { return RiegelOffen(); });
     mFelder[size_t(mFeldAnzahl++)] = Feld{f, art, index, true};
     return f;
 }

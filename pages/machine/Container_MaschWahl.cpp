@@ -4,6 +4,7 @@
 
 #include "app/KavelSeitenHooks.h"
 #include "app/ModContCls.h"
+#include "core/FeldDrop.h"
 #include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
@@ -94,6 +95,7 @@ void Container_MaschWahl::ControlsErstellen()
     TextMaschName->setGeometry(QRect(69, 253, 90, 22).translated(-5, -5));
     TextMaschName->setContextMenuPolicy(Qt::PreventContextMenu);
     TextMaschName->installEventFilter(this);
+    ModEingabe::FeldSperren(TextMaschName, [this] { return RiegelOffen(); });
     Lab[4] = Beschriftung(GrpMaschWahl, QRect(17, 21, 30, 20), QStringLiteral("Nr."), Qt::AlignHCenter);
     for (int n = 4; n >= 0; --n)
         CButMaschWahl[size_t(n)] = Knopf(GrpMaschWahl, QRect(20, 45 + 30 * n, 100, 20));

@@ -3,6 +3,7 @@
 #include "pages/tools/Container_MaschMagazin.h"
 
 #include "app/ModContCls.h"
+#include "core/FeldDrop.h"
 #include "core/BenutzerAenderung.h"
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
@@ -202,6 +203,7 @@ void Container_MaschMagazin::ControlsErstellen()
     lage(TextStatAbstand, 160, 133, 60, 22);
     TextStatAbstand->setContextMenuPolicy(Qt::NoContextMenu);
     TextStatAbstand->installEventFilter(this);
+    ModEingabe::FeldSperren(TextStatAbstand, [] { return RiegelOffen(); });
     LabCap[2] = label(GrpMag[2], QStringLiteral("mm"), 225, 133, 30, Qt::AlignLeft);
 
     // Sketch, lower left.

@@ -4,7 +4,10 @@
 // after a fresh start of the desktop), by one that offers no text, and by
 // one that offers a text. A paste of nothing does nothing and the program
 // keeps running; a text is pasted where it is offered, and kept by the close.
-// A text dragged from that other program and dropped on a field is kept so too.
+// A text dragged from that other program and dropped on a field is kept so
+// too, and the other program is answered with a copy, so it keeps its text;
+// a field the machine page's lock keeps from typing refuses a drop and a
+// paste as well.
 #include "common/ProgrammAmBoard.h"
 
 #include <QThread>
@@ -34,9 +37,32 @@ public:
             aus += mP.p.readAll();
         return aus.contains("bereit");
     }
+    // What the target answered to the last drag: "kopiert", "verschoben" or
+    // "abgelehnt"; empty when no answer came within `ms`.
+    QString Antwort(int ms = 10000)
+    {
+        QString antwort;
+        SimProgramm::LaufenBis(
+            [&] {
+                mAus += QString::fromLocal8Bit(mP.p.readAll());
+                for (const char* a : {"kopiert", "verschoben", "abgelehnt"})
+                    if (mAus.contains(QLatin1String(a)))
+                        antwort = QString::fromLatin1(a);
+                return !antwort.isEmpty();
+            },
+            ms);
+        mAus.clear();
+        return antwort;
+    }
+    // The window text is dragged from.
+    QString Fenster(const QProcessEnvironment& env) const
+    {
+        return Xdo(env, {"search", "--sync", "--onlyvisible", "--name", "^Ablage$"}).split(u'\n').value(0).trimmed();
+    }
 
 private:
     Prozess mP;
+    QString mAus;
 };
 
 class Einfuegen : public FahrtAmFenster {
@@ -79,6 +105,17 @@ protected:
         SimProgramm::Laufen(500);
     }
 
+    // Drags from the other program once it is ready, its window the active
+    // one, onto the point of the program's window; the program still runs.
+    void AusAblageZiehen(Ablage& quelle, QPoint ziel)
+    {
+        ASSERT_TRUE(quelle.Bereit());
+        const QString fenster = quelle.Fenster(p.env);
+        ASSERT_FALSE(fenster.isEmpty());
+        Xdo(p.env, {"windowactivate", "--sync", fenster});
+        ASSERT_NO_FATAL_FAILURE(Ziehen(fenster, ziel));
+        ASSERT_EQ(p.kavel.p.state(), QProcess::Running) << Ende();
+    }
 };
 
 TEST_F(Einfuegen, APasteOfNothingDoesNothingAndATextIsPasted)
@@ -119,14 +156,11 @@ TEST_F(Einfuegen, APasteOfNothingDoesNothingAndATextIsPasted)
 TEST_F(Einfuegen, ADropFromAnotherProgramIsKeptWithoutAClick)
 {
     for (const auto& [text, ziel] : {std::pair{"Abgelegt", BeschreibungEnde}, std::pair{"7", Raender}}) {
+        SCOPED_TRACE(text);
         Ablage quelle(p.env, {"--ziehen", text});
-        ASSERT_TRUE(quelle.Bereit());
-        const QString fenster =
-            Xdo(p.env, {"search", "--sync", "--onlyvisible", "--name", "^Ablage$"}).split(u'\n').value(0).trimmed();
-        ASSERT_FALSE(fenster.isEmpty());
-        Xdo(p.env, {"windowactivate", "--sync", fenster});
-        ASSERT_NO_FATAL_FAILURE(Ziehen(fenster, ziel));
-        ASSERT_EQ(p.kavel.p.state(), QProcess::Running) << Ende();
+        ASSERT_NO_FATAL_FAILURE(AusAblageZiehen(quelle, ziel));
+        // Copied: the other program keeps what was dragged from it.
+        EXPECT_EQ(quelle.Antwort().toStdString(), "kopiert");
     }
     Xdo(p.env, {"windowactivate", "--sync", p.fenster});
     Taste("alt+F4");
@@ -138,6 +172,76 @@ TEST_F(Einfuegen, ADropFromAnotherProgramIsKeptWithoutAClick)
     // The margin field shows "5.00"; the "7" dropped behind it makes 5.007 mm.
     EXPECT_TRUE(einstellungen.contains(QStringLiteral("D_MRa:5007")))
         << einstellungen.filter(QStringLiteral("D_MRa:")).join(" | ").toStdString();
+}
+
+// A line of 1,048,576 characters without a blank dragged from another
+// program onto the description: refused with the limit's message (answered
+// as the user answers it), the other program keeps the line, the window
+// takes the close after it and the project keeps its empty description.
+TEST_F(Einfuegen, AMegabyteLineDroppedOnTheDescriptionIsRefused)
+{
+    const QString datei = p.tmp.path() + QStringLiteral("/zeile.txt");
+    TestHilfe::DateiSchreiben(datei, QByteArray(1 << 20, 'w'));
+    Ablage quelle(p.env, {"--ziehen-aus", datei});
+    ASSERT_NO_FATAL_FAILURE(AusAblageZiehen(quelle, BeschreibungEnde));
+    ASSERT_TRUE(p.Antworten(60000)) << "no message of the limit: " << Ende();
+    EXPECT_NE(quelle.Antwort().toStdString(), "verschoben");
+    Xdo(p.env, {"windowactivate", "--sync", p.fenster});
+    Taste("alt+F4");
+    ASSERT_TRUE(p.kavel.p.waitForFinished(20000)) << "the close did not end the program";
+    EXPECT_EQ(p.kavel.p.exitCode(), 0);
+    const QStringList zeilen = TestHilfe::DateiZeilen(p.projekt);
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Txt:"))) << zeilen.join(" | ").left(300).toStdString();
+}
+
+// The machine page as every start leaves it, its lock closed: a text
+// dragged from another program onto its fields is refused before they take
+// it, the other program is told so (it keeps its text), a paste of the X
+// selection with the middle button is refused too, and the close writes
+// none of it into the machine's file.
+TEST_F(Einfuegen, TheMachinePagesLockRefusesADropAndAPaste)
+{
+    // The machine page, its positions tab.
+    Klick(QPoint(457, 14));
+    SimProgramm::Laufen(500);
+    Klick(QPoint(262, 126));
+    SimProgramm::Laufen(500);
+    struct Feld {
+        const char* was;
+        QPoint wo;
+    };
+    const Feld felder[] = {
+        {"the setting height", {185, 201}},     {"the tool change position X", {485, 188}},
+        {"the park position X", {485, 283}}, {"the tool retract", {385, 376}},
+    };
+    for (const Feld& f : felder) {
+        SCOPED_TRACE(f.was);
+        Ablage quelle(p.env, {"--ziehen", "7"});
+        ASSERT_NO_FATAL_FAILURE(AusAblageZiehen(quelle, f.wo));
+        EXPECT_EQ(quelle.Antwort().toStdString(), "abgelehnt");
+    }
+    {
+        // Another program owns the X selection; the middle button on the
+        // park position Y.
+        Ablage text(p.env, {"--text", "7"});
+        ASSERT_TRUE(text.Bereit());
+        Xdo(p.env, {"windowactivate", "--sync", p.fenster});
+        Klick(QPoint(485, 308), 2);
+        SimProgramm::Laufen(300);
+        Klick(QPoint(700, 600));
+        SimProgramm::Laufen(300);
+    }
+    Xdo(p.env, {"windowactivate", "--sync", p.fenster});
+    Taste("alt+F4");
+    ASSERT_TRUE(p.kavel.p.waitForFinished(20000)) << "the close did not end the program";
+    EXPECT_EQ(p.kavel.p.exitCode(), 0);
+    const QStringList maschine = TestHilfe::DateiZeilen(p.prog + QStringLiteral("/Dat/Maschine_1.dat"));
+    // The file is written again only for a change; if it is, it holds the
+    // values shown before.
+    for (const QString wert : {"WKH:0", "WWX:0", "PPX:0", "PPY:0", "WRz:2000"}) {
+        const QStringList z = maschine.filter(QRegularExpression(u'^' + wert.section(u':', 0, 0) + u':'));
+        EXPECT_TRUE(z.isEmpty() || z == QStringList{wert}) << maschine.join(" | ").toStdString();
+    }
 }
 
 }

@@ -22,6 +22,7 @@
 #include "model/ClassWkz.h"
 #include "model/ClassWkzWechsler.h"
 #include "model/ModNutzen.h"
+#include "pages/machine/Container_Maschine.h"
 #include "text/ClassText.h"
 #include "pages/edit/Container_Daten.h"
 #include "pages/edit/Container_Grafik.h"
@@ -680,6 +681,12 @@ TEST_F(FeldTabelle, EinDropWirdWieGetipptGenommen)
     struct Weg {
         ~Weg() { ModDiverses::Help = nullptr; }
     } weg;
+    // The machine's fields take typing only with the machine page's lock
+    // open; it is opened as the user opens it before typing.
+    ASSERT_NE(ModContCls::ContMasch, nullptr);
+    if (!ModContCls::ContMasch->RiegelOffen())
+        ModContCls::ContMasch->CIcoRiegel_MouseUp();
+    ASSERT_TRUE(ModContCls::ContMasch->RiegelOffen());
     for (const Zeile& z : Zeilen()) {
         if (z.Eingeben)
             continue; // a table cell, edited only in its editor

@@ -7,6 +7,9 @@
 #include "core/ClassStdIcon.h"
 #include "app/Container_Menu.h"
 
+#include <QClipboard>
+#include <QTextDocument>
+
 namespace DateiTest {
 
 class Felder : public DateiFixture {
@@ -26,6 +29,16 @@ protected:
         cfg.IAl = 50;
         Seite().DatenAnzeigen();
         ModDiverses::CfgGeandert = false;
+    }
+
+    // The project teil.Kavel of the description "alt", opened.
+    void TeilOeffnen()
+    {
+        const QString datei = PrjOrdner() + QStringLiteral("teil.Kavel");
+        PrjDateiSchreiben(datei, 100000, QStringLiteral("alt"));
+        mAntworten.push_back({datei});
+        Seite().CButPrjLaden_MouseUp();
+        ASSERT_EQ(ModDiverses::PrjDateiName, datei);
     }
 };
 
@@ -304,12 +317,13 @@ TEST_F(Felder, ADropWithoutAClickIsTakenAsTypingIs)
         QString beschreibung; // the project's, shown with line breaks for "~"
         int32_t rand, fang;
         int meldungen;
+        bool genommen = true; // the drop taken (a refused one is ignored)
     };
     const Fall faelle[] = {
         {"the description, at its start", s.TextBeschreibung, QStringLiteral("neu\n"), QStringLiteral("neu~alt"), 9000,
          100, 0},
         {"the description, more than it holds", s.TextBeschreibung, QString(ModClass::PrjMaxBeschreibung + 1, u'x'),
-         QStringLiteral("neu~alt"), 9000, 100, 1},
+         QStringLiteral("neu~alt"), 9000, 100, 1, false},
         {"the margin, a digit before its value", s.TextCfgMatRand, QStringLiteral("5"), QStringLiteral("neu~alt"), 59000,
          100, 0},
         {"the catch radius, beyond its limit", s.TextCfgFangRadius, QStringLiteral("3"), QStringLiteral("neu~alt"),
@@ -319,7 +333,7 @@ TEST_F(Felder, ADropWithoutAClickIsTakenAsTypingIs)
         SCOPED_TRACE(f.was);
         ASSERT_NE(QApplication::focusWidget(), f.ziel) << "no click before the drop";
         mMeldungen.clear();
-        EXPECT_TRUE(Eingabe::TextFallenLassen(f.ziel, QPoint(1, 2), f.text));
+        EXPECT_EQ(Eingabe::TextFallenLassen(f.ziel, QPoint(1, 2), f.text), f.genommen);
         EXPECT_EQ(ModContCls::CPrj->Beschreibung, f.beschreibung);
         EXPECT_EQ(s.TextBeschreibung->toPlainText(), QString(f.beschreibung).replace(u'~', u'\n'));
         EXPECT_EQ(ModContCls::Cfg.MRa, f.rand);
@@ -344,6 +358,45 @@ TEST_F(Felder, ADropWithoutAClickIsTakenAsTypingIs)
     EXPECT_TRUE(DateiZeilen(datei).contains(QStringLiteral("Txt:neu~alt"))) << DateiZeilen(datei).join(u'|').toStdString();
     EXPECT_TRUE(DateiZeilen(ModDiverses::CfgDateiName()).contains(QStringLiteral("D_MRa:59000")))
         << DateiZeilen(ModDiverses::CfgDateiName()).join(u'|').toStdString();
+}
+
+// A line of 1,048,576 characters without a blank, pasted with Ctrl+V or
+// dropped from another program onto the description: refused with the
+// limit's message before it enters the field, which never holds it (so
+// nothing of it is laid out) and keeps what it held; the drop is ignored.
+TEST_F(Felder, AMegabyteLineIsRefusedBeforeItEntersTheDescription)
+{
+    Container_Datei& s = Seite();
+    ASSERT_NO_FATAL_FAILURE(TeilOeffnen());
+    const QString zeile(1 << 20, u'w');
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "dropped" : "pasted");
+        mMeldungen.clear();
+        int aenderungen = 0;
+        const QMetaObject::Connection c =
+            QObject::connect(s.TextBeschreibung->document(), &QTextDocument::contentsChange,
+                             [&aenderungen](int, int, int dazu) { aenderungen += dazu > 0; });
+        if (drop) {
+            ASSERT_NE(QApplication::focusWidget(), s.TextBeschreibung) << "no click before the drop";
+            EXPECT_FALSE(Eingabe::TextFallenLassen(s.TextBeschreibung, QPoint(5, 5), zeile));
+        } else {
+            if (!Fokus(s.TextBeschreibung))
+                GTEST_SKIP() << "the platform gives no keyboard focus";
+            QApplication::clipboard()->setText(zeile);
+            for (QEvent::Type typ : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent taste(typ, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+                QApplication::sendEvent(s.TextBeschreibung, &taste);
+            }
+            s.TextBeschreibung->clearFocus();
+        }
+        QObject::disconnect(c);
+        EXPECT_EQ(aenderungen, 0) << "the line entered the field";
+        EXPECT_EQ(s.TextBeschreibung->toPlainText(), QStringLiteral("alt"));
+        EXPECT_EQ(ModContCls::CPrj->Beschreibung, QStringLiteral("alt"));
+        ASSERT_EQ(mMeldungen.size(), 1);
+        EXPECT_TRUE(mMeldungen.first().contains(QStringLiteral("10000"))) << mMeldungen.first().toStdString();
+    }
+    QApplication::clipboard()->clear();
 }
 
 TEST_F(Felder, TurningFlagFollowsTheHiddenCheckBoxWhileItHasTheFocus)

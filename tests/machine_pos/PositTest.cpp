@@ -376,6 +376,8 @@ TEST_F(PositT, VorzeichenBeginntEineRelativeEingabe)
     m.WkzRueckzug = 4000;
     m.DatenAnzeigen();
     Container_MaschPosit& p = Posit();
+    // Typed as the user types, with the lock open.
+    RiegelAuf();
     struct Fall {
         QLineEdit* feld;
         QString zeichen;
