@@ -73,6 +73,7 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     // computation's budget, or from one of their own.
     const Rechnung rechnung;
     CFrsBahn.clear();
+    Inseln.clear();
     mSuchAb = 0;
     if (!CPT)
         return;
@@ -82,6 +83,7 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
 
     auto leer = [this] {
         ErsteCol = ErsteRow = MaxCol = MaxRow = 0;
+        Inseln.clear();
         TascheMatrix.Anlegen(1, 1);
         PosX.assign(1, 0);
         PosY.assign(1, 0);
@@ -245,6 +247,8 @@ bool ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
         if (!innen)
             continue;
 
+        if (art >= 2 && art <= 4)
+            Inseln.push_back(p);
         const int32_t fCol = insel.ErsteCol - ErsteCol;
         const int32_t fRow = insel.ErsteRow - ErsteRow;
         for (int32_t r = 0; r <= insel.MaxRow; ++r)
