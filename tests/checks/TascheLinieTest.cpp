@@ -5,6 +5,7 @@
 #include "menus/MenuUmgebung.h"
 
 #include "model/PfadTestHilfe.h"
+#include "common/FehlerListeBild.h"
 
 #include "pages/edit/Container_Text.h"
 #include "app/Kavel.h"
@@ -148,6 +149,8 @@ TEST_F(TascheLinie, APocketOfEveryKindOnTheLineIsNamedAndLeadsToItsSide)
         EXPECT_EQ(mMenu->ButMenu[3]->Enabled(), soll.isEmpty()) << "\"Fräsen\" shut while a line is named";
         if (soll.isEmpty())
             continue;
+        if (f.art == 3)
+            BildPruefung::FehlerListeBild(*mFenster, QStringLiteral("TascheLinie_%1.png").arg(f.befunde.size()));
 
         // The first finding, chosen on the error button, opens the contour
         // page of the path it names.
@@ -197,6 +200,7 @@ TEST_F(TascheLinie, AFilledTextOnItsStrokesIsNamedAndLeadsToItsSide)
               (QStringList{QStringLiteral(",\t--- Tasche auf der Linie ---"), "H1 B3 T1,T0\t" + eintrag}));
     EXPECT_TRUE(k->ButFehler->Enabled());
     EXPECT_FALSE(mMenu->ButMenu[3]->Enabled());
+    BildPruefung::FehlerListeBild(*mFenster, QStringLiteral("TascheLinie_Text.png"));
 
     // The finding opens the text's tool page; inside its letters it is gone.
     ModContCls::ContText->setIndexButTextMenu(0);
