@@ -6,6 +6,7 @@
 
 #include "model/PfadTestHilfe.h"
 #include "common/FehlerListeBild.h"
+#include "common/FraesWerkzeug.h"
 
 #include "pages/edit/Container_Text.h"
 #include "app/Kavel.h"
@@ -45,11 +46,8 @@ protected:
         ModContCls::CMas->VerfahrWegMax = {1000000, 1000000, 200000};
         // No board: "Fräsen" opens once nothing is found.
         ModDiverses::Demo = true;
-        auto& w = *ModContCls::ClsWkz[1];
-        w.SetWkzTyp(1);
-        w.Radius = 1500;
-        w.DrehzUpm = 12000;
-        w.VorgTiefe = 2000;
+        // A 3 mm cutter, 2 mm deep.
+        TestHilfe::FraesWerkzeug(1)->VorgTiefe = 2000;
         mPrj->SetGroesseX(100000);
         mPrj->SetGroesseY(100000);
         mPrj->GroesseZ = 10000;

@@ -33,17 +33,6 @@ protected:
         ModContCls::CAktPfad = p;
         return p;
     }
-
-    // "Fräsen Alles" run to its end; false when it did not start or end.
-    bool AllesFraesen()
-    {
-        if (!AllesFraesenStarten())
-            return false;
-        auto* seite = ModContCls::ContFraesen;
-        EXPECT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 60000))
-            << ModContCls::ProtokollDat.join(" | ").toStdString();
-        return ModContCls::ProtokollDat.contains(QStringLiteral("Fräsen Fertig"));
-    }
 };
 
 }
@@ -54,17 +43,7 @@ TEST_F(SaegeRichtung, ASawLineIsSawnInTheDirectionTheSawMayCut)
     // direction as the machine file leaves them: X, "Nach Minus".
     MaschineSchreiben("M1_Vhd:1\nM1_HLD:1\nM1_Frq:8\nM1_DMi:1000\nM1_DMa:5000\nM1_KTy:1\n"
                       "X_VfW:400000\nY_VfW:400000\n");
-    Starten();
-    ASSERT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::DrvOk; }, 15000))
-        << ModContCls::ProtokollDat.join(" | ").toStdString();
-    ASSERT_TRUE(ModMaschine::M_ReferenzFahrt(4));
-    ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("Teil")}};
-    ModDiverses::LtzDateiIdx = 0;
-    ModContCls::ContMenu->setHauptMenuEnable(true);
-    auto& prj = *ModContCls::CPrj;
-    prj.GroesseZ = 10000;
-    prj.SetGroesseX(300000);
-    prj.SetGroesseY(300000);
+    Bereit(300000, 300000);
     // Tool 5 a saw, 1 mm deep in one pass.
     auto saege = TestHilfe::FraesWerkzeug(5, 5);
     ASSERT_TRUE(saege->CMot);
