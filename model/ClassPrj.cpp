@@ -229,9 +229,10 @@ void ClassPrj::SaegePfadeRichten()
     // A saw cuts one way only: a line drawn or edited the other way is sawn
     // from its far end. The checks leave it unturned, so a path that cannot
     // be sawn at all is still named as drawn; the fret board and the neck
-    // lay out their own slots and passes.
+    // lay out their own slots and passes. A copy turned so that it lays the
+    // line the other way sends it mirrored (SaegeSpiegelung).
     for (const auto& p : ClsPfad)
-        if (p && p->IstSpezFkt == 0 && p->PfadTyp == 0 && p->CWkz && p->CWkz->WkzTyp() == 5)
+        if (p && p->PfadTyp == 0 && p->IstSaegePfad())
             p->SaegeTest(true);
 }
 

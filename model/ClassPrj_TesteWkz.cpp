@@ -7,6 +7,7 @@
 #include "core/ModEingabe.h"
 #include "model/ClassMensur.h"
 #include "model/ClassMinMax.h"
+#include "model/ClassNutzen.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
 #include "model/ClassTasche.h"
@@ -102,7 +103,22 @@ bool ClassPrj::Teste_PfadWkz()
             ungeeignet = true;
         } else if (typ == TypSaege) {
             // A check never changes a path: the saw test must not turn it.
-            grund = p->SaegeTest(false);
+            // Each copy lays the path on the machine as it is turned: one
+            // turned a quarter puts a line along the saw's axis across it.
+            // Without a copy the path as drawn.
+            if (ClsNutz.empty())
+                grund = p->SaegeTest(false);
+            for (size_t n = 0; grund.isEmpty() && n < ClsNutz.size(); ++n) {
+                const int32_t dreh = ClsNutz[n] ? ClsNutz[n]->DrehWirksam() : 0;
+                grund = p->SaegeTest(false, dreh);
+                // A copy turned so is named with its turn, as the nesting
+                // page's "Winkel" shows it.
+                if (grund.isEmpty() || dreh == 0)
+                    continue;
+                if (ClsNutz.size() > 1)
+                    grund += Sprache(QStringLiteral(" >> Nutzen "), QStringLiteral(" >> Part ")) + QString::number(n + 1);
+                grund += QStringLiteral(" >> Winkel ") + QString::number(dreh * 90) + QChar(0xB0);
+            }
             ungeeignet = !grund.isEmpty();
         }
         if (!ungeeignet)
