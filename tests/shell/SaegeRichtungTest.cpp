@@ -5,6 +5,7 @@
 #include "LaufMitBoard.h"
 
 #include "app/ModContCls.h"
+#include "common/FehlerListeBild.h"
 #include "model/ClassNutzen.h"
 #include "model/ClassPrj_Teste.h"
 #include "model/ClassVector.h"
@@ -39,6 +40,23 @@ protected:
         p->BerechneFrsBahn();
         ModContCls::CAktPfad = p;
         return p;
+    }
+
+    // The cuts of run `lauf` (0 the first): each move at the saw's depth,
+    // from where the saw went down to where it comes up; none when nothing
+    // was sent.
+    std::vector<std::pair<Punkt, Punkt>> Schnitte(int lauf) const
+    {
+        const std::vector<Punkt> ziele = Ziele(lauf);
+        std::vector<std::pair<Punkt, Punkt>> schnitte;
+        if (ziele.empty())
+            return schnitte;
+        const int32_t tief =
+            (*std::max_element(ziele.begin(), ziele.end(), [](const Punkt& a, const Punkt& b) { return a[2] < b[2]; }))[2];
+        for (size_t i = 1; i < ziele.size(); ++i)
+            if (ziele[i - 1][2] == tief && ziele[i][2] == tief && ziele[i - 1] != ziele[i])
+                schnitte.emplace_back(ziele[i - 1], ziele[i]);
+        return schnitte;
     }
 };
 
@@ -79,17 +97,9 @@ TEST_F(SaegeRichtung, ASawLineIsSawnInTheDirectionTheSawMayCut)
         ModContCls::ProtokollDat.clear();
         ASSERT_TRUE(AllesFraesen()) << mMeldungen.join(" | ").toStdString() << ModEingabe::Fehler.join(" | ").toStdString();
         SimProgramm::Laufen(300);
-        // The cut: each move at the saw's depth, from where the saw went
-        // down to where it comes up. One, from the end the saw may start
-        // at, at 10 mm across the axis.
-        const std::vector<Punkt> ziele = Ziele(lauf++);
-        ASSERT_FALSE(ziele.empty());
-        const int32_t tief =
-            (*std::max_element(ziele.begin(), ziele.end(), [](const Punkt& a, const Punkt& b) { return a[2] < b[2]; }))[2];
-        std::vector<std::pair<Punkt, Punkt>> schnitte;
-        for (size_t i = 1; i < ziele.size(); ++i)
-            if (ziele[i - 1][2] == tief && ziele[i][2] == tief && ziele[i - 1] != ziele[i])
-                schnitte.emplace_back(ziele[i - 1], ziele[i]);
+        // One cut, from the end the saw may start at, at 10 mm across the
+        // axis.
+        const auto schnitte = Schnitte(lauf++);
         const size_t laengs = f.achse == 0 ? 0 : 1;
         const int32_t anfang = f.richt == 0 ? 298000 : 2000;
         const int32_t ende = f.richt == 0 ? 2000 : 298000;
@@ -189,6 +199,8 @@ TEST_F(SaegeRichtung, EachCopyIsSawnInTheDirectionTheSawMayCutWhateverItsTurn)
             EXPECT_EQ(ModEingabe::Fehler, (QStringList{QStringLiteral(",\t--- Ungeeignetes Werkzeug ---"),
                                                        "H1 B1 P0,G0 P0\t" + ModClass::Teste::PfadText(prj, 0, 0)
                                                            + " >> " + QString::fromUtf8(f.befund)}));
+            if (f.winkel == 1)
+                BildPruefung::FehlerListeBild(*mFenster, QStringLiteral("saege_nutzen_winkel.png"));
             const qsizetype vorher = mSim.Empfangen().size();
             EXPECT_FALSE(AllesFraesen());
             SimProgramm::Laufen(300);
@@ -201,17 +213,7 @@ TEST_F(SaegeRichtung, EachCopyIsSawnInTheDirectionTheSawMayCutWhateverItsTurn)
             continue;
         }
         SimProgramm::Laufen(300);
-        const std::vector<Punkt> ziele = Ziele(lauf++);
-        if (ziele.empty()) {
-            ADD_FAILURE() << "nothing sent";
-            continue;
-        }
-        const int32_t tief =
-            (*std::max_element(ziele.begin(), ziele.end(), [](const Punkt& a, const Punkt& b) { return a[2] < b[2]; }))[2];
-        std::vector<std::pair<Punkt, Punkt>> schnitte;
-        for (size_t i = 1; i < ziele.size(); ++i)
-            if (ziele[i - 1][2] == tief && ziele[i][2] == tief && ziele[i - 1] != ziele[i])
-                schnitte.emplace_back(ziele[i - 1], ziele[i]);
+        const auto schnitte = Schnitte(lauf++);
         // One cut for each copy, in the milling order: along the saw's
         // axis, in its direction, between the line's two ends on that copy.
         EXPECT_EQ(schnitte.size(), prj.ClsNutz.size());
