@@ -247,6 +247,8 @@ void Container_Menu::FraesenMenuEintreten()
     Rufen(Hooks.TeachIn.PanelNeu, 3);
     // One computation: what it refuses is reported once, at its end.
     const ModClass::Rechnung rechnung;
+    // A saw path the other way round is turned before its tool path is made.
+    prj->SaegePfadeRichten();
     prj->BerechneFraesBahnen(true);
     prj->RefreshTaschen();
     prj->WkzBereichErmitteln();

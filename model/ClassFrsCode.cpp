@@ -25,6 +25,7 @@ void ClassFrsCode::Init()
     FrsDat.clear();
     Marken.clear();
     PosIdx = 0;
+    Spiegel = {};
 }
 
 void ClassFrsCode::Markieren(int32_t was)
@@ -57,8 +58,13 @@ void ClassFrsCode::DebAnzeigen() const
         ModDiverses::DebSys(FrsDat[i].x, FrsDat[i].y, FrsDat[i].z, FrsDat[i].code);
 }
 
-void PosImLauf(const ClassNutzen* nutzen, const ClassPrj* prj, const ClassMotor* mot, int64_t& x, int64_t& y)
+void PosImLauf(const ClassNutzen* nutzen, const ClassPrj* prj, const ClassMotor* mot, const SaegeSpiegel& spiegel,
+               int64_t& x, int64_t& y)
 {
+    if (spiegel.achse == 0)
+        x = spiegel.summe - x;
+    else if (spiegel.achse == 1)
+        y = spiegel.summe - y;
     if (nutzen)
         nutzen->PosPrjToMasch(x, y, x, y);
     if (prj) {
@@ -95,7 +101,7 @@ int32_t ClassFrsCode::DrvPos()
 
     if (p.x != PosNichtGesetzt && p.y != PosNichtGesetzt) {
         int64_t x = p.x, y = p.y;
-        PosImLauf(ModMaschine::CFrsNutzen.get(), ModMaschine::CFrsPrj.get(), wkz->CMot.get(), x, y);
+        PosImLauf(ModMaschine::CFrsNutzen.get(), ModMaschine::CFrsPrj.get(), wkz->CMot.get(), Spiegel, x, y);
         // The last guard before the wire: whatever a check missed, no
         // position beyond the travel leaves for the board.
         for (int32_t a = 0; a < 2; ++a)

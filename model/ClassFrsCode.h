@@ -17,15 +17,25 @@ class ClassMotor;
 class ClassNutzen;
 class ClassPrj;
 
+// A mirror along one axis of the project: a position p on axis `achse` (0
+// X, 1 Y) becomes `summe` - p. A saw line a copy lays against the saw's
+// direction is sent so, from its other end; no axis (-1) mirrors nothing.
+struct SaegeSpiegel {
+    int32_t achse = -1;
+    int64_t summe = 0;
+};
+
 // Where the run puts project point (x, y) of copy `nutzen` of `prj` on the
-// machine with drive `mot`: the copy places it on the sheet (turned, back
-// into the positive quadrant, at its place), the material lies at the
-// project's material position, and the drive sits at its offset from the
-// spindle; each one missing places nothing. In 64 bit: the recorder wraps
-// the result into 32, a check of the travel compares it as it is. The
-// sending and every check of the travel place positions here, and nowhere
-// else.
-void PosImLauf(const ClassNutzen* nutzen, const ClassPrj* prj, const ClassMotor* mot, int64_t& x, int64_t& y);
+// machine with drive `mot`: mirrored by `spiegel` (the path's, for that
+// copy: ClassPfad::SaegeSpiegelung), the copy places it on the sheet
+// (turned, back into the positive quadrant, at its place), the material
+// lies at the project's material position, and the drive sits at its offset
+// from the spindle; each one missing places nothing. In 64 bit: the
+// recorder wraps the result into 32, a check of the travel compares it as
+// it is. The sending and every check of the travel place positions here,
+// and nowhere else.
+void PosImLauf(const ClassNutzen* nutzen, const ClassPrj* prj, const ClassMotor* mot, const SaegeSpiegel& spiegel,
+               int64_t& x, int64_t& y);
 
 // Whether machine position `pos` of axis `achse` (0 X, 1 Y) lies within the
 // machine's travel.
@@ -47,6 +57,9 @@ public:
     std::vector<ModDiverses::PosGCodeStruct> FrsDat; // in the order appended
     std::vector<std::pair<int32_t, int32_t>> Marken; // first record, what it belongs to
     int32_t PosIdx = 0;                              // next record DrvPos sends
+    // How DrvPos mirrors the records in the copy being milled: set by the run
+    // as it starts sending the list there (its path's SaegeSpiegelung).
+    SaegeSpiegel Spiegel;
 
     // Sends the record at PosIdx and advances: 1 sent (or nothing to send for
     // the driver), 0 no record left, -1 stop the run (driver failure, start too

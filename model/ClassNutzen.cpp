@@ -22,28 +22,33 @@ namespace ModClass {
 
 using ModMathe::Wrap32;
 
-void ClassNutzen::PosPrjToMasch(int64_t x, int64_t y, int64_t& mx, int64_t& my) const
+void ClassNutzen::Drehen(int32_t d, int64_t& x, int64_t& y)
 {
-    const int32_t d = DrehWirksam();
-    int64_t rx = x, ry = y;
-    switch (d) {
+    const int64_t rx = x, ry = y;
+    switch (((d % 4) + 4) % 4) {
     case 1:
-        rx = -y;
-        ry = x;
+        x = -ry;
+        y = rx;
         break;
     case 2:
-        rx = -x;
-        ry = -y;
+        x = -rx;
+        y = -ry;
         break;
     case 3:
-        rx = y;
-        ry = -x;
+        x = ry;
+        y = -rx;
         break;
     default:
         break;
     }
-    mx = rx + ModDiverses::NutzOfsX[size_t(d)] + XP;
-    my = ry + ModDiverses::NutzOfsY[size_t(d)] + YP;
+}
+
+void ClassNutzen::PosPrjToMasch(int64_t x, int64_t y, int64_t& mx, int64_t& my) const
+{
+    const int32_t d = DrehWirksam();
+    Drehen(d, x, y);
+    mx = x + ModDiverses::NutzOfsX[size_t(d)] + XP;
+    my = y + ModDiverses::NutzOfsY[size_t(d)] + YP;
 }
 
 void ClassNutzen::PosPrjToMasch(int32_t x, int32_t y, int32_t& mx, int32_t& my) const

@@ -49,6 +49,9 @@ public:
 
     // The quarter turns as they are applied: any stored value taken modulo 4.
     int32_t DrehWirksam() const { return ((Dreh % 4) + 4) % 4; }
+    // Turns (x, y) about the origin by d quarter turns counter-clockwise, as
+    // a copy turned so lays a project direction on the sheet.
+    static void Drehen(int32_t d, int64_t& x, int64_t& y);
 
     // The sheet position of project position (x, y) in this copy: turned,
     // then shifted by the turn offsets NutzOfsX/NutzOfsY (the same table by which

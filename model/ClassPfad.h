@@ -5,6 +5,7 @@
 // and what is computed from it.
 #include "core/EmpfaengerListe.h"
 #include "core/ModDiverses.h"
+#include "model/ClassFrsCode.h"
 #include "model/ClassKontKreis.h"
 #include "model/ClassLinie.h"
 #include "model/ClassMinMax.h"
@@ -442,9 +443,18 @@ public:
     // the message of the computation, with the least pass step that would do.
     // The name is made only then: most paths are within the limit.
     bool DurchgaengeZulaessig(const std::function<QString()>& wer) const;
-    // Whether the path can be sawn: the empty text, else the finding. Turns a
-    // path that runs against the saw's direction, unless `drehen` is false.
-    virtual QString SaegeTest(bool drehen = true);
+    // Whether the path can be sawn, laid on the machine as a copy turned by
+    // `dreh` quarter turns lays it: the empty text, else the finding. Turns
+    // a path that runs against the saw's direction so, unless `drehen` is
+    // false.
+    virtual QString SaegeTest(bool drehen = true, int32_t dreh = 0);
+    // An ordinary path sawn with a saw tool (not the fret board's slots).
+    bool IstSaegePfad() const;
+    // How a copy turned by `dreh` quarter turns places the positions of
+    // this path: mirrored along it about its middle when it is a saw path
+    // the turn lays against the saw's direction, so that copy's cut starts
+    // at the end the saw may start from; unmirrored otherwise.
+    SaegeSpiegel SaegeSpiegelung(int32_t dreh) const;
     // Fills the pocket, roughing and finishing recorders anew, as
     // UI_DrvFrsBahnenBerechnen does for this path alone. On the
     // user-interface thread.
@@ -513,6 +523,17 @@ private:
     void SatzSchreiben(Ziel&& ziel, const QByteArray& praefix, int32_t nr, int32_t grpNr, bool mitVec) const;
     // Entry nr of the tool table, or none.
     static ClassWkz* TabellenWkz(int32_t nr);
+    // The saw test laid on the machine by `dreh` quarter turns: the finding
+    // (empty when it can be sawn), whether it runs against the saw's
+    // direction, and its axis in the project (0 X, 1 Y) with the sum of
+    // its two ends on that axis.
+    struct SaegeBefund {
+        QString grund;
+        bool gegen = false;
+        int32_t achse = 0;
+        int64_t summe = 0;
+    };
+    SaegeBefund SaegePruefen(int32_t dreh) const;
     // The move of Verschieben and VerticesVerschieben, the lines left as
     // they are.
     bool EckenUndBoxenVerschieben(int32_t dx, int32_t dy);

@@ -9,6 +9,7 @@
 #include "machine/ClassMotor.h"
 #include "model/ClassBogen.h"
 #include "model/ClassKontKreis.h"
+#include "model/ClassNutzen.h"
 #include "model/ClassPos.h"
 #include "model/ClassWkz.h"
 
@@ -1040,38 +1041,82 @@ bool ClassPfad::KoennteInselSein(const ClassPfad& t) const
     return true;
 }
 
-QString ClassPfad::SaegeTest(bool drehen)
+ClassPfad::SaegeBefund ClassPfad::SaegePruefen(int32_t dreh) const
 {
-    if (PfadTyp == 2 || CVec.size() < 2)
-        return QStringLiteral("Pfad ist Punkt !");
-    if (PfadTyp == 1)
-        return QStringLiteral("Pfad ist geschlossen !");
+    SaegeBefund b;
+    if (PfadTyp == 2 || CVec.size() < 2) {
+        b.grund = QStringLiteral("Pfad ist Punkt !");
+        return b;
+    }
+    if (PfadTyp == 1) {
+        b.grund = QStringLiteral("Pfad ist geschlossen !");
+        return b;
+    }
 
     // Without a machine the saw drive's defaults apply.
     ClassMotor standard(1);
     const auto mas = ModContCls::CMas;
     const ClassMotor& saege = (mas && mas->CMotSaege) ? *mas->CMotSaege : standard;
     const bool achseX = saege.SaegeAchse == 0;
-    const auto laengs = [achseX](const ClassVector& v) { return achseX ? v.X : v.Y; };
-    const auto quer = [achseX](const ClassVector& v) { return achseX ? v.Y : v.X; };
+    // Judged as the copy lays the path on the machine: a quarter turn puts
+    // a line along the project's X onto the machine's Y.
+    const auto gedreht = [dreh](const ClassVector& v) {
+        int64_t x = v.X, y = v.Y;
+        ClassNutzen::Drehen(dreh, x, y);
+        return std::pair<int64_t, int64_t>{x, y};
+    };
+    const auto laengs = [&](const ClassVector& v) { return achseX ? gedreht(v).first : gedreht(v).second; };
+    const auto quer = [&](const ClassVector& v) { return achseX ? gedreht(v).second : gedreht(v).first; };
 
     const ClassVector& v0 = *CVec[0];
     for (size_t i = 1; i < CVec.size(); ++i)
-        if (std::llabs(int64_t(quer(*CVec[i])) - quer(v0)) > 10)
-            return QStringLiteral("Pfad ist schräg !");
+        if (std::llabs(quer(*CVec[i]) - quer(v0)) > 10) {
+            b.grund = QStringLiteral("Pfad ist schräg !");
+            return b;
+        }
 
     // Both sawing directions alike: every step along the axis must go the way
     // the first one goes, and the path must run the saw's way.
     const int32_t soll = saege.SaegeRicht == 1 ? 1 : -1;
-    const int32_t erster = Vorzeichen(int64_t(laengs(*CVec[1])) - laengs(v0));
+    const int32_t erster = Vorzeichen(laengs(*CVec[1]) - laengs(v0));
     for (size_t i = 1; i < CVec.size(); ++i)
-        if (Vorzeichen(int64_t(laengs(*CVec[i])) - laengs(*CVec[i - 1])) != erster)
-            return QStringLiteral("Richtungswechsel mitten im Pfad !");
-    if (drehen && erster != soll) {
+        if (Vorzeichen(laengs(*CVec[i]) - laengs(*CVec[i - 1])) != erster) {
+            b.grund = QStringLiteral("Richtungswechsel mitten im Pfad !");
+            return b;
+        }
+    b.gegen = erster != soll;
+    // The line's axis in the project: the machine's saw axis, or the other
+    // one under a quarter turn.
+    const bool prjX = achseX == (dreh % 2 == 0);
+    const ClassVector& ve = *CVec.back();
+    b.achse = prjX ? 0 : 1;
+    b.summe = prjX ? int64_t(v0.X) + ve.X : int64_t(v0.Y) + ve.Y;
+    return b;
+}
+
+QString ClassPfad::SaegeTest(bool drehen, int32_t dreh)
+{
+    const SaegeBefund b = SaegePruefen(dreh);
+    if (b.grund.isEmpty() && drehen && b.gegen) {
         DrehePfad();
         ModDiverses::PrjGeandert = true;
     }
-    return QString();
+    return b.grund;
+}
+
+bool ClassPfad::IstSaegePfad() const
+{
+    return IstSpezFkt == 0 && CWkz && CWkz->WkzTyp() == 5;
+}
+
+SaegeSpiegel ClassPfad::SaegeSpiegelung(int32_t dreh) const
+{
+    if (!IstSaegePfad())
+        return {};
+    const SaegeBefund b = SaegePruefen(dreh);
+    if (!b.grund.isEmpty() || !b.gegen)
+        return {};
+    return {b.achse, b.summe};
 }
 
 }

@@ -229,6 +229,21 @@ void ClassPrj::MaschPositionenBerechnen(bool nurVeraltete)
     ModMaschine::ClsFrsDat = recorder;
 }
 
+void ClassPrj::SaegePfadeRichten()
+{
+    // The path a run is sawing stays as it is sent.
+    if (ModDiverses::LaufAktiv())
+        return;
+    // A saw cuts one way only: a line drawn or edited the other way is sawn
+    // from its far end. The checks leave it unturned, so a path that cannot
+    // be sawn at all is still named as drawn; the fret board and the neck
+    // lay out their own slots and passes. A copy turned so that it lays the
+    // line the other way sends it mirrored (SaegeSpiegelung).
+    for (const auto& p : ClsPfad)
+        if (p && p->PfadTyp == 0 && p->IstSaegePfad())
+            p->SaegeTest(true);
+}
+
 void ClassPrj::Refresh()
 {
     {

@@ -320,6 +320,11 @@ public:
     // them, so the check judges the positions the run would send. Nothing
     // while a run is sending them.
     void MaschPositionenBerechnen(bool nurVeraltete);
+    // Turns each ordinary saw path that can be sawn but runs against the
+    // direction the machine's saw may cut, before the run's tool paths are
+    // computed; marks the project changed when it turns one. Nothing while
+    // a run is going.
+    void SaegePfadeRichten();
     // One machine position the run sends for this project, placed as the
     // run places it (copy, material position, the drive's offset), and what
     // it belongs to as the user sees it.

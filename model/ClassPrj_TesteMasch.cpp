@@ -37,17 +37,18 @@ namespace {
 
 // Whether every position of box `b` (of positions as the project holds
 // them; empty when none), placed as the run places it in copy `nutz` with
-// drive `mot`, lies within the travel of `mas` on the axes `achsen` names.
-// The placement turns by quarter turns and moves, so the placed corners
-// bound every placed position.
+// drive `mot` and mirror `spiegel`, lies within the travel of `mas` on the
+// axes `achsen` names. The placement mirrors along an axis, turns by
+// quarter turns and moves, so the placed corners bound every placed
+// position.
 bool BoxImVerfahrweg(const ClassMinMax& b, const ClassNutzen* nutz, const ClassPrj* prj, const ClassMotor* mot,
-                     const ClassMaschine& mas, const std::array<bool, 2>& achsen)
+                     const SaegeSpiegel& spiegel, const ClassMaschine& mas, const std::array<bool, 2>& achsen)
 {
     if (b.Rechts < b.Links)
         return true;
     for (auto [x, y] : {std::pair<int64_t, int64_t>{b.Links, b.Unten}, {b.Rechts, b.Unten}, {b.Rechts, b.Oben},
                         {b.Links, b.Oben}}) {
-        PosImLauf(nutz, prj, mot, x, y);
+        PosImLauf(nutz, prj, mot, spiegel, x, y);
         if ((achsen[0] && !ModClass::ImVerfahrweg(mas, 0, x)) || (achsen[1] && !ModClass::ImVerfahrweg(mas, 1, y)))
             return false;
     }
@@ -67,15 +68,25 @@ void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosit
         const ModText::ClassText* text;
         const ClassMotor* mot;
         ClassMinMax box; // of its positions as the project holds them
+        // How a copy turned by 0 to 3 quarter turns mirrors them, as the run
+        // sends them (a saw line laid against the saw's direction).
+        std::array<SaegeSpiegel, 4> spiegel{};
     };
     std::vector<Liste> listen;
+    // Whether a copy turned so sends some list mirrored.
+    std::array<bool, 4> gespiegelt{};
     auto aufnehmen = [&](const ClassPfad* p, const ModText::ClassText* t) {
         // An ordinary path or a stroke only drawn gets no positions from
         // the run's computation: by the same rule, none it held before is
         // judged. The fret board and the neck hold what their pages made.
         if ((p->IstSpezFkt == 0 || p->IstSpezFkt == 4) && !p->WirdGeschnitten())
             return;
-        Liste l{p, t, p->CWkz ? p->CWkz->CMot.get() : nullptr, {}};
+        Liste l{p, t, p->CWkz ? p->CWkz->CMot.get() : nullptr, {}, {}};
+        if (p->IstSaegePfad())
+            for (int32_t d = 0; d < 4; ++d) {
+                l.spiegel[size_t(d)] = p->SaegeSpiegelung(d);
+                gespiegelt[size_t(d)] = gespiegelt[size_t(d)] || l.spiegel[size_t(d)].achse >= 0;
+            }
         l.box.Init();
         for (const auto& code : {p->ClsFrsBahnTasche, p->ClsFrsBahnSchrupp, p->ClsFrsBahnSchlicht})
             if (code)
@@ -93,7 +104,8 @@ void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosit
                 if (p)
                     aufnehmen(p.get(), t.get());
     // With many copies, a copy whose every drive's positions lie within the
-    // travel is passed over whole, a list within it too.
+    // travel is passed over whole, a list within it too; not one that
+    // sends a saw line mirrored, which its box as held does not bound.
     std::vector<std::pair<const ClassMotor*, ClassMinMax>> jeAntrieb;
     for (const Liste& l : listen) {
         auto it = std::find_if(jeAntrieb.begin(), jeAntrieb.end(), [&](const auto& a) { return a.first == l.mot; });
@@ -106,12 +118,14 @@ void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosit
         const ClassNutzen* nutz = ClsNutz[n].get();
         if (!nutz)
             continue;
-        if (std::all_of(jeAntrieb.begin(), jeAntrieb.end(), [&](const auto& a) {
-                return BoxImVerfahrweg(a.second, nutz, this, a.first, mas, achsen);
+        const auto dreh = size_t(nutz->DrehWirksam());
+        if (!gespiegelt[dreh] && std::all_of(jeAntrieb.begin(), jeAntrieb.end(), [&](const auto& a) {
+                return BoxImVerfahrweg(a.second, nutz, this, a.first, {}, mas, achsen);
             }))
             continue;
         for (const Liste& l : listen) {
-            if (BoxImVerfahrweg(l.box, nutz, this, l.mot, mas, achsen))
+            const SaegeSpiegel& spiegel = l.spiegel[dreh];
+            if (BoxImVerfahrweg(l.box, nutz, this, l.mot, spiegel, mas, achsen))
                 continue;
             for (const auto& code : {l.pfad->ClsFrsBahnTasche, l.pfad->ClsFrsBahnSchrupp, l.pfad->ClsFrsBahnSchlicht}) {
                 if (!code)
@@ -123,7 +137,7 @@ void ClassPrj::LaufPositionenDurchgehen(const std::function<bool(const LaufPosit
                     LaufPosition lp;
                     lp.x = r.x;
                     lp.y = r.y;
-                    PosImLauf(nutz, this, l.mot, lp.x, lp.y);
+                    PosImLauf(nutz, this, l.mot, spiegel, lp.x, lp.y);
                     lp.pfad = l.pfad;
                     lp.text = l.text;
                     lp.mot = l.mot;
@@ -146,7 +160,7 @@ bool ClassPrj::ImVerfahrweg(int32_t x, int32_t y, const ClassMotor* mot) const
         if (!n)
             continue;
         int64_t mx = x, my = y;
-        PosImLauf(n.get(), this, mot, mx, my);
+        PosImLauf(n.get(), this, mot, {}, mx, my);
         if (!ModClass::ImVerfahrweg(*mas, 0, mx) || !ModClass::ImVerfahrweg(*mas, 1, my))
             return false;
     }

@@ -6,8 +6,11 @@
 #include "app/ModContCls.h"
 #include "core/ModEingabe.h"
 #include "model/ClassMensur.h"
+#include "model/ClassMinMax.h"
+#include "model/ClassNutzen.h"
 #include "model/ClassPfad.h"
 #include "model/ClassPrj.h"
+#include "model/ClassTasche.h"
 #include "model/ClassVector.h"
 #include "model/ClassWkz.h"
 #include "model/PrjSeiten.h"
@@ -100,7 +103,22 @@ bool ClassPrj::Teste_PfadWkz()
             ungeeignet = true;
         } else if (typ == TypSaege) {
             // A check never changes a path: the saw test must not turn it.
-            grund = p->SaegeTest(false);
+            // Each copy lays the path on the machine as it is turned: one
+            // turned a quarter puts a line along the saw's axis across it.
+            // Without a copy the path as drawn.
+            if (ClsNutz.empty())
+                grund = p->SaegeTest(false);
+            for (size_t n = 0; grund.isEmpty() && n < ClsNutz.size(); ++n) {
+                const int32_t dreh = ClsNutz[n] ? ClsNutz[n]->DrehWirksam() : 0;
+                grund = p->SaegeTest(false, dreh);
+                // A copy turned so is named with its turn, as the nesting
+                // page's "Winkel" shows it.
+                if (grund.isEmpty() || dreh == 0)
+                    continue;
+                if (ClsNutz.size() > 1)
+                    grund += Sprache(QStringLiteral(" >> Nutzen "), QStringLiteral(" >> Part ")) + QString::number(n + 1);
+                grund += QStringLiteral(" >> Winkel ") + QString::number(dreh * 90) + QChar(0xB0);
+            }
             ungeeignet = !grund.isEmpty();
         }
         if (!ungeeignet)
@@ -188,20 +206,72 @@ bool ClassPrj::Teste_PfadWkz()
         FehlerAdd(QStringLiteral("H1 B3 T1"), TextAuswahl(*t), TextName(*t) + QStringLiteral(" >> ") + WkzName(t->CWkz));
     }
 
-    // A pocket cleared out to a closed path left on the line runs the
-    // cutter's centre along the drawn line: the cavity is one radius wider
-    // all round than drawn. Its side is chosen on the contour page
-    // ("Fräspos."), where the finding leads.
+    // A pocket clears to the cutter's centre on the tool-centre lines that
+    // bound it; on a closed path left on the line that is the drawn line.
+    // The pocket's own line bounds the cavity, one radius wider all round
+    // than drawn, in every kind but "Vertieft", which clears inside its
+    // islands only. An island's line bounds what is cleared around it: a
+    // kept island ("Mit Inseln", one inside no other; "Erhaben" at an odd
+    // depth) comes out one radius smaller, a cleared one ("Vertieft" at an
+    // odd depth, "Erhaben" at an even one) one radius wider. Each names the
+    // side that keeps the drawing, on the path's contour page ("Fräspos."),
+    // where the finding leads; a filled text, whose glyphs are such pockets,
+    // leads to its tool page, where its side is set.
     Teste::Kopf linieKopf(Sprache(QStringLiteral("--- Tasche auf der Linie ---"),
                                   QStringLiteral("--- Pocket on the line ---")));
+    const auto raeumt = [](const std::shared_ptr<ClassWkz>& w) {
+        const int32_t typ = Teste::WkzTyp(w);
+        return typ != 0 && typ != TypBohrer && typ != TypSaege;
+    };
+    const auto seite = [](bool innen) {
+        return innen ? Sprache(QStringLiteral("Fräspos. : Innen"), QStringLiteral("Milling Pos. : Inside"))
+                     : Sprache(QStringLiteral("Fräspos. : Außen"), QStringLiteral("Milling Pos. : Outside"));
+    };
+    std::vector<const ClassPfad*> aufLinie;
+    const auto linieMelden = [&](const ClassPfad& p, bool innen) {
+        if (p.WkzFrsPos != 0 || IstSpezPfad(p) || std::find(aufLinie.begin(), aufLinie.end(), &p) != aufLinie.end())
+            return;
+        aufLinie.push_back(&p);
+        linieKopf.Melden();
+        FehlerAdd(QStringLiteral("H1 B1 P1"), Teste::PfadAuswahl(*this, p.GrpNr, p.PfadNr),
+                  Teste::PfadText(*this, p.GrpNr, p.PfadNr) + QStringLiteral(" >> ") + seite(innen));
+    };
     for (const auto& p : ClsPfad) {
-        if (!p || IstSpezPfad(*p) || p->IstSpezFkt == 4 || p->PfadTyp != 1 || p->WkzFrsPos != 0
-            || (p->Tasche != 1 && p->Tasche != 2) || Teste::WkzTyp(p->CWkz) == 0)
+        if (!p || IstSpezPfad(*p) || p->PfadTyp != 1 || p->Tasche < 1 || !raeumt(p->CWkz))
+            continue;
+        if (p->Tasche != 4)
+            linieMelden(*p, true);
+        if (!p->CTasche || p->Tasche < 2 || p->Tasche > 4)
+            continue;
+        // An island's depth: it and the pocket's islands whose box holds
+        // its own, the box the island search itself goes by.
+        std::vector<std::shared_ptr<ClassPfad>> inseln;
+        for (const auto& w : p->CTasche->Inseln)
+            if (auto i = w.lock())
+                inseln.push_back(std::move(i));
+        for (const auto& i : inseln) {
+            if (i->WkzFrsPos != 0)
+                continue;
+            const ClassMinMax& b = *i->CDimFrsBahn;
+            const int64_t tiefe = 1 + std::count_if(inseln.begin(), inseln.end(), [&](const auto& a) {
+                                     const ClassMinMax& h = *a->CDimFrsBahn;
+                                     return a != i && h.Links <= b.Links && h.Unten <= b.Unten && h.Rechts >= b.Rechts
+                                            && h.Oben >= b.Oben
+                                            && (h.Links != b.Links || h.Unten != b.Unten || h.Rechts != b.Rechts
+                                                || h.Oben != b.Oben);
+                                 });
+            if (p->Tasche == 2 && tiefe > 1)
+                continue; // inside a kept island: nothing is cleared at it
+            const bool ausgeraeumt = (p->Tasche == 4) == (tiefe % 2 == 1);
+            linieMelden(*i, ausgeraeumt);
+        }
+    }
+    for (const auto& t : ClsText) {
+        if (!t || t->WkzFrsPos != 0 || !raeumt(t->CWkz)
+            || std::none_of(t->ClsPfad.begin(), t->ClsPfad.end(), [](const auto& s) { return s && s->Tasche >= 1; }))
             continue;
         linieKopf.Melden();
-        FehlerAdd(QStringLiteral("H1 B1 P1"), Teste::PfadAuswahl(*this, p->GrpNr, p->PfadNr),
-                  Teste::PfadText(*this, p->GrpNr, p->PfadNr) + QStringLiteral(" >> ")
-                      + Sprache(QStringLiteral("Fräspos. : Innen"), QStringLiteral("Milling Pos. : Inside")));
+        FehlerAdd(QStringLiteral("H1 B3 T1"), TextAuswahl(*t), TextName(*t) + QStringLiteral(" >> ") + seite(true));
     }
 
     // A fret board cut to length before its last slot: the slots beyond the

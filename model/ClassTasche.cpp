@@ -73,6 +73,7 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     // computation's budget, or from one of their own.
     const Rechnung rechnung;
     CFrsBahn.clear();
+    Inseln.clear();
     mSuchAb = 0;
     mInselRaender.clear();
     if (!CPT)
@@ -84,6 +85,7 @@ void ClassTasche::Berechnen(const PfadListe& kandidaten)
     auto leer = [this] {
         mInselRaender.clear();
         ErsteCol = ErsteRow = MaxCol = MaxRow = 0;
+        Inseln.clear();
         TascheMatrix.Anlegen(1, 1);
         PosX.assign(1, 0);
         PosY.assign(1, 0);
@@ -252,8 +254,10 @@ bool ClassTasche::ErmittleInseln(const PfadListe& kandidaten)
             continue;
 
         // Kind 5 takes nothing out: its islands bound no cell.
-        if (art >= 2 && art <= 4)
+        if (art >= 2 && art <= 4) {
             mInselRaender.push_back(p->CMatrix);
+            Inseln.push_back(p);
+        }
         const int32_t fCol = insel.ErsteCol - ErsteCol;
         const int32_t fRow = insel.ErsteRow - ErsteRow;
         for (int32_t r = 0; r <= insel.MaxRow; ++r)

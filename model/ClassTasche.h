@@ -35,6 +35,9 @@ public:
     std::vector<int32_t> PosX;  // micrometre x of each column
     std::vector<int32_t> PosY;  // micrometre y of each row
     BahnListe CFrsBahn;         // the sub-paths in milling order
+    // The paths whose cells the island search took out or toggled, in the
+    // order it found them; empty when the pocket was refused.
+    std::vector<std::weak_ptr<ClassPfad>> Inseln;
 
     // The number of raster cells the pocket of `pfad` takes (its milled area
     // grown by seven steps on every side), 0 when it has no raster. Needs

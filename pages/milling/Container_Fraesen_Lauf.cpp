@@ -423,6 +423,9 @@ bool Container_Fraesen::F_BefPosSenden(int32_t s)
         return false;
     ClsFrsDat = liste;
     liste->PosIdx = 0;
+    // A saw line this copy's turn lays against the saw's direction is sent
+    // from its other end, as the travel check placed it.
+    liste->Spiegel = pfad->SaegeSpiegelung(CFrsNutzen ? CFrsNutzen->DrehWirksam() : 0);
     // A guitar neck's finishing passes run at the neck's finishing feed.
     if (s == 2 && pfad->IstSpezFkt == 3 && CFrsWkz) {
         const auto& ps = ModClass::PrjSeiten;

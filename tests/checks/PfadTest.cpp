@@ -89,8 +89,9 @@ TEST_F(PruefPfad, ToolSuitsTheKindOfPath)
 
 // A pocket cleared to a closed path on the line would be one cutter radius
 // wider than drawn: a finding that leads to the path's contour page, where
-// "Fräspos." chooses the side. Inside, outside, other pocket kinds, open
-// paths and a tool that mills nothing are none.
+// "Fräspos." chooses the side. Inside, outside, no pocket, "Vertieft" (which
+// clears inside its islands only), open paths and a tool that mills
+// nothing are none.
 TEST_F(PruefPfad, APocketOnTheLineIsAFindingThatLeadsToTheMillingSide)
 {
     const QString kopf = Kopf(QStringLiteral("--- Tasche auf der Linie ---"));
@@ -107,7 +108,9 @@ TEST_F(PruefPfad, APocketOnTheLineIsAFindingThatLeadsToTheMillingSide)
         {"complete, inside", 1, 1, 1, -1, false},
         {"with islands, outside", 1, 1, 2, 1, false},
         {"no pocket, on the line", 1, 1, 0, 0, false},
-        {"raised, on the line", 1, 1, 3, 0, false},
+        {"raised, on the line", 1, 1, 3, 0, true},
+        {"deepened, on the line", 1, 1, 4, 0, false},
+        {"helix, on the line", 1, 1, 5, 0, true},
         {"open path, on the line", 0, 1, 1, 0, false},
         {"contour-only tool", 1, 7, 1, 0, false},
     };

@@ -36,24 +36,6 @@ protected:
         TestHilfe::MensZuruecksetzen();
     }
 
-    // The window started on the connected, homed board with the project of
-    // a chosen file, `breite` x `hoehe` on 10 mm of material.
-    ModClass::ClassPrj& Bereit(int32_t breite, int32_t hoehe)
-    {
-        Starten();
-        EXPECT_TRUE(SimProgramm::LaufenBis([] { return ModMaschine::DrvOk; }, 15000))
-            << ModContCls::ProtokollDat.join(" | ").toStdString();
-        EXPECT_TRUE(ModMaschine::M_ReferenzFahrt(4));
-        ModDiverses::LtzDatei = {{mWurzel + QStringLiteral("/PRJ/"), QStringLiteral("Teil")}};
-        ModDiverses::LtzDateiIdx = 0;
-        ModContCls::ContMenu->setHauptMenuEnable(true);
-        auto& prj = *ModContCls::CPrj;
-        prj.GroesseZ = 10000;
-        prj.SetGroesseX(breite);
-        prj.SetGroesseY(hoehe);
-        return prj;
-    }
-
     // The tool page opened by `oeffnen` takes tool n over; `saege` makes
     // its row a saw first.
     // `durchm`: the diameter typed on the tool page before the take-over.
@@ -74,18 +56,6 @@ protected:
         if (!durchm.isEmpty())
             Tippen(daten->TextDatDurchm, durchm);
         Klick(wkz->CButUebernehmen);
-    }
-
-    // "Fräsen Alles" on the milling menu, started from the job selection
-    // and run to its end; false when it did not start.
-    bool AllesFraesen()
-    {
-        if (!AllesFraesenStarten())
-            return false;
-        auto* seite = ModContCls::ContFraesen;
-        EXPECT_TRUE(SimProgramm::LaufenBis([seite] { return !seite->LaufAktiv(); }, 60000))
-            << ModContCls::ProtokollDat.join(" | ").toStdString();
-        return ModContCls::ProtokollDat.contains(QStringLiteral("Fräsen Fertig"));
     }
 
     // The board is sent hundredths of a millimetre.
