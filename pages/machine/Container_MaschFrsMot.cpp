@@ -494,7 +494,7 @@ void Container_MaschFrsMot::SpracheEinstellen()
     mButStartLasMit[0]->setCaption(maus);
     mButStartFrsMit[1]->setCaption(QStringLiteral("Cycle Start"));
     mButStartLasMit[1]->setCaption(QStringLiteral("Cycle Start"));
-    mButStartFrsMit[2]->setCaption(QStringLiteral("Extern"));
+    mButStartFrsMit[2]->setCaption(Sprache(QStringLiteral("Extern"), QStringLiteral("External")));
     mListEing->setHorizontalHeaderLabels({Sprache(QStringLiteral("Pegel"), QStringLiteral("Level")),
                                           Sprache(QStringLiteral("Eingang"), QStringLiteral("Input")),
                                           Sprache(QStringLiteral("Funktion"), QStringLiteral("Function"))});

@@ -284,6 +284,8 @@ void Container_MaschMagazin::SpracheEinstellen()
 {
     GrpMag[1]->setTitle(QStringLiteral("Station in ") + Sprache(QStringLiteral("der Ecke"), QStringLiteral("the corner")));
     GrpMag[2]->setTitle(Sprache(QStringLiteral("Magazin-Typ"), QStringLiteral("Magazine type")));
+    LabCap[0]->setText(Sprache(QStringLiteral("Anzahl Stationen"), QStringLiteral("No. of stations")));
+    LabCap[1]->setText(Sprache(QStringLiteral("Abstände"), QStringLiteral("Spacing")));
     GrpMag[3]->setTitle(Sprache(QStringLiteral("Vor der Station"), QStringLiteral("In front of the station")));
     GrpMag[4]->setTitle(Sprache(QStringLiteral("Max. Pos. Motor"), QStringLiteral("Max. pos. motor")));
     ButPosStatEcke[0]->setCaption(ModEingabe::TxtUebernehmen);

@@ -210,7 +210,7 @@ TEST_F(AntriebeT, BeschriftungenInBeidenSprachen)
         EXPECT_EQ(p.ButStartFrsMit(0)->Caption(), f.maus);
         EXPECT_EQ(p.ButStartLasMit(0)->Caption(), f.maus);
         EXPECT_EQ(p.ButStartFrsMit(1)->Caption(), QStringLiteral("Cycle Start"));
-        EXPECT_EQ(p.ButStartFrsMit(2)->Caption(), QStringLiteral("Extern"));
+        EXPECT_EQ(p.ButStartFrsMit(2)->Caption(), f.spr == 0 ? QStringLiteral("Extern") : QStringLiteral("External"));
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(p.ListEing()->horizontalHeaderItem(c)->text(), f.kopf[c]);
         for (int r = 0; r < 2; ++r)

@@ -421,7 +421,8 @@ TEST_F(MaschMagazin, TexteInBeidenSprachen)
                                  Mag().GrpMag[4]->title(), Mag().ButPosAnfahr->Caption(), Mag().ButPosStatEcke[1]->Caption()};
         EXPECT_EQ(ist, f.texte) << f.sprache;
         EXPECT_EQ(Mag().GrpMag[0]->title(), QStringLiteral("Position"));
-        EXPECT_EQ(Mag().LabCap[1]->text(), QStringLiteral("Abstände"));
+        EXPECT_EQ(Mag().LabCap[0]->text(), f.sprache == 0 ? QStringLiteral("Anzahl Stationen") : QStringLiteral("No. of stations"));
+        EXPECT_EQ(Mag().LabCap[1]->text(), f.sprache == 0 ? QStringLiteral("Abstände") : QStringLiteral("Spacing"));
     }
 }
 
