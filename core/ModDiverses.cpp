@@ -66,8 +66,11 @@ protected:
         auto* w = qobject_cast<QWidget*>(ziel);
         if (!w || (w != &mBox && !mBox.isAncestorOf(w)))
             return false;
+        // Only the window system's close comes spontaneously: the box's
+        // own end through a button closes it too, with an event of its own.
         if (e->type() == QEvent::Close && w == &mBox) {
-            mGeschlossen = true;
+            if (e->spontaneous())
+                mGeschlossen = true;
             return false;
         }
         if (e->type() == QEvent::Paint) {

@@ -331,10 +331,10 @@ TEST_F(Knopf, MessenOhneTreiberMeldetDenFehler)
 }
 
 // A Return pressed as the question comes up is not its answer: the question
-// stands and says so. The window system's close of the box (Alt+F4) then
-// does nothing the box asks, and the program's own close follows once the
-// box's caller has gone on.
-TEST_F(Knopf, EineFrueheTasteWirdGesagtUndAltF4SchliesstDasProgramm)
+// stands and says so. Answered by its button, the box closes no more than
+// itself. (The window manager's close, Alt+F4, which closes the program
+// instead, is tried on the built program under X.)
+TEST_F(Knopf, EineFrueheTasteWirdGesagtUndDieAntwortSchliesstNichtDasProgramm)
 {
     struct Fenster : QWidget {
         int schliessen = 0;
@@ -359,8 +359,14 @@ TEST_F(Knopf, EineFrueheTasteWirdGesagtUndAltF4SchliesstDasProgramm)
         }
         stand = box.isVisible() && box.clickedButton() == nullptr;
         hinweis = box.informativeText();
-        QCloseEvent zu;
-        QApplication::sendEvent(&box, &zu);
+        // "Nein" clicked.
+        QAbstractButton* nein = nullptr;
+        for (QAbstractButton* b : box.buttons())
+            if (box.buttonRole(b) == QMessageBox::RejectRole)
+                nein = b;
+        EXPECT_TRUE(nein);
+        if (nein)
+            nein->click();
         return box.clickedButton();
     };
     Klick(wkzPanel->CButWkzKorMachen);
@@ -369,12 +375,11 @@ TEST_F(Knopf, EineFrueheTasteWirdGesagtUndAltF4SchliesstDasProgramm)
     EXPECT_TRUE(stand) << "the early Return answered the question";
     EXPECT_EQ(hinweis, QStringLiteral("Die Taste kam, bevor die Meldung zu sehen war: bitte noch einmal drücken."));
     EXPECT_EQ(w3->Korrektur(), 15000) << "nothing was measured";
-    EXPECT_EQ(fenster.schliessen, 0) << "not while the box's caller goes on";
     QElapsedTimer uhr;
     uhr.start();
-    while (fenster.schliessen == 0 && uhr.elapsed() < 2000)
+    while (uhr.elapsed() < 500)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(fenster.schliessen, 1) << "Alt+F4 on the box closes the program";
+    EXPECT_EQ(fenster.schliessen, 0) << "the box's answer closed the program";
     ModDiverses::MsgHauptfenster = vorher;
 }
 
