@@ -342,7 +342,9 @@ void Container_Menu::AnsichtBearbeiten()
     auto& cfg = ModContCls::Cfg;
     ModDiverses::PopupMenu m;
     m.Eintraege.push_back(Dreierwahl(Sprache(QStringLiteral("Fräspfad"), QStringLiteral("Toolpath")),
-                                     {QStringLiteral("Aus"), QStringLiteral("Einfach"), QStringLiteral("Komplett")},
+                                     {Sprache(QStringLiteral("Aus"), QStringLiteral("Off")),
+                                      Sprache(QStringLiteral("Einfach"), QStringLiteral("Simple")),
+                                      Sprache(QStringLiteral("Komplett"), QStringLiteral("Complete"))},
                                      100, cfg.FPA));
     m.Trenner();
     m.Eintraege.push_back(Dreierwahl(Sprache(QStringLiteral("Taschen"), QStringLiteral("Mill pockets")),

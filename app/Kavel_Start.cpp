@@ -173,7 +173,17 @@ void Kavel::Event_Opening()
     // the window shows the project that stays (below).
     const enArgument argument = KommandozeileAuswerten(KommandoZeile());
     Schritt(21);
-    // 22. The current project, the top row of the list. A row whose file is
+    // 22. A change the last ends kept from the project on top, kept again
+    // from its kept file, is whole in the newest file kept so: that one is
+    // put on top, as the file page puts a picked file there.
+    if (const QString kopie = AmEndeNeuesteKopie(AktDateiName().isEmpty() ? QString() : NameMitDrive(AktDateiName()));
+        !kopie.isEmpty()) {
+        QString ordner;
+        QString name;
+        PrjDateiZerlegen(kopie, ordner, name);
+        Seiten::Rufen(Seiten::Hooks.Datei.DateiEinsort, ordner, name, false);
+    }
+    // The current project, the top row of the list. A row whose file is
     // refused has left the list: the next one on top is loaded, so the list
     // never stands on a project not loaded.
     if (const enDateiStatus st = PrjLaden();

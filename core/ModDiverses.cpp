@@ -12,8 +12,10 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTimer>
 
 #include <vector>
 
@@ -41,15 +43,22 @@ QString Eintrag(const QStringList& liste, qsizetype i)
 // down from before keeps repeating into the box once it stands: its repeats
 // would answer it all the same (a Return held across the delete question
 // deleted the project), and those after that would go to the field behind.
-// A key answers the box only when it was pressed while the box stood.
+// A key answers the box only when it was pressed while the box stood. A key
+// dropped so is told in the box, so that the user presses it again. The
+// window system's close of the box (Alt+F4, its frame's button) answers
+// nothing the box asks: it is the user's close of the program, which follows
+// the box and asks its own question.
 constexpr qint64 MsgEingabeSperreMs = 300;
 
 class FrueheEingabeSperre : public QObject {
 public:
-    explicit FrueheEingabeSperre(QWidget& box) : mBox(box) { qApp->installEventFilter(this); }
+    explicit FrueheEingabeSperre(QMessageBox& box) : mBox(box) { qApp->installEventFilter(this); }
     ~FrueheEingabeSperre() override { qApp->removeEventFilter(this); }
     FrueheEingabeSperre(const FrueheEingabeSperre&) = delete;
     FrueheEingabeSperre& operator=(const FrueheEingabeSperre&) = delete;
+
+    // The box was closed as a window, not answered.
+    bool Geschlossen() const { return mGeschlossen; }
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* e) override
@@ -57,6 +66,13 @@ protected:
         auto* w = qobject_cast<QWidget*>(ziel);
         if (!w || (w != &mBox && !mBox.isAncestorOf(w)))
             return false;
+        // Only the window system's close comes spontaneously: the box's
+        // own end through a button closes it too, with an event of its own.
+        if (e->type() == QEvent::Close && w == &mBox) {
+            if (e->spontaneous())
+                mGeschlossen = true;
+            return false;
+        }
         if (e->type() == QEvent::Paint) {
             if (!mSeit.isValid())
                 mSeit.start();
@@ -70,6 +86,8 @@ protected:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
             mTasteVerworfen = !TasteNehmen(*static_cast<QKeyEvent*>(e), frueh);
+            if (mTasteVerworfen && frueh && e->type() == QEvent::KeyPress)
+                FruehGesagt(*static_cast<QKeyEvent*>(e));
             return mTasteVerworfen;
         case QEvent::Shortcut:
             // A shortcut carries no sign of a repeat: the key event that set
@@ -81,6 +99,15 @@ protected:
     }
 
 private:
+    // A key that would answer the box, pressed too early: the box says so.
+    void FruehGesagt(const QKeyEvent& k)
+    {
+        if (k.isAutoRepeat() || k.text().isEmpty() || !mBox.informativeText().isEmpty())
+            return;
+        mBox.setInformativeText(Sprache(u"Die Taste kam, bevor die Meldung zu sehen war: bitte noch einmal drücken."_s,
+                                        u"The key came before the message could be seen: please press it again."_s));
+    }
+
     bool TasteNehmen(const QKeyEvent& k, bool frueh)
     {
         const int taste = k.key();
@@ -116,7 +143,8 @@ private:
         }
     }
 
-    QWidget& mBox;
+    QMessageBox& mBox;
+    bool mGeschlossen = false;
     QElapsedTimer mSeit; // since the box was first painted
     KeyState::Wiederholungen mWiederholungen;
     QSet<int> mGedrueckt;         // keys pressed while the box stood, not yet let go
@@ -125,6 +153,24 @@ private:
 
 // The boxes that stand, the innermost last: an end on request answers them.
 std::vector<QMessageBox*> gOffen;
+
+// The main window's close, as the user asks for it, once no box stands (the
+// box's caller has gone on by then).
+void ProgrammSchliessenNachBox()
+{
+    const QPointer<QWidget> fenster = MsgHauptfenster;
+    if (!fenster)
+        return;
+    QTimer::singleShot(MsgBoxOffen > 0 ? 50 : 0, fenster, [fenster] {
+        if (!fenster || KavelClose)
+            return;
+        if (MsgBoxOffen > 0) {
+            ProgrammSchliessenNachBox();
+            return;
+        }
+        fenster->close();
+    });
+}
 
 // The run log's line for a message answered without the user.
 void ErzwungenProtokollieren(const QString& text, const QString& antwort)
@@ -248,6 +294,10 @@ bool Msg(const QString& message, const QString& title, enMSG kind, const QString
     }
     if (EndeErzwungen)
         return vorgabe;
+    // Closed as a window: the box is left as by its cancel button, and the
+    // program's close follows once no box stands.
+    if (sperre.Geschlossen() && !KavelClose)
+        ProgrammSchliessenNachBox();
     return gedrueckt != nullptr && gedrueckt == aktionsKnopf;
 }
 

@@ -154,29 +154,56 @@ bool BehaltenLesen(const QString& datei, AmEndeBehaltenStruct& b)
 }
 
 // What ends that may not wait have kept since the last start that told it:
-// the files found in the places such an end keeps them (the open project's
-// folder, the data folder, the home and the temporary folder), oldest first.
-std::vector<AmEndeBehaltenStruct> AmEndeBehaltenSuchen()
+// the files found in the places such an end keeps them (the folder `prj` of
+// the project, the data folder, the home and the temporary folder, and the
+// folder of each file a kept one belongs in, where a change kept from it
+// first went), oldest first.
+std::vector<AmEndeBehaltenStruct> AmEndeBehaltenSuchen(const QString& prj)
 {
     std::vector<AmEndeBehaltenStruct> l;
-    const QString prj = PrjDateiName.isEmpty() ? QString() : QFileInfo(NameMitDrive(PrjDateiName)).absolutePath();
-    for (const QString& ordner : BehaltenOrte(prj)) {
-        const QDir dir(ordner);
+    QStringList orte = BehaltenOrte(prj);
+    for (qsizetype i = 0; i < orte.size(); ++i) {
+        const QDir dir(orte[i]);
         for (const QString& n : dir.entryList({QStringLiteral("* (Kavel *)*")}, QDir::Files | QDir::Hidden)) {
             AmEndeBehaltenStruct b;
-            if (BehaltenLesen(dir.filePath(n), b) && b.Zeit > AmEndeGemeldetBis)
-                l.push_back(b);
+            if (!BehaltenLesen(dir.filePath(n), b) || b.Zeit <= AmEndeGemeldetBis)
+                continue;
+            l.push_back(b);
+            if (const QString ordner = QDir::cleanPath(QFileInfo(b.Projekt).absolutePath()); !orte.contains(ordner))
+                orte << ordner;
         }
     }
     std::sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.Zeit < b.Zeit; });
     return l;
 }
 
+// A file's path as its note or a folder's list names it, comparable.
+QString DateiPfad(const QString& pfad)
+{
+    const QFileInfo f(pfad);
+    return f.exists() ? f.canonicalFilePath() : QDir::cleanPath(f.absoluteFilePath());
+}
+
+}
+
+QString AmEndeNeuesteKopie(const QString& datei)
+{
+    if (datei.isEmpty())
+        return {};
+    // Oldest first: each file kept from the one found so far holds its
+    // changes and those made after.
+    const QString start = DateiPfad(datei);
+    QString akt = start;
+    for (const AmEndeBehaltenStruct& b : AmEndeBehaltenSuchen(QFileInfo(datei).absolutePath()))
+        if (DateiPfad(b.Projekt) == akt)
+            akt = DateiPfad(b.Datei);
+    return akt == start ? QString() : akt;
 }
 
 void AmEndeBehaltenMelden()
 {
-    const std::vector<AmEndeBehaltenStruct> l = AmEndeBehaltenSuchen();
+    const std::vector<AmEndeBehaltenStruct> l =
+        AmEndeBehaltenSuchen(PrjDateiName.isEmpty() ? QString() : QFileInfo(NameMitDrive(PrjDateiName)).absolutePath());
     if (l.empty())
         return;
     using ModEingabe::Sprache;

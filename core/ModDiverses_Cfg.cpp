@@ -7,6 +7,7 @@
 #include "core/ModDiverses.h"
 #include "core/ModDiverses_Ende.h"
 #include "core/ModEingabe.h"
+#include "core/Wertebereich.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -160,7 +161,9 @@ void DateiDictAuslesen(const Dictionary& d)
 {
     auto& cfg = ModContCls::Cfg;
     SekDatei.Col1Width = d.intValue(QStringLiteral("D_CWi"), 0);
-    cfg.MRa = d.intValue(QStringLiteral("D_MRa"), 5000);
+    // A margin stored before its field had a range is held to it, or the
+    // next import would make a project its file cannot hold.
+    cfg.MRa = ModBereich::ImportRand.Begrenzt(d.intValue(QStringLiteral("D_MRa"), ModBereich::ImportRand.Def));
     cfg.FRa = d.intValue(QStringLiteral("D_FRa"), 100);
     cfg.SPo = d.intValue(QStringLiteral("D_SPo"), 0);
     cfg.IAl = d.intValue(QStringLiteral("D_IAl"), 50);

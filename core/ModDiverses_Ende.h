@@ -56,6 +56,10 @@ struct AmEndeBehaltenStruct {
 };
 // The time of the newest kept file the user was told of; the settings keep it.
 inline qint64 AmEndeGemeldetBis = 0;
+// The newest file that ends which may not wait kept from the project file
+// `datei`, from a file kept from it, and so on, not yet told: the one that
+// holds every change. Empty when there is none.
+QString AmEndeNeuesteKopie(const QString& datei);
 // At the start: tells the user, in one message, where the changes kept by
 // ends since the last one told are (found in the places they are kept in,
 // so also when the settings could not note them; a change kept from a kept

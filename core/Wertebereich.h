@@ -172,6 +172,12 @@ inline constexpr Bereich NutzAbstand{0, std::numeric_limits<int32_t>::max(), 0};
 // under 1 mm.
 inline constexpr Bereich NutzPaarVersatz{-1000, std::numeric_limits<int32_t>::max(), 0};
 
+// ---- the import ----
+// The margin an import lays round a drawing, micrometres: below 0 the project
+// would be smaller than its drawing, of a negative size for a narrow one,
+// which no project file holds; more than any travel is no margin.
+inline constexpr Bereich ImportRand{0, MaxVerfahrWeg, 5000};
+
 // ---- the project's own record ----
 // The project's size: a drawing may be larger than any machine's travel
 // (it is milled in copies or parts), not beyond 32 bits. The material's

@@ -100,7 +100,12 @@ bool ClassPrj::Teste_PfadWkz()
         if (p->PfadTyp == 2) {
             ungeeignet = typ == TypSaege;
         } else if (typ == TypBohrer) {
+            // A drill bores where it stands: the user is told which paths
+            // it takes, so a circle drawn as a line can be given a cutter or
+            // drawn as its centre point.
             ungeeignet = true;
+            grund = Sprache(QStringLiteral(": nimmt nur Punkt-Pfade (ein Punkt je Bohrloch)"),
+                            QStringLiteral(": takes point paths only (one point per hole)"));
         } else if (typ == TypSaege) {
             // A check never changes a path: the saw test must not turn it.
             // Each copy lays the path on the machine as it is turned: one

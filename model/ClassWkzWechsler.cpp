@@ -377,6 +377,17 @@ bool Innerhalb(int64_t v, int64_t min, int64_t max)
     return v >= min && v <= max;
 }
 
+// The rule a taught position broke, for the user: the axis, where it
+// stands, the range it may take and why.
+QString Regel(const QString& achse, int64_t wert, int64_t min, int64_t max, const QString& warum)
+{
+    using ModEingabe::Sprache;
+    return Sprache(QStringLiteral("%1 %2 mm: erlaubt %3 bis %4 mm"), QStringLiteral("%1 %2 mm: allowed %3 to %4 mm"))
+               .arg(achse, ModEingabe::Fmt2Genau(int32_t(std::clamp<int64_t>(wert, INT32_MIN, INT32_MAX))),
+                    ModEingabe::Fmt2Weit(min), ModEingabe::Fmt2Weit(max))
+           + (warum.isEmpty() ? QString() : QStringLiteral(" (") + warum + u')');
+}
+
 }
 
 void ClassWkzWechsler::TesteInit()
@@ -387,8 +398,9 @@ void ClassWkzWechsler::TesteInit()
     WwSeiten.Markiert();
 }
 
-bool ClassWkzWechsler::TestePosStatEcke()
+bool ClassWkzWechsler::TestePosStatEcke(QStringList* gruende)
 {
+    using ModEingabe::Sprache;
     bool ok = true;
     const int64_t L = int64_t(AnzStationen) * StatAbstand;
     int64_t xMin = 0, xMax = 0, yMin = 0, yMax = 0;
@@ -403,25 +415,43 @@ bool ClassWkzWechsler::TestePosStatEcke()
             yMax = int64_t(VW(1)) - L;
         }
     }
+    const bool ecke = Format == 6 || Format == 8;
     const auto& p = ModMaschine::M_Pos;
     if (!Innerhalb(p[0], xMin, xMax)) {
         MarkStatEcke[0] = true;
         ok = false;
+        if (gruende)
+            *gruende << Regel(QStringLiteral("X"), p[0], xMin, xMax,
+                              ecke ? Sprache(QStringLiteral("in den letzten 50 mm des Verfahrwegs"),
+                                             QStringLiteral("within the last 50 mm of the travel"))
+                                   : Sprache(QStringLiteral("für diese Lage des Magazins"),
+                                             QStringLiteral("for this place of the magazine")));
     }
     if (!Innerhalb(p[1], yMin, yMax)) {
         MarkStatEcke[1] = true;
         ok = false;
+        if (gruende)
+            *gruende << Regel(QStringLiteral("Y"), p[1], yMin, yMax,
+                              ecke ? Sprache(QStringLiteral("alle Stationen, Anzahl mal Abstand, im Verfahrweg"),
+                                             QStringLiteral("every station, count times spacing, within the travel"))
+                                   : Sprache(QStringLiteral("für diese Lage des Magazins"),
+                                             QStringLiteral("for this place of the magazine")));
     }
     if (!Innerhalb(p[2], 10000, int64_t(VW(2)) - 20000)) {
         MarkStatEcke[2] = true;
         ok = false;
+        if (gruende)
+            *gruende << Regel(QStringLiteral("Z"), p[2], 10000, int64_t(VW(2)) - 20000,
+                              Sprache(QStringLiteral("ab 10 mm, bis 20 mm vor dem Ende des Verfahrwegs"),
+                                      QStringLiteral("from 10 mm up to 20 mm before the end of the travel")));
     }
     WwSeiten.Markiert();
     return ok;
 }
 
-bool ClassWkzWechsler::TestePosAnfahren()
+bool ClassWkzWechsler::TestePosAnfahren(QStringList* gruende)
 {
+    using ModEingabe::Sprache;
     if (Typ == 0)
         return true;
     bool ok = true;
@@ -435,21 +465,36 @@ bool ClassWkzWechsler::TestePosAnfahren()
     if (!xOk) {
         MarkAnfahren[0] = true;
         ok = false;
+        if (gruende)
+            *gruende << (Typ == 1 ? Regel(QStringLiteral("X"), p[0], xs, xs,
+                                          Sprache(QStringLiteral("das X der Station-Ecke"),
+                                                  QStringLiteral("the corner station's X")))
+                                  : Regel(QStringLiteral("X"), p[0], xs - 100000, xs - 10000,
+                                          Sprache(QStringLiteral("10 bis 100 mm vor dem X der Station-Ecke"),
+                                                  QStringLiteral("10 to 100 mm before the corner station's X"))));
     }
     // The approach height lies at least 2 mm above the deposit height.
     if (!Innerhalb(p[2], 10000, int64_t(PosAblageZ) - 2000)) {
         MarkAnfahren[1] = true;
         ok = false;
+        if (gruende)
+            *gruende << Regel(QStringLiteral("Z"), p[2], 10000, int64_t(PosAblageZ) - 2000,
+                              Sprache(QStringLiteral("ab 10 mm, mindestens 2 mm über der Ablage-Höhe"),
+                                      QStringLiteral("from 10 mm, at least 2 mm above the deposit height")));
     }
     WwSeiten.Markiert();
     return ok;
 }
 
-bool ClassWkzWechsler::TestePosMaxWeg()
+bool ClassWkzWechsler::TestePosMaxWeg(QStringList* gruende)
 {
     const int64_t xa = PosAnfahrenXY;
     if (Innerhalb(ModMaschine::M_Pos[0], xa - 200000, xa - 10000))
         return true;
+    if (gruende)
+        *gruende << Regel(QStringLiteral("X"), ModMaschine::M_Pos[0], xa - 200000, xa - 10000,
+                          ModEingabe::Sprache(QStringLiteral("10 bis 200 mm vor dem X vor der Station"),
+                                              QStringLiteral("10 to 200 mm before the X in front of the station")));
     MarkMaxWeg = true;
     WwSeiten.Markiert();
     return false;

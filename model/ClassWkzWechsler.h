@@ -95,11 +95,14 @@ public:
     // complete error-list entries) and the stations' states, then runs the
     // project checks.
     void MagazinTesten();
-    bool TestePosStatEcke();
+    // The checks of a position to be taught (the machine's position):
+    // false marks each axis that breaks its rule, and adds the rule, as the
+    // user is told it, to `gruende` when given.
+    bool TestePosStatEcke(QStringList* gruende = nullptr);
     void TesteInit();
-    bool TestePosAnfahren();
+    bool TestePosAnfahren(QStringList* gruende = nullptr);
     bool MagLenOk() const;
-    bool TestePosMaxWeg();
+    bool TestePosMaxWeg(QStringList* gruende = nullptr);
     // The coordinate of a station along its row.
     int32_t WW_PosStat(int32_t station);
     // The tool in the selected station, 0 when none.

@@ -7,6 +7,7 @@
 #include "core/ClassStdIcon.h"
 #include "core/HilfeDrop.h"
 #include "core/KeyState.h"
+#include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
 #include "core/ModMathe.h"
 #include "core/PopupMenu.h"
@@ -31,6 +32,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPainter>
 #include <functional>
@@ -233,6 +235,8 @@ Container_TextDaten::Container_TextDaten(QWidget* parent) : QWidget(parent)
     // Return in the text field is handled by the page; Tab in the value
     // fields moves on.
     TextTxt->setFocusPolicy(Qt::StrongFocus);
+    // Typing is filtered key by key; a paste or a drop by what it brought.
+    connect(TextTxt, &QLineEdit::textEdited, this, [this] { TextTxt_Bearbeitet(); });
 
     using ModDiverses::HilfeCodeSetzen;
     for (QWidget* w : std::initializer_list<QWidget*>{TextTxt, TextHoehe, CButAbstand, CButBreite, CButWinkel,
@@ -366,9 +370,78 @@ bool Container_TextDaten::TextTxt_KeyDown(const QString& taste)
     if (code < 32 || code == 127)
         return false;
     // Only what the text's font can draw goes in; a text without a font
-    // takes no characters.
+    // takes no characters. A character its font lacks is told.
     const auto t = ModContCls::CAktText;
-    return !(t && t->CFont && t->CFont->CharVorhanden(taste));
+    if (t && t->CFont && t->CFont->CharVorhanden(taste))
+        return false;
+    if (t && t->CFont)
+        FehlendeZeichenMelden(taste);
+    return true;
+}
+
+namespace {
+
+// The characters of the field's text that the font `font` can draw, the
+// others (each once) in `fehlt`; `cursor` moves with what is taken out
+// before it.
+QString NurVorhandene(const ModText::ClassFont& font, const QString& alt, QString& fehlt, int& cursor)
+{
+    QString neu;
+    for (qsizetype i = 0; i < alt.size();) {
+        // One character, also one beyond the first plane (two units).
+        const qsizetype n = alt.at(i).isHighSurrogate() && i + 1 < alt.size() ? 2 : 1;
+        const QString zeichen = alt.mid(i, n);
+        if (font.CharVorhanden(zeichen)) {
+            neu += zeichen;
+        } else {
+            if (!fehlt.contains(zeichen))
+                fehlt += zeichen;
+            if (i < cursor)
+                cursor -= int(std::min<qsizetype>(n, cursor - i));
+        }
+        i += n;
+    }
+    return neu;
+}
+
+}
+
+void Container_TextDaten::TextTxt_Bearbeitet()
+{
+    const auto t = ModContCls::CAktText;
+    if (!t || !t->CFont)
+        return;
+    QString fehlt;
+    int cursor = TextTxt->cursorPosition();
+    const QString neu = NurVorhandene(*t->CFont, TextTxt->text(), fehlt, cursor);
+    if (fehlt.isEmpty())
+        return;
+    TextTxt->setText(neu);
+    TextTxt->setCursorPosition(cursor);
+    FehlendeZeichenMelden(fehlt);
+}
+
+void Container_TextDaten::FehlendeZeichenMelden(const QString& fehlt)
+{
+    const auto t = ModContCls::CAktText;
+    QStringList zeichen;
+    for (qsizetype i = 0; i < fehlt.size();) {
+        const qsizetype n = fehlt.at(i).isHighSurrogate() && i + 1 < fehlt.size() ? 2 : 1;
+        const QString z = fehlt.mid(i, n);
+        // A control character or a blank of its own is named by its code.
+        const char32_t code = z.toUcs4().value(0);
+        zeichen << (code < 33 || code == 127 || z.trimmed().isEmpty()
+                        ? QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
+                        : u'„' + z + u'“');
+        i += n;
+    }
+    const QString text =
+        ModEingabe::Sprache(QStringLiteral("Die Schrift %1 hat kein Zeichen für: %2\nDiese Zeichen sind nicht übernommen."),
+                            QStringLiteral("The font %1 has no character for: %2\nThese characters were left out."))
+            .arg(t ? t->FontName() : QString(), zeichen.join(QStringLiteral(" ")));
+    // Not while the key, paste or drop that brought them is still handled
+    // (a drop's source waits for its end).
+    QTimer::singleShot(0, this, [text] { ModDiverses::Msg(text, QString(), ModDiverses::MsgOK); });
 }
 
 void Container_TextDaten::TextTxt_FocusLost()
@@ -377,7 +450,20 @@ void Container_TextDaten::TextTxt_FocusLost()
     const auto prj = ModContCls::CPrj;
     if (!t || !prj)
         return;
-    const QString neu = TextTxt->text();
+    QString neu = TextTxt->text();
+    // Whatever way a character the font lacks came in, it is not kept.
+    if (t->CFont) {
+        QString fehlt;
+        int cursor = 0;
+        neu = NurVorhandene(*t->CFont, neu, fehlt, cursor);
+        if (!fehlt.isEmpty()) {
+            // Nothing the font can draw is left: the text stays as it was.
+            if (neu.isEmpty())
+                neu = t->Txt;
+            TextTxt->setText(neu);
+            FehlendeZeichenMelden(fehlt);
+        }
+    }
     if (neu.isEmpty()) {
         prj->LoescheText(t->TextNr());
         prj->NummeriereTexte();

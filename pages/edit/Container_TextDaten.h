@@ -123,5 +123,11 @@ private:
     // A paste, middle click or drop into the text field that would bring
     // the project beyond its limits: refused (true, the event is taken).
     bool TextTxt_Einfuegen(QEvent* e);
+    // What a paste or a drop brought into the text field: the characters
+    // the text's font cannot draw are taken out again, and told.
+    void TextTxt_Bearbeitet();
+    // Tells which characters the text's font lacks (each once), after the
+    // event that brought them has ended.
+    void FehlendeZeichenMelden(const QString& fehlt);
     bool TextTxt_KeyDown(const QString& taste);
 };

@@ -11,6 +11,7 @@
 #include "core/DateiDialog.h"
 #include "core/ModDiverses.h"
 #include "core/ModEingabe.h"
+#include "core/Wertebereich.h"
 #include "core/ModMathe.h"
 #include "model/ClassPrj.h"
 #include "text/ModText.h"
@@ -38,7 +39,7 @@ struct FeldArt {
     int Voriges;
 };
 constexpr FeldArt Felder[3] = {
-    {&CfgStruct::MRa, false, 0, 0, 1, 2},   // margin: no limits
+    {&CfgStruct::MRa, true, ModBereich::ImportRand.Min, ModBereich::ImportRand.Max, 1, 2}, // margin
     {&CfgStruct::FRa, true, 10, 200, 2, 0}, // catch radius
     {&CfgStruct::IAl, true, 10, 500, 0, 1}, // resolution
 };

@@ -53,7 +53,8 @@ public:
 
     // ---- axis table editing ----
     // True while a cell editor or a menu of the table is open. Setting it
-    // cancels (true) or schedules (false) the deferred configuration upload.
+    // cancels (true) or schedules (false) the deferred configuration upload,
+    // except one due at once after a shorter travel's box.
     bool MasDatFokus() const { return mMasDatFokus; }
     void setMasDatFokus(bool v);
     // Milliseconds after the last edit until the upload, and from a key to
@@ -103,6 +104,9 @@ private:
     int mEditCol = 0;
     bool mMasDatFokus = false;
     QTimer* mUploadTimer = nullptr;
+    // A travel made shorter moved positions, and the box told of it: the
+    // upload goes at once, not put off by the edits that follow.
+    bool mUploadSofort = false;
     // The enabled state hand operation gave the table and the port button;
     // the pointer leaving them restores it.
     bool mGrpEna = true;

@@ -125,6 +125,8 @@ void Container_MasDat::setMasDatFokus(bool v)
 {
     mMasDatFokus = v;
     // One upload after a burst of edits: every new edit puts it off.
+    if (mUploadSofort)
+        return;
     if (v)
         mUploadTimer->stop();
     else
@@ -134,14 +136,17 @@ void Container_MasDat::setMasDatFokus(bool v)
 void Container_MasDat::ConfUpload()
 {
     auto d = ModMaschine::CDrv;
-    if (!d)
+    if (!d) {
+        mUploadSofort = false;
         return;
+    }
     // An upload would take the board's replies away from a running wait (a
     // move, a connection test or another upload): it runs after it.
     if (ModMaschine::BefehlGesperrt()) {
         mUploadTimer->start(CellFocusMs);
         return;
     }
+    mUploadSofort = false;
     d->ConfigUpload(-1);
 }
 
@@ -249,6 +254,13 @@ void Container_MasDat::ListDat_CellAction(int row, int column)
                                              QStringLiteral("Moved with the shorter travel:"))
                              + u'\r' + verschoben.join(u'\r'),
                          QString(), ModDiverses::MsgOK);
+    // The board holds the longer travel until it gets the shorter one: it
+    // goes as soon as the box is answered, as after an editor's close, while
+    // the next cell may already be in work.
+    if (!verschoben.isEmpty()) {
+        mUploadSofort = true;
+        mUploadTimer->start(0);
+    }
 }
 
 void Container_MasDat::ListDat_CellKeyDown(const QString& key)

@@ -49,6 +49,15 @@ const QColor FarbeNormal(0xE0, 0xE0, 0xE0);
 const QColor FarbeHinweis(0xFF, 0x80, 0x40);
 const QColor FarbeHinweisText(0xF8, 0x18, 0x18);
 
+// What the offset fields take, as the tooltip and the message about a
+// value beyond it say.
+QString OffsetBereichText()
+{
+    return Sprache(QStringLiteral("Offset XY zur Spindel: erlaubt sind %1 bis %2 mm."),
+                   QStringLiteral("Offset XY to spindle: %1 to %2 mm are allowed."))
+        .arg(ModEingabe::Fmt2(ModBereich::MotOffset.Min), ModEingabe::Fmt2(ModBereich::MotOffset.Max));
+}
+
 void TextFarbe(QLabel* l, const QColor& c)
 {
     QPalette p = l->palette();
@@ -469,7 +478,7 @@ void Container_MaschFrsMot::SpracheEinstellen()
     mLabPwmFreq->setText(Sprache(QStringLiteral("PWM-Frequenz"), QStringLiteral("PWM-Frequency")));
     mGrpOffset->setTitle(Sprache(QStringLiteral("Offset XY zur Spindel"), QStringLiteral("Offset XY to spindle")));
     // The run adds the offset to every position it sends for this drive.
-    mGrpOffset->setToolTip(Sprache(
+    mGrpOffset->setToolTip(OffsetBereichText() + u'\n' + Sprache(
         QStringLiteral("Wird zu jeder Position dieses Antriebs addiert: wo die Spindel steht, wenn der Antrieb über "
                        "dem Punkt der Zeichnung steht.\nSitzt der Antrieb 1,5 mm rechts (+X) der Spindel, X = -1.5 "
                        "eingeben."),
@@ -488,7 +497,7 @@ void Container_MaschFrsMot::SpracheEinstellen()
     mButStartLasMit[0]->setCaption(maus);
     mButStartFrsMit[1]->setCaption(QStringLiteral("Cycle Start"));
     mButStartLasMit[1]->setCaption(QStringLiteral("Cycle Start"));
-    mButStartFrsMit[2]->setCaption(QStringLiteral("Extern"));
+    mButStartFrsMit[2]->setCaption(Sprache(QStringLiteral("Extern"), QStringLiteral("External")));
     mListEing->setHorizontalHeaderLabels({Sprache(QStringLiteral("Pegel"), QStringLiteral("Level")),
                                           Sprache(QStringLiteral("Eingang"), QStringLiteral("Input")),
                                           Sprache(QStringLiteral("Funktion"), QStringLiteral("Function"))});
@@ -742,18 +751,24 @@ void Container_MaschFrsMot::TextOfs_FocusLost(int32_t index)
     if (!mot)
         return;
     auto& alt = mot->Offset[size_t(index)];
-    int32_t wert = ModEingabe::FeldZahl(alt, f, 1, true).value_or(alt);
-    wert = ModBereich::MotOffset.Begrenzt(wert);
-    if (wert == alt) {
-        mot->DatenAnzeigen();
-        return;
-    }
+    const std::optional<int32_t> getippt = ModEingabe::FeldZahl(alt, f, 1, true);
+    const int32_t wert = ModBereich::MotOffset.Begrenzt(getippt.value_or(alt));
+    const bool geaendert = wert != alt;
     alt = wert;
     mot->DatenAnzeigen();
-    ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
-    // The drive's offset moves every position it sends: the travel check
-    // judges them anew.
-    ModClass::PrjTesten();
+    if (geaendert) {
+        ModDiverses::VomBenutzerGeaendert(ModDiverses::MaschGeandert);
+        // The drive's offset moves every position it sends: the travel check
+        // judges them anew.
+        ModClass::PrjTesten();
+    }
+    // A value beyond the range is not taken as typed: the user is told what
+    // was stored instead, with the field showing it.
+    if (getippt && *getippt != wert)
+        ModDiverses::Msg(OffsetBereichText() + ModDiverses::KeyStrCR + (index == 0 ? u'X' : u'Y') + u' '
+                         + ModEingabe::Fmt2(*getippt) + Sprache(QStringLiteral(" mm ist auf "), QStringLiteral(" mm was set to "))
+                         + ModEingabe::Fmt2(wert) + Sprache(QStringLiteral(" mm gesetzt."), QStringLiteral(" mm.")),
+                         QString(), ModDiverses::MsgOK);
 }
 
 bool Container_MaschFrsMot::TextOfs_KeyDown(int32_t index, int key)

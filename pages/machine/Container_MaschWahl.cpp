@@ -158,6 +158,7 @@ bool Container_MaschWahl::RiegelOffen() const
 void Container_MaschWahl::SpracheEinstellen()
 {
     GrpMaschWahl->setTitle(Sprache(QStringLiteral("Maschine auswählen"), QStringLiteral("Select machine")));
+    Lab[5]->setText(Sprache(QStringLiteral("Treiber"), QStringLiteral("Driver")));
     ButTreiberNeu->setCaption(Sprache(QStringLiteral("Neu"), QStringLiteral("New")));
     ButTreiberKopie->setCaption(Sprache(QStringLiteral("Kopieren"), QStringLiteral("Copy")));
     ButTreiberLoesch->setCaption(Sprache(QStringLiteral("Löschen"), QStringLiteral("Delete")));

@@ -64,7 +64,10 @@ Container_FrsNullp::Container_FrsNullp(Container_Fraesen& seite, QWidget* parent
     ModClass::ButtonVerdrahten(*ButTeachAbbruch, [this] { CButTeachAbbruch_MouseUp(); });
 
     auto& h = mSeite.Seiten;
-    h.NullpTeachWkz = [this](const QString& name) { LabTeachWkz->setText(name); };
+    h.NullpTeachWkz = [this](const QString& name) {
+        mTeachWkzGesetzt = true;
+        LabTeachWkz->setText(name);
+    };
     h.NullpTeachZRot = [this](bool rot) { TextFarbe(LabTeachPos[2], rot ? ZRot : QColor(0, 0, 0)); };
     h.NullpSprache = [this] { SpracheEinstellen(); };
     h.NullpUebernehmen = [this] { NullpUebernehmen(); };
@@ -119,6 +122,9 @@ void Container_FrsNullp::Event_Opening()
 void Container_FrsNullp::SpracheEinstellen()
 {
     GrpWkz->setTitle(Sprache(QStringLiteral("Werkzeug"), QStringLiteral("Tool")));
+    // Until a teach-in names its tool, the label holds a placeholder.
+    if (!mTeachWkzGesetzt)
+        LabTeachWkz->setText(Sprache(QStringLiteral("Wkz"), QStringLiteral("Tool")));
     GrpWkzPos->setTitle(Sprache(QStringLiteral("Werkzeug-Pos"), QStringLiteral("Tool posit")));
     GrpMatPos->setTitle(Sprache(QStringLiteral("Material-Pos"), QStringLiteral("Material posit")));
     ButZumNullp->setCaption(Sprache(QStringLiteral("Zur Nullpunkt-Pos"), QStringLiteral("To Origin posit")));

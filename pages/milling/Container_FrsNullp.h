@@ -51,4 +51,6 @@ private:
     void MarkerVerstecken();
 
     Container_Fraesen& mSeite;
+    // A teach-in has named its tool in LabTeachWkz.
+    bool mTeachWkzGesetzt = false;
 };

@@ -338,6 +338,7 @@ void Container_Gitarrenhals::SpracheEinstellen()
     text(LabCap[4], QStringLiteral("Aufmass Schlichten"), QStringLiteral("Oversize") + cr + QStringLiteral("finish"));
     text(LabCap[5], QStringLiteral("Abstechen Schruppen"), QStringLiteral("Cutting off") + cr + QStringLiteral("roughing"));
     text(LabCap[6], QStringLiteral("(0.2 mm bis Wkz-Radius)"), QStringLiteral("(from 0.2mm to Tool radius)"));
+    text(LabCap[7], QStringLiteral("(20% bis 200%)"), QStringLiteral("(20% to 200%)"));
     text(LabCap[8], QStringLiteral("(Wkz-") + cr + QStringLiteral("Schlichten XY)"), QStringLiteral("(Tool finish XY)"));
     // The German note has two lines and sits higher (page pixels).
     LabCap[8]->move(LabCap[8]->x(), Sprache(QStringLiteral("168"), QStringLiteral("175")).toInt() - Grp[0]->y());

@@ -286,6 +286,8 @@ void Container_MaschMagazin::SpracheEinstellen()
 {
     GrpMag[1]->setTitle(QStringLiteral("Station in ") + Sprache(QStringLiteral("der Ecke"), QStringLiteral("the corner")));
     GrpMag[2]->setTitle(Sprache(QStringLiteral("Magazin-Typ"), QStringLiteral("Magazine type")));
+    LabCap[0]->setText(Sprache(QStringLiteral("Anzahl Stationen"), QStringLiteral("No. of stations")));
+    LabCap[1]->setText(Sprache(QStringLiteral("Abstände"), QStringLiteral("Spacing")));
     GrpMag[3]->setTitle(Sprache(QStringLiteral("Vor der Station"), QStringLiteral("In front of the station")));
     GrpMag[4]->setTitle(Sprache(QStringLiteral("Max. Pos. Motor"), QStringLiteral("Max. pos. motor")));
     ButPosStatEcke[0]->setCaption(ModEingabe::TxtUebernehmen);
@@ -604,10 +606,11 @@ bool Container_MaschMagazin::TeachFrei()
     return Ww() && !ModMaschine::BefehlGesperrt() && ModMaschine::RefOk();
 }
 
-bool Container_MaschMagazin::TeachTest(bool ok, const QString& titel)
+bool Container_MaschMagazin::TeachTest(bool ok, const QString& titel, const QStringList& gruende)
 {
     if (!ok)
-        ModDiverses::Msg(QStringLiteral("Position ") + Sprache(QStringLiteral("nicht erlaubt !"), QStringLiteral("not allowed !")),
+        ModDiverses::Msg(QStringLiteral("Position ") + Sprache(QStringLiteral("nicht erlaubt !"), QStringLiteral("not allowed !"))
+                             + (gruende.isEmpty() ? QString() : ModDiverses::KeyStrCR + gruende.join(ModDiverses::KeyStrCR)),
                          titel, ModDiverses::MsgOK);
     return ok;
 }
@@ -632,7 +635,8 @@ void Container_MaschMagazin::CButPosStatEcke_MouseUp(int32_t i)
     ModClass::ClassWkzWechsler& w = *Ww();
     const QString titel = QStringLiteral("Position XYZ ") + Sprache(QStringLiteral("von "), QStringLiteral("from "))
         + LabStationEckeNr->text() + u' ';
-    if (!TeachTest(w.TestePosStatEcke(), titel) || i != 0)
+    QStringList gruende;
+    if (!TeachTest(w.TestePosStatEcke(&gruende), titel, gruende) || i != 0)
         return;
     if (!TeachFrage(titel + ModEingabe::TxtUebernehmen + QStringLiteral(" ?")))
         return;
@@ -651,7 +655,8 @@ void Container_MaschMagazin::CButPosAnfahr_MouseUp()
     ModClass::ClassWkzWechsler& w = *Ww();
     const QString titel = QStringLiteral("Position XYZ ")
         + Sprache(QStringLiteral("vor der Station "), QStringLiteral("in front of the station"));
-    if (!TeachTest(w.TestePosAnfahren(), titel))
+    QStringList gruende;
+    if (!TeachTest(w.TestePosAnfahren(&gruende), titel, gruende))
         return;
     if (!TeachFrage(titel + Sprache(QStringLiteral("Übernehmen ?"), QStringLiteral(" apply ?"))))
         return;
@@ -668,7 +673,8 @@ void Container_MaschMagazin::CButPosMotor_MouseUp()
     ModClass::ClassWkzWechsler& w = *Ww();
     const QString titel = Sprache(QStringLiteral("Max. Verfahrweg vor dem Magazin "),
                                   QStringLiteral("Max. Travel distance in front of\nthe magazine "));
-    if (!TeachTest(w.TestePosMaxWeg(), titel))
+    QStringList gruende;
+    if (!TeachTest(w.TestePosMaxWeg(&gruende), titel, gruende))
         return;
     if (!TeachFrage(titel + ModEingabe::TxtUebernehmen + QStringLiteral(" ?")))
         return;

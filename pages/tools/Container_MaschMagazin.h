@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include <QStringList>
 
 class Canvas;
 class QGroupBox;
@@ -108,7 +109,7 @@ private:
     // The teach sequence of one position: whether a button may act now, the
     // test with its refusal, the question.
     static bool TeachFrei();
-    static bool TeachTest(bool ok, const QString& titel);
+    static bool TeachTest(bool ok, const QString& titel, const QStringList& gruende);
     static bool TeachFrage(const QString& frage);
     void TeachEnde();
     void SkizzeZeichnen();

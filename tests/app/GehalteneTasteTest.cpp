@@ -80,6 +80,37 @@ TEST_F(GehalteneTaste, AReturnHeldAcrossTheDeleteQuestionNeitherDeletesNorTypesB
     EXPECT_EQ(Beschreibung(Inhalt(projekt)), QByteArray("Txt:AB"));
 }
 
+// Alt+F4 at the delete question, the window manager closing the box: the
+// project is not deleted, and the program's own close follows and ends it,
+// the project kept. A box answered with a key is no close of the program.
+TEST_F(GehalteneTaste, AltF4AtTheDeleteQuestionClosesTheProgramAndDeletesNothing)
+{
+    p.Klick(376, 160);
+    QString frage = p.Box(3000);
+    ASSERT_FALSE(frage.isEmpty()) << "no delete question";
+    // Escape answers it "ABBRECHEN": the program stays.
+    ASSERT_TRUE(SimProgramm::LaufenBis(
+        [&] {
+            Xdo(p.env, {"windowactivate", "--sync", frage});
+            Xdo(p.env, {"key", "--clearmodifiers", "Escape"});
+            return SimProgramm::LaufenBis(
+                [&] { return !Xdo(p.env, {"search", "--onlyvisible", "--pid", p.pid}).split(u'\n').contains(frage); },
+                1000);
+        },
+        10000));
+    ASSERT_FALSE(p.kavel.p.waitForFinished(3000)) << "an answered box closed the program";
+    // Alt+F4 while it stands again.
+    p.Klick(376, 160);
+    frage = p.Box(3000);
+    ASSERT_FALSE(frage.isEmpty()) << "no delete question";
+    SimProgramm::Laufen(500);
+    Xdo(p.env, {"windowactivate", "--sync", frage});
+    Xdo(p.env, {"key", "--clearmodifiers", "alt+F4"});
+    ASSERT_TRUE(p.kavel.p.waitForFinished(20000)) << "Alt+F4 at the question did not end the program";
+    EXPECT_EQ(p.kavel.p.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(projekt)) << "the project was deleted";
+}
+
 // A typing tool (as a loaded machine or a remote desktop) brings a
 // capital's press (Shift, then the letter) within moments of the same
 // letter's release: Shift went down between them, so it is a press of its

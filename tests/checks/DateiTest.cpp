@@ -81,7 +81,7 @@ TEST_F(DateiPruef, EveryKindOfFindingFromAProjectFile)
         {"position mended: the perforation", [&] { p.MatPos[1] = 0; }, {E("H1 B1 P1", "", "Perforation zu tief !")}},
         {"perforation mended: the tools",
          [&] { p.PerforTiefe = 2000; },
-         {Kopf("--- Ungeeignetes Werkzeug ---"), E("H1 B1 P0", "G0 P1", "Deckel : Pfad 1 >> Bohrer"),
+         {Kopf("--- Ungeeignetes Werkzeug ---"), E("H1 B1 P0", "G0 P1", "Deckel : Pfad 1 >> Bohrer : nimmt nur Punkt-Pfade (ein Punkt je Bohrloch)"),
           E("H1 B1 P0", "G0 P2", "Deckel : Pfad 2 >> Säge Pfad ist geschlossen !"),
           E("H1 B3 T1", "T0", "Text : Kavel >> Säge")}},
         {"tools mended: the depths",

@@ -61,7 +61,7 @@ TEST_F(FehlerPopup, ButtonPopupAndChoiceOfAFinding)
     ASSERT_EQ(liste.size(), 13);
     EXPECT_EQ(liste[0], QStringLiteral(",\t--- Ungeeignetes Werkzeug ---"));
     EXPECT_EQ(liste[1], QStringLiteral("H1 B1 P0,G0 P0\tDeckel : Pfad 0 >> Säge Pfad ist schräg !"));
-    EXPECT_EQ(liste[2], QStringLiteral("H1 B1 P0,G0 P1\tDeckel : Pfad 1 >> Bohrer"));
+    EXPECT_EQ(liste[2], QStringLiteral("H1 B1 P0,G0 P1\tDeckel : Pfad 1 >> Bohrer : nimmt nur Punkt-Pfade (ein Punkt je Bohrloch)"));
     EXPECT_EQ(liste[11], QStringLiteral(",\t"));
     EXPECT_EQ(liste[12], QStringLiteral(",\tSehr viele dieser Fehler !"));
     EXPECT_TRUE(k.ButFehler->Enabled());
@@ -86,7 +86,7 @@ TEST_F(FehlerPopup, ButtonPopupAndChoiceOfAFinding)
                 continue;
             }
             texte << a->text();
-            if (a->text() == QStringLiteral("Boden : Pfad 7 >> Bohrer"))
+            if (a->text() == QStringLiteral("Boden : Pfad 7 >> Bohrer : nimmt nur Punkt-Pfade (ein Punkt je Bohrloch)"))
                 wahl = a;
         }
         bild = BildPruefung::FensterMitPopup(k, *menu);

@@ -201,7 +201,7 @@ TEST_F(Lauf, AMaterialPositionThatDoesNotFitStaysAFindingRunAfterRun)
     }
     Prj().MatPos = {300000, 0};
     Prj().TesteProjekt();
-    EXPECT_EQ(Liste(), (QStringList{Kopf("--- Ungeeignetes Werkzeug ---"), E("H1 B1 P0", "G0 P1", "A : Pfad 1 >> Bohrer")}));
+    EXPECT_EQ(Liste(), (QStringList{Kopf("--- Ungeeignetes Werkzeug ---"), E("H1 B1 P0", "G0 P1", "A : Pfad 1 >> Bohrer : nimmt nur Punkt-Pfade (ein Punkt je Bohrloch)")}));
 }
 
 TEST_F(Lauf, ChecksRunInOrderAndTheFirstFailureStopsTheRun)
@@ -231,7 +231,7 @@ TEST_F(Lauf, ChecksRunInOrderAndTheFirstFailureStopsTheRun)
     };
     const Stufe stufen[] = {
         {{E("H1 B0", "", "Keine Projekt-Höhe !")}, [&] { Prj().GroesseZ = 10000; }},
-        {{Kopf("--- Ungeeignetes Werkzeug ---"), E("H1 B1 P0", "G0 P1", "A : Pfad 1 >> Bohrer")},
+        {{Kopf("--- Ungeeignetes Werkzeug ---"), E("H1 B1 P0", "G0 P1", "A : Pfad 1 >> Bohrer : nimmt nur Punkt-Pfade (ein Punkt je Bohrloch)")},
          [&] { bohrer->SetWkzNr(1); }},
         {{Kopf("--- Tiefe fehlt ---"), E("H1 B1 P0", "G0 P0", "A : Pfad 0")}, [&] { pfad->SetWkzTiefe(3000); }},
         {{Kopf("--- Projekt/Gruppe außerhalb Material ---"), E("H1 B0", "G0", "Materialgröße oder Rand")},
@@ -259,7 +259,7 @@ TEST_F(Lauf, ElevenEntriesThenABlankAndTheNotice)
     Prj().TesteProjekt();
     QStringList erwartet{Kopf("--- Ungeeignetes Werkzeug ---")};
     for (int i = 1; i <= 10; ++i)
-        erwartet << E("H1 B1 P0", QStringLiteral("G0 P%1").arg(i), QStringLiteral("A : Pfad %1 >> Bohrer").arg(i));
+        erwartet << E("H1 B1 P0", QStringLiteral("G0 P%1").arg(i), QStringLiteral("A : Pfad %1 >> Bohrer : nimmt nur Punkt-Pfade (ein Punkt je Bohrloch)").arg(i));
     erwartet << Leer << Kopf("Sehr viele dieser Fehler !");
     EXPECT_EQ(Liste(), erwartet);
 

@@ -53,8 +53,8 @@ TEST_F(PruefPfad, ToolSuitsTheKindOfPath)
     const Fall faelle[] = {
         {"circle, drill", 2, 4, 0, {{0, 0}}, ""},
         {"circle, saw", 2, 5, 0, {{0, 0}}, "Säge"},
-        {"open, drill", 0, 4, 0, gerade, "Bohrer"},
-        {"closed, drill", 1, 4, 0, ring, "Bohrer"},
+        {"open, drill", 0, 4, 0, gerade, "Bohrer : nimmt nur Punkt-Pfade (ein Punkt je Bohrloch)"},
+        {"closed, drill", 1, 4, 0, ring, "Bohrer : nimmt nur Punkt-Pfade (ein Punkt je Bohrloch)"},
         {"closed, saw", 1, 5, 0, ring, "Säge Pfad ist geschlossen !"},
         {"open, slanted saw path", 0, 5, 0, schraeg, "Säge Pfad ist schräg !"},
         {"open, saw path turning back", 0, 5, 0, zurueck, "Säge Richtungswechsel mitten im Pfad !"},
@@ -196,9 +196,9 @@ TEST_F(PruefPfad, AllPathsThenAllTextsUnderOneHeading)
     Text(6, "gut");
     EXPECT_FALSE(Prj().Teste_PfadWkz());
     EXPECT_EQ(Liste(), (QStringList{Kopf("--- Ungeeignetes Werkzeug ---"),
-                                    E("H1 B1 P0", "G2 P1", "Deckel : Pfad 1 >> Bohrer"),
+                                    E("H1 B1 P0", "G2 P1", "Deckel : Pfad 1 >> Bohrer : nimmt nur Punkt-Pfade (ein Punkt je Bohrloch)"),
                                     E("H1 B1 P0", "G0 P2", "A : Pfad 2 >> Säge"),
-                                    E("H1 B1 P0", "G1 P4", "Boden : Pfad 4 >> Bohrer"),
+                                    E("H1 B1 P0", "G1 P4", "Boden : Pfad 4 >> Bohrer : nimmt nur Punkt-Pfade (ein Punkt je Bohrloch)"),
                                     E("H1 B3 T1", "T0", "Text : Kavel >> Säge")}));
 }
 
@@ -210,7 +210,7 @@ TEST_F(PruefPfad, EnglishNamesTheToolButKeepsTheConnectingPieces)
     Pfad(0, 4, {{0, 0}, {10, 0}});
     Text(4, "abc");
     EXPECT_FALSE(Prj().Teste_PfadWkz());
-    EXPECT_EQ(Liste(), (QStringList{Kopf("--- Unsuitable tool  ---"), E("H1 B1 P0", "G0 P7", "A : Pfad 7 >> Drill"),
+    EXPECT_EQ(Liste(), (QStringList{Kopf("--- Unsuitable tool  ---"), E("H1 B1 P0", "G0 P7", "A : Pfad 7 >> Drill : takes point paths only (one point per hole)"),
                                     E("H1 B3 T1", "T0", "Text : abc >> Drill")}));
 }
 
@@ -221,7 +221,7 @@ TEST_F(PruefPfad, APathOfNoGroupIsReportedWithoutAName)
     auto p = Pfad(0, 4, {{0, 0}, {10, 0}});
     p->GrpNr = 9;
     EXPECT_FALSE(Prj().Teste_PfadWkz());
-    EXPECT_EQ(Liste().value(1), E("H1 B1 P0", "G9 P0", " : Pfad 0 >> Bohrer"));
+    EXPECT_EQ(Liste().value(1), E("H1 B1 P0", "G9 P0", " : Pfad 0 >> Bohrer : nimmt nur Punkt-Pfade (ein Punkt je Bohrloch)"));
 }
 
 // ---- depths ----

@@ -81,6 +81,12 @@ TEST_F(CfgDatei, NuAIsAlwaysTrueAfterALoadAndTheMarginOfTheFileSectionWins)
     EXPECT_EQ(ModContCls::Cfg.MRa, 4000);
     LadenAus("OS_:L\nMRa:3000\n");
     EXPECT_EQ(ModContCls::Cfg.MRa, 5000);
+    // A margin stored before its field had a range is held to it.
+    for (auto [datei, rand] : {std::pair{"OS_:L\nD_MRa:-990000\n", 0}, std::pair{"OS_:L\nD_MRa:9000000\n", 2000000}}) {
+        LadenAus(datei);
+        EXPECT_EQ(ModContCls::Cfg.MRa, rand) << datei;
+    }
+    LadenAus("OS_:L\nMRa:3000\n");
     CfgSpeichern(true);
     const QStringList z = Zeilen(CfgPfad());
     EXPECT_TRUE(z.contains("NuA:1"));

@@ -95,8 +95,9 @@ TEST_F(Felder, EntryIsLimitedStoredAndShownOnFocusLoss)
         {"catch radius below its limit", 1, "0", 10, ".01", true},
         {"resolution above its limit", 2, "0.6", 500, ".50", true},
         {"resolution below its limit", 2, "0", 10, ".01", true},
-        {"margin without limits, minus is relative", 0, "-7.5", -2500, "-2.50", true},
-        {"margin far below zero", 0, "-100", -95000, "-95.00", true},
+        {"margin, minus is relative", 0, "-2.5", 2500, "2.50", true},
+        {"margin below its limit", 0, "-7.5", 0, ".00", true},
+        {"margin beyond its limit", 0, "2500", 2000000, "2000.00", true},
         {"the stored value again: nothing stored", 1, "0.10", 100, ".10", false},
         {"no number: nothing stored", 0, "abc", 5000, "5.00", false},
         {"beyond 32 bits: nothing stored", 0, "9999999", 5000, "5.00", false},
@@ -134,14 +135,15 @@ TEST_F(Felder, PlusStartsARelativeEntryAndReturnMovesOn)
     EXPECT_EQ(s.TextCfgMatRand->text(), QStringLiteral("6.00"));
     EXPECT_TRUE(ModDiverses::CfgGeandert);
 
-    // Minus ten from 5.00 mm gives -5.00 mm.
+    // Minus ten from 5.00 mm stops at the margin's lower limit.
     ModContCls::Cfg.MRa = 5000;
     s.DatenAnzeigen();
     ASSERT_TRUE(Fokus(s.TextCfgMatRand));
     Taste(Qt::Key_Minus, QStringLiteral("-"));
     Tippen(QStringLiteral("10"));
     s.TextCfgMatRand->clearFocus();
-    EXPECT_EQ(ModContCls::Cfg.MRa, -5000);
+    EXPECT_EQ(ModContCls::Cfg.MRa, 0);
+    EXPECT_EQ(s.TextCfgMatRand->text(), QStringLiteral(".00"));
 }
 
 TEST_F(Felder, CursorKeysMoveBetweenTheFieldsInACircle)

@@ -5,6 +5,7 @@
 #include "file/DateiUmgebung.h"
 
 #include "app/Container_Bearb.h"
+#include "core/BenutzerAenderung.h"
 #include "fuzz/ImportSaat.h"
 #include "model/ClassMinMax.h"
 #include "model/ModNutzen.h"
@@ -437,6 +438,64 @@ TEST_F(ImportBefehl, ADrawingOpensAgainAsItWasImportedOrIsRefused)
         };
         EXPECT_EQ(ohneZeit(wieder), ohneZeit(geschrieben));
     }
+}
+
+// "Ränder" typed through the keys, a leading sign changing it relatively from
+// 5 mm: what would go below 0 or beyond any travel is cut to that limit and
+// shown so. The import then makes a project of positive size, and the file it
+// is saved in opens again without a word, as it was written.
+TEST_F(ImportBefehl, AMarginOutsideItsRangeIsCutAndTheImportOpensAgainAsWritten)
+{
+    Container_Datei& s = Seite();
+    struct Fall {
+        const char* tasten;
+        int32_t rand;
+        const char* gezeigt;
+    };
+    const Fall faelle[] = {
+        {"-995", 0, ".00"},  // 5 - 995: -990 mm
+        {"-990", 0, ".00"},
+        {"+2500", 2000000, "2000.00"},
+        {"-3", 2000, "2.00"},
+    };
+    int nr = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.tasten);
+        ModContCls::Cfg.MRa = 5000;
+        s.DatenAnzeigen();
+        if (!Fokus(s.TextCfgMatRand))
+            GTEST_SKIP() << "the platform gives no keyboard focus here";
+        const QString tasten = QString::fromLatin1(f.tasten);
+        DateiTest::Taste(tasten[0] == u'-' ? Qt::Key_Minus : Qt::Key_Plus, tasten.left(1));
+        DateiTest::Tippen(tasten.mid(1));
+        DateiTest::Taste(Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(ModContCls::Cfg.MRa, f.rand);
+        EXPECT_EQ(s.TextCfgMatRand->text(), QString::fromLatin1(f.gezeigt));
+
+        // A drawing of 100 x 50 mm.
+        ImportSaat::Dxf d;
+        d.Abschnitt("ENTITIES");
+        d.Linie(10, 20, 110, 70, 1);
+        d.Ende().Eof();
+        const QString name = QStringLiteral("rand") + QString::number(nr++);
+        mMeldungen.clear();
+        Importieren({Zeichnung(name + QStringLiteral(".dxf"), d.Bytes())});
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+        const QString datei = PrjDatei(name);
+        ASSERT_EQ(ModDiverses::PrjDateiName, datei);
+        const QStringList geschrieben = TestHilfe::DateiZeilen(datei);
+        for (const QString& z : {QStringLiteral("PGX:") + QString::number(100000 + 2 * f.rand),
+                                 QStringLiteral("PGY:") + QString::number(50000 + 2 * f.rand)})
+            EXPECT_TRUE(geschrieben.contains(z)) << z.toStdString();
+        mMeldungen.clear();
+        ASSERT_EQ(ModDiverses::PrjLaden(), ModDiverses::enDateiStatus::Geladen);
+        EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+        EXPECT_EQ(ModContCls::CPrj->GroesseX(), 100000 + 2 * f.rand);
+        EXPECT_EQ(ModContCls::CPrj->GroesseY(), 50000 + 2 * f.rand);
+    }
+    // The settings hold the cut value.
+    ModDiverses::AllesSpeichern(false);
+    EXPECT_TRUE(TestHilfe::DateiZeilen(ModDiverses::CfgDateiName()).contains(QStringLiteral("D_MRa:2000")));
 }
 
 // While the message about a file that gave nothing is open, the window

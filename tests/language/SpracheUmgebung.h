@@ -66,21 +66,21 @@ inline const QSet<QString>& GleicheTexte()
         u"Material"_s, u"Shift-"_s, u"Position"_s,
         // Milling menu: the material position group.
         u"Material-Pos."_s,
-        // Milling page: zero-point teach-in title and the tool's placeholder,
+        // Milling page: zero-point teach-in title,
         // the position panel's units, axes, key hint and pause button.
-        u"Teach-In"_s, u"Wkz"_s, u"XY\nZ"_s, u"mm/S\nmm/S\n%"_s, u"1/min\n%"_s, u"[Shift][+][-] 5%"_s,
+        u"Teach-In"_s, u"XY\nZ"_s, u"mm/S\nmm/S\n%"_s, u"1/min\n%"_s, u"[Shift][+][-] 5%"_s,
         u"Pause"_s,
         // Machine positions: the park group.
         u"Park-Position"_s,
-        // Machine selection: number and driver labels.
-        u"Nr."_s, u"Treiber"_s,
+        // Machine selection: the number label.
+        u"Nr."_s,
         // Drives: the laser tab, start inputs, jumper hints, units.
-        u"Cycle Start"_s, u"Extern"_s, u"Jumper"_s, u"x  [ D ]"_s, u"[ E ]  x"_s, u"Max."_s, u"Min."_s,
+        u"Cycle Start"_s, u"Jumper"_s, u"x  [ D ]"_s, u"[ E ]  x"_s, u"Max."_s, u"Min."_s,
         u"kHz"_s, u"Laser"_s,
-        // Magazine: station count, spacing, the corner station and the axes.
-        u"Anzahl Stationen"_s, u"Abstände"_s, u"Station 0"_s, u"X1"_s, u"Y1"_s, u"Z1"_s, u"XY"_s, u"Z2"_s,
-        // Guitar-neck page: the feed range note and the first radio button.
-        u"(20% bis 200%)"_s, u"Parallel"_s,
+        // Magazine: the corner station and the axes.
+        u"Station 0"_s, u"X1"_s, u"Y1"_s, u"Z1"_s, u"XY"_s, u"Z2"_s,
+        // Guitar-neck page: the first radio button.
+        u"Parallel"_s,
         // Fret-slot page: heading, an option and list headings.
         u"Mensur"_s, u"+ 0.3 mm"_s,
     };

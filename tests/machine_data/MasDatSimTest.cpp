@@ -7,6 +7,7 @@
 #include "pages/machine/Container_MasDat.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 using namespace MaschSeiteTest;
@@ -86,6 +87,39 @@ TEST_F(MasDatSim, EingabenLadenEinmalHoch)
     Still();
     EXPECT_EQ(Uploads(ab), 1) << mSim.Empfangen().mid(ab).join(" | ").toStdString();
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(" | ").toStdString();
+}
+
+// A travel typed shorter with Return moves the park position and tells so in
+// a box; once it is answered the board gets the shorter travel, while the
+// next cell's editor is open, and the status line tells the upload's result.
+TEST_F(MasDatSim, EinKuerzererWegGehtNachDerMeldungGleichZumBoard)
+{
+    Container_MasDat& d = Dat();
+    Seite().setIndexButMaschMenu(0);
+    RiegelAuf();
+    auto& m = *ModContCls::CMas;
+    // Half the travel of X, the park position near its end.
+    const int32_t halb = m.VerfahrWegMax[0] / 2000;
+    ASSERT_GE(halb, 10);
+    m.ParkPos[0] = m.VerfahrWegMax[0] - 1000;
+    const qsizetype ab = Still();
+    mStatus.clear();
+    mMeldungen.clear();
+    Eingeben(1, 1, QString::number(halb));
+    EXPECT_EQ(m.VerfahrWegMax[0], halb * 1000);
+    ASSERT_EQ(mMeldungen.size(), 1);
+    EXPECT_TRUE(mMeldungen[0].startsWith(QStringLiteral("Mit dem kürzeren Verfahrweg verschoben:"))) << mMeldungen[0].toStdString();
+    ASSERT_TRUE(LaufenBis([&] { return d.CellEditor()->hasFocus(); }, 1000)) << "the next cell opens";
+    const auto gesendet = [&] { return mSim.Empfangen().mid(ab).filter(QRegularExpression(QStringLiteral("^\\$L%1(\\D|$)").arg(halb))); };
+    EXPECT_TRUE(LaufenBis([&] { return !gesendet().isEmpty(); }, 3000))
+        << mSim.Empfangen().mid(ab).join(" | ").toStdString();
+    EXPECT_TRUE(d.CellEditor()->hasFocus()) << "the editor stays open on the next cell";
+    EXPECT_TRUE(LaufenBis([&] { return mStatus.contains(QStringLiteral("Ok")); }, 3000)) << mStatus.join(" | ").toStdString();
+    EXPECT_EQ(mStatus.value(0), QStringLiteral("Config zur Steuerung ...")) << mStatus.join(" | ").toStdString();
+    // The editor's close afterwards sends the data once more, not before.
+    d.CellEditor()->clearFocus();
+    Still();
+    EXPECT_LE(Uploads(ab), 2) << mSim.Empfangen().mid(ab).join(" | ").toStdString();
 }
 
 TEST_F(MasDatSim, PortWahlVerbindetNeu)

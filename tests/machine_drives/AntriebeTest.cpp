@@ -210,7 +210,7 @@ TEST_F(AntriebeT, BeschriftungenInBeidenSprachen)
         EXPECT_EQ(p.ButStartFrsMit(0)->Caption(), f.maus);
         EXPECT_EQ(p.ButStartLasMit(0)->Caption(), f.maus);
         EXPECT_EQ(p.ButStartFrsMit(1)->Caption(), QStringLiteral("Cycle Start"));
-        EXPECT_EQ(p.ButStartFrsMit(2)->Caption(), QStringLiteral("Extern"));
+        EXPECT_EQ(p.ButStartFrsMit(2)->Caption(), f.spr == 0 ? QStringLiteral("Extern") : QStringLiteral("External"));
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(p.ListEing()->horizontalHeaderItem(c)->text(), f.kopf[c]);
         for (int r = 0; r < 2; ++r)
@@ -329,31 +329,45 @@ TEST_F(AntriebeT, OffsetFelderLesenAbsolutUndBegrenzen)
     Container_MaschFrsMot& p = Mot();
     Klick(p.CButMotorTyp(2));
     auto mot = ModContCls::CMas->CMotLaser;
+    // The range is on the group's tooltip.
+    EXPECT_TRUE(p.GrpOffset()->toolTip().startsWith(QStringLiteral("Offset XY zur Spindel: erlaubt sind -2.00 bis 2.00 mm.")))
+        << p.GrpOffset()->toolTip().toStdString();
     struct Fall {
         int feld;
         QString text;
         int32_t erwartet;
         QString angezeigt;
+        const char* gesagt; // the message about a value cut to the range
     };
     const std::vector<Fall> faelle{
-        {0, "1.5", 1500, "1.50"},
-        {0, "-0,25", -250, "-.25"},
-        {1, "3", 2000, "2.00"},
-        {1, "-7.5", -2000, "-2.00"},
-        {0, "+0.3", 300, ".30"},     // a sign never means "relative"
-        {0, "0.3009", 300, ".30"},    // same value after truncation: shown as stored
-        {1, "abc", -2000, "-2.00"},   // no number: the value stays and is shown
-        {1, "-9999999999", -2000, "-2.00"}, // beyond 32 bits: the same
+        {0, "1.5", 1500, "1.50", nullptr},
+        {0, "-0,25", -250, "-.25", nullptr},
+        {1, "3", 2000, "2.00", "Y 3.00 mm ist auf 2.00 mm gesetzt."},
+        {1, "-7.5", -2000, "-2.00", "Y -7.50 mm ist auf -2.00 mm gesetzt."},
+        {0, "12", 2000, "2.00", "X 12.00 mm ist auf 2.00 mm gesetzt."},
+        {0, "4", 2000, "2.00", "X 4.00 mm ist auf 2.00 mm gesetzt."}, // the value stays: told all the same
+        {0, "+0.3", 300, ".30", nullptr},     // a sign never means "relative"
+        {0, "0.3009", 300, ".30", nullptr},    // same value after truncation: shown as stored
+        {1, "abc", -2000, "-2.00", nullptr},   // no number: the value stays and is shown
+        {1, "-9999999999", -2000, "-2.00", nullptr}, // beyond 32 bits: the same
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text.toStdString());
         ModDiverses::MaschGeandert = false;
+        mMeldungen.clear();
         const int32_t vorher = mot->Offset[size_t(f.feld)];
         Tippen(p.TextOfs(f.feld), f.text);
         EXPECT_EQ(mot->Offset[size_t(f.feld)], f.erwartet);
         EXPECT_EQ(p.TextOfs(f.feld)->text(), f.angezeigt);
         EXPECT_EQ(bool(ModDiverses::MaschGeandert), vorher != f.erwartet);
         EXPECT_FALSE(ModDiverses::KeyFokus);
+        if (f.gesagt) {
+            ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+            EXPECT_EQ(mMeldungen[0], QStringLiteral("Offset XY zur Spindel: erlaubt sind -2.00 bis 2.00 mm.\n")
+                                         + QString::fromUtf8(f.gesagt));
+        } else {
+            EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+        }
     }
 }
 

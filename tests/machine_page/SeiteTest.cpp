@@ -106,8 +106,7 @@ TEST_F(SeiteT, BeschriftungInBeidenSprachen)
         EXPECT_EQ(Wahl().ButTreiberNeu->Caption(), f.neu);
         EXPECT_EQ(Wahl().ButTreiberKopie->Caption(), f.kopie);
         EXPECT_EQ(Wahl().ButTreiberLoesch->Caption(), f.loesch);
-        // Labels that keep their texts in both languages.
-        EXPECT_EQ(Wahl().Lab[5]->text(), QStringLiteral("Treiber"));
+        EXPECT_EQ(Wahl().Lab[5]->text(), f.spr == 0 ? QStringLiteral("Treiber") : QStringLiteral("Driver"));
         EXPECT_EQ(ModMaschine::TxtHandVorsch(), f.vorsch);
         EXPECT_EQ(ModMaschine::TxtHandSchrittw[5], QStringLiteral("100"));
         EXPECT_EQ(ModMaschine::TxtSchalterFkt().value(2), f.spr == 0 ? QStringLiteral("Nicht vorhanden ")

@@ -106,7 +106,9 @@ TEST_F(MaschMagazinSim, JederTeachKnopfNachGemeldeterPosition)
     EXPECT_EQ(Farben()[5], Rot);
     mMeldungen.clear();
     Klick(Mag().CButPosMotor);
-    EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Position nicht erlaubt !")});
+    // The refusal names the rule the position broke.
+    EXPECT_EQ(mMeldungen, QStringList{QStringLiteral("Position nicht erlaubt !\nX 245.00 mm: erlaubt 50.00 bis 240.00 mm "
+                                                     "(10 bis 200 mm vor dem X vor der Station)")});
     EXPECT_EQ(w.PosMaxWegXY, 0);
     Fahren(200000, 100000, 30000);
     EXPECT_EQ(Farben()[5], Schwarz);

@@ -294,7 +294,8 @@ TEST_F(MaschMagazin, TeachKnoepfe)
     const QString frage = QStringLiteral("Position ÜBERNEHMEN ?");
     const std::vector<Fall> faelle = {
         // Corner station, format 6: X 750..800 mm, Y 200..400 mm, Z 10..80 mm.
-        {Mag().CButPosStatEcke[0], {749999, 300000, 40000}, true, {"Position nicht erlaubt !"},
+        {Mag().CButPosStatEcke[0], {749999, 300000, 40000}, true,
+         {"Position nicht erlaubt !\nX 749.999 mm: erlaubt 750.00 bis 800.00 mm (in den letzten 50 mm des Verfahrwegs)"},
          [&] { return w.PosStationEcke.x == 800000; }},
         {Mag().CButPosStatEcke[0], {780000, 300000, 40000}, false, {"Position XYZ von Station 1 Übernehmen ?"},
          [&] { return w.PosStationEcke.x == 800000; }},
@@ -306,12 +307,17 @@ TEST_F(MaschMagazin, TeachKnoepfe)
         // Move-to: only the check.
         {Mag().CButPosStatEcke[1], {790000, 310000, 30000}, true, {}, [&] { return w.PosStationEcke.x == 780000; }},
         // Approach, type 2: X 680..770 mm, Z 10 mm up to 2 mm below the deposit height.
-        {Mag().CButPosAnfahr, {760000, 0, 38001}, true, {"Position nicht erlaubt !"},
+        {Mag().CButPosAnfahr, {760000, 0, 38001}, true,
+         {"Position nicht erlaubt !\nZ 38.001 mm: erlaubt 10.00 bis 38.00 mm (ab 10 mm, mindestens 2 mm über der "
+          "Ablage-Höhe)"},
          [&] { return w.PosAnfahrenZ == 0; }},
         {Mag().CButPosAnfahr, {760000, 0, 38000}, true, {"Position XYZ vor der Station Übernehmen ?"},
          [&] { return w.PosAnfahrenXY == 760000 && w.PosAnfahrenZ == 38000; }},
         // Farthest travel: X 560..750 mm.
-        {Mag().CButPosMotor, {750001, 0, 0}, true, {"Position nicht erlaubt !"}, [&] { return w.PosMaxWegXY == 0; }},
+        {Mag().CButPosMotor, {750001, 0, 0}, true,
+         {"Position nicht erlaubt !\nX 750.001 mm: erlaubt 560.00 bis 750.00 mm (10 bis 200 mm vor dem X vor der "
+          "Station)"},
+         [&] { return w.PosMaxWegXY == 0; }},
         {Mag().CButPosMotor, {600000, 0, 0}, true, {"Max. Verfahrweg vor dem Magazin Übernehmen ?"},
          [&] { return w.PosMaxWegXY == 600000; }},
     };
@@ -324,7 +330,7 @@ TEST_F(MaschMagazin, TeachKnoepfe)
         ModMaschine::M_Pos = f.pos;
         mJa = f.ja;
         Klick(f.knopf);
-        EXPECT_EQ(mMeldungen, f.meldungen) << f.pos[0] << "," << f.pos[1] << "," << f.pos[2];
+        EXPECT_EQ(mMeldungen, f.meldungen) << mMeldungen.join(u'|').toStdString() << " " << f.pos[0] << "," << f.pos[1] << "," << f.pos[2];
         EXPECT_TRUE(f.gespeichert()) << f.pos[0] << "," << f.pos[1] << "," << f.pos[2];
         const bool gefragt = !f.meldungen.isEmpty() && f.meldungen[0].endsWith(u'?');
         if (gefragt) {
@@ -415,7 +421,8 @@ TEST_F(MaschMagazin, TexteInBeidenSprachen)
                                  Mag().GrpMag[4]->title(), Mag().ButPosAnfahr->Caption(), Mag().ButPosStatEcke[1]->Caption()};
         EXPECT_EQ(ist, f.texte) << f.sprache;
         EXPECT_EQ(Mag().GrpMag[0]->title(), QStringLiteral("Position"));
-        EXPECT_EQ(Mag().LabCap[1]->text(), QStringLiteral("Abstände"));
+        EXPECT_EQ(Mag().LabCap[0]->text(), f.sprache == 0 ? QStringLiteral("Anzahl Stationen") : QStringLiteral("No. of stations"));
+        EXPECT_EQ(Mag().LabCap[1]->text(), f.sprache == 0 ? QStringLiteral("Abstände") : QStringLiteral("Spacing"));
     }
 }
 

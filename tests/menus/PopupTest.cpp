@@ -65,11 +65,11 @@ TEST_F(Popups, EditViewEntriesAndCheckMarks)
                                                   "  Aus", "  Ein", "  Mit Reihenfolge*"}));
     EXPECT_TRUE(ModDiverses::CfgGeandert) << "every release marks the settings changed";
 
-    // English: the tool-path entries stay German, the pocket entries follow.
+    // English: every entry follows.
     cfg.Spr = 1;
     cfg.FPA = 5; // out of range: no check mark in its group
     Ansicht(m, 1);
-    EXPECT_EQ(Eintraege(mPopups[0]), (QStringList{"Toolpath", "  Aus", "  Einfach", "  Komplett", "-",
+    EXPECT_EQ(Eintraege(mPopups[0]), (QStringList{"Toolpath", "  Off", "  Simple", "  Complete", "-",
                                                   "Mill pockets", "  Off", "  On", "  Show order*"}));
 }
 

@@ -8,6 +8,11 @@
 #include "common/WieReturn.h"
 #include "core/ModDiverses_Lauf.h"
 
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -323,6 +328,59 @@ TEST_F(Knopf, MessenOhneTreiberMeldetDenFehler)
     ASSERT_EQ(Meldungen.size(), 3);
     EXPECT_TRUE(Meldungen[2].endsWith(QStringLiteral("|Probleme bei Werkzeug-Korrektur !")));
     EXPECT_EQ(w3->Korrektur(), 15000);
+}
+
+// A Return pressed as the question comes up is not its answer: the question
+// stands and says so. Answered by its button, the box closes no more than
+// itself. (The window manager's close, Alt+F4, which closes the program
+// instead, is tried on the built program under X.)
+TEST_F(Knopf, EineFrueheTasteWirdGesagtUndDieAntwortSchliesstNichtDasProgramm)
+{
+    struct Fenster : QWidget {
+        int schliessen = 0;
+        void closeEvent(QCloseEvent* e) override
+        {
+            ++schliessen;
+            e->ignore();
+        }
+    } fenster;
+    const QPointer<QWidget> vorher = ModDiverses::MsgHauptfenster;
+    ModDiverses::MsgHauptfenster = &fenster;
+    w3->SetKorrektur(15000);
+    bool stand = false;
+    QString hinweis;
+    ModDiverses::MsgAntwort = [&](QMessageBox& box) -> QAbstractButton* {
+        Meldungen << box.text();
+        box.show();
+        QWidget* ziel = box.focusWidget() ? box.focusWidget() : &box;
+        for (QEvent::Type typ : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent k(typ, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(ziel, &k);
+        }
+        stand = box.isVisible() && box.clickedButton() == nullptr;
+        hinweis = box.informativeText();
+        // "Nein" clicked.
+        QAbstractButton* nein = nullptr;
+        for (QAbstractButton* b : box.buttons())
+            if (box.buttonRole(b) == QMessageBox::RejectRole)
+                nein = b;
+        EXPECT_TRUE(nein);
+        if (nein)
+            nein->click();
+        return box.clickedButton();
+    };
+    Klick(wkzPanel->CButWkzKorMachen);
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_TRUE(Meldungen[0].endsWith(QStringLiteral("Werkzeug-Korrektur ausführen ?"))) << Meldungen[0].toStdString();
+    EXPECT_TRUE(stand) << "the early Return answered the question";
+    EXPECT_EQ(hinweis, QStringLiteral("Die Taste kam, bevor die Meldung zu sehen war: bitte noch einmal drücken."));
+    EXPECT_EQ(w3->Korrektur(), 15000) << "nothing was measured";
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(fenster.schliessen, 0) << "the box's answer closed the program";
+    ModDiverses::MsgHauptfenster = vorher;
 }
 
 TEST_F(Knopf, WaehrendEinerWartezeitTunDieKnoepfeNichts)

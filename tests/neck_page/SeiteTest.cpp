@@ -491,7 +491,7 @@ TEST_F(HalsSeite, TextsInBothLanguages)
         {4, "Aufmass Schlichten", "Oversize\nfinish"},
         {5, "Abstechen Schruppen", "Cutting off\nroughing"},
         {6, "(0.2 mm bis Wkz-Radius)", "(from 0.2mm to Tool radius)"},
-        {7, "(20% bis 200%)", "(20% bis 200%)"},
+        {7, "(20% bis 200%)", "(20% to 200%)"},
         {8, "(Wkz-\nSchlichten XY)", "(Tool finish XY)"},
         {9, "(Wkz- Abstechen)", "(Tool cutting off)"},
         {10, "Fräsbahnen Anzeigen", "Show milling path"},

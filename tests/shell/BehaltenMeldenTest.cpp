@@ -9,8 +9,11 @@
 #include "app/App.h"
 #include "common/SchreibSperre.h"
 #include "core/ModDiverses_Ende.h"
+#include "model/ClassPrj.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QThread>
 
 using namespace ShellTest;
 
@@ -87,6 +90,76 @@ TEST_F(BehaltenMelden, EachKeptFileIsToldOnceAlsoOneKeptFromAKeptFile)
     mMeldungen.clear();
     Starten();
     EXPECT_TRUE(mMeldungen.isEmpty()) << mMeldungen.join(u'|').toStdString();
+}
+
+// A project whose change an end kept in a file of its own, and whose next
+// change a second end kept from that kept file: the start opens the newest,
+// which holds both changes, on top of the list, whether the start between
+// told the first kept file (it was then on top) or nothing could note it
+// (the project itself still on top). The message names the files kept.
+TEST_F(BehaltenMelden, TheStartOpensTheNewestKeptCopyWhichHoldsEveryChange)
+{
+    // A project with the description `txt`.
+    const auto projekt = [](const QString& txt) {
+        return "Kavel_Projekt:---\nPrjDat_Anf:---\nTxt:" + txt.toUtf8()
+               + "\nPGX:100000\nPGY:100000\nPGZ:20000\nPrjDat_End:---\nG_Anz:0\nP_Anz:0\nPfad_Anf_0:---\nP0_GNr:0\n"
+                 "P0_WNr:1\nP0_Typ:1\nP0_WTi:2000\nP0_WAb:0\nP0_VAn:4\nP0V0:10000,10000,0\nP0V1:50000,10000,0\n"
+                 "P0V2:50000,50000,0\nP0V3:10000,50000,0\nP0V4:10000,10000,0\nPfad_End_0:---\nEND----:---\n";
+    };
+    // Kept by an end under a name made as such an end makes it, in `ordner`.
+    const auto behalten = [&](const QString& von, const QString& ordner, const QString& txt) {
+        ModDiverses::Dictionary d;
+        for (const QByteArray& z : projekt(txt).split('\n'))
+            if (const qsizetype i = z.indexOf(':'); i > 0)
+                d.set(QString::fromUtf8(z.left(i)), QString::fromUtf8(z.mid(i + 1)));
+        const QString neu = ModDiverses::NebenName(von, ordner);
+        EXPECT_TRUE(ModDiverses::NebenSchreiben(d, neu, von)) << neu.toStdString();
+        // Each end at its own time.
+        QThread::msleep(5);
+        return neu;
+    };
+    // The file of the open project.
+    const auto Offen = [] { return QFileInfo(ModDiverses::NameMitDrive(ModDiverses::PrjDateiName)).canonicalFilePath(); };
+    struct Fall {
+        const char* was;
+        bool ersteGesagt; // the start between told the first kept file and opened it
+    };
+    for (const Fall& f : {Fall{"the first told", true}, Fall{"nothing noted", false}}) {
+        SCOPED_TRACE(f.was);
+        const QString prj = Prj(QStringLiteral("Schild.Kavel"));
+        TestHilfe::DateiSchreiben(prj, projekt(QStringLiteral("null")));
+        QString erste;
+        if (f.ersteGesagt) {
+            erste = behalten(prj, Dat(QString()), QStringLiteral("eins"));
+            mKommando = {QStringLiteral("prog/Kavel"), erste};
+        } else {
+            mKommando = {QStringLiteral("prog/Kavel"), prj};
+        }
+        Starten();
+        ASSERT_EQ(Offen(), QFileInfo(f.ersteGesagt ? erste : prj).canonicalFilePath()) << mMeldungen.join(u'|').toStdString();
+        mFenster->Event_Closing();
+        mFenster.reset();
+        if (!f.ersteGesagt)
+            erste = behalten(prj, Prj(QString()), QStringLiteral("eins"));
+        const QString zweite = behalten(erste, Dat(QString()), QStringLiteral("eins zwei"));
+
+        mMeldungen.clear();
+        mKommando = {QStringLiteral("prog/Kavel")};
+        Starten();
+        EXPECT_EQ(Offen(), QFileInfo(zweite).canonicalFilePath());
+        ASSERT_TRUE(ModContCls::CPrj);
+        EXPECT_EQ(ModContCls::CPrj->Beschreibung, QStringLiteral("eins zwei"));
+        ASSERT_FALSE(ModDiverses::LtzDatei.empty());
+        EXPECT_EQ(ModDiverses::LtzDatei[0].Name, QFileInfo(zweite).completeBaseName());
+        ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(u'|').toStdString();
+        EXPECT_TRUE(mMeldungen[0].contains(zweite)) << mMeldungen[0].toStdString();
+        // The first kept file named again only where nothing noted it.
+        EXPECT_EQ(mMeldungen[0].count(QStringLiteral("behalten in:")), f.ersteGesagt ? 1 : 2) << mMeldungen[0].toStdString();
+        mFenster->Event_Closing();
+        mFenster.reset();
+        for (const QString& d : {prj, erste, zweite})
+            QFile::remove(d);
+    }
 }
 
 // The data folder takes no file: the start names the kept change, says that

@@ -1,7 +1,11 @@
 // The text data page: typing, the commands, the value fields, the menus, the
 // style icons, the hot spot, the enabling and the captions.
 #include "TextSeitenUmgebung.h"
+#include "common/TextDrop.h"
 #include "common/WieReturn.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 using namespace TextSeitenTest;
 
@@ -132,6 +136,69 @@ TEST_F(DatenSeite, KeyFilterOfTheTextField)
     t->CFont.reset();
     Taste(D().TextTxt, 0, QStringLiteral("C"));
     EXPECT_EQ(D().TextTxt->text(), QStringLiteral("B"));
+}
+
+// A character the text's font cannot draw does not go in, typed, pasted or
+// dropped from another program, and the user is told which, once each; the
+// rest of what came is taken where it was put.
+TEST_F(DatenSeite, CharactersTheFontLacksAreToldByEveryRoute)
+{
+    auto t = NeuerText(QStringLiteral("Nr"), 50000, 25000);
+    ASSERT_TRUE(t->CFont);
+    ASSERT_FALSE(t->CFont->CharVorhanden(QStringLiteral("€")));
+    const QString font = t->FontName();
+    const auto gesagt = [&](const QString& zeichen) {
+        return QStringLiteral("Die Schrift ") + font + QStringLiteral(" hat kein Zeichen für: ") + zeichen
+               + QStringLiteral("\nDiese Zeichen sind nicht übernommen.");
+    };
+    struct Fall {
+        const char* was;
+        int weg; // 0 typed, 1 pasted with Ctrl+V, 2 dropped without a click
+        QString text;
+        QString danach;
+        QString zeichen; // as the message names them; empty: no message
+    };
+    const Fall faelle[] = {
+        {"typed", 0, QStringLiteral("€"), QStringLiteral("Nr"), QStringLiteral("„€“")},
+        {"typed, the font has it", 0, QStringLiteral("x"), QStringLiteral("Nrx"), QString()},
+        {"pasted", 1, QStringLiteral(" 3 – Küche €, –"), QStringLiteral("Nr 3  Küche , "), QStringLiteral("„–“ „€“")},
+        {"dropped", 2, QStringLiteral("€1"), QStringLiteral("1Nr"), QStringLiteral("„€“")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        D().TextTxt->clearFocus();
+        t->Txt = QStringLiteral("Nr");
+        t->DatenAnzeigen(true);
+        ASSERT_EQ(D().TextTxt->text(), QStringLiteral("Nr"));
+        mFragen.clear();
+        if (f.weg == 2) {
+            ASSERT_FALSE(D().TextTxt->hasFocus());
+            Eingabe::TextFallenLassen(D().TextTxt, QPoint(1, D().TextTxt->height() / 2), f.text);
+        } else {
+            ASSERT_TRUE(Fokus(D().TextTxt));
+            D().TextTxt->setCursorPosition(2);
+            if (f.weg == 0) {
+                Taste(D().TextTxt, 0, f.text);
+            } else {
+                QGuiApplication::clipboard()->setText(f.text);
+                QKeyEvent v(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+                QApplication::sendEvent(D().TextTxt, &v);
+            }
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(D().TextTxt->text(), f.danach);
+        if (f.zeichen.isEmpty()) {
+            EXPECT_TRUE(mFragen.empty()) << (mFragen.empty() ? std::string() : mFragen.front().Text.toStdString());
+        } else {
+            ASSERT_EQ(mFragen.size(), 1u);
+            EXPECT_EQ(mFragen.front().Text, gesagt(f.zeichen));
+        }
+        // Left after typing or pasting: the text holds what the field shows.
+        if (f.weg != 2) {
+            D().TextTxt->clearFocus();
+            EXPECT_EQ(t->Txt, f.danach);
+        }
+    }
 }
 
 TEST_F(DatenSeite, LeavingTheTextField)

@@ -200,7 +200,9 @@ TEST_F(Neuberechnen, PruefungMeldetZuTiefeUndUngeeignetenTyp)
     WaehleTag(4);
     Klick(Daten().CButWkzTyp);
     EXPECT_EQ(ModContCls::ClsWkz[3]->WkzTyp(), 4);
-    EXPECT_TRUE(Gemeldet(QStringLiteral(" : Pfad 0 >> Bohrer"))) << ModEingabe::Fehler.join(u'|').toStdString();
+    // The finding says which paths a drill takes.
+    EXPECT_TRUE(Gemeldet(QStringLiteral(" : Pfad 0 >> Bohrer : nimmt nur Punkt-Pfade (ein Punkt je Bohrloch)")))
+        << ModEingabe::Fehler.join(u'|').toStdString();
     EXPECT_FALSE(Gemeldet(QStringLiteral(" : Pfad 3 >> Bohrer"))) << "line 3 has another tool";
 }
 
