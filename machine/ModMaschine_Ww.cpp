@@ -202,7 +202,7 @@ void WkzImMotorSetzen(ModClass::ClassWkzWechsler& w, int32_t n)
 
 // A magazine whose layout is not set has no place for its stations: its
 // page draws none, and a change would lower the spindle where no station
-// stands. Such a change is refused before anything moves, told once.
+// stands. Such a change is refused before anything but Z up moves, told once.
 bool FormatGesetzt(const ModClass::ClassWkzWechsler& w)
 {
     if (w.Format >= 1 && w.Format <= 8)
@@ -308,12 +308,12 @@ bool M_WwWkzAblegen()
     auto d = CDrv;
     if (!w || !m || !d || BefehlGesperrt())
         return false;
-    if (!FormatGesetzt(*w))
-        return false;
     if (!M_NachOben())
         return false;
     if (w->WkzImMotor == 0)
         return true;
+    if (!FormatGesetzt(*w))
+        return false;
     if (Eingang(3) == 1)
         return false;
     // A station number below 1 (no station, or a station whose record differs
@@ -338,9 +338,9 @@ bool M_WwWkzAbholen(int32_t n)
     auto d = CDrv;
     if (!w || !m || !d || BefehlGesperrt())
         return false;
-    if (!FormatGesetzt(*w))
-        return false;
     if (!M_NachOben())
+        return false;
+    if (!FormatGesetzt(*w))
         return false;
     if (Eingang(3) == 1)
         return false;

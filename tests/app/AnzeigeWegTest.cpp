@@ -297,9 +297,12 @@ TEST_P(Absturz, TheBoardIsParkedAndStoppedBeforeTheProcessEnds)
     ASSERT_GE(stopp, vorher) << "the board was not stopped: " << Log();
     if (f.still) {
         // Park, then stop: no report of Z up comes, so the stop waits the
-        // park's time, and nothing else reaches the board meanwhile.
+        // park's time, and nothing else reaches the board meanwhile. What
+        // the run wrote before the crash came may still arrive before the
+        // park.
         QStringList empfangen = log.mid(vorher).filter(QRegularExpression(QStringLiteral("^> ")));
         empfangen.removeAll(QStringLiteral("> byte 132"));
+        empfangen = empfangen.mid(empfangen.indexOf(QStringLiteral("> byte 128")));
         EXPECT_EQ(empfangen, (QStringList{QStringLiteral("> byte 128"), QStringLiteral("> byte 133")})) << Log();
         const double park = Empfangen(p.log, QStringLiteral("> byte 128"), vorher);
         EXPECT_GE(Empfangen(p.log, QStringLiteral("> byte 133"), vorher) - park, 5000) << "stopped before the park's time";

@@ -344,7 +344,7 @@ TEST_F(MagazinSim, VerweigerterWechselMeldetEinmalUndSchliesst)
 
 // A magazine whose layout was never chosen (a type set, no format button
 // pressed) has no station the page draws: a change is refused before
-// anything moves, and told once.
+// anything but Z up moves, and told once.
 TEST_F(MagazinSim, OhneFormatWirdNichtGewechselt)
 {
     Referenz();
@@ -357,8 +357,10 @@ TEST_F(MagazinSim, OhneFormatWirdNichtGewechselt)
         ASSERT_EQ(mMeldungen.size(), 1) << mMeldungen.join(" | ").toStdString();
         EXPECT_TRUE(mMeldungen[0].startsWith(QStringLiteral("Das Magazin hat kein Format"))) << mMeldungen[0].toStdString();
         EXPECT_EQ(w.WkzImMotor, holen ? 0 : 5);
+        // Z up at most: no move across, no lid or clamp.
         for (const QString& z : mSim.Empfangen().mid(ab))
-            EXPECT_FALSE(z.startsWith('%') || z.startsWith('>')) << "sent " << z.toStdString();
+            EXPECT_FALSE(z.startsWith('>') || (z.startsWith('%') && (z.contains('X') || z.contains('Y'))))
+                << "sent " << z.toStdString();
     }
 }
 
