@@ -244,8 +244,6 @@ TEST_F(Einfuegen, TheMachinePagesLockRefusesADropAndAPaste)
     }
 }
 
-}
-
 // The program with its fonts in its folder, as it is installed: a text is
 // drawn in its font, and a field takes only the characters the font draws.
 class EinfuegenMitSchriften : public Einfuegen {
@@ -300,4 +298,6 @@ TEST_F(EinfuegenMitSchriften, ADropOnTheTextPageIsKeptWithoutAClick)
     EXPECT_EQ(p.kavel.p.exitCode(), 0);
     const QStringList zeilen = TestHilfe::DateiZeilen(p.projekt);
     EXPECT_TRUE(zeilen.contains(QStringLiteral("T0_Txt:TEXTAbc"))) << zeilen.filter("T0_").join(" | ").toStdString();
+}
+
 }
