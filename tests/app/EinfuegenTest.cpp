@@ -5,9 +5,9 @@
 // one that offers a text. A paste of nothing does nothing and the program
 // keeps running; a text is pasted where it is offered, and kept by the close.
 // A text dragged from that other program and dropped on a field is kept so
-// too, and the other program is answered with a copy, so it keeps its text;
-// a field the machine page's lock keeps from typing refuses a drop and a
-// paste as well.
+// too (on the text page by its font's rule), and the other program is
+// answered with a copy, so it keeps its text; a field the machine page's
+// lock keeps from typing refuses a drop and a paste as well.
 #include "common/ProgrammAmBoard.h"
 
 #include <QThread>
@@ -242,6 +242,62 @@ TEST_F(Einfuegen, TheMachinePagesLockRefusesADropAndAPaste)
         const QStringList z = maschine.filter(QRegularExpression(u'^' + wert.section(u':', 0, 0) + u':'));
         EXPECT_TRUE(z.isEmpty() || z == QStringList{wert}) << maschine.join(" | ").toStdString();
     }
+}
+
+// The program with its fonts in its folder, as it is installed: a text is
+// drawn in its font, and a field takes only the characters the font draws.
+class EinfuegenMitSchriften : public Einfuegen {
+protected:
+    void SetUp() override
+    {
+        if (!p.XDa())
+            GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+        ASSERT_NO_FATAL_FAILURE(p.Vorbereiten("", {"--period", "200", "--speed", "20"}));
+        const QString fonts = p.prog + QStringLiteral("/Font/");
+        ASSERT_TRUE(QDir().mkpath(fonts));
+        for (const QString& name : QDir(QStringLiteral(KAVEL_SOURCE_DIR "/Font")).entryList({"*.kvf"}))
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KAVEL_SOURCE_DIR "/Font/") + name, fonts + name));
+        ASSERT_NO_FATAL_FAILURE(p.FahrtStarten());
+    }
+};
+
+// The text page of a project that holds a text, opened by a start of the
+// program: text dragged from another program is dropped on the text's
+// field, never clicked into in that run, and the page is left. The
+// project's file holds the text with the dropped text in it, the character
+// its font cannot draw left out, as typing leaves it out, and told.
+TEST_F(EinfuegenMitSchriften, ADropOnTheTextPageIsKeptWithoutAClick)
+{
+    const auto textSeite = [this] {
+        Klick(QPoint(107, 14)); // Edit
+        SimProgramm::Laufen(500);
+        Klick(QPoint(100, 66)); // its text page
+        SimProgramm::Laufen(500);
+    };
+    // The text "TEXT" made by New and kept by the close.
+    textSeite();
+    Klick(QPoint(31, 167));
+    SimProgramm::Laufen(500);
+    Taste("alt+F4");
+    ASSERT_TRUE(p.kavel.p.waitForFinished(20000)) << "the close did not end the program";
+    ASSERT_TRUE(TestHilfe::DateiZeilen(p.projekt).contains(QStringLiteral("T0_Txt:TEXT")));
+    ASSERT_NO_FATAL_FAILURE(p.Starten({p.projekt}));
+    textSeite();
+    {
+        // Behind the end of what the field shows.
+        Ablage quelle(p.env, {"--ziehen", "Ab€c"});
+        ASSERT_NO_FATAL_FAILURE(AusAblageZiehen(quelle, QPoint(120, 143)));
+        EXPECT_EQ(quelle.Antwort().toStdString(), "kopiert");
+    }
+    EXPECT_TRUE(p.Antworten(10000)) << "no message of the missing character";
+    Xdo(p.env, {"windowactivate", "--sync", p.fenster});
+    Klick(QPoint(38, 14)); // the file page
+    SimProgramm::Laufen(500);
+    Taste("alt+F4");
+    ASSERT_TRUE(p.kavel.p.waitForFinished(20000)) << "the close did not end the program";
+    EXPECT_EQ(p.kavel.p.exitCode(), 0);
+    const QStringList zeilen = TestHilfe::DateiZeilen(p.projekt);
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("T0_Txt:TEXTAbc"))) << zeilen.filter("T0_").join(" | ").toStdString();
 }
 
 }

@@ -193,11 +193,11 @@ TEST_F(DatenSeite, CharactersTheFontLacksAreToldByEveryRoute)
             ASSERT_EQ(mFragen.size(), 1u);
             EXPECT_EQ(mFragen.front().Text, gesagt(f.zeichen));
         }
-        // Left after typing or pasting: the text holds what the field shows.
-        if (f.weg != 2) {
+        // Left after typing or pasting; a drop into the field, never
+        // clicked into, is taken at once: the text holds what it shows.
+        if (f.weg != 2)
             D().TextTxt->clearFocus();
-            EXPECT_EQ(t->Txt, f.danach);
-        }
+        EXPECT_EQ(t->Txt, f.danach);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/Canvas.h"
 #include "core/ClassStdButton.h"
 #include "core/ClassStdIcon.h"
+#include "core/FeldDrop.h"
 #include "core/HilfeDrop.h"
 #include "core/KeyState.h"
 #include "core/ModDiverses.h"
@@ -85,6 +86,8 @@ protected:
     void SetUp() override
     {
         Zuruecksetzen();
+        // A drop into a field reaches it as in the program.
+        ModEingabe::FeldDropInstallieren();
         mAlteFonts = ModContCls::ClsFont;
         mAlterFontPfad = ModDiverses::AppFontPath;
         mAlterHook = ModDiverses::FontAnhaengen;
